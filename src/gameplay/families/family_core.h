@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/ids.h"
+#include "gameplay/families/family_kind.h"
+#include "messages/fwd.h"
+
+namespace qelmara {
+
+// A clan's identity and member list, kept in its saved record.
+class FamilyCore {
+ public:
+  explicit FamilyCore(msg::FamilyInfo& proto) : proto_(proto) {}
+
+  FamilyId Id() const;
+  FamilyKind Kind() const;
+  void SetKind(FamilyKind kind);
+  int OfficialGenealogyId() const;
+  RoleId LeaderId() const;
+  void SetLeaderId(RoleId roleId);
+  const std::string& DisplayName() const;
+  std::string FullDisplayName() const;
+
+  std::span<const RoleId> MemberIds() const;
+  std::vector<RoleId> AliveMemberIds() const;
+  std::vector<RoleId> ChildMemberIds() const;
+  bool IsCurrentAliveMember(RoleId roleId) const;
+  int GetAliveMemberCount() const;
+
+  void AddMember(RoleId roleId);
+  void RemoveMember(RoleId roleId);
+  // Drops unknown people and those who now belong elsewhere; the clan's own dead stay.
+  int PurgeStaleMembers();
+
+ private:
+  msg::FamilyInfo& proto_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+class Family;
+
+// Which landed clans are neighbours, as of the last rebuild. Every list is nearest first.
+class FamilyProximityGraph {
+ public:
+  static bool IsGraphNode(const Family& family);
+
+  void Rebuild(std::span<Family* const> families);
+
+  // No third clan's land lies on the straight line between the two centres.
+  const std::vector<FamilyId>& GetGeometricNearbyFamilies(FamilyId id) const;
+  // Their cells touch.
+  const std::vector<FamilyId>& GetLandNearbyFamilies(FamilyId id) const;
+  // Either of the two.
+  const std::vector<FamilyId>& GetNearbyFamilies(FamilyId id) const;
+
+  bool IsGeometricNearby(FamilyId a, FamilyId b) const;
+  bool IsLandNearby(FamilyId a, FamilyId b) const;
+  bool IsNearby(FamilyId a, FamilyId b) const;
+
+ private:
+  struct Neighbors {
+    std::vector<FamilyId> geometric;
+    std::vector<FamilyId> land;
+    std::vector<FamilyId> nearby;
+  };
+
+  const Neighbors& NeighborsOf(FamilyId id) const;
+
+  std::unordered_map<FamilyId, Neighbors> neighborsByFamilyId_;
+};
+
+}  // namespace qelmara

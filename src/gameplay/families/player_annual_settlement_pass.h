@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct FamilyAnnualTax;
+}  // namespace cfg
+
+class Family;
+class RoleBasic;
+
+// The three taxes of one year, and what each was computed from.
+struct AnnualTaxPreview {
+  static constexpr int kKeLiTaxId = 1;
+  static constexpr int kTianFuTaxId = 2;
+  static constexpr int kDingTaxId = 3;
+
+  int IndustryRevenue = 0;
+  int KeLiTax = 0;  // on commerce
+  int LandPlotCount = 0;
+  int TianFuTax = 0;  // on land
+  int DingCount = 0;
+  int DingTax = 0;  // on heads
+
+  int Total() const;
+  int AmountOf(int taxId) const;
+  bool operator==(const AnnualTaxPreview&) const = default;
+};
+
+// What one year's end took from the player.
+struct PlayerAnnualSettlementResult {
+  int turn = 0;
+  int copperStart = 0;
+  int copperEnd = 0;
+  AnnualTaxPreview tax;
+  int homeRestCopper = 0;
+  int servantFoodCopper = 0;
+  int servantSalaryCopper = 0;
+  bool starved = false;
+  RoleId starvedRoleId = 0;
+};
+
+// The player's dues at the end of the year. They are taken by force, so copper may go negative.
+class PlayerAnnualSettlementPass {
+ public:
+  static PlayerAnnualSettlementResult Run();
+  static const std::optional<PlayerAnnualSettlementResult>& LastResult();
+
+  // Without a revenue, the expected sale of this year's surplus is taxed.
+  static AnnualTaxPreview PreviewAnnualTax(const Family* family, std::optional<int> industryRevenue = std::nullopt);
+  static int CalcIndustryRevenue(const Family* family);
+  static int GetTaxParam(int taxId, int fallback);
+  static std::string BuildTaxExplain(const cfg::FamilyAnnualTax* taxRow);
+
+ private:
+  static void SettleAnnualTax(const Family& family, PlayerAnnualSettlementResult& result);
+  static RoleBasic* PickStarvationVictim(const Family& family, std::vector<RoleId> candidates);
+  static void TryStarveFromNegativeCopperCrossYear(const Family& family, PlayerAnnualSettlementResult& result);
+};
+
+}  // namespace qelmara
