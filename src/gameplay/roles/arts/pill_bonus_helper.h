@@ -1,0 +1,17 @@
+#pragma once
+
+#include "config/enums/attr_type.h"
+
+namespace qelmara {
+
+class RoleBasic;
+
+// What the pills that a person has taken add while their flags last. The three strengths of a pill add up.
+class PillBonusHelper {
+ public:
+  static int GetSixArtsBonus(const RoleBasic* role, cfg::AttrType attrType);
+  static int SumTier(const RoleBasic* role, int flagSmall, int flagMid, int flagHigh);
+  static float GetFertilityRateBonus(const RoleBasic* role);
+};
+
+}  // namespace qelmara

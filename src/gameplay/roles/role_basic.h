@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/ids.h"
+#include "config/enums/attr_type.h"
+#include "gameplay/roles/role_types.h"
+#include "messages/role.h"
+
+namespace qelmara {
+
+class Family;
+class RoleRegistry;
+
+// One person, living or dead. It reads and writes its saved record in place, so the record is always what a save
+// writes. The id lists it hands out are views of that record: copy one before changing what it shows.
+class RoleBasic {
+ public:
+  using PartnerRecords = google::protobuf::RepeatedPtrField<msg::PartnerRecord>;
+
+  // People of the world are made by RoleManager::AddRole; a wrapper made directly is a stranger to the registry.
+  explicit RoleBasic(msg::RoleInfo info);
+  explicit RoleBasic(std::unique_ptr<msg::RoleInfo> info);
+  RoleBasic(const RoleBasic&) = delete;
+  RoleBasic& operator=(const RoleBasic&) = delete;
+
+  // ---- Identity and life
+
+  // The live record. The family and the dead mark are indexed: change them only by SetFamily and SetDeath.
+  msg::RoleInfo& MainInfo() { return *mainInfo_; }
+  const msg::RoleInfo& MainInfo() const { return *mainInfo_; }
+  // A copy, for drawing code that must not change the person.
+  msg::RoleInfo ToRoleInfo() const { return *mainInfo_; }
+
+  RoleId id() const { return mainInfo_->id(); }
+  const std::string& surname() const { return mainInfo_->identity().surname(); }
+  const std::string& name() const { return mainInfo_->identity().name(); }
+  std::string GetFullName() const;
+  std::string fullName() const { return GetFullName(); }
+  bool isMale() const { return mainInfo_->identity().is_male(); }
+
+  Family* family() const;
+  FamilyId familyId() const { return mainInfo_->identity().family_id(); }
+  void SetFamily(FamilyId newFamilyId);
+  int factionId() const { return mainInfo_->identity().faction_id(); }
+  void SetFactionId(int factionId);
+
+  int yearAge() const { return mainInfo_->vitals().year_age(); }
+  bool isAdult() const;
+  void AddAge();
+  void SetAge(int age);
+  int lifespan() const { return mainInfo_->vitals().life_span(); }
+  void SetLifespan(int lifespan);
+
+  bool isDead() const { return mainInfo_->identity().is_dead(); }
+  // Marks the death only; partners, duties and the family's member list are the death step's business.
+  void SetDeath();
+  int deathTurnIndex() const { return mainInfo_->life_stage().funeral().death_turn_index(); }
+
+  msg::RoleLifeStage& LifeStage();
+  const msg::RoleLifeStage& LifeStage() const { return mainInfo_->life_stage(); }
+  void AddChronicle(msg::RoleChronicleEntry entry);
+  int favoriteTreasureItemId() const { return mainInfo_->favorite_treasure_item_id(); }
+  int lastEventParticipateTurn() const { return mainInfo_->assignment().last_event_participate_turn(); }
+  void SetLastEventParticipateTurn(int turn);
+
+  // ---- Six arts
+
+  msg::SixArtsValues& BaseProperty();
+  const msg::SixArtsValues& BaseProperty() const { return mainInfo_->six_arts().property(); }
+  int basicRites() const { return BaseProperty().rites(); }
+  int basicArt() const { return BaseProperty().art(); }
+  int basicArchery() const { return BaseProperty().archery(); }
+  int basicCharioteering() const { return BaseProperty().charioteering(); }
+  int basicCalligraphy() const { return BaseProperty().calligraphy(); }
+  int basicMath() const { return BaseProperty().math(); }
+
+  // The effective value: base plus traits, bloodlines and pills. 0 for anything that is no art.
+  int GetAttr(cfg::AttrType art) const;
+  int GetRites() const { return GetAttr(cfg::AttrType::礼); }
+  int GetArt() const { return GetAttr(cfg::AttrType::乐); }
+  int GetArchery() const { return GetAttr(cfg::AttrType::射); }
+  int GetCharioteering() const { return GetAttr(cfg::AttrType::御); }
+  int GetCalligraphy() const { return GetAttr(cfg::AttrType::书); }
+  int GetMath() const { return GetAttr(cfg::AttrType::数); }
+  int 礼() const { return GetRites(); }
+  int 乐() const { return GetArt(); }
+  int 射() const { return GetArchery(); }
+  int 御() const { return GetCharioteering(); }
+  int 书() const { return GetCalligraphy(); }
+  int 数() const { return GetMath(); }
+
+  void ModifyAttr(cfg::AttrType art, int change);
+  // True when the experience made at least one base point.
+  bool AddAttrExp(cfg::AttrType art, int delta);
+  int CalcTraitAdjustedExpGain(cfg::AttrType art, int baseDelta) const;
+  int GetAttrExpCurrent(cfg::AttrType art) const;
+
+  msg::RoleBloodline& bloodline();
+  const msg::RoleBloodline& bloodline() const { return mainInfo_->bloodline(); }
+  bool bloodlineRewardPending() const { return LifeStage().conception().bloodline_reward_pending(); }
+  void SetBloodlineRewardPending(bool pending);
+
+  // ---- Traits
+
+  std::span<const int> traitIdList() const;
+  bool HasTrait(int traitId) const;
+  // No rules and no event; all but pregnancy goes through RoleProtocol::ModifyTrait.
+  void AddTrait(int traitId);
+  void RemoveTrait(int traitId);
+
+  // ---- Partners. The mutations write this side only.
+
+  const PartnerRecords& partnerList() const { return mainInfo_->social().partner_list(); }
+  static bool IsActivePrimaryPartnerRecord(const msg::PartnerRecord& record);
+  RoleId GetCurPrimaryPartnerId() const;
+  RoleId curMarryId() const { return GetCurPrimaryPartnerId(); }
+  bool IsMarry() const { return GetCurPrimaryPartnerId() != 0; }
+  bool isMarry() const { return IsMarry(); }
+  bool CanPrimaryMarry() const;
+  bool CanTakeConcubine() const;
+  bool CanShowConcubineTab() const;
+  // Present and late spouses, oldest union first; the divorced are left out while they live.
+  std::vector<msg::PartnerRecord> GetMarryBoxPartnerRecords() const;
+  // The family's leader, or a child of the leader by name or by blood.
+  bool IsLinealRole() const;
+  int GetUnlockedConcubineSlotCount() const;
+  int GetActiveConcubineCount() const;
+  bool HasEmptyConcubineSlot() const;
+
+  void SetPrimaryPartner(RoleId partnerId, MarriageForm form, FamilyId partnerOriginFamilyId);
+  void SetConcubinePartner(RoleId partnerId, FamilyId partnerOriginFamilyId);
+  void SetSidePartnerMaster(RoleId masterId, FamilyId masterOriginFamilyId);
+  void SetMarry(RoleId partnerId) { SetPrimaryPartner(partnerId, MarriageForm::Uxorilocal, 0); }
+  void RemoveMarry(RoleId partnerId) { RemovePartner(partnerId); }
+  void RemovePartner(RoleId partnerId);
+  void EndPrimaryPartnershipWith(RoleId partnerId, int endTurn);
+  void EndAllOpenPartnershipWith(RoleId partnerId, int endTurn);
+  // The exception: this closes the partners' records too.
+  void EndActivePartnershipsOnDeath(int endTurn);
+
+  // ---- Social bonds. The mutations write this side only; RoleProtocol binds and unbinds both.
+
+  std::span<const RoleId> friendIdList() const;
+  bool IsFriend(RoleId targetId) const;
+  bool HasFriends() const;
+  void AddFriend(RoleId targetId);
+  void RemoveFriend(RoleId targetId);
+
+  std::span<const RoleId> enemyIdList() const;
+  bool IsEnemy(RoleId targetId) const;
+  bool HasEnemies() const;
+  void AddEnemy(RoleId targetId);
+  void RemoveEnemy(RoleId targetId);
+
+  std::span<const RoleId> secretLoverIdList() const;
+  bool IsSecretLover(RoleId targetId) const;
+  bool HasSecretLovers() const;
+  void AddSecretLover(RoleId targetId);
+  void RemoveSecretLover(RoleId targetId);
+
+  std::span<const RoleId> childhoodFriendIdList() const;
+  bool IsChildhoodFriend(RoleId targetId) const;
+  bool HasChildhoodFriends() const;
+  void AddChildhoodFriend(RoleId targetId);
+  void RemoveChildhoodFriend(RoleId targetId);
+
+  std::span<const RoleId> jinLanIdList() const;
+  bool IsJinLan(RoleId targetId) const;
+  bool HasJinLans() const;
+  void AddJinLan(RoleId targetId);
+  void RemoveJinLan(RoleId targetId);
+
+  // ---- Parentage and genealogy
+
+  RoleId fatherId() const { return mainInfo_->genealogy().father_id(); }
+  RoleId motherId() const { return mainInfo_->genealogy().mother_id(); }
+  RoleId biologicalFatherId() const { return mainInfo_->genealogy().biological_father_id(); }
+  RoleId biologicalMotherId() const { return mainInfo_->genealogy().biological_mother_id(); }
+  RoleId bornFromId() const { return mainInfo_->genealogy().born_from_id(); }
+  // Sons and daughters alike.
+  std::span<const RoleId> sonIdList() const;
+  bool HasChildren() const;
+  void AddSon(RoleId sonId);
+  void RemoveSon(RoleId sonId);
+  void ClearFatherId();
+  void ClearMotherId();
+
+  int genealogyId() const { return mainInfo_->identity().genealogy_id(); }
+  msg::GenealogyLegitimacy genealogyLegitimacy() const { return mainInfo_->identity().genealogy_legitimacy(); }
+  bool IsInGenealogyOf(int viewGenealogyId) const;
+  // The father if he is written in that book, else the mother if she is, else null.
+  RoleBasic* TryGetGenealogyParent(int viewGenealogyId) const;
+  RoleBasic* TryGetLinealParent() const { return TryGetGenealogyParent(genealogyId()); }
+  void SetGenealogy(int targetGenealogyId, msg::GenealogyLegitimacy legitimacy);
+
+ private:
+  friend class RoleRegistry;
+
+  int ApplyTraitAndBloodlineBonus(int baseValue, cfg::AttrType art) const;
+  void AppendPartner(RoleId partnerId, msg::PartnerTier tier, FamilyId partnerOriginFamilyId);
+  void LeaveFamily();
+
+  std::unique_ptr<msg::RoleInfo> mainInfo_;
+  RoleRegistry* registry_ = nullptr;  // Null for a wrapper that is not registered.
+  std::uint64_t registryOrder_ = 0;
+};
+
+}  // namespace qelmara

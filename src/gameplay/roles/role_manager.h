@@ -1,0 +1,145 @@
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "base/ids.h"
+#include "core/hooks.h"
+#include "core/singleton.h"
+#include "gameplay/roles/role_registry.h"
+#include "gameplay/roles/role_types.h"
+#include "messages/fwd.h"
+
+namespace qelmara {
+
+class RoleAgeComponent;
+class RoleAvatarComponent;
+class RoleBirthComponent;
+class RoleConceptionComponent;
+class RoleCrownGiftComponent;
+class RoleDeathComponent;
+class RoleFavorComponent;
+class RoleFlagComponent;
+class RoleFortunePickComponent;
+class RoleHealthComponent;
+class RoleInteractionComponent;
+class RoleTemperamentComponent;
+
+// Everyone in the world, living and dead, with the player's action points and favourites. Runs the yearly role pass.
+class RoleManager : public Singleton<RoleManager>, public ISave, public IGameInit, public IGameTurn {
+ public:
+  RoleManager();
+  ~RoleManager();
+
+  // Makes the components afresh. The constructor does so too, so they are never missing.
+  void Init();
+
+  // ---- People. Every list is in the order of registration.
+
+  RoleBasic* GetRole(RoleId id) const { return registry_.Find(id); }
+  // Null for the dead as well as for the unknown.
+  RoleBasic* GetAliveRole(RoleId id) const;
+  RoleBasic* GetMyRole() const;
+  RoleBasic* mainRole() const { return GetMyRole(); }
+
+  // Live views: copy one before walking it with anything that can add, kill or move a person.
+  const RoleList& GetRoleList() const { return registry_.everyone(); }
+  const RoleList& GetAliveRoles() const { return registry_.living(); }
+  const RoleList& GetRolesOfFamily(FamilyId familyId) const { return registry_.OfFamily(familyId); }
+  const RoleList& GetAliveRolesOfFamily(FamilyId familyId) const { return registry_.LivingOfFamily(familyId); }
+  // A snapshot of the living, safe to walk while people are born and die.
+  RoleList CollectAllAliveRoles() const { return registry_.living(); }
+  int CountAliveRoles() const { return static_cast<int>(registry_.living().size()); }
+
+  int GetNextId() { return ++nextId_; }
+  // Never null: an id that is taken gives the person who has it. Follow with SetFamily to enter a family's list.
+  RoleBasic* AddRole(msg::RoleInfo info);
+  // Drops the entry only; RoleProtocol::RemoveRole also cuts the ties.
+  void RemoveRole(RoleId id) { registry_.Remove(id); }
+
+  bool IsEventParticipatedThisTurn(const RoleBasic* role) const;
+  bool IsEventParticipatedThisTurn(RoleId id) const { return IsEventParticipatedThisTurn(GetRole(id)); }
+
+  // ---- Action points. Nothing here publishes; see RoleProtocol.
+
+  int ap() const { return ap_; }
+  void SetAp(int ap) { ap_ = ap; }
+  int GetMaxAP() const;
+  int maxAP() const { return GetMaxAP(); }
+  bool IsApEnough(int need) const { return ap_ >= need; }
+  void ModifyAP(int delta);
+  void ResetAP() { ap_ = GetMaxAP(); }
+  int resetApTurnIndex() const { return resetApTurnIndex_; }
+  void SetResetApTurnIndex(int turn) { resetApTurnIndex_ = turn; }
+
+  // ---- The player's picks
+
+  const std::vector<RoleId>& FavoriteRoleIdList() const { return favoriteRoleIdList_; }
+  bool IsFavorite(RoleId id) const;
+  bool AddFavorite(RoleId id);
+  bool RemoveFavorite(RoleId id);
+  RoleId familyWorkSelectedRoleId() const { return familyWorkSelectedRoleId_; }
+  void SetFamilyWorkSelectedRoleId(RoleId id) { familyWorkSelectedRoleId_ = id; }
+  int familyWorkSelectedJobId() const { return familyWorkSelectedJobId_; }
+  void SetFamilyWorkSelectedJobId(int id) { familyWorkSelectedJobId_ = id; }
+
+  // ---- Components
+
+  RoleAvatarComponent& roleAvatarComponent() const { return *avatar_; }
+  RoleConceptionComponent& roleConceptionComponent() const { return *conception_; }
+  RoleBirthComponent& roleBirthComponent() const { return *birth_; }
+  RoleAgeComponent& roleAgeComponent() const { return *age_; }
+  RoleFortunePickComponent& roleFortunePickComponent() const { return *fortunePick_; }
+  RoleCrownGiftComponent& roleCrownGiftComponent() const { return *crownGift_; }
+  RoleDeathComponent& roleDeathComponent() const { return *death_; }
+  RoleHealthComponent& roleHealthComponent() const { return *health_; }
+  RoleFavorComponent& roleFavorComponent() const { return *favor_; }
+  RoleFlagComponent& roleFlagComponent() const { return *flag_; }
+  RoleInteractionComponent& roleInteractionComponent() const { return *interaction_; }
+  RoleTemperamentComponent& roleTemperamentComponent() const { return *temperament_; }
+
+  // ---- Hooks
+
+  void GameInit() override;
+  void GameTurnEnd() override {}
+  void GameTurnStart() override;
+
+  // Moves the records out of the root. Throws when two of them share an id.
+  void Load(msg::GameMainData& data) override;
+  // Writes a copy of every record.
+  void Save(msg::GameMainData& data) override;
+  // Lends the live records to the root, but for those that later save steps may change (`copyIds`, and anyone in
+  // social training or at home rest). ReclaimLentRecords must follow before the root is cleared, copied over or
+  // destroyed, whether or not the write succeeds.
+  void SaveForSynchronousWrite(msg::GameMainData& data, const std::unordered_set<RoleId>& copyIds);
+  // Takes the lent records back and leaves the root's role list empty.
+  void ReclaimLentRecords(msg::GameMainData& data);
+
+ private:
+  void SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds);
+  void RefillApIfLeaderLives();
+
+  RoleRegistry registry_;
+  int nextId_ = 0;  // The last id handed out.
+  int ap_ = 0;
+  int resetApTurnIndex_ = 0;  // The turn of the last paid refill.
+  std::vector<RoleId> favoriteRoleIdList_;
+  RoleId familyWorkSelectedRoleId_ = 0;
+  int familyWorkSelectedJobId_ = 0;
+
+  std::unique_ptr<RoleAvatarComponent> avatar_;
+  std::unique_ptr<RoleConceptionComponent> conception_;
+  std::unique_ptr<RoleBirthComponent> birth_;
+  std::unique_ptr<RoleAgeComponent> age_;
+  std::unique_ptr<RoleFortunePickComponent> fortunePick_;
+  std::unique_ptr<RoleCrownGiftComponent> crownGift_;
+  std::unique_ptr<RoleDeathComponent> death_;
+  std::unique_ptr<RoleHealthComponent> health_;
+  std::unique_ptr<RoleFavorComponent> favor_;
+  std::unique_ptr<RoleFlagComponent> flag_;
+  std::unique_ptr<RoleInteractionComponent> interaction_;
+  std::unique_ptr<RoleTemperamentComponent> temperament_;
+};
+
+}  // namespace qelmara

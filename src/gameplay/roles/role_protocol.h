@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "base/ids.h"
+#include "config/enums/attr_type.h"
+#include "config/records/item_price.h"
+#include "gameplay/roles/role_event.h"
+#include "gameplay/roles/role_types.h"
+#include "messages/role.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct Trait;
+}
+
+// The commands that change people. One that names nobody known does nothing.
+class RoleProtocol {
+ public:
+  // ---- Action points
+
+  // On a shortage, offers the year's paid refill or shows a tip. The player then starts the command again.
+  static bool CheckMyApEnough(int need);
+  static cfg::ItemPrice Get重置AP值();
+  static void ModifyAP(int delta);
+  // The paid refill. Its callers keep it to once a year.
+  static void ResetAP();
+
+  // ---- The registry
+
+  static bool IsFavorite(RoleId roleId);
+  // True when the person is a favourite afterwards.
+  static bool ToggleFavorite(RoleId roleId);
+  static void MarkEventParticipated(std::span<const RoleId> roleIds);
+  // Deletes the person and every tie that others hold to them. Death does not do this.
+  static void RemoveRole(RoleId roleId);
+
+  // ---- Six arts
+
+  static void ModifyAttrVal(RoleId roleId, cfg::AttrType attrType, int val);
+  // True when the experience made at least one base point.
+  static bool AddAttrExp(RoleId roleId, cfg::AttrType attrType, int delta);
+
+  // ---- Traits
+
+  // Either id may be 0 for none. True only when the new trait was added; the removal stands regardless.
+  static bool ModifyTrait(RoleId roleId, int removeTraitId, int addTraitId);
+  // Drops the held traits of the new one's series, or refuses when one of them outranks it.
+  static bool TryPrepareSeriesForAdd(RoleBasic& role, const cfg::Trait& traitConfig, bool& hasChanged);
+  // Between these, TraitChange events are held back and merged into one. Pair them with a scope guard.
+  static void BeginSuppressTraitChange();
+  static void EndSuppressTraitChange(bool publishIfPending);
+
+  // ---- Partners
+
+  static bool TryUnlockConcubineSlot(RoleId roleId, int slotIndex);
+
+  // ---- Social bonds. Both sides are written, each with a chronicle line.
+
+  static void BindFriend(RoleId roleIdA, RoleId roleIdB);
+  static void BindEnemy(RoleId roleIdA, RoleId roleIdB);
+  static void BindSecretLover(RoleId roleIdA, RoleId roleIdB);
+  static bool BindChildhoodFriend(RoleId roleIdA, RoleId roleIdB);
+  static void BindJinLan(RoleId roleIdA, RoleId roleIdB);
+  static void UnbindFriend(RoleId roleIdA, RoleId roleIdB);
+  static void UnbindEnemy(RoleId roleIdA, RoleId roleIdB);
+  static void UnbindSecretLover(RoleId roleIdA, RoleId roleIdB);
+  static void UnbindChildhoodFriend(RoleId roleIdA, RoleId roleIdB);
+  static void UnbindJinLan(RoleId roleIdA, RoleId roleIdB);
+  static bool IsFriend(RoleId roleIdA, RoleId roleIdB);
+  static bool IsEnemy(RoleId roleIdA, RoleId roleIdB);
+  static bool IsSecretLover(RoleId roleIdA, RoleId roleIdB);
+  static bool IsChildhoodFriend(RoleId roleIdA, RoleId roleIdB);
+  static bool IsJinLan(RoleId roleIdA, RoleId roleIdB);
+  static bool IsChildhoodFriendAgeEligible(const RoleBasic* role);
+  static void ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, RoleId targetRoleId);
+  static void CleanupSocialBondsForRemovedRole(RoleId removedRoleId);
+
+  // ---- Parentage and adoption
+
+  struct AdoptiveParents {
+    RoleId fatherId = 0;
+    RoleId motherId = 0;
+  };
+
+  static bool AcknowledgeKinship(RoleId childId, RoleId fatherId, RoleId motherId, msg::GenealogyLegitimacy legitimacy);
+  // Replaces both nominal parents, and moves the child to their family and surname. Without `enterGenealogy` the
+  // child founds a book of its own.
+  static bool ApplyParentChildKinship(RoleId childId, RoleId fatherId, RoleId motherId,
+                                      msg::GenealogyLegitimacy legitimacy, bool preserveBiologicalParents,
+                                      bool enterGenealogy);
+  // Nothing for a missing or dead adopter.
+  static std::optional<AdoptiveParents> TryResolveAdoptiveParents(const RoleBasic* adopter);
+  // The adopter's current spouse if of the expected sex, else 0.
+  static RoleId TryBindSpouseAsOtherAdoptiveParent(const RoleBasic& adopter, bool expectMale);
+  static bool AdoptChild(RoleId childId, RoleId fatherId, RoleId motherId, bool enterGenealogy,
+                         msg::GenealogyLegitimacy legitimacy, RoleId chronicleAdopterId);
+  static bool AdoptChildByAdopter(RoleId childId, RoleId adopterId);
+  static void ApplyAbandonedBabyOriginTrait(RoleId childId);
+  static bool IsSiblingMarriageForbidden(const RoleBasic* a, const RoleBasic* b);
+};
+
+}  // namespace qelmara
