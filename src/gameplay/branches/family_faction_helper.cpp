@@ -1,0 +1,18 @@
+#include "gameplay/branches/family_faction_helper.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+bool FamilyFactionHelper::IsServantHouseMember(const RoleBasic*) {
+  Unbuilt("branches");
+  return false;
+}
+
+void FamilyFactionHelper::MigrateOrEnsurePlayerFactions() { Unbuilt("branches"); }
+
+void FamilyFactionHelper::CleanupEmptyExternalFactions() { Unbuilt("branches"); }
+
+void FamilyFactionHelper::OnPlayerLeaderChanged(const RoleBasic*) { Unbuilt("branches"); }
+
+}  // namespace qelmara

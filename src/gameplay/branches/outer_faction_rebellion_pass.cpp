@@ -1,0 +1,9 @@
+#include "gameplay/branches/outer_faction_rebellion_pass.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void OuterFactionRebellionPass::Run() { Unbuilt("branch rebellion"); }
+
+}  // namespace qelmara

@@ -1,0 +1,9 @@
+#include "gameplay/branches/servant_faction_leave_pass.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void ServantFactionLeavePass::Run() { Unbuilt("servant households leaving"); }
+
+}  // namespace qelmara

@@ -1,0 +1,42 @@
+#include "gameplay/buildings/build_manager.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+BuildBasic* BuildManager::GetBuild(BuildUnitId) const {
+  Unbuilt("buildings");
+  return nullptr;
+}
+
+BuildBasic* BuildManager::GetSurfaceBuild(GridPos) const {
+  Unbuilt("buildings");
+  return nullptr;
+}
+
+bool BuildManager::ExistBuild(GridPos) const {
+  Unbuilt("buildings");
+  return false;
+}
+
+BuildIndustryNode* BuildManager::GetIndustryNodeBuild(BuildUnitId) const {
+  Unbuilt("buildings");
+  return nullptr;
+}
+
+BuildSchool* BuildManager::GetSchoolBuild(BuildUnitId) const {
+  Unbuilt("buildings");
+  return nullptr;
+}
+
+BuildResource* BuildManager::GetResourceBuild(BuildUnitId) const {
+  Unbuilt("buildings");
+  return nullptr;
+}
+
+BuildProcess* BuildManager::GetProcessBuild(BuildUnitId) const {
+  Unbuilt("buildings");
+  return nullptr;
+}
+
+}  // namespace qelmara

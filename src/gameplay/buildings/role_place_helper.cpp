@@ -1,0 +1,9 @@
+#include "gameplay/buildings/role_place_helper.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RolePlaceHelper::ClearPlaceHeldByRole(RoleId) { Unbuilt("yearly places"); }
+
+}  // namespace qelmara

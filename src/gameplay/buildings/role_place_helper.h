@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+// Where each person spends the year.
+class RolePlaceHelper {
+ public:
+  static void ClearPlaceHeldByRole(RoleId roleId);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,11 @@
+#include "gameplay/buildings/school_protocol.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void SchoolProtocol::ClearTeacherHeldByRole(RoleId) { Unbuilt("school"); }
+
+void SchoolProtocol::ClearStudentHeldByRole(RoleId) { Unbuilt("school"); }
+
+}  // namespace qelmara

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+// The commands on the family school.
+class SchoolProtocol {
+ public:
+  static void ClearTeacherHeldByRole(RoleId roleId);
+  static void ClearStudentHeldByRole(RoleId roleId);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,12 @@
+#include "gameplay/buildings/science_helper.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+int ScienceHelper::GetPlotLimitFromResearch() {
+  Unbuilt("research");
+  return 0;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,17 @@
+#include "gameplay/lineage/genealogy_manager.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+GenealogyBook* GenealogyManager::Get(int) const {
+  Unbuilt("genealogy books");
+  return nullptr;
+}
+
+GenealogyBook* GenealogyManager::EnsurePersonalGenealogy(RoleBasic*) {
+  Unbuilt("genealogy books");
+  return nullptr;
+}
+
+}  // namespace qelmara

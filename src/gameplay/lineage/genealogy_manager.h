@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "gameplay/lineage/genealogy_book.h"
+
+namespace qelmara {
+
+class RoleBasic;
+
+// The registry of genealogy books.
+class GenealogyManager : public Singleton<GenealogyManager> {
+ public:
+  GenealogyBook* Get(int genealogyId) const;
+  GenealogyBook* EnsurePersonalGenealogy(RoleBasic* role);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,13 @@
+#include "gameplay/lineage/joyful_news_manager.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void JoyfulNewsManager::TryAddCopperDeficitBrief() { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::TryAddStarvationBrief(RoleId) { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId, int, const std::string&) { Unbuilt("news brief"); }
+
+}  // namespace qelmara

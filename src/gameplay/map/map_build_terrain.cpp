@@ -1,0 +1,12 @@
+#include "gameplay/map/map_build_terrain.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+bool MapBuildTerrain::CanBuyLandAt(GridPos) {
+  Unbuilt("terrain");
+  return true;
+}
+
+}  // namespace qelmara

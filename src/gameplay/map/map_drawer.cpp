@@ -1,0 +1,13 @@
+#include "gameplay/map/map_drawer.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void MapDrawer::DrawAll() { Unbuilt("map drawing"); }
+
+void MapDrawer::ClearBorder(FamilyId) { Unbuilt("map drawing"); }
+
+void MapDrawer::SyncBuildCell(GridPos) { Unbuilt("map drawing"); }
+
+}  // namespace qelmara

@@ -1,0 +1,12 @@
+#include "gameplay/map/tile_map_controller.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+bool TileMapController::IsOutOfBounds(GridPos) {
+  Unbuilt("map bounds");
+  return false;
+}
+
+}  // namespace qelmara

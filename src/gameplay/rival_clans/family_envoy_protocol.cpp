@@ -1,0 +1,9 @@
+#include "gameplay/rival_clans/family_envoy_protocol.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void FamilyEnvoyProtocol::ApplyAnnualTick() { Unbuilt("envoys"); }
+
+}  // namespace qelmara

@@ -1,0 +1,12 @@
+#include "gameplay/rival_clans/family_vassal_helper.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+int FamilyVassalHelper::SettleAnnualTributeToPlayer() {
+  Unbuilt("vassals");
+  return 0;
+}
+
+}  // namespace qelmara
