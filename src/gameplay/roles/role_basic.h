@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "base/ordered.h"
 #include "config/enums/attr_type.h"
+#include "config/enums/family_office_type.h"
 #include "gameplay/roles/role_types.h"
 #include "messages/role.h"
 
@@ -199,8 +201,126 @@ class RoleBasic {
   RoleBasic* TryGetLinealParent() const { return TryGetGenealogyParent(genealogyId()); }
   void SetGenealogy(int targetGenealogyId, msg::GenealogyLegitimacy legitimacy);
 
+  // ---- Favour
+
+  // From -100 to 100, computed on every read.
+  int favorToPlayerFamily() const;
+
+  // ---- Duty. The feature that owns a seat keeps its own roster; a setter simply replaces whatever was held, and a
+  // clearer acts only on its own kind.
+
+  RoleDutyKind dutyKind() const { return static_cast<RoleDutyKind>(duty().kind_case()); }
+  bool hasDuty() const { return dutyKind() != RoleDutyKind::None; }
+  BuildUnitId managedBuildingUnitId() const;
+  std::optional<cfg::FamilyOfficeType> familyOffice() const;
+  bool isResearcher() const { return duty().has_researcher(); }
+  int researcherSlotIndex() const { return isResearcher() ? duty().researcher().slot_index() : -1; }
+  bool isSchoolTeacher() const { return duty().has_school_teacher(); }
+  BuildUnitId schoolTeachBuildUnitId() const;
+  int internalPostId() const { return duty().internal_post().post_id(); }
+  bool isSocialTrain() const { return duty().has_social_train(); }
+  bool isHomeRest() const { return duty().has_home_rest(); }
+
+  void SetManagedBuildingUnitId(BuildUnitId unitId);
+  void SetFamilyOffice(cfg::FamilyOfficeType office);
+  void SetResearcherDuty(int slotIndex);
+  void SetSchoolTeacherDuty(BuildUnitId schoolUnitId);
+  void SetInternalPost(int postId);
+  void SetSocialTrainDuty();
+  void SetHomeRestDuty();
+  void ClearManagedBuildingUnitId() { ClearDuty(RoleDutyKind::Steward); }
+  void ClearFamilyOffice() { ClearDuty(RoleDutyKind::FamilyOffice); }
+  void ClearResearcherDuty() { ClearDuty(RoleDutyKind::Researcher); }
+  void ClearSchoolTeacherDuty() { ClearDuty(RoleDutyKind::SchoolTeacher); }
+  void ClearInternalPost() { ClearDuty(RoleDutyKind::InternalPost); }
+  void ClearSocialTrainDuty() { ClearDuty(RoleDutyKind::SocialTrain); }
+  void ClearHomeRestDuty() { ClearDuty(RoleDutyKind::HomeRest); }
+
+  // The raw mark; DutyLockHelper has the rules.
+  bool dutyLocked() const { return mainInfo_->assignment().duty_locked(); }
+  void SetDutyLocked(bool locked);
+
+  // ---- School and household
+
+  int teachStar() const { return mainInfo_->teach_star(); }
+  void SetTeachStar(int star);
+  cfg::AttrType schoolEnrollPref() const { return static_cast<cfg::AttrType>(mainInfo_->school_enroll_pref()); }
+  void SetSchoolEnrollPref(cfg::AttrType art);
+  void ClearSchoolEnrollPref() { SetSchoolEnrollPref(cfg::AttrType::None); }
+  // What this person's traits ask of the family each year: item id to count.
+  OrderedMap<int, int> GetHouseholdDemandRaw() const;
+
+  // ---- Where the year is spent
+
+  int placeId() const { return mainInfo_->assignment().place().place_id(); }
+  BuildUnitId placeBuildUnitId() const;
+  bool hasPlace() const { return placeId() != 0; }
+  void SetPlace(int placeId, BuildUnitId buildUnitId);
+  void ClearPlace();
+
+  // ---- Pregnancy
+
+  // The father whom the child will be registered to, who need not be the real one.
+  RoleId conceptionBabyFather() const { return LifeStage().conception().baby_father(); }
+  RoleId conceptionBabyRealFather() const { return LifeStage().conception().baby_real_father(); }
+  int conceptionBlessId() const { return LifeStage().conception().conception_bless_id(); }
+  bool hasConceptionBlessed() const { return LifeStage().conception().has_conception_blessed(); }
+  void SetConceptionBabyFather(RoleId fatherId);
+  void SetConceptionBabyRealFather(RoleId fatherId);
+  void SetConceptionBlessId(int blessId);
+  void SetHasConceptionBlessed(bool blessed);
+  // Starts a new pregnancy record and draws its blessing text.
+  void ResetConceptionComponent();
+  void ClearConception();
+
+  // ---- Ceremonies
+
+  bool containBirthBless() const { return LifeStage().has_birth_bless(); }
+  int daSanCount() const { return LifeStage().birth_bless().da_san_count(); }
+  // Birth rites left against the limit of an ordinary year.
+  int daSanRemaining() const;
+  bool isLongevityLockGiven() const { return LifeStage().birth_bless().is_longevity_lock_given(); }
+  void SetBirthBless();
+  void IncrementDaSanCount();
+  void SetLongevityLockGiven();
+
+  int fortunePickId() const { return LifeStage().fortune_pick_id(); }
+  // The locks bought before the draw, not picks.
+  std::span<const int> fortunePickIdList() const;
+  void SetFortunePick(int pickId);
+  void AddPickLock(int lockId);
+
+  bool isCrownGift() const { return LifeStage().is_crown_gift(); }
+  void SetCrownGift();
+  void ClearCrownGift();
+
+  int funeralLevel() const { return LifeStage().funeral().funeral_level(); }
+  void SetFuneralLevel(int level);
+  bool IsFuneralComplete() const { return funeralLevel() != msg::FUNERAL_LEVEL_NONE; }
+
+  // ---- Health and fertility
+
+  // From 0 to 1.
+  float GetEffectiveHealth() const;
+  // A factor on the yearly chance of conception; never negative.
+  float GetFertility() const;
+  float fertility() const { return GetFertility(); }
+
+  // ---- Appearance
+
+  // Null for a person who was never given a face.
+  msg::RoleAvatar* avatar() { return mainInfo_->has_avatar() ? mainInfo_->mutable_avatar() : nullptr; }
+  const msg::RoleAvatar* avatar() const { return mainInfo_->has_avatar() ? &mainInfo_->avatar() : nullptr; }
+  msg::RoleFacialGenetics& facialGenetics();
+  const msg::RoleFacialGenetics& facialGenetics() const { return mainInfo_->facialgenetics(); }
+  void ModifyAvatar(msg::RoleAvatar avatarMsg);
+
  private:
   friend class RoleRegistry;
+
+  const msg::RoleDuty& duty() const { return mainInfo_->assignment().duty(); }
+  void OnDutyTaken();
+  void ClearDuty(RoleDutyKind onlyKind);
 
   int ApplyTraitAndBloodlineBonus(int baseValue, cfg::AttrType art) const;
   void AppendPartner(RoleId partnerId, msg::PartnerTier tier, FamilyId partnerOriginFamilyId);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
@@ -100,6 +103,51 @@ class RoleProtocol {
   static bool AdoptChildByAdopter(RoleId childId, RoleId adopterId);
   static void ApplyAbandonedBabyOriginTrait(RoleId childId);
   static bool IsSiblingMarriageForbidden(const RoleBasic* a, const RoleBasic* b);
+
+  // ---- Favour toward the player's family. A source is a row of TbRoleFavor.
+
+  static void ApplyFavorModifier(RoleId roleId, int sourceId);
+  static void RemoveFavorModifier(RoleId roleId, int sourceId);
+  static void ModifyBaseFavor(RoleId roleId, int delta);
+
+  // ---- Flags
+
+  using ConfigureFlag = std::function<void(msg::RoleFlagEntry&)>;
+
+  // Starts the flag afresh, displacing the others of its ladder. `configure` fills the new entry's values.
+  static void ApplyRoleFlag(RoleId roleId, int flagId, const ConfigureFlag& configure = {});
+  static void RemoveRoleFlag(RoleId roleId, int flagId);
+  // Each is true when the rank changed. Rank 0 is off the ladder.
+  static bool UpgradeRoleFlagLadder(RoleId roleId, int ladderGroup);
+  static bool DowngradeRoleFlagLadder(RoleId roleId, int ladderGroup);
+  static bool SetRoleFlagLadderRank(RoleId roleId, int ladderGroup, int rank);
+
+  // ---- Childhood betrothal: a flag on each child that names the other.
+
+  static bool HasChildhoodBetrothal(RoleId roleId);
+  static RoleId GetChildhoodBetrothalPartnerId(RoleId roleId);
+  static bool BindChildhoodBetrothal(RoleId roleIdA, RoleId roleIdB);
+  static void ClearChildhoodBetrothal(RoleId roleId);
+
+  // ---- Appearance
+
+  static void ModifyAvatar(RoleId roleId, msg::RoleAvatar avatar);
+
+  // ---- Family ceremonies
+
+  static void ConceptionBless(RoleId id, bool isYuanbaoBless);
+  static cfg::AttrType RollBirthDaSanAttr();
+  static bool TryEnhanceBirthDaSan();
+  // One rite, shared by twins. The caller keeps to the limit of rites.
+  static cfg::AttrType ExecuteBirthDaSan(std::span<const RoleId> babyRoleIds, cfg::AttrType attrType, bool playSfx);
+  // The caller has paid, once for the whole list.
+  static void GiveLongevityLock(std::span<const RoleId> babyRoleIds);
+  // A refusal shows nothing: its reason is left in `errorTip` for the dialog.
+  static bool TryRenameBaby(RoleId roleId, std::string_view newGivenName, std::string& errorTip);
+  // `lockId` is a row of TbFortunePickLock.
+  static void LockFortunePickLock(RoleId roleId, int lockId);
+  static void RandomFortunePick(RoleId roleId, std::span<const int> pickIdList);
+  static void Funeral(RoleId roleId, int funeralLevel);
 };
 
 }  // namespace qelmara

@@ -16,4 +16,16 @@ enum class MarriageForm {
   Uxorilocal = 2,  // The husband joins his wife's family.
 };
 
+// The standing job that occupies a person's year. The numbers are the saved record's, and the rows of TbRoleDuty.
+enum class RoleDutyKind {
+  None = 0,
+  Steward = 1,
+  FamilyOffice = 2,
+  Researcher = 3,
+  SchoolTeacher = 4,
+  InternalPost = 5,
+  SocialTrain = 6,
+  HomeRest = 7,
+};
+
 }  // namespace qelmara
