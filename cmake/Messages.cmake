@@ -1,0 +1,23 @@
+# Compiles the save schemas, and gathers their packages into the one namespace msg.
+file(GLOB schemas CONFIGURE_DEPENDS src/messages/*.proto)
+set(message_dir ${QELMARA_GENERATED_DIR}/messages)
+set(message_sources "")
+set(message_headers ${message_dir}/fwd.h)
+foreach(schema ${schemas})
+  get_filename_component(stem ${schema} NAME_WE)
+  list(APPEND message_sources ${message_dir}/${stem}.pb.cc)
+  list(APPEND message_headers ${message_dir}/${stem}.pb.h ${message_dir}/${stem}.h)
+endforeach()
+
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/messages.stamp
+  BYPRODUCTS ${message_sources} ${message_headers}
+  COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/generate_messages.py
+          ${Protobuf_PROTOC_EXECUTABLE} ${CMAKE_SOURCE_DIR}/src ${QELMARA_GENERATED_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/messages.stamp
+  DEPENDS tools/generate_messages.py ${schemas}
+  COMMENT "Generating the save messages")
+add_custom_target(message_headers DEPENDS ${CMAKE_BINARY_DIR}/messages.stamp)
+
+target_sources(qelmara_messages PRIVATE ${message_sources})
+add_dependencies(qelmara_messages message_headers)

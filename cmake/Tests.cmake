@@ -1,0 +1,41 @@
+find_package(GTest CONFIG REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+qelmara_precompiled_header(qelmara_test_pch HEADERS <gtest/gtest.h> <gmock/gmock.h> LINKS GTest::gmock)
+
+function(qelmara_support_library name folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/qelmara_test_pch.cpp)
+  target_include_directories(${name} PUBLIC tests)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM qelmara_test_pch)
+endfunction()
+
+qelmara_support_library(qelmara_test_support tests/support qelmara_app_rules GTest::gmock)
+qelmara_support_library(qelmara_ui_test_support tests/support/ui qelmara_test_support qelmara_app)
+
+# Each folder of tests is a program <folder>_test, and its name is their ctest label.
+file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*_test.cpp)
+list(FILTER test_files EXCLUDE REGEX "^tests/support/")
+list(TRANSFORM test_files REPLACE "/[^/]*$" "" OUTPUT_VARIABLE test_folders)
+list(REMOVE_DUPLICATES test_folders)
+foreach(folder ${test_folders})
+  get_filename_component(label ${folder} NAME)
+  set(support qelmara_test_support)
+  if(folder MATCHES "^tests/(engine|ui|app)" AND NOT folder MATCHES "^tests/app/rules")
+    set(support qelmara_ui_test_support)
+  endif()
+  # Screens mirror the features that they show, so their folders may share a name.
+  if(folder MATCHES "^tests/ui/")
+    set(label ui_${label})
+  endif()
+  qelmara_program(${label}_test SOURCES ${folder}/*.cpp HEADER qelmara_test_pch LINKS ${support})
+  gtest_discover_tests(${label}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endforeach()
+
+qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
+qelmara_program(qelmara-sim SOURCES tests/sim/*.cpp HEADER qelmara_test_pch LINKS qelmara_test_support)
+qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_test_pch
+  LINKS benchmark::benchmark_main qelmara_ui_test_support)

@@ -1,0 +1,63 @@
+#include "base/frame_clock.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/routine.h"
+
+namespace qelmara {
+namespace {
+
+// After a stall, animations carry on from where they were instead of jumping to their end.
+constexpr float kLongestGameStep = 1.0f / 3;
+
+struct ClockState {
+  float timeScale = 1;
+  float deltaTime = 0;
+  float unscaledDeltaTime = 0;
+  double time = 0;
+  double realTime = 0;
+  std::int64_t frameCount = 0;
+  Signal<> update;
+  Signal<> lateUpdate;
+};
+
+ClockState& State() {
+  static auto* state = new ClockState;
+  return *state;
+}
+
+Action Guarded(Action handler) {
+  return [handler = std::move(handler)] { RunGuarded("[FrameClock]", handler); };
+}
+
+}  // namespace
+
+void FrameClock::Step(float realSeconds) {
+  ClockState& state = State();
+  state.unscaledDeltaTime = realSeconds;
+  state.deltaTime = std::min(realSeconds, kLongestGameStep) * state.timeScale;
+  state.realTime += state.unscaledDeltaTime;
+  state.time += state.deltaTime;
+  ++state.frameCount;
+
+  state.update.Emit();
+  ResumeRoutines();
+  state.lateUpdate.Emit();
+}
+
+Subscription FrameClock::OnUpdate(Action handler) { return State().update.Connect(Guarded(std::move(handler))); }
+
+Subscription FrameClock::OnLateUpdate(Action handler) {
+  return State().lateUpdate.Connect(Guarded(std::move(handler)));
+}
+
+float FrameClock::deltaTime() { return State().deltaTime; }
+float FrameClock::unscaledDeltaTime() { return State().unscaledDeltaTime; }
+double FrameClock::time() { return State().time; }
+double FrameClock::realTime() { return State().realTime; }
+std::int64_t FrameClock::frameCount() { return State().frameCount; }
+float FrameClock::timeScale() { return State().timeScale; }
+void FrameClock::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
+
+}  // namespace qelmara
