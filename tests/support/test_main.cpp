@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "core/event_manager.h"
 #include "support/log_capture.h"
 #include "support/temporary_data_dir.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   const TemporaryDataDir dataDir;
   SetPrintedLogLevel(LogLevel::Warning);
+  EventManager::Instance().Init();
   const Subscription failOnError = ListenToLog([](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error && !LogCapture::isAnyActive()) ADD_FAILURE() << "Unexpected error log: " << line;
   });

@@ -1,0 +1,61 @@
+#include "core/event_manager.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "base/log.h"
+
+namespace qelmara {
+namespace {
+
+std::string NameOf(std::type_index type) {
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                    std::free);
+  return name ? name.get() : type.name();
+}
+
+}  // namespace
+
+Subscription EventManager::Add(std::type_index type, Handler handler) {
+  if (!init_) {
+    LogError("AddListener Error, init = false, listener={}", NameOf(type));
+    return {};
+  }
+  const auto edit = [this, type](auto change) {
+    HandlerList& list = type2EventListeners_[type];
+    auto edited = list ? *list : std::vector<std::shared_ptr<Handler>>();
+    change(edited);
+    list = std::make_shared<const decltype(edited)>(std::move(edited));
+  };
+  const auto entry = std::make_shared<Handler>(std::move(handler));
+  edit([&](auto& list) { list.push_back(entry); });
+  return Subscription([edit, entry] { edit([&](auto& list) { std::erase(list, entry); }); });
+}
+
+void EventManager::AddKeyed(const void* listener, std::type_index type, Handler handler) {
+  if (keyedListeners_.contains(listener)) return;
+  if (Subscription subscription = Add(type, std::move(handler))) keyedListeners_[listener] = std::move(subscription);
+}
+
+void EventManager::Deliver(std::type_index type, const void* event) {
+  const auto found = type2EventListeners_.find(type);
+  if (found == type2EventListeners_.end()) return;
+  const HandlerList snapshot = found->second;
+  for (const auto& handler : *snapshot) {
+    try {
+      (*handler)(event);
+    } catch (const std::exception& error) {
+      LogError("Pubish Event {} Error\n{}", NameOf(type), error.what());
+    }
+  }
+}
+
+void EventManager::DebugEvents() const {
+  std::string report;
+  for (const auto& [type, list] : type2EventListeners_) report += fmt::format("{} = {}\n", NameOf(type), list->size());
+  LogInfo("{}", report);
+}
+
+}  // namespace qelmara
