@@ -9,12 +9,12 @@ BuildBasic* BuildManager::GetBuild(BuildUnitId) const {
   return nullptr;
 }
 
-BuildBasic* BuildManager::GetSurfaceBuild(GridPos) const {
+BuildBasic* BuildManager::GetSurfaceBuild(Cell) const {
   Unbuilt("buildings");
   return nullptr;
 }
 
-bool BuildManager::ExistBuild(GridPos) const {
+bool BuildManager::ExistBuild(Cell) const {
   Unbuilt("buildings");
   return false;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/cell.h"
 #include "base/ids.h"
 #include "core/singleton.h"
 #include "gameplay/buildings/build_info_component.h"
-#include "gameplay/map/grid_pos.h"
 
 namespace qelmara {
 
@@ -17,8 +17,8 @@ class BuildSchool;
 class BuildManager : public Singleton<BuildManager> {
  public:
   BuildBasic* GetBuild(BuildUnitId unitId) const;
-  BuildBasic* GetSurfaceBuild(GridPos cell) const;
-  bool ExistBuild(GridPos cell) const;
+  BuildBasic* GetSurfaceBuild(Cell cell) const;
+  bool ExistBuild(Cell cell) const;
   BuildIndustryNode* GetIndustryNodeBuild(BuildUnitId unitId) const;
   BuildSchool* GetSchoolBuild(BuildUnitId unitId) const;
   BuildResource* GetResourceBuild(BuildUnitId unitId) const;

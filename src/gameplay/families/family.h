@@ -116,13 +116,13 @@ class Family {
   ClanValueChange TryModifyHarmony(int delta);
 
   // Land.
-  GridPos centerPos() const { return estate_ ? estate_->CenterPos() : GridPos{}; }
-  const std::vector<GridPos>& posList() const;
-  void AddPos(GridPos cell);
-  void RemovePos(GridPos cell);
-  bool ExistPos(GridPos cell) const { return estate_ && estate_->ContainsPosition(cell); }
-  std::optional<GridPos> TryFindSuitBuildPos() const;
-  std::vector<GridPos> GetNeighbors() const;
+  Cell centerPos() const { return estate_ ? estate_->CenterPos() : Cell{}; }
+  const std::vector<Cell>& posList() const;
+  void AddPos(Cell cell);
+  void RemovePos(Cell cell);
+  bool ExistPos(Cell cell) const { return estate_ && estate_->ContainsPosition(cell); }
+  std::optional<Cell> TryFindSuitBuildPos() const;
+  std::vector<Cell> GetNeighbors() const;
   int borderColorIndex() const { return estate_ ? estate_->BorderColorIndex() : 0; }
   Color borderColor() const;
 

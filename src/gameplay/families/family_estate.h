@@ -6,10 +6,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/cell.h"
 #include "base/color.h"
 #include "base/ids.h"
 #include "config/enums/family_office_type.h"
-#include "gameplay/map/grid_pos.h"
 #include "messages/fwd.h"
 
 namespace qelmara {
@@ -32,16 +32,16 @@ class FamilyEstate {
   msg::EstateAssets& Assets() { return assets_; }
   const msg::EstateAssets& Assets() const { return assets_; }
 
-  GridPos CenterPos() const;
-  const std::vector<GridPos>& OwnedPositions() const { return positions_; }
-  void AddPosition(GridPos cell);
-  void RemovePosition(GridPos cell);
-  bool ContainsPosition(GridPos cell) const { return ownPos_.contains(cell); }
+  Cell CenterPos() const;
+  const std::vector<Cell>& OwnedPositions() const { return positions_; }
+  void AddPosition(Cell cell);
+  void RemovePosition(Cell cell);
+  bool ContainsPosition(Cell cell) const { return ownPos_.contains(cell); }
   void RebuildOwnPosCache();
   // The earliest-taken cell without a building.
-  std::optional<GridPos> TryFindEmptyBuildTile() const;
+  std::optional<Cell> TryFindEmptyBuildTile() const;
   // The unowned cells on the border that may be bought, each once, in a repeatable order.
-  std::vector<GridPos> GetNeighbors() const;
+  std::vector<Cell> GetNeighbors() const;
 
   std::span<const BuildUnitId> OwnedBuildingIds() const;
   void AddBuilding(BuildUnitId unitId);
@@ -70,12 +70,12 @@ class FamilyEstate {
   void SetOfficeRoleId(cfg::FamilyOfficeType office, RoleId roleId);
 
  private:
-  bool CanBuy(GridPos cell) const;
+  bool CanBuy(Cell cell) const;
 
   FamilyId ownerFamilyId_;
   msg::EstateAssets& assets_;
-  std::vector<GridPos> positions_;
-  std::unordered_set<GridPos> ownPos_;
+  std::vector<Cell> positions_;
+  std::unordered_set<Cell> ownPos_;
 };
 
 }  // namespace qelmara

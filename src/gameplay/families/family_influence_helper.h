@@ -10,9 +10,6 @@ struct FamilyLevel;
 // The ladder of family levels, in table order, and the influence tiers within each level.
 class FamilyInfluenceHelper {
  public:
-  static constexpr int kLevel布衣 = 1;
-  static constexpr int kLevel寒门 = 2;
-
   static const cfg::FamilyLevel* GetFirstLevelCfg();
   // The first level stands in for an unknown one.
   static const cfg::FamilyLevel* GetLevelCfg(int familyLevelId);

@@ -47,10 +47,10 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   Family& AddWildFamily(const std::string& surname, RoleId leaderId);
 
   // Ownership. The two questions answer with the owner; fallen clans own nothing.
-  std::optional<FamilyId> IsPosHasOwner(GridPos cell) const;
+  std::optional<FamilyId> IsPosHasOwner(Cell cell) const;
   std::optional<FamilyId> IsBuildHasOwner(BuildUnitId unitId) const;
-  void AddPos(FamilyId id, GridPos cell);
-  void RemovePos(FamilyId id, GridPos cell);
+  void AddPos(FamilyId id, Cell cell);
+  void RemovePos(FamilyId id, Cell cell);
   void AddBuild(FamilyId id, BuildUnitId unitId);
   void RemoveBuild(FamilyId id, BuildUnitId unitId);
   void AddRole(FamilyId id, RoleId roleId);

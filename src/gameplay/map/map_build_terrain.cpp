@@ -4,7 +4,7 @@
 
 namespace qelmara {
 
-bool MapBuildTerrain::CanBuyLandAt(GridPos) {
+bool MapBuildTerrain::CanBuyLandAt(Cell) {
   Unbuilt("terrain");
   return true;
 }

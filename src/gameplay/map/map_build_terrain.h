@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gameplay/map/grid_pos.h"
+#include "base/cell.h"
 
 namespace qelmara {
 
 // What the ground of a cell allows.
 class MapBuildTerrain {
  public:
-  static bool CanBuyLandAt(GridPos cell);
+  static bool CanBuyLandAt(Cell cell);
 };
 
 }  // namespace qelmara

@@ -8,6 +8,6 @@ void MapDrawer::DrawAll() { Unbuilt("map drawing"); }
 
 void MapDrawer::ClearBorder(FamilyId) { Unbuilt("map drawing"); }
 
-void MapDrawer::SyncBuildCell(GridPos) { Unbuilt("map drawing"); }
+void MapDrawer::SyncBuildCell(Cell) { Unbuilt("map drawing"); }
 
 }  // namespace qelmara

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/cell.h"
 #include "base/ids.h"
-#include "gameplay/map/grid_pos.h"
 
 namespace qelmara {
 
@@ -10,7 +10,7 @@ class MapDrawer {
  public:
   static void DrawAll();
   static void ClearBorder(FamilyId familyId);
-  static void SyncBuildCell(GridPos cell);
+  static void SyncBuildCell(Cell cell);
 };
 
 }  // namespace qelmara

@@ -4,7 +4,7 @@
 
 namespace qelmara {
 
-bool TileMapController::IsOutOfBounds(GridPos) {
+bool TileMapController::IsOutOfBounds(Cell) {
   Unbuilt("map bounds");
   return false;
 }

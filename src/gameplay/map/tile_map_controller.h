@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gameplay/map/grid_pos.h"
+#include "base/cell.h"
 
 namespace qelmara {
 
 // The extent and layers of the map.
 class TileMapController {
  public:
-  static bool IsOutOfBounds(GridPos cell);
+  static bool IsOutOfBounds(Cell cell);
 };
 
 }  // namespace qelmara

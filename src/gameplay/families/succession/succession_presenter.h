@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "base/cell.h"
 #include "base/ids.h"
-#include "gameplay/map/grid_pos.h"
 
 namespace qelmara {
 
@@ -16,7 +16,7 @@ struct TheClanChangeUIParam {
   RoleId newLeaderId = 0;
   std::string newFamilySurname;
   std::string newFamilyLevelName;
-  GridPos centerPos;
+  Cell centerPos;
 };
 
 // A clan has died out; this is what it had at the end.
@@ -28,7 +28,7 @@ struct TheClanFellUIParam {
   int landCount = 0;
   int industryCount = 0;
   int totalPopulation = 0;  // the dead included
-  GridPos centerPos;
+  Cell centerPos;
 };
 
 // The screens that a succession needs.
@@ -42,6 +42,7 @@ class ISuccessionPresenter {
 
   virtual void ShowClanChangeUI(const TheClanChangeUIParam& snapshot) = 0;
   virtual void ShowClanFellUI(const TheClanFellUIParam& snapshot) = 0;
+  virtual void ReturnToMainMenu() = 0;
 
  protected:
   ~ISuccessionPresenter() = default;
