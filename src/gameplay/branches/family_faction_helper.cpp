@@ -15,4 +15,10 @@ void FamilyFactionHelper::CleanupEmptyExternalFactions() { Unbuilt("branches"); 
 
 void FamilyFactionHelper::OnPlayerLeaderChanged(const RoleBasic*) { Unbuilt("branches"); }
 
+void FamilyFactionHelper::OnFamilyChanged(RoleBasic*, FamilyId, FamilyId) { Unbuilt("branches"); }
+
+void FamilyFactionHelper::OnGenealogyChanged(RoleBasic*) { Unbuilt("branches"); }
+
+void FamilyFactionHelper::OnRoleDied(RoleBasic*) { Unbuilt("branches"); }
+
 }  // namespace qelmara

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ids.h"
+
 namespace qelmara {
 
 class RoleBasic;
@@ -11,6 +13,9 @@ class FamilyFactionHelper {
   static void MigrateOrEnsurePlayerFactions();
   static void CleanupEmptyExternalFactions();
   static void OnPlayerLeaderChanged(const RoleBasic* newLeader);
+  static void OnFamilyChanged(RoleBasic* role, FamilyId oldFamilyId, FamilyId newFamilyId);
+  static void OnGenealogyChanged(RoleBasic* role);
+  static void OnRoleDied(RoleBasic* role);
 };
 
 }  // namespace qelmara

@@ -9,4 +9,9 @@ int ScienceHelper::GetPlotLimitFromResearch() {
   return 0;
 }
 
+int ScienceHelper::GetApLimitFromResearch() {
+  Unbuilt("research");
+  return 0;
+}
+
 }  // namespace qelmara

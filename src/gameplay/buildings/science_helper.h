@@ -6,6 +6,7 @@ namespace qelmara {
 class ScienceHelper {
  public:
   static int GetPlotLimitFromResearch();
+  static int GetApLimitFromResearch();
 };
 
 }  // namespace qelmara

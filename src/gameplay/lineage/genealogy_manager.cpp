@@ -14,4 +14,9 @@ GenealogyBook* GenealogyManager::EnsurePersonalGenealogy(RoleBasic*) {
   return nullptr;
 }
 
+GenealogyBook* GenealogyManager::Create(RoleId, const std::string&) {
+  Unbuilt("genealogy books");
+  return nullptr;
+}
+
 }  // namespace qelmara

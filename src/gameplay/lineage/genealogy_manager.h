@@ -12,6 +12,7 @@ class GenealogyManager : public Singleton<GenealogyManager> {
  public:
   GenealogyBook* Get(int genealogyId) const;
   GenealogyBook* EnsurePersonalGenealogy(RoleBasic* role);
+  GenealogyBook* Create(RoleId rootRoleId, const std::string& surname);
 };
 
 }  // namespace qelmara

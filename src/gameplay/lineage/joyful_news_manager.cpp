@@ -10,4 +10,16 @@ void JoyfulNewsManager::TryAddStarvationBrief(RoleId) { Unbuilt("news brief"); }
 
 void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId, int, const std::string&) { Unbuilt("news brief"); }
 
+void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList&) { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList&) { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::CollectInventoryHintBriefs() { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::CollectGenerationNameNearingBrief() { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::CollectOuterLoyaltyLowBriefs() { Unbuilt("news brief"); }
+
+void JoyfulNewsManager::CollectNetIncomeNegativeBrief() { Unbuilt("news brief"); }
+
 }  // namespace qelmara

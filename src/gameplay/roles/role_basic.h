@@ -17,6 +17,7 @@
 namespace qelmara {
 
 class Family;
+class RoleChronicleData;
 class RoleRegistry;
 
 // One person, living or dead. It reads and writes its saved record in place, so the record is always what a save
@@ -66,6 +67,8 @@ class RoleBasic {
 
   msg::RoleLifeStage& LifeStage();
   const msg::RoleLifeStage& LifeStage() const { return mainInfo_->life_stage(); }
+  // Oldest first. Made on demand, since only the life-history screen reads them.
+  std::vector<RoleChronicleData> chronicleDatas() const;
   void AddChronicle(msg::RoleChronicleEntry entry);
   int favoriteTreasureItemId() const { return mainInfo_->favorite_treasure_item_id(); }
   int lastEventParticipateTurn() const { return mainInfo_->assignment().last_event_participate_turn(); }
@@ -120,6 +123,7 @@ class RoleBasic {
 
   const PartnerRecords& partnerList() const { return mainInfo_->social().partner_list(); }
   static bool IsActivePrimaryPartnerRecord(const msg::PartnerRecord& record);
+  static bool IsOpenSideRecord(const msg::PartnerRecord& record);
   RoleId GetCurPrimaryPartnerId() const;
   RoleId curMarryId() const { return GetCurPrimaryPartnerId(); }
   bool IsMarry() const { return GetCurPrimaryPartnerId() != 0; }

@@ -1,0 +1,9 @@
+#include "gameplay/lineage/npc_annual_attr_pass.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void NpcAnnualAttrPass::Run() { Unbuilt("yearly growth of other clans"); }
+
+}  // namespace qelmara

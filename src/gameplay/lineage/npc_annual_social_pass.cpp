@@ -1,0 +1,9 @@
+#include "gameplay/lineage/npc_annual_social_pass.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void NpcAnnualSocialPass::Run() { Unbuilt("yearly social life"); }
+
+}  // namespace qelmara

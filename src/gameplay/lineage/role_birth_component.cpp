@@ -1,0 +1,9 @@
+#include "gameplay/lineage/role_birth_component.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RoleBirthComponent::GameTurnStart(const RoleList&) { Unbuilt("birth"); }
+
+}  // namespace qelmara

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gameplay/roles/role_types.h"
+
+namespace qelmara {
+
+// Delivers the children of pregnant women.
+class RoleBirthComponent {
+ public:
+  void GameTurnStart(const RoleList& aliveRoles);
+};
+
+}  // namespace qelmara

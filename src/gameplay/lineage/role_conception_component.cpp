@@ -1,0 +1,9 @@
+#include "gameplay/lineage/role_conception_component.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RoleConceptionComponent::GameTurnStart(const RoleList&) { Unbuilt("conception"); }
+
+}  // namespace qelmara

@@ -1,0 +1,11 @@
+#include "gameplay/lineage/role_death_component.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RoleDeathComponent::GameTurnStart(const RoleList&) { Unbuilt("death"); }
+
+void RoleDeathComponent::SettlePoisonDeaths(const RoleList&) { Unbuilt("death"); }
+
+}  // namespace qelmara

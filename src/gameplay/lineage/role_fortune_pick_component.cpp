@@ -1,0 +1,9 @@
+#include "gameplay/lineage/role_fortune_pick_component.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RoleFortunePickComponent::GameTurnStart(const RoleList&) { Unbuilt("yearly fortune pick"); }
+
+}  // namespace qelmara

@@ -1,0 +1,9 @@
+#include "gameplay/lineage/role_health_component.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RoleHealthComponent::GameTurnStart(const RoleList&) { Unbuilt("yearly health"); }
+
+}  // namespace qelmara

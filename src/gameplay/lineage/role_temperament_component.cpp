@@ -1,0 +1,9 @@
+#include "gameplay/lineage/role_temperament_component.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void RoleTemperamentComponent::GameTurnStart(const RoleList&) { Unbuilt("yearly temperament"); }
+
+}  // namespace qelmara

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/color.h"
+#include "config/enums/trait_type.h"
+
+namespace qelmara {
+
+// What a label shows for a trait.
+struct TraitNameStyle {
+  std::string text;
+  Color color;
+};
+
+// The order, colours and links with which traits are shown.
+class TraitUtils {
+ public:
+  // None for an id without a row.
+  static cfg::TraitType GetTraitType(int traitId);
+  static std::string_view GetTraitTypeColorHtml(cfg::TraitType type);
+  static int GetTraitTypeDisplayOrder(cfg::TraitType type);
+
+  // Negative when A is shown first: by type, then the higher level, then the lower id.
+  static int CompareTraitDisplayOrder(int traitIdA, int traitIdB);
+  static std::vector<int> SortTraitIdsForDisplay(std::span<const int> traitIds);
+
+  static TraitNameStyle GetTraitNameStyle(int traitId);
+  // The trait's name in brackets as a rich-text link; empty for an id without a row.
+  static std::string GetTraitLink(int traitId);
+};
+
+}  // namespace qelmara
