@@ -6,4 +6,6 @@ namespace qelmara {
 
 void BuildProtocol::ClearLeaderHeldByRole(RoleId) { Unbuilt("stewards of buildings"); }
 
+void BuildProtocol::ClearResourceAndProcessStewardsOnLoad() { Unbuilt("stewards of buildings"); }
+
 }  // namespace qelmara

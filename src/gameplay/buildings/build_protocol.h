@@ -8,6 +8,8 @@ namespace qelmara {
 class BuildProtocol {
  public:
   static void ClearLeaderHeldByRole(RoleId roleId);
+  // Runs once every manager has loaded a saved slot.
+  static void ClearResourceAndProcessStewardsOnLoad();
 };
 
 }  // namespace qelmara

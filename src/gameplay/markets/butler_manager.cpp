@@ -1,0 +1,17 @@
+#include "gameplay/markets/butler_manager.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+std::vector<RoleId> ButlerManager::socialTrainRoleIds() const {
+  Unbuilt("social training");
+  return {};
+}
+
+std::vector<RoleId> ButlerManager::homeRestRoleIds() const {
+  Unbuilt("home rest");
+  return {};
+}
+
+}  // namespace qelmara

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "messages/fwd.h"
+
+namespace qelmara {
+
+// Encodes a save root with several threads, each writing its own slice of the role list into one
+// buffer. The bytes are those of the ordinary encoding.
+class ParallelSaveSerializer {
+ public:
+  static constexpr int MinimumRoles = 2048;
+  static constexpr int MaximumRoles = 524288;
+
+  // Nothing when the world or the device is too small to gain, or when anything fails: the caller
+  // then encodes in the ordinary way.
+  static std::optional<std::string> TrySerialize(const msg::GameMainData& main);
+  // 1, 2 or 4.
+  static int SelectWorkerCount(int processorCount, int memoryMegabytes, int roleCount, bool mobile);
+  // Throws on any inconsistency.
+  static std::string Serialize(const msg::GameMainData& main, int workerCount);
+};
+
+}  // namespace qelmara

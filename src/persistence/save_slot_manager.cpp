@@ -1,0 +1,99 @@
+#include "persistence/save_slot_manager.h"
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "base/log.h"
+#include "core/global_defines.h"
+#include "core/time_stamp_utils.h"
+#include "messages/main.h"
+#include "persistence/save_gameplay.h"
+#include "persistence/save_manager.h"
+#include "persistence/save_slot_storage.h"
+
+namespace qelmara {
+namespace {
+
+// The file does not say when, or by which build, it was saved.
+void RebuildSummary(int slotIndex, SaveFormat format) {
+  try {
+    const auto path = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(slotIndex), format);
+    const auto root =
+        SaveSlotStorage::Deserialize<msg::GameMainData>(Files().ReadAllBytes(path, kMaxSaveFileBytes), format);
+    SaveManager::Instance().CommitRecoveredSlotSummary(slotIndex,
+                                                       SaveSlotStorage::BuildSummary(root, slotIndex, 0, ""));
+  } catch (const std::exception& error) {
+    LogWarning("存档{}摘要无法重建: {}", slotIndex, error.what());
+  }
+}
+
+}  // namespace
+
+std::string SaveSlotManager::GetSlotName(int slotIndex) { return fmt::format("SAVE_{}", slotIndex); }
+
+void SaveSlotManager::Load(msg::GameSaveModule& module) {
+  RebuildSlotCache(module);
+  module.clear_save_slot_list();
+  for (const auto& summary : slotCache_) {
+    if (summary) *module.add_save_slot_list() = *summary;
+  }
+}
+
+void SaveSlotManager::RebuildSlotCache(const msg::GameSaveModule& module) {
+  slotCache_ = {};
+  for (const msg::SaveSlot& summary : module.save_slot_list()) {
+    if (!IsSlot(summary.slot_index())) continue;
+    auto& cached = slotCache_[summary.slot_index() - 1];
+    if (cached && cached->save_time_seconds() > summary.save_time_seconds()) continue;
+    cached = summary;
+    cached->set_save_name(GetSlotName(summary.slot_index()));
+  }
+}
+
+std::optional<msg::SaveSlot> SaveSlotManager::GetSlot(int slotIndex) const {
+  return IsSlot(slotIndex) ? slotCache_[slotIndex - 1] : std::nullopt;
+}
+
+std::optional<msg::SaveSlot> SaveSlotManager::EnsureSlotSummary(int slotIndex) {
+  SaveSlotStorage::ValidateSlot(slotIndex);
+  if (const auto format = SaveUtils::GetExistingSaveFormat(GetSlotName(slotIndex))) {
+    if (!GetSlot(slotIndex)) RebuildSummary(slotIndex, *format);
+    return GetSlot(slotIndex);
+  }
+  try {
+    RemoveSlotInfo(slotIndex);
+  } catch (const std::exception& error) {
+    LogWarning("清理失效槽位摘要失败: {}", error.what());
+  }
+  return std::nullopt;
+}
+
+bool SaveSlotManager::HasAnySaveGame() {
+  for (int slotIndex = 1; slotIndex <= MAX_SLOT_COUNT; ++slotIndex) {
+    if (SlotExists(slotIndex)) return true;
+  }
+  return false;
+}
+
+SaveSlotManager::Slots SaveSlotManager::GetAllSlots() {
+  Slots slots;
+  for (int slotIndex = 1; slotIndex <= MAX_SLOT_COUNT; ++slotIndex) {
+    slots[slotIndex - 1] = EnsureSlotSummary(slotIndex);
+  }
+  return slots;
+}
+
+void SaveSlotManager::UpdateSlotInfo(int slotIndex) {
+  SaveManager& saves = SaveManager::Instance();
+  msg::SaveSlot summary;
+  if (saves.gameplay() == nullptr || !saves.gameplay()->DescribeRunningGame(summary)) return;
+  summary.set_save_time_seconds(TimeStampUtils::CurrentTimeToSecondsTimestamp());
+  summary.set_version(GlobalDefines::VERSION());
+  saves.CommitRecoveredSlotSummary(slotIndex, summary);
+}
+
+void SaveSlotManager::RemoveSlotInfo(int slotIndex) {
+  if (GetSlot(slotIndex)) SaveManager::Instance().CommitRecoveredSlotSummary(slotIndex, std::nullopt);
+}
+
+}  // namespace qelmara

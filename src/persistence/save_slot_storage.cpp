@@ -1,0 +1,109 @@
+#include "persistence/save_slot_storage.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "base/errors.h"
+#include "base/ids.h"
+#include "core/global_defines.h"
+#include "messages/main.h"
+#include "persistence/files/save_transactions.h"
+#include "persistence/save_slot_manager.h"
+
+namespace qelmara {
+namespace {
+
+const msg::FamilyInfo* FindPlayerFamily(const msg::FamilyModule& module) {
+  const auto& families = module.families();
+  const auto found = std::ranges::find(families, module.player_family_id(), &msg::FamilyInfo::id);
+  return found == families.end() ? nullptr : &*found;
+}
+
+std::string LeaderName(const msg::RoleModule& roles, const msg::FamilyInfo& family) {
+  const auto leader = std::ranges::find(roles.role_list(), family.leader_id(), &msg::RoleInfo::id);
+  if (leader == roles.role_list().end() || !leader->has_identity()) return {};
+  const msg::RoleIdentity& identity = leader->identity();
+  if (!identity.override_full_name().empty()) return identity.override_full_name();
+  return (identity.surname().empty() ? family.surname() : identity.surname()) + identity.name();
+}
+
+int CountLivingMembers(const msg::RoleModule& roles, const msg::FamilyInfo& family) {
+  const std::unordered_set<RoleId> members(family.member_ids().begin(), family.member_ids().end());
+  return static_cast<int>(std::ranges::count_if(roles.role_list(), [&](const msg::RoleInfo& role) {
+    return members.contains(role.id()) && role.has_identity() && role.identity().family_id() == family.id() &&
+           !role.identity().is_dead();
+  }));
+}
+
+int SumMoney(const msg::ItemModule& items, int templateId) {
+  std::int64_t sum = 0;
+  for (const msg::ItemMoneyInfo& money : items.money_list()) {
+    if (money.template_id() == templateId) sum += money.count();
+  }
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+void SaveSlotStorage::ValidateSlot(int slotIndex) {
+  if (!SaveSlotManager::IsSlot(slotIndex)) throw ArgumentError("slotIndex", "Out of range");
+}
+
+void SaveSlotStorage::ValidateGameData(const msg::GameMainData& data) {
+  if (!data.has_family_module() || !data.has_role_module() || !data.has_item_module() || !data.has_map_module() ||
+      !data.has_game_turn_module()) {
+    throw InvalidDataError("存档缺少必要的游戏数据");
+  }
+  if (FindPlayerFamily(data.family_module()) == nullptr) {
+    throw InvalidDataError("存档缺少玩家家族数据");
+  }
+}
+
+msg::SaveSlot SaveSlotStorage::BuildSummary(const msg::GameMainData& data, int slotIndex, std::int64_t saveTime,
+                                            const std::string& version) {
+  ValidateSlot(slotIndex);
+  ValidateGameData(data);
+  const msg::FamilyInfo& family = *FindPlayerFamily(data.family_module());
+
+  msg::SaveSlot summary;
+  summary.set_slot_index(slotIndex);
+  summary.set_save_name(SaveSlotManager::GetSlotName(slotIndex));
+  summary.set_family_name(family.surname());
+  summary.set_family_leader_name(LeaderName(data.role_module(), family));
+  summary.set_family_people_count(CountLivingMembers(data.role_module(), family));
+  summary.set_family_tile_count(family.landed().estate().owned_positions_size());
+  summary.set_own_tongbi(SumMoney(data.item_module(), GlobalDefines::item_铜币_ID));
+  summary.set_own_yuanbao(SumMoney(data.item_module(), GlobalDefines::item_元宝_ID));
+  summary.set_save_time_seconds(std::max<std::int64_t>(0, saveTime));
+  summary.set_version(version);
+  return summary;
+}
+
+std::string SaveSlotStorage::Serialize(const SaveUtils::Message& message, SaveFormat format) {
+  switch (format) {
+    case SaveFormat::Binary:
+      return SaveUtils::SerializeToBytes(message);
+    case SaveFormat::Json:
+      return SaveUtils::SerializeToJson(message);
+  }
+  throw ArgumentError("format", "存档格式无效");
+}
+
+void SaveSlotStorage::Parse(std::string_view data, SaveFormat format, SaveUtils::Message& message) {
+  if (data.empty()) throw InvalidDataError("存档内容为空");
+  if (format != SaveFormat::Binary && format != SaveFormat::Json) {
+    throw InvalidDataError("存档格式无效");
+  }
+  SaveUtils::Parse(data, format, message);
+}
+
+void SaveSlotStorage::Commit(const FileChanges& changes) {
+  SaveTransactions(SaveUtils::SaveDirectory()).Commit(changes);
+}
+
+void SaveSlotStorage::RecoverPending() { SaveTransactions(SaveUtils::SaveDirectory()).RecoverPending(); }
+
+}  // namespace qelmara

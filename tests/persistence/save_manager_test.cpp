@@ -1,0 +1,291 @@
+#include "persistence/save_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "base/frame_clock.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "persistence/files/atomic_save_file.h"
+#include "persistence/new_save_data.h"
+#include "persistence/save_gameplay.h"
+#include "persistence/save_slot_manager.h"
+#include "persistence/save_utils.h"
+#include "persistence/setting_manager.h"
+#include "persistence/slot_backup.h"
+#include "support/log_capture.h"
+#include "support/memory_file_system.h"
+#include "support/notify_recorder.h"
+#include "support/sample_save.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+using EventType = SaveEvent::EventType;
+
+constexpr char kSaveFailedTip[] = "本机保存失败，请检查存储空间后重试";
+
+// A game whose whole state is its people, which it lends to a save as the role registry does.
+struct FakeGame : ISave, ISaveGameplay, ISlotBackup {
+  void Load(msg::GameMainData& data) override {
+    if (onLoad) onLoad();
+    people = std::move(*data.mutable_role_module()->mutable_role_list());
+    data.mutable_role_module()->clear_role_list();
+  }
+  void Save(msg::GameMainData&) override { ADD_FAILURE() << "A slot save copied the people."; }
+
+  bool TryLendRecords(ISave&, msg::GameMainData& data) override {
+    people.Swap(data.mutable_role_module()->mutable_role_list());
+    if (onSave) onSave();
+    return true;
+  }
+  void ReclaimLentRecords(msg::GameMainData& data) override {
+    people.Swap(data.mutable_role_module()->mutable_role_list());
+  }
+  std::unique_ptr<msg::GameMainData> BuildNewWorld(const NewSaveData&) override {
+    if (onBuild) onBuild();
+    return std::make_unique<msg::GameMainData>(SampleSave(4));
+  }
+  void FinishLoad() override {}
+  bool DescribeRunningGame(msg::SaveSlot&) override { return false; }
+  void LoadAvatarPresets(msg::AvatarCreateModule&) override {}
+  void UploadAfterLocalSave(int slotIndex, bool) override { uploads.push_back(slotIndex); }
+
+  google::protobuf::RepeatedPtrField<msg::RoleInfo> people;
+  std::vector<int> uploads;
+  Action onBuild, onLoad, onSave;
+};
+
+class SaveManagerTest : public testing::Test {
+ protected:
+  SaveManagerTest() {
+    SetPrintedLogLevel(LogLevel::Error);
+    saves.Init({&game});
+    saves.SetGameplay(&game);
+    saves.SetBackup(&game);
+    saves.GlobalLoad();
+    saves.NewGame({});
+    FrameClock::Step();
+  }
+
+  // Forgets everything that is not on the disk.
+  void Restart() {
+    game.people.Clear();
+    GameRng::InitNew(1);
+    GameTurnManager::Instance().SetTurn(0);
+    saves.GlobalLoad();
+  }
+
+  static auto PathOf(std::string_view name, SaveFormat format = SaveFormat::Binary) {
+    return SaveUtils::GetSaveFilePath(name, format);
+  }
+  std::string& File(std::string_view name) { return files.disk.files.at(PathOf(name)); }
+
+  MemoryFileSystem files;
+  ScopedFileSystem injected{files};
+  FakeGame game;
+  NotifyRecorder shown;
+  std::vector<EventType> events;
+  Subscription listening = Subscribe<SaveEvent>([this](const SaveEvent& event) { events.push_back(event.eventType); });
+  SaveManager& saves = SaveManager::Instance();
+  SaveSlotManager& slots = SaveSlotManager::Instance();
+};
+
+TEST_F(SaveManagerTest, ARestartGivesTheSameStateAndTheSameNextDraw) {
+  for (const SaveFormat format : {SaveFormat::Binary, SaveFormat::Json}) {
+    GameTurnManager::Instance().SetTurn(31);
+    game.people[2].mutable_identity()->set_name("念慈");
+    const std::string person = game.people[2].SerializeAsString();
+    ASSERT_TRUE(saves.SaveGame(3, false));
+    const double nextDraw = GameRng::NextDouble();
+    if (format == SaveFormat::Json) {
+      SaveUtils::SaveSave(*SaveUtils::LoadSave<msg::GameMainData>("SAVE_3"), "SAVE_3", format);
+      SaveUtils::DeleteSave("SAVE_3");
+    }
+
+    Restart();
+    ASSERT_TRUE(saves.LoadGame(3));
+    EXPECT_EQ(CurrentTurn(), 31);
+    EXPECT_EQ(GameRng::NextDouble(), nextDraw);
+    ASSERT_EQ(game.people.size(), 4);
+    EXPECT_EQ(game.people[2].SerializeAsString(), person);
+  }
+  ASSERT_TRUE(saves.SaveGame(3, false));
+  EXPECT_FALSE(SaveUtils::SaveExists("SAVE_3", SaveFormat::Json));
+}
+
+TEST_F(SaveManagerTest, ASaveIsAnnouncedAndBackedUpButNeverNested) {
+  EXPECT_TRUE(files.disk.files.empty());
+  game.onSave = [&] {
+    EXPECT_FALSE(saves.SaveGame(2, true));
+    EXPECT_THROW(saves.CommitDeletedSlot(2), InvalidOperationError);
+  };
+  EXPECT_TRUE(saves.SaveGame(1, true));
+  EXPECT_THAT(shown.tips, ElementsAre("本机保存成功"));
+  EXPECT_THAT(game.uploads, ElementsAre(1));
+  EXPECT_THAT(events, ElementsAre(EventType::NewGame, EventType::SaveGame));
+  EXPECT_EQ(slots.GetSlot(1)->family_people_count(), 3);
+  EXPECT_THROW(saves.SaveGame(0, false), ArgumentError);
+  EXPECT_THROW(saves.SaveGame(11, false), ArgumentError);
+}
+
+TEST_F(SaveManagerTest, AFailedSaveGivesThePeopleBack) {
+  const LogCapture log;
+  game.onSave = [] { throw std::runtime_error("broken"); };
+  EXPECT_FALSE(saves.SaveGame(1, false));
+  EXPECT_EQ(shown.lastTip(), kSaveFailedTip);
+  EXPECT_EQ(game.people.size(), 4);
+  EXPECT_TRUE(game.uploads.empty());
+  game.onSave = nullptr;
+  EXPECT_TRUE(saves.SaveGame(1, false));
+}
+
+TEST_F(SaveManagerTest, ThePreviousSaveLoadsHoweverFullTheDiskIs) {
+  const LogCapture log;
+  ASSERT_TRUE(saves.SaveGame(1, false));
+  for (files.capacity = files.usedBytes();; files.capacity += 40) {
+    GameTurnManager::Instance().SetTurn(8);
+    if (saves.SaveGame(1, false)) break;
+    ASSERT_EQ(shown.lastTip(), kSaveFailedTip);
+    Restart();
+    ASSERT_TRUE(saves.LoadGame(1));
+    ASSERT_EQ(CurrentTurn(), 7);
+  }
+  EXPECT_FALSE(shown.tips.empty());
+}
+
+TEST_F(SaveManagerTest, ABadSlotGivesItsTipAndHarmsNothing) {
+  ASSERT_TRUE(saves.SaveGame(1, false));
+  ASSERT_TRUE(saves.SaveGame(2, false));
+  msg::GameMainData newer = SampleSave(1);
+  newer.mutable_save_migration_module()->set_data_version(2);
+  msg::GameMainData orphaned = SampleSave(1);
+  orphaned.mutable_family_module()->set_player_family_id(5);
+  std::string noise;
+  for (int i = 0; i < 999; ++i) noise += static_cast<char>(GameRng::Range(0, 255));
+
+  const std::pair<std::string, const char*> cases[] = {
+      {File("SAVE_1").substr(0, 500), "游戏加载失败"},
+      {"", "游戏加载失败"},
+      {noise, "游戏加载失败"},
+      {orphaned.SerializeAsString(), "存档数据不完整，无法读取"},
+      {newer.SerializeAsString(), "存档数据版本 2 高于当前支持的 1，请更新游戏"},
+  };
+  const LogCapture log;
+  for (const auto& [contents, tip] : cases) {
+    File("SAVE_1") = contents;
+    EXPECT_FALSE(saves.LoadGame(1));
+    EXPECT_EQ(shown.lastTip(), tip);
+    EXPECT_EQ(File("SAVE_1"), contents);
+    EXPECT_TRUE(saves.LoadGame(2));
+  }
+  EXPECT_FALSE(saves.LoadGame(9));
+  EXPECT_EQ(shown.lastTip(), "存档不存在");
+}
+
+TEST_F(SaveManagerTest, AnOlderSlotIsRewrittenBeforeItIsPlayed) {
+  msg::GameMainData old = SampleSave(2);
+  old.clear_save_migration_module();
+  saves.CommitRestoredSlot(4, old, msg::SaveSlot());
+
+  const LogCapture log;
+  const std::size_t room = std::exchange(files.capacity, 0);
+  EXPECT_FALSE(saves.LoadGame(4));
+  EXPECT_EQ(shown.lastTip(), "存档升级保存失败，请重试");
+  EXPECT_EQ(game.people.size(), 4);
+
+  files.capacity = room;
+  EXPECT_TRUE(saves.LoadGame(4));
+  EXPECT_TRUE(SaveUtils::LoadSave<msg::GameMainData>("SAVE_4")->has_save_migration_module());
+}
+
+TEST_F(SaveManagerTest, AWorldThatFailsToBuildIsNeverSaved) {
+  ASSERT_TRUE(saves.SaveGame(1, false));
+  const std::string before = File("SAVE_1");
+  const LogCapture log;
+  for (Action* step : {&game.onBuild, &game.onLoad}) {
+    *step = [] { throw std::runtime_error("broken"); };
+    const auto handle = saves.NewGame({});
+    FrameClock::Step();
+    EXPECT_TRUE(handle->isFailed);
+    EXPECT_FALSE(handle->isDone);
+    EXPECT_FALSE(saves.SaveGame(1, false));
+    EXPECT_EQ(File("SAVE_1"), before);
+    *step = nullptr;
+  }
+}
+
+TEST_F(SaveManagerTest, TheSlotListFollowsTheFiles) {
+  EXPECT_FALSE(slots.HasAnySaveGame());
+  for (const int slot : {7, 2, 5, 6}) ASSERT_TRUE(saves.SaveGame(slot, false));
+  EXPECT_TRUE(saves.DeleteSlot(6));
+  EXPECT_FALSE(SaveUtils::SaveExists("SAVE_6"));
+  files.disk.files.erase(PathOf("SAVE_5"));
+  EXPECT_FALSE(slots.SlotExists(5));
+  Restart();
+  EXPECT_FALSE(slots.GetSlot(5));
+  EXPECT_GT(slots.GetSlot(7)->save_time_seconds(), 0);
+
+  files.disk.files.erase(PathOf("Global"));
+  Restart();
+  const auto rebuilt = slots.GetAllSlots();
+  EXPECT_EQ(std::ranges::count_if(rebuilt, [](const auto& slot) { return slot.has_value(); }), 2);
+  ASSERT_TRUE(rebuilt[6]);
+  EXPECT_EQ(rebuilt[6]->family_leader_name(), "李承泽");
+  EXPECT_EQ(rebuilt[6]->save_time_seconds(), 0);
+  EXPECT_TRUE(SaveUtils::SaveExists("Global"));
+}
+
+TEST_F(SaveManagerTest, OnlyTheNewestSummaryOfARealSlotIsKept) {
+  msg::GameSaveModule module;
+  for (const auto& [slot, time] : {std::pair{3, 200}, {0, 1}, {3, 100}, {11, 1}, {1, 5}}) {
+    auto& summary = *module.add_save_slot_list();
+    summary.set_slot_index(slot);
+    summary.set_save_time_seconds(time);
+  }
+  slots.Load(module);
+  ASSERT_EQ(module.save_slot_list_size(), 2);
+  EXPECT_EQ(module.save_slot_list(0).save_name(), "SAVE_1");
+  EXPECT_EQ(slots.GetSlot(3)->save_time_seconds(), 200);
+}
+
+TEST_F(SaveManagerTest, ACorruptJournalIsShownAndKeptAndTheGameStarts) {
+  ASSERT_TRUE(saves.SaveGame(1, false));
+  const auto journal = SaveUtils::SaveDirectory() / ".slot-transactions/t/transaction.json";
+  AtomicSaveFile::WriteAllText(journal, "{broken");
+
+  const LogCapture log;
+  Restart();
+  ASSERT_TRUE(shown.notify);
+  EXPECT_EQ(shown.notify->content, "存档恢复日志损坏，请保留本机存档并联系开发者");
+  EXPECT_TRUE(slots.HasAnySaveGame());
+  EXPECT_FALSE(saves.GlobalSave());
+  EXPECT_TRUE(files.Exists(journal));
+}
+
+TEST_F(SaveManagerTest, SettingsSurviveARestart) {
+  SettingManager& settings = SettingManager::Instance();
+  std::vector<SettingEvent::EventType> changes;
+  const auto watching = Subscribe<SettingEvent>([&](const SettingEvent& event) { changes.push_back(event.eventType); });
+  ASSERT_TRUE(saves.SaveGame(1, false));  // A commit must not cut the settings off from the file.
+  settings.SetMusicVolume(1.7f);
+  settings.SetSfxVolume(-0.2f);
+  settings.SetMusicMuted(true);
+  settings.SetShowFamilyName(false);
+  settings.SetAutoSaveAfterAd(false);
+  using enum SettingEvent::EventType;
+  EXPECT_THAT(changes, ElementsAre(AudioChange, AudioChange, AudioChange, DisplayNameChange));
+
+  Restart();
+  EXPECT_EQ(settings.MusicVolume(), 1);
+  EXPECT_EQ(settings.SfxVolume(), 0);
+  EXPECT_TRUE(settings.MusicMuted());
+  EXPECT_FALSE(settings.ShowFamilyName());
+  EXPECT_FALSE(settings.AutoSaveAfterAd());
+  EXPECT_TRUE(settings.ShowMarketName());
+  EXPECT_FALSE(settings.ShowOtherFamilyBuildingName());
+}
+
+}  // namespace
+}  // namespace qelmara
