@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "config/records/id_count.h"
+#include "config/records/item_price.h"
+#include "gameplay/items/goods_stack.h"
+#include "gameplay/items/item_add_preview.h"
+
+namespace qelmara {
+
+// The inventory's commands, with the prompts that a shortage or a full bag calls for.
+class ItemProtocol {
+ public:
+  using BatchCallback = std::function<void(const ItemAddBatchPreview&)>;
+
+  // Shows the shortage's own prompt. Never charges.
+  static bool CheckItemEnough(cfg::ItemPrice price);
+  // The check, then the charge.
+  static bool TryPay(cfg::ItemPrice price);
+  static bool ForceRemoveMoney(int templateId, int count);
+  static bool ForceRemoveCopper(int count);
+
+  static void PromptIngotExchangeToCopper();
+  static void ExchangeYuanbaoForCopper();
+
+  // Without asking. What does not fit is sold with a tip, or dropped when deductOverflow is off.
+  static void AddItem(int templateId, int count, bool deductOverflow = true);
+  static void AddItem(cfg::ItemPrice price) { AddItem(price.ItemId, price.Count); }
+  static std::optional<cfg::ItemPrice> CommitAdd(int templateId, int count, bool deductOverflow, bool showTips);
+  static void CommitAddBatch(const std::vector<cfg::IdCount>& entries, bool deductOverflow);
+
+  // Ask first when something would not fit. onSuccess runs once the units are in.
+  static void AddItemWithOverflowConfirm(int templateId, int count, Action onSuccess = {}, Action onCancel = {});
+  static void AddItemsWithOverflowConfirm(std::vector<cfg::IdCount> entries, BatchCallback onSuccess = {},
+                                          Action onCancel = {});
+  // Only asks; the caller adds, and sells the overflow when it is told to.
+  static void ConfirmSpaceThenProceed(int templateId, int count, std::function<void(bool sellOverflow)> onProceed,
+                                      Action onCancel = {}, std::string proceedButtonText = "添加");
+
+  static void ShowOverflowDeductionTips(const std::vector<cfg::ItemPrice>& proceeds);
+
+  // Buys a page of slots.
+  static bool UnlockBagGrid(cfg::ItemType type);
+
+  static bool IsLandDeed(ItemUnitId unitId);
+  static bool TryUseLandDeed(ItemUnitId unitId);
+};
+
+}  // namespace qelmara

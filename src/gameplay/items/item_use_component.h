@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/signal.h"
+#include "gameplay/items/goods_stack.h"
+
+namespace qelmara {
+
+struct ItemUseContext {
+  Action CloseToast;
+  Action OnCompleted;
+};
+
+// Uses one kind of item straight from the inventory.
+class IItemUseHandler {
+ public:
+  virtual ~IItemUseHandler() = default;
+
+  virtual int TemplateId() const = 0;
+  virtual bool CanUse(ItemUnitId unitId) const = 0;
+  virtual std::string GetUnavailableTip(ItemUnitId unitId) const = 0;
+  virtual void Execute(ItemUnitId unitId, ItemUseContext context) = 0;
+};
+
+// The handlers, by item.
+class ItemUseComponent {
+ public:
+  ItemUseComponent();
+
+  // Replaces the item's earlier handler.
+  void Register(std::unique_ptr<IItemUseHandler> handler);
+  bool HasUse(int templateId) const { return handlerMap_.contains(templateId); }
+  IItemUseHandler* GetHandler(int templateId) const;
+
+ private:
+  std::map<int, std::unique_ptr<IItemUseHandler>> handlerMap_;
+};
+
+}  // namespace qelmara
