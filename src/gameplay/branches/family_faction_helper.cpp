@@ -21,4 +21,9 @@ void FamilyFactionHelper::OnGenealogyChanged(RoleBasic*) { Unbuilt("branches"); 
 
 void FamilyFactionHelper::OnRoleDied(RoleBasic*) { Unbuilt("branches"); }
 
+bool FamilyFactionHelper::IsMainHouseMember(const RoleBasic*) {
+  Unbuilt("branches");
+  return false;
+}
+
 }  // namespace qelmara

@@ -16,6 +16,7 @@ class FamilyFactionHelper {
   static void OnFamilyChanged(RoleBasic* role, FamilyId oldFamilyId, FamilyId newFamilyId);
   static void OnGenealogyChanged(RoleBasic* role);
   static void OnRoleDied(RoleBasic* role);
+  static bool IsMainHouseMember(const RoleBasic* role);
 };
 
 }  // namespace qelmara

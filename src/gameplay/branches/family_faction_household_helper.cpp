@@ -11,4 +11,19 @@ OrderedMap<int, int> FamilyFactionHouseholdHelper::GetPlayerFamilyHouseholdDeman
 
 void FamilyFactionHouseholdHelper::ApplyMainHouseInfluenceDelta(Family*) { Unbuilt("upkeep tiers"); }
 
+int FamilyFactionHouseholdHelper::GetUpkeepTier(int, const Family*) {
+  Unbuilt("branch upkeep");
+  return 0;
+}
+
+const cfg::FactionUpkeepTier* FamilyFactionHouseholdHelper::GetUpkeepTierCfg(int) {
+  Unbuilt("branch upkeep");
+  return nullptr;
+}
+
+int FamilyFactionHouseholdHelper::GetUpkeepFavorDelta(int, const Family*) {
+  Unbuilt("branch upkeep");
+  return 0;
+}
+
 }  // namespace qelmara

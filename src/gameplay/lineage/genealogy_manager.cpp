@@ -19,4 +19,9 @@ GenealogyBook* GenealogyManager::Create(RoleId, const std::string&) {
   return nullptr;
 }
 
+bool GenealogyManager::HasLivingFamily(int) const {
+  Unbuilt("genealogy books");
+  return false;
+}
+
 }  // namespace qelmara

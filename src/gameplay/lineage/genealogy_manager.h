@@ -13,6 +13,7 @@ class GenealogyManager : public Singleton<GenealogyManager> {
   GenealogyBook* Get(int genealogyId) const;
   GenealogyBook* EnsurePersonalGenealogy(RoleBasic* role);
   GenealogyBook* Create(RoleId rootRoleId, const std::string& surname);
+  bool HasLivingFamily(int genealogyId) const;
 };
 
 }  // namespace qelmara

@@ -22,4 +22,19 @@ void JoyfulNewsManager::CollectOuterLoyaltyLowBriefs() { Unbuilt("news brief"); 
 
 void JoyfulNewsManager::CollectNetIncomeNegativeBrief() { Unbuilt("news brief"); }
 
+bool JoyfulNewsManager::IsBirthDaSanEnhancedThisYear() const {
+  Unbuilt("family news");
+  return false;
+}
+
+void JoyfulNewsManager::SetBirthDaSanEnhancedThisYear() { Unbuilt("family news"); }
+
+void JoyfulNewsManager::NotifyConceptionRedDotChanged() { Unbuilt("family news"); }
+
+void JoyfulNewsManager::NotifyBirthRedDotChanged() { Unbuilt("family news"); }
+
+void JoyfulNewsManager::NotifyFortunePickRedDotChanged() { Unbuilt("family news"); }
+
+void JoyfulNewsManager::NotifyDeathRedDotChanged() { Unbuilt("family news"); }
+
 }  // namespace qelmara

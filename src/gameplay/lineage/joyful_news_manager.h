@@ -17,6 +17,7 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager> {
   std::vector<msg::JoyfulBirthData>& birthDataList() { return birthDataList_; }
   std::vector<RoleId>& fortunePickList() { return fortunePickList_; }
   std::vector<RoleId>& crownGiftList() { return crownGiftList_; }
+  std::vector<RoleId>& deathList() { return deathList_; }
 
   void TryAddCopperDeficitBrief();
   void TryAddStarvationBrief(RoleId roleId);
@@ -27,12 +28,19 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager> {
   void CollectGenerationNameNearingBrief();
   void CollectOuterLoyaltyLowBriefs();
   void CollectNetIncomeNegativeBrief();
+  bool IsBirthDaSanEnhancedThisYear() const;
+  void SetBirthDaSanEnhancedThisYear();
+  void NotifyConceptionRedDotChanged();
+  void NotifyBirthRedDotChanged();
+  void NotifyFortunePickRedDotChanged();
+  void NotifyDeathRedDotChanged();
 
  private:
   std::vector<RoleId> conceptionList_;
   std::vector<msg::JoyfulBirthData> birthDataList_;
   std::vector<RoleId> fortunePickList_;
   std::vector<RoleId> crownGiftList_;
+  std::vector<RoleId> deathList_;
 };
 
 }  // namespace qelmara

@@ -12,4 +12,6 @@ void RoleChronicleService::PushAdoptBabyBidirectional(RoleId, RoleId) { Unbuilt(
 
 void RoleChronicleService::PushTemperament(RoleId, int, int) { Unbuilt("life chronicle"); }
 
+void RoleChronicleService::PushFortunePick(RoleId, int, int, int) { Unbuilt("life chronicles"); }
+
 }  // namespace qelmara

@@ -11,6 +11,7 @@ class RoleChronicleService {
   static void PushRelationBidirectional(RoleId roleIdA, RoleId roleIdB, cfg::RoleChronicleType type, int op);
   static void PushAdoptBabyBidirectional(RoleId adopterId, RoleId childId);
   static void PushTemperament(RoleId roleId, int traitId, int source);
+  static void PushFortunePick(RoleId roleId, int fortunePickId, int variant, int traitId);
 };
 
 }  // namespace qelmara

@@ -1,0 +1,22 @@
+#include "gameplay/branches/domestic_staff_helper.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+const cfg::InternalPost* DomesticStaffHelper::GetPostCfg(int) {
+  Unbuilt("household posts");
+  return nullptr;
+}
+
+int DomesticStaffHelper::GetTargetValue(int, const Family*) {
+  Unbuilt("household posts");
+  return 0;
+}
+
+bool DomesticStaffHelper::IsThresholdMet(int, const Family*) {
+  Unbuilt("household posts");
+  return false;
+}
+
+}  // namespace qelmara

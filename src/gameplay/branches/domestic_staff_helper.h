@@ -1,0 +1,19 @@
+#pragma once
+
+namespace qelmara {
+
+namespace cfg {
+struct InternalPost;
+}
+
+class Family;
+
+// What the household posts ask and how well they are filled. No family means the player's.
+class DomesticStaffHelper {
+ public:
+  static const cfg::InternalPost* GetPostCfg(int postId);
+  static int GetTargetValue(int postId, const Family* family = nullptr);
+  static bool IsThresholdMet(int postId, const Family* family = nullptr);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,12 @@
+#include "gameplay/branches/family_enshrine_protocol.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+bool FamilyEnshrineProtocol::IsManifesting(int) {
+  Unbuilt("the shrine");
+  return false;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qelmara {
+
+// The commands of the family's shrine.
+class FamilyEnshrineProtocol {
+ public:
+  static bool IsManifesting(int godId);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,12 @@
+#include "gameplay/buildings/build_school.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+std::string BuildSchool::schoolName() const {
+  Unbuilt("buildings");
+  return "";
+}
+
+}  // namespace qelmara

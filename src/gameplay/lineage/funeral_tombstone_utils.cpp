@@ -1,0 +1,9 @@
+#include "gameplay/lineage/funeral_tombstone_utils.h"
+
+#include "base/unbuilt.h"
+
+namespace qelmara {
+
+void FuneralTombstoneUtils::AppendRecord(const RoleBasic*, int) { Unbuilt("tombstones"); }
+
+}  // namespace qelmara
