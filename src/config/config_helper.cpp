@@ -1,0 +1,19 @@
+#include "config/config_helper.h"
+
+#include "config/tables/tb_item.h"
+
+namespace qelmara {
+namespace {
+
+std::string TagOf(const cfg::Item& item) { return item.Emoji.empty() ? "" : "<sprite name=" + item.Emoji + ">"; }
+
+}  // namespace
+
+std::string ConfigHelper::NameShow(const cfg::Item& item) { return item.Name + TagOf(item); }
+
+std::string ConfigHelper::EmojiTag(int itemId) {
+  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+  return item == nullptr ? "" : TagOf(*item);
+}
+
+}  // namespace qelmara

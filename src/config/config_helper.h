@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace qelmara {
+
+namespace cfg {
+struct Item;
+}
+
+// How items read in rich text.
+class ConfigHelper {
+ public:
+  // The name, followed by the inline picture if the item has one.
+  static std::string NameShow(const cfg::Item& item);
+  // The inline picture alone; empty for an unknown item or one without a picture.
+  static std::string EmojiTag(int itemId);
+};
+
+}  // namespace qelmara

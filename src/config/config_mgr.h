@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "base/routine.h"
+#include "config/config_source.h"
+
+namespace qelmara {
+
+// Loads the tables, once for the life of the process.
+class ConfigMgr {
+ public:
+  static bool IsInitialized();
+
+  // A missing or broken file ends the routine with an InvalidDataError whose text names it. No table is filled then.
+  static Routine InitializeAsync(std::shared_ptr<IConfigSource> source);
+  // From the assets folder, without waiting for a frame.
+  static Routine InitializeAsync();
+};
+
+}  // namespace qelmara

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/config_table.h"
+#include "config/field_codec.h"
+
+namespace qelmara::cfg {
+
+// A table that has been read but is not yet the one that Table<>() gives.
+class PendingTable {
+ public:
+  virtual ~PendingTable() = default;
+  virtual void Install() = 0;
+};
+
+struct TableFile {
+  // Without folder or extension.
+  std::string_view name;
+  std::unique_ptr<PendingTable> (*read)(ConfigReader& reader);
+};
+
+// Every table of the schema, in the order of loading.
+std::span<const TableFile> TableFiles();
+
+template <typename T>
+std::unique_ptr<PendingTable> ReadTable(ConfigReader& reader) {
+  struct Pending final : PendingTable {
+    explicit Pending(std::vector<typename T::Row> rows) : table(std::move(rows)) {}
+    void Install() override { TableStorage<T>() = std::move(table); }
+    T table;
+  };
+
+  std::vector<typename T::Row> rows;
+  ReadField(reader, rows);
+  return std::unique_ptr<PendingTable>(new Pending(std::move(rows)));
+}
+
+}  // namespace qelmara::cfg

@@ -1,0 +1,19 @@
+#include "support/test_tables.h"
+
+#include <optional>
+#include <string>
+
+#include "base/paths.h"
+#include "config/tables.h"
+
+namespace qelmara {
+
+void LoadRealTables() {
+  std::optional<std::string> bytes;
+  Tables::Build([&bytes](std::string_view name) {
+    bytes = ReadFile(AssetPath("Assets/ABs/Config/" + std::string(name) + ".bytes"));
+    return bytes ? std::optional(ConfigReader(*bytes)) : std::nullopt;
+  });
+}
+
+}  // namespace qelmara
