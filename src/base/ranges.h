@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -29,6 +30,12 @@ auto* FindIf(Range& range, Predicate predicate) {
 template <typename Range>
 auto ToVector(const Range& range) {
   return std::vector<std::decay_t<decltype(*std::begin(range))>>(std::begin(range), std::end(range));
+}
+
+// protobuf's repeated numbers lie in one array, but their iterators do not say so.
+template <typename Range>
+auto AsSpan(const Range& range) {
+  return std::span(range.data(), static_cast<std::size_t>(range.size()));
 }
 
 template <typename Range, typename Predicate>

@@ -300,7 +300,7 @@ class RoleBasic {
 
   int funeralLevel() const { return LifeStage().funeral().funeral_level(); }
   void SetFuneralLevel(int level);
-  bool IsFuneralComplete() const { return funeralLevel() != msg::FUNERAL_LEVEL_NONE; }
+  bool IsFuneralComplete() const { return funeralLevel() != msg::FuneralLevel::FUNERAL_LEVEL_NONE; }
 
   // ---- Health and fertility
 

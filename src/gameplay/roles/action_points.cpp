@@ -1,0 +1,52 @@
+#include "core/audio_engine.h"
+#include "core/event_manager.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kApPerYuanbao = 3;
+
+void OfferRefill() {
+  const cfg::ItemPrice price = RoleProtocol::Get重置AP值();
+  NotifyManager::Instance().Notify("提示", "行动力不足，请问是否消耗" + price.GetText() + "重置行动力？", [price] {
+    if (!ItemProtocol::CheckItemEnough(price)) return;
+    RoleProtocol::ResetAP();
+    RoleManager::Instance().SetResetApTurnIndex(CurrentTurn());
+  });
+}
+
+}  // namespace
+
+bool RoleProtocol::CheckMyApEnough(int need) {
+  const RoleManager& roles = RoleManager::Instance();
+  if (roles.IsApEnough(need)) return true;
+  if (roles.GetMaxAP() < need || roles.resetApTurnIndex() == CurrentTurn()) return Refuse("行动力不足");
+  OfferRefill();
+  return false;
+}
+
+cfg::ItemPrice RoleProtocol::Get重置AP值() {
+  const int yuanbao = (RoleManager::Instance().GetMaxAP() + kApPerYuanbao - 1) / kApPerYuanbao;
+  return {GlobalDefines::item_元宝_ID, yuanbao};
+}
+
+void RoleProtocol::ModifyAP(int delta) {
+  RoleManager::Instance().ModifyAP(delta);
+  Publish(RoleEvent{RoleEvent::EventType::APChange});
+}
+
+void RoleProtocol::ResetAP() {
+  if (!ItemManager::Instance().TryRemoveItem(Get重置AP值())) return;
+  RoleManager::Instance().ResetAP();
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
+  Publish(RoleEvent{RoleEvent::EventType::APChange});
+}
+
+}  // namespace qelmara

@@ -1,0 +1,94 @@
+#include "gameplay/roles/role_basic.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/lineage/role_chronicle_data.h"
+#include "gameplay/roles/role_info_extensions.h"
+#include "gameplay/roles/role_registry.h"
+
+namespace qelmara {
+
+RoleBasic::RoleBasic(msg::RoleInfo info) : RoleBasic(std::make_unique<msg::RoleInfo>(std::move(info))) {}
+
+RoleBasic::RoleBasic(std::unique_ptr<msg::RoleInfo> info) : mainInfo_(std::move(info)) {
+  RoleInfoExtensions::InitializeSubMessages(*mainInfo_);
+}
+
+std::string RoleBasic::GetFullName() const {
+  const std::string& overrideName = mainInfo_->identity().override_full_name();
+  if (!overrideName.empty()) return overrideName;
+  if (!surname().empty()) return surname() + name();
+
+  // Someone without a surname borrows that of their book, or else of their clan.
+  const GenealogyBook* book = GenealogyManager::Instance().Get(genealogyId());
+  if (book != nullptr && !book->surname().empty()) return book->surname() + name();
+  const Family* clan = family();
+  return clan != nullptr ? clan->name() + name() : name();
+}
+
+Family* RoleBasic::family() const { return FamilyManager::Instance().GetFamily(familyId()); }
+
+void RoleBasic::SetFamily(FamilyId newFamilyId) {
+  const FamilyId oldFamilyId = familyId();
+  if (oldFamilyId != 0 && oldFamilyId != newFamilyId) LeaveFamily();
+
+  // Leaving publishes events, and a listener may have moved this person already.
+  const FamilyId indexedFamilyId = familyId();
+  RoleInfoExtensions::EnsureIdentity(*mainInfo_).set_family_id(newFamilyId);
+  if (registry_ != nullptr) registry_->OnFamilyChanged(*this, indexedFamilyId);
+
+  if (Family* clan = family()) clan->AddRole(id());
+  FamilyFactionHelper::OnFamilyChanged(this, oldFamilyId, newFamilyId);
+}
+
+void RoleBasic::LeaveFamily() {
+  const FamilyId oldFamilyId = familyId();
+  FamilyProtocol::ClearFamilyBoundDuties(this);
+  if (oldFamilyId == FamilyManager::Instance().myFamilyId()) FamilyProtocol::ClearPlayerFamilyBindings(this);
+  if (Family* clan = FamilyManager::Instance().GetFamily(oldFamilyId)) clan->RemoveRole(id());
+}
+
+void RoleBasic::SetFactionId(int factionId) {
+  RoleInfoExtensions::EnsureIdentity(*mainInfo_).set_faction_id(factionId);
+}
+
+bool RoleBasic::isAdult() const { return yearAge() >= GlobalDefines::ADULT_AGE_YEAR; }
+
+void RoleBasic::AddAge() { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(yearAge() + 1); }
+
+void RoleBasic::SetAge(int age) { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(std::max(age, 0)); }
+
+void RoleBasic::SetLifespan(int lifespan) { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_life_span(lifespan); }
+
+void RoleBasic::SetDeath() {
+  RoleInfoExtensions::EnsureIdentity(*mainInfo_).set_is_dead(true);
+  if (registry_ != nullptr) registry_->OnDied(*this);
+
+  msg::RoleFuneral& funeral = RoleInfoExtensions::EnsureFuneral(*mainInfo_);
+  if (funeral.death_turn_index() == 0) funeral.set_death_turn_index(CurrentTurn());
+  FamilyFactionHelper::OnRoleDied(this);
+}
+
+msg::RoleLifeStage& RoleBasic::LifeStage() { return RoleInfoExtensions::EnsureLifeStage(*mainInfo_); }
+
+std::vector<RoleChronicleData> RoleBasic::chronicleDatas() const {
+  std::vector<RoleChronicleData> views;
+  views.reserve(mainInfo_->chronicle_list_size());
+  for (const msg::RoleChronicleEntry& entry : mainInfo_->chronicle_list()) views.emplace_back(entry, *this);
+  return views;
+}
+
+void RoleBasic::AddChronicle(msg::RoleChronicleEntry entry) { *mainInfo_->add_chronicle_list() = std::move(entry); }
+
+void RoleBasic::SetLastEventParticipateTurn(int turn) {
+  RoleInfoExtensions::EnsureAssignment(*mainInfo_).set_last_event_participate_turn(turn);
+}
+
+}  // namespace qelmara

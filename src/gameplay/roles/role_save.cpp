@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+#include <memory>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/ranges.h"
+#include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+
+namespace qelmara {
+namespace {
+
+using Records = google::protobuf::RepeatedPtrField<msg::RoleInfo>;
+
+// Empties the list without deleting what it held; the caller decides who owns each record.
+std::vector<msg::RoleInfo*> ReleaseAll(Records& records) {
+  std::vector<msg::RoleInfo*> released(records.size());
+  records.UnsafeArenaExtractSubrange(0, records.size(), released.data());
+  return released;
+}
+
+// The steward's save step runs after ours, and may set or clear these two duties.
+bool HasStewardDuty(const msg::RoleInfo& info) {
+  const msg::RoleDuty& duty = info.assignment().duty();
+  return duty.has_social_train() || duty.has_home_rest();
+}
+
+}  // namespace
+
+void RoleManager::Load(msg::GameMainData& data) {
+  msg::RoleModule& module = *data.mutable_role_module();
+  registry_.Clear();
+  // The same ids name other people in another world.
+  GenealogyRules::ClearCloseKinAncestorCache();
+  nextId_ = module.next_id();
+
+  const std::vector<msg::RoleInfo*> released = ReleaseAll(*module.mutable_role_list());
+  std::vector<std::unique_ptr<msg::RoleInfo>> records(released.begin(), released.end());
+  for (std::unique_ptr<msg::RoleInfo>& record : records) {
+    if (GetRole(record->id()) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", record->id()));
+    registry_.Add(std::make_unique<RoleBasic>(std::move(record)));
+  }
+
+  resetApTurnIndex_ = module.reset_ap_turn_index();
+  ap_ = module.ap();
+  favoriteRoleIdList_ = ToVector(module.favorite_role_id_list());
+  familyWorkSelectedRoleId_ = module.family_work_selected_role_id();
+  familyWorkSelectedJobId_ = module.family_work_selected_job_id();
+}
+
+void RoleManager::Save(msg::GameMainData& data) { SaveRoleData(data, nullptr); }
+
+void RoleManager::SaveForSynchronousWrite(msg::GameMainData& data, const std::unordered_set<RoleId>& copyIds) {
+  SaveRoleData(data, &copyIds);
+}
+
+void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds) {
+  ReclaimLentRecords(data);
+  msg::RoleModule& module = *data.mutable_role_module();
+  Records& records = *module.mutable_role_list();
+  records.Reserve(CountOf(GetRoleList()));
+  for (RoleBasic* role : GetRoleList()) {
+    msg::RoleInfo& record = role->MainInfo();
+    if (copyIds == nullptr || copyIds->contains(role->id()) || HasStewardDuty(record)) {
+      *records.Add() = record;
+    } else {
+      records.UnsafeArenaAddAllocated(&record);
+    }
+  }
+
+  module.set_next_id(nextId_);
+  module.set_reset_ap_turn_index(resetApTurnIndex_);
+  module.set_ap(ap_);
+  module.mutable_favorite_role_id_list()->Assign(favoriteRoleIdList_.begin(), favoriteRoleIdList_.end());
+  module.set_family_work_selected_role_id(familyWorkSelectedRoleId_);
+  module.set_family_work_selected_job_id(familyWorkSelectedJobId_);
+}
+
+void RoleManager::ReclaimLentRecords(msg::GameMainData& data) {
+  if (!data.has_role_module()) return;
+  for (msg::RoleInfo* record : ReleaseAll(*data.mutable_role_module()->mutable_role_list())) {
+    const RoleBasic* owner = GetRole(record->id());
+    const bool isLent = owner != nullptr && &owner->MainInfo() == record;
+    if (!isLent) delete record;
+  }
+}
+
+}  // namespace qelmara
