@@ -34,3 +34,7 @@ add_custom_command(
 add_custom_target(tables DEPENDS ${CMAKE_BINARY_DIR}/table_rows.stamp)
 add_dependencies(tables art)
 add_dependencies(assets tables)
+
+enable_testing()
+add_test(NAME TableTools COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/table_tools_test.py)
+set_tests_properties(TableTools PROPERTIES LABELS config)

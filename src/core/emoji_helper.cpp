@@ -1,14 +1,11 @@
 #include "core/emoji_helper.h"
 
-#include "config/tables/tb_item.h"
+#include "config/config_helper.h"
 #include "core/global_defines.h"
 
 namespace qelmara {
 
-std::string EmojiHelper::GetEmoji(int itemId) {
-  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
-  return item == nullptr ? "" : "<sprite name=" + item->Emoji + ">";
-}
+std::string EmojiHelper::GetEmoji(int itemId) { return ConfigHelper::EmojiTag(itemId); }
 
 std::string EmojiHelper::GetEmoji(cfg::AttrType attr) {
   if (attr < cfg::AttrType::礼 || attr > cfg::AttrType::书) return GetEmoji(GlobalDefines::item_数_ID);

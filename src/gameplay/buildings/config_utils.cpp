@@ -1,0 +1,18 @@
+#include "gameplay/buildings/config_utils.h"
+
+#include "config/tables/tb_build_main.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+
+namespace qelmara {
+
+const cfg::BuildMain* ConfigUtils::GetBuildMainCfg(int templateId) {
+  return Table<cfg::TbBuildMain>().GetOrDefault(templateId);
+}
+
+const cfg::BuildMain* ConfigUtils::GetBuildMainCfg(BuildUnitId buildUnitId) {
+  const BuildBasic* build = BuildManager::Instance().GetBuild(buildUnitId);
+  return build == nullptr ? nullptr : GetBuildMainCfg(build->buildId());
+}
+
+}  // namespace qelmara

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct BuildMain;
+}
+
+// Finds a building's template row. Null when there is no such template or building.
+class ConfigUtils {
+ public:
+  static const cfg::BuildMain* GetBuildMainCfg(int templateId);
+  static const cfg::BuildMain* GetBuildMainCfg(BuildUnitId buildUnitId);
+};
+
+}  // namespace qelmara
