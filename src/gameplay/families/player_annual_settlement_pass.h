@@ -17,10 +17,6 @@ class RoleBasic;
 
 // The three taxes of one year, and what each was computed from.
 struct AnnualTaxPreview {
-  static constexpr int kKeLiTaxId = 1;
-  static constexpr int kTianFuTaxId = 2;
-  static constexpr int kDingTaxId = 3;
-
   int IndustryRevenue = 0;
   int KeLiTax = 0;  // on commerce
   int LandPlotCount = 0;

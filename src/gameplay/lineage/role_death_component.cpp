@@ -8,4 +8,6 @@ void RoleDeathComponent::GameTurnStart(const RoleList&) { Unbuilt("death"); }
 
 void RoleDeathComponent::SettlePoisonDeaths(const RoleList&) { Unbuilt("death"); }
 
+void RoleDeathComponent::KillRole(RoleBasic*, int, bool, bool) { Unbuilt("death"); }
+
 }  // namespace qelmara

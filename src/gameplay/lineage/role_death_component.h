@@ -9,6 +9,8 @@ class RoleDeathComponent {
  public:
   void GameTurnStart(const RoleList& aliveRoles);
   void SettlePoisonDeaths(const RoleList& aliveRoles);
+  // `deathVariant` is one of GlobalDefines::角色编年史_离世_*. A leader's death runs succession at once.
+  void KillRole(RoleBasic* role, int deathVariant, bool writeChronicle, bool notifyDeathRedDot);
 };
 
 }  // namespace qelmara

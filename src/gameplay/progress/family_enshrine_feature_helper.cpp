@@ -1,9 +1,11 @@
 #include "gameplay/progress/family_enshrine_feature_helper.h"
 
-#include "base/unbuilt.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 
 namespace qelmara {
 
-void FamilyEnshrineFeatureHelper::UnlockByHanMenBreakthrough() { Unbuilt("feature unlocks"); }
+void FamilyEnshrineFeatureHelper::UnlockByHanMenBreakthrough() {
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::FamilyEnshrine);
+}
 
 }  // namespace qelmara

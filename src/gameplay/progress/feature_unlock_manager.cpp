@@ -1,17 +1,27 @@
 #include "gameplay/progress/feature_unlock_manager.h"
 
-#include "base/unbuilt.h"
+#include "core/event_manager.h"
+#include "messages/feature_unlock.h"
+#include "messages/main.h"
 
 namespace qelmara {
 
-bool FeatureUnlockManager::IsUnlocked(int) const {
-  Unbuilt("feature unlocks");
-  return false;
+bool FeatureUnlockManager::Unlock(int featureId) {
+  if (featureId <= 0 || !unlockedFeatureIds_.insert(featureId).second) return false;
+  Publish(FeatureUnlockEvent{featureId});
+  return true;
 }
 
-bool FeatureUnlockManager::Unlock(int) {
-  Unbuilt("feature unlocks");
-  return false;
+void FeatureUnlockManager::Load(msg::GameMainData& data) {
+  unlockedFeatureIds_.clear();
+  for (const int id : data.feature_unlock_module().unlocked_feature_ids()) {
+    if (id > 0) unlockedFeatureIds_.insert(id);
+  }
+}
+
+void FeatureUnlockManager::Save(msg::GameMainData& data) {
+  auto& ids = *data.mutable_feature_unlock_module()->mutable_unlocked_feature_ids();
+  ids.Assign(unlockedFeatureIds_.begin(), unlockedFeatureIds_.end());
 }
 
 }  // namespace qelmara

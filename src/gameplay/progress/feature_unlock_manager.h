@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ordered.h"
+#include "core/hooks.h"
 #include "core/singleton.h"
 
 namespace qelmara {
@@ -14,11 +16,22 @@ struct FeatureUnlockDefines {
   static constexpr int FamilyEnshrine = 7;
 };
 
-// The features that the player has opened.
-class FeatureUnlockManager : public Singleton<FeatureUnlockManager> {
+struct FeatureUnlockEvent {
+  int FeatureId = 0;
+};
+
+// The features that the player has opened. Any positive id is kept, since events may carry one.
+class FeatureUnlockManager : public Singleton<FeatureUnlockManager>, public ISave {
  public:
-  bool IsUnlocked(int featureId) const;
+  bool IsUnlocked(int featureId) const { return unlockedFeatureIds_.contains(featureId); }
+  // True only when the feature was locked until now.
   bool Unlock(int featureId);
+
+  void Load(msg::GameMainData& data) override;
+  void Save(msg::GameMainData& data) override;
+
+ private:
+  OrderedSet<int> unlockedFeatureIds_;
 };
 
 }  // namespace qelmara

@@ -13,9 +13,9 @@ class RoleBasic;
 class DynastyChange {
  public:
   // A living member from outside the main line founds a new clan on the old estate.
-  static TheClanChangeUIParam FoundNewLine(Family& oldFamily, RoleBasic& newLeader);
+  static TheClanChangeUIParam ExecutePathB(Family& oldFamily, RoleBasic& newLeader);
   // Nobody is left: the clan's buildings go and its land lies open.
-  static TheClanFellUIParam Fall(Family& family);
+  static TheClanFellUIParam ExecutePathC(Family& family);
 
   // The first colour that no standing clan uses, or the first of all.
   static int PickUnusedBorderColor();

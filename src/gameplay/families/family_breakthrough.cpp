@@ -1,0 +1,118 @@
+// The player's influence and the breakthrough to the next family level.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "config/tables/tb_family_level.h"
+#include "core/audio_engine.h"
+#include "core/event_manager.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_events.h"
+#include "gameplay/families/family_influence_helper.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/map/map_drawer.h"
+#include "gameplay/newgame/guide_manager.h"
+#include "gameplay/progress/family_enshrine_feature_helper.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+namespace qelmara {
+namespace {
+
+void UnlockFeaturesOfHanMen() {
+  for (const int feature : {FeatureUnlockDefines::Science, FeatureUnlockDefines::Office,
+                            FeatureUnlockDefines::KejuCourt, FeatureUnlockDefines::Rank}) {
+    FeatureUnlockManager::Instance().Unlock(feature);
+  }
+  FamilyEnshrineFeatureHelper::UnlockByHanMenBreakthrough();
+}
+
+}  // namespace
+
+void FamilyManager::ModifyPlayerInfluence(int delta) {
+  const Family* family = myFamily();
+  if (delta == 0 || family == nullptr) return;
+
+  const int old = playerInfluence_;
+  playerInfluence_ =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{old} + delta, 0, family->GetInfluenceCap()));
+  if (playerInfluence_ != old) Publish(FamilyPlayerInfluenceChangedEvent{playerInfluence_ - old});
+}
+
+bool FamilyManager::CanBreakthroughLevel() const {
+  const Family* family = myFamily();
+  return family != nullptr && family->HasEstate() &&
+         FamilyInfluenceHelper::CanBreakthrough(family->level(), playerInfluence_);
+}
+
+bool FamilyManager::TryBreakthroughLevel() {
+  if (!CanBreakthroughLevel()) return false;
+
+  Family& family = *myFamily();
+  const int old = family.level();
+  const int next = FamilyInfluenceHelper::GetNextFamilyLevelId(old);
+  family.SetFamilyLevelId(next);
+  DomesticStaffProtocol::SyncAllRosters(&family);
+  SyncFamilyMansionAppearance(family, next, /*redraw=*/true);
+  if (next == GlobalDefines::TIER_寒门) {
+    if (old == GlobalDefines::TIER_布衣) {
+      ClearCommonerOriginTraitsForGenealogy(family.officialGenealogyId());
+    }
+    UnlockFeaturesOfHanMen();
+  }
+  Publish(FamilyLevelBreakthroughEvent{next});
+  return true;
+}
+
+void FamilyManager::SyncFamilyMansionAppearance(const Family& family, int familyLevelId, bool redraw) {
+  if (familyLevelId <= 0 || !family.HasEstate()) return;
+  BuildBasic* mansion = BuildManager::Instance().GetSurfaceBuild(family.centerPos());
+  if (mansion == nullptr || mansion->buildId() != GlobalDefines::BUILD_POOR_HOUSE_ID) return;
+  if (mansion->level() == familyLevelId) return;
+
+  mansion->SetBuildLv(familyLevelId);
+  if (redraw) MapDrawer::SyncBuildCell(family.centerPos());
+}
+
+void FamilyManager::SyncAllFamilyMansionAppearances(bool redraw) {
+  for (const Family* family : families_) {
+    if (!family->IsDestroyed()) SyncFamilyMansionAppearance(*family, family->level(), redraw);
+  }
+}
+
+void FamilyManager::ClearCommonerOriginTraitsForGenealogy(int genealogyId) {
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+    if (role->IsInGenealogyOf(genealogyId) && role->HasTrait(GlobalDefines::特质_布衣出身)) {
+      RoleProtocol::ModifyTrait(role->id(), GlobalDefines::特质_布衣出身, 0);
+    }
+  }
+}
+
+void FamilyProtocol::ConfirmFamilyLevelBreakthrough() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return;
+  if (!FamilyManager::Instance().CanBreakthroughLevel()) {
+    ShowTips("当前威望不足以突破世家等级");
+    return;
+  }
+
+  const int next = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level());
+  const std::string name = FamilyInfluenceHelper::GetLevelCfg(next)->Name;
+  const auto breakThrough = [next, name] {
+    if (!FamilyManager::Instance().TryBreakthroughLevel()) return;
+    PlayRewardSound();
+    ShowTips("世家等级已突破至「" + name + "」");
+    if (next == GlobalDefines::TIER_寒门) GuideManager::Instance().TryStartGuide1010();
+  };
+  NotifyManager::Instance().Notify("世家突破", "是否突破至「" + name + "」？突破后将解锁对应门第权益。", breakThrough);
+}
+
+}  // namespace qelmara

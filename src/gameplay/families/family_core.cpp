@@ -1,0 +1,72 @@
+#include "gameplay/families/family_core.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/family.h"
+
+namespace qelmara {
+
+FamilyId FamilyCore::Id() const { return proto_.id(); }
+FamilyKind FamilyCore::Kind() const { return static_cast<FamilyKind>(proto_.kind()); }
+void FamilyCore::SetKind(FamilyKind kind) { proto_.set_kind(static_cast<msg::FamilyKind>(kind)); }
+int FamilyCore::OfficialGenealogyId() const { return proto_.official_genealogy_id(); }
+RoleId FamilyCore::LeaderId() const { return proto_.leader_id(); }
+void FamilyCore::SetLeaderId(RoleId roleId) { proto_.set_leader_id(roleId); }
+const std::string& FamilyCore::DisplayName() const { return proto_.surname(); }
+std::string FamilyCore::FullDisplayName() const { return DisplayName() + "家"; }
+
+std::span<const RoleId> FamilyCore::MemberIds() const {
+  return {proto_.member_ids().data(), static_cast<std::size_t>(proto_.member_ids_size())};
+}
+
+std::vector<RoleId> FamilyCore::AliveMemberIds() const {
+  std::vector<RoleId> ids;
+  for (const RoleId id : MemberIds()) {
+    if (IsCurrentAliveMember(id)) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<RoleId> FamilyCore::ChildMemberIds() const {
+  std::vector<RoleId> ids = AliveMemberIds();
+  std::erase_if(ids, [](RoleId id) { return RoleManager::Instance().GetRole(id)->isAdult(); });
+  return ids;
+}
+
+bool FamilyCore::IsCurrentAliveMember(RoleId roleId) const {
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  return role != nullptr && !role->isDead() && role->familyId() == Id();
+}
+
+int FamilyCore::GetAliveMemberCount() const {
+  return static_cast<int>(std::ranges::count_if(MemberIds(), [this](RoleId id) { return IsCurrentAliveMember(id); }));
+}
+
+void FamilyCore::AddMember(RoleId roleId) {
+  if (RoleManager::Instance().GetRole(roleId) == nullptr) {
+    LogError("家族成员添加失败，角色id：{}不存在", roleId);
+    return;
+  }
+  if (std::ranges::count(MemberIds(), roleId) == 0) proto_.add_member_ids(roleId);
+}
+
+void FamilyCore::RemoveMember(RoleId roleId) {
+  auto& ids = *proto_.mutable_member_ids();
+  ids.erase(std::remove(ids.begin(), ids.end(), roleId), ids.end());
+}
+
+int FamilyCore::PurgeStaleMembers() {
+  const auto isStale = [this](RoleId id) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    return role == nullptr || role->familyId() != Id();
+  };
+  auto& ids = *proto_.mutable_member_ids();
+  const int before = ids.size();
+  ids.erase(std::remove_if(ids.begin(), ids.end(), isStale), ids.end());
+  return before - ids.size();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,208 @@
+#include "gameplay/families/family_manager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "core/event_manager.h"
+#include "gameplay/families/family_events.h"
+#include "gameplay/families/family_factory.h"
+#include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/marriage/marry_manager.h"
+#include "gameplay/rival_clans/family_scheme_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/family.h"
+#include "messages/main.h"
+
+namespace qelmara {
+namespace {
+
+bool IsStandingRival(const Family* family) {
+  return family != nullptr && family->IsNpcEstate() && !family->IsDestroyed();
+}
+
+}  // namespace
+
+void FamilyManager::Load(msg::GameMainData& data) {
+  // Neither is saved, and neither may leak from the game that was open before.
+  NegativeCopperCrossYearGate::ClearPendingStarvationPenalty();
+  FamilySuccessionManager::Reset();
+
+  const msg::FamilyModule& module = data.family_module();
+  playerInfluence_ = module.influence();
+  extraUnlockTileCount_ = module.extra_unlock_tile_count();
+  playerHasDeclaredWar_ = module.player_has_declared_war();
+  myFamilyId_ = module.player_family_id();
+  nextId_ = module.next_id();
+
+  families_.clear();
+  familiesByOfficialGenealogy_.clear();
+  familyMap_.clear();
+  for (const msg::FamilyInfo& info : module.families()) {
+    RegisterFamily(FamilyFactory::FromProto(info));
+  }
+  RebuildFamilyProximityGraph();
+}
+
+void FamilyManager::Save(msg::GameMainData& data) {
+  msg::FamilyModule& module = *data.mutable_family_module();
+  module.set_influence(playerInfluence_);
+  module.set_extra_unlock_tile_count(extraUnlockTileCount_);
+  module.set_player_has_declared_war(playerHasDeclaredWar_);
+  module.set_next_id(nextId_);
+  module.set_player_family_id(myFamilyId_);
+  module.clear_families();
+  for (const Family* family : families_) *module.add_families() = FamilyFactory::ToProto(*family);
+}
+
+Family* FamilyManager::GetFamily(FamilyId id) const {
+  const auto found = familyMap_.find(id);
+  return found != familyMap_.end() ? found->second.get() : nullptr;
+}
+
+Family* FamilyManager::GetNpcFamily(FamilyId id) const {
+  Family* family = GetFamily(id);
+  return IsStandingRival(family) ? family : nullptr;
+}
+
+std::vector<Family*> FamilyManager::GetNpcFamilies() const {
+  std::vector<Family*> rivals;
+  std::ranges::copy_if(families_, std::back_inserter(rivals), IsStandingRival);
+  return rivals;
+}
+
+std::vector<Family*> FamilyManager::GetWildFamilies() const {
+  std::vector<Family*> wild;
+  std::ranges::copy_if(families_, std::back_inserter(wild), &Family::IsWild);
+  return wild;
+}
+
+const std::vector<Family*>& FamilyManager::GetFamiliesByOfficialGenealogy(int genealogyId) const {
+  static const std::vector<Family*> kNone;
+  const auto found = familiesByOfficialGenealogy_.find(genealogyId);
+  return found != familiesByOfficialGenealogy_.end() ? found->second : kNone;
+}
+
+bool FamilyManager::IsMyFamilyPlayable() const {
+  const Family* family = myFamily();
+  return family != nullptr && !family->IsDestroyed() && RoleManager::Instance().GetRole(family->leaderId()) != nullptr;
+}
+
+bool FamilyManager::CanFamilyMarry(FamilyId id) const {
+  const Family* mine = myFamily();
+  const Family* other = GetFamily(id);
+  if (mine == nullptr || other == nullptr || other->IsDestroyed()) return false;
+  return mine->level() >= other->level() && MarryManager::Instance().AnyOneCanMarry();
+}
+
+FamilyId FamilyManager::GetNextId() {
+  do {
+    ++nextId_;
+  } while (familyMap_.contains(nextId_));
+  return nextId_;
+}
+
+void FamilyManager::EnsureNextIdAtLeast(FamilyId minExclusive) { nextId_ = std::max(nextId_, minExclusive); }
+
+Family& FamilyManager::RegisterFamily(std::unique_ptr<Family> family) {
+  Family& added = *family;
+  if (Family* replaced = GetFamily(added.familyId())) {
+    RemoveFromOfficialGenealogyIndex(*replaced);
+    std::ranges::replace(families_, replaced, &added);
+  } else {
+    families_.push_back(&added);
+  }
+  familyMap_[added.familyId()] = std::move(family);
+  if (added.officialGenealogyId() != 0) {
+    familiesByOfficialGenealogy_[added.officialGenealogyId()].push_back(&added);
+  }
+  EnsureNextIdAtLeast(added.familyId());
+  return added;
+}
+
+void FamilyManager::UnregisterFamily(FamilyId id) {
+  Family* family = GetFamily(id);
+  if (family == nullptr) return;
+  RemoveFromOfficialGenealogyIndex(*family);
+  std::erase(families_, family);
+  familyMap_.erase(id);
+}
+
+void FamilyManager::RemoveFromOfficialGenealogyIndex(const Family& family) {
+  const auto found = familiesByOfficialGenealogy_.find(family.officialGenealogyId());
+  if (found == familiesByOfficialGenealogy_.end()) return;
+  std::erase(found->second, &family);
+  if (found->second.empty()) familiesByOfficialGenealogy_.erase(found);
+}
+
+Family& FamilyManager::AddWildFamily(const std::string& surname, RoleId leaderId) {
+  int genealogyId = 0;
+  if (RoleBasic* leader = RoleManager::Instance().GetRole(leaderId)) {
+    const GenealogyBook* book = GenealogyManager::Instance().EnsurePersonalGenealogy(leader);
+    if (book != nullptr) genealogyId = book->id();
+  }
+  return RegisterFamily(FamilyFactory::CreateWild(GetNextId(), surname, leaderId, genealogyId));
+}
+
+std::optional<FamilyId> FamilyManager::IsPosHasOwner(Cell cell) const {
+  for (const Family* family : families_) {
+    if (family->ExistPos(cell) && !family->IsDestroyed()) return family->familyId();
+  }
+  return std::nullopt;
+}
+
+std::optional<FamilyId> FamilyManager::IsBuildHasOwner(BuildUnitId unitId) const {
+  for (const Family* family : families_) {
+    if (family->ExistBuild(unitId) && !family->IsDestroyed()) return family->familyId();
+  }
+  return std::nullopt;
+}
+
+void FamilyManager::AddPos(FamilyId id, Cell cell) {
+  if (Family* family = GetFamily(id)) family->AddPos(cell);
+}
+
+void FamilyManager::RemovePos(FamilyId id, Cell cell) {
+  if (Family* family = GetFamily(id)) family->RemovePos(cell);
+}
+
+void FamilyManager::AddBuild(FamilyId id, BuildUnitId unitId) {
+  if (Family* family = GetFamily(id)) family->AddBuild(unitId);
+}
+
+void FamilyManager::RemoveBuild(FamilyId id, BuildUnitId unitId) {
+  if (Family* family = GetFamily(id)) family->RemoveBuild(unitId);
+}
+
+void FamilyManager::AddRole(FamilyId id, RoleId roleId) {
+  if (Family* family = GetFamily(id)) family->AddRole(roleId);
+}
+
+void FamilyManager::ModifyExtraUnlockTileCount(int delta) {
+  extraUnlockTileCount_ = std::max(0, extraUnlockTileCount_ + delta);
+}
+
+bool FamilyManager::AnyFamilyRedDot() const { return FamilySchemeManager::Instance().AnySchemeOfferRedDot(); }
+
+bool FamilyManager::IsFamilyRedDot(FamilyId id) const {
+  auto& schemes = FamilySchemeManager::Instance();
+  return schemes.NeedShowGraceSchemeOfferRedDot(id) || schemes.NeedShowIntrigueSchemeOfferRedDot(id);
+}
+
+bool FamilyManager::NeedShowFamilyWorkRedDot() const {
+  return familyWorkRedDotActive_ && RoleManager::Instance().ap() > 0;
+}
+
+void FamilyManager::ActivateFamilyWorkRedDot() {
+  familyWorkRedDotActive_ = true;
+  Publish(FamilyWorkRedDotChangedEvent{});
+}
+
+void FamilyManager::ClearFamilyWorkRedDot() {
+  if (std::exchange(familyWorkRedDotActive_, false)) Publish(FamilyWorkRedDotChangedEvent{});
+}
+
+}  // namespace qelmara

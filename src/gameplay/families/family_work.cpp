@@ -1,0 +1,61 @@
+// FamilyProtocol's family work: action points for copper and practice in an art.
+
+#include <algorithm>
+
+#include "core/audio_engine.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+namespace qelmara {
+namespace {
+
+bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
+  if (costAp <= 0 || art == cfg::AttrType::None || art == cfg::AttrType::All) return Refuse("无法打工");
+  const RoleBasic* worker = RoleManager::Instance().GetRole(roleId);
+  if (worker == nullptr || worker->isDead()) return Refuse("请先指派家族成员");
+  if (!RoleManager::Instance().IsApEnough(costAp)) return Refuse("行动力不足");
+  return true;
+}
+
+}  // namespace
+
+std::optional<FamilyWorkGain> FamilyProtocol::DoFamilyWork(RoleId roleId, cfg::AttrType art, int costAp) {
+  if (!CheckWork(roleId, art, costAp)) return std::nullopt;
+
+  const FamilyWorkGain gain{.copperGain = costAp * GlobalDefines::打工铜币每点行动力,
+                            .expGain = costAp * GlobalDefines::打工经验每点行动力};
+  RoleProtocol::ModifyAP(-costAp);
+  RoleProtocol::AddAttrExp(roleId, art, gain.expGain);
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, gain.copperGain);
+  PlayRewardSound();
+  TryTriggerWorkSuddenEvent(roleId, costAp);
+  return gain;
+}
+
+void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp) {
+  if (workerRoleId == 0 || costAp <= 0) return;
+  // A certain event still takes its draw.
+  if (GameRng::Range(1, 100) > costAp * GlobalDefines::打工触发突发事件每点AP概率) return;
+
+  const FamilyManager& families = FamilyManager::Instance();
+  const auto& neighbors = families.GetNearbyFamilies(families.myFamilyId());
+  if (neighbors.empty()) return;
+  const FamilyId neighborId = GameRng::Pick(neighbors);
+  if (families.GetFamily(neighborId) == nullptr) return;
+
+  const int graphId = GameRng::Pick(GlobalDefines::打工触发突发事件GraphIds);
+  GameEventActivationContext context;
+  context.FamilyId1 = neighborId;
+  context.OptionParticipant1 = workerRoleId;
+  GameEventManager::Instance().TryActivateAndShowUI(graphId, context);
+}
+
+}  // namespace qelmara

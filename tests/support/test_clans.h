@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_basic.h"
+
+namespace qelmara {
+
+struct ClanSpec {
+  std::string surname = "李";
+  int level = 1;
+  // The first is the centre. Without any, the clan gets one cell far from every other clan.
+  std::vector<Cell> cells{};
+  int borderColor = 0;
+};
+
+struct MemberSpec {
+  int age = 20;
+  bool isMale = true;
+  // Entered in the clan's official genealogy, or else in one of their own.
+  bool mainLine = true;
+  RoleBasic* parent = nullptr;
+  // The clan's when empty.
+  std::string surname{};
+};
+
+// Each makes a landed clan whose one member is its leader, a man of forty. The player's is family
+// 1. They seed the world's random stream if nothing has yet.
+Family& MakePlayerClan(const ClanSpec& spec = {});
+Family& MakeRivalClan(const ClanSpec& spec = {.surname = "王"});
+
+RoleBasic& AddClanMember(Family& clan, const MemberSpec& spec = {});
+RoleBasic& LeaderOf(const Family& clan);
+
+}  // namespace qelmara
