@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/frame_clock.h"
+#include "core/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
@@ -277,7 +278,9 @@ TEST_F(SaveManagerTest, SettingsSurviveARestart) {
   using enum SettingEvent::EventType;
   EXPECT_THAT(changes, ElementsAre(AudioChange, AudioChange, AudioChange, DisplayNameChange));
 
+  AudioEngine::Instance().SetMusicMuted(false);
   Restart();
+  EXPECT_EQ(AudioEngine::Instance().GetActualMusicVolume(), 0);
   EXPECT_EQ(settings.MusicVolume(), 1);
   EXPECT_EQ(settings.SfxVolume(), 0);
   EXPECT_TRUE(settings.MusicMuted());

@@ -1,0 +1,87 @@
+#include "app/rules/save_wiring.h"
+
+#include <unordered_set>
+
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/newgame/archive_generator.h"
+#include "gameplay/portraits/avatar_create_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "persistence/save_gameplay.h"
+#include "persistence/save_manager.h"
+#include "persistence/save_slot_manager.h"
+
+namespace qelmara {
+namespace {
+
+// The butler's own save step comes later and may change these people's duties.
+std::unordered_set<RoleId> CollectRoleSaveSnapshotIds() {
+  const ButlerManager& butler = ButlerManager::Instance();
+  std::unordered_set<RoleId> ids;
+  for (const RoleId id : butler.socialTrainRoleIds()) ids.insert(id);
+  for (const RoleId id : butler.homeRestRoleIds()) ids.insert(id);
+  return ids;
+}
+
+// The game's managers, as the save engine sees them.
+class SaveGameplay : public ISaveGameplay {
+ public:
+  std::unique_ptr<msg::GameMainData> BuildNewWorld(const NewSaveData& choices) override {
+    return ArchiveGenerator::GetNewArchive(choices);
+  }
+
+  void FinishLoad() override {
+    BuildProtocol::ClearResourceAndProcessStewardsOnLoad();
+    FamilyManager::Instance().SyncAllFamilyMansionAppearances(false);
+  }
+
+  bool TryLendRecords(ISave& handler, msg::GameMainData& data) override {
+    RoleManager& roles = RoleManager::Instance();
+    if (&handler != &roles) return false;
+    roles.SaveForSynchronousWrite(data, CollectRoleSaveSnapshotIds());
+    return true;
+  }
+
+  void ReclaimLentRecords(msg::GameMainData& data) override { RoleManager::Instance().ReclaimLentRecords(data); }
+
+  bool DescribeRunningGame(msg::SaveSlot& summary) override {
+    Family* family = FamilyManager::Instance().myFamily();
+    if (family == nullptr) return false;
+    family->PurgeStaleMembers();
+    if (const RoleBasic* leader = RoleManager::Instance().GetRole(family->leaderId())) {
+      summary.set_family_leader_name(leader->GetFullName());
+    }
+    summary.set_family_name(family->name());
+    summary.set_own_tongbi(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
+    summary.set_own_yuanbao(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID));
+    summary.set_family_people_count(family->GetAliveRoleCount());
+    if (const FamilyEstate* estate = family->Estate()) {
+      summary.set_family_tile_count(static_cast<int>(estate->OwnedPositions().size()));
+    }
+    return true;
+  }
+
+  void LoadAvatarPresets(msg::AvatarCreateModule& module) override { AvatarCreateManager::Instance().Load(module); }
+};
+
+void SaveCurrentSlot() {
+  SaveManager& saves = SaveManager::Instance();
+  if (SaveSlotManager::IsSlot(saves.curPlaySaveSlotIndex)) saves.SaveGame(saves.curPlaySaveSlotIndex, false);
+}
+
+}  // namespace
+
+void WireSaves() {
+  static SaveGameplay gameplay;
+  SaveManager::Instance().SetGameplay(&gameplay);
+  GameTurnManager::Instance().host().saveCurrentSlot = SaveCurrentSlot;
+}
+
+}  // namespace qelmara
