@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gameplay/roles/duties/duty_lock_helper.h"
-
 namespace qelmara {
+
+class RoleBasic;
 
 // The lock and unlock buttons on the box of a seat's holder.
 class DutyLockUiHelper {

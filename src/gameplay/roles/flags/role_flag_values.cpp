@@ -1,0 +1,64 @@
+#include "gameplay/roles/flags/role_flag_values.h"
+
+#include "messages/entries.h"
+#include "messages/role.h"
+
+namespace qelmara {
+namespace {
+
+// A value of no kind when there is none under the key.
+const msg::RoleFlagValue& ValueOf(const msg::RoleFlagEntry* flag, std::string_view key) {
+  const auto* entry = flag != nullptr ? FindEntry(flag->values(), key) : nullptr;
+  return entry != nullptr ? entry->value() : msg::RoleFlagValue::default_instance();
+}
+
+msg::RoleFlagValue& EnsureValue(msg::RoleFlagEntry& flag, std::string_view key) {
+  return *EnsureEntry(*flag.mutable_values(), key).mutable_value();
+}
+
+}  // namespace
+
+std::int32_t RoleFlagValueExtensions::GetI32(const msg::RoleFlagEntry* flag, std::string_view key,
+                                             std::int32_t fallback) {
+  const auto& value = ValueOf(flag, key);
+  return value.has_i32() ? value.i32() : fallback;
+}
+
+std::int64_t RoleFlagValueExtensions::GetI64(const msg::RoleFlagEntry* flag, std::string_view key,
+                                             std::int64_t fallback) {
+  const auto& value = ValueOf(flag, key);
+  return value.has_i64() ? value.i64() : fallback;
+}
+
+bool RoleFlagValueExtensions::GetBool(const msg::RoleFlagEntry* flag, std::string_view key, bool fallback) {
+  const auto& value = ValueOf(flag, key);
+  return value.has_b() ? value.b() : fallback;
+}
+
+std::string RoleFlagValueExtensions::GetStr(const msg::RoleFlagEntry* flag, std::string_view key,
+                                            std::string_view fallback) {
+  const auto& value = ValueOf(flag, key);
+  return value.has_s() ? value.s() : std::string(fallback);
+}
+
+bool RoleFlagValueExtensions::Has(const msg::RoleFlagEntry* flag, std::string_view key) {
+  return flag != nullptr && FindEntry(flag->values(), key) != nullptr;
+}
+
+void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, std::int32_t value) {
+  EnsureValue(flag, key).set_i32(value);
+}
+
+void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, std::int64_t value) {
+  EnsureValue(flag, key).set_i64(value);
+}
+
+void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, bool value) {
+  EnsureValue(flag, key).set_b(value);
+}
+
+void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, std::string_view value) {
+  EnsureValue(flag, key).set_s(std::string(value));
+}
+
+}  // namespace qelmara

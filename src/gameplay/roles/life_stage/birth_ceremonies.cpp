@@ -1,0 +1,101 @@
+// The ceremonies of pregnancy and of a child's first year.
+
+#include "base/ranges.h"
+#include "base/text.h"
+#include "core/audio_engine.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/conception_bless_utils.h"
+#include "gameplay/lineage/joyful_news_manager.h"
+#include "gameplay/roles/arts/six_arts.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_info_extensions.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/joyful_news.h"
+
+namespace qelmara {
+namespace {
+
+// Empty when the baby may take the name.
+std::string RenameRefusal(const RoleBasic* baby, std::string_view name) {
+  constexpr int kMaxLength = GlobalDefines::角色名字最大长度;
+  if (name.empty()) return "需要输入至少1个字符哦";
+  if (Utf8Length(name) > kMaxLength) return fmt::format("只能小于等于{0}个字符", kMaxLength);
+  if (baby == nullptr) return "未找到该婴孩";
+  if (baby->familyId() != FamilyManager::Instance().myFamilyId()) return "仅能为本家族子女改名";
+  if (baby->yearAge() >= 1) return "仅能对0岁的婴孩改名";
+  return "";
+}
+
+}  // namespace
+
+void RoleProtocol::ConceptionBless(RoleId id, bool isYuanbaoBless) {
+  RoleBasic* mother = RoleManager::Instance().GetRole(id);
+  if (mother == nullptr) return;
+  if (!ConceptionBlessUtils::CanBless(mother)) return ShowTips("该孕妇已祈福");
+  if (isYuanbaoBless && !ItemProtocol::TryPay(GlobalDefines::元宝怀孕祈福)) return;
+
+  const bool completedCycle = ConceptionBlessUtils::PerformBless(
+      mother, isYuanbaoBless ? msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_YUANBAO
+                             : msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_NORMAL);
+  JoyfulNewsManager::Instance().NotifyConceptionRedDotChanged();
+  PlayRewardSound();
+  ShowTips(completedCycle ? "祈福圆满，此胎降生时将获随机血脉" : "祈福成功");
+}
+
+cfg::AttrType RoleProtocol::RollBirthDaSanAttr() { return SixArts::All[GameRng::Range(0, CountOf(SixArts::All) - 1)]; }
+
+bool RoleProtocol::TryEnhanceBirthDaSan() {
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  if (news.IsBirthDaSanEnhancedThisYear()) return Refuse("本年度已加强");
+  if (!ItemProtocol::TryPay(GlobalDefines::洗三加强消耗)) return false;
+
+  news.SetBirthDaSanEnhancedThisYear();
+  PlayRewardSound();
+  return true;
+}
+
+cfg::AttrType RoleProtocol::ExecuteBirthDaSan(std::span<const RoleId> babyRoleIds, cfg::AttrType attrType,
+                                              bool playSfx) {
+  for (const RoleId id : babyRoleIds) {
+    RoleBasic* baby = RoleManager::Instance().GetRole(id);
+    if (baby == nullptr) continue;
+    baby->ModifyAttr(attrType, 1);
+    baby->IncrementDaSanCount();
+  }
+  JoyfulNewsManager::Instance().NotifyBirthRedDotChanged();
+  if (playSfx) PlayRewardSound();
+  return attrType;
+}
+
+void RoleProtocol::GiveLongevityLock(std::span<const RoleId> babyRoleIds) {
+  bool gaveAny = false;
+  for (const RoleId id : babyRoleIds) {
+    RoleBasic* baby = RoleManager::Instance().GetRole(id);
+    if (baby == nullptr || baby->isLongevityLockGiven()) continue;
+    baby->SetLongevityLockGiven();
+    baby->SetLifespan(baby->lifespan() + GlobalDefines::长命锁寿元增加);
+    gaveAny = true;
+  }
+  if (gaveAny) PlayRewardSound();
+}
+
+bool RoleProtocol::TryRenameBaby(RoleId roleId, std::string_view newGivenName, std::string& errorTip) {
+  RoleBasic* baby = RoleManager::Instance().GetRole(roleId);
+  const std::string name = Trim(newGivenName);
+  errorTip = RenameRefusal(baby, name);
+  if (!errorTip.empty()) return false;
+
+  msg::RoleIdentity& identity = RoleInfoExtensions::EnsureIdentity(baby->MainInfo());
+  identity.set_name(name);
+  identity.clear_override_full_name();
+  ShowTips("赐名成功");
+  PlayRewardSound();
+  return true;
+}
+
+}  // namespace qelmara

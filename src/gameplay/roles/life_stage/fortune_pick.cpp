@@ -1,0 +1,64 @@
+// The first-birthday grab: the thing that a child picks gives it its first leaning.
+
+#include <vector>
+
+#include "config/tables/tb_fortune_pick.h"
+#include "core/audio_engine.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/joyful_news_manager.h"
+#include "gameplay/lineage/role_chronicle_service.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+namespace qelmara {
+namespace {
+
+// Null, without a draw, when nothing in the list has any weight.
+const cfg::FortunePick* DrawPick(std::span<const int> pickIdList) {
+  std::vector<const cfg::FortunePick*> picks;
+  int totalWeight = 0;
+  for (const int id : pickIdList) {
+    const auto* pick = Table<cfg::TbFortunePick>().GetOrDefault(id);
+    if (pick == nullptr) continue;
+    picks.push_back(pick);
+    totalWeight += pick->Weight;
+  }
+  if (totalWeight < 1) return nullptr;
+
+  int remaining = GameRng::Range(1, totalWeight);
+  for (const cfg::FortunePick* pick : picks) {
+    remaining -= pick->Weight;
+    if (remaining <= 0) return pick;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void RoleProtocol::LockFortunePickLock(RoleId roleId, int lockId) {
+  RoleBasic* child = RoleManager::Instance().GetRole(roleId);
+  if (child == nullptr || !ItemManager::Instance().TryRemoveItem(GlobalDefines::抓周格子锁定)) return;
+
+  child->AddPickLock(lockId);
+  Publish(RoleEvent{RoleEvent::EventType::LockFortunePick, roleId});
+  PlayRewardSound();
+}
+
+void RoleProtocol::RandomFortunePick(RoleId roleId, std::span<const int> pickIdList) {
+  RoleBasic* child = RoleManager::Instance().GetRole(roleId);
+  if (child == nullptr) return;
+  const cfg::FortunePick* pick = DrawPick(pickIdList);
+  if (pick == nullptr) return;
+
+  child->SetFortunePick(pick->Id);
+  ModifyTrait(roleId, 0, pick->AddTrait);
+  RoleChronicleService::PushFortunePick(roleId, pick->Id, /*variant=*/0, /*traitId=*/0);
+  Publish(RoleEvent{RoleEvent::EventType::SetFortunePick, roleId});
+  JoyfulNewsManager::Instance().NotifyFortunePickRedDotChanged();
+}
+
+}  // namespace qelmara
