@@ -14,4 +14,9 @@ std::vector<RoleId> ButlerManager::homeRestRoleIds() const {
   return {};
 }
 
+int ButlerManager::GetHomeRestTotalAnnualCost() const {
+  Unbuilt("home rest");
+  return 0;
+}
+
 }  // namespace qelmara

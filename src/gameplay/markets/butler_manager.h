@@ -12,6 +12,7 @@ class ButlerManager : public Singleton<ButlerManager> {
  public:
   std::vector<RoleId> socialTrainRoleIds() const;
   std::vector<RoleId> homeRestRoleIds() const;
+  int GetHomeRestTotalAnnualCost() const;
 };
 
 }  // namespace qelmara

@@ -9,4 +9,14 @@ int FamilyVassalHelper::SettleAnnualTributeToPlayer() {
   return 0;
 }
 
+std::vector<Family*> FamilyVassalHelper::CollectPlayerVassals() {
+  Unbuilt("vassals");
+  return {};
+}
+
+int FamilyVassalHelper::GetAnnualTributeCopper(const Family*) {
+  Unbuilt("vassals");
+  return 0;
+}
+
 }  // namespace qelmara

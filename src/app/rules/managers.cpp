@@ -1,0 +1,95 @@
+#include "app/rules/managers.h"
+
+#include "core/game_init_manager.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/queries/role_select_filter_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "persistence/save_manager.h"
+
+// The order of each list is behaviour: it decides the order of the random draws.
+// A name in a comment keeps the place of a manager that does not exist yet.
+// clang-format off
+namespace qelmara {
+namespace {
+
+std::vector<IGameInit*> NewGameOrder() {
+  return {
+      &RoleManager::Instance(),
+      // GameEventManager
+      // CalendarHouseholdManager
+      // IndustryOrderManager
+      // TradeManager
+      // ScienceManager
+      // RoamingMerchantManager
+      &FamilyManager::Instance(),
+      // AffairManager
+  };
+}
+
+std::vector<IGameTurn*> YearlyOrder() {
+  return {
+      // BuildManager
+      &FamilyManager::Instance(),
+      &RoleManager::Instance(),
+      // KejuManager
+      // CourtManager
+      // MiniGameManager
+      // ScienceManager
+      // CalendarHouseholdManager
+      // IndustryOrderManager
+      // AffairManager
+      // FamilyEnshrineManager
+      // GameEventManager
+      // RankManager
+      // TradeManager
+      // RoamingMerchantManager
+      // ButlerManager
+  };
+}
+
+std::vector<ISave*> SaveOrder() {
+  return {
+      // MapManager
+      // BuildManager
+      &RoleManager::Instance(),
+      // GameEventManager
+      // IndustryOrderManager
+      // AffairManager
+      // CalendarHouseholdManager
+      // KejuManager
+      // CourtManager
+      // FamilyEnshrineManager
+      &RoleSelectFilterManager::Instance(),
+      // VipManager
+      // TradeManager
+      // ScienceManager
+      // ScenicChestManager
+      // RoamingMerchantManager
+      // MiniGameManager
+      // MarryManager
+      // JoyfulNewsManager
+      &ItemManager::Instance(),
+      // GuideRedDotManager
+      // GuideManager
+      // GenealogyManager
+      &GameTurnManager::Instance(),
+      // FeatureUnlockManager
+      // FamilySchemeManager
+      &FamilyManager::Instance(),
+      // CrownGiftManager
+      // CommercializationMgr
+      // ButlerManager
+  };
+}
+
+}  // namespace
+
+void RegisterManagers() {
+  GameInitManager::Instance().Init(NewGameOrder());
+  GameTurnManager::Instance().Init(YearlyOrder());
+  SaveManager::Instance().Init(SaveOrder());
+}
+
+}  // namespace qelmara

@@ -1,0 +1,36 @@
+#include "gameplay/items/item_use_component.h"
+
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/items/item_protocol.h"
+
+namespace qelmara {
+namespace {
+
+class LandDeedUseHandler : public IItemUseHandler {
+ public:
+  int TemplateId() const override { return GlobalDefines::item_地契_ID; }
+  bool CanUse(ItemUnitId unitId) const override { return ItemProtocol::IsLandDeed(unitId); }
+  std::string GetUnavailableTip(ItemUnitId) const override { return "地契不足"; }
+
+  void Execute(ItemUnitId unitId, ItemUseContext context) override {
+    if (!ItemProtocol::TryUseLandDeed(unitId)) return ShowTips(GetUnavailableTip(unitId));
+    Invoke(context.CloseToast);
+    Invoke(context.OnCompleted);
+  }
+};
+
+}  // namespace
+
+ItemUseComponent::ItemUseComponent() { Register(std::make_unique<LandDeedUseHandler>()); }
+
+void ItemUseComponent::Register(std::unique_ptr<IItemUseHandler> handler) {
+  const int templateId = handler->TemplateId();
+  handlerMap_[templateId] = std::move(handler);
+}
+
+IItemUseHandler* ItemUseComponent::GetHandler(int templateId) const {
+  return HasUse(templateId) ? handlerMap_.at(templateId).get() : nullptr;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,81 @@
+#include "gameplay/items/overflow_dialog.h"
+
+#include "base/ranges.h"
+#include "base/rounding.h"
+#include "base/text.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/items/item_utils.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kListedKinds = 3;
+
+int TotalCount(std::span<const cfg::ItemPrice> amounts) {
+  int total = 0;
+  for (const cfg::ItemPrice amount : amounts) total = SaturatingAdd(total, amount.Count);
+  return total;
+}
+
+}  // namespace
+
+void AddToSums(std::vector<cfg::ItemPrice>& sums, cfg::ItemPrice price) {
+  if (auto* sum = FindIf(sums, [&](cfg::ItemPrice other) { return other.ItemId == price.ItemId; })) {
+    sum->Count = SaturatingAdd(sum->Count, price.Count);
+  } else {
+    sums.push_back(price);
+  }
+}
+
+std::string DeductionPercentText() { return fmt::format("{:.0f}%", 100 * ItemManager::deductionPriceFactor); }
+
+std::string OverflowDialog::Describe(const ItemAddPreview& preview) {
+  return fmt::format("{}共 {} 个：可放入背包 {} 个，剩余 {} 个将按市价{}出售，约得{}。\n请选择：",
+                     ItemUtils::GetName(preview.templateId), preview.requestedCount, preview.addableCount,
+                     preview.overflowCount, DeductionPercentText(),
+                     ItemUtils::GetDeductionPrice(preview.templateId, preview.overflowCount).GetText());
+}
+
+std::string OverflowDialog::Describe(const ItemAddBatchPreview& batch) {
+  std::vector<cfg::ItemPrice> overflow;
+  for (const ItemAddPreview& item : batch.items) {
+    if (item.HasOverflow()) AddToSums(overflow, {item.templateId, item.overflowCount});
+  }
+  const auto saleOf = [](cfg::ItemPrice goods) { return ItemUtils::GetDeductionPrice(goods.ItemId, goods.Count); };
+  std::vector<cfg::ItemPrice> proceeds;
+  for (const cfg::ItemPrice goods : overflow) AddToSums(proceeds, saleOf(goods));
+  std::vector<std::string> proceedTexts;
+  for (const cfg::ItemPrice sum : proceeds) proceedTexts.push_back(sum.GetText());
+  SortBy(overflow, [&](cfg::ItemPrice goods) { return std::pair(-saleOf(goods).Count, goods.ItemId); });
+
+  static_assert(ItemManager::deductionPriceFactor == 0.2f, "The text spells the share out");
+  std::string text = fmt::format("背包已满，尚有 {0} 件未能收入。若继续，此 {0} 件将按市价两成售出，约得 {1}。",
+                                 TotalCount(overflow), Join(proceedTexts, "、"));
+  const int listed = std::min(CountOf(overflow), kListedKinds);
+  for (const cfg::ItemPrice goods : std::span(overflow).first(listed)) {
+    text += fmt::format("\n· {} {}", ItemUtils::GetName(goods.ItemId), goods.Count);
+  }
+  if (const auto rest = std::span(overflow).subspan(listed); !rest.empty()) {
+    text += fmt::format("\n· 其余 {} 种，共 {} 件", rest.size(), TotalCount(rest));
+  }
+  return text;
+}
+
+void OverflowDialog::Show() const {
+  using BtnColor = NotifyUIParam::BtnColor;
+  NotifyUIParam param{"空间不足", content, {{BtnColor::Red, "取消", NotifyManager::CloseThen(onCancel)}}};
+  if (ItemManager::IsStackableGoodsType(bagType)) {
+    const auto expand = [dialog = *this] {
+      Invoke(ItemProtocol::UnlockBagGrid(dialog.bagType) ? dialog.onExpandSuccess : dialog.onCancel);
+    };
+    param.btnParamList.push_back(
+        {BtnColor::Green, "扩容", NotifyManager::CloseThen(expand), GlobalDefines::背包格子解锁});
+  }
+  param.btnParamList.push_back({BtnColor::Green, proceedButtonText, NotifyManager::CloseThen(onConfirmAdd)});
+  NotifyManager::Instance().Notify(std::move(param));
+}
+
+}  // namespace qelmara

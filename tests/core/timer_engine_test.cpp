@@ -1,0 +1,57 @@
+#include "core/timer_engine.h"
+
+#include <gmock/gmock.h>
+
+#include "base/frame_clock.h"
+#include "support/log_capture.h"
+
+namespace qelmara {
+namespace {
+
+void StepFrames(int count) {
+  for (int i = 0; i < count; ++i) FrameClock::Step(0.25f);
+}
+
+TEST(Timers, ARepeatFiresOnceAFrameAtMostAndThenLeaves) {
+  int fired = 0;
+  TimerEngine::Repeat(
+      0.01f, [&] { ++fired; }, 3);
+  StepFrames(2);
+  EXPECT_EQ(fired, 2);
+  StepFrames(5);
+  EXPECT_EQ(fired, 3);
+  EXPECT_EQ(TimerEngine::Instance().ActiveTimerCount(), 0);
+}
+
+TEST(Timers, OnlyGameTimeStandsStill) {
+  std::string trace;
+  FrameClock::SetTimeScale(0);
+  TimerEngine::Delay(0.5f, [&] { trace += "game "; });
+  TimerEngine::Delay(
+      0.5f, [&] { trace += "real "; }, true);
+  TimerExtensions::DelayFrames(3, [&] { trace += "frames "; });
+  StepFrames(9);
+  EXPECT_EQ(trace, "real frames ");
+}
+
+TEST(Timers, AWaitTimesOutWithoutALastLook) {
+  int looks = 0;
+  bool timedOut = false;
+  TimerExtensions::WaitUntil([&] { return ++looks > 3; }, {}, 0.25f, 1, [&] { timedOut = true; });
+  StepFrames(9);
+  EXPECT_TRUE(timedOut);
+  EXPECT_EQ(looks, 3);
+}
+
+TEST(Timers, OneThatThrowsIsStoppedAndStarvesNobody) {
+  const LogCapture log;
+  bool fired = false;
+  TimerEngine::Create(9)->OnUpdate([](float) { throw std::runtime_error("broken"); });
+  TimerEngine::Delay(0.5f, [&] { fired = true; });
+  StepFrames(3);
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(log.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/tb_item.h"
+#include "core/rng_scope.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/item_utils.h"
+#include "messages/main.h"
+#include "support/notify_recorder.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using cfg::ItemType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kCopper = 1, kYuanbao = 2, kRice = 10, kFish = 11, kVase = 20, kPearl = 21;
+
+class Items : public testing::Test {
+ protected:
+  Items() {
+    SetRows<cfg::TbItem>({
+        {.Id = kCopper, .Name = "铜币", .Type = ItemType::货币},
+        {.Id = kYuanbao, .Name = "元宝", .Type = ItemType::货币},
+        {.Id = kRice, .Name = "稻谷", .Type = ItemType::物资, .MaxLimit = 99, .Price = {kCopper, 10}},
+        {.Id = kFish, .Name = "鲜鱼", .Type = ItemType::物资, .MaxLimit = 20, .Price = {kCopper, 50}},
+        {.Id = kVase, .Quality = 1, .Type = ItemType::珍品, .SubType = cfg::ItemSubType::成品, .MaxLimit = 1},
+        {.Id = kPearl, .Quality = 5, .Type = ItemType::珍品, .MaxLimit = 1},
+    });
+    StartWithSlots(3);
+  }
+
+  void StartWithSlots(int slots) {
+    msg::GameMainData data;
+    msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
+    bag.set_item_type(static_cast<int>(ItemType::物资));
+    bag.set_unlock_count(slots);
+    items.Load(data);
+  }
+
+  std::vector<int> StackSizes() const {
+    std::vector<int> sizes;
+    for (const GoodsStack& stack : items.GetGoodsByType(ItemType::物资)) sizes.push_back(stack.count);
+    return sizes;
+  }
+
+  ItemManager& items = ItemManager::Instance();
+  NotifyRecorder notices;
+};
+
+TEST_F(Items, RemovalTakesTheSmallestStacksFirstAndIsAllOrNothing) {
+  items.AddItem(kRice, 200);
+  items.TryRemoveItem(items.GetGoodsByType(ItemType::物资)[0].unitId, 94);
+  ASSERT_THAT(StackSizes(), ElementsAre(5, 99, 2));
+  EXPECT_FALSE(items.TryRemoveItem(kRice, 107));
+  EXPECT_TRUE(items.TryRemoveItem(kRice, 6));
+  EXPECT_THAT(StackSizes(), ElementsAre(1, 99));
+}
+
+TEST_F(Items, ThePreviewAgreesWithTheAddAndNothingVanishes) {
+  RngScope random(7);
+  for (int round = 0; round < 2000; ++round) {
+    if (const auto stacks = items.GetGoodsByType(ItemType::物资); !stacks.empty()) {
+      const GoodsStack stack = random.Pick(stacks);
+      items.TryRemoveItem(stack.unitId, random.Range(1, stack.count));
+    }
+    const int id = random.Range(kRice, kFish);
+    const int count = random.Range(1, 60);
+    const int heldBefore = items.GetCount(id);
+    const ItemAddPreview preview = items.PreviewAdd(id, count);
+    const auto sale = items.AddItem(id, count);
+    ASSERT_EQ(items.GetCount(id) - heldBefore, preview.addableCount);
+    ASSERT_EQ(sale.has_value(), preview.HasOverflow());
+    ASSERT_TRUE(!sale || *sale == ItemUtils::GetDeductionPrice(id, count - preview.addableCount));
+  }
+}
+
+TEST_F(Items, DebtSaturatesAndStillPaysAFreePrice) {
+  items.ForceRemoveCopper(2'000'000'000);
+  items.ForceRemoveCopper(2'000'000'000);
+  EXPECT_EQ(items.copper(), std::numeric_limits<int>::min());
+  EXPECT_TRUE(ItemProtocol::TryPay({kCopper, 0}));
+  EXPECT_FALSE(items.TryRemoveItem(kYuanbao, -5));
+  EXPECT_EQ(items.GetCount(kYuanbao), 0);
+}
+
+TEST_F(Items, AShortageOfCopperOffersTheExchange) {
+  items.AddItem(kYuanbao, 10);
+  EXPECT_FALSE(ItemProtocol::CheckItemEnough({kCopper, 1}));
+  EXPECT_EQ(notices.lastTip(), "铜币不足");
+  notices.Press("确定");
+  EXPECT_EQ(items.copper(), 20000);
+  EXPECT_EQ(items.GetCount(kYuanbao), 0);
+}
+
+TEST_F(Items, EachAnswerToAFullBag) {
+  const struct {
+    const char* button;
+    int yuanbao, fish, copper, successes;
+  } cases[] = {{"取消", 0, 0, 0, 0}, {"添加", 0, 20, 100, 1}, {"扩容", 15, 30, 0, 1}, {"扩容", 14, 0, 0, 0}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.button);
+    StartWithSlots(1);
+    items.AddItem(kYuanbao, expected.yuanbao);
+    int successes = 0, cancels = 0;
+    ItemProtocol::AddItemWithOverflowConfirm(
+        kFish, 30, [&] { ++successes; }, [&] { ++cancels; });
+    notices.Press(expected.button);
+    EXPECT_EQ(items.GetCount(kFish), expected.fish);
+    EXPECT_EQ(items.copper(), expected.copper);
+    EXPECT_EQ(successes, expected.successes);
+    EXPECT_EQ(successes + cancels, 1);
+  }
+}
+
+TEST_F(Items, ABatchSharesItsRoomAndListsTheDearestOverflowFirst) {
+  StartWithSlots(1);
+  ItemProtocol::AddItemsWithOverflowConfirm({{kRice, 60}, {kRice, 60}, {kFish, 5}});
+  ASSERT_TRUE(notices.notify);
+  EXPECT_THAT(notices.notify->content, HasSubstr("尚有 26 件"));
+  EXPECT_THAT(notices.notify->content, testing::EndsWith("\n· 鲜鱼 5\n· 稻谷 21"));
+  notices.Press("售出余货");
+  EXPECT_EQ(items.copper(), 92);
+}
+
+TEST_F(Items, TreasuresWithoutASubKindAreRareAndTheBestSortFirst) {
+  items.AddItem(kVase, 1);
+  items.AddItem(kPearl, 2);
+  EXPECT_EQ(ItemSelectQuery::CountSelectableGoods(ItemType::珍品, cfg::ItemSubType::奇珍), 2);
+  EXPECT_EQ(ItemUtils::SortByQualityAndId(items.GetGoodsByType(ItemType::珍品)).front().templateId, kPearl);
+}
+
+TEST_F(Items, BagsAndUnitIdsSurviveASave) {
+  items.AddItem(kFish, 25, true, 44);
+  items.AddItem(kRice, 3);
+  items.ForceRemoveCopper(300);
+  const auto before = items.GetGoodsByType(ItemType::物资);
+  msg::GameMainData data;
+  items.Save(data);
+  StartWithSlots(0);
+  items.Load(data);
+  EXPECT_EQ(items.GetGoodsByType(ItemType::物资), before);
+  EXPECT_EQ(items.copper(), -300);
+  items.AddItem(kVase, 1);
+  EXPECT_EQ(items.GetGoodsByType(ItemType::珍品)[0].unitId, ItemUnitId{4});
+}
+
+}  // namespace
+}  // namespace qelmara
