@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "base/ranges.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/families/player_annual_settlement_pass.h"
+#include "gameplay/families/servants/servant_protocol.h"
+#include "gameplay/families/settlement/household_taste_upgrade_pass.h"
+#include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using Gate = NegativeCopperCrossYearGate;
+using Settlement = PlayerAnnualSettlementPass;
+
+class HouseholdTest : public testing::Test {
+ protected:
+  HouseholdTest() {
+    SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_铜币_ID, .Name = "铜币", .Type = cfg::ItemType::货币}});
+  }
+
+  static int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
+  static void Earn(int copper) { ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, copper); }
+
+  void InsistInDebt() {
+    ItemProtocol::ForceRemoveCopper(Copper() + 1);
+    Gate::TryConfirmInsistCrossYear({});
+    screen.Press("坚持跨年");
+  }
+
+  NotifyRecorder screen;
+  Family& clan = MakePlayerClan({.cells = {{5, 5}, {6, 5}, {7, 5}}});
+};
+
+TEST_F(HouseholdTest, TaxesAreTakenAsPreviewedOnceUnlockedEvenIntoDebt) {
+  AddClanMember(clan);
+  AddClanMember(clan).SetDeath();
+  Earn(100);
+  EXPECT_EQ(Settlement::Run().copperEnd, 100);
+
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  EXPECT_EQ(Settlement::PreviewAnnualTax(&clan, 9).KeLiTax, 0);
+  EXPECT_EQ(Settlement::PreviewAnnualTax(&clan, 1234).Total(), 123 + 3 * 30 + 2 * 20);
+
+  const AnnualTaxPreview preview = Settlement::PreviewAnnualTax(&clan);
+  const PlayerAnnualSettlementResult result = Settlement::Run();
+  EXPECT_EQ(result.tax, preview);
+  EXPECT_EQ(Copper(), -30);
+  EXPECT_FALSE(result.starved);
+}
+
+TEST_F(HouseholdTest, TheGateAsksOnlyInDebt) {
+  int yearsEnded = 0;
+  const auto endYear = [&] { ++yearsEnded; };
+  Gate::TryConfirmInsistCrossYear(endYear);
+  EXPECT_EQ(yearsEnded, 1);
+
+  ItemProtocol::ForceRemoveCopper(40);
+  Gate::TryConfirmInsistCrossYear(endYear);
+  EXPECT_THAT(screen.notify->content, testing::StartsWith("府库亏空（当前铜币 -40）。"));
+  screen.Press("取消跨年");
+  EXPECT_EQ(yearsEnded, 1);
+  EXPECT_FALSE(Gate::PendingStarvationPenalty());
+
+  Gate::TryConfirmInsistCrossYear(endYear);
+  screen.Press("坚持跨年");
+  EXPECT_EQ(yearsEnded, 2);
+  EXPECT_TRUE(Gate::PendingStarvationPenalty());
+}
+
+TEST_F(HouseholdTest, InsistingStarvesOneMemberAndTheLeaderLast) {
+  RoleBasic& member = AddClanMember(clan);
+  InsistInDebt();
+  EXPECT_EQ(Settlement::Run().starvedRoleId, member.id());
+  EXPECT_FALSE(Settlement::Run().starved);
+
+  member.SetDeath();
+  InsistInDebt();
+  EXPECT_EQ(Settlement::Run().starvedRoleId, clan.leaderId());
+}
+
+TEST_F(HouseholdTest, AnAbandonedInsistenceStarvesNobodyLater) {
+  InsistInDebt();
+  Earn(500);
+  Gate::TryConfirmInsistCrossYear({});
+  EXPECT_FALSE(Settlement::Run().starved);
+
+  InsistInDebt();
+  msg::GameMainData otherSlot;
+  FamilyManager::Instance().Load(otherSlot);
+  EXPECT_FALSE(Gate::PendingStarvationPenalty());
+}
+
+TEST_F(HouseholdTest, ServantsAreChargedForOnlyWhenHired) {
+  Earn(799);
+  for (const int count : {0, -2, 4, 1 << 30}) EXPECT_FALSE(ServantProtocol::EmployServant(count));
+  EXPECT_EQ(screen.lastTip(), "铜币不足");
+  EXPECT_TRUE(ServantProtocol::EmployServant(2));
+  EXPECT_EQ(clan.servantCount(), 2);
+
+  clan.DetachLanded();
+  EXPECT_FALSE(ServantProtocol::EmployServant(1));
+  EXPECT_EQ(Copper(), 399);
+}
+
+TEST_F(HouseholdTest, WorkTurnsActionPointsIntoCopperAndPractice) {
+  RoleManager::Instance().SetAp(4);
+  const RoleId worker = clan.leaderId();
+  EXPECT_FALSE(FamilyProtocol::DoFamilyWork(worker, cfg::AttrType::All, 1));
+  EXPECT_FALSE(FamilyProtocol::DoFamilyWork(0, cfg::AttrType::书, 1));
+  EXPECT_FALSE(FamilyProtocol::DoFamilyWork(worker, cfg::AttrType::书, 5));
+  EXPECT_THAT(screen.tips, testing::ElementsAre("无法打工", "请先指派家族成员", "行动力不足"));
+
+  EXPECT_TRUE(FamilyProtocol::DoFamilyWork(worker, cfg::AttrType::书, 3));
+  EXPECT_EQ(Copper(), 300);
+  EXPECT_EQ(RoleManager::Instance().ap(), 1);
+  EXPECT_EQ(LeaderOf(clan).GetAttrExpCurrent(cfg::AttrType::书), 3);
+}
+
+TEST_F(HouseholdTest, AtMostFiveTastesAreRefinedInAYear) {
+  const auto taste = [](int id, int level, int itemId) {
+    cfg::Trait trait;
+    trait.Id = id;
+    trait.Level = level;
+    trait.Series = id / 10;
+    trait.TraitType = cfg::TraitType::家用特质;
+    trait.HouseholdItems = {{itemId, 0}};
+    return trait;
+  };
+  SetRows<cfg::TbTrait>({taste(11, 1, 20001), taste(22, 2, 30002), taste(12, 2, 30001)});
+  std::vector<RoleBasic*> members;
+  for (int i = 0; i < 600; ++i) members.push_back(&AddClanMember(clan));
+  for (RoleBasic* member : members) member->AddTrait(11);
+
+  HouseholdTasteUpgradePass::Run();
+  const auto refined = Filter(members, [](const RoleBasic* member) { return member->HasTrait(12); });
+  ASSERT_EQ(refined.size(), 5u);
+  EXPECT_FALSE(refined.front()->HasTrait(11));
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/tb_family_influence.h"
+#include "config/tables/tb_family_level.h"
+#include "core/event_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family_events.h"
+#include "gameplay/families/family_influence_helper.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+
+class InfluenceTest : public testing::Test {
+ protected:
+  InfluenceTest() {
+    SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣"}, {.Id = 2, .Name = "寒门"}});
+    SetRows<cfg::TbFamilyInfluence>({{.Id = 3, .LevelId = 1, .Influence = 300, .OwnPlotLimit = 7},
+                                     {.Id = 1, .LevelId = 1, .Influence = 10, .OwnPlotLimit = 3},
+                                     {.Id = 2, .LevelId = 1, .Influence = 100, .OwnPlotLimit = 5},
+                                     {.Id = 4, .LevelId = 2, .Influence = 500},
+                                     {.Id = 5, .LevelId = 2, .Influence = 900}});
+  }
+
+  NotifyRecorder screen;
+  Family& clan = MakePlayerClan();
+};
+
+TEST_F(InfluenceTest, TiersFollowTheirThresholds) {
+  const struct { int influence, tier, next; } cases[] = {{0, 1, 1}, {100, 2, 3}, {250, 2, 3}, {300, 3, 4}};
+  for (const auto& [influence, tier, next] : cases) {
+    EXPECT_EQ(FamilyInfluenceHelper::GetInfluenceTierCfg(1, influence)->Id, tier) << influence;
+    EXPECT_EQ(FamilyInfluenceHelper::GetNextInfluenceTierCfg(1, influence)->Id, next) << influence;
+  }
+  EXPECT_EQ(FamilyInfluenceHelper::GetNextInfluenceTierCfg(2, 900), nullptr);
+  EXPECT_EQ(FamilyInfluenceHelper::GetInfluenceCap(2), 900);
+
+  clan.ModifyInfluence(100);
+  FamilyManager::Instance().ModifyExtraUnlockTileCount(2);
+  EXPECT_EQ(clan.GetOwnPlotLimit(), 7);
+  FamilyManager::Instance().ModifyExtraUnlockTileCount(-5);
+  EXPECT_EQ(clan.GetOwnPlotLimit(), 5);
+}
+
+TEST_F(InfluenceTest, InfluenceStaysBetweenZeroAndTheNextLevel) {
+  std::vector<int> deltas;
+  const Subscription watch =
+      Subscribe<FamilyPlayerInfluenceChangedEvent>([&](const auto& event) { deltas.push_back(event.delta); });
+  for (const int delta : {480, 100, 100, -1000}) clan.ModifyInfluence(delta);
+  EXPECT_THAT(deltas, ElementsAre(480, 20, -500));
+}
+
+TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesAndLiftsTheCommonerOrigin) {
+  RoleBasic& ancestor = AddClanMember(clan);
+  RoleBasic& inLaw = AddClanMember(clan, {.mainLine = false});
+  for (RoleBasic* role : {&ancestor, &inLaw}) role->AddTrait(GlobalDefines::特质_布衣出身);
+  ancestor.SetDeath();
+  std::vector<int> unlocked;
+  const Subscription watch =
+      Subscribe<FeatureUnlockEvent>([&](const auto& event) { unlocked.push_back(event.FeatureId); });
+
+  clan.ModifyInfluence(499);
+  FamilyProtocol::ConfirmFamilyLevelBreakthrough();
+  EXPECT_EQ(screen.lastTip(), "当前威望不足以突破世家等级");
+  EXPECT_FALSE(screen.notify);
+
+  clan.ModifyInfluence(1);
+  FamilyProtocol::ConfirmFamilyLevelBreakthrough();
+  screen.Press("确定");
+  EXPECT_EQ(screen.lastTip(), "世家等级已突破至「寒门」");
+  EXPECT_EQ(clan.level(), 2);
+  EXPECT_EQ(clan.influence(), 500);
+  EXPECT_THAT(unlocked, ElementsAre(2, 3, 4, 5, 7));
+  EXPECT_FALSE(ancestor.HasTrait(GlobalDefines::特质_布衣出身));
+  EXPECT_TRUE(inLaw.HasTrait(GlobalDefines::特质_布衣出身));
+  EXPECT_FALSE(FamilyManager::Instance().TryBreakthroughLevel());
+}
+
+}  // namespace
+}  // namespace qelmara

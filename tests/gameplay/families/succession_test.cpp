@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include "base/frame_clock.h"
+#include "config/tables/tb_family_border_color.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "support/log_capture.h"
+#include "support/succession_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+void Kill(RoleBasic& role) {
+  role.SetDeath();
+  FamilySuccessionManager::OnRoleDied(&role);
+}
+
+// Advances a year in which the given thing happens between the clans' two steps.
+void AdvanceYear(Action duringTheYear) {
+  struct Step final : IGameTurn {
+    void GameTurnEnd() override { action(); }
+    void GameTurnStart() override {}
+    Action action;
+  } step;
+  step.action = std::move(duringTheYear);
+  GameTurnManager::Instance().Init({&FamilyManager::Instance(), &step});
+  GameTurnManager::Instance().NextTurn();
+}
+
+class SuccessionTest : public testing::Test {
+ protected:
+  std::string OpenTitle() const { return dialogs.notify ? dialogs.notify->title : ""; }
+
+  void ExpectGameOver(const std::string& reason) {
+    EXPECT_TRUE(player.IsDestroyed());
+    ASSERT_EQ(OpenTitle(), "游戏结束");
+    EXPECT_THAT(dialogs.notify->content, HasSubstr(reason));
+    dialogs.Press("确定");
+    EXPECT_TRUE(screens.returnedToMainMenu);
+    EXPECT_FALSE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
+  }
+
+  NotifyRecorder dialogs;
+  SuccessionRecorder screens{dialogs};
+  Family& player = MakePlayerClan({.borderColor = 1});
+  Family& rival = MakeRivalClan({.surname = "王", .level = 5, .borderColor = 2});
+};
+
+TEST_F(SuccessionTest, ARivalPassesToTheFirstBornOfTheEldestChildrenThenToItsOldestMember) {
+  RoleBasic& uncle = AddClanMember(rival, {.age = 60});
+  RoleBasic& laterUncle = AddClanMember(rival, {.age = 60});
+  AddClanMember(rival, {.age = 9, .parent = &LeaderOf(rival)});
+  RoleBasic& firstTwin = AddClanMember(rival, {.age = 12, .parent = &LeaderOf(rival)});
+  AddClanMember(rival, {.age = 12, .parent = &LeaderOf(rival)});
+
+  for (const RoleBasic* heir : {&firstTwin, &laterUncle, &uncle}) {
+    const PresumptiveHeirResult preview = FamilySuccessionManager::FindPresumptiveHeir(&rival);
+    EXPECT_EQ(preview.Heir, heir);
+    EXPECT_FALSE(preview.HasCrisis());
+    Kill(LeaderOf(rival));
+    EXPECT_EQ(rival.leaderId(), heir->id());
+  }
+}
+
+TEST_F(SuccessionTest, ThePreviewWarnsOfEachWayTheMainLineCanEnd) {
+  const auto crisis = [&] { return FamilySuccessionManager::FindPresumptiveHeir(&rival).CrisisText; };
+  EXPECT_EQ(crisis(), "主世系无人承续，族长离世后本族将灭亡。");
+  AddClanMember(rival, {.mainLine = false});
+  EXPECT_EQ(crisis(), "主世系无人承续，族长离世后旁支将易主掌家。");
+  AddClanMember(player, {.parent = &LeaderOf(rival)});
+  EXPECT_EQ(crisis(), "嫡系已入李氏，族长离世后本族将并入李氏。");
+}
+
+TEST_F(SuccessionTest, ASideBranchFoundsANewClanOnTheOldEstate) {
+  SetRows<cfg::TbFamilyBorderColor>({{.Id = 1}, {.Id = 2}, {.Id = 3}});
+  const Cell home = rival.centerPos();
+  rival.AddBuild(77);
+  rival.AddServant(4);
+  RoleBasic& youth = AddClanMember(rival, {.age = 18, .mainLine = false});
+  RoleBasic& elder = AddClanMember(rival, {.age = 50, .mainLine = false, .surname = "陈"});
+
+  Kill(LeaderOf(rival));
+
+  EXPECT_TRUE(rival.IsDestroyed());
+  EXPECT_TRUE(rival.IsWild());
+  const Family& line = *elder.family();
+  EXPECT_EQ(line.fullName(), "陈家");
+  EXPECT_EQ(line.leaderId(), elder.id());
+  EXPECT_EQ(line.officialGenealogyId(), elder.genealogyId());
+  EXPECT_THAT(line.aliveRoleList(), ElementsAre(youth.id(), elder.id()));
+  EXPECT_EQ(line.level(), 2);
+  EXPECT_EQ(line.servantCount(), 0);
+  EXPECT_EQ(line.borderColorIndex(), 3);
+  EXPECT_EQ(FamilyManager::Instance().IsPosHasOwner(home), line.familyId());
+  EXPECT_EQ(FamilyManager::Instance().IsBuildHasOwner(77), line.familyId());
+  EXPECT_THAT(FamilyManager::Instance().GetNearbyFamilies(player.familyId()), ElementsAre(line.familyId()));
+  ASSERT_EQ(screens.changes.size(), 1u);
+  EXPECT_EQ(screens.changes[0].oldFamilySurname, "王");
+  EXPECT_EQ(screens.changes[0].centerPos, home);
+}
+
+TEST_F(SuccessionTest, AClanWithNobodyLeftFalls) {
+  const Cell home = rival.centerPos();
+  Kill(AddClanMember(rival));
+  Kill(LeaderOf(rival));
+
+  EXPECT_TRUE(rival.IsDestroyed());
+  EXPECT_FALSE(FamilyManager::Instance().IsPosHasOwner(home));
+  ASSERT_EQ(screens.falls.size(), 1u);
+  EXPECT_EQ(screens.falls[0].landCount, 1);
+  EXPECT_EQ(screens.falls[0].totalPopulation, 2);
+  EXPECT_EQ(screens.falls[0].centerPos, home);
+}
+
+TEST_F(SuccessionTest, TheSweepReplacesARivalLeaderWhoHasMovedAway) {
+  const RoleBasic& brother = AddClanMember(rival);
+  LeaderOf(rival).SetFamily(player.familyId());
+  FamilySuccessionManager::OnCloudEndExpend();
+  EXPECT_EQ(rival.leaderId(), brother.id());
+}
+
+TEST_F(SuccessionTest, ThePlayerPicksAnHeir) {
+  const RoleBasic& child = AddClanMember(player, {.age = 3});
+  RoleManager::Instance().SetAp(0);
+  Kill(LeaderOf(player));
+  EXPECT_TRUE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
+  dialogs.Press("确定");
+  FrameClock::Step();
+  EXPECT_EQ(OpenTitle(), "") << "the picker is not interrupted";
+
+  screens.Pick(child.id());
+  FrameClock::Step();
+  EXPECT_EQ(player.leaderId(), child.id());
+  EXPECT_EQ(RoleManager::Instance().ap(), RoleManager::Instance().GetMaxAP());
+  EXPECT_FALSE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
+  EXPECT_FALSE(screens.IsHeirPickerOpen());
+  EXPECT_EQ(OpenTitle(), "");
+}
+
+TEST_F(SuccessionTest, ARefusedPickAsksAgain) {
+  AddClanMember(player);
+  const RoleBasic& outsider = AddClanMember(player, {.mainLine = false});
+  Kill(LeaderOf(player));
+  dialogs.Press("确定");
+
+  const LogCapture log;
+  screens.Pick(outsider.id());
+  EXPECT_TRUE(log.Has("SetFamilyLeader 失败"));
+  EXPECT_EQ(OpenTitle(), "族长离世");
+}
+
+TEST_F(SuccessionTest, AChildOutsideTheGenealogyTakesOverUnasked) {
+  const RoleBasic& child = AddClanMember(player, {.mainLine = false, .parent = &LeaderOf(player)});
+  Kill(LeaderOf(player));
+  EXPECT_EQ(player.leaderId(), child.id());
+  EXPECT_EQ(OpenTitle(), "");
+}
+
+TEST_F(SuccessionTest, AnOnlyChildInAFallenClanEndsTheGame) {
+  AddClanMember(rival, {.parent = &LeaderOf(player)});
+  rival.MarkDestroyed();
+  Kill(LeaderOf(player));
+  ExpectGameOver("家族已无力传承");
+}
+
+TEST_F(SuccessionTest, TheLastHeirDyingUnderTheNoticeEndsTheGame) {
+  RoleBasic& heir = AddClanMember(player);
+  Kill(LeaderOf(player));
+  Kill(heir);
+  dialogs.Press("确定");
+  EXPECT_FALSE(screens.IsHeirPickerOpen());
+  ExpectGameOver("家族已无在世直系血脉成员");
+}
+
+TEST_F(SuccessionTest, ANoticeThatAnotherDialogReplacedComesBack) {
+  RoleBasic& heir = AddClanMember(player);
+  const auto expectItComesBack = [&](const std::string& title) {
+    NotifyManager::Instance().SimpleNotify("别事", "");
+    FrameClock::Step();
+    EXPECT_EQ(OpenTitle(), "别事");
+    dialogs.Press("确定");
+    FrameClock::Step();
+    ASSERT_EQ(OpenTitle(), title);
+  };
+
+  Kill(LeaderOf(player));
+  expectItComesBack("族长离世");
+  Kill(heir);
+  dialogs.Press("确定");
+  expectItComesBack("游戏结束");
+}
+
+TEST_F(SuccessionTest, ADeathDuringTheAdvanceIsAnnouncedAfterTheClouds) {
+  AddClanMember(player);
+  AdvanceYear([&] { Kill(LeaderOf(player)); });
+  FrameClock::Step();
+  EXPECT_EQ(OpenTitle(), "");
+
+  FamilySuccessionManager::OnCloudEndExpend();
+  EXPECT_EQ(OpenTitle(), "族长离世");
+}
+
+TEST_F(SuccessionTest, TheYearOutlastsEveryClan) {
+  AdvanceYear([&] {
+    Kill(LeaderOf(rival));
+    Kill(LeaderOf(player));
+    FamilyManager::Instance().GameTurnEnd();
+  });
+  EXPECT_EQ(OpenTitle(), "");
+  FamilySuccessionManager::OnCloudEndExpend();
+  ExpectGameOver("家族已无在世直系血脉成员");
+}
+
+TEST_F(SuccessionTest, LoadingForgetsAnOpenQuestion) {
+  AddClanMember(player);
+  Kill(LeaderOf(player));
+  NotifyManager::Instance().CloseNotify();
+
+  msg::GameMainData otherSlot;
+  FamilyManager::Instance().Load(otherSlot);
+  FrameClock::Step();
+  EXPECT_FALSE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
+  EXPECT_EQ(OpenTitle(), "");
+}
+
+TEST_F(SuccessionTest, ADynastyChangeCanBeForcedOnlyOnARival) {
+  EXPECT_FALSE(FamilySuccessionManager::ForceDynastyChange(999));
+  EXPECT_FALSE(FamilySuccessionManager::ForceDynastyChange(player.leaderId()));
+  EXPECT_TRUE(FamilySuccessionManager::ForceDynastyChange(AddClanMember(rival).id()));
+  EXPECT_TRUE(rival.IsDestroyed());
+}
+
+}  // namespace
+}  // namespace qelmara
