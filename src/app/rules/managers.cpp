@@ -4,6 +4,7 @@
 #include "core/game_turn_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
@@ -75,7 +76,7 @@ std::vector<ISave*> SaveOrder() {
       // GuideManager
       // GenealogyManager
       &GameTurnManager::Instance(),
-      // FeatureUnlockManager
+      &FeatureUnlockManager::Instance(),
       // FamilySchemeManager
       &FamilyManager::Instance(),
       // CrownGiftManager
