@@ -15,3 +15,4 @@ add_dependencies(assets art)
 
 file(MAKE_DIRECTORY ${QELMARA_ASSETS_DIR})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/sound ${QELMARA_ASSETS_DIR}/Sound SYMBOLIC)
+configure_file(content/settings.jsonc ${QELMARA_ASSETS_DIR}/settings.jsonc COPYONLY)

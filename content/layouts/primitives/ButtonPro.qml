@@ -1,0 +1,15 @@
+import QtQuick
+import Qelmara
+
+// A button without a look. Put pictures and texts in it, and let them follow these properties.
+Selectable {
+    property string text
+    property color textColor: Theme.ink
+    property bool selected: false
+    // The click also goes to the object beneath.
+    property bool enableTouchPass: false
+    // From 0 to 1 while a long press is held.
+    property real longPressFill: 0
+
+    widget: "ButtonPro"
+}

@@ -1,0 +1,60 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/game_launch.h"
+#include "app/options.h"
+#include "base/paths.h"
+#include "core/audio_engine.h"
+#include "core/scene_values.h"
+#include "core/version.h"
+#include "engine/host.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kUsageError = 2;
+
+void LoadSceneValues(const Options& options) {
+  const auto file = AssetPath("Assets/ABs/settings.jsonc");
+  const auto text = ReadFile(file);
+  if (!text) throw std::runtime_error("cannot read " + file.string());
+  SceneValues::Current() = SceneValues::Parse(*text);
+  SceneValues::Current().isDebug = options.debug;
+}
+
+int Play(const Options& options) {
+  if (!engine::Host::HasDisplay()) throw std::runtime_error("there is no display to open the game on");
+  if (options.dataDir) SetDataDir(*options.dataDir);
+  LoadSceneValues(options);
+
+  engine::Host host({.title = "Qelmara"});
+  GameLaunch::Instance().OnCreated();
+  const int exitCode = host.Run();
+  AudioEngine::Instance().SetDevice(nullptr);
+  return exitCode;
+}
+
+int Main(const Options& options) {
+  if (options.help) {
+    fmt::print("{}", Options::Usage());
+  } else if (options.version) {
+    fmt::print("Qelmara {}\n", GameVersion());
+  } else {
+    return Play(options);
+  }
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace qelmara
+
+int main(int argc, char** argv) {
+  try {
+    return qelmara::Main(qelmara::Options::Parse(std::vector<std::string_view>(argv + 1, argv + argc)));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "qelmara: {}\n", error.what());
+    return dynamic_cast<const std::invalid_argument*>(&error) != nullptr ? qelmara::kUsageError : EXIT_FAILURE;
+  }
+}

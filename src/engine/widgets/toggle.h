@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/widgets/selectable.h"
+
+namespace qelmara::engine {
+
+// An on-off switch.
+class Toggle : public Selectable {
+ public:
+  using Selectable::Selectable;
+
+  bool isOn() const { return GetBool("isOn"); }
+  void SetIsOnWithoutNotify(bool on) { Set("isOn", on); }
+  void SetIsOn(bool on) {
+    if (on == isOn()) return;
+    SetIsOnWithoutNotify(on);
+    Invoke(onValueChanged_, on);
+  }
+  void OnValueChanged(std::function<void(bool)> handler) { onValueChanged_ = std::move(handler); }
+
+  void OnPointerClick(PointerEvent&) override {
+    if (interactable()) SetIsOn(!isOn());
+  }
+
+ private:
+  std::function<void(bool)> onValueChanged_;
+};
+
+}  // namespace qelmara::engine

@@ -1,0 +1,44 @@
+#include "ui/framework/atlas_engine.h"
+
+#include "config/tables/tb_building.h"
+#include "config/tables/tb_item.h"
+#include "engine/atlas.h"
+
+namespace qelmara {
+namespace {
+
+std::string_view FolderOf(AtlasType type) {
+  switch (type) {
+    case AtlasType::Item:
+      return "items";
+    case AtlasType::Custom:
+      return "custom";
+    case AtlasType::Build_Tile:
+      return "buildings";
+  }
+  return {};
+}
+
+}  // namespace
+
+engine::Sprite AtlasEngine::GetSprite(AtlasType type, std::string_view name) const {
+  // Rows may borrow a picture from another feature's folder.
+  const engine::Sprite own = engine::FindSprite(FolderOf(type), name);
+  return own ? own : engine::FindSprite({}, name);
+}
+
+engine::Sprite AtlasEngine::GetItemSprite(int itemId) const {
+  const cfg::Item* row = Table<cfg::TbItem>().GetOrDefault(itemId);
+  return row != nullptr ? GetSprite(AtlasType::Item, row->SpriteName) : engine::Sprite();
+}
+
+engine::Sprite AtlasEngine::GetBuildTileSprite(int buildingLevelId) const {
+  const cfg::Building* row = Table<cfg::TbBuilding>().GetOrDefault(buildingLevelId);
+  return row != nullptr ? GetSprite(AtlasType::Build_Tile, row->ResName) : engine::Sprite();
+}
+
+engine::Sprite AtlasEngine::GetAttrSprite(cfg::AttrType art) const {
+  return GetSprite(AtlasType::Custom, cfg::ToString(art));
+}
+
+}  // namespace qelmara

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "config/enums/attr_type.h"
+#include "core/singleton.h"
+#include "engine/bitmap.h"
+
+namespace qelmara {
+
+// The folders items, custom and buildings of content/art.
+enum class AtlasType { Item = 1, Custom, Build_Tile };
+
+// The icons that all screens share. An unknown name or id gives no sprite.
+class AtlasEngine : public Singleton<AtlasEngine> {
+ public:
+  engine::Sprite GetSprite(AtlasType type, std::string_view name) const;
+  engine::Sprite GetItemSprite(int itemId) const;
+  engine::Sprite GetBuildTileSprite(int buildingLevelId) const;
+  engine::Sprite GetAttrSprite(cfg::AttrType art) const;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/framework/ui_defines.h"
+#include "ui/framework/ui_link.h"
+
+namespace qelmara {
+
+namespace engine {
+class InputField;
+}
+
+class UIUtils {
+ public:
+  // The nearest links under the node, depth first; not the links inside those.
+  static std::vector<UILink*> GetChildUILinks(const engine::Node& node);
+  // From a screen's name or its number.
+  static UIDefines StringToUIDefines(std::string_view name, bool ignoreCase);
+  static bool IsDecimal(std::string_view text);
+  // Where a world point lies in the target's parent, for the target's own SetLocalPosition.
+  static std::optional<Vec2> WorldToUIPosition(Vec2 worldPosition, const engine::Node* target);
+  static void RegisterInputLimit(engine::InputField* input, int limit);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace qelmara {
+
+// Greys everything under it until it is next hidden. For a grey that lasts, call SetGray on any node.
+class GrayscaleComponent : public engine::Node {
+ public:
+  using Node::Node;
+
+  bool IsGray() const { return GetBool("gray"); }
+  void SetIsGray(bool gray) {
+    if (gray != IsGray()) SetGrayscale(gray);
+  }
+  void SetGrayscale(bool gray) { SetGray(gray); }
+
+  void OnCreated() override {
+    if (IsGray()) SetGrayscale(true);
+  }
+  void OnDisable() override { SetGrayscale(false); }
+};
+
+}  // namespace qelmara

@@ -1,0 +1,70 @@
+#include "engine/tween/tween.h"
+
+#include "base/frame_clock.h"
+#include "support/ui/screen_test.h"
+
+namespace qelmara::engine {
+namespace {
+
+class TweenTest : public ScreenTest {
+ protected:
+  Tween To(float end, float duration) {
+    return Tween::To([this] { return Tween::Channels{value}; }, [this](const Tween::Channels& now) { value = now[0]; },
+                     {end}, duration)
+        .SetEase(Ease::Linear);
+  }
+  float After(float seconds) {
+    FrameClock::Step(seconds);
+    return value;
+  }
+
+  float value = 10;
+  int completions = 0;
+  Action count = [this] { ++completions; };
+};
+
+TEST_F(TweenTest, DelayRelativeAndYoyo) {
+  const Tween tween = To(4, 1).SetRelative().SetDelay(1).SetLoops(2, LoopType::Yoyo).OnComplete(count);
+  EXPECT_EQ(After(0.5f), 10);
+  EXPECT_EQ(After(1), 12);
+  EXPECT_EQ(After(0.75f), 13);
+  EXPECT_EQ(After(5), 10);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tween.isActive());
+}
+
+TEST_F(TweenTest, FromJumpsAtOnceAndPlaysBack) {
+  To(0, 1).From();
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(After(1), 10);
+}
+
+TEST_F(TweenTest, KillLeavesTheValueAndCompleteFinishesOnce) {
+  To(20, 1).OnComplete(count).Kill();
+  EXPECT_EQ(After(1), 10);
+  Tween tween = To(20, 1).OnComplete(count);
+  tween.Complete();
+  tween.Kill(true);
+  EXPECT_EQ(value, 20);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, OnlyRealTimeRunsWhileTheGameStandsStill) {
+  FrameClock::SetTimeScale(0);
+  Tween::DelayedCall(0.1f, count);
+  To(20, 1).SetRealTime();
+  EXPECT_EQ(After(0.5f), 15);
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, ASequenceChainsItsTweensAndRepeatsItsCallbacks) {
+  Tween::Sequence().AppendCallback(count).Append(To(20, 1)).AppendInterval(1).Append(To(0, 1)).SetLoops(2);
+  EXPECT_EQ(After(1.5f), 20);
+  EXPECT_EQ(After(1), 10);
+  EXPECT_EQ(After(1), 15);
+  EXPECT_EQ(After(9), 0);
+  EXPECT_EQ(completions, 2);
+}
+
+}  // namespace
+}  // namespace qelmara::engine

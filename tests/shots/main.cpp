@@ -1,0 +1,79 @@
+// qelmara-shots DIR [FILTER]: writes a picture of every screen whose shot has FILTER in its name.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "base/log.h"
+#include "shots/shot.h"
+#include "support/temporary_data_dir.h"
+
+namespace qelmara {
+
+std::map<std::string, ShotFunction>& Shots() {
+  static std::map<std::string, ShotFunction> shots;
+  return shots;
+}
+
+void ShotDriver::Save(const std::string& name, float settleSeconds) {
+  Wait(settleSeconds);
+  const std::filesystem::path file = folder_ / (name + ".png");
+  if (!host().Capture().Save(file)) throw std::runtime_error("Cannot write " + file.string());
+  hasSaved_ = true;
+  fmt::print("{}\n", file.string());
+}
+
+namespace {
+
+constexpr int kShotsAtOnce = 4;
+
+bool TakeShot(const std::string& name, ShotFunction shoot, const std::filesystem::path& folder) {
+  const TemporaryDataDir dataDir;
+  bool loggedError = false;
+  const Subscription watch =
+      ListenToLog([&](LogLevel level, std::string_view) { loggedError |= level == LogLevel::Error; });
+  RunGuarded(name + ":", [&] {
+    ShotDriver ui(folder);
+    ui.Launch();
+    UIManager::Instance().CloseAll();
+    shoot(ui);
+    if (!ui.hasSaved()) ui.Save(name);
+  });
+  return !loggedError;
+}
+
+// Returns how many failed.
+int TakeShots(const std::filesystem::path& folder, std::string_view filter) {
+  std::map<pid_t, std::string> running;
+  int failures = 0;
+  const auto waitForOne = [&] {
+    int status = 0;
+    const std::string name = running.extract(wait(&status)).mapped();
+    if (status == 0) return;
+    fmt::print(stderr, "FAILED: {}\n", name);
+    ++failures;
+  };
+  for (const auto& [name, shoot] : Shots()) {
+    if (name.find(filter) == std::string::npos) continue;
+    if (running.size() == kShotsAtOnce) waitForOne();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("Cannot start a process");
+    if (child == 0) std::exit(TakeShot(name, shoot, folder) ? EXIT_SUCCESS : EXIT_FAILURE);
+    running[child] = name;
+  }
+  while (!running.empty()) waitForOne();
+  return failures;
+}
+
+}  // namespace
+}  // namespace qelmara
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3 || argv[1][0] == '-') {
+    fmt::print(stderr, "Usage: qelmara-shots DIR [FILTER]\n");
+    return EXIT_FAILURE;
+  }
+  qelmara::SetPrintedLogLevel(qelmara::LogLevel::Warning);
+  std::filesystem::create_directories(argv[1]);
+  return qelmara::TakeShots(argv[1], argc > 2 ? argv[2] : "") == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Qelmara
+
+UILink {
+    UITab { uiName: "SummaryFamilyUI" }
+    Item {
+        UITab { uiName: "summarymarketui" }
+    }
+}

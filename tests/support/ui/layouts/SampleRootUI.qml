@@ -1,0 +1,6 @@
+import Qelmara
+
+SampleScreenUI {
+    layerType: UILink.Root
+    blackBg: false
+}

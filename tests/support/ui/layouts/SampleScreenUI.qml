@@ -1,0 +1,9 @@
+import QtQuick
+import Qelmara
+
+UILink {
+    layerType: UILink.Pop
+    blackBg: true
+
+    ButtonPro { objectName: "btnpAction"; anchors.centerIn: parent; width: 200; height: 100 }
+}
