@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "base/ranges.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/main.h"
+#include "support/notify_recorder.h"
+#include "support/role_event_log.h"
+#include "support/test_clans.h"
+#include "support/test_people.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+RoleManager& Roles() { return RoleManager::Instance(); }
+
+TEST(RoleRegistryTest, IdsAreNeverReusedAndATakenIdKeepsItsOwner) {
+  RoleBasic& first = AddPerson({.name = "甲"});
+  EXPECT_EQ(first.id(), 1);
+  RoleProtocol::RemoveRole(AddPerson().id());
+  EXPECT_EQ(AddPerson().id(), 3);
+
+  msg::RoleInfo impostor;
+  impostor.set_id(1);
+  EXPECT_EQ(Roles().AddRole(impostor), &first);
+  EXPECT_EQ(first.name(), "甲");
+  EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(1, 3));
+}
+
+TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
+  constexpr int kFamilies = 4;
+  GameRng::InitNew(11);
+  for (int step = 0; step < 600; ++step) {
+    RoleBasic* someone = GameRng::Pick(Roles().GetRoleList());
+    const int action = someone == nullptr ? 0 : GameRng::Range(0, 9);
+    const FamilyId family = GameRng::Range(0, kFamilies);
+    if (action < 4) {
+      AddPerson({.family = family});
+    } else if (action < 7) {
+      someone->SetFamily(family);
+    } else if (action < 9) {
+      someone->SetDeath();
+    } else {
+      RoleProtocol::RemoveRole(someone->id());
+    }
+
+    const auto lives = [](const RoleBasic* role) { return !role->isDead(); };
+    ASSERT_EQ(Roles().GetAliveRoles(), Filter(Roles().GetRoleList(), lives));
+    for (FamilyId id = 0; id <= kFamilies; ++id) {
+      const RoleList members =
+          Filter(Roles().GetRoleList(), [id](const RoleBasic* role) { return role->familyId() == id; });
+      ASSERT_EQ(Roles().GetRolesOfFamily(id), members);
+      ASSERT_EQ(Roles().GetAliveRolesOfFamily(id), Filter(members, lives));
+    }
+  }
+}
+
+TEST(RoleRegistryTest, MovingToAnotherClanChangesBothMemberLists) {
+  Family& mine = MakePlayerClan();
+  Family& theirs = MakeRivalClan();
+  RoleBasic& bride = AddPerson({.male = false, .family = theirs.familyId()});
+
+  bride.SetFamily(mine.familyId());
+  bride.SetFamily(mine.familyId());
+  EXPECT_THAT(mine.aliveRoleList(), ElementsAre(mine.leaderId(), bride.id()));
+  EXPECT_THAT(theirs.aliveRoleList(), ElementsAre(theirs.leaderId()));
+}
+
+TEST(RoleRegistryTest, AFullNameBorrowsTheClansSurnameAndYieldsToAnOverride) {
+  RoleBasic& foundling = AddPerson({.surname = "", .name = "拾"});
+  EXPECT_EQ(foundling.fullName(), "拾");
+  foundling.SetFamily(MakeRivalClan().familyId());
+  EXPECT_EQ(foundling.fullName(), "王拾");
+  foundling.MainInfo().mutable_identity()->set_override_full_name("无名氏");
+  EXPECT_EQ(foundling.fullName(), "无名氏");
+}
+
+TEST(RoleRegistryTest, DeathKeepsItsFirstTurnAndParticipationLastsOneTurn) {
+  RoleBasic& role = AddPerson();
+  GameTurnManager::Instance().SetTurn(12);
+  RoleProtocol::MarkEventParticipated(std::vector<RoleId>{0, 99, role.id()});
+  role.SetDeath();
+  EXPECT_TRUE(Roles().IsEventParticipatedThisTurn(role.id()));
+
+  GameTurnManager::Instance().SetTurn(13);
+  role.SetDeath();
+  EXPECT_EQ(role.deathTurnIndex(), 12);
+  EXPECT_FALSE(Roles().IsEventParticipatedThisTurn(role.id()));
+}
+
+TEST(RoleRegistryTest, FavouritesToggleWithATipAndAnEvent) {
+  NotifyRecorder notify;
+  RoleEventLog log;
+  const RoleId id = AddPerson().id();
+  EXPECT_FALSE(RoleProtocol::ToggleFavorite(99));
+  EXPECT_TRUE(RoleProtocol::ToggleFavorite(id));
+  EXPECT_FALSE(RoleProtocol::ToggleFavorite(id));
+  EXPECT_THAT(notify.tips, ElementsAre("已收藏", "已取消收藏"));
+  EXPECT_EQ(log.Count(RoleEvent::EventType::FavoriteChange), 2);
+}
+
+TEST(RoleSaveTest, PeopleKeepTheirOrderAndContentsThroughASave) {
+  for (const RoleId id : {7, 2, 5}) {
+    msg::RoleInfo info;
+    info.set_id(id);
+    info.mutable_identity()->set_genealogy_id(1);
+    Roles().AddRole(info)->SetFamily(3);
+  }
+  Roles().GetRole(2)->SetDeath();
+  Roles().GetRole(5)->AddTrait(8010);
+  Wed(*Roles().GetRole(7), *Roles().GetRole(5));
+  Roles().AddFavorite(5);
+  Roles().AddFavorite(7);
+  Roles().SetAp(99);
+  Roles().SetResetApTurnIndex(4);
+  Roles().SetFamilyWorkSelectedRoleId(7);
+  Roles().SetFamilyWorkSelectedJobId(2);
+  Roles().GetNextId();
+
+  msg::GameMainData saved;
+  Roles().Save(saved);
+  const std::string bytes = saved.SerializeAsString();
+  msg::GameMainData empty;
+  Roles().Load(empty);
+  ASSERT_THAT(Roles().GetRoleList(), IsEmpty());
+
+  Roles().Load(saved);
+  EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(7, 2, 5));
+  EXPECT_THAT(IdsOf(Roles().GetAliveRolesOfFamily(3)), ElementsAre(7, 5));
+  EXPECT_EQ(Roles().ap(), 99);
+  msg::GameMainData again;
+  Roles().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
+}
+
+TEST(RoleSaveTest, ASlotSaveLendsTheRecordsThatNoLaterStepCanChange) {
+  const RoleBasic& idle = AddPerson();
+  const RoleBasic& listed = AddPerson();
+  RoleBasic& resting = AddPerson();
+  resting.SetHomeRestDuty();
+
+  {
+    msg::GameMainData data;
+    Roles().SaveForSynchronousWrite(data, {listed.id()});
+    // A second save into the same root must not free what the first one lent.
+    Roles().SaveForSynchronousWrite(data, {listed.id()});
+    const auto& records = data.role_module().role_list();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(&records[0], &idle.MainInfo());
+    EXPECT_NE(&records[1], &listed.MainInfo());
+    EXPECT_NE(&records[2], &resting.MainInfo());
+    Roles().ReclaimLentRecords(data);
+    EXPECT_TRUE(records.empty());
+  }
+  EXPECT_EQ(idle.fullName(), "李安");
+}
+
+TEST(RoleSaveTest, TwoRecordsWithOneIdFailTheLoad) {
+  msg::GameMainData data;
+  for (const RoleId id : {1, 1, 2}) data.mutable_role_module()->add_role_list()->set_id(id);
+  EXPECT_THROW(Roles().Load(data), InvalidDataError);
+}
+
+TEST(AgeBandTest, NamedSetsGoByMajorityAndOthersByTheirBands) {
+  using enum RoleAgeGroups;
+  const struct {
+    RoleAgeGroups groups;
+    int age;
+    bool matches;
+  } cases[] = {{Minor, 15, true}, {Minor, 16, false}, {Adult, 95, true},         {Elder, 95, false},
+               {Baby, 3, true},   {Prime, 60, true},  {Baby | Middle, 30, true}, {Baby | Middle, 29, false},
+               {None, 20, false}};
+  for (const auto& c : cases) EXPECT_EQ(RoleAgeGroupsUtils::Matches(c.groups, c.age), c.matches) << c.age;
+
+  EXPECT_EQ(RoleAgeGroupsUtils::FromLegacy({}, cfg::AgeType::None), All);
+  EXPECT_EQ(RoleAgeGroupsUtils::FromLegacy(true, cfg::AgeType::儿童), None);
+  EXPECT_EQ(RoleAgeGroupsUtils::FromLegacy(true, cfg::AgeType::中年), Middle);
+  EXPECT_EQ(AgeTypeUtils::ResolveRandomYearAge(cfg::AgeType::None), 16);
+}
+
+TEST(AgeBandTest, AChildIsYoungerThanEachParent) {
+  EXPECT_EQ(AgeTypeUtils::ClampYoungerThanParents(25, 20, 18), 17);
+  EXPECT_EQ(AgeTypeUtils::ClampYoungerThanParents(25, std::nullopt, 0), 0);
+  EXPECT_EQ(AgeTypeUtils::ClampYoungerThanParents(-2, 30, 30), 0);
+  EXPECT_EQ(AgeTypeUtils::ClampYoungerThanParents(-2, std::nullopt, std::nullopt), -2);
+}
+
+}  // namespace
+
+}  // namespace qelmara
