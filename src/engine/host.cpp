@@ -19,8 +19,6 @@ namespace qelmara::engine {
 namespace {
 
 constexpr int kFrameMilliseconds = 17;
-// After a stall, animations go on from where they were and do not jump to their end.
-constexpr float kLongestFrameSeconds = 1.0f / 3;
 constexpr qreal kShareOfDesktop = 0.9;
 
 Host* current = nullptr;
@@ -133,8 +131,7 @@ int Host::Run() {
   sinceLastFrame.start();
   QTimer frames;
   frames.setTimerType(Qt::PreciseTimer);
-  frames.callOnTimeout(
-      [&] { FrameClock::Step(std::min(static_cast<float>(sinceLastFrame.restart()) / 1000, kLongestFrameSeconds)); });
+  frames.callOnTimeout([&] { FrameClock::Step(static_cast<float>(sinceLastFrame.restart()) / 1000); });
   frames.start(kFrameMilliseconds);
 
   impl_->running = true;

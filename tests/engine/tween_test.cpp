@@ -14,7 +14,9 @@ class TweenTest : public ScreenTest {
         .SetEase(Ease::Linear);
   }
   float After(float seconds) {
-    FrameClock::Step(seconds);
+    // Exact in binary, so the values are too.
+    constexpr float kStep = 0.25f;
+    for (; seconds > 0; seconds -= kStep) FrameClock::Step(kStep);
     return value;
   }
 
@@ -61,7 +63,7 @@ TEST_F(TweenTest, ASequenceChainsItsTweensAndRepeatsItsCallbacks) {
   Tween::Sequence().AppendCallback(count).Append(To(20, 1)).AppendInterval(1).Append(To(0, 1)).SetLoops(2);
   EXPECT_EQ(After(1.5f), 20);
   EXPECT_EQ(After(1), 10);
-  EXPECT_EQ(After(1), 15);
+  EXPECT_FLOAT_EQ(After(1), 15);
   EXPECT_EQ(After(9), 0);
   EXPECT_EQ(completions, 2);
 }

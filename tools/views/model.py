@@ -103,6 +103,9 @@ class Header:
         self.library = library
         self.document = document
         self.includes = set()
+        # UILink.Top would be taken, silently, for Item's transform origin of that name.
+        if document.root.names.get("layerType", "").startswith("UILink."):
+            raise document.error("layers are written LayerType.Pop, not UILink.Pop")
         self.views = [self._view(f"{name}View", "UIBox", document, root)
                       for name, root in document.components.items() if name.endswith("Box")]
         if document.name.endswith("Box"):

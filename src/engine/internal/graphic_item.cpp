@@ -67,8 +67,9 @@ Texture TextureFor(QQuickWindow& window, const Quad& quad) {
   return texture;
 }
 
-// One image node for each quad, reused from update to update.
-class QuadsNode : public QSGNode {
+// One image node for each quad, reused from update to update. It is a transform node because the software renderer
+// loses the placing of children that are added later to a plain one.
+class QuadsNode : public QSGTransformNode {
  public:
   void Show(QQuickWindow& window, const std::vector<Quad>& quads) {
     size_t used = 0;

@@ -4,7 +4,7 @@
 
 namespace qelmara {
 
-// UILink.qml lists these in the same order.
+// LayerType.qml lists these in the same order.
 enum class LayerType { Root, Bottom, Pop, Top, Cloud };
 
 // The root of a screen's layout, or of a tab inside it.

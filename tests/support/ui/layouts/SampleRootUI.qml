@@ -1,6 +1,6 @@
 import Qelmara
 
 SampleScreenUI {
-    layerType: UILink.Root
+    layerType: LayerType.Root
     blackBg: false
 }

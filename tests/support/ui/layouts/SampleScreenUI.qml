@@ -2,7 +2,7 @@ import QtQuick
 import Qelmara
 
 UILink {
-    layerType: UILink.Pop
+    layerType: LayerType.Pop
     blackBg: true
 
     ButtonPro { objectName: "btnpAction"; anchors.centerIn: parent; width: 200; height: 100 }
