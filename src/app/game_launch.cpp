@@ -11,10 +11,14 @@
 #include "core/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/scene_values.h"
+#include "engine/asset_engine.h"
 #include "engine/host.h"
+#include "engine/layouts.h"
 #include "persistence/save_manager.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/widgets/button_pro.h"
+#include "ui/framework/widgets/text_pro.h"
 
 namespace qelmara {
 namespace {
@@ -22,9 +26,20 @@ namespace {
 constexpr char kMusic[] = "Assets/ABs/Sound/Music/BGM.mp3";
 constexpr float kMusicFadeSeconds = 0.5f;
 
+// Not one of the registered screens: those need the tables.
+void ShowStartFailure(std::string_view reason) {
+  const auto quit = [] { engine::Host::Current().Quit(EXIT_FAILURE); };
+  engine::Node* page = engine::InstantiateLayout("Assets/ABs/UI/Framework/StartFailure.qml", engine::InterfaceRoot());
+  if (page == nullptr) return quit();
+  page->Find<TextPro>("textpReason")->SetText(reason);
+  page->Find<ButtonPro>("btnpQuit")->OnClick(quit);
+  page->SetActive(true);
+}
+
 }  // namespace
 
 void GameLaunch::OnCreated() {
+  engine::AssetEngine::Instance().PreloadAssets(SceneValues::Current().preloadAssetPaths);
   UIEngine::Instance().gameStartBg().SetActive(true);
   tick_ = FrameClock::OnUpdate([this] { Update(); });
   StartRoutine(StartUp());
@@ -34,9 +49,8 @@ Routine GameLaunch::StartUp() {
   try {
     co_await ConfigMgr::InitializeAsync();
   } catch (const std::exception& error) {
-    // Nothing can be shown without the tables, so an empty window would only look like a hang.
     LogError("[GameLaunch] {}", error.what());
-    engine::Host::Current().Quit(EXIT_FAILURE);
+    ShowStartFailure(error.what());
     co_return;
   }
   GameStart();

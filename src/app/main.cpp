@@ -7,8 +7,12 @@
 #include "app/options.h"
 #include "base/paths.h"
 #include "core/audio_engine.h"
+#include "core/bug_report_log_collector.h"
+#include "core/global_defines.h"
 #include "core/scene_values.h"
-#include "core/version.h"
+
+#include "engine/audio_device.h"
+#include "engine/capture_screen.h"
 #include "engine/host.h"
 
 namespace qelmara {
@@ -25,11 +29,14 @@ void LoadSceneValues(const Options& options) {
 }
 
 int Play(const Options& options) {
+  BugReportLogCollector::Init();
   if (!engine::Host::HasDisplay()) throw std::runtime_error("there is no display to open the game on");
   if (options.dataDir) SetDataDir(*options.dataDir);
   LoadSceneValues(options);
 
   engine::Host host({.title = "Qelmara"});
+  AudioEngine::Instance().SetDevice(engine::CreateAudioDevice());
+  const engine::CaptureScreen captureScreen;
   GameLaunch::Instance().OnCreated();
   const int exitCode = host.Run();
   AudioEngine::Instance().SetDevice(nullptr);
@@ -40,7 +47,7 @@ int Main(const Options& options) {
   if (options.help) {
     fmt::print("{}", Options::Usage());
   } else if (options.version) {
-    fmt::print("Qelmara {}\n", GameVersion());
+    fmt::print("Qelmara {}\n", GlobalDefines::VERSION());
   } else {
     return Play(options);
   }

@@ -6,11 +6,9 @@
 
 namespace qelmara {
 
+// What a device needs to play a sound. Only the device that loaded it looks inside.
 struct AudioClip {
   virtual ~AudioClip() = default;
-
-  std::string name;
-  float lengthSeconds = 0;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -94,6 +94,8 @@ def pictures():
         "frame_card": card(PAPER_LIGHT, "#C4AE84", 2.5), "frame_card_selected": card("#FDF0C8", VERMILION, 5), "frame_inset": card("#E8DABA", "#D2BF96", 2),
         "frame_tab": tab(PAPER_DARK, "#B59F76"), "frame_tab_selected": tab(TONES["green"], GREEN_DARK),
         "red_dot": svg(40, 40, shaded(oval(20, 20, 16, 16), "#D8402E", 4, PAPER_LIGHT)),
+        "particle_glint": svg(64, 64, path("M32 2Q35 29 62 32Q35 35 32 62Q29 35 2 32Q29 29 32 2Z", "#FFFFFF", GOLD, 1.5)),
+        "particle_petal": svg(64, 64, path("M32 60C2 38 14 2 26 8L32 15L38 8C50 2 62 38 32 60Z", "#FFFFFF", "#C8C8C8", 2)),
         "ornament_knot": svg(40, 40, path(polygon(ring(20, 20, 17, 4)), VERMILION, None), path(polygon(ring(20, 20, 8, 4)), stroke=GOLD_LIGHT, width=2.5)),
     }
     drawn |= {f"button_{tone}": button(colour) for tone, colour in TONES.items()}

@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "base/unbuilt.h"
 #include "core/misc_utils.h"
-#include "engine/layouts.h"
+#include "engine/asset_engine.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
@@ -39,10 +39,8 @@ void UICtrl::Show(std::shared_ptr<UIParam> param) {
 
 void UICtrl::LoadAsset() {
   if (assetInit_ || std::exchange(isLoading_, true)) return;
-  RunNextFrame([this] {
-    OnLoadAssetCompleted(
-        engine::InstantiateLayout(UIConfigs::GetConfig(uiDefine_)->resPath, UIEngine::Instance().root()));
-  });
+  engine::AssetEngine::LoadInstanceAsync(UIConfigs::GetConfig(uiDefine_)->resPath, UIEngine::Instance().root(),
+                                         [this](engine::Node* layout) { OnLoadAssetCompleted(layout); });
 }
 
 void UICtrl::OnLoadAssetCompleted(engine::Node* layout) {

@@ -1,0 +1,9 @@
+import QtQuick
+import Qelmara
+
+// Plays an effect of Effects/ over its own area.
+Item {
+    property string widget: "UIParticlePlayer"
+    property string effectPath: "Assets/ABs/UI/Effects/Sparkle.qml"
+    property bool playOnEnable: false
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Qelmara
+
+RoundButton {
+    tone: "red"
+    sign: "close"
+}

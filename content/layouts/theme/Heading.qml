@@ -1,0 +1,7 @@
+import QtQuick
+import Qelmara
+
+TextPro {
+    fontSize: Theme.fontHeading
+    bold: true
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Qelmara
+
+// A card that can be tapped and selected.
+ButtonPro {
+    id: row
+
+    implicitHeight: 160
+
+    Card { anchors.fill: parent; highlighted: row.selected; inset: row.pressed }
+}

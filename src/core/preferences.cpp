@@ -1,0 +1,52 @@
+#include "core/preferences.h"
+
+#include <fstream>
+
+#include "base/log.h"
+#include "base/paths.h"
+
+namespace qelmara {
+namespace {
+
+std::filesystem::path File() { return DataDir() / "preferences.json"; }
+
+}  // namespace
+
+Preferences::Preferences() {
+  values_ = nlohmann::ordered_json::parse(ReadFile(File()).value_or(""), nullptr, /*allow_exceptions=*/false);
+  if (!values_.is_object()) values_ = nlohmann::ordered_json::object();
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  const auto found = values_.find(key);
+  return found != values_.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  Write();
+}
+
+void Preferences::DeleteAllExcept(std::span<const std::string> keptKeys) {
+  auto kept = nlohmann::ordered_json::object();
+  for (const std::string& key : keptKeys) {
+    if (HasKey(key)) kept[key] = values_[key];
+  }
+  values_ = std::move(kept);
+  Write();
+}
+
+void Preferences::Write() const {
+  RunGuarded("[Preferences]", [this] {
+    std::filesystem::create_directories(DataDir());
+    const std::filesystem::path partial = File() += ".tmp";
+    std::ofstream stream;
+    stream.exceptions(std::ios::failbit | std::ios::badbit);
+    stream.open(partial);
+    stream << values_.dump(2);
+    stream.close();
+    std::filesystem::rename(partial, File());
+  });
+}
+
+}  // namespace qelmara
