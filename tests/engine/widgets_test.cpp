@@ -193,6 +193,25 @@ TEST_F(WidgetsTest, AMissingPictureIsLoggedOnce) {
   EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST_F(WidgetsTest, AnimationsInLayoutsFollowTheFrameClock) {
+  view.goSmooth.Set("x", 100);
+  view.anim.Restart();
+  Wait(0.5f);
+  EXPECT_NEAR(view.goSmooth.GetFloat("x"), 50, 6);
+  EXPECT_EQ(view.anim.GetInt("frame"), 2);
+}
+
+TEST_F(WidgetsTest, TheJoystickTiltsWhileHeld) {
+  const Vec2 start = view.joystick.screenPosition();
+  SimulatedInput::Mouse(TouchPhase::Began, start);
+  SimulatedInput::Mouse(TouchPhase::Moved, start - Vec2{400, 0});
+  Step(2);
+  EXPECT_EQ(view.joystick.horizontal(), -1);
+  SimulatedInput::Mouse(TouchPhase::Ended, start);
+  Step();
+  EXPECT_EQ(view.joystick.horizontal(), 0);
+}
+
 TEST_F(WidgetsTest, ATweenDiesWithItsNode) {
   Node& copy = view.goKeys.seed().Clone();
   const Tween tween = Animate(copy, Track::Scale, 2, 1);

@@ -10,11 +10,11 @@ namespace {
 std::string_view FolderOf(AtlasType type) {
   switch (type) {
     case AtlasType::Item:
-      return "items";
+      return "Item";
     case AtlasType::Custom:
-      return "custom";
+      return "Custom";
     case AtlasType::Build_Tile:
-      return "buildings";
+      return "Build_Tile";
   }
   return {};
 }

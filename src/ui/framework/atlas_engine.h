@@ -6,7 +6,7 @@
 
 namespace qelmara {
 
-// The folders items, custom and buildings of content/art.
+// Each is the folder of pictures of that name.
 enum class AtlasType { Item = 1, Custom, Build_Tile };
 
 // The icons that all screens share. An unknown name or id gives no sprite.

@@ -85,6 +85,12 @@ Plate {
             }
         }
     }
+    Item {
+        objectName: "goSmooth"
+
+        Behavior on x { NumberAnimation { duration: 1000 } }
+    }
+    Flipbook { objectName: "anim"; frames: ["", "", ""]; frameRate: 10; loop: false; playOnEnable: false }
     Joystick { objectName: "joystick"; x: 700; y: 1620; width: 360; height: 280 }
     ButtonPro { objectName: "btnpOverlay"; visible: false; anchors.fill: parent; enableTouchPass: true }
 }
