@@ -8,8 +8,8 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/genealogy_manager.h"
-#include "gameplay/lineage/role_chronicle_data.h"
 #include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_registry.h"
 

@@ -6,7 +6,7 @@
 #include "core/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
-#include "gameplay/lineage/joyful_news_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 

@@ -5,7 +5,7 @@
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/lineage/joyful_news_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"

@@ -6,7 +6,7 @@
 #include "config/tables/tb_trait.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
-#include "gameplay/lineage/joyful_news_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/queries/role_list_query.h"

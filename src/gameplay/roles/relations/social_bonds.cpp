@@ -1,6 +1,6 @@
 #include "config/enums/role_chronicle_type.h"
 #include "core/global_defines.h"
-#include "gameplay/lineage/role_chronicle_service.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/role_basic.h"

@@ -6,7 +6,7 @@
 #include "config/tables/tb_trait.h"
 #include "core/game_rng.h"
 #include "core/global_defines.h"
-#include "gameplay/lineage/role_chronicle_service.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_protocol.h"

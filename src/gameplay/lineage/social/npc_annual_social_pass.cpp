@@ -1,4 +1,4 @@
-#include "gameplay/lineage/npc_annual_social_pass.h"
+#include "gameplay/lineage/social/npc_annual_social_pass.h"
 
 #include "base/unbuilt.h"
 

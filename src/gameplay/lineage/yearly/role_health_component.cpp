@@ -1,4 +1,4 @@
-#include "gameplay/lineage/role_health_component.h"
+#include "gameplay/lineage/yearly/role_health_component.h"
 
 #include "base/unbuilt.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/lineage/role_crown_gift_component.h"
+#include "gameplay/lineage/yearly/role_crown_gift_component.h"
 
 #include "base/unbuilt.h"
 

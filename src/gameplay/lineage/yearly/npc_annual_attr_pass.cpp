@@ -1,4 +1,4 @@
-#include "gameplay/lineage/npc_annual_attr_pass.h"
+#include "gameplay/lineage/yearly/npc_annual_attr_pass.h"
 
 #include "base/unbuilt.h"
 

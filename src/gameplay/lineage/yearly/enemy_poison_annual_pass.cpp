@@ -1,4 +1,4 @@
-#include "gameplay/lineage/enemy_poison_annual_pass.h"
+#include "gameplay/lineage/yearly/enemy_poison_annual_pass.h"
 
 #include "base/unbuilt.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/lineage/funeral_tombstone_utils.h"
+#include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 
 #include "base/unbuilt.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/lineage/role_chronicle_service.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
 
 #include "base/unbuilt.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/lineage/joyful_news_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 
 #include "base/unbuilt.h"
 

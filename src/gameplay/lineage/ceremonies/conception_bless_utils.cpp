@@ -1,4 +1,4 @@
-#include "gameplay/lineage/conception_bless_utils.h"
+#include "gameplay/lineage/ceremonies/conception_bless_utils.h"
 
 #include "base/unbuilt.h"
 
