@@ -4,6 +4,7 @@
 #include "core/game_turn_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"
@@ -74,7 +75,7 @@ std::vector<ISave*> SaveOrder() {
       &ItemManager::Instance(),
       // GuideRedDotManager
       // GuideManager
-      // GenealogyManager
+      &GenealogyManager::Instance(),
       &GameTurnManager::Instance(),
       &FeatureUnlockManager::Instance(),
       // FamilySchemeManager

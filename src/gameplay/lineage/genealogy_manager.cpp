@@ -1,27 +1,81 @@
 #include "gameplay/lineage/genealogy_manager.h"
 
-#include "base/unbuilt.h"
+#include <algorithm>
+
+#include "base/log.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "messages/genealogy.h"
+#include "messages/main.h"
 
 namespace qelmara {
 
-GenealogyBook* GenealogyManager::Get(int) const {
-  Unbuilt("genealogy books");
-  return nullptr;
+void GenealogyManager::Load(msg::GameMainData& data) {
+  map_.clear();
+  nextId_ = data.genealogy_module().next_id();
+  for (const msg::GenealogyInfo& info : data.genealogy_module().genealogies()) Store(info);
 }
 
-GenealogyBook* GenealogyManager::EnsurePersonalGenealogy(RoleBasic*) {
-  Unbuilt("genealogy books");
-  return nullptr;
+void GenealogyManager::Save(msg::GameMainData& data) {
+  msg::GenealogyModule& module = *data.mutable_genealogy_module();
+  module.set_next_id(nextId_);
+  module.clear_genealogies();
+  for (const auto& [id, book] : map_) *module.add_genealogies() = book->Proto();
 }
 
-GenealogyBook* GenealogyManager::Create(RoleId, const std::string&) {
-  Unbuilt("genealogy books");
-  return nullptr;
+GenealogyBook* GenealogyManager::Get(int genealogyId) const {
+  const auto found = map_.find(genealogyId);
+  return genealogyId != 0 && found != map_.end() ? found->second.get() : nullptr;
 }
 
-bool GenealogyManager::HasLivingFamily(int) const {
-  Unbuilt("genealogy books");
-  return false;
+std::vector<GenealogyBook*> GenealogyManager::GetAll() const {
+  std::vector<GenealogyBook*> books;
+  for (const auto& [id, book] : map_) books.push_back(book.get());
+  return books;
+}
+
+bool GenealogyManager::HasLivingFamily(int genealogyId) const {
+  return genealogyId != 0 && !std::ranges::all_of(FamilyManager::Instance().GetFamiliesByOfficialGenealogy(genealogyId),
+                                                  &Family::IsDestroyed);
+}
+
+// Storing a book raises the counter past its id, so the next one is always free.
+int GenealogyManager::GetNextId() { return ++nextId_; }
+
+void GenealogyManager::EnsureNextIdAtLeast(int minExclusive) { nextId_ = std::max(nextId_, minExclusive); }
+
+GenealogyBook* GenealogyManager::Register(int id, RoleId rootRoleId, const std::string& surname) {
+  if (id < 1) {
+    LogError("[GenealogyManager] Register: id 无效");
+    return nullptr;
+  }
+  msg::GenealogyInfo info;
+  info.set_id(id);
+  info.set_root_role_id(rootRoleId);
+  info.set_surname(surname);
+  return Store(std::move(info));
+}
+
+GenealogyBook* GenealogyManager::Create(RoleId rootRoleId, const std::string& surname) {
+  return Register(GetNextId(), rootRoleId, surname);
+}
+
+GenealogyBook* GenealogyManager::EnsurePersonalGenealogy(RoleBasic* role) {
+  if (role == nullptr) return nullptr;
+  if (GenealogyBook* known = Get(role->genealogyId())) return known;
+
+  const Family* family = role->family();
+  GenealogyBook* book =
+      Create(role->id(), role->surname().empty() && family != nullptr ? family->name() : role->surname());
+  if (book != nullptr) role->SetGenealogy(book->id(), msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+  return book;
+}
+
+GenealogyBook* GenealogyManager::Store(msg::GenealogyInfo info) {
+  EnsureNextIdAtLeast(info.id());
+  std::unique_ptr<GenealogyBook>& book = map_[info.id()];
+  book = std::make_unique<GenealogyBook>(std::move(info));
+  return book.get();
 }
 
 }  // namespace qelmara
