@@ -39,3 +39,6 @@ qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp HEADER qelmara_test_pch 
 qelmara_program(qelmara-sim SOURCES tests/sim/*.cpp HEADER qelmara_test_pch LINKS qelmara_test_support)
 qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_test_pch
   LINKS benchmark::benchmark_main qelmara_ui_test_support)
+
+add_test(NAME MapTool COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/map_tool_test.py)
+set_tests_properties(MapTool PROPERTIES LABELS map)

@@ -14,6 +14,7 @@
 #include "engine/asset_engine.h"
 #include "engine/host.h"
 #include "engine/layouts.h"
+#include "gameplay/map/tile_map_controller.h"
 #include "persistence/save_manager.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
@@ -48,6 +49,7 @@ void GameLaunch::OnCreated() {
 Routine GameLaunch::StartUp() {
   try {
     co_await ConfigMgr::InitializeAsync();
+    TileMapController::LoadWorld();
   } catch (const std::exception& error) {
     LogError("[GameLaunch] {}", error.what());
     ShowStartFailure(error.what());

@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "config/tables.h"
+#include "gameplay/map/tile_map_controller.h"
 
 namespace qelmara {
 
@@ -14,6 +15,7 @@ void LoadRealTables() {
     bytes = ReadFile(AssetPath("Assets/ABs/Config/" + std::string(name) + ".bytes"));
     return bytes ? std::optional(ConfigReader(*bytes)) : std::nullopt;
   });
+  TileMapController::LoadWorld();
 }
 
 }  // namespace qelmara

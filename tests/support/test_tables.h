@@ -8,7 +8,7 @@
 // Every table is empty until a test fills it. Each of these drops the rows that earlier pointers point to.
 namespace qelmara {
 
-// Fills every table with the game's own content.
+// Fills every table with the game's own content, and loads the terrain that goes with it.
 void LoadRealTables();
 
 // SetRows<cfg::TbItem>({{.Id = 1, .Name = "铜币"}});

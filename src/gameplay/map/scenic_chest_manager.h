@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "base/cell.h"
+#include "core/hooks.h"
+#include "core/singleton.h"
+
+namespace qelmara {
+
+struct ScenicChestRuntimeEntry {
+  static constexpr int kQualityPath = 1;
+  static constexpr int kQualityScenic = 2;
+
+  int Uid = 0;
+  int GridX = 0;
+  int GridY = 0;
+  int Quality = 0;
+  bool RewardClaimed = false;
+};
+
+// The chests that lie on the trails to the scenic sites, by id and by cell.
+class ScenicChestManager : public Singleton<ScenicChestManager>, public ISave {
+ public:
+  void Load(msg::GameMainData& data) override;
+  void Save(msg::GameMainData& data) override;
+  void ClearRuntime();
+
+  // Null when there is no such chest.
+  ScenicChestRuntimeEntry* GetScenicChestRuntimeEntry(int uid) const;
+  ScenicChestRuntimeEntry* GetScenicChestRuntimeEntryAtGrid(Cell cell) const;
+  bool IsScenicChestRewardClaimed(int uid) const;
+  int GetScenicChestQuality(int uid) const;
+
+ private:
+  std::vector<ScenicChestRuntimeEntry> entries_;  // In saved order.
+  std::unordered_map<int, ScenicChestRuntimeEntry*> entryByUid_;
+  std::unordered_map<Cell, ScenicChestRuntimeEntry*> entryByCell_;
+};
+
+}  // namespace qelmara

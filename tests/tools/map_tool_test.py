@@ -1,0 +1,52 @@
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "map"))
+
+import exports
+from world import MARKET_TEMPLATE, WORLD_FILE, MapError, World
+
+SMALL = """
+[ground]
+1  w ~
+0 , .
+[scenery]
+1  . .
+0 . T
+[areas]
+1  . .
+0 1 1
+[markets]
+1 河洛 2001000
+[buildings]
+7 4003000 1 0 0 1
+[spawns]
+1 0 0
+"""
+
+
+class MapToolTest(unittest.TestCase):
+    def test_the_world_is_written_back_unchanged(self):
+        self.assertEqual(World.load().text(), WORLD_FILE.read_text(encoding="utf-8"))
+
+    def test_exports_follow_edits(self):
+        world = World(SMALL)
+        world.add_build(5001000, 0, 1)
+        world.toggle_flip(8)
+        world.add_position_to_market(1, 0, 1)
+        world.add_spawn(1, 1)
+        self.assertEqual(exports.buildings(world), "7\t4003000\t1,0,0\t0\t1\n8\t5001000\t0,1,0\t1\t1\n")
+        self.assertEqual(exports.markets(world), "1\t河洛\t7\t0,0,0;1,0,0;0,1,0;\n")
+        self.assertEqual(exports.spawns(world), "1\t0,0,0\n2\t1,1,0\n")
+        self.assertEqual(exports.ground_types(world), "P2\n2 2\n6\n5 6\n0 1\n")
+
+    def test_two_markets_in_one_area_are_an_error(self):
+        world = World(SMALL)
+        world.add_build(MARKET_TEMPLATE, 0, 0)
+        for export in (exports.markets, exports.tables):
+            self.assertRaises(MapError, export, world)
+
+
+if __name__ == "__main__":
+    unittest.main()

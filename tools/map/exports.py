@@ -1,0 +1,72 @@
+"""What is made from the text map: tab-separated lists, table rows and pictures for the designer."""
+
+import random
+import textwrap
+
+from world import AREA_SIGNS, GROUND_SIGNS, NONE, MapError, centre
+
+GENERATED = "# Written by tools/map/map_tool.py from content/map/world.txt.\n"
+GROUND_COLOURS = ["#9DBF94", "#D3C78F", "#CFE4EA", "#F4F4EE", "#E3C487", "#7FB2C0", "#3F7396"]
+MARKET_COLOURS = [(0.5, 0.5, 0.5), (0.2, 0.6, 0.9), (0.9, 0.3, 0.3), (0.3, 0.8, 0.3), (0.9, 0.7, 0.2), (0.7, 0.3, 0.9),
+                  (0.2, 0.9, 0.9), (0.9, 0.5, 0.2), (0.9, 0.4, 0.7), (0.4, 0.7, 0.5), (0.6, 0.4, 0.2), (0.3, 0.3, 0.7)]
+SPAWN_COLOURS = [(0.85, 0.32, 0.32), (0.32, 0.65, 0.85), (0.9, 0.72, 0.25), (0.45, 0.78, 0.45), (0.68, 0.45, 0.82),
+                 (0.95, 0.55, 0.25), (0.35, 0.82, 0.78), (0.88, 0.45, 0.68), (0.55, 0.55, 0.55), (0.42, 0.35, 0.28)]
+
+
+def buildings(world):
+    return "".join(f"{b.unit_id}\t{b.template_id}\t{b.x},{b.y},0\t{b.flip_x}\t{b.level}\n" for b in world.builds)
+
+
+def markets(world):
+    return "".join(f"{market.id}\t{market.name}\t{world.market_building_of(market) or ''}\t"
+                   + "".join(f"{x},{y},0;" for x, y in world.cells_of(market)) + "\n" for market in world.markets)
+
+
+def spawns(world):
+    if not world.spawns:
+        raise MapError("[SpawnPointConfigs] 出生点列表为空，无法导出")
+    return "".join(f"{spawn.id}\t{spawn.x},{spawn.y},0\n" for spawn in world.spawns)
+
+
+def tables(world):
+    """The text of each table file that follows from the map."""
+    builds = "".join(f"- {{UnitId: {b.unit_id}, TemplateId: {b.template_id}, Pos: [{b.x}, {b.y}, 0], "
+                     f"FlipX: {str(bool(b.flip_x)).lower()}, Level: {b.level}}}\n" for b in world.builds)
+    areas = ""
+    for market in world.markets:
+        cells = ", ".join(f"[{x},{y},0]" for x, y in world.cells_of(market))
+        areas += (f"- Id: {market.id}\n  Name: {market.name}\n  MarketId: {world.market_building_of(market) or 0}\n"
+                  f"  IndustryNodeIdList: {market.industries}\n"
+                  + textwrap.fill(f"[{cells}]", 120, initial_indent="  PosList: ", subsequent_indent="    ") + "\n")
+    return {"TbBuildArea.yaml": GENERATED + builds, "TbTradeArea.yaml": GENERATED + areas}
+
+
+def ground_types(world):
+    """A plain PGM picture with a pixel for each cell, north at the top, whose value is the cell's GroundType."""
+    rows = (" ".join(str(GROUND_SIGNS.index(world.ground[x, y])) for x in range(world.width))
+            for y in reversed(range(world.height)))
+    return f"P2\n{world.width} {world.height}\n{len(GROUND_SIGNS) - 1}\n" + "\n".join(rows) + "\n"
+
+
+def _market_colour(market_id):
+    if market_id < len(MARKET_COLOURS):
+        return MARKET_COLOURS[market_id]
+    rng = random.Random(market_id)
+    return [rng.uniform(0.3, 0.9) for _ in range(3)]
+
+
+def preview(world):
+    """An SVG chart of the trade areas, buildings and start points."""
+    right, top = centre((world.width, world.height))
+
+    def dot(cell, radius, colour, opacity=1.0, label=""):
+        x, y = centre(cell)
+        fill = colour if isinstance(colour, str) else "#" + "".join(f"{round(255 * part):02X}" for part in colour)
+        return (f'<circle cx="{x:.2f}" cy="{top - y:.2f}" r="{radius}" fill="{fill}" opacity="{opacity}"/>'
+                + (f'<text x="{x + radius:.2f}" y="{top - y:.2f}" font-size="0.7">{label}</text>' if label else ""))
+
+    parts = [dot(cell, 0.5, GROUND_COLOURS[GROUND_SIGNS.index(sign)]) for cell, sign in world.ground.items()]
+    parts += [dot(cell, 0.15, _market_colour(AREA_SIGNS.index(sign)), 0.7) for cell, sign in world.areas.items() if sign != NONE]
+    parts += [dot((b.x, b.y), 0.3, "black", label=b.template_id) for b in world.builds]
+    parts += [dot((s.x, s.y), 0.35, SPAWN_COLOURS[(s.id - 1) % len(SPAWN_COLOURS)], label=s.id) for s in world.spawns]
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="1400" viewBox="-1 0 {right + 1} {top + 1}">{"".join(parts)}</svg>\n'
