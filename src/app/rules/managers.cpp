@@ -2,9 +2,11 @@
 
 #include "core/game_init_manager.h"
 #include "core/game_turn_manager.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"

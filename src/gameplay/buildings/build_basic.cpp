@@ -1,21 +1,46 @@
 #include "gameplay/buildings/build_basic.h"
 
-#include "base/unbuilt.h"
+#include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/config_utils.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/map/grid_pos.h"
 
 namespace qelmara {
 
-int BuildBasic::buildId() const {
-  Unbuilt("buildings");
-  return 0;
+bool BuildBasic::IsOccupied() const {
+  const Family* player = FamilyManager::Instance().myFamily();
+  return player != nullptr && player->ExistPos(pos());
 }
 
-int BuildBasic::level() const {
-  Unbuilt("buildings");
-  return 0;
+const cfg::BuildMain* BuildBasic::mainCfg() const { return ConfigUtils::GetBuildMainCfg(buildId()); }
+
+cfg::BuildType BuildBasic::buildType() const { return ConfigUtils::GetBuildType(buildId()); }
+
+std::string BuildBasic::buildName() const {
+  const cfg::BuildMain* row = mainCfg();
+  return row != nullptr ? row->Name : "";
 }
 
-void BuildBasic::SetBuildLv(int) { Unbuilt("buildings"); }
+int BuildBasic::maxLevel() const {
+  const auto& rows = Table<cfg::TbBuilding>().GetDataListBymain_id(buildId());
+  return rows.empty() ? 1 : rows.back()->Lv;
+}
 
-void BuildBasic::SetFamilyId(FamilyId) { Unbuilt("buildings"); }
+bool BuildBasic::IsConstructionComplete() const {
+  const cfg::BuildMain* row = mainCfg();
+  return row == nullptr || hasBuildRound() >= row->BuildTurn;
+}
+
+void BuildBasic::AddBuildTurn() {
+  if (!IsConstructionComplete()) mainInfo_.set_has_build_round(hasBuildRound() + 1);
+}
+
+int BuildBasic::GetAvatarBuildID() const {
+  return IsConstructionComplete() ? buildId() : GlobalDefines::BUILD_BUILDING_ID;
+}
+
+void BuildBasic::SetPos(Cell cell) { *mainInfo_.mutable_pos() = FromCell(cell); }
 
 }  // namespace qelmara

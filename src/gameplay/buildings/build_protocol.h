@@ -1,15 +1,105 @@
 #pragma once
 
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
 #include "base/ids.h"
+#include "base/ordered.h"
+#include "base/signal.h"
+#include "config/records/id_count.h"
 
 namespace qelmara {
 
-// The commands on buildings.
+class BuildBasic;
+class Family;
+struct ItemAddBatchPreview;
+
+// The commands on buildings. Placing, moving and storing them are the map's.
 class BuildProtocol {
  public:
+  // ---- Upgrades and demolition.
+  static void UpgradeIndustryNode(BuildUnitId unitId);
+  static void UpgradeResourceBuild(BuildUnitId unitId);
+  // These refund nothing; the map's deletion does.
+  static void DemolishResourceBuild(FamilyId familyId, BuildUnitId unitId);
+  static void DemolishProcessBuild(FamilyId familyId, BuildUnitId unitId);
+  static void NotifyResourceBuilt(BuildUnitId unitId);
+  static void NotifyProcessBuilt(BuildUnitId unitId);
+  static bool IsResourceBuildTemplateValid(int templateId);
+  static bool IsProcessBuildTemplateValid(int templateId);
+
+  // ---- Raising all the buildings of one kind at once.
+  enum class OneClickMaxKind { Industry, Resource, Process, School };
+
+  // The partial upgrade spends the copper at hand on the lowest buildings first. The full one goes to the
+  // caps, and pays in yuanbao what copper cannot.
+  struct OneClickMaxPlan {
+    OneClickMaxKind kind = OneClickMaxKind::Industry;
+    int partialCopperCost = 0;  // the first step's price when not even that can be paid
+    int fullCopperCost = 0;
+    int fullYuanbaoCost = 0;
+    int partialUpgradeBuildCount = 0;
+    int partialRemainNotMaxCount = 0;
+    int targetBuildCount = 0;
+    OrderedMap<BuildUnitId, int> targetLevels{};
+  };
+
+  static bool AnyOneClickMaxTarget(std::span<const BuildUnitId> unitIds);
+  static OneClickMaxPlan BuildOneClickMaxPlan(OneClickMaxKind kind, std::span<const BuildUnitId> unitIds);
+  static bool TryExecuteOneClickPartial(OneClickMaxKind kind, std::span<const BuildUnitId> unitIds);
+  static bool TryExecuteOneClickFull(OneClickMaxKind kind, std::span<const BuildUnitId> unitIds);
+  static int GetCopperPerYuanbao();
+
+  // ---- Stewards. Only industry nodes take one.
+  static void AddLeader(BuildUnitId unitId, RoleId roleId);
+  // Releases the person from any other post first.
+  static void AddLeaderAllowReplace(BuildUnitId unitId, RoleId roleId);
+  static void RemoveLeader(BuildUnitId unitId, RoleId roleId);
   static void ClearLeaderHeldByRole(RoleId roleId);
+  static void ClearStewardSilent(BuildUnitId unitId, RoleId roleId);
+  static bool IsResourceOrProcessStewardDisabled(BuildUnitId unitId);
   // Runs once every manager has loaded a saved slot.
   static void ClearResourceAndProcessStewardsOnLoad();
+  static bool CanAssignLeader(BuildUnitId unitId);
+
+  // ---- The harvest.
+  struct EconomyHarvestFlyItem {
+    BuildUnitId buildUnitId = 0;  // 0 for the sale copper
+    int itemId = 0;
+    int flyItemCount = 0;
+    bool flyToWarehouse = false;
+  };
+
+  // Everything that waits on the estate, with one fly item for each entry.
+  struct EconomyHarvestPlan {
+    bool HasAny() const { return !AddEntries.empty(); }
+
+    std::vector<cfg::IdCount> AddEntries;
+    std::vector<EconomyHarvestFlyItem> FlyItems;
+    std::vector<BuildUnitId> SpecialtyClearUnitIds;
+    bool ClearSaleCopper = false;
+  };
+
+  static void HarvestUncollectedSaleCopper(Action onSuccess = {}, Action onCancel = {});
+  static void HarvestBuildSpecialty(BuildUnitId unitId, Action onSuccess = {}, Action onCancel = {});
+  static bool CanAccessFamilyBuildList(const Family* family);
+  static int CountEconomyHarvestSlots();
+  // An empty plan when nothing waits.
+  static EconomyHarvestPlan TryBuildEconomyHarvestPlan();
+  static void HarvestAllEconomyProducts(const EconomyHarvestPlan& plan,
+                                        std::function<void(const ItemAddBatchPreview&)> onSuccess = {},
+                                        Action onCancel = {});
+  static void CommitEconomyHarvestPlan(const EconomyHarvestPlan& plan);
+  static void ShowBatchEconomyHarvestTips(const ItemAddBatchPreview& preview);
+
+  // A production order buys this many years of a node's progress.
+  static constexpr int kSuperProduceYears = 3;
+  static void SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess = {});
+
+  // ---- The prefix names in use.
+  static void AddIndustryNodePrefixName(const std::string& name);
+  static void RemoveIndustryNodePrefixName(const std::string& name);
 };
 
 }  // namespace qelmara

@@ -5,7 +5,7 @@
 namespace qelmara {
 
 std::string BuildSchool::schoolName() const {
-  Unbuilt("buildings");
+  Unbuilt("school");
   return "";
 }
 

@@ -15,4 +15,9 @@ const cfg::BuildMain* ConfigUtils::GetBuildMainCfg(BuildUnitId buildUnitId) {
   return build == nullptr ? nullptr : GetBuildMainCfg(build->buildId());
 }
 
+cfg::BuildType ConfigUtils::GetBuildType(int templateId) {
+  const cfg::BuildMain* row = GetBuildMainCfg(templateId);
+  return row != nullptr ? row->BuildType : cfg::BuildType::None;
+}
+
 }  // namespace qelmara

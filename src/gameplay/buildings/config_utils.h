@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ids.h"
+#include "config/enums/build_type.h"
 
 namespace qelmara {
 
@@ -13,6 +14,8 @@ class ConfigUtils {
  public:
   static const cfg::BuildMain* GetBuildMainCfg(int templateId);
   static const cfg::BuildMain* GetBuildMainCfg(BuildUnitId buildUnitId);
+  // None for a template without a row.
+  static cfg::BuildType GetBuildType(int templateId);
 };
 
 }  // namespace qelmara

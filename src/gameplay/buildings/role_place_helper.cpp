@@ -6,4 +6,6 @@ namespace qelmara {
 
 void RolePlaceHelper::ClearPlaceHeldByRole(RoleId) { Unbuilt("yearly places"); }
 
+void RolePlaceHelper::DispatchMyFamilyYearPlaces() { Unbuilt("yearly places"); }
+
 }  // namespace qelmara

@@ -8,6 +8,7 @@ namespace qelmara {
 class RolePlaceHelper {
  public:
   static void ClearPlaceHeldByRole(RoleId roleId);
+  static void DispatchMyFamilyYearPlaces();
 };
 
 }  // namespace qelmara

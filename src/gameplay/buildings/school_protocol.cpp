@@ -8,4 +8,11 @@ void SchoolProtocol::ClearTeacherHeldByRole(RoleId) { Unbuilt("school"); }
 
 void SchoolProtocol::ClearStudentHeldByRole(RoleId) { Unbuilt("school"); }
 
+bool SchoolProtocol::CanAssignTeacher(BuildUnitId) {
+  Unbuilt("school");
+  return false;
+}
+
+void SchoolProtocol::SettleAllSchoolsYearEnd() { Unbuilt("school"); }
+
 }  // namespace qelmara

@@ -9,6 +9,8 @@ class SchoolProtocol {
  public:
   static void ClearTeacherHeldByRole(RoleId roleId);
   static void ClearStudentHeldByRole(RoleId roleId);
+  static bool CanAssignTeacher(BuildUnitId schoolUnitId);
+  static void SettleAllSchoolsYearEnd();
 };
 
 }  // namespace qelmara

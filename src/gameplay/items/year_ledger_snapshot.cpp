@@ -9,7 +9,7 @@
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/calendar_household_manager.h"
-#include "gameplay/buildings/family_production_collector.h"
+#include "gameplay/buildings/production/family_production_collector.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/markets/butler_manager.h"

@@ -1,0 +1,25 @@
+#include "gameplay/buildings/upgrades/level_purchase.h"
+
+#include "core/audio_engine.h"
+#include "core/notify_manager.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_utils.h"
+#include "gameplay/items/item_manager.h"
+
+namespace qelmara {
+
+bool BuyNextLevel(BuildUnitId unitId) {
+  BuildInfoComponent& registry = BuildManager::Instance().buildInfoComponent();
+  const BuildBasic* build = registry.GetBuild(unitId);
+  if (build == nullptr) return false;
+  const auto price = BuildUtils::GetLevelPrice(*build, build->level() + 1);
+  if (!price || !ItemManager::Instance().TryRemoveItem(*price)) return false;
+
+  registry.AddBuildLv(unitId);
+  PlayRewardSound();
+  ShowTips("升级成功");
+  return true;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,119 @@
+#include "gameplay/buildings/build_manager.h"
+
+#include <algorithm>
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_process.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/build_school.h"
+#include "gameplay/buildings/build_utils.h"
+#include "gameplay/buildings/school_protocol.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+
+namespace qelmara {
+
+namespace {
+
+// The price of a building's next level, or why it has none.
+struct UpgradeOffer {
+  std::optional<cfg::ItemPrice> price;
+  const char* refusal = "";
+};
+
+UpgradeOffer Refusal(const char* tip) { return {std::nullopt, tip}; }
+
+UpgradeOffer NextLevelOffer(const BuildBasic& build, bool isCapped) {
+  if (isCapped) return Refusal("已达最高等级");
+  return {BuildUtils::GetLevelPrice(build, build.level() + 1), "升级配置不存在"};
+}
+
+UpgradeOffer NodeOffer(const BuildIndustryNode* node) {
+  if (node == nullptr) return Refusal("产业节点不存在");
+  if (!node->IsConstructionComplete()) return Refusal("节点尚未建成");
+  return NextLevelOffer(*node, node->level() >= GlobalDefines::INDUSTRY_NODE_MAX_LV);
+}
+
+UpgradeOffer BuildingOffer(const BuildBasic* build) {
+  if (build == nullptr) return Refusal("建筑不存在");
+  if (!build->IsConstructionComplete()) return Refusal("建筑尚未建成");
+  return NextLevelOffer(*build, BuildUtils::IsPlayMaxLevel(build));
+}
+
+bool CanAfford(const UpgradeOffer& offer) {
+  return offer.price && ItemManager::Instance().CheckItemEnough(*offer.price);
+}
+
+bool CheckWithTips(const UpgradeOffer& offer) {
+  return offer.price ? ItemProtocol::CheckItemEnough(*offer.price) : Refuse(offer.refusal);
+}
+
+template <typename Predicate>
+bool AnyOfPlayers(Predicate hasRedDot) {
+  const Family* player = FamilyManager::Instance().myFamily();
+  return player != nullptr && std::ranges::any_of(player->buildList(), hasRedDot);
+}
+
+}  // namespace
+
+bool BuildManager::CanUpgradeIndustryNode(BuildUnitId unitId) const {
+  return CanAfford(NodeOffer(GetIndustryNodeBuild(unitId)));
+}
+
+bool BuildManager::CanUpgradeResourceBuild(BuildUnitId unitId) const {
+  return CanAfford(BuildingOffer(GetResourceBuild(unitId)));
+}
+
+bool BuildManager::CanUpgradeProcess(BuildUnitId unitId) const {
+  return CanAfford(BuildingOffer(GetProcessBuild(unitId)));
+}
+
+bool BuildManager::CanUpgradeSchool(BuildUnitId unitId) const {
+  return CanAfford(BuildingOffer(GetSchoolBuild(unitId)));
+}
+
+bool BuildManager::CheckUpgradeIndustryNode(BuildUnitId unitId) const {
+  return CheckWithTips(NodeOffer(GetIndustryNodeBuild(unitId)));
+}
+
+bool BuildManager::CheckUpgradeResourceBuild(BuildUnitId unitId) const {
+  return CheckWithTips(BuildingOffer(GetResourceBuild(unitId)));
+}
+
+bool BuildManager::CheckUpgradeProcess(BuildUnitId unitId) const {
+  return CheckWithTips(BuildingOffer(GetProcessBuild(unitId)));
+}
+
+bool BuildManager::CheckUpgradeSchool(BuildUnitId unitId) const {
+  return CheckWithTips(BuildingOffer(GetSchoolBuild(unitId)));
+}
+
+bool BuildManager::IsIndustryRedDot(BuildUnitId unitId) const {
+  return GetIndustryNodeBuild(unitId) != nullptr &&
+         (CanUpgradeIndustryNode(unitId) || BuildProtocol::CanAssignLeader(unitId));
+}
+
+bool BuildManager::IsSchoolRedDot(BuildUnitId unitId) const {
+  return GetSchoolBuild(unitId) != nullptr && (CanUpgradeSchool(unitId) || SchoolProtocol::CanAssignTeacher(unitId));
+}
+
+bool BuildManager::AnyIndustryRedDot() const {
+  return AnyOfPlayers([this](BuildUnitId unitId) { return IsIndustryRedDot(unitId); });
+}
+
+bool BuildManager::AnyResourceRedDot() const {
+  return AnyOfPlayers([this](BuildUnitId unitId) { return IsResourceRedDot(unitId); });
+}
+
+bool BuildManager::AnyProcessRedDot() const {
+  return AnyOfPlayers([this](BuildUnitId unitId) { return IsProcessRedDot(unitId); });
+}
+
+bool BuildManager::AnySchoolRedDot() const {
+  return AnyOfPlayers([this](BuildUnitId unitId) { return IsSchoolRedDot(unitId); });
+}
+
+}  // namespace qelmara
