@@ -1,23 +1,59 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/ordered.h"
+#include "gameplay/roles/role_types.h"
 
 namespace qelmara {
 
 namespace cfg {
+struct FactionUpkeepFavor;
 struct FactionUpkeepTier;
-}
-
+}  // namespace cfg
 class Family;
 
-// What the branches' upkeep tiers consume and earn.
+// What the branches' upkeep tiers consume and earn. No family means the player's.
 class FamilyFactionHouseholdHelper {
  public:
-  static OrderedMap<int, int> GetPlayerFamilyHouseholdDemand(const Family* family);
-  static void ApplyMainHouseInfluenceDelta(Family* family);
-  static int GetUpkeepTier(int factionId, const Family* family = nullptr);
+  // Item id to count.
+  using Demand = OrderedMap<int, int>;
+
+  static constexpr int kDefaultUpkeepTier = 0;
+
+  // Both fall back to the default tier. A level below 1 means the player's.
   static const cfg::FactionUpkeepTier* GetUpkeepTierCfg(int tier);
+  static const cfg::FactionUpkeepFavor* GetUpkeepFavorCfg(int tier, int familyLevelId = 0);
+
+  static int GetUpkeepTier(int factionId, const Family* family = nullptr);
+  static bool TrySetUpkeepTier(int factionId, int tier, Family* family = nullptr);
+  static bool TrySetAllOuterUpkeepTier(int tier, Family* family = nullptr);
+  static std::vector<int> CollectOuterFactionIds(const Family* family = nullptr);
+  // Nothing when the outer branches differ, or there are none.
+  static std::optional<int> TryGetUniformOuterUpkeepTier(const Family* family = nullptr);
+
+  static float GetUpkeepHouseholdRate(int factionId, const Family* family = nullptr);
+  // A servant branch demands nothing: it is fed in copper.
+  static Demand GetFactionHouseholdDemand(int factionId, const Family* family = nullptr);
+  static Demand GetFactionHouseholdDemand(int factionId, const Family* family, const RoleList& members,
+                                          std::optional<int> tierOverride = std::nullopt);
+  // Rounds each count up.
+  static Demand ScaleDemand(const Demand& demand, float rate);
+  static void MergeInto(Demand& target, const Demand& source);
+  static Demand GetPlayerFamilyHouseholdDemand(const Family* family = nullptr);
+  // For each tier, what the outer branches' demand would cost in copper.
+  static OrderedMap<int, int> PreviewOuterHouseholdValuesByUpkeepTier(const Family* family = nullptr);
+
   static int GetUpkeepFavorDelta(int factionId, const Family* family = nullptr);
+  static int GetMainHouseInfluenceDelta(const Family* family = nullptr);
+  static void ApplyMainHouseInfluenceDelta(Family* family = nullptr);
+
+  static std::string BuildHouseholdExplain(int factionId, const Family* family = nullptr);
+  static std::string FormatRate(float rate);
+  static std::string BuildUpkeepRateTableLine();
+  static std::string BuildAuthorityRateTableLine();
 };
 
 }  // namespace qelmara

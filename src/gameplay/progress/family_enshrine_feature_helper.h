@@ -5,6 +5,12 @@ namespace qelmara {
 // When the ancestral shrine opens.
 class FamilyEnshrineFeatureHelper {
  public:
+  static constexpr const char* UnlockTip = "突破至寒门后方可供奉仙灵";
+
+  // May itself unlock the shrine, and publish that.
+  static bool IsUnlocked();
+  // For slots that broke through before there was a shrine.
+  static void EnsureUnlockedForLegacySave();
   static void UnlockByHanMenBreakthrough();
 };
 

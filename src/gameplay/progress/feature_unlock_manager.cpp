@@ -1,10 +1,33 @@
 #include "gameplay/progress/feature_unlock_manager.h"
 
+#include <fmt/format.h>
+
 #include "core/event_manager.h"
 #include "messages/feature_unlock.h"
 #include "messages/main.h"
 
 namespace qelmara {
+
+std::string FeatureUnlockDefines::GetDisplayName(int featureId) {
+  switch (featureId) {
+    case AnnualTax:
+      return "岁课";
+    case Science:
+      return "科研";
+    case Office:
+      return "职司";
+    case KejuCourt:
+      return "科举武举朝廷";
+    case Rank:
+      return "排行榜";
+    case ButlerMain:
+      return "管家";
+    case FamilyEnshrine:
+      return "仙灵供奉";
+    default:
+      return featureId > 0 ? fmt::format("模块{0}", featureId) : "";
+  }
+}
 
 bool FeatureUnlockManager::Unlock(int featureId) {
   if (featureId <= 0 || !unlockedFeatureIds_.insert(featureId).second) return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/ordered.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
@@ -14,6 +16,8 @@ struct FeatureUnlockDefines {
   static constexpr int Rank = 5;
   static constexpr int ButlerMain = 6;
   static constexpr int FamilyEnshrine = 7;
+
+  static std::string GetDisplayName(int featureId);
 };
 
 struct FeatureUnlockEvent {

@@ -1,0 +1,32 @@
+"""What the rival clans' rules take for granted in their tables."""
+
+TIER_DOMAINS = {
+    "TbFamilyClanGrace": (-100, 100),
+    "TbFamilyClanInfiltration": (0, 100),
+    "TbFamilyClanDecadence": (0, 100),
+    "TbFamilyClanHarmony": (0, 100),
+}
+BEHAVIOR_COUNT = 13
+ATMOSPHERE_BEHAVIORS = {"铺张浪费", "勾心斗角"}
+
+
+def check(content):
+    for table, (lowest, highest) in TIER_DOMAINS.items():
+        check_tiers(content, table, lowest, highest)
+
+    behaviors = content.rows("TbFamilyClanBehavior")
+    if len({row["Behavior"] for row in behaviors} - {"None"}) != BEHAVIOR_COUNT:
+        content.fail_table("TbFamilyClanBehavior", f"needs a row for each of the {BEHAVIOR_COUNT} behaviours")
+    for row in behaviors:
+        if row["NeedTargetCheck"] == (row["Behavior"] in ATMOSPHERE_BEHAVIORS):
+            content.fail(row, "NeedTargetCheck", "is false for the atmosphere behaviours, and for them only")
+
+
+def check_tiers(content, table, lowest, highest):
+    start = lowest
+    for tier in content.rows(table):
+        if tier["Range"]["Min"] != start:
+            content.fail(tier, "Range", f"must start at {start}, leaving no gap and no overlap")
+        start = tier["Range"]["Max"] + 1
+    if start != highest + 1:
+        content.fail_table(table, f"the last tier must end at {highest}")

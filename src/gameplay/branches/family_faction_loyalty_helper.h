@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+namespace qelmara {
+
+class Family;
+class FamilyFactionMemberSnapshot;
+
+// One year's change of a branch's loyalty, with what it is made of.
+struct FamilyFactionLoyaltyDelta {
+  int FactionId = 0;
+  int LoyaltyBefore = 0;
+  int UpkeepLoyaltyDelta = 0;
+  int AttitudeContrib = 0;
+  int RawDelta = 0;
+  float NegLoyaltyRate = 0;  // Scales losses only.
+  int AppliedDelta = 0;
+  int LoyaltyAfter = 0;
+};
+
+// The loyalty of every branch but the main house, which has none. No family means the player's.
+class FamilyFactionLoyaltyHelper {
+ public:
+  static int GetLoyalty(int factionId, const Family* family = nullptr);
+  // Both clamp, and are true even when the value stays as it was.
+  static bool TrySetLoyalty(int factionId, int loyalty, Family* family = nullptr);
+  static bool TryModifyLoyalty(int factionId, int delta, Family* family = nullptr);
+  static int GetUpkeepLoyaltyDelta(int factionId, const Family* family = nullptr);
+  static FamilyFactionLoyaltyDelta PreviewAnnualDelta(int factionId, const Family* family = nullptr,
+                                                      std::optional<float> knownNegLoyaltyRate = std::nullopt);
+  // The snapshot must have been made with authority. Nothing happens to a branch without living members.
+  static std::optional<FamilyFactionLoyaltyDelta> TryApplyAnnualLoyalty(int factionId, Family& family,
+                                                                        const FamilyFactionMemberSnapshot& snapshot);
+};
+
+}  // namespace qelmara
