@@ -4,6 +4,16 @@
 
 namespace qelmara {
 
+bool GuideManager::IsRunning() const {
+  Unbuilt("tutorial guides");
+  return false;
+}
+
+int GuideManager::RunningGuideId() const {
+  Unbuilt("tutorial guides");
+  return 0;
+}
+
 void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }
 
 }  // namespace qelmara

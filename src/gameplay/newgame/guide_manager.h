@@ -7,6 +7,8 @@ namespace qelmara {
 // Runs the tutorial guides.
 class GuideManager : public Singleton<GuideManager> {
  public:
+  bool IsRunning() const;
+  int RunningGuideId() const;
   void TryStartGuide1010();
 };
 

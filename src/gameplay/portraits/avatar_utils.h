@@ -9,6 +9,8 @@ namespace qelmara {
 // Makes portrait records, and decides how a person looks at their age. Its draws are cosmetic.
 class AvatarUtils {
  public:
+  // The adult man and woman, whose faces are put together from parts.
+  static bool IsEditableSet(int faceSet);
   // The plain record of a face set.
   static msg::RoleAvatar GetCustomAvatar(int faceSet);
   static msg::RoleAvatar RandomAvatar(cfg::GenderType gender);
