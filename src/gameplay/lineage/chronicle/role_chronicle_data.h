@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/enums/role_chronicle_type.h"
 #include "messages/role.h"
 
 namespace qelmara {
@@ -14,7 +15,11 @@ class RoleChronicleData {
   RoleChronicleData(const msg::RoleChronicleEntry& entry, const RoleBasic& owner) : entry_(&entry), owner_(&owner) {}
 
   const msg::RoleChronicleEntry& Entry() const { return *entry_; }
+  cfg::RoleChronicleType chronicleType() const { return static_cast<cfg::RoleChronicleType>(entry_->type()); }
+  int turnIndex() const { return entry_->turn_index(); }
+  int recordedAge() const { return entry_->recorded_age(); }
   std::string desc() const;
+  std::string iconKey() const;
 
  private:
   const msg::RoleChronicleEntry* entry_;

@@ -1,9 +1,112 @@
 #include "gameplay/lineage/yearly/role_conception_component.h"
 
-#include "base/unbuilt.h"
+#include <algorithm>
+
+#include "base/ordered.h"
+#include "base/ranges.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/lineage/news/family_news_rules.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 
 namespace qelmara {
+namespace {
 
-void RoleConceptionComponent::GameTurnStart(const RoleList&) { Unbuilt("conception"); }
+struct ConceptionCandidate {
+  const RoleBasic* father;
+  ConceptionBond bond;
+  float weight = 0;
+};
+
+// Mothers, and the men of each, in the order they were found.
+using MotherCandidates = OrderedMap<RoleBasic*, std::vector<ConceptionCandidate>>;
+
+int ResolveBaseRate(ConceptionBond bond) {
+  if (bond == ConceptionBond::Primary) return GlobalDefines::基础受孕率;
+  return bond == ConceptionBond::Side ? GlobalDefines::侧室基础受孕率 : GlobalDefines::暗侣基础受孕率;
+}
+
+// The first time that a couple is found fixes its bond.
+void TryAddPair(MotherCandidates& mothers, RoleBasic* role, RoleId partnerId, ConceptionBond bond) {
+  RoleBasic* partner = RoleManager::Instance().GetAliveRole(partnerId);
+  if (partner == nullptr || !partner->isAdult() || partner->isMale() == role->isMale()) return;
+  const RoleBasic* father = role->isMale() ? role : partner;
+  RoleBasic* mother = role->isMale() ? partner : role;
+  if (!RoleConceptionComponent::CanMotherConceive(mother)) return;
+
+  std::vector<ConceptionCandidate>& men = mothers[mother];
+  if (std::ranges::find(men, father, &ConceptionCandidate::father) == men.end()) men.push_back({father, bond});
+}
+
+MotherCandidates CollectConceptionPairs(const RoleList& aliveRoles) {
+  const RoleList adults = Filter(aliveRoles, [](const RoleBasic* role) { return !role->isDead() && role->isAdult(); });
+  MotherCandidates mothers;
+  for (RoleBasic* role : adults) {
+    for (const msg::PartnerRecord& record : role->partnerList()) {
+      if (RoleBasic::IsOpenSideRecord(record)) {
+        TryAddPair(mothers, role, record.partner_id(), ConceptionBond::Side);
+      } else if (record.end_turn() == 0 && GenealogyRules::IsPrimaryTier(record.partner_tier())) {
+        TryAddPair(mothers, role, record.partner_id(), ConceptionBond::Primary);
+      }
+    }
+  }
+  for (RoleBasic* role : adults) {
+    for (const RoleId loverId : role->secretLoverIdList()) TryAddPair(mothers, role, loverId, ConceptionBond::SecretLover);
+  }
+  return mothers;
+}
+
+const ConceptionCandidate& PickFatherByWeight(const std::vector<ConceptionCandidate>& men, float total) {
+  const float roll = GameRng::Range(0.0f, total);
+  float sum = 0;
+  for (const ConceptionCandidate& man : men) {
+    sum += man.weight;
+    if (sum > roll) return man;
+  }
+  return men.back();
+}
+
+void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men) {
+  const float motherFertility = mother.GetFertility();
+  float total = 0;
+  for (ConceptionCandidate& man : men) {
+    man.weight = man.father->GetFertility() * static_cast<float>(ResolveBaseRate(man.bond)) * motherFertility;
+    total += man.weight;
+  }
+  std::erase_if(men, [](const ConceptionCandidate& man) { return man.weight <= 0; });
+  if (men.empty() || total < static_cast<float>(GameRng::Range(0, 100))) return;
+
+  const ConceptionCandidate& picked = PickFatherByWeight(men, total);
+  RoleConceptionComponent::ApplyConception(mother, picked.father->id(), picked.bond);
+}
+
+}  // namespace
+
+void RoleConceptionComponent::GameTurnStart(const RoleList& aliveRoles) {
+  conceptionList().clear();
+  MotherCandidates mothers = CollectConceptionPairs(aliveRoles);
+  for (auto it = mothers.begin(); it != mothers.end(); ++it) TryConceiveForMother(*it.key(), it.value());
+}
+
+bool RoleConceptionComponent::CanMotherConceive(const RoleBasic* mother) {
+  return mother != nullptr && !mother->isDead() && mother->isAdult() && !mother->HasTrait(GlobalDefines::特质_生怀六甲);
+}
+
+void RoleConceptionComponent::ApplyConception(RoleBasic& mother, RoleId realFatherId, ConceptionBond bond) {
+  mother.AddTrait(GlobalDefines::特质_生怀六甲);
+  mother.ResetConceptionComponent();
+  mother.SetConceptionBabyFather(bond == ConceptionBond::SecretLover ? mother.GetCurPrimaryPartnerId() : realFatherId);
+  mother.SetConceptionBabyRealFather(realFatherId);
+
+  // Last, so that a listener already counts her.
+  if (!MakesFamilyNews(mother)) return;
+  conceptionList().push_back(mother.id());
+  JoyfulNewsManager::Instance().RegisterConceptionRedDotForCurrentTurn();
+}
+
+std::vector<RoleId>& RoleConceptionComponent::conceptionList() { return JoyfulNewsManager::Instance().conceptionList(); }
 
 }  // namespace qelmara

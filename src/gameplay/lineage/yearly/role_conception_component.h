@@ -1,13 +1,24 @@
 #pragma once
 
+#include <vector>
+
+#include "base/ids.h"
 #include "gameplay/roles/role_types.h"
 
 namespace qelmara {
 
-// Starts the pregnancies of the year.
+// How a couple belong to each other.
+enum class ConceptionBond { Primary = 0, Side = 1, SecretLover = 2 };
+
+// Starts the pregnancies of the year. Each woman rolls once, however many men might be the father.
 class RoleConceptionComponent {
  public:
   void GameTurnStart(const RoleList& aliveRoles);
+
+  static bool CanMotherConceive(const RoleBasic* mother);
+  // A secret lover's child is put down to the mother's husband, if she has one.
+  static void ApplyConception(RoleBasic& mother, RoleId realFatherId, ConceptionBond bond);
+  static std::vector<RoleId>& conceptionList();
 };
 
 }  // namespace qelmara

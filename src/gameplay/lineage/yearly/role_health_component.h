@@ -8,6 +8,13 @@ namespace qelmara {
 class RoleHealthComponent {
  public:
   void GameTurnStart(const RoleList& aliveRoles);
+  // The first serious injury leaves a scar.
+  static void CureSeriousInjury(const RoleBasic* role);
+
+ private:
+  static void TryRecoverFromSeriousInjury(const RoleBasic& role);
+  static void TryRecoverFromColdChill(const RoleBasic& role);
+  static void TryInjuryDeath(RoleBasic& role);
 };
 
 }  // namespace qelmara

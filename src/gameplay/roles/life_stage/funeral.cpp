@@ -17,11 +17,8 @@ namespace qelmara {
 namespace {
 
 void Bury(RoleBasic& role, int level) {
-  role.SetFuneralLevel(level);
-  FuneralTombstoneUtils::AppendRecord(&role, level);
-  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  std::erase(news.deathList(), role.id());
-  news.NotifyDeathRedDotChanged();
+  FuneralTombstoneUtils::Bury(role, level);
+  JoyfulNewsManager::Instance().NotifyDeathRedDotChanged();
 }
 
 void HoldGrandFuneral(RoleBasic& role) {

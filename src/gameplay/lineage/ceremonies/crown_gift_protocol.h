@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct Trait;
+}
+
+// The commands of the coming-of-age ceremony.
+class CrownGiftProtocol {
+ public:
+  // Turns the school trait into an education trait. Able guests raise the floor of the roll for its quality.
+  static void GiftCrown(RoleId roleId, std::span<const RoleId> guestIds);
+  // Buys a seat. A refusal is silent: the screen explains it beforehand.
+  static void UnlockCappingCeremony(int seatId);
+  // Undoes a crowning, for a price. Without `cachedSchoolTrait` the trait to restore is derived.
+  static bool RewindCrown(RoleId roleId, const cfg::Trait* cachedSchoolTrait = nullptr);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/global_defines.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/lineage/genealogy_generation_name.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/family.h"
+
+namespace qelmara {
+namespace {
+
+using BriefType = cfg::JoyfulBriefType;
+
+bool IsLivingMember(const RoleBasic& role) {
+  return !role.isDead() && role.familyId() == FamilyManager::Instance().myFamilyId();
+}
+
+const Family* PlayerFamily() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  return family != nullptr && family->IsPlayer() ? family : nullptr;
+}
+
+bool IsRestless(const Family& family, int factionId) {
+  if (factionId == FamilyFactionHelper::GetOfficialFactionId(&family)) return false;
+  if (FamilyFactionHelper::ResolveKind(factionId, &family) == FamilyFactionKind::Main) return false;
+  const auto* entry = FamilyFactionHelper::GetFactionEntry(&family, factionId);
+  return entry != nullptr && entry->loyalty() > 0 && entry->loyalty() <= GlobalDefines::族内势力_忠诚过低近闻上限;
+}
+
+std::string BranchSurname(const Family& family, int factionId) {
+  const GenealogyBook* book = GenealogyManager::Instance().Get(factionId);
+  return book != nullptr && !book->surname().empty() ? book->surname() : family.name();
+}
+
+}  // namespace
+
+void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
+  for (const RoleBasic* role : aliveRoles) {
+    if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1) {
+      TryAddBrief(BriefType::寿尽预警, {.roleId = role->id()}, Dedupe::SameTypeRole);
+    }
+  }
+}
+
+void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList& aliveRoles) {
+  const auto count = std::ranges::count_if(aliveRoles, [](const RoleBasic* role) {
+    return IsLivingMember(*role) && role->yearAge() == GlobalDefines::ADULT_AGE_YEAR &&
+           FamilyFactionHelper::IsServantHouseMember(role);
+  });
+  UpsertCountBrief(BriefType::仆家成年, static_cast<int>(count));
+}
+
+void JoyfulNewsManager::CollectInventoryHintBriefs() {
+  const ItemManager& items = ItemManager::Instance();
+  if (items.GetCount(GlobalDefines::item_地契_ID) > 0) AddBriefOnce(BriefType::地契未用);
+  if (!items.GetGoodsByType(cfg::ItemType::珍品).empty()) AddBriefOnce(BriefType::珍品可卖);
+}
+
+void JoyfulNewsManager::CollectGenerationNameNearingBrief() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return;
+  const GenealogyBook* book = GenealogyManager::Instance().Get(family->officialGenealogyId());
+  if (GenealogyGenerationName::IsNearingExhaustion(book)) AddBriefOnce(BriefType::字辈将尽);
+}
+
+void JoyfulNewsManager::CollectOuterLoyaltyLowBriefs() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return;
+
+  std::unordered_set<int> peopled;
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(family->familyId())) {
+    peopled.insert(role->factionId());
+  }
+  for (const int factionId : FamilyFactionHelper::CollectKnownFactionIds(family)) {
+    if (!peopled.contains(factionId) || !IsRestless(*family, factionId)) continue;
+    TryAddBrief(BriefType::外家忠诚过低, {.familyId = factionId, .extraName = BranchSurname(*family, factionId)},
+                Dedupe::SameTypeFamily);
+  }
+}
+
+void JoyfulNewsManager::CollectNetIncomeNegativeBrief() {
+  if (YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer() < 0) AddBriefOnce(BriefType::岁入告负);
+}
+
+}  // namespace qelmara

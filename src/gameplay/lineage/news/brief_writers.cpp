@@ -1,0 +1,178 @@
+#include <fmt/format.h>
+
+#include "config/enums/family_behavior.h"
+#include "config/tables/tb_build_main.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/nian_calamity_result.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/config_utils.h"
+#include "gameplay/court/keju_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/map/hex_metrics.h"
+#include "gameplay/rival_clans/family_chronicle_utils.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+
+namespace qelmara {
+namespace {
+
+using BriefType = cfg::JoyfulBriefType;
+
+bool Exists(RoleId roleId) { return RoleManager::Instance().GetRole(roleId) != nullptr; }
+
+bool IsOfPlayerFamily(RoleId roleId) {
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  return role != nullptr && role->familyId() == FamilyManager::Instance().myFamilyId();
+}
+
+std::string FormatAutoTradeBriefExtra(const std::string& areaName, int lostCount) {
+  return fmt::format("{}|{}", areaName, lostCount);
+}
+
+std::string BuildingNameAt(Cell cell) {
+  const BuildManager& builds = BuildManager::Instance();
+  const BuildBasic* build = builds.GetSurfaceBuild(cell);
+  if (build == nullptr) build = builds.GetBridgeBuild(cell);
+  if (build == nullptr) return {};
+
+  const BuildIndustryNode* node = builds.GetIndustryNodeBuild(build->unitId());
+  if (node != nullptr && !node->fullName().empty()) return node->fullName();
+  const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(build->buildId());
+  return row != nullptr ? row->Name : "";
+}
+
+std::string DirectionFromHome(Cell cell) {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return {};
+  // In the order of HexDirection.
+  constexpr msg::ChronicleDirection kCompass[] = {
+      msg::ChronicleDirection::NorthEast, msg::ChronicleDirection::East, msg::ChronicleDirection::SouthEast,
+      msg::ChronicleDirection::SouthWest, msg::ChronicleDirection::West, msg::ChronicleDirection::NorthWest,
+  };
+  const HexDirection direction = HexMetrics::GetApproxDirection(family->centerPos(), cell);
+  return FamilyChronicleUtils::GetDirectionLabel(kCompass[static_cast<int>(direction)]);
+}
+
+}  // namespace
+
+void JoyfulNewsManager::TryAddAntidoteBrief(RoleId roleId) { TryAddBrief(BriefType::自动解毒, {.roleId = roleId}); }
+
+void JoyfulNewsManager::TryAddPoisonedBrief(RoleId victimId) {
+  if (IsOfPlayerFamily(victimId)) TryAddBrief(BriefType::本族中毒, {.roleId = victimId}, Dedupe::SameTypeRole);
+}
+
+void JoyfulNewsManager::TryAddInjuryRecoveryBrief(RoleId roleId, int traitId) {
+  if (IsOfPlayerFamily(roleId)) TryAddBrief(BriefType::重伤痊愈, {.roleId = roleId, .traitId = traitId});
+}
+
+void JoyfulNewsManager::TryAddStarvationBrief(RoleId roleId) {
+  if (Exists(roleId)) TryAddBrief(BriefType::府库饿死, {.roleId = roleId});
+}
+
+void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId, const std::string& oldTraitName) {
+  if (newTraitId <= 0 || !Exists(roleId)) return;
+  TryAddBrief(BriefType::家用口味升级, {.roleId = roleId, .traitId = newTraitId, .extraName = oldTraitName});
+}
+
+void JoyfulNewsManager::TryAddOuterSilentMarryBrief(RoleId roleId, int variant) {
+  if (Exists(roleId)) TryAddBrief(BriefType::外家静默成婚, {.roleId = roleId, .variant = variant}, Dedupe::SameTypeRole);
+}
+
+void JoyfulNewsManager::TryAddNianBeastBrief(const NianCalamityResult& result) {
+  AddBriefOnce(BriefType::年兽浩劫, fmt::format("{0}|{1}|{2}", result.TotalDead, result.MainHouseDead, result.OuterServantDead));
+}
+
+void JoyfulNewsManager::TryAddNpcHostileBrief(const Family* actor, cfg::FamilyBehavior behavior, bool success, Cell pos) {
+  if (actor == nullptr) return;
+  BriefSubject subject{.variant = success ? JoyfulBriefUtils::TheftSucceeded : JoyfulBriefUtils::TheftFailed,
+                       .familyId = actor->familyId()};
+  if (behavior == cfg::FamilyBehavior::掏空私库) return TryAddBrief(BriefType::邻族掏空私库, subject);
+  if (behavior != cfg::FamilyBehavior::移花接木) return;
+
+  if (const std::string building = BuildingNameAt(pos); success && !building.empty()) {
+    subject.variant = JoyfulBriefUtils::TheftTookBuilding;
+    subject.extraName = DirectionFromHome(pos) + "|" + building;
+  }
+  TryAddBrief(BriefType::邻族移花接木, subject);
+}
+
+void JoyfulNewsManager::TryAddSchemeExpiredBrief(FamilyId targetFamilyId, const std::string& schemeName) {
+  if (targetFamilyId != 0) TryAddBrief(BriefType::谋划过期, {.familyId = targetFamilyId, .extraName = schemeName});
+}
+
+void JoyfulNewsManager::TryAddSchemeKeyRoleDeadBrief(RoleId deadRoleId, FamilyId targetFamilyId) {
+  if (Exists(deadRoleId)) TryAddBrief(BriefType::谋划关键人殁, {.roleId = deadRoleId, .familyId = targetFamilyId});
+}
+
+void JoyfulNewsManager::TryAddSchemeWarAbortBrief(FamilyId targetFamilyId, const std::string& schemeName) {
+  if (targetFamilyId != 0) TryAddBrief(BriefType::谋划因战失败, {.familyId = targetFamilyId, .extraName = schemeName});
+}
+
+void JoyfulNewsManager::TryAddCopperDeficitBrief() { TryAddBrief(BriefType::府库亏空, {}); }
+
+void JoyfulNewsManager::TryAddRoamingMerchantBrief() { AddBriefOnce(BriefType::游商前来); }
+
+void JoyfulNewsManager::TryAddRefugeeTeamBrief() { AddBriefOnce(BriefType::流民前来); }
+
+void JoyfulNewsManager::TryAddButlerDutyAssignBrief() { AddBriefOnce(BriefType::府务按才任用); }
+
+void JoyfulNewsManager::TryAddAutoTradeOverloadBrief(const std::string& areaName, int lostCount) {
+  if (lostCount > 0) TryAddBrief(BriefType::商运超载损货, {.extraName = FormatAutoTradeBriefExtra(areaName, lostCount)});
+}
+
+void JoyfulNewsManager::TryAddAutoTradeHazardBrief(const std::string& areaName, int lostCount) {
+  if (lostCount > 0) TryAddBrief(BriefType::商运途中遇险, {.extraName = FormatAutoTradeBriefExtra(areaName, lostCount)});
+}
+
+void JoyfulNewsManager::TryAddAutoTradeFailBrief(const std::string& areaName) {
+  TryAddBrief(BriefType::商运全损失败, {.extraName = areaName});
+}
+
+// An examination's button shows only once the feature is unlocked.
+void JoyfulNewsManager::TryAddCivilExamBrief() {
+  if (KejuManager::Instance().ShouldShowCivilExamButton()) AddBriefOnce(BriefType::文举已启);
+}
+
+void JoyfulNewsManager::TryAddMilitaryExamBrief() {
+  if (KejuManager::Instance().ShouldShowMilitaryExamButton()) AddBriefOnce(BriefType::武举已启);
+}
+
+void JoyfulNewsManager::TryAddCourtInfluenceBrief(int influence) {
+  if (influence > 0) AddBriefOnce(BriefType::在朝岁进, std::to_string(influence));
+}
+
+void JoyfulNewsManager::NotifyPrimaryMarriageForServantBrief(const RoleBasic* roleA, const RoleBasic* roleB,
+                                                             FamilyId familyIdABefore, FamilyId familyIdBBefore,
+                                                             bool aWasPlayerServant, bool bWasPlayerServant) {
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  if (roleA == nullptr || roleB == nullptr || mine == 0) return;
+
+  const auto countIfLeft = [&](const RoleBasic& role, FamilyId before, bool wasServant) {
+    if (before == mine && wasServant && role.familyId() != mine) IncrementCountBrief(BriefType::仆家婚事离族);
+  };
+  const auto countIfJoined = [&](const RoleBasic& role, FamilyId before) {
+    if (before == mine || role.familyId() != mine) return;
+    if (FamilyFactionHelper::IsServantHouseMember(&role)) IncrementCountBrief(BriefType::仆家婚事入族);
+  };
+  countIfLeft(*roleA, familyIdABefore, aWasPlayerServant);
+  countIfLeft(*roleB, familyIdBBefore, bWasPlayerServant);
+  countIfJoined(*roleA, familyIdABefore);
+  countIfJoined(*roleB, familyIdBBefore);
+}
+
+void JoyfulNewsManager::TryAddServantDeathBrief(const RoleBasic* role) {
+  if (role == nullptr || !IsOfPlayerFamily(role->id())) return;
+  if (FamilyFactionHelper::IsServantHouseMember(role)) IncrementCountBrief(BriefType::仆家丧事);
+}
+
+void JoyfulNewsManager::TryAddServantFactionLeaveBrief(int factionId, const std::string& branchName) {
+  if (factionId == 0) return;
+  TryAddBrief(BriefType::仆家散伙, {.familyId = factionId, .extraName = branchName.empty() ? "仆家" : branchName},
+              Dedupe::SameTypeFamily);
+}
+
+}  // namespace qelmara

@@ -1,0 +1,102 @@
+#include "gameplay/lineage/news/joyful_brief_utils.h"
+
+#include <string_view>
+
+#include "base/text.h"
+#include "config/tables/tb_joyful_brief.h"
+#include "config/tables/tb_trait.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_link.h"
+#include "messages/joyful_news.h"
+
+namespace qelmara {
+namespace {
+
+using BriefType = cfg::JoyfulBriefType;
+
+constexpr std::string_view StealLandWithBuildBody = "{family_name}移花接木，夺走本族{direction}邻地，「{build_name}」随地易主。";
+
+std::string_view BuiltInBody(BriefType type) {
+  switch (type) {
+    case BriefType::流民前来: return "闻有逃荒流民一队至此，可于管家府务中安置。";
+    case BriefType::岁入告负: return "可至族内势力处调低供养档位，节省每年的采买费用。";
+    case BriefType::府务按才任用: return "府中岗位已按才任用。";
+    case BriefType::仆家婚事离族: return "仆家婚事：今年有{count}人结婚后离开本族。";
+    case BriefType::仆家婚事入族: return "仆家婚事：今年有{count}人结婚后加入本族。";
+    case BriefType::仆家成年: return "仆家成年：今年有{count}名仆家子弟成年，可任杂役、应差。";
+    case BriefType::仆家丧事: return "仆家丧事：今年有{count}人辞世，已就地薄葬。";
+    case BriefType::仆家散伙: return "{branch_name}再也难忍家族的苛待，举族离去。";
+    case BriefType::字辈将尽: return "字辈将尽，请至家族一览续定字辈，以免后嗣无名可依。";
+    case BriefType::年兽浩劫:
+      return "年兽降世，天下大乱。本次浩劫共死去 {count} 人；本家死去 {main_count} 人，外家与仆家共计死去 {branch_count} 人。";
+    default: return {};
+  }
+}
+
+std::string_view ResolveBody(BriefType type, int variant) {
+  const cfg::JoyfulBrief* row = JoyfulBriefUtils::GetBodyConfig(type, variant);
+  // Variant 0 tells of a theft that failed, so it cannot stand in for this one.
+  const bool tookBuilding = type == BriefType::邻族移花接木 && variant == JoyfulBriefUtils::TheftTookBuilding;
+  if (tookBuilding && (row == nullptr || row->Variant != variant)) return StealLandWithBuildBody;
+  return row != nullptr && !row->Body.empty() ? row->Body : BuiltInBody(type);
+}
+
+std::string GetFamilyName(FamilyId familyId) {
+  const Family* family = FamilyManager::Instance().GetFamily(familyId);
+  return family != nullptr ? family->fullName() : "";
+}
+
+std::string GetTraitName(int traitId) {
+  const cfg::Trait* trait = Table<cfg::TbTrait>().GetOrDefault(traitId);
+  return trait != nullptr ? trait->Name : "";
+}
+
+// The payload is a count, or the calamity's three joined by "|". A missing one reads as 0.
+std::string FillCounts(std::string text, const std::string& extra) {
+  const std::vector<std::string> counts = Split(extra, "|");
+  std::size_t index = 0;
+  for (const char* key : {"{count}", "{main_count}", "{branch_count}"}) {
+    text = ReplaceAll(text, key, index < counts.size() && !counts[index].empty() ? counts[index] : "0");
+    ++index;
+  }
+  return text;
+}
+
+// The payload is "direction|building", or the building alone.
+std::string FillDirectionAndBuilding(const std::string& text, const std::string& extra) {
+  const std::size_t bar = extra.find('|');
+  const bool hasBoth = bar != std::string::npos && ContainsText(text, "{direction}");
+  const std::string named = ReplaceAll(text, "{build_name}", hasBoth ? extra.substr(bar + 1) : extra);
+  return ReplaceAll(named, "{direction}", hasBoth ? extra.substr(0, bar) : "");
+}
+
+// The payload is "area|count", or the area alone.
+std::string FillAreaAndLoss(const std::string& text, const std::string& extra) {
+  const std::size_t bar = extra.rfind('|');
+  const std::string named = ReplaceAll(text, "{area_name}", extra.substr(0, bar));
+  return ReplaceAll(named, "{lost_count}", bar != std::string::npos ? extra.substr(bar + 1) : "");
+}
+
+}  // namespace
+
+std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
+  const std::string& extra = entry.extra_name();
+  std::string text(ResolveBody(static_cast<BriefType>(entry.type()), entry.variant()));
+  text = FillCounts(text, extra);
+  text = ReplaceAll(text, "{role_name}", FormatRoleLink(entry.role_id()));
+  text = ReplaceAll(text, "{trait_name}", GetTraitName(entry.trait_id()));
+  text = ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id()));
+  text = FillDirectionAndBuilding(text, extra);
+  for (const char* key : {"{scheme_name}", "{influence}", "{old_trait_name}", "{branch_name}"}) {
+    text = ReplaceAll(text, key, extra);
+  }
+  return FillAreaAndLoss(text, extra);
+}
+
+const cfg::JoyfulBrief* JoyfulBriefUtils::GetBodyConfig(BriefType type, int variant) {
+  const auto& bodies = Table<cfg::TbJoyfulBrief>();
+  const cfg::JoyfulBrief* row = bodies.GetDataBytype_variant(type, variant);
+  return row != nullptr ? row : bodies.GetDataBytype_variant(type, 0);
+}
+
+}  // namespace qelmara

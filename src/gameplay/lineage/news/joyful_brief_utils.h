@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "config/enums/joyful_brief_type.h"
+#include "messages/fwd.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct JoyfulBrief;
+}
+
+// Puts the lines of the news brief into words.
+class JoyfulBriefUtils {
+ public:
+  // The variants of a neighbour's theft.
+  static constexpr int TheftFailed = 0;
+  static constexpr int TheftSucceeded = 1;
+  static constexpr int TheftTookBuilding = 2;
+
+  // Rich text. Whatever cannot be found reads as nothing.
+  static std::string FormatEntry(const msg::JoyfulBriefEntry& entry);
+  // Variant 0 stands in for a variant without a row.
+  static const cfg::JoyfulBrief* GetBodyConfig(cfg::JoyfulBriefType type, int variant);
+};
+
+}  // namespace qelmara

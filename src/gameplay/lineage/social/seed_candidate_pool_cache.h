@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "base/ids.h"
+#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/role_types.h"
+
+namespace qelmara {
+
+// The living members of each family within an age window, worked out once a year for all who ask.
+class SeedCandidatePoolCache {
+ public:
+  // In the registry's order, and good for as long as the cache is. Without `isMale` both sexes are in it.
+  const RoleList& GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale);
+
+ private:
+  std::map<std::tuple<FamilyId, int, int, std::optional<bool>>, RoleList> pools_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "base/ids.h"
+
+namespace qelmara {
+
+// The person's name in brackets as a rich-text link; empty for someone unknown.
+std::string FormatRoleLink(RoleId roleId);
+
+}  // namespace qelmara
