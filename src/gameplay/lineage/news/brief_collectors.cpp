@@ -6,7 +6,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/year_ledger_snapshot.h"
-#include "gameplay/lineage/genealogy_generation_name.h"
+#include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"

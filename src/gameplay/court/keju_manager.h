@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace qelmara {
+
+// The imperial examinations.
+class KejuManager : public Singleton<KejuManager> {
+ public:
+  bool ShouldShowCivilExamButton() const;
+  bool ShouldShowMilitaryExamButton() const;
+};
+
+}  // namespace qelmara
