@@ -78,14 +78,16 @@ def banner():
     return group(flag, rod("M0 -48V50", WOOD, 4), shaded("M0 -60L5 -48H-5Z", GOLD, 2), x=40, y=60, rotate=-8, scale=0.94)
 
 
-def wooden_fish():
-    return (shaded(oval(60, 98, 40, 11), GOLD, 2.5)
-            + shaded("M20 70Q20 36 58 36Q76 36 86 46Q106 42 106 62Q106 78 94 80Q86 98 56 98Q20 98 20 70Z", "#A9622F")
-            + path("M21 72Q42 82 66 74", width=5) + circle(68, 73, 4, INK) + circle(95, 61, 4, WOOD_DARK, width=2)
-            + path("M62 46q8 3 6 11M72 50q8 4 5 12M52 52q8 3 6 11", stroke=GOLD_LIGHT, width=2) + shine("M29 58Q34 46 46 43")
-            + rod("M116 14L72 24", WOOD, 3) + shaded(oval(66, 25, 9, 7), PAPER_DARK, 2.5))
+def compass():
+    spokes = "".join(path(f"M{a:.1f} {b:.1f}L{c:.1f} {d:.1f}", stroke=WOOD, width=1)
+                     for (a, b), (c, d) in zip(ring(0, 0, 31, 24), ring(0, 0, 39, 24)))
+    trigrams = "".join(group(path("M-4 -27H4M-4 -24H-1.5M1.5 -24H4" + ("M-4 -21H4" if i % 2 else "M-4 -21H-1.5M1.5 -21H4"), width=1.3),
+                             rotate=45 * i) for i in range(8))
+    needle = group(path("M-4 0L0 -15L4 0Z", VERMILION, width=1), path("M-4 0L0 15L4 0Z", BLUE_DARK, width=1), rotate=30)
+    return group(shaded("M-44 -44H44V44H-44Z", WOOD_DARK), shaded(oval(0, 0, 39, 39), GOLD, 2), circle(0, 0, 31, GOLD_LIGHT, width=1),
+                 spokes, trigrams, circle(0, 0, 17, PAPER_LIGHT, width=1.5), needle, x=64, y=58, rotate=-8, scale=0.95)
 
 
 def pictures():
-    for draw in (jade_tablet, zither, bow, wooden_horse, brush, abacus, seal, banner, wooden_fish):
+    for draw in (jade_tablet, zither, bow, wooden_horse, brush, abacus, seal, banner, compass):
         yield f"FortunePick/pick_{draw.__name__}", svg(192, 192, cloth(), draw(), view=(128, 128))

@@ -5,7 +5,9 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
@@ -73,7 +75,7 @@ std::vector<ISave*> SaveOrder() {
       // RoamingMerchantManager
       // MiniGameManager
       // MarryManager
-      // JoyfulNewsManager
+      &JoyfulNewsManager::Instance(),
       &ItemManager::Instance(),
       // GuideRedDotManager
       // GuideManager
@@ -82,7 +84,7 @@ std::vector<ISave*> SaveOrder() {
       &FeatureUnlockManager::Instance(),
       // FamilySchemeManager
       &FamilyManager::Instance(),
-      // CrownGiftManager
+      &CrownGiftManager::Instance(),
       // CommercializationMgr
       // ButlerManager
   };
@@ -93,6 +95,7 @@ std::vector<ISave*> SaveOrder() {
 void RegisterManagers() {
   GameInitManager::Instance().Init(NewGameOrder());
   GameTurnManager::Instance().Init(YearlyOrder());
+  GameTurnManager::Instance().host().beginNewYearBrief = [] { JoyfulNewsManager::Instance().BeginNewYearBrief(); };
   SaveManager::Instance().Init(SaveOrder());
 }
 

@@ -9,4 +9,9 @@ bool FamilyEnshrineProtocol::IsManifesting(int) {
   return false;
 }
 
+bool FamilyEnshrineProtocol::IsSpecialActive(int) {
+  Unbuilt("the shrine");
+  return false;
+}
+
 }  // namespace qelmara

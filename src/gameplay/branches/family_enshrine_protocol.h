@@ -6,6 +6,7 @@ namespace qelmara {
 class FamilyEnshrineProtocol {
  public:
   static bool IsManifesting(int godId);
+  static bool IsSpecialActive(int specialId);
 };
 
 }  // namespace qelmara

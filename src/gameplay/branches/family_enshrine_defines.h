@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qelmara {
+
+// The shrine's constants.
+struct FamilyEnshrineDefines {
+  static constexpr int SpecialId_乱点鸳鸯 = 102;
+  static constexpr int SocialSeedWeight_月下私语_特殊 = 100;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "base/ranges.h"
+#include "base/text.h"
+#include "config/tables/tb_birth_category.h"
+#include "config/tables/tb_family_level.h"
+#include "config/tables/tb_npc_social_ferment.h"
+#include "config/tables/tb_npc_social_seed.h"
+#include "config/tables/tb_trait.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family_events.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/ceremonies/crown_gift_manager.h"
+#include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/social/npc_annual_social_pass.h"
+#include "gameplay/lineage/social/seed_rough_pool_view.h"
+#include "gameplay/lineage/yearly/npc_annual_attr_pass.h"
+#include "gameplay/lineage/yearly/role_birth_component.h"
+#include "gameplay/lineage/yearly/role_conception_component.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/lineage/yearly/role_health_component.h"
+#include "gameplay/roles/flags/role_flag_component.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "gameplay/roles/role_utils.h"
+#include "support/test_clans.h"
+#include "support/test_people.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using namespace GlobalDefines;
+using OneClick = JoyfulNewsOneClickProtocol;
+using Type = cfg::RoleChronicleType;
+
+class LifeCycleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadRealTables();
+    GameRng::InitNew(7);
+    GameTurnManager::Instance().SetTurn(1);
+    clan = &MakePlayerClan();
+    LeaderOf(*clan).SetLifespan(500);
+  }
+
+  RoleBasic& Member(PersonSpec spec = {}) {
+    spec.family = clan->familyId();
+    spec.genealogy = clan->officialGenealogyId();
+    return AddPerson(spec);
+  }
+
+  void PassYears(int years = 1) {
+    for (int year = 0; year < years; ++year) {
+      GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+      roles.GameTurnStart();
+    }
+  }
+
+  RoleBasic& Deliver(RoleBasic& mother, const RoleBasic& father, ConceptionBond bond) {
+    RoleConceptionComponent::ApplyConception(mother, father.id(), bond);
+    RoleBirthComponent::GiveBirth(mother);
+    return *roles.GetRole(mother.sonIdList().back());
+  }
+
+  bool HasFlag(const RoleBasic& role, int flagId) { return roles.roleFlagComponent().HasActiveFlag(&role, flagId); }
+  void Kill(RoleBasic& role) { roles.roleDeathComponent().KillRole(&role, 角色编年史_离世_伤病, true, true); }
+
+  RoleManager& roles = RoleManager::Instance();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  Family* clan = nullptr;
+};
+
+TEST_F(LifeCycleTest, AChildIsConceivedRaisedAndBuriedAndItsChronicleTellsIt) {
+  RoleBasic& mother = Member({.male = false});
+  Wed(Member(), mother);
+  CrownGiftManager::Instance().UnlockCappingCeremony(1);
+  for (int year = 0; year < 20 && !news.NeedShowJoyfulConceptionRedDot(); ++year) PassYears();
+  ASSERT_TRUE(OneClick::TryBlessAll(false));
+
+  PassYears();
+  ASSERT_FALSE(news.birthDataList().empty());
+  RoleBasic& child = *roles.GetRole(news.birthDataList().front().son_id());
+  EXPECT_EQ(child.surname(), "李");
+  EXPECT_TRUE(clan->IsCurrentAliveMember(child.id()));
+  child.SetLifespan(30);
+  EXPECT_TRUE(OneClick::TryDaSanAll());
+  PassYears();
+  EXPECT_TRUE(OneClick::TryFortunePickAll());
+  PassYears(14);
+  EXPECT_TRUE(OneClick::TryCrownGiftAll());
+  PassYears(15);
+  EXPECT_TRUE(Contains(news.deathList(), child.id()));
+
+  std::vector<std::pair<int, Type>> milestones;
+  for (const RoleChronicleData& line : child.chronicleDatas()) {
+    if (line.chronicleType() <= Type::赐冠) milestones.emplace_back(line.recordedAge(), line.chronicleType());
+  }
+  EXPECT_EQ(milestones, (decltype(milestones){{0, Type::出生}, {1, Type::抓周}, {15, Type::赐冠}, {30, Type::离世}}));
+  for (const RoleBasic* role : roles.GetRoleList()) {
+    for (const RoleChronicleData& line : role->chronicleDatas()) {
+      EXPECT_TRUE(ContainsText(line.desc(), "岁：") && !ContainsText(line.desc(), "{")) << line.desc();
+    }
+  }
+}
+
+TEST_F(LifeCycleTest, TheBondDecidesAChildsFatherAndStanding) {
+  RoleBasic &husband = Member(), &lover = AddPerson({.surname = "王"});
+  RoleBasic &wife = Member({.male = false}), &concubine = Member({.male = false}), &maiden = Member({.male = false});
+  Wed(husband, wife);
+  TakeConcubine(husband, concubine);
+
+  const RoleBasic& cuckoo = Deliver(wife, lover, ConceptionBond::SecretLover);
+  EXPECT_EQ(cuckoo.fatherId(), husband.id());
+  EXPECT_EQ(cuckoo.biologicalFatherId(), lover.id());
+  EXPECT_TRUE(lover.sonIdList().empty());
+
+  const RoleBasic& cadet = Deliver(concubine, husband, ConceptionBond::Side);
+  EXPECT_TRUE(cadet.HasTrait(特质_庶出之身));
+  EXPECT_EQ(cadet.genealogyLegitimacy(), msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_CADET);
+
+  const RoleBasic& fatherless = Deliver(maiden, lover, ConceptionBond::SecretLover);
+  EXPECT_TRUE(fatherless.HasTrait(特质_私生子));
+  EXPECT_EQ(fatherless.surname(), "李");
+}
+
+TEST_F(LifeCycleTest, BlessedTwinsBothGetABloodlineAndAnEmptyTableEndsThePregnancy) {
+  RoleBasic &father = Member(), &mother = Member({.male = false});
+  Wed(father, mother);
+  SetRows<cfg::TbBirthCategory>({{.Id = 1, .GenderList = {cfg::GenderType::Male, cfg::GenderType::Female}}});
+  RoleConceptionComponent::ApplyConception(mother, father.id(), ConceptionBond::Primary);
+  mother.SetBloodlineRewardPending(true);
+  RoleBirthComponent::GiveBirth(mother);
+  ASSERT_EQ(father.sonIdList().size(), 2u);
+  for (const RoleId id : father.sonIdList()) EXPECT_EQ(roles.GetRole(id)->bloodline().bloodline_id_list_size(), 1);
+
+  SetRows<cfg::TbBirthCategory>({});
+  Deliver(mother, father, ConceptionBond::Primary);
+  EXPECT_EQ(mother.sonIdList().size(), 2u);
+  EXPECT_FALSE(mother.HasTrait(特质_生怀六甲));
+}
+
+TEST_F(LifeCycleTest, TheBarrenTheHealthyAndTheUnpoisonedDrawNothing) {
+  Wed(Member(), Member({.male = false, .age = 45}));
+  const auto before = GameRng::Capture().state;
+  roles.roleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
+  roles.roleHealthComponent().GameTurnStart(roles.CollectAllAliveRoles());
+  roles.roleDeathComponent().SettlePoisonDeaths(roles.CollectAllAliveRoles());
+  EXPECT_EQ(GameRng::Capture().state, before);
+}
+
+TEST_F(LifeCycleTest, OnlyTheFirstHealedInjuryIsNews) {
+  RoleBasic& patient = Member();
+  for (int injury = 0; injury < 2; ++injury) {
+    patient.AddTrait(特质_身受重伤);
+    RoleHealthComponent::CureSeriousInjury(&patient);
+  }
+  EXPECT_EQ(ToVector(patient.traitIdList()), std::vector{特质_身有疤痕});
+  EXPECT_EQ(news.briefEntryList().size(), 1);
+}
+
+TEST_F(LifeCycleTest, OneAntidoteSavesOneOfTheFamilyAndNoOutsider) {
+  RoleBasic &outsider = AddPerson(), &first = Member(), &second = Member();
+  for (const RoleBasic* role : {&outsider, &first, &second}) RoleProtocol::ApplyRoleFlag(role->id(), 角色Flag_高级中毒);
+  ItemManager::Instance().AddItem(item_解毒丹_ID, 1);
+
+  roles.roleDeathComponent().SettlePoisonDeaths(roles.CollectAllAliveRoles());
+  EXPECT_TRUE(outsider.isDead());
+  EXPECT_FALSE(first.isDead() || HasFlag(first, 角色Flag_高级中毒));
+  EXPECT_EQ(news.deathList(), std::vector{second.id()});
+}
+
+TEST_F(LifeCycleTest, AMasterIsMournedButDoesNotMournAndBracketedDeathsPublishOnce) {
+  RoleBasic &master = Member(), &wife = Member({.male = false});
+  RoleBasic &first = Member({.male = false}), &second = Member({.male = false});
+  Wed(master, wife);
+  TakeConcubine(master, first);
+  TakeConcubine(master, second);
+  int events = 0;
+  const auto token = Subscribe<FamilyMemberChangedEvent>([&](const auto&) { ++events; });
+
+  roles.roleDeathComponent().BeginSuppressFamilyMemberEvent();
+  Kill(first);
+  EXPECT_FALSE(HasFlag(master, 角色Flag_配偶近丧));
+  Kill(master);
+  Kill(master);
+  roles.roleDeathComponent().EndSuppressFamilyMemberEvent(true);
+
+  EXPECT_TRUE(HasFlag(wife, 角色Flag_配偶近丧) && HasFlag(second, 角色Flag_配偶近丧));
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(news.deathList(), (std::vector{first.id(), master.id()}));
+}
+
+TEST_F(LifeCycleTest, MissedCeremoniesGiveTheLowestTraitsSilently) {
+  RoleBasic& child = Member({.age = 1});
+  PassYears();
+  EXPECT_EQ(news.fortunePickList(), std::vector{child.id()});
+  PassYears(13);
+  EXPECT_EQ(news.crownGiftList(), std::vector{child.id()});
+  PassYears();
+  ASSERT_NE(RoleUtils::GetRoleEducationTrait(child.id()), nullptr);
+  EXPECT_EQ(RoleUtils::GetRoleEducationTrait(child.id())->Level, 1);
+  EXPECT_FALSE(child.isCrownGift() || RoleChronicleService::HasEntryOfType(child, Type::赐冠));
+
+  SetRows<cfg::TbTrait>({});
+  const RoleBasic& untaught = Member({.age = 14});
+  PassYears(2);
+  EXPECT_TRUE(untaught.traitIdList().empty());
+}
+
+TEST_F(LifeCycleTest, AMeetingFermentsInALaterYearUnlessOneHasDied) {
+  SetRows<cfg::TbNpcSocialSeed>({{.Id = 1, .Weight = 1, .FlagId = 角色Flag_情谊机缘, .PoolSameFamily = true, .Enabled = true}});
+  SetRows<cfg::TbNpcSocialFerment>({{.Id = 1, .Outcome = cfg::NpcSocialFermentOutcome::结友, .Weight = 1, .ClearFlag = true, .Enabled = true}});
+  RoleBasic &leader = LeaderOf(*clan), &cousin = Member({.age = 30});
+
+  NpcAnnualSocialPass::Run();
+  EXPECT_TRUE(HasFlag(leader, 角色Flag_情谊机缘) && !leader.HasFriends());
+  NpcAnnualSocialPass::RunFerment();
+  EXPECT_TRUE(leader.IsFriend(cousin.id()) && !HasFlag(cousin, 角色Flag_情谊机缘));
+
+  NpcAnnualSocialPass::RunSeed();
+  Kill(cousin);
+  NpcAnnualSocialPass::RunFerment();
+  EXPECT_FALSE(HasFlag(leader, 角色Flag_情谊机缘));
+}
+
+TEST_F(LifeCycleTest, JoinedPoolsSkipTheInitiator) {
+  const RoleList own = {&Member(), &Member(), &Member()}, alone = {own[1]}, other = {&Member()};
+  SeedRoughPoolView view;
+  view.Add(own, own[1]);
+  view.Add(alone, own[1]);
+  view.Add(other, own[1]);
+  ASSERT_EQ(view.Count(), 3);
+  EXPECT_EQ((RoleList{view[0], view[1], view[2]}), (RoleList{own[0], own[2], other[0]}));
+}
+
+TEST_F(LifeCycleTest, OnlyOtherClansGrowUnschooled) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .NpcAttrGrowProb = 100}});
+  const Family& rival = MakeRivalClan();
+  NpcAnnualAttrPass::Run();
+  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(LeaderOf(rival), Type::外族精进));
+  EXPECT_TRUE(LeaderOf(*clan).chronicleDatas().empty());
+}
+
+}  // namespace
+
+}  // namespace qelmara
