@@ -11,7 +11,8 @@ class RoleBasic;
 // Poisoning someone.
 class PoisonInteractionHandler {
  public:
-  static constexpr std::array PoisonFlagIds = {GlobalDefines::角色Flag_低级中毒, GlobalDefines::角色Flag_中级中毒, GlobalDefines::角色Flag_高级中毒};
+  static constexpr std::array PoisonFlagIds = {GlobalDefines::角色Flag_低级中毒, GlobalDefines::角色Flag_中级中毒,
+                                               GlobalDefines::角色Flag_高级中毒};
 
   static bool HasAnyPoisonFlag(const RoleBasic* role);
 };

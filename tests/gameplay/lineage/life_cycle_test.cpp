@@ -217,8 +217,10 @@ TEST_F(LifeCycleTest, MissedCeremoniesGiveTheLowestTraitsSilently) {
 }
 
 TEST_F(LifeCycleTest, AMeetingFermentsInALaterYearUnlessOneHasDied) {
-  SetRows<cfg::TbNpcSocialSeed>({{.Id = 1, .Weight = 1, .FlagId = 角色Flag_情谊机缘, .PoolSameFamily = true, .Enabled = true}});
-  SetRows<cfg::TbNpcSocialFerment>({{.Id = 1, .Outcome = cfg::NpcSocialFermentOutcome::结友, .Weight = 1, .ClearFlag = true, .Enabled = true}});
+  SetRows<cfg::TbNpcSocialSeed>(
+      {{.Id = 1, .Weight = 1, .FlagId = 角色Flag_情谊机缘, .PoolSameFamily = true, .Enabled = true}});
+  SetRows<cfg::TbNpcSocialFerment>(
+      {{.Id = 1, .Outcome = cfg::NpcSocialFermentOutcome::结友, .Weight = 1, .ClearFlag = true, .Enabled = true}});
   RoleBasic &leader = LeaderOf(*clan), &cousin = Member({.age = 30});
 
   NpcAnnualSocialPass::Run();

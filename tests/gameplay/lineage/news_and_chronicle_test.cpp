@@ -29,11 +29,13 @@ std::string Render(BriefType type, int variant, const std::string& extra) {
 }
 
 TEST(NewsBriefTest, PayloadsFillTheRowsOrTheBuiltInTexts) {
-  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::邻族移花接木, 0, "未遂"}, {2, BriefType::商运途中遇险, 0, "{area_name}失{lost_count}"}});
+  SetRows<cfg::TbJoyfulBrief>(
+      {{1, BriefType::邻族移花接木, 0, "未遂"}, {2, BriefType::商运途中遇险, 0, "{area_name}失{lost_count}"}});
   EXPECT_EQ(Render(BriefType::邻族移花接木, 1, ""), "未遂");
   EXPECT_EQ(Render(BriefType::邻族移花接木, 2, "东北|稻田"), "移花接木，夺走本族东北邻地，「稻田」随地易主。");
   EXPECT_EQ(Render(BriefType::商运途中遇险, 0, "甲|乙|3"), "甲|乙失3");
-  EXPECT_EQ(Render(BriefType::年兽浩劫, 0, "12|3"), "年兽降世，天下大乱。本次浩劫共死去 12 人；本家死去 3 人，外家与仆家共计死去 0 人。");
+  EXPECT_EQ(Render(BriefType::年兽浩劫, 0, "12|3"),
+            "年兽降世，天下大乱。本次浩劫共死去 12 人；本家死去 3 人，外家与仆家共计死去 0 人。");
   EXPECT_EQ(Render(BriefType::寿尽预警, 0, ""), "");
 }
 
@@ -54,7 +56,9 @@ TEST(NewsBriefTest, RepeatsAndLinesAboutNothingAreRefused) {
 TEST(NewsBriefTest, TheBriefAndItsCountsBelongToTheSlot) {
   const FamilyId mine = MakePlayerClan().familyId();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  const auto marryOutAServant = [&] { news.NotifyPrimaryMarriageForServantBrief(&AddPerson(), &AddPerson(), mine, 0, true, false); };
+  const auto marryOutAServant = [&] {
+    news.NotifyPrimaryMarriageForServantBrief(&AddPerson(), &AddPerson(), mine, 0, true, false);
+  };
   marryOutAServant();
   marryOutAServant();
   news.deathList() = {5};
@@ -87,7 +91,8 @@ TEST(ChronicleTest, LinesFallBackToVariantZeroAndATourShowsItsChanges) {
 
   std::vector<std::string> lines;
   for (const RoleChronicleData& line : role.chronicleDatas()) lines.push_back(line.desc());
-  EXPECT_EQ(lines, (std::vector<std::string>{"20岁：李安识" + FormatRoleLink(other.id()), "20岁：游历时遇雨(礼+2,数-1)", ""}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"20岁：李安识" + FormatRoleLink(other.id()), "20岁：游历时遇雨(礼+2,数-1)", ""}));
 }
 
 }  // namespace

@@ -12,13 +12,15 @@
 namespace qelmara {
 namespace {
 
-constexpr const char* kStageTitles[] = {"一打聪明", "二打伶俐", "三打明明白白", "四打顺顺当当", "五打平平安安", "六打健健康康"};
+constexpr const char* kStageTitles[] = {"一打聪明",     "二打伶俐",     "三打明明白白",
+                                        "四打顺顺当当", "五打平平安安", "六打健健康康"};
 
 // Nothing when none of the babies exists.
 std::optional<int> MostRitesReceived(std::span<const RoleId> babyRoleIds) {
   std::optional<int> most;
   for (const RoleId id : babyRoleIds) {
-    if (const RoleBasic* baby = RoleManager::Instance().GetRole(id)) most = std::max(most.value_or(0), baby->daSanCount());
+    if (const RoleBasic* baby = RoleManager::Instance().GetRole(id))
+      most = std::max(most.value_or(0), baby->daSanCount());
   }
   return most;
 }
@@ -26,7 +28,8 @@ std::optional<int> MostRitesReceived(std::span<const RoleId> babyRoleIds) {
 }  // namespace
 
 int BirthDaSanUtils::GetMaxCount() {
-  return JoyfulNewsManager::Instance().IsBirthDaSanEnhancedThisYear() ? GlobalDefines::洗三加强最大次数 : GlobalDefines::洗三最大次数;
+  return JoyfulNewsManager::Instance().IsBirthDaSanEnhancedThisYear() ? GlobalDefines::洗三加强最大次数
+                                                                      : GlobalDefines::洗三最大次数;
 }
 
 int BirthDaSanUtils::GetRemaining(std::span<const RoleId> babyRoleIds) {

@@ -24,7 +24,8 @@ bool ConceptionBlessUtils::PerformBless(RoleBasic* role, msg::ConceptionBlessTyp
 
   msg::ConceptionBlessState& state = JoyfulNewsManager::Instance().conceptionBlessState();
   const bool paid = type == msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_YUANBAO;
-  const bool reachedCycle = TryAddProgress(state, paid ? GlobalDefines::怀孕祈福元宝进度 : GlobalDefines::怀孕祈福普通进度);
+  const bool reachedCycle =
+      TryAddProgress(state, paid ? GlobalDefines::怀孕祈福元宝进度 : GlobalDefines::怀孕祈福普通进度);
   AppendRecord(state, *role, type, reachedCycle);
   role->SetHasConceptionBlessed(true);
   if (reachedCycle) role->SetBloodlineRewardPending(true);
@@ -38,7 +39,8 @@ bool ConceptionBlessUtils::TryAddProgress(msg::ConceptionBlessState& state, int 
   return reachedCycle;
 }
 
-void ConceptionBlessUtils::AppendRecord(msg::ConceptionBlessState& state, const RoleBasic& role, msg::ConceptionBlessType type, bool reachedCycle) {
+void ConceptionBlessUtils::AppendRecord(msg::ConceptionBlessState& state, const RoleBasic& role,
+                                        msg::ConceptionBlessType type, bool reachedCycle) {
   msg::ConceptionBlessRecord& record = *state.add_record_list();
   record.set_sequence_index(std::max(state.next_sequence_index(), 1));
   record.set_joyful_conception_id(role.conceptionBlessId());

@@ -19,7 +19,8 @@ class ConceptionBlessUtils {
 
  private:
   static bool TryAddProgress(msg::ConceptionBlessState& state, int delta);
-  static void AppendRecord(msg::ConceptionBlessState& state, const RoleBasic& role, msg::ConceptionBlessType type, bool reachedCycle);
+  static void AppendRecord(msg::ConceptionBlessState& state, const RoleBasic& role, msg::ConceptionBlessType type,
+                           bool reachedCycle);
 };
 
 }  // namespace qelmara

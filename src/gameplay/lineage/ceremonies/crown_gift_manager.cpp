@@ -10,7 +10,9 @@
 
 namespace qelmara {
 
-bool CrownGiftManager::IsCappingCeremonyUnlock(int seatId) const { return Contains(unlockCappingCeremonyIdList_, seatId); }
+bool CrownGiftManager::IsCappingCeremonyUnlock(int seatId) const {
+  return Contains(unlockCappingCeremonyIdList_, seatId);
+}
 
 void CrownGiftManager::UnlockCappingCeremony(int seatId) {
   if (Table<cfg::TbCappingCeremonyMain>().GetOrDefault(seatId) == nullptr || IsCappingCeremonyUnlock(seatId)) return;
@@ -42,7 +44,8 @@ void CrownGiftManager::Load(msg::GameMainData& data) {
 }
 
 void CrownGiftManager::Save(msg::GameMainData& data) {
-  data.mutable_crown_gift_module()->mutable_unlock_capping_ceremony_list()->Assign(unlockCappingCeremonyIdList_.begin(), unlockCappingCeremonyIdList_.end());
+  data.mutable_crown_gift_module()->mutable_unlock_capping_ceremony_list()->Assign(unlockCappingCeremonyIdList_.begin(),
+                                                                                   unlockCappingCeremonyIdList_.end());
 }
 
 }  // namespace qelmara

@@ -32,7 +32,8 @@ int CalcRollFloor(const cfg::Trait& schoolTrait, std::span<const RoleId> guestId
     const RoleBasic* guest = RoleManager::Instance().GetRole(guestId);
     const cfg::AttrType art = CrownGiftUtils::ResolveGuestEffectiveAttr(&schoolTrait, guest);
     if (!SixArts::IsArt(art)) continue;
-    if (const auto* tier = CrownGiftManager::Instance().GetCeremonyBoundsCfgByAttr(guestId, art)) floor += tier->AddWeight;
+    if (const auto* tier = CrownGiftManager::Instance().GetCeremonyBoundsCfgByAttr(guestId, art))
+      floor += tier->AddWeight;
   }
   return floor;
 }
@@ -91,7 +92,8 @@ bool CrownGiftProtocol::RewindCrown(RoleId roleId, const cfg::Trait* cachedSchoo
   RoleBasic* role = RoleManager::Instance().GetRole(roleId);
   const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(roleId);
   if (role == nullptr || !role->isCrownGift() || education == nullptr) return false;
-  const cfg::Trait* school = cachedSchoolTrait != nullptr ? cachedSchoolTrait : CrownGiftUtils::GetSchoolTraitFromEducation(education);
+  const cfg::Trait* school =
+      cachedSchoolTrait != nullptr ? cachedSchoolTrait : CrownGiftUtils::GetSchoolTraitFromEducation(education);
   if (school == nullptr || !ItemProtocol::TryPay(GlobalDefines::赐冠回溯消耗)) return false;
 
   RoleProtocol::ModifyTrait(roleId, education->Id, school->Id);

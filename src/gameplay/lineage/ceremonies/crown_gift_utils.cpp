@@ -36,7 +36,9 @@ cfg::AttrType CrownGiftUtils::GetGuestListSortAttr(const cfg::Trait* schoolTrait
 
 void CrownGiftUtils::SortGuestsForAutoAssign(const cfg::Trait* schoolTrait, RoleList& guests) {
   if (!IsCareerSchoolTrait(schoolTrait)) return;
-  SortBy(guests, [&](const RoleBasic* guest) { return std::pair(-GetGuestEffectiveAttrValue(schoolTrait, guest), guest->yearAge()); });
+  SortBy(guests, [&](const RoleBasic* guest) {
+    return std::pair(-GetGuestEffectiveAttrValue(schoolTrait, guest), guest->yearAge());
+  });
 }
 
 bool CrownGiftUtils::IsCareerSchoolTrait(const cfg::Trait* trait) {
@@ -46,7 +48,8 @@ bool CrownGiftUtils::IsCareerSchoolTrait(const cfg::Trait* trait) {
 const cfg::Trait* CrownGiftUtils::GetEducationTraitByQuality(const cfg::Trait* schoolTrait, int quality) {
   if (schoolTrait == nullptr) return nullptr;
   if (IsCareerSchoolTrait(schoolTrait)) return FindEducationTraitBySeriesAndQuality(schoolTrait->Series, quality);
-  return Table<cfg::TbTrait>().GetDataBylevel_traitType_attrType(quality, cfg::TraitType::教育特质, schoolTrait->AttrType);
+  return Table<cfg::TbTrait>().GetDataBylevel_traitType_attrType(quality, cfg::TraitType::教育特质,
+                                                                 schoolTrait->AttrType);
 }
 
 const cfg::Trait* CrownGiftUtils::GetSchoolTraitFromEducation(const cfg::Trait* educationTrait) {

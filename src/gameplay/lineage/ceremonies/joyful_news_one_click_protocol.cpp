@@ -1,7 +1,7 @@
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/ordered.h"
 #include "base/ranges.h"
@@ -76,7 +76,9 @@ bool Celebrate(std::string tip) {
 
 }  // namespace
 
-std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectBlessableRoleIds() { return Filter(News().conceptionList(), AwaitsBlessing); }
+std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectBlessableRoleIds() {
+  return Filter(News().conceptionList(), AwaitsBlessing);
+}
 
 std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectDaSanBabyIds() {
   std::vector<RoleId> ids;
@@ -86,20 +88,29 @@ std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectDaSanBabyIds() {
   return ids;
 }
 
-std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectFortunePickRoleIds() { return Filter(News().fortunePickList(), AwaitsPick); }
+std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectFortunePickRoleIds() {
+  return Filter(News().fortunePickList(), AwaitsPick);
+}
 
-std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectCrownGiftRoleIds() { return Filter(News().crownGiftList(), AwaitsCrown); }
+std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectCrownGiftRoleIds() {
+  return Filter(News().crownGiftList(), AwaitsCrown);
+}
 
-std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectUnburiedRoleIds() { return Filter(News().deathList(), AwaitsFuneral); }
+std::vector<RoleId> JoyfulNewsOneClickProtocol::CollectUnburiedRoleIds() {
+  return Filter(News().deathList(), AwaitsFuneral);
+}
 
-cfg::ItemPrice JoyfulNewsOneClickProtocol::GetPerfectBlessCost(int roleCount) { return PriceForAll(GlobalDefines::元宝怀孕祈福, roleCount); }
+cfg::ItemPrice JoyfulNewsOneClickProtocol::GetPerfectBlessCost(int roleCount) {
+  return PriceForAll(GlobalDefines::元宝怀孕祈福, roleCount);
+}
 
 bool JoyfulNewsOneClickProtocol::TryBlessAll(bool isYuanbao) {
   const std::vector<RoleId> ids = CollectBlessableRoleIds();
   if (ids.empty()) return Refuse("暂无可祈福的角色");
   if (isYuanbao && !ItemProtocol::TryPay(GetPerfectBlessCost(CountOf(ids)))) return false;
 
-  const auto type = isYuanbao ? msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_YUANBAO : msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_NORMAL;
+  const auto type = isYuanbao ? msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_YUANBAO
+                              : msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_NORMAL;
   int blessed = 0;
   bool reachedCycle = false;
   for (const RoleId id : ids) {
@@ -170,7 +181,8 @@ bool JoyfulNewsOneClickProtocol::TryValidateCrownGiftOneClick() {
   return HasFamilyAdultGuest() || Refuse("家族内暂无成年人担任正宾，无法一键赐冠");
 }
 
-std::vector<RoleId> JoyfulNewsOneClickProtocol::BuildOptimalGuestIds(RoleId crownRoleId, const cfg::Trait* schoolTrait) {
+std::vector<RoleId> JoyfulNewsOneClickProtocol::BuildOptimalGuestIds(RoleId crownRoleId,
+                                                                     const cfg::Trait* schoolTrait) {
   RoleListQueryParam query = FamilyAdults();
   query.excludedRoles = {crownRoleId};
   query.enableSort = true;
@@ -204,7 +216,9 @@ bool JoyfulNewsOneClickProtocol::TryCrownGiftAll() {
   return Celebrate(fmt::format("已为{0}人完成赐冠", crowned));
 }
 
-cfg::ItemPrice JoyfulNewsOneClickProtocol::GetGrandFuneralCost(int roleCount) { return PriceForAll(GlobalDefines::风光大葬消耗, roleCount); }
+cfg::ItemPrice JoyfulNewsOneClickProtocol::GetGrandFuneralCost(int roleCount) {
+  return PriceForAll(GlobalDefines::风光大葬消耗, roleCount);
+}
 
 bool JoyfulNewsOneClickProtocol::TryFuneralAll(int funeralLevel) {
   const bool grand = funeralLevel == GlobalDefines::风光大葬;

@@ -63,7 +63,8 @@ bool RoleChronicleService::Push(RoleId roleId, msg::RoleChronicleEntry entry, bo
 
 bool RoleChronicleService::HasEntryOfType(const RoleBasic& role, Type type) {
   const auto& entries = role.MainInfo().chronicle_list();
-  return std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.type() == static_cast<int>(type); });
+  return std::any_of(entries.begin(), entries.end(),
+                     [&](const auto& entry) { return entry.type() == static_cast<int>(type); });
 }
 
 void RoleChronicleService::PushBirth(RoleId babyId) { Push(babyId, MakeEntry(Type::出生), kOnce); }
@@ -96,7 +97,8 @@ void RoleChronicleService::PushMotherBirth(RoleId motherId, RoleId childId) {
   Push(motherId, std::move(entry));
 }
 
-void RoleChronicleService::PushPrimaryMarriageBidirectional(const RoleBasic* roleA, const RoleBasic* roleB, MarriageForm form) {
+void RoleChronicleService::PushPrimaryMarriageBidirectional(const RoleBasic* roleA, const RoleBasic* roleB,
+                                                            MarriageForm form) {
   if (roleA == nullptr || roleB == nullptr) return;
   PushPartner(roleA->id(), Type::正配成婚, ResolvePrimaryMarriageVariant(*roleA, form), roleB->id(), form);
   PushPartner(roleB->id(), Type::正配成婚, ResolvePrimaryMarriageVariant(*roleB, form), roleA->id(), form);
@@ -151,7 +153,9 @@ void RoleChronicleService::PushPoisonSurvived(RoleId victimId) {
   Push(victimId, MakeEntry(Type::下毒, GlobalDefines::角色编年史_下毒_未死));
 }
 
-void RoleChronicleService::PushAntidoteCured(RoleId roleId) { Push(roleId, MakeEntry(Type::解毒, GlobalDefines::角色编年史_解毒)); }
+void RoleChronicleService::PushAntidoteCured(RoleId roleId) {
+  Push(roleId, MakeEntry(Type::解毒, GlobalDefines::角色编年史_解毒));
+}
 
 void RoleChronicleService::PushInjuryRecovery(RoleId roleId, int traitId) {
   if (traitId <= 0) return;
@@ -160,7 +164,9 @@ void RoleChronicleService::PushInjuryRecovery(RoleId roleId, int traitId) {
   Push(roleId, std::move(entry));
 }
 
-void RoleChronicleService::PushTakePill(RoleId roleId, int variant) { Push(roleId, MakeEntry(Type::服用丹药, variant)); }
+void RoleChronicleService::PushTakePill(RoleId roleId, int variant) {
+  Push(roleId, MakeEntry(Type::服用丹药, variant));
+}
 
 void RoleChronicleService::PushTemperament(RoleId roleId, int traitId, int source) {
   if (traitId <= 0) return;

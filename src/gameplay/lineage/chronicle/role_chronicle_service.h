@@ -35,7 +35,8 @@ class RoleChronicleService {
   // ---- Bonds
   static void PushRelation(RoleId roleId, RoleId targetId, cfg::RoleChronicleType type, int op);
   static void PushRelationBidirectional(RoleId roleIdA, RoleId roleIdB, cfg::RoleChronicleType type, int op);
-  static void PushSocialChronicleBidirectional(RoleId roleIdA, RoleId roleIdB, cfg::RoleChronicleType type, int variant);
+  static void PushSocialChronicleBidirectional(RoleId roleIdA, RoleId roleIdB, cfg::RoleChronicleType type,
+                                               int variant);
 
   // ---- Health
   static void PushPoisonApplied(RoleId poisonerId, RoleId victimId);

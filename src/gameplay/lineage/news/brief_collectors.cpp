@@ -6,8 +6,8 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/year_ledger_snapshot.h"
-#include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -78,7 +78,9 @@ void JoyfulNewsManager::CollectOuterLoyaltyLowBriefs() {
   for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(family->familyId())) {
     peopled.insert(role->factionId());
   }
-  for (const int factionId : FamilyFactionHelper::CollectKnownFactionIds(family)) {
+  OrderedSet<int> factionIds;
+  FamilyFactionHelper::CollectKnownFactionIds(family, factionIds);
+  for (const int factionId : factionIds) {
     if (!peopled.contains(factionId) || !IsRestless(*family, factionId)) continue;
     TryAddBrief(BriefType::外家忠诚过低, {.familyId = factionId, .extraName = BranchSurname(*family, factionId)},
                 Dedupe::SameTypeFamily);

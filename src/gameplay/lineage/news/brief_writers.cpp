@@ -73,20 +73,24 @@ void JoyfulNewsManager::TryAddStarvationBrief(RoleId roleId) {
   if (Exists(roleId)) TryAddBrief(BriefType::府库饿死, {.roleId = roleId});
 }
 
-void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId, const std::string& oldTraitName) {
+void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId,
+                                                         const std::string& oldTraitName) {
   if (newTraitId <= 0 || !Exists(roleId)) return;
   TryAddBrief(BriefType::家用口味升级, {.roleId = roleId, .traitId = newTraitId, .extraName = oldTraitName});
 }
 
 void JoyfulNewsManager::TryAddOuterSilentMarryBrief(RoleId roleId, int variant) {
-  if (Exists(roleId)) TryAddBrief(BriefType::外家静默成婚, {.roleId = roleId, .variant = variant}, Dedupe::SameTypeRole);
+  if (Exists(roleId))
+    TryAddBrief(BriefType::外家静默成婚, {.roleId = roleId, .variant = variant}, Dedupe::SameTypeRole);
 }
 
 void JoyfulNewsManager::TryAddNianBeastBrief(const NianCalamityResult& result) {
-  AddBriefOnce(BriefType::年兽浩劫, fmt::format("{0}|{1}|{2}", result.TotalDead, result.MainHouseDead, result.OuterServantDead));
+  AddBriefOnce(BriefType::年兽浩劫,
+               fmt::format("{0}|{1}|{2}", result.TotalDead, result.MainHouseDead, result.OuterServantDead));
 }
 
-void JoyfulNewsManager::TryAddNpcHostileBrief(const Family* actor, cfg::FamilyBehavior behavior, bool success, Cell pos) {
+void JoyfulNewsManager::TryAddNpcHostileBrief(const Family* actor, cfg::FamilyBehavior behavior, bool success,
+                                              Cell pos) {
   if (actor == nullptr) return;
   BriefSubject subject{.variant = success ? JoyfulBriefUtils::TheftSucceeded : JoyfulBriefUtils::TheftFailed,
                        .familyId = actor->familyId()};
@@ -121,11 +125,13 @@ void JoyfulNewsManager::TryAddRefugeeTeamBrief() { AddBriefOnce(BriefType::流�
 void JoyfulNewsManager::TryAddButlerDutyAssignBrief() { AddBriefOnce(BriefType::府务按才任用); }
 
 void JoyfulNewsManager::TryAddAutoTradeOverloadBrief(const std::string& areaName, int lostCount) {
-  if (lostCount > 0) TryAddBrief(BriefType::商运超载损货, {.extraName = FormatAutoTradeBriefExtra(areaName, lostCount)});
+  if (lostCount > 0)
+    TryAddBrief(BriefType::商运超载损货, {.extraName = FormatAutoTradeBriefExtra(areaName, lostCount)});
 }
 
 void JoyfulNewsManager::TryAddAutoTradeHazardBrief(const std::string& areaName, int lostCount) {
-  if (lostCount > 0) TryAddBrief(BriefType::商运途中遇险, {.extraName = FormatAutoTradeBriefExtra(areaName, lostCount)});
+  if (lostCount > 0)
+    TryAddBrief(BriefType::商运途中遇险, {.extraName = FormatAutoTradeBriefExtra(areaName, lostCount)});
 }
 
 void JoyfulNewsManager::TryAddAutoTradeFailBrief(const std::string& areaName) {

@@ -14,22 +14,34 @@ namespace {
 
 using BriefType = cfg::JoyfulBriefType;
 
-constexpr std::string_view StealLandWithBuildBody = "{family_name}移花接木，夺走本族{direction}邻地，「{build_name}」随地易主。";
+constexpr std::string_view StealLandWithBuildBody =
+    "{family_name}移花接木，夺走本族{direction}邻地，「{build_name}」随地易主。";
 
 std::string_view BuiltInBody(BriefType type) {
   switch (type) {
-    case BriefType::流民前来: return "闻有逃荒流民一队至此，可于管家府务中安置。";
-    case BriefType::岁入告负: return "可至族内势力处调低供养档位，节省每年的采买费用。";
-    case BriefType::府务按才任用: return "府中岗位已按才任用。";
-    case BriefType::仆家婚事离族: return "仆家婚事：今年有{count}人结婚后离开本族。";
-    case BriefType::仆家婚事入族: return "仆家婚事：今年有{count}人结婚后加入本族。";
-    case BriefType::仆家成年: return "仆家成年：今年有{count}名仆家子弟成年，可任杂役、应差。";
-    case BriefType::仆家丧事: return "仆家丧事：今年有{count}人辞世，已就地薄葬。";
-    case BriefType::仆家散伙: return "{branch_name}再也难忍家族的苛待，举族离去。";
-    case BriefType::字辈将尽: return "字辈将尽，请至家族一览续定字辈，以免后嗣无名可依。";
+    case BriefType::流民前来:
+      return "闻有逃荒流民一队至此，可于管家府务中安置。";
+    case BriefType::岁入告负:
+      return "可至族内势力处调低供养档位，节省每年的采买费用。";
+    case BriefType::府务按才任用:
+      return "府中岗位已按才任用。";
+    case BriefType::仆家婚事离族:
+      return "仆家婚事：今年有{count}人结婚后离开本族。";
+    case BriefType::仆家婚事入族:
+      return "仆家婚事：今年有{count}人结婚后加入本族。";
+    case BriefType::仆家成年:
+      return "仆家成年：今年有{count}名仆家子弟成年，可任杂役、应差。";
+    case BriefType::仆家丧事:
+      return "仆家丧事：今年有{count}人辞世，已就地薄葬。";
+    case BriefType::仆家散伙:
+      return "{branch_name}再也难忍家族的苛待，举族离去。";
+    case BriefType::字辈将尽:
+      return "字辈将尽，请至家族一览续定字辈，以免后嗣无名可依。";
     case BriefType::年兽浩劫:
-      return "年兽降世，天下大乱。本次浩劫共死去 {count} 人；本家死去 {main_count} 人，外家与仆家共计死去 {branch_count} 人。";
-    default: return {};
+      return "年兽降世，天下大乱。本次浩劫共死去 {count} 人；本家死去 {main_count} 人，外家与仆家共计死去 "
+             "{branch_count} 人。";
+    default:
+      return {};
   }
 }
 

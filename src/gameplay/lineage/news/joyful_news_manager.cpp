@@ -19,10 +19,10 @@ using Pending = JoyfulNewsOneClickProtocol;
 
 // These lines say something without a person, a family or a payload.
 constexpr BriefType kStandaloneTypes[] = {
-    BriefType::府库亏空, BriefType::地契未用, BriefType::珍品可卖, BriefType::游商前来, BriefType::文举已启,
+    BriefType::府库亏空, BriefType::地契未用,     BriefType::珍品可卖,     BriefType::游商前来,     BriefType::文举已启,
     BriefType::武举已启, BriefType::商运超载损货, BriefType::商运途中遇险, BriefType::商运全损失败, BriefType::流民前来,
     BriefType::岁入告负, BriefType::府务按才任用, BriefType::仆家婚事离族, BriefType::仆家婚事入族, BriefType::仆家成年,
-    BriefType::仆家丧事, BriefType::仆家散伙, BriefType::字辈将尽, BriefType::年兽浩劫,
+    BriefType::仆家丧事, BriefType::仆家散伙,     BriefType::字辈将尽,     BriefType::年兽浩劫,
 };
 
 template <typename Field, typename List>
@@ -139,7 +139,8 @@ void JoyfulNewsManager::UpsertCountBrief(BriefType type, int count) {
 }
 
 msg::JoyfulBriefEntry* JoyfulNewsManager::FindBrief(BriefType type) {
-  return FindIf(*briefNews_.mutable_entry_list(), [&](const auto& entry) { return entry.type() == static_cast<int>(type); });
+  return FindIf(*briefNews_.mutable_entry_list(),
+                [&](const auto& entry) { return entry.type() == static_cast<int>(type); });
 }
 
 void JoyfulNewsManager::AddBriefOnce(BriefType type, const std::string& extraName) {

@@ -6,7 +6,8 @@
 
 namespace qelmara {
 
-const RoleList& SeedCandidatePoolCache::GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale) {
+const RoleList& SeedCandidatePoolCache::GetFamilyPool(FamilyId familyId, YearAgeRange ages,
+                                                      std::optional<bool> isMale) {
   const auto [pool, isNew] = pools_.try_emplace({familyId, ages.min, ages.max, isMale});
   if (isNew) {
     pool->second = Filter(RoleManager::Instance().GetAliveRolesOfFamily(familyId), [&](const RoleBasic* role) {

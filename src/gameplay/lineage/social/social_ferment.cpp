@@ -90,7 +90,8 @@ bool ApplyOutcome(const RoleBasic& a, const RoleBasic& b, const cfg::NpcSocialFe
     case Outcome::升温:
     case Outcome::消散:
       if (row.WriteMidChronicle) {
-        RoleChronicleService::PushSocialChronicleBidirectional(a.id(), b.id(), row.MidChronicleType, row.MidChronicleVariant);
+        RoleChronicleService::PushSocialChronicleBidirectional(a.id(), b.id(), row.MidChronicleType,
+                                                               row.MidChronicleVariant);
       }
       break;
   }

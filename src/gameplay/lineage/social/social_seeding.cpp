@@ -30,11 +30,13 @@ constexpr int kMoonlitWhispersSeedId = 4;
 int OrDefault(int value, int fallback) { return value < 1 ? fallback : value; }
 
 YearAgeRange ResolveAges(const Seed& seed) {
-  return {OrDefault(seed.AgeMin, GlobalDefines::NPC_SOCIAL_MIN_AGE), OrDefault(seed.AgeMax, GlobalDefines::NPC_SOCIAL_MAX_AGE)};
+  return {OrDefault(seed.AgeMin, GlobalDefines::NPC_SOCIAL_MIN_AGE),
+          OrDefault(seed.AgeMax, GlobalDefines::NPC_SOCIAL_MAX_AGE)};
 }
 
 int GetEffectiveSeedWeight(const Seed* seed) {
-  const bool favoured = seed->Id == kMoonlitWhispersSeedId && FamilyEnshrineProtocol::IsSpecialActive(FamilyEnshrineDefines::SpecialId_乱点鸳鸯);
+  const bool favoured = seed->Id == kMoonlitWhispersSeedId &&
+                        FamilyEnshrineProtocol::IsSpecialActive(FamilyEnshrineDefines::SpecialId_乱点鸳鸯);
   return favoured ? FamilyEnshrineDefines::SocialSeedWeight_月下私语_特殊 : seed->Weight;
 }
 
@@ -73,7 +75,8 @@ OrderedSet<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed
 SeedRoughPoolView BuildRoughPool(const RoleBasic& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
   const YearAgeRange ages = ResolveAges(seed);
   const int gap = OrDefault(seed.MaxAgeDiff, GlobalDefines::NPC_SOCIAL_MAX_AGE_DIFF);
-  const YearAgeRange window{std::max(ages.min, initiator.yearAge() - gap), std::min(ages.max, initiator.yearAge() + gap)};
+  const YearAgeRange window{std::max(ages.min, initiator.yearAge() - gap),
+                            std::min(ages.max, initiator.yearAge() + gap)};
   const auto isMale = seed.RequireOppositeSex ? std::optional(!initiator.isMale()) : std::nullopt;
 
   SeedRoughPoolView view;
@@ -111,8 +114,9 @@ RoleBasic* FindSeedCandidateBySample(const RoleBasic& initiator, const Seed& see
 
 RoleBasic* FindSeedCandidate(const RoleBasic& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
   const SeedRoughPoolView view = BuildRoughPool(initiator, seed, cache);
-  return view.Count() <= GlobalDefines::NPC_SOCIAL_SEED_FULLSCAN_MAX ? FindSeedCandidateByFullScan(initiator, seed, view)
-                                                                      : FindSeedCandidateBySample(initiator, seed, view);
+  return view.Count() <= GlobalDefines::NPC_SOCIAL_SEED_FULLSCAN_MAX
+             ? FindSeedCandidateByFullScan(initiator, seed, view)
+             : FindSeedCandidateBySample(initiator, seed, view);
 }
 
 void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
@@ -128,7 +132,8 @@ void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
 }
 
 bool TrySeedForInitiator(const RoleBasic& initiator, const Seeds& enabled, SeedCandidatePoolCache& cache) {
-  const Seeds seeds = Filter(enabled, [&](const Seed* seed) { return ResolveAges(*seed).Contains(initiator.yearAge()); });
+  const Seeds seeds =
+      Filter(enabled, [&](const Seed* seed) { return ResolveAges(*seed).Contains(initiator.yearAge()); });
   if (seeds.empty()) return false;
 
   for (int attempt = 0; attempt <= GlobalDefines::NPC_SOCIAL_SEED_KIND_RETRY; ++attempt) {
@@ -150,7 +155,8 @@ void NpcAnnualSocialPass::RunSeed() {
   RoleList initiators = CollectSeedInitiators(seeds);
   GameRng::Shuffle(initiators);
 
-  const int maxSuccess = std::clamp(CountOf(initiators) / GlobalDefines::NPC_SOCIAL_SEED_PAIR_DIVISOR, 1, GlobalDefines::NPC_SOCIAL_SEED_MAX_SUCCESS);
+  const int maxSuccess = std::clamp(CountOf(initiators) / GlobalDefines::NPC_SOCIAL_SEED_PAIR_DIVISOR, 1,
+                                    GlobalDefines::NPC_SOCIAL_SEED_MAX_SUCCESS);
   const int maxAttempts = std::min(CountOf(initiators), maxSuccess * GlobalDefines::NPC_SOCIAL_SEED_ATTEMPT_FACTOR);
   SeedCandidatePoolCache cache;
   int successes = 0;

@@ -8,7 +8,8 @@
 namespace qelmara {
 
 void GrantDefaultTrait(RoleId roleId, cfg::TraitType type) {
-  const auto pool = Filter(Table<cfg::TbTrait>().GetDataListBytraitType(type), [](const cfg::Trait* trait) { return trait->Level == 1; });
+  const auto pool = Filter(Table<cfg::TbTrait>().GetDataListBytraitType(type),
+                           [](const cfg::Trait* trait) { return trait->Level == 1; });
   if (const cfg::Trait* trait = GameRng::Pick(pool)) RoleProtocol::ModifyTrait(roleId, 0, trait->Id);
 }
 

@@ -21,8 +21,9 @@ RoleList CollectAliveEnemies(const RoleBasic& role) {
 }
 
 int RollPoisonFlagId() {
-  constexpr int kDie[] = {GlobalDefines::角色Flag_低级中毒, GlobalDefines::角色Flag_低级中毒, GlobalDefines::角色Flag_低级中毒,
-                          GlobalDefines::角色Flag_中级中毒, GlobalDefines::角色Flag_中级中毒, GlobalDefines::角色Flag_高级中毒};
+  constexpr int kDie[] = {GlobalDefines::角色Flag_低级中毒, GlobalDefines::角色Flag_低级中毒,
+                          GlobalDefines::角色Flag_低级中毒, GlobalDefines::角色Flag_中级中毒,
+                          GlobalDefines::角色Flag_中级中毒, GlobalDefines::角色Flag_高级中毒};
   return GameRng::Pick(kDie);
 }
 

@@ -42,7 +42,8 @@ Parentage ResolveParentage(RoleBasic& mother) {
   line.realFather = roles.GetRole(mother.conceptionBabyRealFather());
   if (line.realFather == nullptr) line.realFather = line.nominalFather;
 
-  if (line.nominalFather != nullptr) line.form = GenealogyRules::GetActivePrimaryMarriageForm(&mother, line.nominalFather);
+  if (line.nominalFather != nullptr)
+    line.form = GenealogyRules::GetActivePrimaryMarriageForm(&mother, line.nominalFather);
   line.familyId = GenealogyRules::ResolveChildSocialFamilyId(line.nominalFather, &mother, line.form);
   line.genealogyId = GenealogyRules::ResolveChildGenealogyId(line.nominalFather, &mother, line.form);
   return line;
@@ -89,7 +90,8 @@ bool IsSideBirth(const Parentage& line) {
 
 void ApplyLegitimacy(RoleBasic& baby, const Parentage& line) {
   const bool sideBirth = IsSideBirth(line);
-  const auto legitimacy = sideBirth ? msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_CADET : msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE;
+  const auto legitimacy = sideBirth ? msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_CADET
+                                    : msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE;
   const bool entered = baby.genealogyId() == line.genealogyId && baby.genealogyLegitimacy() == legitimacy;
   if (line.genealogyId != 0 && !entered) baby.SetGenealogy(line.genealogyId, legitimacy);
 

@@ -54,7 +54,8 @@ MotherCandidates CollectConceptionPairs(const RoleList& aliveRoles) {
     }
   }
   for (RoleBasic* role : adults) {
-    for (const RoleId loverId : role->secretLoverIdList()) TryAddPair(mothers, role, loverId, ConceptionBond::SecretLover);
+    for (const RoleId loverId : role->secretLoverIdList())
+      TryAddPair(mothers, role, loverId, ConceptionBond::SecretLover);
   }
   return mothers;
 }
@@ -107,6 +108,8 @@ void RoleConceptionComponent::ApplyConception(RoleBasic& mother, RoleId realFath
   JoyfulNewsManager::Instance().RegisterConceptionRedDotForCurrentTurn();
 }
 
-std::vector<RoleId>& RoleConceptionComponent::conceptionList() { return JoyfulNewsManager::Instance().conceptionList(); }
+std::vector<RoleId>& RoleConceptionComponent::conceptionList() {
+  return JoyfulNewsManager::Instance().conceptionList();
+}
 
 }  // namespace qelmara

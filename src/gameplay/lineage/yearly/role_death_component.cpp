@@ -38,8 +38,8 @@ bool AwaitsBurial(const RoleBasic& role) { return role.isDead() && !role.IsFuner
 
 bool HasOpenSideRecord(const RoleBasic& role, RoleId partnerId) {
   return FindIf(role.partnerList(), [&](const auto& record) {
-    return record.partner_id() == partnerId && RoleBasic::IsOpenSideRecord(record);
-  }) != nullptr;
+           return record.partner_id() == partnerId && RoleBasic::IsOpenSideRecord(record);
+         }) != nullptr;
 }
 
 void ApplyRecentSpouseBereavement(const RoleBasic& dead) {
@@ -47,8 +47,10 @@ void ApplyRecentSpouseBereavement(const RoleBasic& dead) {
     const RoleBasic* partner = RoleManager::Instance().GetAliveRole(record.partner_id());
     if (record.end_turn() != 0 || partner == nullptr) continue;
     // A concubine's record calls her master a spouse, but he does not mourn her as one.
-    const bool wasSpouse = GenealogyRules::IsPrimaryTier(record.partner_tier()) && !HasOpenSideRecord(*partner, dead.id());
-    if (wasSpouse || RoleBasic::IsOpenSideRecord(record)) RoleProtocol::ApplyRoleFlag(partner->id(), GlobalDefines::角色Flag_配偶近丧);
+    const bool wasSpouse =
+        GenealogyRules::IsPrimaryTier(record.partner_tier()) && !HasOpenSideRecord(*partner, dead.id());
+    if (wasSpouse || RoleBasic::IsOpenSideRecord(record))
+      RoleProtocol::ApplyRoleFlag(partner->id(), GlobalDefines::角色Flag_配偶近丧);
   }
 }
 

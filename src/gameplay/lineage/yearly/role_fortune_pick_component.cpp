@@ -20,7 +20,8 @@ void ListOrDefault(const RoleBasic& child) {
     if (MakesFamilyNews(child)) JoyfulNewsManager::Instance().fortunePickList().push_back(child.id());
     return;
   }
-  if (RoleUtils::GetRoleSchoolTraits(child.traitIdList()) == nullptr) GrantDefaultTrait(child.id(), cfg::TraitType::学前特质);
+  if (RoleUtils::GetRoleSchoolTraits(child.traitIdList()) == nullptr)
+    GrantDefaultTrait(child.id(), cfg::TraitType::学前特质);
 }
 
 }  // namespace

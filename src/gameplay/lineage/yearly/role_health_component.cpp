@@ -45,7 +45,8 @@ void RoleHealthComponent::CureSeriousInjury(const RoleBasic* role) {
 
 void RoleHealthComponent::TryRecoverFromSeriousInjury(const RoleBasic& role) {
   if (!role.HasTrait(特质_身受重伤)) return;
-  if (GameRng::ChancePercent(role.isHomeRest() ? kHomeRestRecoveryChance : GlobalDefines::伤势痊愈概率)) CureSeriousInjury(&role);
+  if (GameRng::ChancePercent(role.isHomeRest() ? kHomeRestRecoveryChance : GlobalDefines::伤势痊愈概率))
+    CureSeriousInjury(&role);
 }
 
 void RoleHealthComponent::TryRecoverFromColdChill(const RoleBasic& role) {
