@@ -95,8 +95,7 @@ def loose_tea():
 def tea_cake():
     beads = "".join(circle(x, y, 2.2, GOLD_LIGHT, None) for x, y in ring(64, 60, 40, 20))
     return (glow() + shaded(oval(64, 68, 48, 48), "#33402A") + shaded(oval(64, 60, 48, 48), "#55663E") + beads
-            + circle(64, 60, 32, stroke=GOLD, width=2.5) + fine("M76 42Q52 34 50 50Q50 60 66 60Q82 62 76 76Q68 86 48 76", GOLD_LIGHT, 6)
-            + fine("M76 42L84 38M74 40L76 33M52 56L43 61M77 66L86 62M64 81L63 88", GOLD_LIGHT, 3))
+            + circle(64, 60, 32, stroke=GOLD, width=2.5) + text(64, 59, 44, "龙", GOLD_LIGHT))
 
 
 def cocoons():
@@ -192,7 +191,7 @@ def lingzhi():
 def icons():
     industries = [
         (sheaf(), sack("#FFFDF4", CLOTH), glow() + sack("#D9707A", GOLD)),
-        (group(fish("#86AFC0"), x=-14, y=24, rotate=-18), salted_fish(), perch()),
+        (group(fish("#86AFC0"), x=-12, y=30, rotate=-18, scale=0.92), salted_fish(), perch()),
         (pork(), bacon(), ham()),
         (tea_shoot(), loose_tea(), tea_cake()),
         (cocoons(), bolt("#EBB7B0", fine("M44 56Q40 84 50 108M76 56Q72 84 84 108", "#FFF4EE", 3)), tapestry()),

@@ -1,0 +1,98 @@
+#include "config/tables/tb_trade_area.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/markets/trade/trade_component.h"
+#include "gameplay/markets/trade/trade_manager.h"
+#include "messages/main.h"
+#include "support/estate_fixture.h"
+#include "support/log_capture.h"
+
+namespace qelmara {
+namespace {
+
+using namespace economy;
+class TradeSeasonTest : public EstateFixture {
+ protected:
+  static constexpr int kArea = 1;
+
+  TradeSeasonTest() {
+    const BuildUnitId market = AddBuilding(nullptr, kMarket, {.level = 2}).unitId();
+    SetRows<cfg::TbTradeArea>({{.Id = kArea, .MarketId = market, .PosList = {{1, 9, 0}, {2, 9, 0}, {3, 9, 0}}}});
+  }
+
+  msg::TradeGoodsState& RedRice() { return *trade.GetGoodsState(kArea, kRedRice); }
+
+  void PassYear() {
+    trade.GameTurnEnd();
+    GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+    trade.GameTurnStart();
+  }
+
+  TradeManager& trade = TradeManager::Instance();
+};
+
+TEST_F(TradeSeasonTest, WorkingNodesOfTheAreaSupplyItAndLowerThePrice) {
+  trade.GameInit();
+  EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 2000);
+  EXPECT_GE(RedRice().season_bias_bp(), 5800);
+
+  Family& rival = MakeRivalClan();
+  AddBuilding(&rival, kFarm, {.cell = Cell{1, 9}});
+  AddBuilding(&rival, kFarm, {.built = false, .cell = Cell{2, 9}});
+  AddBuilding(&rival, kFarm);
+  const BuildUnitId own = Own(kFarm, {.cell = Cell{3, 9}});
+  trade.RefreshAllSeasons(0);
+  EXPECT_EQ(RedRice().stock(), 3);
+
+  BuildProtocol::AddLeader(own, player.leaderId());
+  trade.RefreshAllSeasons(0);
+  EXPECT_EQ(RedRice().stock(), 6);
+  EXPECT_EQ(RedRice().supply_sources_size(), 2);
+  EXPECT_NEAR(RedRice().season_bias_bp(), 0, 200);
+}
+
+TEST_F(TradeSeasonTest, TradingFadesYearlyAndEveryThirdYearStartsAfresh) {
+  trade.GameInit();
+  RedRice().set_short_bias_bp(-150);
+  trade.GetAreaInfo(kArea)->set_fund_pool_remain(5);
+  PassYear();
+  EXPECT_EQ(RedRice().short_bias_bp(), -50);
+  PassYear();
+  EXPECT_EQ(RedRice().short_bias_bp(), 0);
+  EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 5);
+  PassYear();
+  EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 2000);
+}
+
+TEST_F(TradeSeasonTest, ASaveWithoutTheSectionGetsItsMarketsBack) {
+  const LogCapture log;
+  msg::GameMainData data;
+  trade.Load(data);
+  GameTurnManager::Instance().SetTurn(17);
+  trade.RecoverAfterLoad();
+  EXPECT_EQ(trade.SeasonStartTurnIndex(), 17);
+
+  RedRice().set_stock(9);
+  trade.Save(data);
+  trade.Load(data);
+  trade.RecoverAfterLoad();
+  EXPECT_EQ(RedRice().stock(), 9);
+}
+
+TEST_F(TradeSeasonTest, PricesFollowBothBiasesAndNeverFallBelowOne) {
+  EXPECT_EQ(TradeComponent::CalcDisplayBuyPrice(kRedRice, 6000, -500), 155);
+  EXPECT_EQ(TradeComponent::CalcDisplayBuyPrice(kRedRice, -6000, -6000), 1);
+  EXPECT_EQ(TradeComponent::CalcDisplayBuyPrice(404, -6000, -6000), 1);
+  EXPECT_EQ(TradeComponent::CalcSellReceivePrice(100, TradeComponent::GetSellTaxBp(false)), 90);
+  EXPECT_EQ(TradeComponent::CalcSellReceivePrice(1, 1000), 1);
+}
+
+TEST_F(TradeSeasonTest, LeftoverUnitsGoToTheLargestRemainders) {
+  const TradeComponent::NodeSupply nodes[] = {{1, 1}, {2, 6}, {3, 3}};
+  const auto shares = TradeComponent::DistributeSupply(nodes, 3);
+  ASSERT_EQ(shares.size(), 2u);
+  EXPECT_EQ(shares[0].contribute_count(), 2);
+  EXPECT_EQ(shares[1].build_unit_id(), 3);
+}
+
+}  // namespace
+}  // namespace qelmara
