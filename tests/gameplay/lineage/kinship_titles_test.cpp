@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/lineage/names/role_relation_utils.h"
+#include "support/test_people.h"
+
+namespace qelmara {
+namespace {
+
+RoleBasic& Child(bool male, int age, const RoleBasic& father, const RoleBasic& mother) {
+  return AddPerson(
+      {.male = male, .age = age, .father = father.id(), .mother = mother.id(), .genealogy = father.genealogyId()});
+}
+
+TEST(KinshipTitles, NameEveryoneOfFourGenerations) {
+  auto& grandpa = AddPerson({.age = 80});
+  auto& grandma = AddPerson({.male = false, .age = 78});
+  auto& father = Child(true, 50, grandpa, grandma);
+  auto& uncle = Child(true, 55, grandpa, grandma);
+  auto& aunt = Child(false, 45, grandpa, grandma);
+  auto& mothersFather = AddPerson({.age = 75});
+  auto& mother = AddPerson({.male = false, .age = 48, .father = mothersFather.id()});
+  auto& mothersBrother = AddPerson({.age = 44, .father = mothersFather.id()});
+  auto& concubine = AddPerson({.male = false, .age = 30});
+  Wed(father, mother);
+  TakeConcubine(father, concubine);
+  auto& me = Child(true, 22, father, mother);
+  auto& sister = Child(false, 25, father, mother);
+  auto& halfBrother = Child(true, 8, father, concubine);
+  auto& cousin = Child(true, 30, uncle, AddPerson({.male = false}));
+  auto& cousinsGirl = AddPerson({.male = false, .age = 3, .father = cousin.id()});
+  auto& maternalCousin = AddPerson({.male = false, .age = 18, .father = mothersBrother.id()});
+  auto& sistersHusband = AddPerson({.age = 27});
+  Wed(sistersHusband, sister);
+  auto& nephew = Child(true, 2, sistersHusband, sister);
+  auto& stranger = AddPerson();
+
+  const struct {
+    const RoleBasic& self;
+    const RoleBasic& other;
+    const char* title;
+  } cases[] = {
+      {me, me, "自己"},
+      {father, mother, "妻子"},
+      {father, concubine, "妾"},
+      {concubine, father, "夫君"},
+      {mother, concubine, "妾室"},
+      {concubine, mother, "主母"},
+      {me, father, "父亲"},
+      {me, concubine, "庶母"},
+      {halfBrother, mother, "嫡母"},
+      {father, sister, "长女"},
+      {father, me, "次子"},
+      {me, grandma, "祖母"},
+      {me, mothersFather, "外祖父"},
+      {grandpa, me, "孙儿"},
+      {mothersFather, sister, "外孙女"},
+      {me, sister, "大姐"},
+      {me, halfBrother, "三弟"},
+      {mother, grandpa, "公公"},
+      {father, mothersFather, "岳父"},
+      {father, mothersBrother, "小舅子"},
+      {mother, uncle, "大伯子"},
+      {me, sistersHusband, "姐夫"},
+      {aunt, mother, "嫂子"},
+      {grandpa, mother, "儿媳"},
+      {grandpa, concubine, "儿妾"},
+      {me, uncle, "伯父"},
+      {cousin, father, "叔父"},
+      {me, aunt, "姑母"},
+      {me, mothersBrother, "舅舅"},
+      {me, cousin, "堂兄"},
+      {me, maternalCousin, "表妹"},
+      {uncle, me, "侄儿"},
+      {me, nephew, "外甥"},
+      {me, cousinsGirl, "堂侄女"},
+      {me, stranger, ""},
+  };
+  for (const auto& [self, other, title] : cases)
+    EXPECT_EQ(RoleRelationUtils::GetRelation(self.id(), other.id()), title);
+  EXPECT_EQ(RoleRelationUtils::GetRelation(999, 999), "");
+  EXPECT_EQ(RoleRelationUtils::GetChildTitleByRank(12, true), "十二子");
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "base/ranges.h"
+#include "config/tables/tb_family_spawn_point.h"
+#include "config/tables/tb_role_bloodline.h"
+#include "config/tables/tb_trait.h"
+#include "core/game_rng.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/lineage/generation/family_tree_generator.h"
+#include "gameplay/lineage/generation/role_bloodline_utils.h"
+#include "gameplay/lineage/generation/role_bloodline_world_assign_utils.h"
+#include "gameplay/lineage/generation/role_create_generator.h"
+#include "gameplay/lineage/generation/role_trait_generator.h"
+#include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/roles/role_utils.h"
+#include "messages/family.h"
+#include "messages/genealogy.h"
+#include "messages/main.h"
+#include "support/test_clans.h"
+#include "support/test_people.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+
+class RoleGeneration : public testing::Test {
+ protected:
+  RoleGeneration() { GameRng::InitNew(7); }
+};
+
+msg::RoleInfo Holding(std::vector<int> traits) {
+  msg::RoleInfo role;
+  role.mutable_vitals()->mutable_trait_id_list()->Assign(traits.begin(), traits.end());
+  return role;
+}
+
+TEST_F(RoleGeneration, MissingRowsAndClansOnlySkipTheirRules) {
+  const auto role = RoleCreateGenerator::Generate({.CustomFamilyId = 99,
+                                                   .SpecifiedInheritTraitLevel = 2,
+                                                   .AssignDirectionTraitsOnCreate = true,
+                                                   .CustomAge = 88,
+                                                   .SpecifiedRolePropertyTemplateId = 5});
+  EXPECT_FALSE(role.identity().surname().empty());
+  EXPECT_EQ(role.vitals().life_span(), 90);
+  EXPECT_THAT(role.vitals().trait_id_list(), ElementsAre(8010));
+  EXPECT_EQ(RoleCreateGenerator::Generate({.SummariseFamilyId = 99}).id(), role.id() + 1);
+  EXPECT_EQ(
+      RoleCreateGenerator::Generate({.SummariseFamilyId = MakeRivalClan().familyId()}).identity().override_full_name(),
+      "王家族人");
+}
+
+TEST_F(RoleGeneration, HereditaryTraitsFollowTheParentsLevels) {
+  std::vector<cfg::Trait> rows;
+  for (int level = 1; level <= 3; ++level)
+    rows.push_back({.Id = level, .Series = 50, .Level = level, .TraitType = cfg::TraitType::遗传特质});
+  SetRows<cfg::TbTrait>(rows);
+
+  const struct {
+    std::vector<int> father, mother;
+    int chance;
+    std::set<int> levels;
+  } cases[] = {{{1}, {}, 35, {1}},  {{}, {1, 3}, 55, {3}},  {{1}, {1}, 50, {1}}, {{1}, {2}, 60, {1, 2}},
+               {{1}, {3}, 70, {2}}, {{2}, {3}, 75, {2, 3}}, {{3}, {3}, 85, {3}}};
+  for (const auto& c : cases) {
+    std::multiset<int> seen;
+    for (int i = 0; i < 4040; ++i) {
+      for (const int id : RoleTraitGenerator::GenerateInheritedTraits(Holding(c.father), Holding(c.mother)))
+        seen.insert(id);
+    }
+    EXPECT_NEAR(CountOf(seen) / 40.0, c.chance, 2.4);
+    EXPECT_EQ(std::set<int>(seen.begin(), seen.end()), c.levels);
+  }
+}
+
+TEST_F(RoleGeneration, OriginAndBloodlinesFollowTheFormOfMarriage) {
+  SetRows<cfg::TbRoleBloodline>({{.Id = 1, .AvatarType = 17, .AvatarIndex = 2, .IsPaternallyInherited = true},
+                                 {.Id = 2},
+                                 {.Id = 3, .IsPaternallyInherited = true},
+                                 {.Id = 4}});
+  msg::RoleInfo father = Holding({8010});
+  msg::RoleInfo mother;
+  for (const int id : {1, 2, 3, 4}) RoleBloodlineUtils::ApplyBloodline(id <= 2 ? father : mother, id);
+
+  const std::pair<MarriageForm, std::vector<int>> cases[] = {
+      {MarriageForm::TakeWife, {1, 2, 4}}, {MarriageForm::Uxorilocal, {1, 3, 4}}, {MarriageForm::None, {1, 4}}};
+  for (const auto& [form, bloodlines] : cases) {
+    const auto child =
+        RoleCreateGenerator::Generate({.CustomFather = &father, .CustomMother = &mother, .ParentMarriageForm = form});
+    EXPECT_EQ(ToVector(child.bloodline().bloodline_id_list()), bloodlines);
+    EXPECT_EQ(child.bloodline().front_horn_index(), 2);
+    EXPECT_EQ(Contains(child.vitals().trait_id_list(), 8010), form == MarriageForm::TakeWife);
+  }
+}
+
+TEST_F(RoleGeneration, TheNearestHumbleClanGetsTheQilinAndTheGrandestTheDragon) {
+  const std::vector<cfg::FamilySpawnPoint> points = {
+      {.CenterPos = {9, 0, 0}}, {.CenterPos = {3, 0, 0}}, {.CenterPos = {1, 0, 0}}};
+  const std::vector<NpcSpawnPlan> plans = {{0, 1}, {1, 2}, {2, 7}};
+  EXPECT_THAT(RoleBloodlineWorldAssignUtils::BuildNpcSignatureAssignments(plans, points, {}, GameRng::World()),
+              ElementsAre(std::pair(1, 5), std::pair(2, 1)));
+}
+
+void ExpectConsistentLinks(const RoleBasic& role, int officialBook) {
+  const RoleManager& roles = RoleManager::Instance();
+  EXPECT_EQ(RoleUtils::GetRoleEducationTrait(role.id()) != nullptr, role.isAdult());
+  EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(role.id()) != nullptr, role.yearAge() > 0 && !role.isAdult());
+  EXPECT_NE(GenealogyManager::Instance().Get(role.genealogyId()), nullptr);
+  if (role.isMarry()) {
+    EXPECT_EQ(roles.GetRole(role.curMarryId())->curMarryId(), role.id());
+  }
+  if (role.fatherId() == 0) return;
+
+  EXPECT_EQ(roles.GetRole(role.bornFromId())->genealogyId(), officialBook);
+  for (const RoleId id : {role.fatherId(), role.motherId()}) {
+    EXPECT_TRUE(Contains(roles.GetRole(id)->sonIdList(), role.id()));
+    EXPECT_GE(roles.GetRole(id)->yearAge() - role.yearAge(), 18);
+  }
+  EXPECT_EQ(RoleRelationUtils::GetRelation(role.id(), role.motherId()), "母亲");
+}
+
+TEST_F(RoleGeneration, FamilyTreesSpanGenerationsWithConsistentLinks) {
+  LoadRealTables();
+  int grandchildren = 0;
+  for (int seed = 1; seed <= 21; ++seed) {
+    msg::GameMainData data;
+    msg::FamilyInfo family;
+    family.set_id(2);
+    family.set_surname("王");
+    RngScope rng = GameRng::Derive(RngChannel::族谱, seed);
+    const auto tree =
+        FamilyTreeGenerator::Generate(*data.mutable_role_module(), family, *data.mutable_genealogy_module(),
+                                      FamilyTreeGenProfile::ForInfluenceTier(seed / 3), rng, 1);
+    EXPECT_THAT(tree.Head->bloodline().bloodline_id_list(), ElementsAre(1));
+    EXPECT_EQ(family.member_ids_size(), tree.TotalCount);
+    EXPECT_LE(tree.TotalCount, FamilyTreeGenProfile::DefaultMaxMembers);
+
+    GenealogyManager::Instance().Load(data);
+    RoleManager::Instance().Load(data);
+    for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+      ExpectConsistentLinks(*role, family.official_genealogy_id());
+      grandchildren += RoleRelationUtils::GetRelation(family.leader_id(), role->id()).starts_with("孙");
+    }
+  }
+  EXPECT_GT(grandchildren, 20);
+}
+
+}  // namespace
+}  // namespace qelmara

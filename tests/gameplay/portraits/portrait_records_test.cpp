@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "base/ranges.h"
+#include "core/game_rng.h"
+#include "core/misc_utils.h"
+#include "gameplay/lineage/generation/role_create_generator.h"
+#include "gameplay/portraits/avatar_create_manager.h"
+#include "gameplay/portraits/avatar_exchange_code.h"
+#include "gameplay/portraits/avatar_fields.h"
+#include "gameplay/portraits/avatar_texture_config.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "messages/avatar_create.h"
+
+namespace qelmara {
+namespace {
+
+using enum cfg::GenderType;
+using enum SkinColorType;
+
+TEST(PortraitCatalogue, HasEveryPictureAndItsGaps) {
+  int total = 0;
+  for (const AvatarData& set : AvatarTextureConfig::allAvatarData()) total += CountOf(set.textures);
+  EXPECT_EQ(total, 542);
+  EXPECT_EQ(AvatarTextureConfig::GetTextureData(11, AvatarType::BackHair, 6), nullptr);
+  EXPECT_EQ(AvatarTextureConfig::GetTextureData(11, AvatarType::BackHair, 21)->path,
+            "Assets/ABs/Avatar/Texture/Avatar_11/avatar_11_BackHair_21.png");
+  EXPECT_EQ(AvatarTextureConfig::GetMaxIndex(11, AvatarType::BackHair), 10);
+}
+
+TEST(Portraits, ChangeWithAge) {
+  const struct {
+    int ownSet, age;
+    bool crowned;
+    int shownSet;
+    bool wrinkled;
+  } cases[] = {{11, 2, false, 18, false}, {11, 3, false, 13, false},  {11, 15, false, 13, false},
+               {11, 14, true, 11, false}, {11, 59, false, 11, false}, {11, 60, true, 11, true},
+               {21, 2, false, 21, false}, {21, 70, false, 21, false}};
+  for (const auto& c : cases) {
+    msg::RoleInfo role;
+    role.mutable_identity()->set_is_male(true);
+    role.mutable_avatar()->set_avatar_index(c.ownSet);
+    role.mutable_vitals()->set_year_age(c.age);
+    role.mutable_life_stage()->set_is_crown_gift(c.crowned);
+    EXPECT_EQ(AvatarUtils::GetShownFaceSet(role), c.shownSet) << c.age;
+    EXPECT_EQ(AvatarUtils::ShowsWrinkles(role), c.wrinkled) << c.age;
+  }
+}
+
+TEST(Portraits, ChildrenTakeAfterTheirParentsAndNowAndThenShowAHiddenFeature) {
+  GameRng::InitNew(3);
+  auto father = RoleCreateGenerator::Generate({.SpecifiedGender = Male});
+  auto mother = RoleCreateGenerator::Generate({.SpecifiedGender = Female});
+  father.mutable_avatar()->set_eye_index(1);
+  father.mutable_facialgenetics()->set_eye_recessive_index(2);
+  mother.mutable_avatar()->set_eye_index(3);
+  mother.clear_facialgenetics();
+
+  std::map<int, int> eyes;
+  for (int i = 0; i < 1000; ++i) {
+    const auto child = RoleCreateGenerator::Generate({.CustomFather = &father, .CustomMother = &mother});
+    ++eyes[child.avatar().eye_index()];
+    EXPECT_THAT(child.avatar().skin_hsl_index(),
+                testing::AnyOf(father.avatar().skin_hsl_index(), mother.avatar().skin_hsl_index()));
+  }
+  EXPECT_EQ(eyes.size(), 3u);
+  EXPECT_NEAR(eyes[2], 50, 25);
+  EXPECT_NEAR(eyes[3], 500, 60);
+}
+
+class ColorPresets : public testing::Test {
+ protected:
+  ColorPresets() { presets.Load(module); }
+
+  static msg::AvatarCustomColor Color(int index, int hue) {
+    msg::AvatarCustomColor color;
+    color.set_index(index);
+    color.mutable_hsl()->set_h(hue);
+    return color;
+  }
+
+  msg::AvatarCreateModule module;
+  AvatarCreateManager& presets = AvatarCreateManager::Instance();
+};
+
+TEST_F(ColorPresets, TheLastOfARepeatedIndexStands) {
+  *module.add_hair_color_list() = Color(3, 10);
+  *module.add_hair_color_list() = Color(3, 20);
+  presets.Load(module);
+  EXPECT_EQ(RoleDefines::GetHSL(HairColor, 3), HSL(20, 0, 0));
+  EXPECT_EQ(RoleDefines::GetHSL(SkinColor, 3), RoleDefines::DEFAULT_HSL);
+  EXPECT_FALSE(presets.RemoveColor(HairColor, 4));
+}
+
+TEST_F(ColorPresets, ACodeCarriesTheFaceAndItsCustomColors) {
+  msg::RoleAvatar face = AvatarUtils::RandomAvatar(Female);
+  face.set_eye_hsl_index(9);
+  presets.SaveColorTemporary(EyeColor, Color(9, 200));
+  const std::string code = AvatarExchangeCode::Export(face);
+  module.Clear();
+
+  EXPECT_EQ(AvatarExchangeCode::Import(code + "\n").value().SerializeAsString(), face.SerializeAsString());
+  EXPECT_EQ(RoleDefines::GetHSL(EyeColor, 9), HSL(200, 0, 0));
+}
+
+TEST_F(ColorPresets, ABadCodeIsRefusedAndStoresNothing) {
+  const std::string colors = "|" + MiscUtils::ConvertBytes2Message(Color(8, 999)) + "|" +
+                             MiscUtils::ConvertBytes2Message(Color(1, 5)) + "||||";
+  const auto codeWith = [&](auto change) {
+    msg::RoleAvatar face = AvatarUtils::GetCustomAvatar(11);
+    change(face);
+    return MiscUtils::ConvertBytes2Message(face) + colors;
+  };
+  const std::string oversized = codeWith([](auto& face) { face.set_eye_scale(40); });
+  for (const std::string& code :
+       {std::string(), colors, oversized + "|", oversized + "?", "?" + oversized,
+        codeWith([](auto& face) { face.set_avatar_index(13); }), codeWith([](auto& face) { face.set_nose_index(17); }),
+        codeWith([](auto& face) { face.set_eye_hsl_index(13); }),
+        codeWith([](auto& face) { face.set_nose_scale(NAN); })}) {
+    EXPECT_FALSE(AvatarExchangeCode::Import(code)) << code;
+    EXPECT_EQ(module.ByteSizeLong(), 0u);
+  }
+
+  EXPECT_EQ(AvatarExchangeCode::Import(oversized).value().eye_scale(), RoleDefines::EYE_MAX_SCALE);
+  EXPECT_EQ(presets.TryGetHSL(SkinColor, 8), HSL(360, 0, 0));
+  EXPECT_FALSE(presets.TryGetHSL(HairColor, 1));
+}
+
+}  // namespace
+}  // namespace qelmara
