@@ -1,0 +1,151 @@
+"""The mansion, the schools, the market, the famous sites and what nature put there."""
+
+import random
+
+from kit import *
+from landscape import AZURITE, peak
+
+MARBLE, SANDSTONE, OLD_STONE = "#F7F3EA", "#D2A868", "#9A9C84"
+
+
+def mansion(level):
+    if level == 1:
+        return (yard() + fence((-38, -38), (38, -38)) + fence((-38, -38), (-38, 38)) + tree(26, -28) + hut(-10, -16, 21, 13) + heap(-24, 22, THATCH)
+                + jar(22, 4) + fence((38, -38), (38, 38)) + fence((-38, 38), (-8, 38)) + fence((10, 38), (38, 38)))
+    top = TILE if level < 5 else GLAZE if level < 7 else IMPERIAL
+    wings, colour = THATCH if level == 2 else TILE if level < 6 else GLAZE, MUD if level == 2 else PLASTER if level < 7 else "#C8604C"
+    return (yard(GRASS) + patch(0, 0, 42, 42, EARTH if level == 2 else PAVING) + back_walls(colour)
+            + (house(-32, -34, 9, 9, top, storeys=min(level - 2, 4)) if level > 4 else tree(-34, -34, scale=1.3))
+            + house(2, -22, 17 + level, 12, top, storeys=1 + level // 4 + level // 7)
+            + house(-29, 14, 7, 15, wings, MUD if level == 2 else PLASTER, height=14, storeys=1 + (level > 5))
+            + (house(31, 12, 6, 13, wings, height=13) if level > 3 else "") + (blossom(4 if level > 3 else 24, 18) if level > 2 else jar(24, 12))
+            + front_walls(colour, top if level > 2 else THATCH) + (lantern(-16, 50) + lantern(14, 50) if level > 3 else ""))
+
+
+def building_site():
+    poles = [(-26, -26), (18, -26), (-26, 8), (18, 8)]
+    frame = "".join(line((*pole, 0), (*pole, 40), WOOD, 2.6) for pole in poles)
+    beams = "".join(line((*poles[a], z), (*poles[b], z), TIMBER, 2.2) for z in (20, 36) for a, b in ((0, 1), (0, 2), (1, 3), (2, 3)))
+    return (yard() + block(-4, -9, 24, 19, 4, BRICK) + block(-4, -24, 21, 2, 14, MUD, 4) + frame + beams + line((-26, 8, 0), (18, 8, 36), TIMBER, 1.6)
+            + block(34, -6, 5, 8, 8, BRICK) + logs(-14, 34) + person(24, 26))
+
+
+def market(stage):
+    def stall(u, v, colour):
+        legs = "".join(line((u + a, v + b, 0), (u + a, v + b, 18), WOOD_DARK, 1.4) for a, b in ((-9, 7), (9, 7), (9, -7)))
+        return block(u, v, 8, 6, 6, TIMBER) + legs + face(colour, (u - 11, v - 8, 23), (u + 11, v - 8, 23), (u + 11, v + 9, 17), (u - 11, v + 9, 17))
+
+    shops = shed(-14, -26, 18, 9) if stage == 1 else house(-14, -28, 22, 10, TILE if stage == 2 else GLAZE, storeys=stage)
+    return (yard(PAVING) + shops + banner(24, -36, "市") + stall(-28, 10, "#E0B84E") + person(0, 0, VERMILION) + stall(30, -4, "#6FA0C0")
+            + person(12, 16) + stall(-10, 36, "#D9705C") + (stall(30, 30, PAPER_LIGHT) if stage > 1 else jar(30, 28) + jar(36, 22)))
+
+
+def target(u, v):
+    return stand(u, v, path("M-6 0L0 -14L6 0", stroke=WOOD_DARK, width=1.8), *(circle(0, -16, r, c, width=0.8) for r, c in ((9, PAPER_LIGHT), (6, VERMILION), (2.5, GOLD))))
+
+
+def chime(u, v):
+    bells = "".join(shaded(f"M{x - 4} -8L{x - 2} -19H{x + 2}L{x + 4} -8Z", GOLD, 0.8) for x in (-9, 0, 9))
+    return stand(u, v, path("M-15 0V-21H15V0", stroke=VERMILION, width=2.4), bells)
+
+
+def sundial(u, v):
+    return block(u, v, 5, 5, 10, BRICK) + stand(u, v, ellipse(0, -17, 9, 7, MARBLE, width=1), path("M0 -17L6 -29", width=1.4))
+
+
+SCHOOLS = [
+    ("礼", "#6FA874", lambda u, v: jar(u, v, "#6F8F78", scale=1.6) + smoke(u, v, 20)),
+    ("乐", "#556E9E", chime), ("射", "#CC7E5E", target), ("御", "#8C6B42", lambda u, v: beast(u, v, "#A8603C", scale=1.5)),
+    ("书", "#406162", lambda u, v: rack(u, v, [PAPER_LIGHT] * 2, 9, 16)), ("数", "#A06420", sundial),
+]
+
+
+def school(art, stage):
+    word, colour, exhibit = SCHOOLS[art]
+    main = hut(-10, -20, 21, 12) if stage == 1 else house(-10, -22, 22, 12, mix(TILE, colour, 0.55), storeys=stage - 1, posts=VERMILION)
+    return (yard(EARTH if stage == 1 else PAVING) + (back_walls() if stage > 1 else "") + main + banner(28, -32, word, colour) + bamboo(-36, 18)
+            + exhibit(26, 8) + person(0, 14, colour) + (exhibit(-8, 36) + person(22, 34, PAPER_LIGHT) if stage > 1 else "") + (blossom(42, 30, 0.8) if stage > 2 else ""))
+
+
+def dome(u, v, z, size):
+    return stand(u, v, shaded("M-8 0C-16 -14 -2 -18 0 -25C2 -18 16 -14 8 0Q0 3 -8 0Z", MARBLE, 1.2 / size), path("M0 -25V-30", stroke=GOLD, width=1.5 / size), z=z, scale=size)
+
+
+def taj(stage):
+    minaret = lambda u, v: block(u, v, 2.5, 2.5, 46, MARBLE, 4) + dome(u, v, 49, 0.5) if stage > 1 else ""
+    arch = path(f"M{xy(-7, 20, 4)}L{xy(-7, 20, 20)}Q{xy(0, 20, 34)} {xy(7, 20, 20)}L{xy(7, 20, 4)}Z", BLUE_DARK, INK, 1)
+    side_arch = path(f"M{xy(20, -7, 4)}L{xy(20, -7, 20)}Q{xy(20, 0, 34)} {xy(20, 7, 20)}L{xy(20, 7, 4)}Z", BLUE_DARK, INK, 1)
+    return (yard(GRASS) + block(0, 0, 36, 36, 4, "#D9A890") + minaret(-33, -33) + minaret(33, -33) + minaret(-33, 33) + block(0, 0, 20, 20, 32, MARBLE, 4) + arch + side_arch
+            + dome(0, 0, 34, 2.1) + dome(-15, 15, 36, 0.7) + dome(15, -15, 36, 0.7) + (patch(0, 44, 20, 4, WATER) + bush(44, 10) + bush(44, -14) if stage > 2 else ""))
+
+
+def loulan(stage):
+    stupa = block(-14, -16, 16, 16, 14, SANDSTONE) + block(-14, -16, 11, 11, 14, SANDSTONE, 14) + stand(-14, -16, shaded("M-12 0Q-13 -26 0 -27Q13 -26 12 0Q0 7 -12 0Z", SANDSTONE, 1.3), z=28)
+    ruins = "".join(block(u, v, a, b, h + 3 * stage, SANDSTONE) for u, v, a, b, h in ((22, -34, 12, 3, 16), (-34, 18, 3, 12, 12), (34, -6, 3, 10, 8), (-12, 36, 10, 3, 6)))
+    return yard("#E6CC94") + stupa + ruins + (tree(38, 22, "#DDAA3A") if stage > 1 else rock(32, 24, 0.7, SANDSTONE)) + (beast(12, 26, OCHRE, scale=1.3) if stage > 2 else "")
+
+
+def angkor(stage):
+    def tower(u, v, z, size):
+        tiers = path("M-10 -8H10M-9 -16H9M-7 -24H7M-4 -31H4", width=1 / size)
+        return stand(u, v, shaded("M-9 0Q-14 -20 0 -39Q14 -20 9 0Q0 5 -9 0Z", OLD_STONE, 1.2 / size), tiers, z=z, scale=size)
+
+    corners = [tower(u, v, 18, 0.9) for u, v in ((-19, -19), (19, -19), (-19, 19), (19, 19))]
+    return (yard(WATER if stage > 2 else GRASS) + tree(-42, -10, scale=1.3) + block(0, 0, 34, 34, 9, OLD_STONE) + block(0, 0, 25, 25, 9, OLD_STONE, 9) + corners[0]
+            + tower(0, 0, 18, 1.5 + 0.2 * stage) + "".join(corners[1:3 + (stage > 1)]) + block(0, 40, 6, 7, 5, OLD_STONE) + bush(42, 20))
+
+
+def mountains(seed, summits, top):
+    rng = random.Random(seed)
+    return "".join(peak(rng, x, y, width, height, top) for x, y, width, height in summits)
+
+
+def changbai(stage):
+    lake = ellipse(128, 128, 34, 11, "#3F86B8", BLUE_DARK, 1.5)
+    return (yard(GRASS) + mountains(3, ((100, 170, 130, 130), (160, 170, 130, 118)), "#FFFFFF") + lake + mountains(4, ((76, 200, 90, 90), (182, 200, 90, 86)), "#FFFFFF")
+            + pine(6, 40, 0.8) + pine(44, 10, 0.8) + (shed(28, 28, 7, 7, TILE, VERMILION) if stage > 1 else "") + (lantern(20, 48) + lantern(50, 28) if stage > 2 else ""))
+
+
+def yueyang(stage):
+    return (yard(WATER) + block(-4, -4, 32, 28, 14, BRICK) + house(-4, -4, 22, 17, IMPERIAL if stage > 1 else TILE, "#C8604C", 3, 14, VERMILION, 20)
+            + (boat(22, 42) if stage > 1 else "") + (blossom(42, -20) + boat(46, 14, 0.8) if stage > 2 else ""))
+
+
+def wuyi(stage):
+    stream = path("M66 186Q100 168 122 190Q150 208 190 180", stroke=WATER, width=11)
+    return (yard(GRASS) + mountains(7, ((132, 170, 90, 150), (88, 178, 80, 112), (174, 180, 76, 100)), AZURITE) + stream + bush(-8, 44) + bush(2, 48)
+            + (house(22, -2, 9, 7, TILE, posts=VERMILION) if stage > 1 else "") + (boat(32, 32, 0.8) + blossom(-28, 30) if stage > 2 else ""))
+
+
+def willow(u, v):
+    strands = "".join(path(f"M0 -44Q{x} -58 {x * 1.2} {-10 - abs(x) % 7}", stroke=mix(GREEN, GREEN_LIGHT, i % 3 / 2), width=2.4) for i, x in enumerate(range(-20, 21, 4)))
+    return stand(u, v, path("M0 0Q-5 -24 0 -44", stroke=WOOD_DARK, width=4), strands, scale=1.25)
+
+
+def bridge():
+    piers = "".join(line((u, 14, 8), (u, 14, -6), WOOD_DARK, 3) for u in (-40, -14, 14, 40))
+    planks = "".join(line((u, -15, 8), (u, 15, 8), WOOD, 0.8) for u in range(-45, 50, 6))
+    rail = lambda v: group(fence((-50, v), (50, v)), y=-8)
+    return piers + block(0, 0, 52, 15, 3, "#C89C64", 5) + planks + rail(-14) + rail(14)
+
+
+def pictures():
+    for level in range(1, 8):
+        yield tile(1001000, level, mansion(level))
+    for stage in (1, 2, 3):
+        yield tile(4003000, stage, market(stage))
+        for i, site in enumerate((taj, loulan, angkor, changbai, yueyang, wuyi)):
+            yield tile(5001000 + 1000 * i, stage, site(stage))
+        for art in range(len(SCHOOLS)):
+            yield tile(9001000 + 1000 * art, stage, school(art, stage))
+    single = {
+        4001000: building_site(), 7001000: bridge(),
+        6001000: pine(-20, -20, 1.6) + pine(20, -14, 1.3) + pine(-14, 22, 1.3) + rock(24, 22, 0.6),
+        6002000: rock(-8, -8, 3) + rock(22, 0, 1.4) + rock(-6, 24, 1.2) + tuft(20, 24, GREEN_DARK),
+        6003000: "".join(blossom(u, v, 1.5) for u, v in ((-20, -20), (22, -16), (-18, 22), (20, 22))),
+        6004000: willow(-4, -20) + willow(-10, 22) + rock(26, 12, 0.6),
+        6005000: pond(0, 0, 38, 38) + "".join(lotus(u, v) for u, v in ((-18, -14), (8, -22), (-22, 12), (0, 0), (24, -4), (6, 24), (22, 18))),
+        6006000: blob(0, 0, 34, 34, "#E6CC6A") + tree(6, 6, "#E4B434", 3),
+    }
+    for template, drawing in single.items():
+        yield tile(template, 1, drawing)
