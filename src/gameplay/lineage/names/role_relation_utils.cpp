@@ -76,9 +76,11 @@ class Kinship {
   }
 
   std::string AsPartner() const {
+    // A side partner's own record of the master looks like a marriage, so the master's record decides.
+    if (Keeps(&other_, self_)) return BySex("夫君", "主君");
     if (self_.curMarryId() == other_.id()) return BySex("丈夫", "妻子");
     if (Keeps(&self_, other_)) return self_.isMale() ? "妾" : "小侍";
-    return Keeps(&other_, self_) ? BySex("夫君", "主君") : "";
+    return {};
   }
 
   std::string AsFellowPartner() const {
@@ -134,6 +136,8 @@ class Kinship {
 
   std::string AsKinsSpouse() const {
     const RoleBasic* kin = SpouseOf(other_);
+    const bool isSonsConcubine = IsChildOf(kin, self_.id()) && kin->isMale() && Keeps(kin, other_);
+    if (isSonsConcubine) return {};
     if (!ShareFather(&self_, kin)) return IsChildOf(kin, self_.id()) ? BySex("女婿", "儿媳") : "";
 
     const bool isElder = self_.yearAge() < kin->yearAge();
