@@ -31,6 +31,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "gameplay/roles/role_utils.h"
+#include "messages/family.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
@@ -69,6 +70,17 @@ class LifeCycleTest : public testing::Test {
     RoleConceptionComponent::ApplyConception(mother, father.id(), bond);
     RoleBirthComponent::GiveBirth(mother);
     return *roles.GetRole(mother.sonIdList().back());
+  }
+
+  // Founds a branch of one person.
+  RoleBasic& Branch(int factionId, msg::FamilyFactionKind kind, int loyalty) {
+    auto& entry = *clan->Estate()->Assets().add_factions();
+    entry.set_faction_id(factionId);
+    entry.set_kind(kind);
+    entry.set_loyalty(loyalty);
+    RoleBasic& member = Member();
+    member.SetFactionId(factionId);
+    return member;
   }
 
   bool HasFlag(const RoleBasic& role, int flagId) { return roles.roleFlagComponent().HasActiveFlag(&role, flagId); }
@@ -170,6 +182,7 @@ TEST_F(LifeCycleTest, OnlyTheFirstHealedInjuryIsNews) {
 TEST_F(LifeCycleTest, OneAntidoteSavesOneOfTheFamilyAndNoOutsider) {
   RoleBasic &outsider = AddPerson(), &first = Member(), &second = Member();
   for (const RoleBasic* role : {&outsider, &first, &second}) RoleProtocol::ApplyRoleFlag(role->id(), 角色Flag_高级中毒);
+  ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
   ItemManager::Instance().AddItem(item_解毒丹_ID, 1);
 
   roles.roleDeathComponent().SettlePoisonDeaths(roles.CollectAllAliveRoles());
@@ -197,6 +210,23 @@ TEST_F(LifeCycleTest, AMasterIsMournedButDoesNotMournAndBracketedDeathsPublishOn
   EXPECT_TRUE(HasFlag(wife, 角色Flag_配偶近丧) && HasFlag(second, 角色Flag_配偶近丧));
   EXPECT_EQ(events, 1);
   EXPECT_EQ(news.deathList(), (std::vector{first.id(), master.id()}));
+}
+
+TEST_F(LifeCycleTest, ServantsWhoDieAreCountedButGetNoFuneral) {
+  for (const int branch : {101, 102}) Kill(Branch(branch, msg::FamilyFactionKind::FAMILY_FACTION_KIND_SERVANT, 50));
+  RoleDeathComponent::RebuildUnburiedDeathList();
+  EXPECT_TRUE(news.deathList().empty());
+  ASSERT_EQ(news.briefEntryList().size(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].extra_name(), "2");
+}
+
+TEST_F(LifeCycleTest, OnlyBranchesOfLowLoyaltyAreWarnedOf) {
+  for (const int loyalty : {0, 1, 20, 21})
+    Branch(100 + loyalty, msg::FamilyFactionKind::FAMILY_FACTION_KIND_OUTER, loyalty);
+  news.CollectOuterLoyaltyLowBriefs();
+  std::vector<int> warned;
+  for (const auto& entry : news.briefEntryList()) warned.push_back(entry.family_id());
+  EXPECT_EQ(warned, (std::vector{101, 120}));
 }
 
 TEST_F(LifeCycleTest, MissedCeremoniesGiveTheLowestTraitsSilently) {
