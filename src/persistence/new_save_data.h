@@ -21,6 +21,8 @@ struct NewSaveData {
   bool guideEnabled = true;
   bool generationNamesEnabled = false;
   std::vector<std::string> generationChars;
+  // 0 draws a fresh one. The same seed and choices give the same world.
+  int worldSeed = 0;
   RoleId mainRoleIdContext = 0;
 };
 

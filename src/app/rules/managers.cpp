@@ -10,6 +10,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
@@ -77,7 +78,7 @@ std::vector<ISave*> SaveOrder() {
       // MarryManager
       &JoyfulNewsManager::Instance(),
       &ItemManager::Instance(),
-      // GuideRedDotManager
+      &GuideRedDotManager::Instance(),
       // GuideManager
       &GenealogyManager::Instance(),
       &GameTurnManager::Instance(),

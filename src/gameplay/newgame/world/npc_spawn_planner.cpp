@@ -1,0 +1,51 @@
+#include "gameplay/newgame/world/npc_spawn_planner.h"
+
+#include <array>
+
+#include "base/errors.h"
+#include "base/ranges.h"
+#include "config/tables/tb_family_spawn_point.h"
+#include "core/game_rng.h"
+
+namespace qelmara {
+namespace {
+
+struct WeightedTier {
+  int tier;
+  int weight;
+};
+
+constexpr std::array kGreatHouseTiers{TIER_门阀, TIER_门阀, TIER_望族, TIER_望族, TIER_世族, TIER_世族, TIER_世族};
+constexpr WeightedTier kLesserHouseTiers[] = {{TIER_寒门, 5}, {TIER_庶族, 3}, {TIER_乡绅, 2}};
+
+int PickWeightedTier(std::span<const WeightedTier> tiers) {
+  int totalWeight = 0;
+  for (const WeightedTier& entry : tiers) totalWeight += entry.weight;
+  int roll = GameRng::RangeExclusive(0, totalWeight);
+  for (const WeightedTier& entry : tiers) {
+    roll -= entry.weight;
+    if (roll < 0) return entry.tier;
+  }
+  return tiers.back().tier;
+}
+
+}  // namespace
+
+std::vector<NpcSpawnPlan> BuildNpcSpawnPlans(std::span<const cfg::FamilySpawnPoint> points, int playerIndex) {
+  std::vector<int> selectable;
+  std::vector<int> fixed;
+  for (int index = 0; index < CountOf(points); ++index) {
+    if (index != playerIndex) (points[index].CanSelect ? selectable : fixed).push_back(index);
+  }
+  std::vector<int> tiers = ToVector(kGreatHouseTiers);
+  if (selectable.size() > tiers.size()) throw InvalidDataError("[FamilyInitializer] 可选出生点过多。");
+  GameRng::Shuffle(tiers);
+  GameRng::Shuffle(selectable);
+
+  std::vector<NpcSpawnPlan> plans;
+  for (std::size_t i = 0; i < selectable.size(); ++i) plans.push_back({selectable[i], tiers[i]});
+  for (const int index : fixed) plans.push_back({index, PickWeightedTier(kLesserHouseTiers)});
+  return plans;
+}
+
+}  // namespace qelmara
