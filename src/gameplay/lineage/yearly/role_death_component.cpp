@@ -5,6 +5,7 @@
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
@@ -108,6 +109,8 @@ void RoleDeathComponent::EndSuppressFamilyMemberEvent(bool publishIfPending) {
 
 void RoleDeathComponent::Die(RoleBasic& role, int deathVariant, bool writeChronicle) {
   JoyfulNewsManager::Instance().TryAddServantDeathBrief(&role);
+  // The dead belong to no branch, so a servant is buried now, without a tombstone, or would await the family's funeral.
+  if (FamilyFactionHelper::IsServantHouseMember(&role)) role.SetFuneralLevel(GlobalDefines::葬入族祠);
   FamilyProtocol::ClearAllRoleDuties(&role);
   role.SetDeath();
   ApplyRecentSpouseBereavement(role);
