@@ -14,6 +14,7 @@
 #include "engine/asset_engine.h"
 #include "engine/host.h"
 #include "engine/layouts.h"
+#include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "persistence/save_manager.h"
 #include "ui/framework/ui_engine.h"
@@ -83,7 +84,7 @@ void GameLaunch::OnInit() {
 
 void GameLaunch::Update() {
   if (!gameStarted_) return;
-  Unbuilt("MapManager::Update");
+  MapManager::Instance().Update();
   Unbuilt("VipManager::Update");
   Unbuilt("GMManager::Update");
   UIManager::Instance().Update();

@@ -8,6 +8,7 @@
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/map/scenic_chest_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
@@ -58,7 +59,6 @@ std::vector<IGameTurn*> YearlyOrder() {
 
 std::vector<ISave*> SaveOrder() {
   return {
-      // MapManager
       // BuildManager
       &RoleManager::Instance(),
       // GameEventManager
@@ -72,7 +72,7 @@ std::vector<ISave*> SaveOrder() {
       // VipManager
       // TradeManager
       // ScienceManager
-      // ScenicChestManager
+      &ScenicChestManager::Instance(),
       // RoamingMerchantManager
       // MiniGameManager
       // MarryManager

@@ -9,6 +9,11 @@ int FamilyVassalHelper::SettleAnnualTributeToPlayer() {
   return 0;
 }
 
+bool FamilyVassalHelper::IsVassalOfPlayer(const Family*) {
+  Unbuilt("vassals");
+  return false;
+}
+
 std::vector<Family*> FamilyVassalHelper::CollectPlayerVassals() {
   Unbuilt("vassals");
   return {};

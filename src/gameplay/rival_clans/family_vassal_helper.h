@@ -10,6 +10,7 @@ class Family;
 class FamilyVassalHelper {
  public:
   static int SettleAnnualTributeToPlayer();
+  static bool IsVassalOfPlayer(const Family* family);
   static std::vector<Family*> CollectPlayerVassals();
   static int GetAnnualTributeCopper(const Family* vassal);
 };

@@ -1,0 +1,102 @@
+// MapProtocol's commands on land, and on the buildings that change hands with it.
+
+#include "config/tables/tb_land_tile.h"
+#include "core/audio_engine.h"
+#include "core/event_manager.h"
+#include "core/notify_manager.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/map_drawer.h"
+#include "gameplay/map/map_grid_event.h"
+#include "gameplay/map/map_protocol.h"
+#include "gameplay/rival_clans/family_vassal_helper.h"
+
+namespace qelmara {
+namespace {
+
+// A limit below 1 is no limit.
+bool IsAtPlotLimit(const Family& family) {
+  const int limit = family.GetOwnPlotLimit();
+  return family.IsPlayer() && limit >= 1 && std::ssize(family.posList()) >= limit;
+}
+
+bool HoldsLand(const Family* family) { return family != nullptr && !family->IsDestroyed() && family->HasEstate(); }
+
+}  // namespace
+
+FamilyId MapProtocol::ResolveBuildFamilyId(const BuildBasic& build) {
+  return build.familyId() != 0 ? build.familyId()
+                               : FamilyManager::Instance().IsBuildHasOwner(build.unitId()).value_or(0);
+}
+
+void MapProtocol::SyncBuildOwnerByPos(BuildUnitId unitId) {
+  BuildBasic* build = BuildManager::Instance().GetBuild(unitId);
+  if (build == nullptr) return;
+  auto& families = FamilyManager::Instance();
+  const FamilyId owner = families.IsPosHasOwner(build->pos()).value_or(0);
+  if (build->familyId() == owner) return;
+
+  if (build->familyId() != 0) families.RemoveBuild(build->familyId(), unitId);
+  build->SetFamilyId(owner);
+  if (owner != 0) families.AddBuild(owner, unitId);
+}
+
+void MapProtocol::SyncBuildOwnerByPos(Cell cell) {
+  const auto& builds = BuildManager::Instance();
+  for (const BuildBasic* build : {builds.GetSurfaceBuild(cell), builds.GetBridgeBuild(cell)}) {
+    if (build != nullptr) SyncBuildOwnerByPos(build->unitId());
+  }
+}
+
+bool MapProtocol::BuyPos(FamilyId familyId, Cell cell) {
+  Family* family = FamilyManager::Instance().GetFamily(familyId);
+  if (family == nullptr) return Refuse("家族不存在，购地失败");
+  const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
+  if (ring == nullptr) return Refuse("超出购地范围");
+  if (!MapBuildTerrain::CanBuyLandAt(cell)) return Refuse("海面不可购买");
+  if (!family->ExistPos(cell) && IsAtPlotLimit(*family)) return Refuse("当前威望已达地块上限，请提升世家等级或威望");
+  if (const auto owner = FamilyManager::Instance().IsPosHasOwner(cell)) {
+    return Refuse(owner == familyId ? "该地块已属于本族" : "该地块已有归属，无法购买");
+  }
+  if (!ItemProtocol::TryPay({ring->Consume.ItemId, ring->Consume.NeedCount})) return false;
+
+  family->AddPos(cell);
+  SyncBuildOwnerByPos(cell);
+  MapDrawer::DrawFamily(family);
+  PlayRewardSound();
+  ShowTips("购买地块成功");
+  Publish(MapGridEvent{});
+  return true;
+}
+
+bool MapProtocol::TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell) {
+  if (fromFamilyId == toFamilyId || fromFamilyId <= 0 || toFamilyId <= 0) return false;
+  auto& families = FamilyManager::Instance();
+  Family* from = families.GetFamily(fromFamilyId);
+  Family* to = families.GetFamily(toFamilyId);
+  if (!HoldsLand(from) || !HoldsLand(to) || !from->ExistPos(cell) || cell == from->centerPos()) return false;
+  if (from == families.myFamily() && FamilyVassalHelper::IsVassalOfPlayer(to)) return Refuse("附庸不得侵占宗主土地");
+
+  from->RemovePos(cell);
+  to->AddPos(cell);
+  SyncBuildOwnerByPos(cell);
+  MapDrawer::DrawFamily(from);
+  MapDrawer::DrawFamily(to);
+  families.RebuildFamilyProximityGraph();
+  Publish(MapGridEvent{});
+  return true;
+}
+
+bool MapProtocol::TransferPosToMyFamily(FamilyId fromFamilyId, Cell cell) {
+  return TransferPos(fromFamilyId, FamilyManager::Instance().myFamilyId(), cell);
+}
+
+bool MapProtocol::TransferPosToNpcFamily(FamilyId toFamilyId, Cell cell) {
+  return TransferPos(FamilyManager::Instance().myFamilyId(), toFamilyId, cell);
+}
+
+}  // namespace qelmara

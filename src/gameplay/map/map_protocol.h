@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/cell.h"
+#include "base/ids.h"
+#include "config/enums/build_type.h"
+
+namespace qelmara {
+
+class BuildBasic;
+
+// The commands that change what stands on the map and who owns it. A building's family follows its cell's owner.
+class MapProtocol {
+ public:
+  // Uses the best stored copy when there is one, and else charges the building's cost.
+  static bool AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX);
+  // The checks are the caller's.
+  static void ChangeBuildPos(Cell oldCell, Cell newCell, bool flipX);
+
+  // Adds the residual copper to `refund`, when one is given. A bridge takes its building with it.
+  static bool DeleteBuild(BuildUnitId unitId, bool playSound = true, std::int64_t* refund = nullptr);
+  static bool DeleteBuildByPlayerEdit(Cell cell);
+  // Only the template and the level are kept.
+  static bool StoreBuildByPlayerEdit(Cell cell);
+  // Removes nothing but an industry node, a resource building or a processing building.
+  static bool ClearSurfaceBuildAt(Cell cell);
+  static void ClearSchoolStaffBeforeRemove(BuildUnitId unitId);
+  static bool IsStorableBuildType(cfg::BuildType type);
+
+  static FamilyId ResolveBuildFamilyId(const BuildBasic& build);
+  static void SyncBuildOwnerByPos(BuildUnitId unitId);
+  static void SyncBuildOwnerByPos(Cell cell);
+
+  static bool BuyPos(FamilyId familyId, Cell cell);
+  // A family's centre never changes hands.
+  static bool TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell);
+  static bool TransferPosToMyFamily(FamilyId fromFamilyId, Cell cell);
+  static bool TransferPosToNpcFamily(FamilyId toFamilyId, Cell cell);
+};
+
+}  // namespace qelmara

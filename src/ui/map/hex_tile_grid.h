@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "ui/map/map_layers.h"
+
+namespace qelmara {
+
+// An outline round each of a set of cells, shown or hidden as a whole. It starts hidden.
+class HexTileGrid {
+ public:
+  explicit HexTileGrid(std::string_view markerAddress);
+
+  // Each replaces the cells drawn before.
+  void DrawGrid(std::span<const Cell> cells);
+  void DrawGridInBounds();
+
+  bool isActive() const { return active_; }
+  void SetActive(bool active);
+  bool Covers(Cell cell) const { return layer_.Find(KeyOf(cell)) != nullptr; }
+
+ private:
+  engine::Bitmap marker_;
+  engine::SpriteLayer layer_{kGridLayer};
+  bool active_ = false;
+};
+
+}  // namespace qelmara

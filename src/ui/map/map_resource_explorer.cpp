@@ -1,0 +1,35 @@
+#include "ui/map/map_resource_explorer.h"
+
+#include "base/log.h"
+#include "config/tables/tb_building.h"
+#include "engine/atlas.h"
+
+namespace qelmara {
+namespace {
+
+constexpr char kAtlas[] = "Tile/Palette/Build";
+
+// In the pictures' own pixels.
+constexpr float kPixelsPerUnit = 200;
+constexpr float kSide = 256;
+constexpr float kCenterAboveBottom = 100;
+
+}  // namespace
+
+engine::Sprite MapResourceExplorer::GetBuildSprite(int buildId, int level) {
+  const auto* row = Table<cfg::TbBuilding>().GetDataBymain_id_lv(buildId, level);
+  if (row == nullptr) {
+    LogError("[MapResourceExplorer] Building {} has no row for level {}", buildId, level);
+    return {};
+  }
+  engine::Sprite art = engine::FindSprite(kAtlas, row->ResName);
+  if (!art) LogError("不存在建筑：Assets/ABs/{}/{}.png", kAtlas, row->ResName);
+  return art;
+}
+
+Rect MapResourceExplorer::GetBuildArea(Vec2 cellCenter) {
+  constexpr float kUnits = kSide / kPixelsPerUnit;
+  return {cellCenter.x - kUnits / 2, cellCenter.y - kCenterAboveBottom / kPixelsPerUnit, kUnits, kUnits};
+}
+
+}  // namespace qelmara

@@ -1,0 +1,28 @@
+#include "ui/map/states/buy_land_map_state.h"
+
+#include "core/event_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_grid_event.h"
+#include "ui/map/map_scene.h"
+#include "ui/map/map_screens.h"
+
+namespace qelmara {
+
+void BuyLandMapState::OnEnter(const MapStateParam&) {
+  // A first purchase begins with a look at home.
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family != nullptr && family->posList().size() == 1)
+    scene_.cameraMovement().FocusOn(HexMetrics::CellToWorld(family->centerPos()));
+
+  purchases_ = Subscribe<MapGridEvent>([](const MapGridEvent&) { MapScreens::SetLaneBuyActive(true); });
+  MapScreens::ShowOverlay();
+  MapScreens::SetLaneBuyActive(true);
+  MapScreens::SetLayoutActive(false);
+}
+
+void BuyLandMapState::OnExit() {
+  purchases_.Reset();
+  MapScreens::CloseOverlay();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,62 @@
+#include "ui/map/states/place_map_state.h"
+
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/map_manager.h"
+#include "ui/map/map_scene.h"
+#include "ui/map/map_screens.h"
+
+namespace qelmara {
+namespace {
+
+Cell StartCell(const Family& family, const MapStateParam& param) {
+  const MapManager& map = MapManager::Instance();
+  if (param.parentNodeUnitId != 0) {
+    for (const Cell cell : family.posList()) {
+      if (map.CheckPosCanAncillaryBuildingBuild(cell)) return cell;
+    }
+    const BuildBasic* node = BuildManager::Instance().GetBuild(param.parentNodeUnitId);
+    return node != nullptr ? node->pos() : family.centerPos();
+  }
+  if (MapBuildTerrain::IsBridgeBuild(param.placeBuildId)) {
+    for (const Cell cell : family.posList()) {
+      if (map.CheckPosCanBridgeBuild(cell)) return cell;
+    }
+  }
+  return family.TryFindSuitBuildPos().value_or(family.centerPos());
+}
+
+}  // namespace
+
+void PlaceMapState::OnEnter(const MapStateParam& param) {
+  MapBuildLayoutRender& preview = scene_.layoutRender();
+  preview.SetActive(true);
+  preview.ShowBuild(param.placeBuildId);
+  preview.SetFlipX(false);
+  preview.SetParentNodeUnitId(param.parentNodeUnitId);
+  if (const Family* family = FamilyManager::Instance().myFamily()) Aim(StartCell(*family, param));
+
+  MapScreens::ShowOverlay();
+  MapScreens::SetLayoutActive(true);
+  MapScreens::SetLaneBuyActive(true);
+  MapScreens::ShowBuildableGrid(param.placeBuildId, param.parentNodeUnitId, std::nullopt, 0, 0);
+}
+
+void PlaceMapState::OnExit() {
+  scene_.layoutRender().SetActive(false);
+  MapScreens::CloseOverlay();
+}
+
+void PlaceMapState::OnUpdate() {
+  if (const auto cell = tap_.Poll()) Aim(*cell);
+  MapScreens::RefreshLayout();
+}
+
+void PlaceMapState::Aim(Cell cell) {
+  scene_.layoutRender().SetPos(cell);
+  scene_.cameraMovement().FocusOn(HexMetrics::CellToWorld(cell));
+}
+
+}  // namespace qelmara

@@ -1,0 +1,153 @@
+#include "gameplay/map/map_protocol.h"
+
+#include "config/tables/tb_family_influence.h"
+#include "core/event_manager.h"
+#include "gameplay/buildings/build_events.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/map/location_list_query.h"
+#include "gameplay/map/map_manager.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_map.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using namespace test_map;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class MapProtocolTest : public testing::Test {
+ protected:
+  bool Build(int templateId, Cell cell) { return MapProtocol::AddBuild(clan.familyId(), cell, templateId, false); }
+  void SetPlotLimit(int limit) { SetRows<cfg::TbFamilyInfluence>({{1, "布衣", 1, 0, limit}}); }
+
+  Family& clan = test_map::SetUp();
+  BuildManager& builds = BuildManager::Instance();
+  NotifyRecorder notify;
+};
+
+TEST_F(MapProtocolTest, PlacingIsRefusedWithTheFirstReasonThatApplies) {
+  for (const Cell cell : {kPlot, kRiver}) clan.AddPos(cell);
+  const std::tuple<int, Cell, const char*> cases[] = {
+      {42, kPlot, "不存在该建筑，无法放置"},
+      {kField, {1, 1}, "该地块不属于你的家族，请先购买土地"},
+      {kField, kHome, "该地块已有建筑，无法重叠放置"},
+      {kField, kRiver, "该地块地形不平整，无法放置建筑"},
+      {kBridge, kHome, "该水面已有建筑或浮桥，无法重复放置"},
+      {kBridge, kSea, "海面不可建造浮桥"},
+      {kBridge, kPlot, "仅可在水面上建造浮桥"},
+      {kBridge, {5, 1}, "浮桥只能建在己方已购水面上，请先购买该地块"},
+  };
+  for (const auto& [templateId, cell, tip] : cases) {
+    EXPECT_FALSE(Build(templateId, cell));
+    EXPECT_EQ(notify.lastTip(), tip);
+  }
+  EXPECT_EQ(Copper(), 1000);
+
+  SetCopper(99);
+  EXPECT_FALSE(Build(kField, kPlot));
+  EXPECT_FALSE(builds.ExistBuild(kPlot));
+}
+
+TEST_F(MapProtocolTest, ANewNodeIsPaidNamedAndOwnedAndDoesNotBlockItself) {
+  clan.AddPos(kPlot);
+  ASSERT_TRUE(Build(kFarm, kPlot));
+  EXPECT_EQ(notify.lastTip(), "<color=#3FA572>农庄</color>开始修建了，获得 5 点家族威望");
+  EXPECT_EQ(Copper(), 600);
+  EXPECT_EQ(clan.influence(), 5);
+
+  const BuildIndustryNode& node = *builds.GetIndustryNodeBuild(kPlot);
+  EXPECT_TRUE(clan.ExistBuild(node.unitId()));
+  EXPECT_THAT(builds.industryNodePrefixNameComponent().usePrefixNames(), ElementsAre(node.prefixName()));
+  EXPECT_TRUE(MapManager::Instance().CheckPosCanPlaceBuild(kFarm, kPlot, 0, node.unitId()));
+  EXPECT_FALSE(MapProtocol::StoreBuildByPlayerEdit(kPlot));
+  EXPECT_EQ(notify.lastTip(), "建筑尚未修建完成，无法贮存");
+
+  EXPECT_TRUE(MapProtocol::DeleteBuildByPlayerEdit(kPlot));
+  EXPECT_THAT(notify.lastTip(), HasSubstr("拆除返还 200"));
+  EXPECT_EQ(Copper(), 800);
+  EXPECT_THAT(builds.industryNodePrefixNameComponent().usePrefixNames(), IsEmpty());
+}
+
+TEST_F(MapProtocolTest, TheBestStoredCopyComesBackFinishedAndFree) {
+  clan.AddPos(kPlot);
+  for (const int level : {4, 2}) {
+    Put(kFarm, kPlot, level);
+    ASSERT_TRUE(MapProtocol::StoreBuildByPlayerEdit(kPlot));
+  }
+  ASSERT_TRUE(Build(kFarm, kPlot));
+  EXPECT_EQ(notify.lastTip(), "<color=#3FA572>农庄</color>修建完成");
+  EXPECT_EQ(builds.GetBuild(kPlot)->level(), 4);
+  EXPECT_EQ(Copper(), 1000);
+  EXPECT_EQ(clan.influence(), 0);
+
+  EXPECT_FALSE(MapProtocol::StoreBuildByPlayerEdit(kHome));
+  EXPECT_EQ(notify.lastTip(), "该建筑无法贮存");
+}
+
+TEST_F(MapProtocolTest, ABridgeCarriesABuildingAndTakesItAlong) {
+  clan.AddPos(kRiver);
+  ASSERT_TRUE(Build(kBridge, kRiver));
+  ASSERT_TRUE(Build(kField, kRiver));
+  std::vector<int> removed;
+  const auto log = Subscribe<BuildRemovedEvent>([&](const auto& event) { removed.push_back(event.buildId); });
+
+  std::int64_t refund = 0;
+  EXPECT_TRUE(MapProtocol::DeleteBuild(builds.GetBridgeBuild(kRiver)->unitId(), false, &refund));
+  EXPECT_THAT(removed, ElementsAre(kField, kBridge));
+  EXPECT_EQ(refund, 80);
+  EXPECT_EQ(clan.buildList().size(), 1);
+}
+
+TEST_F(MapProtocolTest, LandCostsItsRingsPriceUpToThePlotLimit) {
+  MakeRivalClan({.cells = {{2, 4}}});
+  const auto refusal = [&](Cell cell) { return MapProtocol::BuyPos(clan.familyId(), cell) ? "" : notify.lastTip(); };
+  SetPlotLimit(2);
+  EXPECT_EQ(refusal({7, 0}), "超出购地范围");
+  EXPECT_EQ(refusal(kSea), "海面不可购买");
+  EXPECT_EQ(refusal({2, 4}), "该地块已有归属，无法购买");
+  EXPECT_EQ(refusal(kPlot), "");
+  EXPECT_EQ(refusal(kPlot), "该地块已属于本族");
+  EXPECT_EQ(refusal({6, 4}), "当前威望已达地块上限，请提升世家等级或威望");
+  SetPlotLimit(0);
+  EXPECT_EQ(refusal({6, 4}), "");
+  EXPECT_EQ(Copper(), 970);
+}
+
+TEST_F(MapProtocolTest, BuildingsChangeHandsWithTheirCellButACentreNeverDoes) {
+  Family& rival = MakeRivalClan({.cells = {{2, 4}, kPlot}});
+  const BuildBasic& field = Put(kField, kPlot);
+  EXPECT_FALSE(MapManager::Instance().CanEnterEditorAt(kPlot));
+  EXPECT_FALSE(MapProtocol::TransferPosToMyFamily(rival.familyId(), {2, 4}));
+
+  EXPECT_TRUE(MapProtocol::TransferPosToMyFamily(rival.familyId(), kPlot));
+  EXPECT_EQ(field.familyId(), clan.familyId());
+  EXPECT_FALSE(rival.ExistBuild(field.unitId()));
+  EXPECT_TRUE(MapManager::Instance().CanEnterEditorAt(kPlot));
+}
+
+TEST_F(MapProtocolTest, LocationsNameMansionsFinishedNodesAndTheFrontier) {
+  using enum LocationQueryMode;
+  const Family& rival = MakeRivalClan({.cells = {{1, 4}, {2, 4}}});
+  MakeRivalClan({.cells = {{0, 0}}});
+  Put(kFarm, {2, 4});
+  clan.AddPos(kPlot);
+  ASSERT_TRUE(Build(kFarm, kPlot));
+
+  const auto find = [&](LocationQueryMode mode) {
+    return LocationListQuery::Find({mode, 0, rival.familyId(), rival.leaderId()});
+  };
+  for (const auto mode : {随机Npc世家族宅位置, 指定Npc世家族宅位置, 指定Npc所在世家族宅位置})
+    EXPECT_THAT(find(mode), ElementsAre(Cell{1, 4}));
+  for (const auto mode : {随机Npc世家产业位置, 指定Npc世家产业位置}) EXPECT_THAT(find(mode), ElementsAre(Cell{2, 4}));
+  EXPECT_THAT(find(玩家族宅位置), ElementsAre(kHome));
+  EXPECT_THAT(find(随机玩家产业位置), IsEmpty());
+  EXPECT_THAT(find(与指定世家接壤的玩家地点), ElementsAre(kPlot));
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,39 @@
+#include "messages/scenic_chest.h"
+#include "gameplay/map/scenic_chest_manager.h"
+#include "gameplay/map/scenic_chest_protocol.h"
+#include "messages/main.h"
+#include "support/log_capture.h"
+#include "support/test_map.h"
+
+namespace qelmara {
+namespace {
+
+TEST(ScenicChestTest, EachChestPaysOnceEvenAcrossASave) {
+  const Family& clan = test_map::SetUp();
+  msg::GameMainData save;
+  for (const int quality : {1, 2}) {
+    auto& chest = *save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+    chest.set_uid(quality);
+    chest.set_grid_x(-quality);
+    chest.set_quality(quality);
+  }
+  auto& chests = ScenicChestManager::Instance();
+  chests.Load(save);
+  EXPECT_TRUE(ScenicChestProtocol::ClaimScenicChest(chests.GetScenicChestRuntimeEntryAtGrid({-2, 0})->Uid));
+  EXPECT_EQ(clan.influence(), 10);
+
+  chests.Save(save);
+  chests.Load(save);
+  EXPECT_FALSE(ScenicChestProtocol::ClaimScenicChest(2));
+  EXPECT_TRUE(ScenicChestProtocol::ClaimScenicChest(1));
+  EXPECT_EQ(clan.influence(), 15);
+
+  LogCapture log;
+  save.clear_scenic_chest_module();
+  chests.Load(save);
+  EXPECT_TRUE(log.Has("Load 失败"));
+  EXPECT_EQ(chests.GetScenicChestRuntimeEntry(1), nullptr);
+}
+
+}  // namespace
+}  // namespace qelmara
