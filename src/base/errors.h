@@ -30,6 +30,12 @@ class InvalidDataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The work is no longer wanted.
+class CancelledError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A file operation failed.
 class IoError : public std::runtime_error {
  public:

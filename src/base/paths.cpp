@@ -47,4 +47,15 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return bytes;
 }
 
+void ReplaceFile(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  const fs::path partial = fs::path(file) += ".tmp";
+  std::ofstream stream;
+  stream.exceptions(std::ios::failbit | std::ios::badbit);
+  stream.open(partial, std::ios::binary);
+  stream << bytes;
+  stream.close();
+  fs::rename(partial, file);
+}
+
 }  // namespace qelmara

@@ -18,5 +18,7 @@ void SetDataDir(const std::filesystem::path& folder);
 
 // The whole of a regular file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// Writes a whole file under another name and renames it, making its folder if need be. Throws when it fails.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace qelmara

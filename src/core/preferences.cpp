@@ -1,7 +1,5 @@
 #include "core/preferences.h"
 
-#include <fstream>
-
 #include "base/log.h"
 #include "base/paths.h"
 
@@ -37,16 +35,7 @@ void Preferences::DeleteAllExcept(std::span<const std::string> keptKeys) {
 }
 
 void Preferences::Write() const {
-  RunGuarded("[Preferences]", [this] {
-    std::filesystem::create_directories(DataDir());
-    const std::filesystem::path partial = File() += ".tmp";
-    std::ofstream stream;
-    stream.exceptions(std::ios::failbit | std::ios::badbit);
-    stream.open(partial);
-    stream << values_.dump(2);
-    stream.close();
-    std::filesystem::rename(partial, File());
-  });
+  RunGuarded("[Preferences]", [this] { ReplaceFile(File(), values_.dump(2)); });
 }
 
 }  // namespace qelmara

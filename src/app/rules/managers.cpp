@@ -10,8 +10,11 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/scenic_chest_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/progress/commercialization_mgr.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
+#include "gameplay/progress/rank_manager.h"
+#include "gameplay/progress/vip_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
@@ -50,7 +53,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       // AffairManager
       // FamilyEnshrineManager
       // GameEventManager
-      // RankManager
+      &RankManager::Instance(),
       // TradeManager
       // RoamingMerchantManager
       // ButlerManager
@@ -69,7 +72,7 @@ std::vector<ISave*> SaveOrder() {
       // CourtManager
       // FamilyEnshrineManager
       &RoleSelectFilterManager::Instance(),
-      // VipManager
+      &VipManager::Instance(),
       // TradeManager
       // ScienceManager
       &ScenicChestManager::Instance(),
@@ -86,7 +89,7 @@ std::vector<ISave*> SaveOrder() {
       // FamilySchemeManager
       &FamilyManager::Instance(),
       &CrownGiftManager::Instance(),
-      // CommercializationMgr
+      &CommercializationMgr::Instance(),
       // ButlerManager
   };
 }

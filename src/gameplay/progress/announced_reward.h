@@ -1,0 +1,18 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "config/records/item_price.h"
+#include "core/emoji_helper.h"
+#include "core/notify_manager.h"
+#include "gameplay/items/item_manager.h"
+
+namespace qelmara {
+
+// Pays a reward and says so in a tip.
+inline void GiveAnnouncedReward(cfg::ItemPrice reward) {
+  ItemManager::Instance().AddItem(reward.ItemId, reward.Count);
+  ShowTips(fmt::format("获得 {} {}", reward.Count, EmojiHelper::GetEmoji(reward.ItemId)));
+}
+
+}  // namespace qelmara
