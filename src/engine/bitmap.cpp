@@ -132,6 +132,15 @@ void Bitmap::Draw(const Bitmap& picture, const Rect& area) {
   if (data_ && picture) SmoothPainter(Detach().image).drawImage(ToRect(area), picture.data_->image);
 }
 
+void Bitmap::DrawAbout(Vec2 pivot, float scale, float degrees, const Bitmap& picture, Vec2 topLeft) {
+  if (!data_ || !picture) return;
+  SmoothPainter painter(Detach().image);
+  painter.translate(ToPoint(pivot));
+  painter.rotate(-degrees);
+  painter.scale(scale, scale);
+  painter.drawImage(ToPoint(topLeft), picture.data_->image);
+}
+
 void Bitmap::FillPolygon(std::span<const Vec2> corners, Color color) {
   if (!data_) return;
   SmoothPainter painter(Detach().image);

@@ -49,6 +49,8 @@ class Bitmap {
   // Painting is antialiased and blends over what is there.
   void Draw(const Bitmap& picture, Vec2 topLeft = {});
   void Draw(const Bitmap& picture, const Rect& area);
+  // Grown and turned anticlockwise about `pivot`, from which `topLeft` counts.
+  void DrawAbout(Vec2 pivot, float scale, float degrees, const Bitmap& picture, Vec2 topLeft);
   void FillPolygon(std::span<const Vec2> corners, Color color);
   // The colour runs from `fromColor` at the point `from` to `toColor` at the point `to`.
   void FillPolygon(std::span<const Vec2> corners, Vec2 from, Color fromColor, Vec2 to, Color toColor);

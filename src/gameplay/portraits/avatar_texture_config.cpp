@@ -25,24 +25,23 @@ constexpr AvatarType kFeatures[] = {Nose,    Mouth,    LeftEyebrow, RightEyebrow
                                     LeftEye, RightEye, LeftEyeball, RightEyeball};
 
 // Features turn and grow about their own centres. Every other layer is drawn on the whole canvas.
+// content/art/portraits/ draws to the same measures.
 Vec2 CentreOf(AvatarType type) {
   switch (type) {
     case Nose:
-      return {250, 334.5f};
+      return {256, 284};
     case Mouth:
-      return {251, 289};
+      return {256, 244};
     case LeftEyebrow:
-      return {287, 370};
+      return {304, 352};
     case RightEyebrow:
-      return {214.5f, 370};
+      return {208, 352};
     case LeftEye:
-      return {287, 353};
-    case RightEye:
-      return {214.5f, 352.5f};
     case LeftEyeball:
-      return {282, 351.5f};
+      return {304, 316};
+    case RightEye:
     case RightEyeball:
-      return {219.5f, 351.5f};
+      return {208, 316};
     default:
       return {256, 300};
   }
