@@ -17,10 +17,12 @@
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "persistence/save_manager.h"
+#include "ui/framework/red_dot/red_dot_manager.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
+#include "ui/screens/popups/notify_presenter.h"
 
 namespace qelmara {
 namespace {
@@ -43,6 +45,7 @@ void ShowStartFailure(std::string_view reason) {
 void GameLaunch::OnCreated() {
   engine::AssetEngine::Instance().PreloadAssets(SceneValues::Current().preloadAssetPaths);
   UIEngine::Instance().gameStartBg().SetActive(true);
+  NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
   tick_ = FrameClock::OnUpdate([this] { Update(); });
   StartRoutine(StartUp());
 }
@@ -79,7 +82,7 @@ void GameLaunch::OnLoginSuccess() {
 
 void GameLaunch::OnInit() {
   RegisterManagers();
-  Unbuilt("RedDotManager::Init");
+  RedDotManager::Instance().Init();
 }
 
 void GameLaunch::Update() {
@@ -88,7 +91,7 @@ void GameLaunch::Update() {
   Unbuilt("VipManager::Update");
   Unbuilt("GMManager::Update");
   UIManager::Instance().Update();
-  Unbuilt("RedDotManager::Update");
+  RedDotManager::Instance().Update();
 }
 
 }  // namespace qelmara

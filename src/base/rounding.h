@@ -39,6 +39,7 @@ constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 // The share is clamped to [0, 1].
 constexpr float Lerp(float from, float to, float share) { return from + (to - from) * Clamp01(share); }
 
+constexpr float SmoothStep(float share) { return Clamp01(share) * Clamp01(share) * (3 - 2 * Clamp01(share)); }
 constexpr float InverseLerp(float from, float to, float value) {
   return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }

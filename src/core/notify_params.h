@@ -29,7 +29,7 @@ struct NotifyUIParam {
     std::string priceText;
   };
 
-  std::string title;
+  std::string title = "系统提示";
   std::string content;
   std::vector<BtnParam> btnParamList;
 };
@@ -44,6 +44,7 @@ struct ToastUIParam {
   Rect attachUI;
 };
 
+// DialogScript::FromRoleInfo makes one of a person.
 struct DialogSpeaker {
   std::string speakerName;
   // A copy, since the speaker may be nobody in the registry.
@@ -58,6 +59,11 @@ struct DialogUIParam {
   DialogCallback completeDialog;
   DialogCallback onEnterDialog;
   DialogSpeakerMap customSpeakerMap;
+  // The starts of further chains, played when the current one ends.
+  std::vector<std::string> dialogQueue;
+  std::function<void(const std::string& fromId, const std::string& toId)> onChooseDialog;
+  // By segment id, in place of the row's own text.
+  std::map<std::string, std::string> contentOverride;
 };
 
 struct GeneralProgressUIParam {
@@ -71,12 +77,20 @@ struct RewardUIParam {
   std::string extraStr;
 };
 
+namespace engine {
+class Node;
+}
+
 struct MoneyFlyParam {
   int itemId = 0;
-  int count = 0;
-  // Screen points. Without an end the coins fly to their counter.
-  Vec2 startPos;
-  std::optional<Vec2> endPos;
+  // The amount gained, which decides how many icons fly.
+  int itemCount = 0;
+  Vec2 startScreenPoint;
+  Vec2 endScreenPoint;
+  // The counter to fly into, in place of endScreenPoint. It must outlive the request, as a screen's widgets do.
+  engine::Node* endRectTransform = nullptr;
+  // Pulses the counter when the last icon lands.
+  bool playEndScaleAnim = false;
   Action onComplete;
 };
 

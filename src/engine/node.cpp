@@ -146,7 +146,8 @@ bool Node::activeInHierarchy() const { return impl_->item.isVisible(); }
 void Node::SetActive(bool active) { impl_->item.setVisible(active); }
 float Node::alpha() const { return static_cast<float>(impl_->item.opacity()); }
 void Node::SetAlpha(float alpha) { impl_->item.setOpacity(alpha); }
-Color Node::color() const { return FromQt(impl_->item.property("color").value<QColor>()); }
+Color Node::GetColor(const char* property) const { return FromQt(impl_->item.property(property).value<QColor>()); }
+Color Node::color() const { return GetColor("color"); }
 void Node::SetColor(Color color) { Set("color", color); }
 void Node::SetGray(bool gray) { SetGrayUnder(impl_->item, gray); }
 bool Node::raycastTarget() const { return GetBool("raycastTarget"); }

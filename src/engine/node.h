@@ -93,6 +93,7 @@ class Node {
   int GetInt(const char* property) const;
   float GetFloat(const char* property) const;
   std::string GetString(const char* property) const;
+  Color GetColor(const char* property) const;
   Node* GetNode(const char* property) const;
   // A list or object, as JSON text.
   std::string GetJson(const char* property) const;

@@ -146,13 +146,19 @@ class Header:
             if not name.endswith(".objectName"):
                 continue
             alias = name.removesuffix(".objectName")
-            targets = (Keyed(key, source, inner, origin)
-                       for source, part in self.library.lineage(document, item) if alias in part.names
-                       for inner in part.walk() if inner.names.get("id") == part.names[alias])
-            target = next(targets, None)
+            target = self._alias_target(document, item, alias)
             if target is None:
                 raise document.error(f"{alias} is not an alias of an item")
-            yield target
+            yield Keyed(key, *target, origin)
+
+    def _alias_target(self, document, item, alias):
+        """The item behind an alias, which may name another alias, as in `titleLabel: plaque.label`."""
+        for source, part in self.library.lineage(document, item):
+            item_id, _, inner_alias = part.names.get(alias, "").partition(".")
+            for inner in part.walk():
+                if inner.names.get("id") == item_id:
+                    return self._alias_target(source, inner, inner_alias) if inner_alias else (source, inner)
+        return None
 
     def _usable(self, keys):
         by_key = collections.defaultdict(list)

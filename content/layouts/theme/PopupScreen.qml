@@ -17,6 +17,7 @@ UILink {
 
     layerType: LayerType.Pop
     blackBg: true
+    animPlayer: opening
 
     Panel {
         id: panel
@@ -35,5 +36,11 @@ UILink {
         }
         TitlePlaque { id: plaque; anchors.horizontalCenter: parent.horizontalCenter; y: -height / 2 }
         CloseButton { id: closeButton; x: parent.width - 72; y: -28 }
+    }
+    TweenAnimPlayer {
+        id: opening
+
+        TweenAnimConfig { animType: "Scale"; target: panel; endValueV3: [0.9, 0.9, 1]; isFrom: true; duration: 0.2; easeType: "OutBack" }
+        TweenAnimConfig { animType: "CanvasGroupFade"; target: panel; endValueFloat: 0.3; isFrom: true; duration: 0.12 }
     }
 }

@@ -4,11 +4,11 @@
 #include "base/unbuilt.h"
 #include "core/misc_utils.h"
 #include "engine/asset_engine.h"
+#include "ui/framework/anim/tween_anim_player.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
-#include "ui/framework/widgets/tween_anim_player.h"
 
 namespace qelmara {
 namespace {

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/widgets/input_field.h"
 #include "engine/world/camera.h"
+#include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_configs.h"
 
 namespace qelmara {
@@ -52,6 +53,8 @@ std::optional<Vec2> UIUtils::WorldToUIPosition(Vec2 worldPosition, const engine:
   }
   return target->parent()->ScreenToLocal(engine::Camera::Main().WorldToScreenPoint(worldPosition));
 }
+
+void UIUtils::AttachUI(engine::Node& popup, const Rect& target) { UIAttach::Attach(popup, target); }
 
 void UIUtils::RegisterInputLimit(engine::InputField* input, int limit) {
   if (input == nullptr) return LogWarning("UIUtils: 输入框为空！");

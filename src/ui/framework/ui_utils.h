@@ -21,6 +21,8 @@ class UIUtils {
   static bool IsDecimal(std::string_view text);
   // Where a world point lies in the target's parent, for the target's own SetLocalPosition.
   static std::optional<Vec2> WorldToUIPosition(Vec2 worldPosition, const engine::Node* target);
+  // Puts a popup beside a screen rectangle, and keeps it on screen.
+  static void AttachUI(engine::Node& popup, const Rect& target);
   static void RegisterInputLimit(engine::InputField* input, int limit);
 };
 

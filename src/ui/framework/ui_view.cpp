@@ -1,6 +1,6 @@
 #include "ui/framework/ui_view.h"
 
-#include "ui/framework/widgets/tween_anim_player.h"
+#include "ui/framework/anim/tween_anim_player.h"
 
 namespace qelmara {
 

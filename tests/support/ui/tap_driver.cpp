@@ -87,6 +87,11 @@ TapDriver::TapDriver() : host_({.offscreen = true, .scale = kWindowScale}) {
 }
 
 void TapDriver::Launch() {
+  LaunchToSplash();
+  UIManager::Instance().CloseAll();
+}
+
+void TapDriver::LaunchToSplash() {
   updateScreens_.Reset();
   const bool wasDebug = std::exchange(SceneValues::Current().isDebug, true);
   GameLaunch::Instance().OnCreated();

@@ -18,6 +18,8 @@ class TapDriver {
   TapDriver();
 
   // Starts the real game, with its tables and managers, past consent and login and up to the splash.
+  void LaunchToSplash();
+  // The same, with no screen open.
   void Launch();
 
   void Step(int frames = 1);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/signal.h"
+#include "engine/bitmap.h"
+
+namespace qelmara::engine {
+
+// Decodes a video into pictures, in real time.
+class VideoPlayer {
+ public:
+  VideoPlayer();
+  ~VideoPlayer();
+
+  // A file's path, or an address with "://".
+  void Prepare(const std::string& source, bool loop);
+  void Play();
+  void Pause();
+  void Stop();
+  void Seek(double seconds);
+  void SetSpeed(float speed);
+  // A video has no sound until it is given a volume.
+  void SetVolume(float volume);
+
+  bool isPrepared() const { return isPrepared_; }
+  bool isPlaying() const;
+  double time() const;
+  double length() const;  // 0 until prepared.
+  Vec2 frameSize() const;
+
+  Signal<> onPrepared;
+  Signal<const Bitmap&> onFrame;
+  Signal<> onEnded;  // Never while looping.
+  Signal<const std::string&> onError;
+
+ private:
+  struct Impl;
+
+  bool isPreparing_ = false;
+  bool isPrepared_ = false;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qelmara::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/signal.h"
+#include "engine/node.h"
+#include "ui/framework/red_dot/red_dot_define.h"
+
+namespace qelmara {
+
+// Shows a red dot while its count is above 0. It never shows the number.
+class RedDotComponent : public engine::Node {
+ public:
+  using Node::Node;
+
+  int redDotId() const { return GetInt("redDotId"); }
+  // Follows this dot of the tree whenever the widget is active.
+  void Follow(int id);
+  void Bind();
+  void UnBind() { binding_.Reset(); }
+
+  // Shows a dot's count once; below 0 means its own dot.
+  void Refresh(int id = -1);
+  // For marks that their screen works out itself. A bool counts as 1 or 0.
+  void RefreshWithCount(int count) { OnRedDotChanged(count); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnRedDotChanged(int count);
+
+  Subscription binding_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <typeindex>
+#include <vector>
+
+#include "core/event_manager.h"
+
+namespace qelmara {
+
+// What the red dots know of the game: the shape of the tree, the events that reach it and each leaf's rules.
+class RedDotRegisterHelper {
+ public:
+  struct RedDot {
+    int id;
+    std::vector<RedDot> sons;
+  };
+
+  // The roots.
+  static std::vector<RedDot> InitTree();
+  void InitEvent();
+
+  // The handler passes the event to RedDotManager::EventNotify, at once or later. Rules need this done first.
+  template <typename Event>
+  void Listen(std::function<void(const Event&)> handler) {
+    subscriptions_[typeid(Event)] = Subscribe<Event>(std::move(handler));
+  }
+  bool IsListening(std::type_index eventType) const { return subscriptions_.contains(eventType); }
+
+ private:
+  std::map<std::type_index, Subscription> subscriptions_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+// Those whom the game thanks, two to a line.
+class CreditsUI : public UIScreen<CreditsUI> {
+ public:
+  static std::string BuildNameText(std::span<const std::string> names);
+
+ private:
+  void OnInit() override;
+  void OnShow() override { RefreshContributorList(); }
+  void RefreshContributorList();
+};
+
+}  // namespace qelmara

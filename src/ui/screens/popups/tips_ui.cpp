@@ -1,0 +1,107 @@
+#include "ui/screens/popups/tips_ui.h"
+
+#include <algorithm>
+
+#include "base/frame_clock.h"
+#include "base/rounding.h"
+#include "views/tips_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr float kSpace = 10;
+constexpr float kTargetY = 600;
+constexpr float kReachEpsilon = 1;
+constexpr float kMoveTime = 1.5f;
+constexpr float kWaitTime = 0.3f;
+constexpr float kFadeTime = 0.2f;
+constexpr float kMaxAliveTime = 2.5f;
+constexpr float kMaxTextWidth = 900;
+
+constexpr int kSpeedUpThreshold = 3;
+constexpr float kMaxSpeedMultiplier = 5;
+constexpr float kSpeedUpStep = 0.35f;
+constexpr float kDismissSpeedUpStepScale = 1.5f;
+
+float SpeedMultiplier(int surplusTips, float stepScale) {
+  return Clamp(1 + static_cast<float>(surplusTips) * kSpeedUpStep * stepScale, 1.f, kMaxSpeedMultiplier);
+}
+
+}  // namespace
+
+REGISTER_SCREEN(TipsUI);
+
+void TipsUI::OnInit() { tipsPool_.emplace(uiView().goTipsBox.seed()); }
+
+void TipsUI::OnShow() {
+  if (uiParam() != nullptr && !uiParam()->content.empty()) Enqueue(std::exchange(uiParam()->content, {}));
+}
+
+void TipsUI::OnUpdate() {
+  const float seconds = FrameClock::unscaledDeltaTime();
+  const int queued = static_cast<int>(contentQueue_.size());
+  const int surplus = static_cast<int>(tipList_.size()) + queued - kSpeedUpThreshold;
+  const float moveSpeed = SpeedMultiplier(surplus, 1);
+  const float dismissSpeed = SpeedMultiplier(std::max(surplus, queued), kDismissSpeedUpStepScale);
+  SpawnNext();
+
+  const Tip* above = nullptr;
+  for (Tip& tip : tipList_) {
+    tip.aliveTime += seconds;
+    bool isAlive = tip.aliveTime < kMaxAliveTime;
+    if (isAlive && HasArrived(tip)) {
+      isAlive = Linger(tip, seconds, dismissSpeed);
+    } else if (isAlive && (above == nullptr || above->posY - tip.posY > Clearance(*above))) {
+      Rise(tip, seconds * moveSpeed);
+    }
+    if (isAlive) {
+      tip.box->root.SetAnchoredPosition({0, tip.posY});
+      above = &tip;
+    } else {
+      tipsPool_->Release(std::exchange(tip.box, nullptr));
+    }
+  }
+  std::erase_if(tipList_, [](const Tip& tip) { return tip.box == nullptr; });
+}
+
+void TipsUI::SpawnNext() {
+  if (contentQueue_.empty()) return;
+  if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back())) return;
+  const auto box = tipsPool_->Get();
+  box->text内容.SetText(contentQueue_.front());
+  box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
+  // Hanging from its top edge, a tip of several lines needs room only under itself.
+  box->root.SetPivot({0.5f, 1});
+  box->root.SetAlpha(1);
+  contentQueue_.pop_front();
+  tipList_.push_back({box});
+}
+
+bool TipsUI::HasArrived(const Tip& tip) { return tip.moveTime >= kMoveTime || tip.posY >= kTargetY - kReachEpsilon; }
+
+float TipsUI::Clearance(const Tip& tip) { return tip.box->root.size().y + kSpace; }
+
+void TipsUI::Rise(Tip& tip, float seconds) {
+  tip.moveTime = std::min(kMoveTime, tip.moveTime + seconds);
+  tip.posY = Lerp(0, kTargetY, tip.moveTime / kMoveTime);
+}
+
+bool TipsUI::Linger(Tip& tip, float seconds, float speed) {
+  tip.posY = kTargetY;
+  if (tip.waitTime < kWaitTime / speed) {
+    tip.waitTime += seconds;
+    return true;
+  }
+  const float fadeTime = kFadeTime / speed;
+  if (tip.fadeTime >= fadeTime) return false;
+  tip.fadeTime += seconds;
+  tip.box->root.SetAlpha(1 - Clamp01(tip.fadeTime / fadeTime));
+  return true;
+}
+
+void TipsUI::OnClose() {
+  for (Tip& tip : std::exchange(tipList_, {})) tipsPool_->Release(std::move(tip.box));
+  contentQueue_.clear();
+}
+
+}  // namespace qelmara

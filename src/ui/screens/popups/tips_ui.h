@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "core/notify_params.h"
+#include "ui/framework/ui_box_pool.h"
+#include "ui/framework/ui_screen.h"
+#include "views/tips_box_view.h"
+
+namespace qelmara {
+
+// Short texts that rise, rest and fade, on real time. The longer the queue, the faster they go.
+class TipsUI : public UIScreen<TipsUI> {
+ public:
+  // Works while the layout is still loading, when a parameter would be replaced by the next.
+  void Enqueue(std::string content) { contentQueue_.push_back(std::move(content)); }
+
+ private:
+  // The times are the seconds spent in each phase.
+  struct Tip {
+    std::shared_ptr<TipsBoxView> box;
+    float posY = 0;
+    float moveTime = 0;
+    float waitTime = 0;
+    float fadeTime = 0;
+    float aliveTime = 0;
+  };
+
+  void OnInit() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnClose() override;
+
+  void SpawnNext();
+  static bool HasArrived(const Tip& tip);
+  static float Clearance(const Tip& tip);
+  static void Rise(Tip& tip, float seconds);
+  // False when the tip has faded away.
+  static bool Linger(Tip& tip, float seconds, float speed);
+
+  std::optional<UIBoxPool<TipsBoxView>> tipsPool_;
+  std::deque<std::string> contentQueue_;
+  std::vector<Tip> tipList_;  // The oldest first.
+};
+
+}  // namespace qelmara

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/notify_params.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+// An explanation beside a widget. A tap anywhere puts it away.
+class ToastUI : public UIScreen<ToastUI> {
+ private:
+  void OnInit() override;
+  void OnShow() override;
+};
+
+}  // namespace qelmara

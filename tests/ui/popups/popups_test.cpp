@@ -1,0 +1,132 @@
+#include "config/tables/tb_npc_dialog.h"
+#include "config/tables/tb_trait.h"
+#include "core/notify_manager.h"
+#include "support/test_tables.h"
+#include "support/ui/screen_test.h"
+#include "ui/framework/link/link_manager.h"
+#include "ui/framework/link/link_trait.h"
+#include "ui/framework/red_dot/red_dot_define.h"
+#include "ui/framework/red_dot/red_dot_manager.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(ScreenTest, SplashLeadsToMenuAnnouncementAndCredits) {
+  LaunchToSplash();
+  Wait(2.3f);
+  EXPECT_FALSE(IsShown<MainMenuUI>());
+  Wait(0.4f);
+  EXPECT_FALSE(IsShown<StudioSplashUI>());
+  TapText("公告");
+  EXPECT_FALSE(Sees("群"));
+  Tap(UIDefines::NotifyUI, "btnpClose");
+  TapText("鸣谢");
+  EXPECT_TRUE(Sees("制作组"));
+  Tap(UIDefines::CreditsUI, "btnpClose");
+  EXPECT_FALSE(IsShown<CreditsUI>());
+}
+
+TEST_F(ScreenTest, ConfirmingMayOpenTheNextDialog) {
+  Launch();
+  NotifyManager::Instance().Notify("第一问", [] { NotifyManager::Instance().Notify("第二问", Action()); });
+  Wait(0.3f);
+  TapText("确定");
+  EXPECT_TRUE(Sees("第二问"));
+  TapText("取消");
+  EXPECT_FALSE(IsShown<NotifyUI>());
+}
+
+TEST_F(ScreenTest, TipsAskedForBeforeTheLayoutArrivesAllAppear) {
+  Launch();
+  ShowTips("其一");
+  ShowTips("其二");
+  Wait(1);
+  EXPECT_TRUE(Sees("其一") && Sees("其二"));
+  Wait(3);
+  EXPECT_FALSE(Sees("其二"));
+}
+
+TEST_F(ScreenTest, ProgressMayStartTheNextBar) {
+  Launch();
+  int done = 0;
+  NotifyManager::Instance().ShowProgress("甲", 0,
+                                         [&] { NotifyManager::Instance().ShowProgress("乙", 0.2f, [&] { ++done; }); });
+  Wait(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(IsShown<GeneralProgressUI>());
+}
+
+TEST_F(ScreenTest, ConversationSkipsMissingChoicesAndPlaysItsQueue) {
+  Launch();
+  SetRows<cfg::TbNpcDialog>(
+      {{"问", "Main_Role", "", "{Main_Role}可愿往？", {"去", "无"}}, {"去", "", "愿往"}, {"尾", "", "", "后会有期"}});
+  std::vector<std::string> log;
+  Open<DialogUI>({.dialogId = "问",
+                  .completeDialog = [&](const std::string& id) { log.push_back("完" + id); },
+                  .onEnterDialog = [&](const std::string& id) { log.push_back(id); },
+                  .dialogQueue = {"无", "尾"},
+                  .onChooseDialog = [&](const std::string& from, const std::string& to) { log.push_back(from + to); }});
+  TapText("愿往");
+  Tap(UIDefines::DialogUI, "btnp下一步");
+  EXPECT_THAT(log, ElementsAre("问", "问去", "尾", "完尾"));
+  EXPECT_FALSE(IsShown<DialogUI>());
+}
+
+TEST_F(ScreenTest, InterruptedPulseStillCompletesOnce) {
+  Launch();
+  Open<MainMenuUI>();
+  engine::Node& counter = Find(UIDefines::MainMenuUI, "btnp公告");
+  int done = 0;
+  const MoneyFlyParam flight{
+      .itemId = 1, .itemCount = 20, .endRectTransform = &counter, .playEndScaleAnim = true, .onComplete = [&] {
+        ++done;
+      }};
+  NotifyManager::Instance().MoneyFly(flight);
+  NotifyManager::Instance().MoneyFly(flight);
+  Wait(1);
+  EXPECT_EQ(done, 0);
+  Wait(1);
+  EXPECT_EQ(done, 2);
+  EXPECT_FLOAT_EQ(counter.scale().x, 1);
+}
+
+TEST(RedDots, ParentIsSummedOnceAFrame) {
+  struct News {
+    int births, deaths;
+  };
+  auto& dots = RedDotManager::Instance();
+  dots.Init();
+  dots.registerHelper().Listen<News>([&](const News& news) { dots.EventNotify(news); });
+  dots.AddEventListener<News>(RedDotDefine::JOYFUL_BIRTH_NEWS,
+                              [](const News& news, int& count) { count = news.births; });
+  dots.AddEventListener<News>(RedDotDefine::JOYFUL_DEATH, [](const News& news, int& count) { count = news.deaths; });
+  std::vector<int> seen;
+  const auto binding = dots.BindViewChange([&](int count) { seen.push_back(count); }, RedDotDefine::MAIN_MORE);
+  Publish(News{2, 1});
+  Publish(News{3, -1});
+  dots.Update();
+  EXPECT_THAT(seen, ElementsAre(0, 4));
+}
+
+TEST(Links, ParsingKeepsOnlyWholePairs) {
+  EXPECT_EQ(LinkManager::ParseLinkText("id:1004#roleId:-42#名:王安，"),
+            (LinkParameters{{"id", "1004"}, {"名", "王安"}}));
+}
+
+TEST(Links, TraitIsDescribedInSentences) {
+  SetRows<cfg::TbTrait>({{.Id = 1,
+                          .TraitType = cfg::TraitType::正面特质,
+                          .Desc = "聪慧",
+                          .AddAttrValues = {.Calligraphy = 2, .Math = 1},
+                          .BindAttrExpRate = {{cfg::AttrType::书, 0.125f}},
+                          .CareerPromotionRates = {{2, 0.1f}, {3, 0.2f}, {1, 0.1f}},
+                          .FertilityRate = -1}});
+  EXPECT_EQ(LinkTrait::GetTraitDesc(1),
+            "优点：聪慧。书+2，数+1。书培养+12%。入仕朝廷/边军升迁+10%，入仕药王谷升迁+20%。无法生育。");
+}
+
+}  // namespace
+
+}  // namespace qelmara
