@@ -12,7 +12,7 @@ UILink {
         width: 560
         height: 560
 
-        Picture { objectName: "avatarRole"; anchors.fill: parent }
+        Portrait { objectName: "avatarRole"; anchors.fill: parent }
         TweenAnimPlayer {
             objectName: "dtAnimRole"
 

@@ -2,7 +2,6 @@
 
 #include "config/tables/tb_npc_dialog.h"
 #include "gameplay/roles/dialog_script.h"
-#include "ui/portrait/dialog_portrait.h"
 #include "views/dialog_ui_view.h"
 
 namespace qelmara {
@@ -57,7 +56,7 @@ void DialogUI::RefreshSpeaker() {
   view.textp说者.SetText(speaker.speakerName);
   view.goSpeaker.SetActive(!speaker.speakerName.empty());
   view.avatarRole.SetActive(speaker.speakerAvatar != nullptr);
-  if (speaker.speakerAvatar != nullptr) FillDialogPortrait(view.avatarRole, *speaker.speakerAvatar);
+  if (speaker.speakerAvatar != nullptr) view.avatarRole.Fill(*speaker.speakerAvatar);
 }
 
 void DialogUI::RefreshChoices() {
