@@ -37,7 +37,7 @@ void LocalAccount::Logout() {
 }
 
 void LocalAccount::StartCompliance(const std::string&) {
-  constexpr int kCheckIncomplete = 1200;
+  static constexpr int kCheckIncomplete = 1200;
   link_.Ask<int>([this] { return complianceCode; }).Then([this](std::optional<int> code) {
     ReportCompliance(code.value_or(kCheckIncomplete));
   });
