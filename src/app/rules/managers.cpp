@@ -10,6 +10,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/scenic_chest_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/marriage/marry_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
@@ -78,7 +79,7 @@ std::vector<ISave*> SaveOrder() {
       &ScenicChestManager::Instance(),
       // RoamingMerchantManager
       // MiniGameManager
-      // MarryManager
+      &MarryManager::Instance(),
       &JoyfulNewsManager::Instance(),
       &ItemManager::Instance(),
       &GuideRedDotManager::Instance(),

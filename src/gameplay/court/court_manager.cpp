@@ -14,4 +14,14 @@ bool CourtManager::ResignOfficial(RoleId) {
   return false;
 }
 
+bool CourtManager::HasFamilyOfficial(FamilyId) const {
+  Unbuilt("court offices");
+  return false;
+}
+
+int CourtManager::GetFamilySpySuccessRateSum(FamilyId) const {
+  Unbuilt("court offices");
+  return 0;
+}
+
 }  // namespace qelmara

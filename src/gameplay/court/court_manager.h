@@ -10,6 +10,9 @@ class CourtManager : public Singleton<CourtManager> {
  public:
   bool IsOfficial(RoleId roleId) const;
   bool ResignOfficial(RoleId roleId);
+  // Family 0 is the player's.
+  bool HasFamilyOfficial(FamilyId familyId = 0) const;
+  int GetFamilySpySuccessRateSum(FamilyId familyId = 0) const;
 };
 
 }  // namespace qelmara

@@ -9,4 +9,14 @@ GameEventInstance* GameEventManager::TryActivateAndShowUI(int, const std::option
   return nullptr;
 }
 
+GameEventInstance* GameEventManager::TryActivate(int, const std::optional<GameEventActivationContext>&) {
+  Unbuilt("narrative events");
+  return nullptr;
+}
+
+std::vector<GameEventInstance*> GameEventManager::GetActive(msg::GameEventLifecycle) const {
+  Unbuilt("narrative events");
+  return {};
+}
+
 }  // namespace qelmara

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 #include "base/ids.h"
 #include "core/singleton.h"
+#include "messages/game_event.h"
 
 namespace qelmara {
 
@@ -10,6 +12,9 @@ class GameEventInstance;
 
 // What the caller tells an event that it starts.
 struct GameEventActivationContext {
+  std::optional<RoleId> RoleId1;
+  std::optional<RoleId> RoleId2;
+  std::optional<RoleId> RoleId3;
   std::optional<FamilyId> FamilyId1;
   std::optional<RoleId> OptionParticipant1;
 };
@@ -19,6 +24,9 @@ class GameEventManager : public Singleton<GameEventManager> {
  public:
   GameEventInstance* TryActivateAndShowUI(int graphId,
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
+  GameEventInstance* TryActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
+  // The instances that are still open.
+  std::vector<GameEventInstance*> GetActive(msg::GameEventLifecycle lifecycle) const;
 };
 
 }  // namespace qelmara

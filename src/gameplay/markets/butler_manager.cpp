@@ -19,4 +19,14 @@ int ButlerManager::GetHomeRestTotalAnnualCost() const {
   return 0;
 }
 
+std::vector<msg::ButlerRequest> ButlerManager::requests() const {
+  Unbuilt("petitions");
+  return {};
+}
+
+bool ButlerManager::HasOuterMarriageBless(RoleId) const {
+  Unbuilt("petitions");
+  return false;
+}
+
 }  // namespace qelmara

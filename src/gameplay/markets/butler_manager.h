@@ -4,6 +4,7 @@
 
 #include "base/ids.h"
 #include "core/singleton.h"
+#include "messages/butler.h"
 
 namespace qelmara {
 
@@ -13,6 +14,8 @@ class ButlerManager : public Singleton<ButlerManager> {
   std::vector<RoleId> socialTrainRoleIds() const;
   std::vector<RoleId> homeRestRoleIds() const;
   int GetHomeRestTotalAnnualCost() const;
+  std::vector<msg::ButlerRequest> requests() const;
+  bool HasOuterMarriageBless(RoleId roleId) const;
 };
 
 }  // namespace qelmara

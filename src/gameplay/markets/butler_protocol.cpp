@@ -17,4 +17,19 @@ int ButlerProtocol::SettleHomeRestAnnualCost() {
   return 0;
 }
 
+bool ButlerProtocol::TryAddHomeRest(RoleId, bool) {
+  Unbuilt("home rest");
+  return false;
+}
+
+void ButlerProtocol::TryRegisterOuterMarriageBless(RoleId, MarriageForm) { Unbuilt("petitions"); }
+
+void ButlerProtocol::TryFulfillOuterMarriageSilent(RoleId) { Unbuilt("petitions"); }
+
+void ButlerProtocol::SettlePendingNoneActionRequests() { Unbuilt("petitions"); }
+
+void ButlerProtocol::ClearAllRequests() { Unbuilt("petitions"); }
+
+void ButlerProtocol::RollAndRegisterSocialTrainPetitions() { Unbuilt("petitions"); }
+
 }  // namespace qelmara

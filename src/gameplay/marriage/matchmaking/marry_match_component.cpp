@@ -1,0 +1,77 @@
+#include "gameplay/marriage/matchmaking/marry_match_component.h"
+
+#include <memory>
+#include <utility>
+
+#include "base/ranges.h"
+#include "config/tables/tb_match_marry_describe.h"
+#include "config/tables/tb_matchmaking_template.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/marriage/marry_manager.h"
+#include "gameplay/marriage/matchmaking/spouse_generator.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kAnyTemplate = 0;
+
+int MatchRoleAge() {
+  const RoleBasic* role = RoleManager::Instance().GetRole(MarryManager::Instance().matchMarryContext().matchRoleId());
+  return role != nullptr ? role->yearAge() : GlobalDefines::ADULT_AGE_YEAR;
+}
+
+}  // namespace
+
+std::vector<MarryMatchInfoPtr> MarryMatchComponent::GenerateMatchList(bool isMale, bool isNobility,
+                                                                      const std::string& firstName, bool isNotCounted) {
+  isGenerateHighQuality_ = false;
+  std::vector<MarryMatchInfoPtr> list;
+  for (int i = 0; i < PER_BATCH_MAX_QUANTITY; ++i) {
+    const int templateId = isNotCounted ? LOW_QUALITY : CountCandidateAndChooseTemplate();
+    if (auto match = GenerateSingleMatch(isMale, isNobility, firstName, templateId)) list.push_back(std::move(match));
+  }
+  if (isGenerateHighQuality_) {
+    ShowTips("惊现上佳良缘，品质卓绝");
+    ResetMatchCount();
+  }
+  return list;
+}
+
+int MarryMatchComponent::CountCandidateAndChooseTemplate() {
+  matchMarryInfo_.set_match_times(currentMatchCount() + 1);
+  return currentMatchCount() % GUARANTEE_COUNT == 0 ? HIGH_QUALITY : kAnyTemplate;
+}
+
+MarryMatchInfoPtr MarryMatchComponent::GenerateSingleMatch(bool isMale, bool isNobility, const std::string& firstName,
+                                                           int specifiedTemplateId) {
+  const cfg::MatchmakingTemplate* recipe = specifiedTemplateId == kAnyTemplate
+                                               ? SpouseGenerator::SelectTemplateByWeight()
+                                               : Table<cfg::TbMatchmakingTemplate>().GetOrDefault(specifiedTemplateId);
+  if (recipe == nullptr) return nullptr;
+  if (recipe->Id == HIGH_QUALITY) isGenerateHighQuality_ = true;
+
+  const int age = SpouseGenerator::RollAge(MatchRoleAge());
+  const int propertyTemplateId = SpouseGenerator::RollPropertyTemplateId(recipe);
+  auto match = std::make_shared<MarryMatchInfo>();
+  match->roleInfo = SpouseGenerator::Generate({isMale, age, recipe->InheritTraitLevel, propertyTemplateId, firstName});
+  match->successRate = GameRng::Range(recipe->MinSuccessRate, recipe->MaxSuccessRate);
+  match->desc = SelectRandomDescription(isMale, isNobility);
+  return match;
+}
+
+std::string MarryMatchComponent::SelectRandomDescription(bool isMale, bool isNobility) {
+  const auto rows = Filter(Table<cfg::TbMatchMarryDescribe>().DataList(), [&](const cfg::MatchMarryDescribe& row) {
+    return row.IsMale == isMale && row.IsNobility == isNobility;
+  });
+  return GameRng::Pick(rows).Desc;
+}
+
+int MarryMatchComponent::GetRemainingCountToGuarantee() const {
+  return (GUARANTEE_COUNT - currentMatchCount() % GUARANTEE_COUNT) / PER_BATCH_MAX_QUANTITY;
+}
+
+}  // namespace qelmara

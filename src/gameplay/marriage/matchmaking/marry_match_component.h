@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/marriage/matchmaking/marry_match_info.h"
+#include "messages/marry.h"
+
+namespace qelmara {
+
+// Draws the matchmaker's candidates, and counts towards the guaranteed high-quality one.
+class MarryMatchComponent {
+ public:
+  static constexpr int PER_BATCH_MAX_QUANTITY = 3;
+  static constexpr int GUARANTEE_COUNT = 30;
+  // Rows of TbMatchmakingTemplate.
+  static constexpr int HIGH_QUALITY = 4;
+  static constexpr int LOW_QUALITY = 1;
+
+  // Both are for the person of the manager's matchmaking. `firstName` is the surname; empty for any.
+  std::vector<MarryMatchInfoPtr> GenerateMatchList(bool isMale, bool isNobility, const std::string& firstName,
+                                                   bool isNotCounted);
+  // Template 0 is drawn by weight. Null when there is no such template.
+  MarryMatchInfoPtr GenerateSingleMatch(bool isMale, bool isNobility, const std::string& firstName,
+                                        int specifiedTemplateId);
+  static std::string SelectRandomDescription(bool isMale, bool isNobility);
+
+  int currentMatchCount() const { return matchMarryInfo_.match_times(); }
+  // In lists, the guaranteed one included.
+  int GetRemainingCountToGuarantee() const;
+  void ResetMatchCount() { matchMarryInfo_.set_match_times(0); }
+
+  const msg::MatchMarryInfo& matchMarryInfo() const { return matchMarryInfo_; }
+  void ForceUpdate(const msg::MatchMarryInfo& info) { matchMarryInfo_ = info; }
+
+ private:
+  int CountCandidateAndChooseTemplate();
+
+  msg::MatchMarryInfo matchMarryInfo_;
+  bool isGenerateHighQuality_ = false;
+};
+
+}  // namespace qelmara
