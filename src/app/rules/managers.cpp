@@ -32,7 +32,7 @@ std::vector<IGameInit*> NewGameOrder() {
       // GameEventManager
       // CalendarHouseholdManager
       // IndustryOrderManager
-      // TradeManager
+      &TradeManager::Instance(),
       // ScienceManager
       // RoamingMerchantManager
       &FamilyManager::Instance(),
@@ -42,7 +42,7 @@ std::vector<IGameInit*> NewGameOrder() {
 
 std::vector<IGameTurn*> YearlyOrder() {
   return {
-      // BuildManager
+      &BuildManager::Instance(),
       &FamilyManager::Instance(),
       &RoleManager::Instance(),
       // KejuManager
@@ -55,7 +55,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       // FamilyEnshrineManager
       // GameEventManager
       &RankManager::Instance(),
-      // TradeManager
+      &TradeManager::Instance(),
       // RoamingMerchantManager
       // ButlerManager
   };
@@ -63,7 +63,7 @@ std::vector<IGameTurn*> YearlyOrder() {
 
 std::vector<ISave*> SaveOrder() {
   return {
-      // BuildManager
+      &BuildManager::Instance(),
       &RoleManager::Instance(),
       // GameEventManager
       // IndustryOrderManager
@@ -74,7 +74,7 @@ std::vector<ISave*> SaveOrder() {
       // FamilyEnshrineManager
       &RoleSelectFilterManager::Instance(),
       &VipManager::Instance(),
-      // TradeManager
+      &TradeManager::Instance(),
       // ScienceManager
       &ScenicChestManager::Instance(),
       // RoamingMerchantManager

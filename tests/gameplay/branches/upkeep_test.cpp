@@ -1,0 +1,125 @@
+#include "config/tables/tb_faction_attitude.h"
+#include "config/tables/tb_faction_authority_tier.h"
+#include "config/tables/tb_faction_upkeep_favor.h"
+#include "config/tables/tb_faction_upkeep_tier.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_role_flag.h"
+#include "config/tables/tb_trait.h"
+#include "core/event_manager.h"
+#include "gameplay/branches/branch_fixture.h"
+#include "gameplay/branches/family_faction_attitude_helper.h"
+#include "gameplay/branches/family_faction_authority_helper.h"
+#include "gameplay/branches/family_faction_events.h"
+#include "gameplay/branches/family_faction_household_helper.h"
+#include "gameplay/branches/family_faction_loyalty_helper.h"
+#include "gameplay/branches/family_faction_loyalty_pass.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Attitude = cfg::FactionAttitudeKind;
+using Household = FamilyFactionHouseholdHelper;
+using Loyalty = FamilyFactionLoyaltyHelper;
+
+constexpr int kRice = 10001;
+constexpr int kEatsRice = 1;
+constexpr int kSullen = 2;
+constexpr int kFondButFlawed = 3;
+
+class Upkeep : public BranchFixture {
+ protected:
+  Upkeep() {
+    SetRows<cfg::TbFactionUpkeepTier>(
+        {{1, 0, "常供", 0, 1, 0}, {2, 1, "优厚", 7, 1.25f, 0}, {3, -1, "苛刻", -4, 0.5f, 0}});
+    SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 5, -6, 1}, {2, -1, 1, -3, -2}});
+    SetRows<cfg::TbFactionAuthorityTier>({{1, "低", 0, 1, 1.5f}, {2, "中", 0.3f, 1, 2}, {3, "高", 0.6f, 1, 3}});
+    SetRows<cfg::TbFactionAttitude>({{1, Attitude::不满, "不满", -1}});
+    SetRows<cfg::TbItem>({{.Id = kRice, .Price = {1, 10}}});
+    cfg::Trait eatsRice{.Id = kEatsRice};
+    eatsRice.HouseholdItems[kRice] = 1;
+    SetRows<cfg::TbTrait>({eatsRice,
+                           {.Id = kSullen, .FavorDelta = -20},
+                           {.Id = kFondButFlawed, .TraitType = cfg::TraitType::负面特质, .FavorDelta = 95}});
+  }
+};
+
+TEST_F(Upkeep, DemandIsRoundedUpByBranchAndSparesServants) {
+  for (const int branch : {kOuter, kOuter, kOuter, kOther}) Join(branch, {.traits = {kEatsRice}});
+  EXPECT_TRUE(Household::TrySetAllOuterUpkeepTier(-1));
+  EXPECT_THAT(clan.GetHouseholdDemand(), ElementsAre(Pair(kRice, 2 + 1)));
+  EXPECT_THAT(Household::PreviewOuterHouseholdValuesByUpkeepTier(),
+              ElementsAre(Pair(0, 40), Pair(1, 60), Pair(-1, 30)));
+
+  FamilyFactionHelper::TryMarkAsServantFaction(kOuter);
+  EXPECT_THAT(clan.GetHouseholdDemand(), ElementsAre(Pair(kRice, 1)));
+}
+
+TEST_F(Upkeep, OnlyARealChangeToAKnownTierIsPublished) {
+  int events = 0;
+  const auto token = Subscribe<FamilyFactionUpkeepTierChangedEvent>([&](const auto&) { ++events; });
+  EXPECT_EQ(Household::TryGetUniformOuterUpkeepTier(), std::nullopt);
+  Join(kOuter);
+  Join(kOther);
+  EXPECT_EQ(Household::TryGetUniformOuterUpkeepTier(), 0);
+
+  EXPECT_FALSE(Household::TrySetUpkeepTier(kOuter, 9));
+  EXPECT_TRUE(Household::TrySetUpkeepTier(kOuter, 1));
+  EXPECT_TRUE(Household::TrySetUpkeepTier(kOuter, 1));
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(Household::TryGetUniformOuterUpkeepTier(), std::nullopt);
+}
+
+TEST_F(Upkeep, FavourFallsBackToTheFirstLevelAndThenTheDefaultTier) {
+  clan.SetFamilyLevelId(5);
+  Household::TrySetUpkeepTier(mainHouse, -1);
+  EXPECT_EQ(Household::GetMainHouseInfluenceDelta(), -2);
+  EXPECT_EQ(Household::BuildHouseholdExplain(mainHouse),
+            "家用 = 族人特质需求合计 × 供养档系数\n\n【当前】\n供养档：苛刻（系数 ×0.5，好感-3）\n"
+            "权柄：100% · 高（系数 ×1.0）\n合计倍率：×0.5\n\n"
+            "【供养档】\n苛刻 ×0.5 好感-3｜常供 ×1.0 好感-6｜优厚 ×1.25 好感-6\n\n"
+            "【权柄档】\n低（不足30%）×1.0｜中（30%起）×1.0｜高（60%起）×1.0\n");
+}
+
+TEST_F(Upkeep, AShareJustShortOfAThresholdReachesIt) {
+  EXPECT_EQ(FamilyFactionAuthorityHelper::GetAuthorityTierCfg(0.29995f)->Name, "中");
+  EXPECT_EQ(FamilyFactionAuthorityHelper::GetAuthorityTierCfg(0.2998f)->Name, "低");
+}
+
+TEST_F(Upkeep, AFlawHoldsDevotionBackUntilHopesAreMet) {
+  SetRows<cfg::TbRoleFlag>({{.Id = 49, .DurationTurns = 5}});
+  const RoleBasic& person = Join(kOuter, {.traits = {kFondButFlawed}});
+  EXPECT_EQ(FamilyFactionAttitudeHelper::ResolveAttitude(&person), Attitude::安分);
+  RoleProtocol::ApplyRoleFlag(person.id(), 49);
+  EXPECT_EQ(FamilyFactionAttitudeHelper::ResolveAttitude(&person), Attitude::忠贞);
+}
+
+TEST_F(Upkeep, TheYearScalesLossesOnlyAndDoesWhatWasPreviewed) {
+  Join(kOuter, {.traits = {kSullen}});
+  Join(kOther);
+  Household::TrySetUpkeepTier(kOuter, -1);
+  Household::TrySetUpkeepTier(kOther, 1);
+  EXPECT_EQ(Loyalty::PreviewAnnualDelta(kOuter).AppliedDelta, -8);  // -5 × 1.5, to the even neighbour
+
+  FamilyFactionLoyaltyPass::Run();
+  EXPECT_EQ(Loyalty::GetLoyalty(kOuter), 72);
+  EXPECT_EQ(Loyalty::GetLoyalty(kOther), 87);
+  EXPECT_EQ(Loyalty::GetLoyalty(mainHouse), 0);
+}
+
+TEST_F(Upkeep, LoyaltyStopsAtItsBounds) {
+  int events = 0;
+  const auto token = Subscribe<FamilyFactionLoyaltyChangedEvent>([&](const auto&) { ++events; });
+  EXPECT_TRUE(Loyalty::TryModifyLoyalty(kOuter, 50));
+  EXPECT_TRUE(Loyalty::TryModifyLoyalty(kOuter, 10));
+  EXPECT_FALSE(Loyalty::TryModifyLoyalty(kOuter, 0));
+  EXPECT_FALSE(Loyalty::TrySetLoyalty(mainHouse, 50));
+  EXPECT_EQ(Loyalty::GetLoyalty(kOuter), 100);
+  EXPECT_EQ(events, 1);
+}
+
+}  // namespace
+}  // namespace qelmara

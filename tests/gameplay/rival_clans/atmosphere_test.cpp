@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/tb_trait.h"
+#include "gameplay/rival_clans/npc_clan_atmosphere_pass.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+TEST(ClanAtmosphere, DriftsThreeAYearTowardsWhatTheLivingLeaderMakesOfTheBase) {
+  SetRows<cfg::TbTrait>({{.Id = 1, .Name = "豪奢", .HarmonyDelta = 30, .DecadenceDelta = 10},
+                         {.Id = 2, .Name = "节俭", .DecadenceDelta = -5}});
+  Family& clan = MakeRivalClan();
+  clan.Npc()->SetBaseDecadence(30);
+  clan.Npc()->SetBaseHarmony(90);
+  clan.Npc()->SyncCurrentAtmosphereToBase();
+  for (const int traitId : {1, 2}) LeaderOf(clan).AddTrait(traitId);
+  EXPECT_EQ(NpcClanAtmospherePass::FormatTargetDecadenceBreakdown(&clan), "目标奢靡 35（基准30 族长豪奢+10 节俭-5）");
+  EXPECT_EQ(NpcClanAtmospherePass::FormatTargetHarmonyBreakdown(&clan), "目标和谐 100（基准90 族长豪奢+30）");
+
+  for (const int expected : {33, 35, 35}) {
+    NpcClanAtmospherePass::DriftAll();
+    EXPECT_EQ(clan.decadence(), expected);
+  }
+  EXPECT_EQ(clan.harmony(), 99);
+
+  LeaderOf(clan).SetDeath();
+  NpcClanAtmospherePass::DriftAll();
+  EXPECT_EQ(clan.decadence(), 32);
+  EXPECT_EQ(NpcClanAtmospherePass::FormatTargetDecadenceBreakdown(&clan), "目标奢靡 30（基准30）");
+}
+
+}  // namespace
+}  // namespace qelmara

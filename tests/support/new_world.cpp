@@ -1,0 +1,66 @@
+#include "support/new_world.h"
+
+#include <mutex>
+
+#include "app/rules/managers.h"
+#include "app/rules/save_wiring.h"
+#include "base/errors.h"
+#include "base/frame_clock.h"
+#include "core/event_manager.h"
+#include "core/game_init_manager.h"
+#include "core/game_turn_manager.h"
+#include "core/misc_utils.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "persistence/save_manager.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+
+void UseRealGame() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    LoadRealTables();
+    WireSaves();
+    SaveManager::Instance().GlobalLoad();
+    RegisterManagers();
+  });
+}
+
+NewSaveData MakeChoices(const WorldSpec& spec) {
+  UseRealGame();
+  MiscUtils::SeedRandom(spec.seed);
+  NewSaveData choices;
+  choices.avatarComponent = AvatarUtils::RandomAvatar(spec.male ? cfg::GenderType::Male : cfg::GenderType::Female);
+  choices.familyName = "沈";
+  choices.playerName = "清和";
+  choices.selectSpawnIndex = spec.start;
+  choices.selectOriginIndex = spec.origin;
+  choices.selectAttrIndex = spec.talent;
+  choices.guideEnabled = spec.guideEnabled;
+  choices.worldSeed = spec.seed;
+  return choices;
+}
+
+Family& StartNewWorld(const WorldSpec& spec) {
+  SaveManager& saves = SaveManager::Instance();
+  const auto handle = saves.NewGame(MakeChoices(spec));
+  while (!handle->isDone) {
+    if (handle->isFailed) throw InvalidOperationError("The new world could not be built.");
+    FrameClock::Step();
+  }
+  saves.curPlaySaveSlotIndex = spec.slot;
+  GameInitManager::Instance().GameInit();
+  Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
+  return *FamilyManager::Instance().myFamily();
+}
+
+void PassYears(int count) {
+  for (int year = 0; year < count; ++year) {
+    GameTurnManager::Instance().NextTurn();
+    FamilySuccessionManager::OnCloudEndExpend();
+  }
+}
+
+}  // namespace qelmara
