@@ -1,0 +1,10 @@
+import QtQuick
+import Qelmara
+
+// Picks one person for whoever opened it.
+PaperScreen {
+    title: "择人"
+    closeButton.objectName: "btnpClose"
+
+    RoleSelectGeneralBox { objectName: "goRoleSelectGeneralBox" }
+}

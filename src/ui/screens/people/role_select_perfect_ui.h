@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/geometry.h"
+#include "base/ids.h"
+#include "gameplay/roles/queries/role_list_query.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+struct RoleSelectPerfectUIParam {
+  std::optional<RoleListQueryParam> queryParam;  // None lists the player's living clansmen without duty.
+  std::function<void(RoleId)> onRoleClick;       // Decides what a tap does; the picker stays open.
+  bool showMatchmakingDifficulty = false;
+  bool restrictInteractionOnRoleUI = false;
+};
+
+// The generic picker of one person.
+class RoleSelectPerfectUI : public UIScreen<RoleSelectPerfectUI> {
+ public:
+  // Tutorial hooks.
+  std::optional<Rect> TryGetFirstRoleClickRect() const;
+  void InvokeFirstRoleClick();
+  std::optional<Rect> TryGetFilterButtonRect() const;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,152 @@
+#include "gameplay/families/family.h"
+#include "gameplay/roles/queries/role_select_filter_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/people/role_select_filter_ui.h"
+#include "ui/screens/people/role_select_general_box.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+#include "views/role_select_perfect_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// A leader of forty with a son of twenty, a daughter of twelve and a nephew of thirty, each best at another art.
+class RoleSelectTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan_ = &MakePlayerClan();
+    leader_ = &LeaderOf(*clan_);
+    son_ = &AddClanMember(*clan_, {.age = 20, .parent = leader_});
+    daughter_ = &AddClanMember(*clan_, {.age = 12, .isMale = false, .parent = leader_});
+    nephew_ = &AddClanMember(*clan_, {.age = 30, .mainLine = false});
+    leader_->BaseProperty().set_rites(5);
+    son_->BaseProperty().set_rites(9);
+    daughter_->BaseProperty().set_rites(1);
+    nephew_->BaseProperty().set_rites(7);
+  }
+
+  RoleListQueryParam ClanQuery() const {
+    RoleListQueryParam query;
+    query.familyId = clan_->familyId();
+    query.isDead = false;
+    query.enableSort = true;
+    query.sortByAgeOnly = true;
+    query.ageAscending = false;
+    return query;
+  }
+
+  // A tip arrives with its layout, a few frames later.
+  bool SeesTip(std::string_view words) {
+    Wait(0.5f);
+    return Sees(words);
+  }
+
+  RoleSelectGeneralBox& List() {
+    return UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().goRoleSelectGeneralBox;
+  }
+  void TapList(std::string_view key) { Tap(Find(UIDefines::RoleSelectPerfectUI, key)); }
+
+  Family* clan_ = nullptr;
+  RoleBasic* leader_ = nullptr;
+  RoleBasic* son_ = nullptr;
+  RoleBasic* daughter_ = nullptr;
+  RoleBasic* nephew_ = nullptr;
+};
+
+TEST_F(RoleSelectTest, SortsByAnArtAndBackByAge) {
+  const RoleListQueryParam query = ClanQuery();
+  Open<RoleSelectPerfectUI>({.queryParam = query});
+  EXPECT_TRUE(Sees("共 4 名角色"));
+  EXPECT_THAT(List().roleIdList(), ElementsAre(leader_->id(), nephew_->id(), son_->id(), daughter_->id()));
+
+  TapList("btnp礼");
+  EXPECT_THAT(List().roleIdList(), ElementsAre(son_->id(), nephew_->id(), leader_->id(), daughter_->id()));
+  TapList("btnp礼");
+  EXPECT_THAT(List().roleIdList(), ElementsAre(leader_->id(), nephew_->id(), son_->id(), daughter_->id()));
+
+  TapList("btnp排序倒序");
+  EXPECT_THAT(List().roleIdList(), ElementsAre(daughter_->id(), son_->id(), nephew_->id(), leader_->id()));
+  EXPECT_TRUE(Find(UIDefines::RoleSelectPerfectUI, "btnp排序正序").activeInHierarchy());
+}
+
+TEST_F(RoleSelectTest, TapReportsThePersonAndLeavesThePickerOpen) {
+  std::vector<RoleId> picked;
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(), .onRoleClick = [&](RoleId id) { picked.push_back(id); }});
+  EXPECT_TRUE(Sees("这是你"));
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClick", 1));
+  EXPECT_THAT(picked, ElementsAre(nephew_->id()));
+  EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
+}
+
+TEST_F(RoleSelectTest, WithoutAParameterListsClansmenWithoutDutyYoungestFirst) {
+  Open<RoleSelectPerfectUI>();
+  EXPECT_THAT(List().roleIdList(), ElementsAre(daughter_->id(), son_->id(), nephew_->id(), leader_->id()));
+  EXPECT_EQ(List().dropdown排序.value(), 0);
+  EXPECT_FALSE(List().btnp包含已工作.GetBool("selected"));
+}
+
+TEST_F(RoleSelectTest, FilterNarrowsTheListAndLeavesTheCallersQuery) {
+  const RoleListQueryParam query = ClanQuery();
+  Open<RoleSelectPerfectUI>({.queryParam = query});
+  TapList("btnp筛选");
+  ASSERT_TRUE(IsShown<RoleSelectFilterUI>());
+  Tap(Find(UIDefines::RoleSelectFilterUI, "dropdown成年"));
+  TapText("否");
+  Type(Find(UIDefines::RoleSelectFilterUI, "input名字"), "  李  ");
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp应用筛选"));
+  EXPECT_FALSE(IsShown<RoleSelectFilterUI>());
+  EXPECT_THAT(List().roleIdList(), ElementsAre(daughter_->id()));
+  EXPECT_EQ(List().GetQueryParam()->nameKeyword, "李");
+  EXPECT_EQ(List().GetQueryParam()->familyId, clan_->familyId());
+  EXPECT_FALSE(query.isAdult.has_value());
+}
+
+TEST_F(RoleSelectTest, StoredChoicesComeBackOnlyWhenRead) {
+  Open<RoleSelectFilterUI>();
+  EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown工作").GetInt("value"), 2);
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp读取配置"));
+  EXPECT_TRUE(SeesTip("暂无已保存的配置"));
+
+  Tap(Find(UIDefines::RoleSelectFilterUI, "dropdown男性"));
+  TapText("是");
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp保存配置"));
+  EXPECT_TRUE(SeesTip("配置已保存"));
+
+  // The stored choices travel with the save slot.
+  msg::GameMainData slot;
+  RoleSelectFilterManager::Instance().Save(slot);
+  msg::GameMainData empty;
+  RoleSelectFilterManager::Instance().Load(empty);
+  EXPECT_FALSE(RoleSelectFilterManager::Instance().HasSaved());
+  RoleSelectFilterManager::Instance().Load(slot);
+
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnpClose"));
+  Open<RoleSelectFilterUI>();
+  EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown男性").GetInt("value"), 0);
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp读取配置"));
+  EXPECT_TRUE(SeesTip("配置已读取"));
+  EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown男性").GetInt("value"), 1);
+  EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown工作").GetInt("value"), 2);
+}
+
+TEST_F(RoleSelectTest, DifficultySortNeedsTheDifficultyShown) {
+  RoleListQueryParam query = ClanQuery();
+  query.sortByMatchmakingDifficulty = true;
+  Open<RoleSelectPerfectUI>({.queryParam = query});
+  EXPECT_FALSE(List().GetQueryParam()->sortByMatchmakingDifficulty);
+  EXPECT_FALSE(Sees("说媒难度"));
+  Open<RoleSelectPerfectUI>({.queryParam = query, .showMatchmakingDifficulty = true});
+  EXPECT_TRUE(List().GetQueryParam()->sortByMatchmakingDifficulty);
+  EXPECT_EQ(List().dropdown排序.value(), 2);
+  EXPECT_TRUE(Sees("说媒难度"));
+}
+
+}  // namespace
+}  // namespace qelmara
