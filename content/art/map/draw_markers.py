@@ -37,6 +37,33 @@ def chest(metal, wood):
                circle(64, 65, 3.5, INK, None), path("M64 66v8"), glints)
 
 
+def mirror_icon():
+    """Two halves of a roof, one the other's reflection across a dashed axis."""
+    return svg(128, 128, shaded("M58 30L14 96H58Z", BLUE_LIGHT), shaded("M70 30L114 96H70Z", GOLD_LIGHT),
+               path("M64 14V114", stroke=INK, width=4, stroke_dasharray="9 7"),
+               path("M26 22Q64 2 102 22", width=4), path("M92 12L102 22L90 30", width=4))
+
+
+def demolish_icon():
+    """A mason's hammer over broken bricks."""
+    return svg(128, 128, shaded("M16 100H54L50 86H20Z", OCHRE), shaded("M60 104H100L104 90H66Z", OCHRE),
+               shaded("M30 84L40 70L52 78L44 88Z", lighter(OCHRE)),
+               shaded("M52 62L84 30L94 40L62 72Z", WOOD), shaded("M70 14L110 54L100 64L60 24Z", STONE))
+
+
+def store_icon():
+    """A lidded chest with an arrow going into it."""
+    return svg(128, 128, shaded("M18 60H110V108H18Z", WOOD), shaded("M14 48H114V62H14Z", lighter(WOOD, 0.2)),
+               shaded("M56 74H72V90H56Z", GOLD), shaded("M52 8H76V28H90L64 50L38 28H52Z", GREEN_LIGHT))
+
+
+def grid_icon():
+    """Three cells of the map."""
+    cells = "".join(path(polygon(ring(x, y, 24, 6)), fill, INK, 3)
+                    for x, y, fill in ((42, 44, GREEN_LIGHT), (84, 44, BLUE_LIGHT), (63, 80, PAPER_DARK)))
+    return svg(128, 128, cells)
+
+
 def pictures():
     for sides in range(1, 64):
         yield f"Tile/Border/Border_{sides}", border(sides)
@@ -47,3 +74,7 @@ def pictures():
     yield "Tile/Marker/layout_fail", footprint(VERMILION)
     yield "Map/银色宝箱", chest("#D5DBDF", BLUE)
     yield "Map/金色宝箱", chest("#EDC95E", VERMILION)
+    yield "Map/icon_mirror", mirror_icon()
+    yield "Map/icon_demolish", demolish_icon()
+    yield "Map/icon_store", store_icon()
+    yield "Map/icon_grid", grid_icon()

@@ -28,4 +28,19 @@ int ScienceHelper::GetApLimitFromResearch() {
   return 0;
 }
 
+bool ScienceHelper::IsBuildUnlockedByResearch(int) {
+  Unbuilt("research");
+  return false;
+}
+
+bool ScienceHelper::IsBuildAvailableByResearch(int) {
+  Unbuilt("research");
+  return true;
+}
+
+const cfg::ScienceTree* ScienceHelper::TryGetUnlockTechForBuild(int) {
+  Unbuilt("research");
+  return nullptr;
+}
+
 }  // namespace qelmara

@@ -2,8 +2,14 @@
 
 #include "base/unbuilt.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 
 namespace qelmara {
+namespace {
+
+MapEditorUI* Overlay() { return UIManager::Instance().GetUI<MapEditorUI>(); }
+
+}  // namespace
 
 void MapScreens::ShowFamily(FamilyId) { Unbuilt("FamilyMainUI"); }
 void MapScreens::ShowMarket(int) { Unbuilt("MarketMainUI"); }
@@ -16,14 +22,37 @@ void MapScreens::ShowSchool(BuildUnitId) { Unbuilt("SchoolMainUI"); }
 void MapScreens::ShowPressProgress(Cell, float) { Unbuilt("MainUI's progress marker"); }
 void MapScreens::HidePressProgress() { Unbuilt("MainUI's progress marker"); }
 
-void MapScreens::ShowOverlay() { UIManager::Instance().Show(UIDefines::MapEditorUI); }
-void MapScreens::CloseOverlay() { UIManager::Instance().Close(UIDefines::MapEditorUI); }
-void MapScreens::SetLayoutActive(bool) { Unbuilt("MapEditorUI::SetLayoutActive"); }
-void MapScreens::SetLaneBuyActive(bool) { Unbuilt("MapEditorUI::SetLaneBuyActive"); }
-void MapScreens::ShowBuildableGrid(int, BuildUnitId, std::optional<Cell>, BuildUnitId, BuildUnitId) {
-  Unbuilt("MapEditorUI::ShowBuildableGrid");
+void MapScreens::ShowOverlay(MapState state) {
+  if (state == MapState::Place) {
+    UIManager::Instance().Show<MapEditorUI>({.mapState = state});
+  } else {
+    UIManager::Instance().Show<MapEditorUI>();
+  }
 }
-void MapScreens::ClearBuildableGrid() { Unbuilt("MapEditorUI::ClearBuildableGrid"); }
-void MapScreens::RefreshLayout() { Unbuilt("MapEditorUI::RefreshLayout"); }
+void MapScreens::CloseOverlay() { UIManager::Instance().Close<MapEditorUI>(); }
+
+void MapScreens::SetLayoutActive(bool active) {
+  if (MapEditorUI* overlay = Overlay()) overlay->SetLayoutActive(active);
+}
+
+void MapScreens::SetLaneBuyActive(bool active) {
+  if (MapEditorUI* overlay = Overlay()) overlay->SetLaneBuyActive(active);
+}
+
+void MapScreens::ShowBuildableGrid(int buildId, BuildUnitId parentNodeUnitId, std::optional<Cell> alwaysIncludePos,
+                                   BuildUnitId excludeAncillaryUnitId, BuildUnitId excludeIndustryNodeUnitId) {
+  if (MapEditorUI* overlay = Overlay()) {
+    overlay->ShowBuildableGrid(buildId, parentNodeUnitId, alwaysIncludePos, excludeAncillaryUnitId,
+                               excludeIndustryNodeUnitId);
+  }
+}
+
+void MapScreens::ClearBuildableGrid() {
+  if (MapEditorUI* overlay = Overlay()) overlay->ClearBuildableGrid();
+}
+
+void MapScreens::RefreshLayout() {
+  if (MapEditorUI* overlay = Overlay(); overlay != nullptr && overlay->IsShow()) overlay->RefreshLayout();
+}
 
 }  // namespace qelmara

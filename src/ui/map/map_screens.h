@@ -4,6 +4,7 @@
 
 #include "base/cell.h"
 #include "base/ids.h"
+#include "gameplay/map/map_state.h"
 
 namespace qelmara {
 
@@ -23,7 +24,8 @@ class MapScreens {
   static void HidePressProgress();
 
   // The editing overlay.
-  static void ShowOverlay();
+  // Only the Place state passes itself on.
+  static void ShowOverlay(MapState state = MapState::None);
   static void CloseOverlay();
   static void SetLayoutActive(bool active);
   static void SetLaneBuyActive(bool active);

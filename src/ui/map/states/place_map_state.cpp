@@ -38,7 +38,7 @@ void PlaceMapState::OnEnter(const MapStateParam& param) {
   preview.SetParentNodeUnitId(param.parentNodeUnitId);
   if (const Family* family = FamilyManager::Instance().myFamily()) Aim(StartCell(*family, param));
 
-  MapScreens::ShowOverlay();
+  MapScreens::ShowOverlay(MapState::Place);
   MapScreens::SetLayoutActive(true);
   MapScreens::SetLaneBuyActive(true);
   MapScreens::ShowBuildableGrid(param.placeBuildId, param.parentNodeUnitId, std::nullopt, 0, 0);

@@ -1,0 +1,63 @@
+import QtQuick
+import Qelmara
+
+// Laid over the map while land is bought or a building is placed or moved. Touches fall through to the map.
+UILink {
+    layerType: LayerType.Top
+    raycastTarget: false
+    atlas: "Map"
+
+    Item {
+        objectName: "goBuyLandRoot"
+        anchors.fill: parent
+
+        Item {
+            Seed { objectName: "goMapLandBuyBox"; MapLandBuyBox {} }
+        }
+        Item {
+            Seed { objectName: "goMapChestBox"; MapChestBox {} }
+        }
+    }
+    Item {
+        objectName: "go布局"
+        anchors.fill: parent
+
+        UIBindWorldPos {
+            objectName: "uiBWP布局"
+
+            Row {
+                objectName: "rtf布局"
+                x: -width / 2
+                y: -height - 48
+                spacing: 18
+
+                RoundButton { objectName: "btnp取消"; width: 112; sign: "close"; text: "取消" }
+                RoundButton { objectName: "btnp摧毁"; width: 112; tone: "red"; icon: "Map/icon_demolish"; text: "拆除" }
+                RoundButton { objectName: "btnp旋转"; width: 112; icon: "Map/icon_mirror"; text: "翻转" }
+                RoundButton { objectName: "btnp贮存"; width: 112; icon: "Map/icon_store"; text: "贮存" }
+                RoundButton { objectName: "btnp放置"; width: 112; tone: "green"; sign: "check"; text: "放置" }
+            }
+        }
+    }
+    // The bar that ends the editing; it covers the main screen's buttons meanwhile.
+    Panel {
+        x: 24
+        y: parent.height - height - 24
+        width: parent.width - 48
+        height: 250
+        raycastTarget: true
+
+        TextPro {
+            objectName: "textp提示"
+            x: 40
+            y: 30
+            width: parent.width - 80
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkSoft
+            wrap: false
+            shrinkToFit: true
+        }
+        RoundButton { objectName: "btnp网格"; x: 48; y: 100; width: 104; icon: "Map/icon_grid"; text: "网格" }
+        ActionButton { objectName: "btnp完成"; anchors.horizontalCenter: parent.horizontalCenter; y: 104; width: 380; text: "完成" }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Qelmara
+
+// The price of a cell that can be bought, over that cell.
+UIBindWorldPos {
+    ButtonPro {
+        objectName: "btnp购买"
+        x: -width / 2
+        y: -height / 2
+        width: 150
+        height: 88
+
+        Plate {
+            anchors { fill: parent; margins: 10 }
+            radius: height / 2
+            color: Qt.alpha(Theme.paperLight, 0.92)
+            borderColor: Theme.gold
+            borderWidth: 3
+            scale: parent.pressed ? 0.94 : 1
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+
+                Picture { width: 40; height: 40; anchors.verticalCenter: parent.verticalCenter; source: "Emoji/Emoji_1" }
+                TextPro { objectName: "textp价格"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontSmall; bold: true; wrap: false }
+            }
+        }
+        UIParticlePlayer { objectName: "vfx特效"; x: -20; y: -64; width: 96; height: 96 }
+        Picture { objectName: "img宝箱"; x: -14; y: -50; width: 64; height: 64 }
+        RedDotComponent { objectName: "reddotDot" }
+    }
+}

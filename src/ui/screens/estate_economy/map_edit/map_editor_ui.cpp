@@ -1,0 +1,341 @@
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "config/tables/tb_build_main.h"
+#include "config/tables/tb_land_tile.h"
+#include "core/misc_utils.h"
+#include "core/notify_manager.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_events.h"
+#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/map_grid_event.h"
+#include "gameplay/map/map_manager.h"
+#include "gameplay/map/map_protocol.h"
+#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/scenic_chest_manager.h"
+#include "gameplay/map/scenic_chest_protocol.h"
+#include "gameplay/map/tile_map_controller.h"
+#include "ui/map/map_scene.h"
+#include "ui/map/tile_map_utils.h"
+#include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
+#include "views/map_editor_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+using cfg::BuildType;
+
+MapState CurrentState() { return MapStateController::Instance().GetCurMapState(); }
+
+// The unclaimed chest on a cell, or null.
+const ScenicChestRuntimeEntry* OpenChestAt(Cell cell) {
+  const auto* chest = ScenicChestManager::Instance().GetScenicChestRuntimeEntryAtGrid(cell);
+  return chest != nullptr && !chest->RewardClaimed ? chest : nullptr;
+}
+
+// A parent node never changes where its building may stand.
+bool CheckCanShowBuildAtPos(Cell cell, int buildId, BuildUnitId excludeAncillaryUnitId,
+                            BuildUnitId excludeIndustryNodeUnitId) {
+  const MapManager& map = MapManager::Instance();
+  const auto* row = buildId > 0 ? Table<cfg::TbBuildMain>().GetOrDefault(buildId) : nullptr;
+  switch (row != nullptr ? row->BuildType : BuildType::None) {
+    case BuildType::产业节点:
+      return map.CheckPosCanIndustryNodeBuild(cell, excludeIndustryNodeUnitId);
+    case BuildType::原料建筑:
+      return map.CheckPosCanShowAncillaryBuildingBuild(cell, excludeAncillaryUnitId);
+    case BuildType::水面基建:
+      return map.CheckPosCanBridgeBuild(cell);
+    default:
+      return map.CheckPosCanBuildingBuild(cell);
+  }
+}
+
+// A plain cell for a first purchase: dry, and with nothing on it that the player would miss.
+bool IsLessonCell(Cell cell) {
+  const auto* ground = TileMapController::groundController();
+  if (!MapBuildTerrain::CanBuyLandAt(cell) || ground == nullptr || ground->IsFlatWater(cell)) return false;
+  if (BuildManager::Instance().GetHistoricScenicBuild(cell) != nullptr) return false;
+  const BuildBasic* surface = BuildManager::Instance().GetSurfaceBuild(cell);
+  return surface == nullptr || surface->buildType() != BuildType::自然造物;
+}
+
+std::optional<Rect> RectOf(const engine::Node& node) {
+  return node.activeInHierarchy() ? std::optional(node.screenRect()) : std::nullopt;
+}
+
+}  // namespace
+
+REGISTER_SCREEN(MapEditorUI);
+
+void MapEditorUI::OnInit() {
+  auto& view = uiView();
+  view.btnp完成.OnClick([] { MapStateController::Instance().ChangeState2Normal(); });
+  view.btnp网格.OnClick([] {
+    if (MapScene* scene = MapScene::Current()) scene->SwitchHexGrid();
+  });
+  view.btnp取消.OnClick([this] { OnCancelClick(); });
+  view.btnp放置.OnClick([this] { OnPlaceClick(); });
+  view.btnp旋转.OnClick([] {
+    if (MapScene* scene = MapScene::Current()) scene->layoutRender().SwitchFlipX();
+  });
+  view.btnp摧毁.OnClick([] {
+    if (CurrentState() == MapState::Editor) MapStateController::Instance().EditorDelete();
+  });
+  view.btnp贮存.OnClick([] {
+    if (CurrentState() == MapState::Editor) MapStateController::Instance().EditorStore();
+  });
+
+  Listen<MapGridEvent>([this](const MapGridEvent& event) {
+    if (event.eventType == MapGridEvent::EventType::Buy && showBuyLane_) OnGridEvent();
+  });
+  Listen<MoneyEvent>([this](const MoneyEvent&) {
+    if (showBuyLane_) ShowLaneBuy();
+  });
+}
+
+void MapEditorUI::OnShow() {
+  SetLayoutActive(layoutActive_);
+  SetLaneBuyActive(showBuyLane_);
+  ShowHint();
+}
+
+void MapEditorUI::OnClose() {
+  SetLayoutActive(false);
+  SetLaneBuyActive(false);
+  ClearBuildableGrid();
+}
+
+void MapEditorUI::SetLayoutActive(bool active) {
+  layoutActive_ = active;
+  if (!IsAssetInit()) return;
+  auto& view = uiView();
+  view.rtf布局.SetActive(active);
+  view.btnp取消.SetActive(true);
+  view.btnp旋转.SetActive(true);
+  view.btnp完成.SetActive(true);
+  const bool isPlacing = CurrentState() == MapState::Place;
+  view.btnp摧毁.SetActive(!isPlacing);
+  view.btnp贮存.SetActive(!isPlacing);
+  if (active) RefreshLayout();
+}
+
+void MapEditorUI::SetLaneBuyActive(bool active) {
+  showBuyLane_ = active;
+  MapScene* scene = MapScene::Current();
+  if (!active && scene != nullptr) scene->hexTileBuyGrid().SetActive(false);
+  if (!IsAssetInit()) return;
+  auto& view = uiView();
+  if (active) {
+    view.goBuyLandRoot.SetActive(true);
+    if (scene != nullptr) scene->hexTileBuyGrid().SetActive(true);
+    ShowLaneBuy();
+  } else {
+    view.goMapLandBuyBox.Clear();
+    view.goMapChestBox.Clear();
+    view.goBuyLandRoot.SetActive(false);
+  }
+}
+
+void MapEditorUI::ShowLaneBuy() {
+  if (!IsAssetInit()) return;
+  const Family* family = FamilyManager::Instance().myFamily();
+  const std::vector<Cell> offered = family != nullptr ? family->GetNeighbors() : std::vector<Cell>{};
+  uiView().goMapLandBuyBox.Fill(offered, [&](MapLandBuyBox& box, Cell cell) {
+    box.familyId = family->familyId();
+    box.buyPos = cell;
+    BindScenicChestIconForLandBuyBox(box);
+    box.root.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell));
+    const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
+    if (ring != nullptr) box.textp价格.SetText(std::to_string(ring->Consume.NeedCount));
+    box.reddotDot.UnBind();
+    box.reddotDot.RefreshWithCount(0);
+  });
+  RefreshMapChestBoxes();
+
+  MapScene* scene = MapScene::Current();
+  if (scene != nullptr && CurrentState() != MapState::Place && !buildableGrid_) scene->hexTileBuyGrid().DrawGrid(offered);
+}
+
+void MapEditorUI::BindScenicChestIconForLandBuyBox(MapLandBuyBox& box) const {
+  ApplyScenicChestSprite(box.img宝箱, box.buyPos);
+  const auto* chest = OpenChestAt(box.buyPos);
+  if (chest != nullptr && chest->Quality == ScenicChestRuntimeEntry::kQualityScenic) {
+    if (!box.vfx特效.IsPlaying()) box.vfx特效.Play();
+  } else {
+    box.vfx特效.Stop();
+  }
+}
+
+void MapEditorUI::ApplyScenicChestSprite(engine::Image& image, Cell cell) const {
+  const auto* chest = OpenChestAt(cell);
+  if (chest == nullptr) return image.SetActive(false);
+  const engine::Sprite sprite =
+      uiView().atlasBinder().GetSprite(chest->Quality == ScenicChestRuntimeEntry::kQualityPath ? "银色宝箱" : "金色宝箱");
+  image.SetActive(static_cast<bool>(sprite));
+  if (sprite) image.SetSprite(sprite);
+}
+
+void MapEditorUI::RefreshMapChestBoxes() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  auto& chests = uiView().goMapChestBox;
+  chests.StartRender();
+  for (const Cell cell : family != nullptr ? family->posList() : std::span<const Cell>{}) {
+    const auto* chest = OpenChestAt(cell);
+    if (chest == nullptr) continue;
+    MapChestBoxView& box = chests.Render();
+    ApplyScenicChestSprite(box.img宝箱, cell);
+    box.btnp宝箱.OnClick([this, uid = chest->Uid] {
+      if (ScenicChestProtocol::ClaimScenicChest(uid) && showBuyLane_) ShowLaneBuy();
+    });
+    box.uiBWP宝箱.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell));
+  }
+  chests.EndRender();
+}
+
+void MapEditorUI::ShowBuildableGrid(int buildId, BuildUnitId parentNodeUnitId, std::optional<Cell> alwaysIncludePos,
+                                    BuildUnitId excludeAncillaryUnitId, BuildUnitId excludeIndustryNodeUnitId) {
+  buildableGrid_ =
+      BuildableGrid{buildId, parentNodeUnitId, alwaysIncludePos, excludeAncillaryUnitId, excludeIndustryNodeUnitId};
+  const Family* family = FamilyManager::Instance().myFamily();
+  std::vector<Cell> cells;
+  if (family != nullptr) {
+    const auto fits = [&](Cell cell) {
+      return CheckCanShowBuildAtPos(cell, buildId, excludeAncillaryUnitId, excludeIndustryNodeUnitId);
+    };
+    std::ranges::copy_if(family->posList(), std::back_inserter(cells), fits);
+    std::ranges::copy_if(family->GetNeighbors(), std::back_inserter(cells), fits);
+  }
+  if (alwaysIncludePos && std::ranges::find(cells, *alwaysIncludePos) == cells.end()) cells.push_back(*alwaysIncludePos);
+  if (MapScene* scene = MapScene::Current()) {
+    scene->hexTileBuyGrid().SetActive(true);
+    scene->hexTileBuyGrid().DrawGrid(cells);
+  }
+}
+
+void MapEditorUI::ClearBuildableGrid() {
+  buildableGrid_.reset();
+  if (MapScene* scene = MapScene::Current()) scene->hexTileBuyGrid().SetActive(false);
+}
+
+void MapEditorUI::RefreshBuildableGridIfActive() {
+  if (!buildableGrid_) return;
+  const BuildableGrid grid = *buildableGrid_;
+  ShowBuildableGrid(grid.buildId, grid.parentNodeUnitId, grid.originPos, grid.excludeAncillaryUnitId,
+                    grid.excludeIndustryNodeUnitId);
+}
+
+void MapEditorUI::OnGridEvent() {
+  ShowLaneBuy();
+  const MapState state = CurrentState();
+  if (state == MapState::Editor) RefreshBuildableGridIfActive();
+  if (state != MapState::Place) return;
+  if (MapScene* scene = MapScene::Current()) {
+    const MapBuildLayoutRender& preview = scene->layoutRender();
+    ShowBuildableGrid(preview.curBuildId(), preview.curParentNodeUnitId(), std::nullopt, 0, 0);
+  }
+}
+
+void MapEditorUI::RefreshLayout() {
+  MapScene* scene = MapScene::Current();
+  if (!IsAssetInit() || scene == nullptr) return;
+  uiView().uiBWP布局.SetWorldPos(scene->layoutRender().position() + Vec2{0, kLayoutOffsetY});
+}
+
+void MapEditorUI::OnCancelClick() {
+  switch (CurrentState()) {
+    case MapState::Editor:
+      return MapStateController::Instance().EditorRevert();
+    case MapState::Place:
+      return MapStateController::Instance().ChangeState2Normal();
+    default:
+      return;
+  }
+}
+
+void MapEditorUI::OnPlaceClick() {
+  const MapState state = CurrentState();
+  if (state == MapState::Editor) return MapStateController::Instance().EditorPlace();
+  MapScene* scene = MapScene::Current();
+  if (state != MapState::Place || scene == nullptr) return;
+
+  const MapBuildLayoutRender& preview = scene->layoutRender();
+  const int buildId = preview.curBuildId();
+  const Cell cell = preview.curPos();
+  const bool flipX = preview.flipX();
+  if (const auto reason = MapManager::Instance().GetBuildBlockReason(buildId, cell)) return ShowTips(*reason);
+  if (const Family* family = FamilyManager::Instance().myFamily()) {
+    MapProtocol::AddBuild(family->familyId(), cell, buildId, flipX);
+  }
+  // Even a purchase that the purse refuses ends the placing.
+  MapStateController::Instance().ChangeState2Normal();
+  Close();
+}
+
+void MapEditorUI::ShowHint() {
+  const char* hint = "";
+  switch (CurrentState()) {
+    case MapState::BuildLane:
+      hint = "点选地价，购置相邻的田产";
+      break;
+    case MapState::Place:
+      hint = "点选己方地块，再按放置";
+      break;
+    case MapState::Editor:
+      hint = "点选己方建筑，可移动、翻转、贮存或拆除";
+      break;
+    default:
+      break;
+  }
+  uiView().textp提示.SetText(hint);
+}
+
+std::optional<Rect> MapEditorUI::TryGetFinishButtonRect() const {
+  return IsAssetInit() ? RectOf(uiView().btnp完成) : std::nullopt;
+}
+
+std::optional<Rect> MapEditorUI::TryGetPlaceButtonRect() const {
+  return IsAssetInit() ? RectOf(uiView().btnp放置) : std::nullopt;
+}
+
+MapLandBuyBox* MapEditorUI::FindBuyBox(Cell cell) const {
+  if (!IsAssetInit()) return nullptr;
+  return uiView().goMapLandBuyBox.Find(
+      [cell](const MapLandBuyBox& box) { return box.gameObject().activeSelf() && box.buyPos == cell; });
+}
+
+std::optional<Rect> MapEditorUI::TryGetBuyButtonRect(Cell cell) const {
+  const MapLandBuyBox* box = FindBuyBox(cell);
+  return box != nullptr ? std::optional(box->btnp购买.screenRect()) : std::nullopt;
+}
+
+void MapEditorUI::InvokeGuideBuyButtonClick(Cell cell) const {
+  if (const MapLandBuyBox* box = FindBuyBox(cell)) box->BuyLane();
+}
+
+std::optional<std::pair<Cell, Cell>> MapEditorUI::TryPickGuideBuyLandPair() const {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return std::nullopt;
+  std::vector<Cell> candidates;
+  std::ranges::copy_if(family->GetNeighbors(), std::back_inserter(candidates), IsLessonCell);
+  const auto neighboursAmong = [&](Cell cell) {
+    std::vector<Cell> found;
+    std::ranges::copy_if(HexMetrics::GetNeighbors(cell), std::back_inserter(found),
+                         [&](Cell next) { return std::ranges::find(candidates, next) != candidates.end(); });
+    return found;
+  };
+  std::vector<Cell> paired;
+  std::ranges::copy_if(candidates, std::back_inserter(paired), [&](Cell cell) { return !neighboursAmong(cell).empty(); });
+  if (paired.empty()) return std::nullopt;
+
+  const Cell first = paired[MiscUtils::RandomNumber(0, static_cast<int>(paired.size()) - 1)];
+  const std::vector<Cell> seconds = neighboursAmong(first);
+  const Cell second = seconds[MiscUtils::RandomNumber(0, static_cast<int>(seconds.size()) - 1)];
+  return std::pair{first, second};
+}
+
+}  // namespace qelmara

@@ -1,0 +1,28 @@
+#include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
+
+#include <fmt/format.h>
+
+#include "config/tables/tb_land_tile.h"
+#include "core/emoji_helper.h"
+#include "core/notify_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/map_protocol.h"
+
+namespace qelmara {
+
+void MapLandBuyBox::OnInit() {
+  btnp购买.OnClick([this] { BuyLane(); });
+}
+
+void MapLandBuyBox::BuyLane() const {
+  const Family* family = FamilyManager::Instance().GetFamily(familyId);
+  if (family == nullptr) return;
+  const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), buyPos));
+  if (ring == nullptr) return;
+  const std::string question =
+      fmt::format("请问是否消耗{0}{1}购买该地块？", ring->Consume.NeedCount, EmojiHelper::GetEmoji(ring->Consume.ItemId));
+  NotifyManager::Instance().Notify(question, [buyer = familyId, cell = buyPos] { MapProtocol::BuyPos(buyer, cell); });
+}
+
+}  // namespace qelmara

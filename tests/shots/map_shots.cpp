@@ -1,0 +1,67 @@
+#include "gameplay/families/family.h"
+#include "gameplay/map/map_protocol.h"
+#include "gameplay/map/map_state_controller.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "ui/framework/ui_engine.h"
+#include "ui/map/map_scene.h"
+#include "ui/screens/estate_economy/buildings/build_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+// A new world's estate, seen from close by, from halfway and from as far as the camera goes.
+void ShootZooms(ShotDriver& ui, const std::string& name, Cell cell) {
+  UIEngine::Instance().gameStartBg().SetActive(false);
+  MapScene scene;
+  MapDrawer::DrawAll();
+  MapStateController::Instance().ChangeState2Normal();
+  for (const float size : {CameraMovementX::kMinZoomScale, 4.0f, CameraMovementX::kMaxZoomScale}) {
+    scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(cell), size);
+    ui.Save(fmt::format("{}_{}", name, size), 1);
+  }
+}
+
+}  // namespace
+
+SHOT(Map) {
+  const Family& clan = StartNewWorld();
+  ShootZooms(ui, "Map", clan.centerPos());
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+SHOT(BuildMainUI) {
+  StartNewWorld();
+  ui.Open<BuildMainUI>();
+  ui.Save("BuildMainUI");
+  ui.Tap(UIDefines::BuildMainUI, "btnp经营");
+  ui.Save("BuildMainUI_Industry");
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+SHOT(MapEditorUI) {
+  const Family& clan = StartNewWorld();
+  UIEngine::Instance().gameStartBg().SetActive(false);
+  MapScene scene;
+  MapDrawer::DrawAll();
+  auto& states = MapStateController::Instance();
+  states.ChangeState2Normal();
+  states.ChangeState2BuildLane();
+  ui.Save("MapEditorUI_BuyLand", 1);
+
+  const Cell plot = clan.GetNeighbors().front();
+  MapProtocol::BuyPos(clan.familyId(), plot);
+  states.ChangeState2Place(3001000, 0);
+  ui.Save("MapEditorUI_Place", 1);
+  ui.Tap(UIDefines::MapEditorUI, "btnp放置");
+  states.ChangeState2Editor(plot);
+  ui.Save("MapEditorUI_Editor", 1);
+}
+
+}  // namespace qelmara

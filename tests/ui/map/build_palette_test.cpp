@@ -1,0 +1,71 @@
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/map/map_state_controller.h"
+#include "support/notify_recorder.h"
+#include "support/test_map.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/estate_economy/buildings/build_main_ui.h"
+#include "views/build_building_box_view.h"
+
+namespace qelmara {
+namespace {
+
+using namespace test_map;
+using BuildTab = BuildMainUI::BuildTab;
+
+constexpr int kTeaHouse = 2004000;  // An industry that a new clan has not taken up.
+
+class BuildPaletteTest : public ScreenTest {
+ protected:
+  BuildBuildingBoxView& Entry(int buildId) { return *palette().FindBuildBox(buildId); }
+  BuildMainUI& palette() { return *UIManager::Instance().GetUI<BuildMainUI>(); }
+
+  Family& clan = test_map::SetUp();
+  NotifyRecorder notify;
+};
+
+TEST_F(BuildPaletteTest, OpensOnTheTabItsOpenerAsksFor) {
+  const std::pair<BuildMainUIParam, BuildTab> cases[] = {
+      {{}, BuildTab::Resource},
+      {{.openProcessTab = true}, BuildTab::Process},
+      {{.openIndustryTab = true, .openProcessTab = true}, BuildTab::Industry},
+  };
+  for (const auto& [param, tab] : cases) {
+    Open<BuildMainUI>(param);
+    EXPECT_EQ(palette().currentTab(), tab);
+    UIManager::Instance().Close<BuildMainUI>();
+    Step();
+  }
+}
+
+TEST_F(BuildPaletteTest, ShowsTimeAndPriceAndHooksOnlyTheShownTab) {
+  Open<BuildMainUI>();
+  EXPECT_EQ(Entry(kField).textp建造时间.text(), "立即");
+  EXPECT_THAT(Entry(kField).textp价格.text(), testing::EndsWith(" 100"));
+  EXPECT_TRUE(palette().TryGetWaterFieldBuildButtonRect());
+
+  Tap(UIDefines::BuildMainUI, "btnp经营");
+  EXPECT_EQ(Entry(kFarm).textp建造时间.text(), "2回合");
+  EXPECT_FALSE(palette().TryGetWaterFieldBuildButtonRect()) << "the paddy field is not on this tab";
+}
+
+TEST_F(BuildPaletteTest, ALockedKindRefusesUntilACopyIsStored) {
+  Open<BuildMainUI>({.openIndustryTab = true});
+  ASSERT_FALSE(clan.IsIndustryNodeUnlock(kTeaHouse));
+  EXPECT_TRUE(Entry(kTeaHouse).gray营造.IsGray());
+  EXPECT_EQ(Entry(kTeaHouse).textp解锁条件.text(), "科技未解锁");
+  Tap(Entry(kTeaHouse).btnp营造);
+  EXPECT_EQ(notify.lastTip(), "科技未解锁");
+  EXPECT_TRUE(IsShown<BuildMainUI>());
+  EXPECT_EQ(MapStateController::Instance().GetCurMapState(), MapState::None);
+
+  BuildManager::Instance().AddStoredBuild(kTeaHouse, 2);
+  BuildManager::Instance().AddStoredBuild(kTeaHouse, 3);
+  palette().RefreshContent();
+  EXPECT_FALSE(Entry(kTeaHouse).gray营造.IsGray());
+  EXPECT_EQ(Entry(kTeaHouse).textp价格.text(), "剩余 2 个可放置");
+  Tap(Entry(kTeaHouse).btnp营造);
+  EXPECT_FALSE(IsShown<BuildMainUI>());
+}
+
+}  // namespace
+}  // namespace qelmara

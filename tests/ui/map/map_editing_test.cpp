@@ -1,0 +1,174 @@
+#include "base/frame_clock.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/scenic_chest_manager.h"
+#include "messages/main.h"
+#include "messages/scenic_chest.h"
+#include "support/notify_recorder.h"
+#include "support/test_map.h"
+#include "support/ui/screen_test.h"
+#include "ui/framework/ui_engine.h"
+#include "ui/map/map_scene.h"
+#include "ui/map/tile_map_utils.h"
+#include "ui/screens/estate_economy/buildings/build_main_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "views/build_building_box_view.h"
+
+namespace qelmara {
+namespace {
+
+using namespace test_map;
+
+constexpr Cell kEast{4, 5};   // A ring-1 neighbour of home, like kPlot and kRiver.
+constexpr Cell kFar{2, 4};    // Ring 2.
+
+// The player's estate on the small map, edited only by taps on the map, the palette and the overlay.
+class MapEditingTest : public ScreenTest {
+ protected:
+  MapEditingTest() {
+    UIEngine::Instance().gameStartBg().SetActive(false);
+    MapDrawer::DrawAll();
+    states.ChangeState2Normal();
+    Step();
+  }
+
+  MapEditorUI& overlay() { return *UIManager::Instance().GetUI<MapEditorUI>(); }
+  BuildBuildingBoxView& PaletteEntry(int buildId) {
+    return *UIManager::Instance().GetUI<BuildMainUI>()->FindBuildBox(buildId);
+  }
+
+  void TapCell(Cell cell, float holdSeconds = 0) {
+    TapAt(TileMapUtils::GetScreenPosFromGrid(cell), holdSeconds);
+    Wait(0.5f);
+  }
+  void BuyByTap(Cell cell) {
+    const auto price = overlay().TryGetBuyButtonRect(cell);
+    ASSERT_TRUE(price) << "no price on " << cell.x << "," << cell.y;
+    TapAt(price->center());
+    notify.Press("确定");
+    Step();
+  }
+  void PickInPalette(const char* tab, int buildId) {
+    Open<BuildMainUI>();
+    Tap(UIDefines::BuildMainUI, tab);
+    Tap(PaletteEntry(buildId).btnp营造);
+    Wait(0.5f);
+  }
+  void Place() {
+    Tap(UIDefines::MapEditorUI, "btnp放置");
+    Wait(0.5f);
+  }
+  const BuildBasic* BuildAt(Cell cell) const { return BuildManager::Instance().GetSurfaceBuild(cell); }
+
+  Family& clan = test_map::SetUp();
+  MapScene scene;
+  MapStateController& states = MapStateController::Instance();
+  NotifyRecorder notify;
+  Subscription tick = FrameClock::OnUpdate([this] { states.Update(); });
+};
+
+TEST_F(MapEditingTest, LandIsBoughtAFieldPlacedMovedMirroredStoredAndPlacedAgain) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  ASSERT_TRUE(IsShown<MapEditorUI>());
+  EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp放置")) << "no toolbar while buying";
+  EXPECT_FALSE(overlay().TryGetBuyButtonRect(kFar)) << "ring 2 is offered only next to owned land";
+  BuyByTap(kPlot);
+  BuyByTap(kEast);
+  EXPECT_TRUE(clan.ExistPos(kPlot) && clan.ExistPos(kEast));
+  EXPECT_EQ(Copper(), 1000 - 10 - 10);
+  EXPECT_EQ(notify.lastTip(), "购买地块成功");
+  EXPECT_TRUE(overlay().TryGetBuyButtonRect(kFar)) << "the boxes follow the new border";
+  Tap(UIDefines::MapEditorUI, "btnp完成");
+  EXPECT_EQ(states.GetCurMapState(), MapState::Normal);
+  EXPECT_FALSE(IsShown<MapEditorUI>());
+
+  PickInPalette("btnp原料", kField);
+  EXPECT_FALSE(IsShown<BuildMainUI>());
+  EXPECT_EQ(states.GetCurMapState(), MapState::Place);
+  EXPECT_EQ(scene.layoutRender().curPos(), kPlot) << "the first own cell with nothing on it";
+  Place();
+  ASSERT_NE(BuildAt(kPlot), nullptr);
+  EXPECT_EQ(Copper(), 980 - 100);
+  EXPECT_EQ(states.GetCurMapState(), MapState::Normal);
+
+  TapCell(kPlot, 0.9f);
+  ASSERT_EQ(states.GetCurMapState(), MapState::Editor);
+  TapCell(kEast);
+  Tap(UIDefines::MapEditorUI, "btnp旋转");
+  Place();
+  EXPECT_EQ(BuildAt(kPlot), nullptr);
+  ASSERT_NE(BuildAt(kEast), nullptr);
+  EXPECT_TRUE(BuildAt(kEast)->flipX());
+
+  TapCell(kEast);
+  Tap(UIDefines::MapEditorUI, "btnp贮存");
+  EXPECT_EQ(BuildAt(kEast), nullptr);
+  EXPECT_EQ(BuildManager::Instance().GetStoredBuildCount(kField), 1);
+  Tap(UIDefines::MapEditorUI, "btnp完成");
+
+  Open<BuildMainUI>();
+  EXPECT_EQ(PaletteEntry(kField).textp价格.text(), "剩余 1 个可放置");
+  PickInPalette("btnp原料", kField);
+  TapCell(kEast);
+  Place();
+  ASSERT_NE(BuildAt(kEast), nullptr);
+  EXPECT_EQ(Copper(), 880) << "a stored copy is placed without charge";
+  EXPECT_EQ(BuildManager::Instance().GetStoredBuildCount(kField), 0);
+}
+
+TEST_F(MapEditingTest, AFieldStandsOnABridgeOverOwnWater) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  BuyByTap(kRiver);
+  Tap(UIDefines::MapEditorUI, "btnp完成");
+
+  PickInPalette("btnp基建", kBridge);
+  EXPECT_EQ(scene.layoutRender().curPos(), kRiver);
+  Place();
+  ASSERT_TRUE(BuildManager::Instance().ExistBridgeAt(kRiver));
+
+  PickInPalette("btnp原料", kField);
+  TapCell(kRiver);
+  EXPECT_TRUE(scene.layoutRender().canBuild());
+  Place();
+  ASSERT_NE(BuildAt(kRiver), nullptr);
+  EXPECT_EQ(BuildAt(kRiver)->buildId(), kField);
+}
+
+TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
+  PickInPalette("btnp原料", kField);
+  EXPECT_EQ(scene.layoutRender().curPos(), kHome) << "no free own cell, so the centre";
+  EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp贮存")) << "nothing to store while placing";
+  Place();
+  EXPECT_EQ(notify.lastTip(), "该地块已有建筑，无法重叠放置");
+  EXPECT_EQ(states.GetCurMapState(), MapState::Place);
+  Tap(UIDefines::MapEditorUI, "btnp取消");
+  EXPECT_EQ(states.GetCurMapState(), MapState::Normal);
+  EXPECT_FALSE(scene.layoutRender().isActive());
+  EXPECT_EQ(Copper(), 1000);
+}
+
+TEST_F(MapEditingTest, AChestOnOwnLandIsClaimedOnce) {
+  clan.AddPos(kPlot);
+  msg::GameMainData save;
+  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+  chest->set_uid(1);
+  chest->set_grid_x(kPlot.x);
+  chest->set_grid_y(kPlot.y);
+  chest->set_quality(2);
+  ScenicChestManager::Instance().Load(save);
+
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  const int influence = clan.influence();
+  Tap(UIDefines::MapEditorUI, "btnp宝箱");
+  EXPECT_EQ(clan.influence(), influence + 10);
+  EXPECT_EQ(notify.lastTip(), "获得 10 点家族威望");
+  EXPECT_THROW(Tap(UIDefines::MapEditorUI, "btnp宝箱"), std::exception) << "its box is gone";
+  EXPECT_TRUE(ScenicChestManager::Instance().IsScenicChestRewardClaimed(1));
+}
+
+}  // namespace
+}  // namespace qelmara
