@@ -20,8 +20,8 @@ namespace {
 
 using namespace test_map;
 
-constexpr Cell kEast{4, 5};   // A ring-1 neighbour of home, like kPlot and kRiver.
-constexpr Cell kFar{2, 4};    // Ring 2.
+constexpr Cell kEast{4, 5};  // A ring-1 neighbour of home, like kPlot and kRiver.
+constexpr Cell kFar{2, 4};   // Ring 2.
 
 // The player's estate on the small map, edited only by taps on the map, the palette and the overlay.
 class MapEditingTest : public ScreenTest {

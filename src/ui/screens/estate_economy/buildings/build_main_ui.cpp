@@ -71,8 +71,9 @@ void BuildMainUI::OnInit() {
   auto& view = uiView();
   view.btnp关闭.OnClick([this] { Close(); });
   const std::pair<ButtonPro*, BuildTab> tabs[] = {
-      {&view.btnp经营, BuildTab::Industry}, {&view.btnp原料, BuildTab::Resource}, {&view.btnp加工, BuildTab::Process},
-      {&view.btnp学堂, BuildTab::School},   {&view.btnp自然, BuildTab::Nature},   {&view.btnp基建, BuildTab::Infrastructure}};
+      {&view.btnp经营, BuildTab::Industry}, {&view.btnp原料, BuildTab::Resource},
+      {&view.btnp加工, BuildTab::Process},  {&view.btnp学堂, BuildTab::School},
+      {&view.btnp自然, BuildTab::Nature},   {&view.btnp基建, BuildTab::Infrastructure}};
   for (const auto& [button, tab] : tabs) button->OnClick([this, tab] { SwitchTab(tab); });
 
   Listen<MoneyEvent>([this](const MoneyEvent&) { RefreshContent(); });

@@ -158,7 +158,8 @@ void MapEditorUI::ShowLaneBuy() {
   RefreshMapChestBoxes();
 
   MapScene* scene = MapScene::Current();
-  if (scene != nullptr && CurrentState() != MapState::Place && !buildableGrid_) scene->hexTileBuyGrid().DrawGrid(offered);
+  if (scene != nullptr && CurrentState() != MapState::Place && !buildableGrid_)
+    scene->hexTileBuyGrid().DrawGrid(offered);
 }
 
 void MapEditorUI::BindScenicChestIconForLandBuyBox(MapLandBuyBox& box) const {
@@ -174,8 +175,8 @@ void MapEditorUI::BindScenicChestIconForLandBuyBox(MapLandBuyBox& box) const {
 void MapEditorUI::ApplyScenicChestSprite(engine::Image& image, Cell cell) const {
   const auto* chest = OpenChestAt(cell);
   if (chest == nullptr) return image.SetActive(false);
-  const engine::Sprite sprite =
-      uiView().atlasBinder().GetSprite(chest->Quality == ScenicChestRuntimeEntry::kQualityPath ? "银色宝箱" : "金色宝箱");
+  const engine::Sprite sprite = uiView().atlasBinder().GetSprite(
+      chest->Quality == ScenicChestRuntimeEntry::kQualityPath ? "银色宝箱" : "金色宝箱");
   image.SetActive(static_cast<bool>(sprite));
   if (sprite) image.SetSprite(sprite);
 }
@@ -210,7 +211,8 @@ void MapEditorUI::ShowBuildableGrid(int buildId, BuildUnitId parentNodeUnitId, s
     std::ranges::copy_if(family->posList(), std::back_inserter(cells), fits);
     std::ranges::copy_if(family->GetNeighbors(), std::back_inserter(cells), fits);
   }
-  if (alwaysIncludePos && std::ranges::find(cells, *alwaysIncludePos) == cells.end()) cells.push_back(*alwaysIncludePos);
+  if (alwaysIncludePos && std::ranges::find(cells, *alwaysIncludePos) == cells.end())
+    cells.push_back(*alwaysIncludePos);
   if (MapScene* scene = MapScene::Current()) {
     scene->hexTileBuyGrid().SetActive(true);
     scene->hexTileBuyGrid().DrawGrid(cells);
@@ -329,7 +331,8 @@ std::optional<std::pair<Cell, Cell>> MapEditorUI::TryPickGuideBuyLandPair() cons
     return found;
   };
   std::vector<Cell> paired;
-  std::ranges::copy_if(candidates, std::back_inserter(paired), [&](Cell cell) { return !neighboursAmong(cell).empty(); });
+  std::ranges::copy_if(candidates, std::back_inserter(paired),
+                       [&](Cell cell) { return !neighboursAmong(cell).empty(); });
   if (paired.empty()) return std::nullopt;
 
   const Cell first = paired[MiscUtils::RandomNumber(0, static_cast<int>(paired.size()) - 1)];

@@ -20,8 +20,8 @@ void MapLandBuyBox::BuyLane() const {
   if (family == nullptr) return;
   const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), buyPos));
   if (ring == nullptr) return;
-  const std::string question =
-      fmt::format("请问是否消耗{0}{1}购买该地块？", ring->Consume.NeedCount, EmojiHelper::GetEmoji(ring->Consume.ItemId));
+  const std::string question = fmt::format("请问是否消耗{0}{1}购买该地块？", ring->Consume.NeedCount,
+                                           EmojiHelper::GetEmoji(ring->Consume.ItemId));
   NotifyManager::Instance().Notify(question, [buyer = familyId, cell = buyPos] { MapProtocol::BuyPos(buyer, cell); });
 }
 
