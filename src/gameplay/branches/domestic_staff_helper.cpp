@@ -19,4 +19,9 @@ bool DomesticStaffHelper::IsThresholdMet(int, const Family*) {
   return false;
 }
 
+int DomesticStaffHelper::GetTotalContribute(int, const Family*) {
+  Unbuilt("household posts");
+  return 0;
+}
+
 }  // namespace qelmara

@@ -14,6 +14,8 @@ class DomesticStaffHelper {
   static const cfg::InternalPost* GetPostCfg(int postId);
   static int GetTargetValue(int postId, const Family* family = nullptr);
   static bool IsThresholdMet(int postId, const Family* family = nullptr);
+  // What the living holders of the post add up to, each by their value in the post's art.
+  static int GetTotalContribute(int postId, const Family* family = nullptr);
 };
 
 }  // namespace qelmara

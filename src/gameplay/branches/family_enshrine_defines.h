@@ -5,6 +5,7 @@ namespace qelmara {
 // The shrine's constants.
 struct FamilyEnshrineDefines {
   static constexpr int SpecialId_乱点鸳鸯 = 102;
+  static constexpr int SpecialId_名胜保底 = 103;
   static constexpr int SocialSeedWeight_月下私语_特殊 = 100;
 };
 

@@ -38,6 +38,11 @@ struct SchoolEvent {
   BuildUnitId buildUnitId = 0;  // 0 when a star rises for somebody who teaches nowhere
 };
 
+struct HistoricScenicEvent {
+  enum class EventType { LevelUp, RestoreLvUp, ChangeBindId, StudyTour, Explore };
+  EventType eventType = EventType::LevelUp;
+};
+
 // Published once the building has left the registry.
 struct BuildRemovedEvent {
   BuildUnitId buildUnitId = 0;

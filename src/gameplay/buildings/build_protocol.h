@@ -8,8 +8,13 @@
 #include "base/ordered.h"
 #include "base/signal.h"
 #include "config/records/id_count.h"
+#include "config/records/item_price.h"
 
 namespace qelmara {
+
+namespace cfg {
+struct HistoricScenicExploreReward;
+}
 
 class BuildBasic;
 class Family;
@@ -96,6 +101,23 @@ class BuildProtocol {
   // A production order buys this many years of a node's progress.
   static constexpr int kSuperProduceYears = 3;
   static void SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess = {});
+
+  // ---- Historic scenic sites. Both ladders need the site's cell; the binding does not.
+  static void UpgradeHistoricScenicLevel(BuildUnitId unitId);
+  static void UpgradeHistoricScenicRestoreLevel(BuildUnitId unitId);
+  static void ChangeHistoricScenicBindIndustry(BuildUnitId unitId, int industryTemplateId);
+
+  // A perfect tour costs a yuanbao for each member, up to a cap.
+  static cfg::ItemPrice GetPerfectStudyTourCost(int touringCount);
+  static void HistoricScenicStartStudyAll(bool perfect);
+
+  // Null when the weights sum to nothing.
+  static const cfg::HistoricScenicExploreReward* RollHistoricScenicExploreReward();
+  static void StartExplore(BuildUnitId unitId);
+  static void StartExploreAll(BuildUnitId unitId);
+  // A flavour line, then the items' names in their quality colours.
+  static std::string BuildExploreExtraStr(const std::vector<cfg::IdCount>& rewards);
+  static std::string FormatExploreItemNameTag(int itemId);
 
   // ---- The prefix names in use.
   static void AddIndustryNodePrefixName(const std::string& name);
