@@ -3,6 +3,7 @@
 #include "core/game_init_manager.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
@@ -30,7 +31,7 @@ std::vector<IGameInit*> NewGameOrder() {
   return {
       &RoleManager::Instance(),
       // GameEventManager
-      // CalendarHouseholdManager
+      &CalendarHouseholdManager::Instance(),
       // IndustryOrderManager
       &TradeManager::Instance(),
       // ScienceManager
@@ -49,7 +50,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       // CourtManager
       // MiniGameManager
       // ScienceManager
-      // CalendarHouseholdManager
+      &CalendarHouseholdManager::Instance(),
       // IndustryOrderManager
       // AffairManager
       // FamilyEnshrineManager
@@ -68,7 +69,7 @@ std::vector<ISave*> SaveOrder() {
       // GameEventManager
       // IndustryOrderManager
       // AffairManager
-      // CalendarHouseholdManager
+      &CalendarHouseholdManager::Instance(),
       // KejuManager
       // CourtManager
       // FamilyEnshrineManager

@@ -14,4 +14,9 @@ bool FamilyEnshrineProtocol::IsSpecialActive(int) {
   return false;
 }
 
+ItemCounts FamilyEnshrineProtocol::CollectYearlyOfferHouseholdDemand() {
+  Unbuilt("the shrine");
+  return {};
+}
+
 }  // namespace qelmara

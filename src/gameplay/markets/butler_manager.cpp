@@ -19,6 +19,11 @@ int ButlerManager::GetHomeRestTotalAnnualCost() const {
   return 0;
 }
 
+std::vector<msg::FocusTrainEntry> ButlerManager::focusTrainEntries() const {
+  Unbuilt("focus training");
+  return {};
+}
+
 std::vector<msg::ButlerRequest> ButlerManager::requests() const {
   Unbuilt("petitions");
   return {};

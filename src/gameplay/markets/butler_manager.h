@@ -15,6 +15,7 @@ class ButlerManager : public Singleton<ButlerManager> {
   std::vector<RoleId> homeRestRoleIds() const;
   int GetHomeRestTotalAnnualCost() const;
   std::vector<msg::ButlerRequest> requests() const;
+  std::vector<msg::FocusTrainEntry> focusTrainEntries() const;
   bool HasOuterMarriageBless(RoleId roleId) const;
 };
 
