@@ -29,6 +29,19 @@ SHOT(Map) {
   ShootZooms(ui, "Map", clan.centerPos());
 }
 
+// The north's snow and ice, the western desert and the eastern sea.
+SHOT(MapRegions) {
+  StartNewWorld();
+  UIEngine::Instance().gameStartBg().SetActive(false);
+  MapScene scene;
+  MapDrawer::DrawAll();
+  for (const auto& [name, cell] :
+       {std::pair{"North", Cell{30, 58}}, {"Desert", Cell{10, 48}}, {"Coast", Cell{55, 30}}, {"South", Cell{20, 4}}}) {
+    scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(cell), CameraMovementX::kMaxZoomScale);
+    ui.Save(fmt::format("Map_{}", name), 1);
+  }
+}
+
 }  // namespace qelmara
 
 namespace qelmara {

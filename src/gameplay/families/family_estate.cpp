@@ -30,6 +30,21 @@ auto CollectBuildings(std::span<const BuildUnitId> unitIds, Find find) {
   return buildings;
 }
 
+// So that the owner of a cell is found without asking every clan.
+std::unordered_map<Cell, std::vector<const FamilyEstate*>>& CellHolders() {
+  static std::unordered_map<Cell, std::vector<const FamilyEstate*>> holders;
+  return holders;
+}
+
+void Hold(Cell cell, const FamilyEstate* estate) { CellHolders()[cell].push_back(estate); }
+
+void Release(Cell cell, const FamilyEstate* estate) {
+  const auto found = CellHolders().find(cell);
+  if (found == CellHolders().end()) return;
+  std::erase(found->second, estate);
+  if (found->second.empty()) CellHolders().erase(found);
+}
+
 }  // namespace
 
 FamilyEstate::FamilyEstate(FamilyId ownerFamilyId, msg::EstateAssets& assets)
@@ -37,16 +52,29 @@ FamilyEstate::FamilyEstate(FamilyId ownerFamilyId, msg::EstateAssets& assets)
   RebuildOwnPosCache();
 }
 
+FamilyEstate::~FamilyEstate() {
+  for (const Cell cell : ownPos_) Release(cell, this);
+}
+
+std::span<const FamilyEstate* const> FamilyEstate::HoldersOf(Cell cell) {
+  const auto found = CellHolders().find(cell);
+  if (found == CellHolders().end()) return {};
+  return found->second;
+}
+
 Cell FamilyEstate::CenterPos() const { return ToCell(assets_.center_pos()); }
 
 void FamilyEstate::RebuildOwnPosCache() {
+  for (const Cell cell : ownPos_) Release(cell, this);
   positions_.clear();
   for (const auto& saved : assets_.owned_positions()) positions_.push_back(ToCell(saved));
   ownPos_ = {positions_.begin(), positions_.end()};
+  for (const Cell cell : ownPos_) Hold(cell, this);
 }
 
 void FamilyEstate::AddPosition(Cell cell) {
   if (!ownPos_.insert(cell).second) return;
+  Hold(cell, this);
   positions_.push_back(cell);
   *assets_.add_owned_positions() = FromCell(cell);
 }
@@ -57,6 +85,7 @@ void FamilyEstate::RemovePosition(Cell cell) {
   assets_.mutable_owned_positions()->DeleteSubrange(static_cast<int>(found - positions_.begin()), 1);
   positions_.erase(found);
   ownPos_.erase(cell);
+  Release(cell, this);
 }
 
 std::optional<Cell> FamilyEstate::TryFindEmptyBuildTile() const {

@@ -27,6 +27,15 @@ class BuildSchool;
 class FamilyEstate {
  public:
   FamilyEstate(FamilyId ownerFamilyId, msg::EstateAssets& assets);
+  // Each estate stands in the index of cells under its own address.
+  FamilyEstate(const FamilyEstate&) = delete;
+  FamilyEstate& operator=(const FamilyEstate&) = delete;
+  ~FamilyEstate();
+
+  FamilyId ownerFamilyId() const { return ownerFamilyId_; }
+  // Every estate that holds the cell, registered or not, fallen or not: one, as a rule, and two while a cell changes
+  // hands.
+  static std::span<const FamilyEstate* const> HoldersOf(Cell cell);
 
   // Branches, posts and troops are written here. Cells are not: they have an index beside them.
   msg::EstateAssets& Assets() { return assets_; }

@@ -148,6 +148,14 @@ Family& FamilyManager::AddWildFamily(const std::string& surname, RoleId leaderId
 }
 
 std::optional<FamilyId> FamilyManager::IsPosHasOwner(Cell cell) const {
+  const auto holders = FamilyEstate::HoldersOf(cell);
+  if (holders.empty()) return std::nullopt;
+  if (holders.size() == 1) {
+    // An estate outside the registry, such as one still being laid out, owns nothing.
+    const Family* family = GetFamily(holders.front()->ownerFamilyId());
+    if (family == nullptr || !family->ExistPos(cell) || family->IsDestroyed()) return std::nullopt;
+    return family->familyId();
+  }
   for (const Family* family : families_) {
     if (family->ExistPos(cell) && !family->IsDestroyed()) return family->familyId();
   }

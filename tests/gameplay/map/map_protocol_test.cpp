@@ -5,6 +5,7 @@
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/map/location_list_query.h"
 #include "gameplay/map/map_manager.h"
 #include "support/notify_recorder.h"
@@ -128,6 +129,23 @@ TEST_F(MapProtocolTest, BuildingsChangeHandsWithTheirCellButACentreNeverDoes) {
   EXPECT_EQ(field.familyId(), clan.familyId());
   EXPECT_FALSE(rival.ExistBuild(field.unitId()));
   EXPECT_TRUE(MapManager::Instance().CanEnterEditorAt(kPlot));
+}
+
+TEST_F(MapProtocolTest, ACellsOwnerIsTheFirstStandingClanThatHoldsIt) {
+  Family& rival = MakeRivalClan({.cells = {{1, 1}}});
+  auto& families = FamilyManager::Instance();
+  EXPECT_EQ(families.IsPosHasOwner({1, 1}), rival.familyId());
+  EXPECT_EQ(families.IsPosHasOwner(kPlot), std::nullopt);
+
+  rival.AddPos(kPlot);
+  clan.AddPos(kPlot);
+  EXPECT_EQ(families.IsPosHasOwner(kPlot), clan.familyId()) << "the player's clan was registered first";
+  clan.RemovePos(kPlot);
+  EXPECT_EQ(families.IsPosHasOwner(kPlot), rival.familyId());
+
+  rival.MarkDestroyed();
+  EXPECT_EQ(families.IsPosHasOwner(kPlot), std::nullopt);
+  EXPECT_EQ(families.IsPosHasOwner({1, 1}), std::nullopt);
 }
 
 TEST_F(MapProtocolTest, LocationsNameMansionsFinishedNodesAndTheFrontier) {
