@@ -12,7 +12,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/roaming_merchant_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/screens/estate_economy/industry_building_ui.h"
+#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "views/money_source_ui_view.h"
 
 namespace qelmara {

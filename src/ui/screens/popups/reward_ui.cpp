@@ -5,7 +5,7 @@
 #include "config/tables/tb_item.h"
 #include "ui/framework/atlas_engine.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/screens/estate_economy/item_ui.h"
+#include "ui/screens/estate_economy/items/item_ui.h"
 #include "views/reward_ui_view.h"
 
 namespace qelmara {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/signal.h"
+#include "gameplay/items/goods_stack.h"
+#include "views/item_box_view.h"
+
+namespace qelmara {
+
+// The cell of one item, on every screen that shows items.
+class ItemBox : public ItemBoxView {
+ public:
+  enum class ItemBoxType { Normal, Empty, Lock, Add, Get };
+
+  using ItemBoxView::ItemBoxView;
+
+  ItemBoxType boxType() const { return boxType_; }
+  // 0 for none.
+  int templateId() const { return templateId_; }
+  ItemUnitId unitId() const { return unitId_; }
+
+  // An item with a count, left out when below 1. 0 empties the cell.
+  void ForceRefresh(int templateId, int count = 0);
+  // A goods stack. A stack that is gone empties the cell, so that a reused cell shows nothing stale.
+  void ForceRefresh(ItemUnitId unitId);
+
+  void SetEmpty() { SetState(ItemBoxType::Empty); }
+  void SetNormal() { SetState(ItemBoxType::Normal); }
+  void SetLock() { SetState(ItemBoxType::Lock); }
+  void SetAdd() { SetState(ItemBoxType::Add); }
+  void SetGet() { SetState(ItemBoxType::Get); }
+
+  // A tap opens the item's detail.
+  void SetItemClick();
+  // A tap runs the action instead.
+  void SetBtnClickEvent(Action action) { btnpBG.OnClick(std::move(action)); }
+
+ private:
+  void SetState(ItemBoxType type);
+  void RefreshBoxState();
+  void SetIcon(int templateId);
+
+  ItemBoxType boxType_ = ItemBoxType::Empty;
+  int templateId_ = 0;
+  ItemUnitId unitId_{};
+};
+
+}  // namespace qelmara
