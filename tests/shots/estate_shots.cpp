@@ -1,6 +1,13 @@
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/families/family.h"
 #include "gameplay/items/item_protocol.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "support/test_estate.h"
+#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
+#include "ui/screens/estate_economy/buildings/process_building_ui.h"
+#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/items/item_main_ui.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 
@@ -12,7 +19,27 @@ void FillTheStorehouse() {
   for (const int id : {40001, 40003, 40009, 40013, 40014, 60001}) ItemProtocol::AddItem(id, 1);
 }
 
+// A farm under the leader, with its paddy field and its mill.
+struct Estate {
+  Estate() {
+    Family& clan = StartNewWorld();
+    farm = AddBuilding(&clan, 2001000, {.level = 2}).unitId();
+    paddy = AddBuilding(&clan, 3001000, {.level = 3}).unitId();
+    mill = AddBuilding(&clan, 3010000).unitId();
+    BuildProtocol::AddLeader(farm, clan.leaderId());
+    ItemProtocol::AddItem(1, 5000);
+  }
+
+  BuildUnitId farm = 0;
+  BuildUnitId paddy = 0;
+  BuildUnitId mill = 0;
+};
+
 }  // namespace
+
+SHOT(IndustryBuildingUI) { ui.Open<IndustryBuildingUI>({Estate().farm}); }
+SHOT(ResourceBuildingUI) { ui.Open<ResourceBuildingUI>({Estate().paddy}); }
+SHOT(ProcessBuildingUI) { ui.Open<ProcessBuildingUI>({Estate().mill}); }
 
 SHOT(ItemMainUI) {
   FillTheStorehouse();

@@ -14,6 +14,8 @@ int GuideManager::RunningGuideId() const {
   return 0;
 }
 
+void GuideManager::TryStartGuide1005() { Unbuilt("tutorial guides"); }
+
 void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }
 
 }  // namespace qelmara

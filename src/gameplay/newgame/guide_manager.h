@@ -9,6 +9,8 @@ class GuideManager : public Singleton<GuideManager> {
  public:
   bool IsRunning() const;
   int RunningGuideId() const;
+  // Only once guide 1004 is finished and 1005 is not.
+  void TryStartGuide1005();
   void TryStartGuide1010();
 };
 

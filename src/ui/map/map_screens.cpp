@@ -2,6 +2,9 @@
 
 #include "base/unbuilt.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
+#include "ui/screens/estate_economy/buildings/process_building_ui.h"
+#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 
 namespace qelmara {
@@ -14,9 +17,9 @@ MapEditorUI* Overlay() { return UIManager::Instance().GetUI<MapEditorUI>(); }
 void MapScreens::ShowFamily(FamilyId) { Unbuilt("FamilyMainUI"); }
 void MapScreens::ShowMarket(int) { Unbuilt("MarketMainUI"); }
 void MapScreens::ShowHistoricScenic(BuildUnitId) { Unbuilt("HistoricScenicMainUI"); }
-void MapScreens::ShowIndustryBuilding(BuildUnitId) { Unbuilt("IndustryBuildingUI"); }
-void MapScreens::ShowResourceBuilding(BuildUnitId) { Unbuilt("ResourceBuildingUI"); }
-void MapScreens::ShowProcessBuilding(BuildUnitId) { Unbuilt("ProcessBuildingUI"); }
+void MapScreens::ShowIndustryBuilding(BuildUnitId unitId) { UIManager::Instance().Show<IndustryBuildingUI>({unitId}); }
+void MapScreens::ShowResourceBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ResourceBuildingUI>({unitId}); }
+void MapScreens::ShowProcessBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ProcessBuildingUI>({unitId}); }
 void MapScreens::ShowSchool(BuildUnitId) { Unbuilt("SchoolMainUI"); }
 
 void MapScreens::ShowPressProgress(Cell, float) { Unbuilt("MainUI's progress marker"); }

@@ -74,4 +74,8 @@ std::string BuildStewardUtil::FormatTierNameColored(const cfg::BuildingStewardTi
   return tier != nullptr ? fmt::format("<color={}>{}</color>", GetTierColor(tier), tier->Name) : "";
 }
 
+std::string BuildStewardUtil::FormatOutputExplain(RoleId, cfg::AttrType, int, std::string_view, std::string_view) {
+  return {};
+}
+
 }  // namespace qelmara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
 
@@ -31,6 +32,9 @@ class BuildStewardUtil {
   // Empty for no tier.
   static std::string GetTierColor(const cfg::BuildingStewardTier* tier);
   static std::string FormatTierNameColored(const cfg::BuildingStewardTier* tier);
+  // The efficiency line already tells the player all of it, so the screens get no further words.
+  static std::string FormatOutputExplain(RoleId leaderId, cfg::AttrType art, int outputAtFull,
+                                         std::string_view expectedLabel, std::string_view actualLabel);
 };
 
 }  // namespace qelmara

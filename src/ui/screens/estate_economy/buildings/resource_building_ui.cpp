@@ -1,0 +1,91 @@
+#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+
+#include <fmt/format.h>
+
+#include "config/tables/tb_building_resource_single.h"
+#include "gameplay/buildings/build_events.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/build_utils.h"
+#include "gameplay/buildings/stewards/build_steward_util.h"
+#include "gameplay/newgame/guide_manager.h"
+#include "ui/framework/atlas_engine.h"
+#include "ui/screens/estate_economy/buildings/building_screen_texts.h"
+#include "ui/screens/estate_economy/items/item_ui.h"
+#include "views/resource_building_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kResourceLevelCap = 10;
+
+}  // namespace
+
+REGISTER_SCREEN(ResourceBuildingUI);
+
+void ResourceBuildingUI::OnInit() {
+  auto& view = uiView();
+  view.btnp关闭.OnClick([this] { Close(); });
+  view.btnp建筑升级.OnClick([this] {
+    BuildProtocol::UpgradeResourceBuild(buildUnitId);
+    RefreshAll();
+  });
+  view.btnp原料点击.OnClick([this] {
+    const BuildResource* build = BuildManager::Instance().GetResourceBuild(buildUnitId);
+    if (build != nullptr && build->gainItemId() > 0) UIManager::Instance().Show<ItemUI>({build->gainItemId()});
+  });
+  leaderContainer = std::make_unique<UIBoxContainer<IndustryNodeLeaderBox>>(view.goIndustryNodeLeaderBox.seed());
+  Listen<BuildLeaderEvent>([this](const BuildLeaderEvent& event) {
+    if (event.buildUnitId == buildUnitId) RefreshAll();
+  });
+  Listen<ResourceBuildEvent>([this](const ResourceBuildEvent& event) {
+    if (event.buildUnitId == buildUnitId) RefreshAll();
+  });
+}
+
+void ResourceBuildingUI::OnShow() {
+  if (uiParam() == nullptr) return Close();
+  buildUnitId = uiParam()->buildUnitId;
+  RefreshAll();
+}
+
+void ResourceBuildingUI::OnClose() { GuideManager::Instance().TryStartGuide1005(); }
+
+void ResourceBuildingUI::RefreshAll() {
+  const BuildResource* build = BuildManager::Instance().GetResourceBuild(buildUnitId);
+  if (build == nullptr) return Close();
+  auto& view = uiView();
+  view.textp标题.SetText(fmt::format("{} · {}级", build->buildName(), build->level()));
+  view.img建筑.SetSprite(AtlasEngine::Instance().GetBuildTileSprite(build->buildLvId()));
+
+  const int itemId = build->gainItemId();
+  const int output = build->GetEffectiveOutputPerYear();
+  view.img原料.SetSprite(AtlasEngine::Instance().GetItemSprite(itemId));
+  view.textp原料生产.SetText(itemId < 1 ? std::string() : fmt::format("{} {}", ItemNameOr(itemId, ""), output));
+  view.textp产出解释.SetText(BuildStewardUtil::FormatOutputExplain(
+      build->leaderId(), build->needProperty(), build->outputPerYearAtFull(), "预计年产", "实际年产"));
+
+  IndustryStewardBoxHelper::RenderSlot(
+      *leaderContainer, build->leaderId(), [this] { return buildUnitId; }, [this] { RefreshAll(); });
+
+  view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeResourceBuild(buildUnitId));
+  if (build->level() >= kResourceLevelCap) {
+    view.textp升级材料.SetText("已满级");
+    return;
+  }
+  const cfg::BuildingResourceSingle* next = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(
+      BuildUtils::GetBuildingLvId(build->buildId(), build->level() + 1));
+  view.textp升级材料.SetText(next != nullptr ? UpgradeCostText(next->LvUpNeedConsume) : std::string());
+}
+
+std::optional<Rect> ResourceBuildingUI::TryGetLeaderClickRect() const {
+  return IsAssetInit() ? IndustryStewardBoxHelper::TryGetFirstAssignClickRect(*leaderContainer) : std::nullopt;
+}
+
+std::optional<Rect> ResourceBuildingUI::TryGetStewardAreaRect() const {
+  if (!IsAssetInit() || !uiView().rtf管事区.activeInHierarchy()) return std::nullopt;
+  return uiView().rtf管事区.screenRect();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,179 @@
+#include "base/frame_clock.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/build_resource.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/map/map_drawer.h"
+#include "gameplay/map/map_state_controller.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/new_world.h"
+#include "support/test_estate.h"
+#include "support/ui/screen_test.h"
+#include "ui/framework/ui_engine.h"
+#include "ui/map/map_scene.h"
+#include "ui/map/tile_map_utils.h"
+#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
+#include "ui/screens/estate_economy/buildings/process_building_ui.h"
+#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "views/industry_building_ui_view.h"
+#include "views/process_building_ui_view.h"
+#include "views/resource_building_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kFarm = 2001000;
+constexpr int kPaddy = 3001000;
+constexpr int kMill = 3010000;
+constexpr int kRice = 10001;
+constexpr int kMilledRice = 20001;
+
+// The number at the end of a text such as "稻谷 12".
+int TrailingNumber(const TextPro& text) {
+  const std::string words = text.plainText();
+  return std::stoi(words.substr(words.find_last_of(' ') + 1));
+}
+
+class BuildingScreenTest : public ScreenTest {
+ protected:
+  BuildingScreenTest() { Launch(); }
+
+  BuildUnitId Own(int templateId, int level = 1) { return AddBuilding(&clan, templateId, {.level = level}).unitId(); }
+  int LevelOf(BuildUnitId unitId) const { return BuildManager::Instance().GetBuild(unitId)->level(); }
+  RoleBasic& Leader() const { return *RoleManager::Instance().GetRole(clan.leaderId()); }
+  int Copper() const { return ItemManager::Instance().copper(); }
+
+  Family& clan = StartNewWorld();
+};
+
+TEST_F(BuildingScreenTest, AStewardIsAppointedMovedAndDismissed) {
+  const BuildUnitId farm = Own(kFarm);
+  const BuildUnitId otherFarm = Own(kFarm);
+  Open<IndustryBuildingUI>({farm});
+  EXPECT_TRUE(Sees("效率 0%"));
+  EXPECT_TRUE(Sees("0 份"));
+  Tap(UIDefines::IndustryBuildingUI, "btnp名产玩法");
+  EXPECT_TRUE(Sees("今年暂无可增长进度（需委派管事）"));
+  TapText("确定");
+
+  // The picker belongs to the people screens; what it hands back is the pick.
+  Tap(UIDefines::IndustryBuildingUI, "btnp安排管事");
+  IndustryStewardBoxHelper::OnLeaderRoleSelected(farm, Leader().id(), {});
+  Step();
+  EXPECT_TRUE(Sees(Leader().fullName()));
+  EXPECT_TRUE(Sees("管理能力："));
+  EXPECT_FALSE(Sees("效率 0%"));
+
+  Open<IndustryBuildingUI>({otherFarm});
+  IndustryStewardBoxHelper::OnLeaderRoleSelected(otherFarm, Leader().id(), {});
+  Step();
+  EXPECT_TRUE(Sees("调任确认"));
+  TapText("确定");
+  EXPECT_EQ(BuildManager::Instance().GetIndustryNodeBuild(otherFarm)->leaderId(), Leader().id());
+  EXPECT_FALSE(BuildManager::Instance().GetIndustryNodeBuild(farm)->hasLeader());
+  EXPECT_TRUE(Sees(Leader().fullName()));
+
+  Tap(UIDefines::IndustryBuildingUI, "btnp卸任");
+  EXPECT_FALSE(BuildManager::Instance().GetIndustryNodeBuild(otherFarm)->hasLeader());
+  EXPECT_TRUE(Sees("尚无管事"));
+}
+
+TEST_F(BuildingScreenTest, AnUpgradeCostsWhatTheButtonSaysUntilTheTop) {
+  ItemProtocol::AddItem(1, 100000);
+  const BuildUnitId farm = Own(kFarm, 4);
+  auto& screen = Open<IndustryBuildingUI>({farm});
+  const int copper = Copper();
+  const int cost = std::stoi(screen.uiView().textp升级材料.plainText());
+  Tap(UIDefines::IndustryBuildingUI, "btnp建筑升级");
+  EXPECT_EQ(LevelOf(farm), 5);
+  EXPECT_EQ(Copper(), copper - cost);
+  EXPECT_TRUE(Sees("已满级"));
+  Tap(UIDefines::IndustryBuildingUI, "btnp建筑升级");
+  EXPECT_EQ(LevelOf(farm), 5);
+  EXPECT_EQ(Copper(), copper - cost);
+
+  const BuildUnitId paddy = Own(kPaddy, 9);
+  auto& field = Open<ResourceBuildingUI>({paddy});
+  const int fieldCost = std::stoi(field.uiView().textp升级材料.plainText());
+  Tap(UIDefines::ResourceBuildingUI, "btnp建筑升级");
+  EXPECT_EQ(LevelOf(paddy), 10);
+  EXPECT_EQ(Copper(), copper - cost - fieldCost);
+  EXPECT_TRUE(Sees("已满级"));
+}
+
+TEST_F(BuildingScreenTest, FieldsAndWorkshopsTakeNoSteward) {
+  const BuildUnitId paddy = Own(kPaddy);
+  Open<ResourceBuildingUI>({paddy});
+  EXPECT_TRUE(Sees("效率 100%"));
+  IndustryStewardBoxHelper::OnLeaderRoleSelected(paddy, Leader().id(), {});
+  Wait(0.3f);
+  EXPECT_TRUE(Sees("原料/加工建筑暂不安排管事"));
+  EXPECT_FALSE(BuildManager::Instance().GetResourceBuild(paddy)->hasLeader());
+}
+
+TEST_F(BuildingScreenTest, TheScreensPromiseWhatTheYearsHarvestGives) {
+  const BuildUnitId paddy = Own(kPaddy, 3);
+  const BuildUnitId mill = Own(kMill);
+  const int yearlyRice = TrailingNumber(Open<ResourceBuildingUI>({paddy}).uiView().textp原料生产);
+  auto& workshop = Open<ProcessBuildingUI>({mill});
+  const int available = TrailingNumber(workshop.uiView().textp原料生产);
+  const int milled = TrailingNumber(workshop.uiView().textp加工数量);
+  EXPECT_GT(milled, 0);
+  EXPECT_LE(available, yearlyRice);
+  EXPECT_EQ(workshop.uiView().go原料不足.activeSelf(), milled < TrailingNumber(workshop.uiView().textp本建筑加工数量));
+
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer();
+  const auto produced = [&](int itemId) {
+    for (const auto& entry : ledger.productionEntries) {
+      if (entry.itemId == itemId) return entry.amount;
+    }
+    return 0;
+  };
+  EXPECT_EQ(produced(kMilledRice), milled);
+  EXPECT_EQ(produced(kRice), yearlyRice - milled);
+
+  UIManager::Instance().CloseAll();
+  PassYears(1);
+  EXPECT_EQ(BuildManager::Instance().UncollectedSaleCopperCount(), ledger.expectedSaleCopper);
+  const int copper = Copper();
+  BuildProtocol::HarvestUncollectedSaleCopper();
+  Wait(0.5f);
+  EXPECT_EQ(Copper(), copper + ledger.expectedSaleCopper);
+}
+
+TEST_F(BuildingScreenTest, ScreensCloseWithoutTheirBuilding) {
+  UIManager::Instance().Show<IndustryBuildingUI>();
+  Step(3);
+  EXPECT_FALSE(IsShown<IndustryBuildingUI>());
+
+  const BuildUnitId mill = Own(kMill);
+  Open<ProcessBuildingUI>({mill});
+  BuildProtocol::DemolishProcessBuild(clan.familyId(), mill);
+  Open<ProcessBuildingUI>({mill});
+  EXPECT_FALSE(IsShown<ProcessBuildingUI>());
+}
+
+TEST_F(BuildingScreenTest, TappingABuildingOnTheMapOpensItsScreen) {
+  UIEngine::Instance().gameStartBg().SetActive(false);
+  MapScene scene;
+  MapDrawer::DrawAll();
+  MapStateController& states = MapStateController::Instance();
+  states.ChangeState2Normal();
+  const Subscription tick = FrameClock::OnUpdate([&states] { states.Update(); });
+  const BuildBasic& paddy = AddBuilding(&clan, kPaddy);
+  MapDrawer::DrawAll();
+  scene.cameraMovement().SetCameraPositionAndZoom(TileMapUtils::GetWorldPositionFromGrid(paddy.pos()), 3);
+  Step();
+  TapAt(TileMapUtils::GetScreenPosFromGrid(paddy.pos()));
+  Wait(0.5f);
+  EXPECT_TRUE(IsShown<ResourceBuildingUI>());
+}
+
+}  // namespace
+}  // namespace qelmara
