@@ -41,6 +41,15 @@ class MapToolTest(unittest.TestCase):
         self.assertEqual(exports.spawns(world), "1\t0,0,0\n2\t1,1,0\n")
         self.assertEqual(exports.ground_types(world), "P2\n2 2\n6\n5 6\n0 1\n")
 
+    def test_queries_read_the_layers_and_lists(self):
+        world = World(SMALL)
+        world.set_flip(1, 0, 1)
+        self.assertEqual(world.list_builds(), "[0] ID:7 位置:1,0,0 模板:4003000")
+        self.assertEqual(world.builds[0].flip_x, 1)
+        self.assertEqual((world.market_at(0, 0), world.market_at(1, 1)), (1, 0))
+        self.assertEqual(world.spawn_at(1), "0,0,0")
+        self.assertRaises(MapError, world.spawn_at, 2)
+
     def test_two_markets_in_one_area_are_an_error(self):
         world = World(SMALL)
         world.add_build(MARKET_TEMPLATE, 0, 0)

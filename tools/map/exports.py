@@ -14,15 +14,18 @@ SPAWN_COLOURS = [(0.85, 0.32, 0.32), (0.32, 0.65, 0.85), (0.9, 0.72, 0.25), (0.4
 
 
 def buildings(world):
+    """The rows of TbBuildArea, tab-separated: unit id, template, cell, mirrored, level."""
     return "".join(f"{b.unit_id}\t{b.template_id}\t{b.x},{b.y},0\t{b.flip_x}\t{b.level}\n" for b in world.builds)
 
 
 def markets(world):
+    """The rows of TbTradeArea, tab-separated: id, name, the market's unit id, the cells."""
     return "".join(f"{market.id}\t{market.name}\t{world.market_building_of(market) or ''}\t"
                    + "".join(f"{x},{y},0;" for x, y in world.cells_of(market)) + "\n" for market in world.markets)
 
 
 def spawns(world):
+    """The start points, tab-separated: id, cell."""
     if not world.spawns:
         raise MapError("[SpawnPointConfigs] 出生点列表为空，无法导出")
     return "".join(f"{spawn.id}\t{spawn.x},{spawn.y},0\n" for spawn in world.spawns)

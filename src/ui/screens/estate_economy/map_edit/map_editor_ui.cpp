@@ -164,12 +164,13 @@ void MapEditorUI::ShowLaneBuy() {
 
 void MapEditorUI::BindScenicChestIconForLandBuyBox(MapLandBuyBox& box) const {
   ApplyScenicChestSprite(box.img宝箱, box.buyPos);
-  const auto* chest = OpenChestAt(box.buyPos);
-  if (chest != nullptr && chest->Quality == ScenicChestRuntimeEntry::kQualityScenic) {
-    if (!box.vfx特效.IsPlaying()) box.vfx特效.Play();
-  } else {
-    box.vfx特效.Stop();
-  }
+  ApplyScenicChestQualityVfx(box.vfx特效, box.buyPos);
+}
+
+void MapEditorUI::ApplyScenicChestQualityVfx(engine::UIParticlePlayer& effect, Cell cell) const {
+  const auto* chest = OpenChestAt(cell);
+  if (chest == nullptr || chest->Quality != ScenicChestRuntimeEntry::kQualityScenic) return effect.Stop();
+  if (!effect.IsPlaying()) effect.Play();
 }
 
 void MapEditorUI::ApplyScenicChestSprite(engine::Image& image, Cell cell) const {

@@ -15,6 +15,7 @@ class MapLandBuyBox;
 class MapChestBoxView;
 namespace engine {
 class Image;
+class UIParticlePlayer;
 }  // namespace engine
 
 struct MapEditorUIParam {
@@ -62,6 +63,8 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   void RefreshMapChestBoxes();
   void BindScenicChestIconForLandBuyBox(MapLandBuyBox& box) const;
   void ApplyScenicChestSprite(engine::Image& image, Cell cell) const;
+  // Only a gold chest sparkles.
+  void ApplyScenicChestQualityVfx(engine::UIParticlePlayer& effect, Cell cell) const;
   void RefreshBuildableGridIfActive();
   void OnGridEvent();
   void OnPlaceClick();
