@@ -6,6 +6,7 @@
 #include "messages/main.h"
 #include "messages/scenic_chest.h"
 #include "support/notify_recorder.h"
+#include "support/test_clans.h"
 #include "support/test_map.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
@@ -168,6 +169,26 @@ TEST_F(MapEditingTest, AChestOnOwnLandIsClaimedOnce) {
   EXPECT_EQ(notify.lastTip(), "获得 10 点家族威望");
   EXPECT_THROW(Tap(UIDefines::MapEditorUI, "btnp宝箱"), std::exception) << "its box is gone";
   EXPECT_TRUE(ScenicChestManager::Instance().IsScenicChestRewardClaimed(1));
+}
+
+TEST_F(MapEditingTest, TheLandLessonPicksTwoNeighbouringDryCellsOnOffer) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto pair = overlay().TryPickGuideBuyLandPair();
+    ASSERT_TRUE(pair);
+    const auto [first, second] = *pair;
+    EXPECT_EQ(HexMetrics::GetDistance(first, second), 1);
+    for (const Cell cell : {first, second}) {
+      EXPECT_TRUE(overlay().TryGetBuyButtonRect(cell));
+      EXPECT_NE(cell, kRiver) << "water makes a poor first field";
+    }
+  }
+  Family& rival = MakeRivalClan({.cells = {{0, 7}}});
+  for (const Cell cell : HexMetrics::GetNeighbors(kHome)) {
+    if (cell != kRiver) rival.AddPos(cell);
+  }
+  EXPECT_FALSE(overlay().TryPickGuideBuyLandPair()) << "only the river is left";
 }
 
 }  // namespace
