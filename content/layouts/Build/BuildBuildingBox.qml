@@ -16,6 +16,7 @@ Card {
             y: 24
             width: 252
             height: 252
+            clip: true
 
             // Centred on its slot, so that a picture's own offset is its whole position.
             Item {
@@ -23,7 +24,7 @@ Card {
                 width: parent.width
                 height: parent.height
 
-                Picture { objectName: "img建筑"; anchors.fill: parent; anchors.margins: 6 }
+                Picture { objectName: "img建筑"; anchors.fill: parent; anchors.margins: -36 }
             }
         }
         Heading { objectName: "textp建筑名称"; x: 304; y: 28 }
