@@ -16,12 +16,15 @@
 #include "engine/layouts.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
+#include "gameplay/newgame/load_manager.h"
+#include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "ui/framework/red_dot/red_dot_manager.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
+#include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/popups/notify_presenter.h"
 
 namespace qelmara {
@@ -46,6 +49,11 @@ void GameLaunch::OnCreated() {
   engine::AssetEngine::Instance().PreloadAssets(SceneValues::Current().preloadAssetPaths);
   UIEngine::Instance().gameStartBg().SetActive(true);
   NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
+  LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
+  TapTapCloudSaveService::Instance().SetIsInGame([] {
+    const LoadManager& loads = LoadManager::Instance();
+    return loads.isLoading() || loads.isInGame();
+  });
   tick_ = FrameClock::OnUpdate([this] { Update(); });
   StartRoutine(StartUp());
 }

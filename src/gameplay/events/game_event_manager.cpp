@@ -4,6 +4,14 @@
 
 namespace qelmara {
 
+void GameEventManager::LoadGraphsAsync() { Unbuilt("narrative events"); }
+
+// With no graphs to read there is nothing to wait for.
+bool GameEventManager::IsGraphsLoaded() const {
+  Unbuilt("narrative events");
+  return true;
+}
+
 GameEventInstance* GameEventManager::TryActivateAndShowUI(int, const std::optional<GameEventActivationContext>&) {
   Unbuilt("narrative events");
   return nullptr;

@@ -22,6 +22,9 @@ struct GameEventActivationContext {
 // Runs the narrative events.
 class GameEventManager : public Singleton<GameEventManager> {
  public:
+  // Starts reading the event graphs; IsGraphsLoaded tells when they are there.
+  void LoadGraphsAsync();
+  bool IsGraphsLoaded() const;
   GameEventInstance* TryActivateAndShowUI(int graphId,
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
   GameEventInstance* TryActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);

@@ -1,0 +1,47 @@
+#include "gameplay/newgame/load_manager.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "ui/screens/main/opening_black_ui.h"
+#include "ui/screens/main/save_slot_ui.h"
+
+namespace qelmara {
+namespace {
+
+void PlayIntoNewGame(ShotDriver& ui, bool save) {
+  ui.Open<OpeningBlackUI>({MakeChoices()});
+  ui.Wait(2);
+  if (save) ui.Save("OpeningBlackUI_Typing", 0);
+  ui.Tap(UIDefines::OpeningBlackUI, "btnpClick");
+  if (save) ui.Save("OpeningBlackUI");
+  ui.Tap(UIDefines::OpeningBlackUI, "btnpClick");
+  if (save) ui.Save("DialogUI_Opening");
+  ui.Tap(UIDefines::DialogUI, "btnp下一步");
+  if (save) ui.Save("DialogUI_OpeningOrigins");
+  ui.TapText("行商子弟");
+  ui.Tap(UIDefines::DialogUI, "btnp下一步");
+  ui.TapText("能写会算");
+  ui.Tap(UIDefines::DialogUI, "btnp下一步");
+  if (save) ui.Save("DialogUI_OpeningGuide");
+  ui.TapText("不必了");
+  ui.Tap(UIDefines::DialogUI, "btnp下一步");
+  if (save) ui.Save("SaveSlotUI_Pick");
+  ui.Tap(UIDefines::SaveSlotUI, "btnp保存", 1);
+  ui.WaitUntil([] { return LoadManager::Instance().isInGame(); });
+}
+
+}  // namespace
+
+SHOT(NewGameRoad) {
+  PlayIntoNewGame(ui, true);
+  ui.Save("NewGameMap", 1);
+}
+
+SHOT(SaveSlotUI) {
+  PlayIntoNewGame(ui, false);
+  LoadManager::Instance().ReturnToMainMenu();
+  ui.WaitUntil([] { return UIManager::Instance().IsUIShow<MainMenuUI>(); });
+  ui.TapText("读取存档");
+  ui.Save("SaveSlotUI");
+}
+
+}  // namespace qelmara

@@ -1,0 +1,202 @@
+#include <fstream>
+
+#include "core/global_defines.h"
+#include "core/preferences.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/newgame/load_manager.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "persistence/save_manager.h"
+#include "persistence/save_slot_manager.h"
+#include "persistence/save_utils.h"
+#include "platform/ads/ad_privacy_settings.h"
+#include "support/log_capture.h"
+#include "support/ui/screen_test.h"
+#include "ui/map/map_scene.h"
+#include "ui/screens/main/loading_ui.h"
+#include "ui/screens/main/opening_black_ui.h"
+#include "ui/screens/main/save_slot_ui.h"
+
+namespace qelmara {
+namespace {
+
+NewSaveData Choices(std::string familyName, std::string playerName) {
+  NewSaveData choices;
+  choices.avatarComponent = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  choices.familyName = std::move(familyName);
+  choices.playerName = std::move(playerName);
+  return choices;
+}
+
+std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
+
+class FrontEndTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    LaunchToSplash();
+    WaitUntil([this] { return IsShown<MainMenuUI>(); });
+  }
+
+  // The story, the talk and the slot, as a player taps them. The origin and the talent are the nth offered.
+  void PlayOpening(NewSaveData choices, int slot, int origin = 0, int talent = 0, bool guide = false) {
+    Open<OpeningBlackUI>({std::move(choices)});
+    Tap(UIDefines::OpeningBlackUI, "btnpClick");  // The whole text at once.
+    Tap(UIDefines::OpeningBlackUI, "btnpClick");  // The talk.
+    Tap(UIDefines::DialogUI, "btnp下一步");
+    Tap(UIDefines::DialogUI, "btnp按钮", origin);
+    Tap(UIDefines::DialogUI, "btnp下一步");
+    Tap(UIDefines::DialogUI, "btnp按钮", talent);
+    Tap(UIDefines::DialogUI, "btnp下一步");
+    Tap(UIDefines::DialogUI, "btnp按钮", guide ? 0 : 1);
+    Tap(UIDefines::DialogUI, "btnp下一步");
+    ASSERT_TRUE(IsShown<SaveSlotUI>());
+    PickSlot(slot);
+  }
+
+  void PickSlot(int slot) {
+    const auto& slots = SaveSlotManager::Instance().GetAllSlots();
+    // Rows before this one that are taken offer 覆盖 in place of 在此开局.
+    int nth = 0;
+    for (int i = 1; i < slot; ++i) nth += slots[i - 1] ? 0 : 1;
+    Tap(UIDefines::SaveSlotUI, slots[slot - 1] ? "btnp覆盖" : "btnp保存", slots[slot - 1] ? slot - 1 - nth : nth);
+  }
+
+  void WaitForGame() {
+    WaitUntil([] { return LoadManager::Instance().isInGame() && !LoadManager::Instance().isLoading(); });
+    Step(2);
+  }
+
+  void BackToMenu() {
+    LoadManager::Instance().ReturnToMainMenu();
+    WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
+    Step(2);
+  }
+};
+
+TEST_F(FrontEndTest, ANewGameByTapsReachesTheMapAndSavesItsSlot) {
+  PlayOpening(Choices("沈", "清和"), 1, /*origin=*/2, /*talent=*/2);
+  EXPECT_TRUE(IsShown<LoadingUI>());
+  WaitForGame();
+
+  EXPECT_FALSE(IsShown<LoadingUI>());
+  EXPECT_FALSE(IsShown<OpeningBlackUI>());
+  EXPECT_NE(MapScene::Current(), nullptr);
+  ASSERT_NE(FamilyManager::Instance().myFamily(), nullptr);
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "沈");
+  EXPECT_EQ(Copper(), 2500);  // The merchant's son.
+  EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 1);
+  const auto slot = SaveSlotManager::Instance().GetAllSlots()[0];
+  ASSERT_TRUE(slot.has_value());
+  EXPECT_EQ(slot->family_name(), "沈");
+  EXPECT_TRUE(Sees("本机保存成功"));
+}
+
+TEST_F(FrontEndTest, ContinueFindsTheSameWorldAndASecondGameNothingOfTheFirst) {
+  PlayOpening(Choices("沈", "清和"), 1, /*origin=*/2);
+  WaitForGame();
+  const RoleBasic* founder = RoleManager::Instance().mainRole();
+  ASSERT_NE(founder, nullptr);
+  const std::string founderName = founder->fullName();
+  const int rivals = static_cast<int>(FamilyManager::Instance().GetFamilies().size());
+  const Cell home = FamilyManager::Instance().myFamily()->centerPos();
+
+  BackToMenu();
+  EXPECT_EQ(MapScene::Current(), nullptr);
+  EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 0);
+  TapText("继续游戏");
+  WaitForGame();
+  EXPECT_EQ(RoleManager::Instance().mainRole()->fullName(), founderName);
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->centerPos(), home);
+  EXPECT_EQ(std::ssize(FamilyManager::Instance().GetFamilies()), rivals);
+  EXPECT_EQ(Copper(), 2500);
+  EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 1);
+
+  BackToMenu();
+  PlayOpening(Choices("韩", "子衡"), 2, /*origin=*/0);
+  WaitForGame();
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "韩");
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->GetAliveRoleCount(), 1);
+  EXPECT_EQ(Copper(), 1000);  // Only this founder's purse.
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) EXPECT_NE(role->fullName(), founderName);
+  EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 2);
+  EXPECT_EQ(SaveSlotManager::Instance().GetAllSlots()[0]->family_name(), "沈");
+}
+
+TEST_F(FrontEndTest, AWorldThatCannotBeBuiltReturnsToTheMenuAndSavesNothing) {
+  const LogCapture log;
+  NewSaveData broken = Choices("沈", "清和");
+  broken.selectSpawnIndex = 99;
+  PlayOpening(std::move(broken), 3);
+  WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
+  Step(3);
+
+  EXPECT_TRUE(Sees("开局失败，已返回主菜单"));
+  EXPECT_FALSE(IsShown<LoadingUI>());
+  EXPECT_FALSE(LoadManager::Instance().isInGame());
+  EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 0);
+  EXPECT_FALSE(SaveSlotManager::Instance().GetAllSlots()[2].has_value());
+}
+
+TEST_F(FrontEndTest, ABrokenSlotGivesItsTipAndLeavesTheOthersPlayable) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  BackToMenu();
+  PlayOpening(Choices("韩", "子衡"), 2);
+  WaitForGame();
+  BackToMenu();
+
+  const auto file = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(1));
+  for (const std::string& bytes : {std::string(), std::string("\x08\x96\x01 not a save at all", 20)}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    const LogCapture log;
+    TapText("读取存档");
+    Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
+    WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
+    Step(3);
+    EXPECT_TRUE(Sees("存档加载失败，已返回主菜单"));
+    EXPECT_FALSE(LoadManager::Instance().isInGame());
+    EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 0);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    Wait(3);  // The tip fades.
+  }
+
+  TapText("读取存档");
+  Tap(UIDefines::SaveSlotUI, "btnp读取", 1);
+  WaitForGame();
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "韩");
+}
+
+TEST_F(FrontEndTest, LoadingMovesOnlyForwardAndKeepsThePlayersOwnSettings) {
+  Preferences& preferences = Preferences::Instance();
+  preferences.SetInt("MusicMute", 1);
+  preferences.SetInt(AdPrivacySettings::PersonalizedAdsKey, 0);
+  preferences.SetInt("Affair_SeenOpportunityInstanceIds", 7);
+
+  PlayOpening(Choices("沈", "清和"), 1);
+  std::vector<float> progress;
+  const std::shared_ptr<const ILoadData> job = UIManager::Instance().GetUI<LoadingUI>()->uiParam()->loadData;
+  while (!LoadManager::Instance().isInGame()) {
+    if (progress.empty() || progress.back() != job->loadProgress()) progress.push_back(job->loadProgress());
+    Step();
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(progress));
+  EXPECT_EQ(progress.back(), 1);
+  EXPECT_EQ(preferences.GetInt("MusicMute"), 1);
+  EXPECT_FALSE(AdPrivacySettings::PersonalizedAdsEnabled());
+  EXPECT_FALSE(preferences.HasKey("Affair_SeenOpportunityInstanceIds"));
+}
+
+TEST_F(FrontEndTest, ASecondRequestWhileLoadingIsIgnored) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  LoadManager::Instance().StartNewGame(Choices("韩", "子衡"));
+  LoadManager::Instance().ReturnToMainMenu();
+  WaitForGame();
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "沈");
+}
+
+}  // namespace
+}  // namespace qelmara
