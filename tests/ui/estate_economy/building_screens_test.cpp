@@ -21,6 +21,7 @@
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
 #include "views/industry_building_ui_view.h"
 #include "views/process_building_ui_view.h"
 #include "views/resource_building_ui_view.h"
@@ -62,22 +63,26 @@ TEST_F(BuildingScreenTest, AStewardIsAppointedMovedAndDismissed) {
   EXPECT_TRUE(Sees("今年暂无可增长进度（需委派管事）"));
   TapText("确定");
 
-  // The picker belongs to the people screens; what it hands back is the pick.
   Tap(UIDefines::IndustryBuildingUI, "btnp安排管事");
-  IndustryStewardBoxHelper::OnLeaderRoleSelected(farm, Leader().id(), {});
-  Step();
-  EXPECT_TRUE(Sees(Leader().fullName()));
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick");
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  const RoleBasic* steward =
+      RoleManager::Instance().GetRole(BuildManager::Instance().GetIndustryNodeBuild(farm)->leaderId());
+  ASSERT_NE(steward, nullptr);
+  EXPECT_TRUE(Sees(steward->fullName()));
   EXPECT_TRUE(Sees("管理能力："));
   EXPECT_FALSE(Sees("效率 0%"));
 
+  // The picker lists only the idle unless told otherwise, so a transfer is picked here directly.
   Open<IndustryBuildingUI>({otherFarm});
-  IndustryStewardBoxHelper::OnLeaderRoleSelected(otherFarm, Leader().id(), {});
+  IndustryStewardBoxHelper::OnLeaderRoleSelected(otherFarm, steward->id(), {});
   Step();
   EXPECT_TRUE(Sees("调任确认"));
   TapText("确定");
-  EXPECT_EQ(BuildManager::Instance().GetIndustryNodeBuild(otherFarm)->leaderId(), Leader().id());
+  EXPECT_EQ(BuildManager::Instance().GetIndustryNodeBuild(otherFarm)->leaderId(), steward->id());
   EXPECT_FALSE(BuildManager::Instance().GetIndustryNodeBuild(farm)->hasLeader());
-  EXPECT_TRUE(Sees(Leader().fullName()));
+  EXPECT_TRUE(Sees(steward->fullName()));
 
   Tap(UIDefines::IndustryBuildingUI, "btnp卸任");
   EXPECT_FALSE(BuildManager::Instance().GetIndustryNodeBuild(otherFarm)->hasLeader());
