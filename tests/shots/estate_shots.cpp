@@ -1,10 +1,12 @@
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_estate.h"
+#include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
@@ -36,6 +38,26 @@ struct Estate {
 };
 
 }  // namespace
+
+SHOT(BuildSelectPerfectUI) {
+  const Estate estate;
+  AddBuilding(FamilyManager::Instance().myFamily(), 3001000, {.level = 7});
+  ui.Open<BuildSelectPerfectUI>();
+}
+
+SHOT(BuildSelectPerfectUIOfAnotherFamily) {
+  StartNewWorld();
+  ui.Open<BuildSelectPerfectUI>({FamilyManager::Instance().GetNpcFamilies().front()->familyId()});
+  ui.Save("BuildSelectPerfectUIOfAnotherFamily");
+}
+
+SHOT(BuildSelectPerfectUIOneClick) {
+  const Estate estate;
+  AddBuilding(FamilyManager::Instance().myFamily(), 3001000, {.level = 7});
+  ui.Open<BuildSelectPerfectUI>();
+  ui.Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  ui.Save("BuildSelectPerfectUIOneClick");
+}
 
 SHOT(IndustryBuildingUI) { ui.Open<IndustryBuildingUI>({Estate().farm}); }
 SHOT(ResourceBuildingUI) { ui.Open<ResourceBuildingUI>({Estate().paddy}); }

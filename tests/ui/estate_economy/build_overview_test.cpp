@@ -1,0 +1,123 @@
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "support/new_world.h"
+#include "support/test_estate.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
+#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "views/build_select_perfect_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kPaddy = 3001000;
+constexpr int kMill = 3010000;
+
+class BuildOverviewTest : public ScreenTest {
+ protected:
+  BuildOverviewTest() { Launch(); }
+
+  BuildUnitId Own(int templateId, int level = 1) { return AddBuilding(&clan, templateId, {.level = level}).unitId(); }
+  int LevelOf(BuildUnitId unitId) const { return BuildManager::Instance().GetBuild(unitId)->level(); }
+  ItemManager& items = ItemManager::Instance();
+  void SetCopper(int count) {
+    items.ForceRemoveCopper(items.copper());
+    ItemProtocol::AddItem(1, count);
+  }
+  BuildProtocol::OneClickMaxPlan PlanFor(std::vector<BuildUnitId> unitIds) const {
+    return BuildProtocol::BuildOneClickMaxPlan(BuildProtocol::OneClickMaxKind::Resource, unitIds);
+  }
+
+  Family& clan = StartNewWorld();
+};
+
+TEST_F(BuildOverviewTest, EverythingIsRaisedAtOnceForThePriceShown) {
+  const BuildUnitId high = Own(kPaddy, 7);
+  const BuildUnitId low = Own(kPaddy, 3);
+  SetCopper(1000000);
+  const BuildProtocol::OneClickMaxPlan plan = PlanFor({high, low});
+  ASSERT_EQ(plan.fullYuanbaoCost, 0);
+  Open<BuildSelectPerfectUI>();
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  EXPECT_TRUE(Sees("是否要将所有原料建筑升到满级？"));
+  EXPECT_TRUE(Sees(std::to_string(plan.fullCopperCost)));
+  TapText("全部升级");
+  EXPECT_EQ(LevelOf(high), 10);
+  EXPECT_EQ(LevelOf(low), 10);
+  EXPECT_EQ(items.copper(), 1000000 - plan.fullCopperCost);
+  EXPECT_FALSE(UIManager::Instance().GetUI<BuildSelectPerfectUI>()->uiView().btnp一键满级.activeSelf());
+  EXPECT_EQ(UIManager::Instance().GetUI<BuildSelectPerfectUI>()->uiView().rtf角色.size().y,
+            BuildSelectPerfectUI::ScrollHeightWithoutMaxBtn);
+}
+
+TEST_F(BuildOverviewTest, ThePartialUpgradeSpendsTheCopperOnTheLowestFirst) {
+  const BuildUnitId high = Own(kPaddy, 7);
+  const BuildUnitId low = Own(kPaddy, 3);
+  SetCopper(0);
+  Open<BuildSelectPerfectUI>();
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  TapText("部分升级");
+  EXPECT_EQ(LevelOf(low), 3);
+  EXPECT_EQ(LevelOf(high), 7);
+  // The shortage offers an exchange instead.
+  TapText("取消");
+
+  const BuildProtocol::OneClickMaxPlan plan = PlanFor({high, low});
+  EXPECT_EQ(plan.fullCopperCost, 0);
+  EXPECT_GT(plan.fullYuanbaoCost, 0);
+  SetCopper(plan.partialCopperCost);
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  TapText("部分升级");
+  EXPECT_EQ(LevelOf(low), 4);
+  EXPECT_EQ(LevelOf(high), 7);
+  EXPECT_EQ(items.copper(), 0);
+}
+
+TEST_F(BuildOverviewTest, ThePlayersOwnLeadToTheirScreensInOrderOfNeed) {
+  Own(kPaddy, 2);
+  const BuildUnitId newer = Own(kPaddy, 2);
+  Own(kMill);
+  SetCopper(0);
+  auto& screen = Open<BuildSelectPerfectUI>();
+  EXPECT_TRUE(screen.uiView().btnp原料.GetBool("selected"));
+  EXPECT_TRUE(Sees("共 2 座建筑"));
+
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp前往", 0);
+  ASSERT_TRUE(IsShown<ResourceBuildingUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<ResourceBuildingUI>()->uiParam()->buildUnitId, newer);
+  UIManager::Instance().Close<ResourceBuildingUI>();
+
+  TapText("学堂");
+  EXPECT_TRUE(Sees("共 0 座建筑"));
+  EXPECT_TRUE(screen.uiView().go空.activeSelf());
+  EXPECT_FALSE(screen.uiView().btnp一键满级.activeSelf());
+}
+
+TEST_F(BuildOverviewTest, AWorkshopThatCanRiseOpensItsTab) {
+  Own(kPaddy, 10);
+  Own(kMill);
+  SetCopper(1000000);
+  auto& screen = Open<BuildSelectPerfectUI>();
+  EXPECT_TRUE(screen.uiView().btnp加工.GetBool("selected"));
+}
+
+TEST_F(BuildOverviewTest, AnotherFamilysBuildingsAreOnlyLocated) {
+  const Family& other = *FamilyManager::Instance().GetNpcFamilies().front();
+  SetCopper(1000000);
+  auto& screen = Open<BuildSelectPerfectUI>({other.familyId()});
+  EXPECT_TRUE(screen.uiView().btnp原料.GetBool("selected"));
+  EXPECT_FALSE(screen.uiView().btnp一键满级.activeSelf());
+  EXPECT_TRUE(Sees("定位"));
+  EXPECT_FALSE(Sees("前往"));
+  EXPECT_TRUE(Sees("未知"));
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp前往", 0);
+  EXPECT_FALSE(IsShown<ResourceBuildingUI>());
+}
+
+}  // namespace
+}  // namespace qelmara
