@@ -10,22 +10,23 @@ namespace {
 
 using Steps = std::array<Cell, 6>;
 
-constexpr Steps kStepsFromEvenRow{{{0, 1}, {1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
-constexpr Steps kStepsFromOddRow{{{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}}};
-constexpr Steps kCubeDirections{{{0, 1, -1}, {1, 0, -1}, {1, -1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, 1, 0}}};
+// By direction. Each is named for the parity opposite to the rows it serves: oddRowOffsets is read for even rows.
+constexpr Steps oddRowOffsets{{{0, 1}, {1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
+constexpr Steps evenRowOffsets{{{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}}};
+constexpr Steps cubeDirections{{{0, 1, -1}, {1, 0, -1}, {1, -1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, 1, 0}}};
 
 // Keeps a line that runs along cell edges off the exact ties.
-constexpr Vec3 kLineNudge{0.000001f, 0.000002f, -0.000003f};
+constexpr Vec3 lineNudge{0.000001f, 0.000002f, -0.000003f};
 
 Vec3 Nudged(Cell cube) {
-  return {static_cast<float>(cube.x) + kLineNudge.x, static_cast<float>(cube.y) + kLineNudge.y,
-          static_cast<float>(cube.z) + kLineNudge.z};
+  return {static_cast<float>(cube.x) + lineNudge.x, static_cast<float>(cube.y) + lineNudge.y,
+          static_cast<float>(cube.z) + lineNudge.z};
 }
 
 }  // namespace
 
 Cell HexMetrics::GetNeighbor(Cell cell, HexDirection direction) {
-  return cell + ((cell.y & 1) != 0 ? kStepsFromOddRow : kStepsFromEvenRow)[static_cast<int>(direction)];
+  return cell + ((cell.y & 1) != 0 ? evenRowOffsets : oddRowOffsets)[static_cast<int>(direction)];
 }
 
 std::array<Cell, 6> HexMetrics::GetNeighbors(Cell cell) {
@@ -45,7 +46,7 @@ HexDirection HexMetrics::GetDirection(Cell from, Cell to) {
 HexDirection HexMetrics::GetApproxDirection(Cell from, Cell to) {
   const Cell delta = OffsetToCube(to) - OffsetToCube(from);
   return std::ranges::max(kHexDirections, {}, [&](HexDirection direction) {
-    const Cell step = kCubeDirections[static_cast<int>(direction)];
+    const Cell step = cubeDirections[static_cast<int>(direction)];
     return delta.x * step.x + delta.y * step.y + delta.z * step.z;
   });
 }

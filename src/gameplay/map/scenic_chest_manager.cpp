@@ -19,8 +19,8 @@ void ScenicChestManager::Load(msg::GameMainData& data) {
     entries_.push_back({saved.uid(), saved.grid_x(), saved.grid_y(), saved.quality(), saved.get_reward()});
   }
   for (auto& entry : entries_) {
-    entryByUid_[entry.Uid] = &entry;
-    entryByCell_[{entry.GridX, entry.GridY}] = &entry;
+    entryByCoordinateId_[entry.Uid] = &entry;
+    entryByGridKey_[PackGridKey(entry.GridX, entry.GridY)] = &entry;
   }
 }
 
@@ -37,19 +37,19 @@ void ScenicChestManager::Save(msg::GameMainData& data) {
 }
 
 void ScenicChestManager::ClearRuntime() {
-  entryByUid_.clear();
-  entryByCell_.clear();
+  entryByCoordinateId_.clear();
+  entryByGridKey_.clear();
   entries_.clear();
 }
 
 ScenicChestRuntimeEntry* ScenicChestManager::GetScenicChestRuntimeEntry(int uid) const {
-  const auto found = entryByUid_.find(uid);
-  return found != entryByUid_.end() ? found->second : nullptr;
+  const auto found = entryByCoordinateId_.find(uid);
+  return found != entryByCoordinateId_.end() ? found->second : nullptr;
 }
 
 ScenicChestRuntimeEntry* ScenicChestManager::GetScenicChestRuntimeEntryAtGrid(Cell cell) const {
-  const auto found = entryByCell_.find({cell.x, cell.y});
-  return found != entryByCell_.end() ? found->second : nullptr;
+  const auto found = entryByGridKey_.find(PackGridKey(cell.x, cell.y));
+  return found != entryByGridKey_.end() ? found->second : nullptr;
 }
 
 bool ScenicChestManager::IsScenicChestRewardClaimed(int uid) const {

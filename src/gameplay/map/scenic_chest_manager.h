@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -32,11 +33,16 @@ class ScenicChestManager : public Singleton<ScenicChestManager>, public ISave {
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntryAtGrid(Cell cell) const;
   bool IsScenicChestRewardClaimed(int uid) const;
   int GetScenicChestQuality(int uid) const;
+  // y counts as unsigned, so that negative cells have keys of their own.
+  static std::int64_t PackGridKey(int x, int y) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+                                     static_cast<std::uint32_t>(y));
+  }
 
  private:
   std::vector<ScenicChestRuntimeEntry> entries_;  // In saved order.
-  std::unordered_map<int, ScenicChestRuntimeEntry*> entryByUid_;
-  std::unordered_map<Cell, ScenicChestRuntimeEntry*> entryByCell_;
+  std::unordered_map<int, ScenicChestRuntimeEntry*> entryByCoordinateId_;
+  std::unordered_map<std::int64_t, ScenicChestRuntimeEntry*> entryByGridKey_;
 };
 
 }  // namespace qelmara

@@ -23,8 +23,14 @@ engine::Sprite MapResourceExplorer::GetBuildSprite(int buildId, int level) {
     return {};
   }
   engine::Sprite art = engine::FindSprite(kAtlas, row->ResName);
-  if (!art) LogError("不存在建筑：Assets/ABs/{}/{}.png", kAtlas, row->ResName);
+  if (!art) LogError("不存在建筑：{}", *GetBuildResPath(buildId, level));
   return art;
+}
+
+std::optional<std::string> MapResourceExplorer::GetBuildResPath(int buildId, int level) {
+  const auto* row = Table<cfg::TbBuilding>().GetDataBymain_id_lv(buildId, level);
+  if (row == nullptr) return std::nullopt;
+  return fmt::format("Assets/ABs/{}/{}.png", kAtlas, row->ResName);
 }
 
 Rect MapResourceExplorer::GetBuildArea(Vec2 cellCenter) {

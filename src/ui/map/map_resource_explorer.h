@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/bitmap.h"
 
 namespace qelmara {
@@ -8,6 +11,8 @@ namespace qelmara {
 class MapResourceExplorer {
  public:
   static engine::Sprite GetBuildSprite(int buildId, int level = 1);
+  // None when the template has no picture for that level.
+  static std::optional<std::string> GetBuildResPath(int buildId, int level);
   // Where a building's picture lies when its cell's centre is at a world point.
   static Rect GetBuildArea(Vec2 cellCenter);
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/rounding.h"
+#include "ui/map/tile_map_utils.h"
 
 namespace qelmara {
 namespace {
@@ -116,7 +117,7 @@ void TerrainView::DrawScenery(Cell cell) {
                     {.picture = engine::Bitmap::Load(address),
                      .area = {foot.x - kScenerySide / 2, foot.y - kSceneryFoot, kScenerySide, kScenerySide},
                      .tint = {},
-                     .mirrored = (cell.x + cell.y) % 2 == 0,
+                     .mirrored = TileMapUtils::GetSeededRandomValue(cell, 2) == 0,
                      .depth = foot.y});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "base/cell.h"
 #include "base/geometry.h"
 
@@ -12,6 +14,8 @@ class TileMapUtils {
   static Cell GetGridPositionFromWorld(Vec2 worldPoint);
   static Cell GetGridPositionFromScreenPos(Vec2 screenPoint);
   static Vec2 GetScreenPosFromGrid(Cell cell);
+  // The same for a cell on every redraw, and different for its neighbours: from 0 to n - 1.
+  static int GetSeededRandomValue(Cell cell, int n) { return std::abs(cell.x + cell.y) % n; }
 };
 
 }  // namespace qelmara

@@ -27,14 +27,14 @@ void EditorMapState::OnUpdate() {
 
 void EditorMapState::Revert() {
   if (!lifted_) return;
-  MapDrawer::SyncBuildCell(lifted_->origin);
+  MapDrawer::SyncBuildCell(lifted_->extractOriginPos);
   StopExtracting();
 }
 
 void EditorMapState::Place() {
   if (!lifted_) return;
   if (const auto reason = TargetBlockReason()) return ShowTips(*reason);
-  MapProtocol::ChangeBuildPos(lifted_->origin, lifted_->target, scene_.layoutRender().flipX());
+  MapProtocol::ChangeBuildPos(lifted_->extractOriginPos, lifted_->extractTargetPos, scene_.layoutRender().flipX());
   StopExtracting();
 }
 
@@ -46,7 +46,7 @@ void EditorMapState::Delete() {
 }
 
 void EditorMapState::Store() {
-  if (lifted_ && MapProtocol::StoreBuildByPlayerEdit(lifted_->origin)) StopExtracting();
+  if (lifted_ && MapProtocol::StoreBuildByPlayerEdit(lifted_->extractOriginPos)) StopExtracting();
 }
 
 void EditorMapState::PickUp(Cell cell) {
@@ -62,8 +62,9 @@ void EditorMapState::PickUp(Cell cell) {
   preview.SetActive(true);
   preview.ShowBuild(build.buildId());
   preview.SetFlipX(build.flipX());
-  if (lifted_->movingResourceId != 0 || lifted_->movingNodeId != 0) {
-    MapScreens::ShowBuildableGrid(build.buildId(), 0, cell, lifted_->movingResourceId, lifted_->movingNodeId);
+  if (lifted_->extractMovingAncillaryUnitId != 0 || lifted_->extractMovingIndustryNodeUnitId != 0) {
+    MapScreens::ShowBuildableGrid(build.buildId(), 0, cell, lifted_->extractMovingAncillaryUnitId,
+                                  lifted_->extractMovingIndustryNodeUnitId);
   } else {
     MapScreens::ClearBuildableGrid();
   }
@@ -71,7 +72,7 @@ void EditorMapState::PickUp(Cell cell) {
 }
 
 void EditorMapState::Aim(Cell target) {
-  lifted_->target = target;
+  lifted_->extractTargetPos = target;
   MapBuildLayoutRender& preview = scene_.layoutRender();
   preview.SetPos(target);
   preview.SetCanBuild(!TargetBlockReason());
@@ -79,14 +80,15 @@ void EditorMapState::Aim(Cell target) {
 }
 
 MapManager::BlockReason EditorMapState::TargetBlockReason() const {
-  if (lifted_->target == lifted_->origin) return std::nullopt;
-  return MapManager::Instance().GetBuildBlockReason(lifted_->buildId, lifted_->target, lifted_->movingResourceId,
-                                                    lifted_->movingNodeId);
+  if (lifted_->extractTargetPos == lifted_->extractOriginPos) return std::nullopt;
+  return MapManager::Instance().GetBuildBlockReason(lifted_->extractBuildId, lifted_->extractTargetPos,
+                                                    lifted_->extractMovingAncillaryUnitId,
+                                                    lifted_->extractMovingIndustryNodeUnitId);
 }
 
 void EditorMapState::ConfirmDelete(BuildUnitId unitId) {
   if (!lifted_ || lifted_->unitId != unitId) return;
-  MapProtocol::DeleteBuildByPlayerEdit(lifted_->origin) ? StopExtracting() : Revert();
+  MapProtocol::DeleteBuildByPlayerEdit(lifted_->extractOriginPos) ? StopExtracting() : Revert();
 }
 
 void EditorMapState::StopExtracting() {

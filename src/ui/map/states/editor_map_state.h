@@ -18,6 +18,7 @@ class EditorMapState final : public IEditorMapState {
   void OnEnter(const MapStateParam& param) override;
   void OnExit() override;
   void OnUpdate() override;
+  bool isExtracting() const { return lifted_.has_value(); }
 
   void Revert() override;
   void Place() override;
@@ -27,11 +28,11 @@ class EditorMapState final : public IEditorMapState {
  private:
   struct Lifted {
     BuildUnitId unitId;
-    int buildId;
-    BuildUnitId movingResourceId;  // The unit id for that kind of building, and 0 for the others.
-    BuildUnitId movingNodeId;
-    Cell origin;
-    Cell target;
+    int extractBuildId;
+    BuildUnitId extractMovingAncillaryUnitId;  // The unit id for that kind of building, and 0 for the others.
+    BuildUnitId extractMovingIndustryNodeUnitId;
+    Cell extractOriginPos;
+    Cell extractTargetPos;
   };
 
   void PickUp(Cell cell);

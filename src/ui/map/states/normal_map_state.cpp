@@ -16,10 +16,6 @@ namespace {
 
 using engine::Input;
 
-constexpr float kLongPressDelay = 0.3f;
-constexpr float kInvokeEditTime = 0.5f;  // Counted from the end of the delay.
-constexpr float kMoveCancelPixels = 20;
-
 Cell CellUnderPointer() { return TileMapUtils::GetGridPositionFromScreenPos(Input::pointerPosition()); }
 
 }  // namespace
@@ -36,14 +32,14 @@ void NormalMapState::BeginPress() {
 }
 
 void NormalMapState::HoldPress() {
-  if ((Input::pointerPosition() - press_->pointer).length() >= kMoveCancelPixels) return EndPress();
-  press_->seconds += FrameClock::deltaTime();
-  if (press_->seconds < kLongPressDelay) return;
+  if ((Input::pointerPosition() - press_->lastPointer).length() >= moveCancelThreshold) return EndPress();
+  press_->pressedTime += FrameClock::deltaTime();
+  if (!press_->isLongPress()) return;
 
-  const bool canLift = MapManager::Instance().CanEnterEditorAt(press_->cell);
+  const bool canLift = MapManager::Instance().CanEnterEditorAt(press_->pressGridPos);
   scene_.cameraMovement().SetDragSuspended(canLift);
   if (canLift) {
-    MapScreens::ShowPressProgress(press_->cell, (press_->seconds - kLongPressDelay) / kInvokeEditTime);
+    MapScreens::ShowPressProgress(press_->pressGridPos, (press_->pressedTime - longPressDelay) / invokeEditTime);
   } else {
     MapScreens::HidePressProgress();
   }
@@ -52,12 +48,12 @@ void NormalMapState::HoldPress() {
 void NormalMapState::ReleasePress() {
   const Press press = *press_;
   EndPress();
-  if (press.seconds < kLongPressDelay) {
+  if (!press.isLongPress()) {
     const Cell cell = CellUnderPointer();
     if (scene_.TryGetBuildTileAt(cell) != nullptr) Publish(MapNormalClickEvent{cell});
-  } else if (press.seconds - kLongPressDelay >= kInvokeEditTime &&
-             MapManager::Instance().CanEnterEditorAt(press.cell)) {
-    MapStateController::Instance().ChangeState2Editor(press.cell);
+  } else if (press.pressedTime - longPressDelay >= invokeEditTime &&
+             MapManager::Instance().CanEnterEditorAt(press.pressGridPos)) {
+    MapStateController::Instance().ChangeState2Editor(press.pressGridPos);
   }
 }
 

@@ -20,10 +20,16 @@ class NormalMapState final : public IMapState {
   void OnUpdate() override;
 
  private:
+  static constexpr float longPressDelay = 0.3f;
+  static constexpr float invokeEditTime = 0.5f;     // Counted from the end of the delay.
+  static constexpr float moveCancelThreshold = 20;  // Screen pixels.
+
   struct Press {
-    Vec2 pointer;
-    Cell cell;
-    float seconds = 0;
+    Vec2 lastPointer;
+    Cell pressGridPos;
+    float pressedTime = 0;
+
+    bool isLongPress() const { return pressedTime >= longPressDelay; }
   };
 
   void BeginPress();
