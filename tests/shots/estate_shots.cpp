@@ -11,6 +11,7 @@
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/items/item_main_ui.h"
+#include "ui/screens/estate_economy/items/item_select_ui.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 
 namespace qelmara {
@@ -71,6 +72,15 @@ SHOT(ItemMainUI) {
 SHOT(ItemUI) {
   FillTheStorehouse();
   ui.Open<ItemUI>({40013});
+}
+
+SHOT(ItemSelectUI) {
+  FillTheStorehouse();
+  ui.Open<ItemSelectUI>({.itemType = cfg::ItemType::珍品, .selectLimit = 3});
+  ui.Tap(UIDefines::ItemSelectUI, "btnpBG", 1);
+  ui.TapText("选用");
+  ui.Tap(UIDefines::ItemSelectUI, "btnpBG", 0);
+  ui.Save("ItemSelectUI");
 }
 
 SHOT(ItemInteractionToastUI) {

@@ -1,0 +1,49 @@
+import QtQuick
+import Qelmara
+
+// Picks goods from the storehouse for another screen.
+PopupScreen {
+    title: "挑选物品"
+    closeButton.objectName: "btnpClose"
+
+    Card {
+        width: parent.width
+        height: 820
+        inset: true
+
+        ScrollList {
+            objectName: "sv道具"
+            anchors { fill: parent; margins: 24 }
+            columns: 4
+            spacing: 8
+
+            ItemSelectBox {}
+        }
+    }
+    Card {
+        width: parent.width
+        height: 300
+
+        Column {
+            x: Theme.margin; y: 28
+            width: parent.width - 2 * x
+            spacing: 12
+
+            Heading { id: inspected; objectName: "textp道具名称"; width: parent.width }
+            TextPro { objectName: "textp粗糙描述"; width: parent.width; color: Theme.inkSoft }
+            TextPro { objectName: "textp详细描述"; width: parent.width }
+        }
+        Caption {
+            anchors.centerIn: parent
+            visible: inspected.text === ""
+            text: "点选一件物品，看看它的来历"
+        }
+    }
+
+    footer: Row {
+        spacing: Theme.margin
+
+        ActionButton { objectName: "btnp添加"; text: "选用" }
+        ActionButton { objectName: "btnp移除"; tone: "red"; text: "移除" }
+    }
+}
