@@ -5,6 +5,7 @@
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "ui/screens/estate_economy/buildings/school_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 
 namespace qelmara {
@@ -20,7 +21,7 @@ void MapScreens::ShowHistoricScenic(BuildUnitId) { Unbuilt("HistoricScenicMainUI
 void MapScreens::ShowIndustryBuilding(BuildUnitId unitId) { UIManager::Instance().Show<IndustryBuildingUI>({unitId}); }
 void MapScreens::ShowResourceBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ResourceBuildingUI>({unitId}); }
 void MapScreens::ShowProcessBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ProcessBuildingUI>({unitId}); }
-void MapScreens::ShowSchool(BuildUnitId) { Unbuilt("SchoolMainUI"); }
+void MapScreens::ShowSchool(BuildUnitId unitId) { UIManager::Instance().Show<SchoolMainUI>({unitId}); }
 
 void MapScreens::ShowPressProgress(Cell, float) { Unbuilt("MainUI's progress marker"); }
 void MapScreens::HidePressProgress() { Unbuilt("MainUI's progress marker"); }

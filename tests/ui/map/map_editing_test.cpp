@@ -119,6 +119,14 @@ TEST_F(MapEditingTest, LandIsBoughtAFieldPlacedMovedMirroredStoredAndPlacedAgain
   EXPECT_EQ(BuildManager::Instance().GetStoredBuildCount(kField), 0);
 }
 
+TEST_F(MapEditingTest, ATapOnAFinishedFieldOpensItsScreen) {
+  clan.AddPos(kPlot);
+  Put(kField, kPlot);
+  MapDrawer::SyncBuildCell(kPlot);
+  TapCell(kPlot);
+  EXPECT_TRUE(IsShown<ResourceBuildingUI>());
+}
+
 TEST_F(MapEditingTest, AFieldStandsOnABridgeOverOwnWater) {
   states.ChangeState2BuildLane();
   Wait(0.5f);
