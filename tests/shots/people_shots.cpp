@@ -1,15 +1,23 @@
+#include <algorithm>
+
 #include "gameplay/families/family.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "ui/screens/people/bloodline_main_ui.h"
+#include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_select_filter_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_ui.h"
 
 namespace qelmara {
 namespace {
 
-RoleListQueryParam ClanQuery(const Family& clan) {
+RoleListQueryParam LivingQuery() {
   RoleListQueryParam query;
-  query.familyId = clan.familyId();
   query.isDead = false;
   query.enableSort = true;
   query.sortByAgeOnly = true;
@@ -17,16 +25,56 @@ RoleListQueryParam ClanQuery(const Family& clan) {
   return query;
 }
 
+// Someone of the world with a spouse, children and much written about them.
+RoleBasic& WellConnectedPerson() {
+  const auto score = [](const RoleBasic* role) {
+    return static_cast<int>(role->sonIdList().size()) * 4 + (role->IsMarry() ? 6 : 0) +
+           static_cast<int>(role->traitIdList().size()) + (role->bloodline().bloodline_id_list().empty() ? 0 : 8) +
+           static_cast<int>(role->chronicleDatas().size());
+  };
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  return **std::ranges::max_element(living, {}, score);
+}
+
 }  // namespace
 
 SHOT(RoleSelectPerfectUI) {
-  Family& clan = StartNewWorld();
-  ui.Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(clan)});
+  StartNewWorld();
+  ui.Open<RoleSelectPerfectUI>({.queryParam = LivingQuery()});
 }
 
 SHOT(RoleSelectFilterUI) {
   Family& clan = StartNewWorld();
-  ui.Open<RoleSelectFilterUI>({.filterParam = ClanQuery(clan)});
+  RoleListQueryParam query = LivingQuery();
+  query.familyId = clan.familyId();
+  ui.Open<RoleSelectFilterUI>({.filterParam = query});
+}
+
+SHOT(RoleUI) {
+  StartNewWorld();
+  RoleBasic& person = WellConnectedPerson();
+  RoleProtocol::ToggleFavorite(person.id());
+  ui.Open<RoleUI>({.roleId = person.id()});
+}
+
+SHOT(RoleUILeader) {
+  Family& clan = StartNewWorld();
+  ui.Open<RoleUI>({.roleId = clan.leaderId(), .familyRelationTab = RoleUIFamilyRelationTab::Concubine});
+  ui.Save("RoleUILeader");
+}
+
+SHOT(RoleHistoryUI) {
+  StartNewWorld();
+  PassYears(12);
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  const RoleBasic* person =
+      *std::ranges::max_element(living, {}, [](const RoleBasic* role) { return role->chronicleDatas().size(); });
+  ui.Open<RoleHistoryUI>({.roleId = person->id()});
+}
+
+SHOT(BloodlineMainUI) {
+  StartNewWorld();
+  ui.Open<BloodlineMainUI>({.roleId = WellConnectedPerson().id()});
 }
 
 }  // namespace qelmara

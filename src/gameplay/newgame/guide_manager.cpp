@@ -18,4 +18,6 @@ void GuideManager::TryStartGuide1005() { Unbuilt("tutorial guides"); }
 
 void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }
 
+void GuideManager::TryStartGuide1003() { Unbuilt("tutorial guides"); }
+
 }  // namespace qelmara

@@ -1,0 +1,136 @@
+#include "ui/screens/people/role_ui.h"
+#include "config/tables/tb_concubine_main.h"
+#include "gameplay/families/family.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/test_clans.h"
+#include "support/test_people.h"
+#include "support/test_tables.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/people/role_history_ui.h"
+
+namespace qelmara {
+namespace {
+
+// The leader 李守拙, his late father, his wife and their two children.
+class RoleUITest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan_ = &MakePlayerClan();
+    leader_ = &LeaderOf(*clan_);
+    Name(*leader_, "守拙");
+    father_ = &AddClanMember(*clan_, {.age = 66});
+    Name(*father_, "承业");
+    leader_->MainInfo().mutable_genealogy()->set_father_id(father_->id());
+    father_->AddSon(leader_->id());
+    father_->SetDeath();
+    wife_ = &AddClanMember(*clan_, {.age = 38, .isMale = false, .mainLine = false, .surname = "王"});
+    Name(*wife_, "婉");
+    Wed(*leader_, *wife_);
+    son_ = &AddClanMember(*clan_, {.age = 18, .parent = leader_});
+    Name(*son_, "长风");
+    son_->MainInfo().mutable_genealogy()->set_mother_id(wife_->id());
+    wife_->AddSon(son_->id());
+    daughter_ = &AddClanMember(*clan_, {.age = 12, .isMale = false, .parent = leader_});
+    Name(*daughter_, "小禾");
+  }
+
+  static void Name(RoleBasic& role, const std::string& name) { role.MainInfo().mutable_identity()->set_name(name); }
+
+  RoleUI& Sheet() { return *UIManager::Instance().GetUI<RoleUI>(); }
+  void TapFrame(std::string_view key) { Tap(Find(UIDefines::RoleUI, key)); }
+  bool SeesTip(std::string_view words) {
+    Wait(0.5f);
+    return Sees(words);
+  }
+
+  Family* clan_ = nullptr;
+  RoleBasic* leader_ = nullptr;
+  RoleBasic* father_ = nullptr;
+  RoleBasic* wife_ = nullptr;
+  RoleBasic* son_ = nullptr;
+  RoleBasic* daughter_ = nullptr;
+};
+
+TEST_F(RoleUITest, WalksFromTheLeaderToHisKin) {
+  Open<RoleUI>({.roleId = leader_->id()});
+  EXPECT_TRUE(Sees("[自己]"));
+  EXPECT_TRUE(Sees("李长风") && Sees("李小禾"));
+
+  TapFrame("go父亲");
+  EXPECT_EQ(Sheet().roleId(), father_->id());
+  EXPECT_TRUE(Find(UIDefines::RoleUI, "go已死亡").activeInHierarchy());
+  EXPECT_TRUE(Sees("[父亲]"));
+  TapText("李守拙");
+  EXPECT_EQ(Sheet().roleId(), leader_->id());
+
+  TapFrame("go对象");
+  EXPECT_EQ(Sheet().roleId(), wife_->id());
+  EXPECT_TRUE(Sees("[妻子]"));
+  // Her children are his, seen from her side.
+  TapText("李长风");
+  EXPECT_EQ(Sheet().roleId(), son_->id());
+  EXPECT_TRUE(Sees("[长子]"));
+  TapFrame("go母亲");
+  EXPECT_EQ(Sheet().roleId(), wife_->id());
+}
+
+TEST_F(RoleUITest, UnknownPeopleAreAnsweredWithoutASheet) {
+  Open<RoleUI>({.roleId = father_->id()});
+  TapFrame("go父亲");
+  EXPECT_TRUE(SeesTip("此人的信息已湮没在历史的长河里"));
+  EXPECT_EQ(Sheet().roleId(), father_->id());
+
+  UIManager::Instance().Show<RoleUI>(RoleUIParam{987654});
+  EXPECT_TRUE(SeesTip("此人的信息已湮没在历史的长河里"));
+  EXPECT_FALSE(IsShown<RoleUI>());
+}
+
+TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {
+  RoleChronicleService::PushBirth(son_->id());
+  Open<RoleUI>({.roleId = son_->id()});
+  Tap(Find(UIDefines::RoleUI, "btnp收藏"));
+  EXPECT_TRUE(RoleProtocol::IsFavorite(son_->id()));
+  EXPECT_TRUE(Find(UIDefines::RoleUI, "btnp收藏").GetBool("selected"));
+  EXPECT_TRUE(SeesTip("已收藏"));
+
+  Tap(Find(UIDefines::RoleUI, "btnp日志"));
+  ASSERT_TRUE(IsShown<RoleHistoryUI>());
+  EXPECT_TRUE(Sees("18岁："));
+}
+
+TEST_F(RoleUITest, AHiddenTabFallsBackToTheChildren) {
+  Open<RoleUI>({.roleId = leader_->id(), .familyRelationTab = RoleUIFamilyRelationTab::Enemy});
+  EXPECT_EQ(Sheet().selectedTab(), RoleUIFamilyRelationTab::Son);
+  EXPECT_TRUE(Find(UIDefines::RoleUI, "btnp子嗣").GetBool("selected"));
+  EXPECT_EQ(Sheet().uiParam()->familyRelationTab, RoleUIFamilyRelationTab::Enemy);
+
+  RoleProtocol::BindEnemy(leader_->id(), son_->id());
+  Sheet().RefreshContent();
+  Tap(Find(UIDefines::RoleUI, "btnp仇敌"));
+  EXPECT_TRUE(Sees("李长风"));
+  EXPECT_FALSE(Sees("李小禾"));
+  Tap(Find(UIDefines::RoleUI, "btnp兄弟"));
+  EXPECT_TRUE(Sees("尚无一人"));
+}
+
+TEST_F(RoleUITest, LockedConcubineSeatsOpenInTurn) {
+  SetRows<cfg::TbConcubineMain>({{1, "偏房", {1, 0}}, {2, "东厢", {1, 2000}}, {3, "西厢", {2, 50}}});
+  Open<RoleUI>({.roleId = son_->id(), .familyRelationTab = RoleUIFamilyRelationTab::Concubine});
+  ASSERT_EQ(Sheet().selectedTab(), RoleUIFamilyRelationTab::Concubine);
+  TapText("西厢");
+  EXPECT_TRUE(SeesTip("请先解锁前一个侧室栏位"));
+
+  RoleUIParam preview{son_->id(), RoleUIFamilyRelationTab::Concubine};
+  preview.restrictInteraction = true;
+  Open<RoleUI>(preview);
+  TapText("纳侧室");
+  EXPECT_TRUE(SeesTip("预览中，暂不可交互"));
+  EXPECT_FALSE(Sees("问好"));
+}
+
+}  // namespace
+}  // namespace qelmara
