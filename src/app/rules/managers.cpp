@@ -4,6 +4,7 @@
 #include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/calendar_household_manager.h"
+#include "gameplay/buildings/science_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
@@ -34,7 +35,7 @@ std::vector<IGameInit*> NewGameOrder() {
       &CalendarHouseholdManager::Instance(),
       // IndustryOrderManager
       &TradeManager::Instance(),
-      // ScienceManager
+      &ScienceManager::Instance(),
       // RoamingMerchantManager
       &FamilyManager::Instance(),
       // AffairManager
@@ -49,7 +50,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       // KejuManager
       // CourtManager
       // MiniGameManager
-      // ScienceManager
+      &ScienceManager::Instance(),
       &CalendarHouseholdManager::Instance(),
       // IndustryOrderManager
       // AffairManager
@@ -76,7 +77,7 @@ std::vector<ISave*> SaveOrder() {
       &RoleSelectFilterManager::Instance(),
       &VipManager::Instance(),
       &TradeManager::Instance(),
-      // ScienceManager
+      &ScienceManager::Instance(),
       &ScenicChestManager::Instance(),
       // RoamingMerchantManager
       // MiniGameManager
