@@ -52,9 +52,9 @@ TEST_F(BuildPaletteTest, ALockedKindRefusesUntilACopyIsStored) {
   Open<BuildMainUI>({.openIndustryTab = true});
   ASSERT_FALSE(clan.IsIndustryNodeUnlock(kTeaHouse));
   EXPECT_TRUE(Entry(kTeaHouse).gray营造.IsGray());
-  EXPECT_EQ(Entry(kTeaHouse).textp解锁条件.text(), "科技未解锁");
+  EXPECT_EQ(Entry(kTeaHouse).textp解锁条件.text(), "研究科技「茶庄」后解锁");
   Tap(Entry(kTeaHouse).btnp营造);
-  EXPECT_EQ(notify.lastTip(), "科技未解锁");
+  EXPECT_EQ(notify.lastTip(), "研究科技「茶庄」后解锁");
   EXPECT_TRUE(IsShown<BuildMainUI>());
   EXPECT_EQ(MapStateController::Instance().GetCurMapState(), MapState::None);
 
