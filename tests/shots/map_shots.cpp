@@ -75,6 +75,12 @@ SHOT(MapEditorUI) {
   ui.Tap(UIDefines::MapEditorUI, "btnp放置");
   states.ChangeState2Editor(plot);
   ui.Save("MapEditorUI_Editor", 1);
+
+  states.ChangeState2BuildLane();
+  scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(plot), CameraMovementX::kMaxZoomScale);
+  ui.Save("MapEditorUI_BuyLandFar", 1);
+  ui.Tap(UIDefines::MapEditorUI, "btnp网格");
+  ui.Save("MapEditorUI_Grid", 1);
 }
 
 }  // namespace qelmara
