@@ -77,7 +77,8 @@ std::optional<msg::RoleAvatar> AvatarExchangeCode::Import(std::string_view code)
   for (int i = 0; i < CountOf(kColorFields); ++i) {
     if (fields[i + 1].empty()) continue;
     auto color = Decode<msg::AvatarCustomColor>(fields[i + 1]);
-    if (!color) return std::nullopt;
+    // A damaged colour costs only that colour.
+    if (!color) continue;
     // A stranger's code must not repaint the presets that everybody's portraits use.
     if (!RoleDefines::IsCustomColorIndex(color->index())) continue;
     ClampToPalette(*color->mutable_hsl());

@@ -1,0 +1,19 @@
+import QtQuick
+import Qelmara
+
+// A start point: its name and what it is known for.
+Item {
+    width: 246
+    height: 210
+
+    ButtonPro {
+        id: tab
+
+        objectName: "btnp选项卡"
+        anchors.fill: parent
+
+        Card { anchors.fill: parent; highlighted: tab.selected }
+        TextPro { objectName: "textpName"; x: 14; y: 12; width: parent.width - 28; horizontalAlignment: Text.AlignHCenter; fontSize: Theme.fontBody; bold: true; wrap: false; shrinkToFit: true }
+        Caption { objectName: "textpDesc"; x: 16; y: 62; width: parent.width - 32; height: 136; horizontalAlignment: Text.AlignHCenter; shrinkToFit: true }
+    }
+}
