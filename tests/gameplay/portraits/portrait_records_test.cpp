@@ -115,7 +115,7 @@ TEST_F(ColorPresets, ABadCodeIsRefusedAndStoresNothing) {
   };
   const std::string oversized = codeWith([](auto& face) { face.set_eye_scale(40); });
   for (const std::string& code :
-       {std::string(), colors, oversized + "|", oversized + "?", "?" + oversized,
+       {std::string(), colors, oversized + "|", "?" + oversized,
         codeWith([](auto& face) { face.set_avatar_index(13); }), codeWith([](auto& face) { face.set_nose_index(17); }),
         codeWith([](auto& face) { face.set_eye_hsl_index(13); }),
         codeWith([](auto& face) { face.set_nose_scale(NAN); })}) {
@@ -123,9 +123,43 @@ TEST_F(ColorPresets, ABadCodeIsRefusedAndStoresNothing) {
     EXPECT_EQ(module.ByteSizeLong(), 0u);
   }
 
+  // A damaged colour costs only itself.
+  EXPECT_TRUE(
+      AvatarExchangeCode::Import(MiscUtils::ConvertBytes2Message(AvatarUtils::GetCustomAvatar(12)) + "|?|||||"));
+  EXPECT_EQ(module.ByteSizeLong(), 0u);
+
   EXPECT_EQ(AvatarExchangeCode::Import(oversized).value().eye_scale(), RoleDefines::EYE_MAX_SCALE);
   EXPECT_EQ(presets.TryGetHSL(SkinColor, 8), HSL(360, 0, 0));
   EXPECT_FALSE(presets.TryGetHSL(HairColor, 1));
+}
+
+TEST_F(ColorPresets, AMutatedCodeIsEitherDrawableOrChangesNothing) {
+  msg::RoleAvatar face = AvatarUtils::RandomAvatar(Male);
+  face.set_skin_hsl_index(8);
+  presets.SaveColorTemporary(SkinColor, Color(8, 120));
+  const std::string code = AvatarExchangeCode::Export(face);
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=|";
+  MiscUtils::SeedRandom(7);
+  for (int trial = 0; trial < 2000; ++trial) {
+    std::string mutated = code;
+    const int changes = MiscUtils::RandomNumber(1, 3);
+    for (int i = 0; i < changes; ++i) {
+      const int at = MiscUtils::RandomNumber(0, CountOf(mutated) - 1);
+      const char letter = alphabet[MiscUtils::RandomNumber(0, CountOf(alphabet) - 1)];
+      mutated[at] = letter;
+    }
+    const std::string before = module.SerializeAsString();
+    const auto imported = AvatarExchangeCode::Import(mutated);
+    if (!imported) {
+      EXPECT_EQ(module.SerializeAsString(), before) << mutated;
+      continue;
+    }
+    EXPECT_TRUE(AvatarUtils::IsEditableSet(imported->avatar_index())) << mutated;
+    for (const avatar_fields::Adjustment& field : avatar_fields::kAdjustments) {
+      EXPECT_GE(field.Get(*imported), field.min) << mutated;
+      EXPECT_LE(field.Get(*imported), field.max) << mutated;
+    }
+  }
 }
 
 }  // namespace
