@@ -1,8 +1,8 @@
 #include "base/text.h"
 #include "engine/host.h"
 #include "engine/widgets/input_field.h"
+#include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/portraits/avatar_create_manager.h"
-#include "gameplay/portraits/role_generation_draft.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/widgets/text_pro.h"
@@ -32,7 +32,7 @@ class RoleCreateTest : public ScreenTest {
     Open<RoleAvatarGenerationUI>();
   }
   RoleGenerationMainUI& host() { return *UIManager::Instance().GetUI<RoleGenerationMainUI>(); }
-  msg::RoleAvatar& record() { return *host().avatarComponent(); }
+  msg::RoleAvatar& record() { return host().avatarComponent(); }
   std::string TextOf(D screen, std::string_view key) { return dynamic_cast<TextPro&>(Find(screen, key)).text(); }
   std::string InputOf(D screen, std::string_view key) {
     return dynamic_cast<engine::InputField&>(Find(screen, key)).text();
@@ -222,7 +222,7 @@ TEST_F(RoleCreateTest, AnExportedFaceComesBackAndABadCodeChangesNothing) {
   Tap(D::RoleCreateMsgImportUI, "btnp确认");
   TapText("确定");
   EXPECT_EQ(record().SerializeAsString(), face);
-  EXPECT_EQ(RoleGenerationDraft::Avatar()->SerializeAsString(), face);
+  EXPECT_EQ(RoleGenerationDraft::Instance().Avatar->SerializeAsString(), face);
 }
 
 TEST_F(RoleCreateTest, TheGenerationCharacterTakesOneChineseCharacter) {

@@ -49,12 +49,12 @@ AvatarGenSkinController::AvatarGenSkinController() {
   for (const AvatarGenPart part : kAvatarGenParts) models_.emplace_back(AvatarGenPartConfigs::Part2SkinType(part));
 }
 
-void AvatarGenSkinController::Init(std::shared_ptr<msg::RoleAvatar> record, AvatarGraphic& graphic) {
-  record_ = std::move(record);
+void AvatarGenSkinController::Init(msg::RoleAvatar& record, AvatarGraphic& graphic) {
+  record_ = &record;
   graphic_ = &graphic;
   for (RoleSkinData& model : models_) {
     model.ApplyGraphic(graphic_);
-    model.ApplyComponent(record_.get());
+    model.ApplyComponent(record_);
   }
 
   const RoleAvatarComponent& unlocks = RoleManager::Instance().roleAvatarComponent();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "messages/role.h"
@@ -43,7 +42,7 @@ class AvatarGenSkinController {
   AvatarGenSkinController();
 
   // A style that the face set lacks moves to the set's last, in the record too.
-  void Init(std::shared_ptr<msg::RoleAvatar> record, AvatarGraphic& graphic);
+  void Init(msg::RoleAvatar& record, AvatarGraphic& graphic);
   RoleSkinData& GetSkinData(AvatarGenPart part) { return models_[Slot(part)]; }
   // For display, from 1; 0 without a choice of styles.
   int GetCurrentKindIndex(AvatarGenPart part) const;
@@ -62,7 +61,7 @@ class AvatarGenSkinController {
   static int Slot(AvatarGenPart part) { return static_cast<int>(part); }
   void MoveKind(AvatarGenPart part, int position);
 
-  std::shared_ptr<msg::RoleAvatar> record_;
+  msg::RoleAvatar* record_ = nullptr;
   AvatarGraphic* graphic_ = nullptr;
   std::vector<RoleSkinData> models_;
   std::array<std::vector<int>, std::size(kAvatarGenParts)> showIndexLists_;

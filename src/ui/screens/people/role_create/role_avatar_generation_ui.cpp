@@ -112,7 +112,7 @@ void RoleAvatarGenerationUI::OnShow() {
   mainUI_->RefreshContent();
 }
 
-msg::RoleAvatar& RoleAvatarGenerationUI::record() const { return *mainUI_->avatarComponent(); }
+msg::RoleAvatar& RoleAvatarGenerationUI::record() const { return mainUI_->avatarComponent(); }
 
 bool RoleAvatarGenerationUI::GuardPalette() const {
   if (isPaletteOpen_) ShowTips("请先关闭或者保存调色盘，再进行此操作");

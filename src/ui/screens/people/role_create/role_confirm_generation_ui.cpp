@@ -9,8 +9,8 @@
 #include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "engine/widgets/text.h"
+#include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/lineage/names/chinese_name_generator.h"
-#include "gameplay/portraits/role_generation_draft.h"
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/people/role_create/role_avatar_generation_ui.h"
@@ -56,18 +56,18 @@ void RoleConfirmGenerationUI::OnInit() {
 }
 
 void RoleConfirmGenerationUI::OnShow() {
-  uiView().input姓氏.SetTextWithoutNotify(RoleGenerationDraft::Surname());
-  uiView().input名字.SetTextWithoutNotify(RoleGenerationDraft::GivenName());
+  uiView().input姓氏.SetTextWithoutNotify(RoleGenerationDraft::Instance().Surname);
+  uiView().input名字.SetTextWithoutNotify(RoleGenerationDraft::Instance().GivenName);
   RefreshContent();
   mainUI_->RefreshContent();
 }
 
 bool RoleConfirmGenerationUI::IsMale() const {
-  return mainUI_->avatarComponent()->avatar_index() == GlobalDefines::AVATAR_ADULT_MALE;
+  return mainUI_->avatarComponent().avatar_index() == GlobalDefines::AVATAR_ADULT_MALE;
 }
 
 void RoleConfirmGenerationUI::RefreshContent() {
-  uiView().avatarRoleMask.Fill(*mainUI_->avatarComponent());
+  uiView().avatarRoleMask.Fill(mainUI_->avatarComponent());
   RefreshSpawnBoxes();
   RefreshBorderColorBoxes();
   RefreshRoleIntro();
@@ -153,7 +153,7 @@ void RoleConfirmGenerationUI::OnGivenNameChanged(const std::string& text) {
 }
 
 void RoleConfirmGenerationUI::OnNamesChanged() {
-  RoleGenerationDraft::SaveNames(uiView().input姓氏.text(), uiView().input名字.text());
+  RoleGenerationDraft::Instance().SaveNames(uiView().input姓氏.text(), uiView().input名字.text());
   RefreshRoleIntro();
 }
 
@@ -201,7 +201,7 @@ void RoleConfirmGenerationUI::OnStart() {
 
 void RoleConfirmGenerationUI::StartGame() {
   NewSaveData saveData{
-      .avatarComponent = *mainUI_->avatarComponent(),
+      .avatarComponent = mainUI_->avatarComponent(),
       .familyName = uiView().input姓氏.text(),
       .playerName = uiView().input名字.text(),
       .selectSpawnIndex = mainUI_->selectSpawnIndex(),

@@ -2,9 +2,9 @@
 
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
+#include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/portraits/avatar_utils.h"
-#include "gameplay/portraits/role_generation_draft.h"
 #include "views/role_generation_main_ui_view.h"
 
 namespace qelmara {
@@ -18,16 +18,16 @@ constexpr char kFallbackGenerationChar[] = "元";
 REGISTER_SCREEN(RoleGenerationMainUI);
 
 void RoleGenerationMainUI::OnShow() {
-  if (RoleGenerationDraft::HasData()) {
-    avatarComponent_ = RoleGenerationDraft::Avatar();
-    selectSpawnIndex_ = RoleGenerationDraft::SelectSpawnIndex();
-    selectBorderColorIndex_ = RoleGenerationDraft::SelectBorderColorIndex();
-    generationNamesEnabled_ = RoleGenerationDraft::GenerationNamesEnabled();
-    SetGenerationCharsCache(RoleGenerationDraft::GenerationChars(), false);
+  RoleGenerationDraft& draft = RoleGenerationDraft::Instance();
+  if (draft.HasData && draft.Avatar) {
+    selectSpawnIndex_ = draft.SelectSpawnIndex;
+    selectBorderColorIndex_ = draft.SelectBorderColorIndex;
+    generationNamesEnabled_ = draft.GenerationNamesEnabled;
+    SetGenerationCharsCache(draft.GenerationChars(), false);
     return;
   }
   const int faceSet = kAvatarIndexList[MiscUtils::RandomNumber(0, std::ssize(kAvatarIndexList) - 1)];
-  avatarComponent_ = std::make_shared<msg::RoleAvatar>(AvatarUtils::GetCustomAvatar(faceSet));
+  draft.Avatar = AvatarUtils::GetCustomAvatar(faceSet);
   generationNamesEnabled_ = false;
   selectSpawnIndex_ = 0;
   selectBorderColorIndex_ = 0;
@@ -35,10 +35,17 @@ void RoleGenerationMainUI::OnShow() {
   CaptureDraft();
 }
 
+msg::RoleAvatar& RoleGenerationMainUI::avatarComponent() const {
+  std::optional<msg::RoleAvatar>& avatar = RoleGenerationDraft::Instance().Avatar;
+  if (!avatar) avatar.emplace();
+  return *avatar;
+}
+
 void RoleGenerationMainUI::CaptureDraft(std::optional<std::string> surname,
                                         std::optional<std::string> givenName) const {
-  RoleGenerationDraft::Save(avatarComponent_, selectSpawnIndex_, selectBorderColorIndex_, generationNamesEnabled_,
-                            generationCharsCache_, std::move(surname), std::move(givenName));
+  RoleGenerationDraft::Instance().Save(avatarComponent(), selectSpawnIndex_, selectBorderColorIndex_,
+                                       generationNamesEnabled_, generationCharsCache_, std::move(surname),
+                                       std::move(givenName));
 }
 
 void RoleGenerationMainUI::SetGenerationNamesEnabled(bool enabled) {

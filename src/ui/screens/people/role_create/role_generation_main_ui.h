@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,8 +16,8 @@ class RoleGenerationMainUI : public UIScreen<RoleGenerationMainUI> {
  public:
   static constexpr int kGenerationCharCount = 10;
 
-  const std::shared_ptr<msg::RoleAvatar>& avatarComponent() const { return avatarComponent_; }
-  void SetAvatarComponent(std::shared_ptr<msg::RoleAvatar> avatar) { avatarComponent_ = std::move(avatar); }
+  // The record lives in the draft, which outlasts the screens; the editor changes it in place.
+  msg::RoleAvatar& avatarComponent() const;
   int selectSpawnIndex() const { return selectSpawnIndex_; }
   void SetSelectSpawnIndex(int index) { selectSpawnIndex_ = index; }
   // A row of the border colour table.
@@ -45,7 +44,6 @@ class RoleGenerationMainUI : public UIScreen<RoleGenerationMainUI> {
  private:
   void OnShow() override;
 
-  std::shared_ptr<msg::RoleAvatar> avatarComponent_;
   int selectSpawnIndex_ = 0;
   int selectBorderColorIndex_ = 0;
   bool generationNamesEnabled_ = false;
