@@ -52,6 +52,8 @@ SHOT(BuildMainUI) {
   ui.Save("BuildMainUI");
   ui.Tap(UIDefines::BuildMainUI, "btnp经营");
   ui.Save("BuildMainUI_Industry");
+  ui.Tap(UIDefines::BuildMainUI, "btnp基建");
+  ui.Save("BuildMainUI_Bridge");
 }
 
 }  // namespace qelmara

@@ -19,6 +19,12 @@ PaperScreen {
         TabButton { objectName: "btnp自然"; text: "自然"; width: 161 }
         TabButton { objectName: "btnp基建"; text: "基建"; width: 161 }
     }
+    EmptyState {
+        objectName: "go空"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 400
+        text: "此类营造，尚无可选"
+    }
     ScrollArea {
         objectName: "scroll建筑"
         y: tabs.height + Theme.gap

@@ -121,6 +121,7 @@ void BuildMainUI::RefreshContent() {
     box.userData = buildId;
     RenderEntry(box, buildId);
   });
+  uiView().go空.SetActive(buildIds_.empty());
   uiView().scroll建筑.ScrollToTop();
 }
 
