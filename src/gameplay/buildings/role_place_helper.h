@@ -1,17 +1,45 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include "base/ids.h"
 
 namespace qelmara {
 
-// Where each person spends the year.
+namespace cfg {
+struct RolePlace;
+}
+
+class Family;
+class RoleBasic;
+
+// Where each member of the player's family spends the year: at home, or on a study tour at a scenic site.
 class RolePlaceHelper {
  public:
-  static void ClearPlaceHeldByRole(RoleId roleId);
+  // At each turn start: rosters emptied, the school's enrollment, then a place for every living member.
   static void DispatchMyFamilyYearPlaces();
-  // Sends home those of the list who were on a study tour.
+
+  static int RollPlaceId(const RoleBasic* role, bool scenicOpen);
+  // 0 when no site has room this year.
+  static BuildUnitId PickRandomScenicWithCapacity();
+  static bool TryAssign(RoleBasic* role, int placeId, BuildUnitId buildUnitId);
+  // For somebody already at that place.
+  static bool EnsureOnRoster(const RoleBasic* role, int placeId, BuildUnitId buildUnitId);
+  static bool ConflictsWith(const RoleBasic* role, int targetPlaceId, BuildUnitId targetUnitId);
+  static bool IsAgeEligible(const RoleBasic* role, const cfg::RolePlace* place);
+
+  static void ClearPlaceHeldByRole(RoleId roleId);
+  static void RemoveFromAllScenicRosters(RoleId roleId);
+  static void RemoveStudyRoleFromScenic(BuildUnitId siteUnitId, RoleId roleId);
+  // The dead included.
+  static void ClearFamilyPlacesAndScenicRosters(const Family& family);
+  // Sends home those of the list who were on a study tour. The rosters are the settlement's.
   static void ClearScenicPlaceAfterSettle(std::span<const RoleId> roleIds);
+
+  static const cfg::RolePlace* GetCfg(int placeId);
+  static std::string GetPlaceName(int placeId);
+  static bool IsOnScenicTour(const RoleBasic* role);
+  static bool IsAtHome(const RoleBasic* role);
 };
 
 }  // namespace qelmara
