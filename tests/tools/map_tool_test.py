@@ -39,7 +39,7 @@ class MapToolTest(unittest.TestCase):
         self.assertEqual(exports.buildings(world), "7\t4003000\t1,0,0\t0\t1\n8\t5001000\t0,1,0\t1\t1\n")
         self.assertEqual(exports.markets(world), "1\t河洛\t7\t0,0,0;1,0,0;0,1,0;\n")
         self.assertEqual(exports.spawns(world), "1\t0,0,0\n2\t1,1,0\n")
-        self.assertEqual(exports.ground_types(world), "P2\n2 2\n6\n5 6\n0 1\n")
+        self.assertEqual(exports.ground_types(world), "P2\n2 2\n255\n5 6\n0 1\n")
 
     def test_queries_read_the_layers_and_lists(self):
         world = World(SMALL)
@@ -49,6 +49,19 @@ class MapToolTest(unittest.TestCase):
         self.assertEqual((world.market_at(0, 0), world.market_at(1, 1)), (1, 0))
         self.assertEqual(world.spawn_at(1), "0,0,0")
         self.assertRaises(MapError, world.spawn_at, 2)
+
+    def test_a_ground_type_picture_reads_back_north_up(self):
+        world = World(SMALL)
+        picture = exports.GroundTypeMap(exports.ground_types(world))
+        self.assertIsNone(picture.validate())
+        self.assertEqual([picture.ground_type_at(x, y) for x, y in ((0, 1), (1, 1), (0, 0), (2, 0))], [5, 6, 0, None])
+        self.assertEqual(exports.check_ground_types(world, exports.ground_types(world)), "")
+        self.assertEqual(exports.check_ground_types(world, "P2 2 2 255 5 6 0 0"), "1,0\n")
+        self.assertIn("不一致", exports.GroundTypeMap("P2 1 1 255 0", width=2, height=2).validate())
+        tall = exports.GroundTypeMap("P2 1 10 255 " + " 0" * 10)
+        self.assertEqual((tall.cell_to_texture_coords(0, 9), tall.cell_to_texture_coords(0, 0)), ((0, 0), (0, 9)))
+        self.assertEqual((exports.GroundTypeMap.decode(5 / 255), exports.GroundTypeMap.decode(7 / 255)), (5, None))
+        self.assertIsNone(exports.GroundTypeMap.decode(5 / 255, alpha=0.4))
 
     def test_two_markets_in_one_area_are_an_error(self):
         world = World(SMALL)

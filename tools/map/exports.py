@@ -48,7 +48,63 @@ def ground_types(world):
     """A plain PGM picture with a pixel for each cell, north at the top, whose value is the cell's GroundType."""
     rows = (" ".join(str(GROUND_SIGNS.index(world.ground[x, y])) for x in range(world.width))
             for y in reversed(range(world.height)))
-    return f"P2\n{world.width} {world.height}\n{len(GROUND_SIGNS) - 1}\n" + "\n".join(rows) + "\n"
+    return f"P2\n{world.width} {world.height}\n255\n" + "\n".join(rows) + "\n"
+
+
+class GroundTypeMap:
+    """The picture that ground_types writes, laid over a block of cells from (x_min, y_min). Its top row is the north."""
+
+    def __init__(self, text, x_min=0, y_min=0, width=None, height=None):
+        words = text.split()
+        if not words or words[0] != "P2":
+            raise MapError("未指定 map 贴图。")
+        self.texture_width, self.texture_height, self.max_value = map(int, words[1:4])
+        values = list(map(int, words[4:]))
+        self.rows = [values[row * self.texture_width:(row + 1) * self.texture_width] for row in range(self.texture_height)]
+        self.x_min, self.y_min = x_min, y_min
+        self.width = self.texture_width if width is None else width
+        self.height = self.texture_height if height is None else height
+
+    def validate(self):
+        """Nothing when the picture fits its block, else why not."""
+        if (self.texture_width, self.texture_height) != (self.width, self.height):
+            return f"贴图尺寸 {self.texture_width}×{self.texture_height} 与配置 {self.width}×{self.height} 不一致。"
+        if self.width <= 0 or self.height <= 0:
+            return "width/height 无效。"
+        return None
+
+    def contains_cell(self, x, y):
+        return self.x_min <= x < self.x_min + self.width and self.y_min <= y < self.y_min + self.height
+
+    def cell_to_texture_coords(self, x, y):
+        """(column, row), row 0 holding the northernmost cells; None outside."""
+        return (x - self.x_min, self.y_min + self.height - 1 - y) if self.contains_cell(x, y) else None
+
+    def cell_to_uv(self, x, y):
+        coords = self.cell_to_texture_coords(x, y)
+        return None if coords is None else ((coords[0] + 0.5) / self.width, (coords[1] + 0.5) / self.height)
+
+    def ground_type_at(self, x, y):
+        """The cell's GroundType, or None outside the block or for a pixel that is no ground type."""
+        coords = self.cell_to_texture_coords(x, y)
+        return None if coords is None else self.decode(self.rows[coords[1]][coords[0]] / self.max_value)
+
+    @staticmethod
+    def decode(red, alpha=1.0):
+        """The GroundType whose number is red × 255, or None."""
+        if alpha < 0.5:
+            return None
+        value = round(red * 255)  # Halves go to the even number.
+        return value if 0 <= value < len(GROUND_SIGNS) else None
+
+
+def check_ground_types(world, text):
+    """The cells on which a ground-type picture disagrees with the map, one a line."""
+    picture = GroundTypeMap(text)
+    if problem := picture.validate():
+        raise MapError(problem)
+    wrong = [f"{x},{y}" for (x, y), sign in world.ground.items() if picture.ground_type_at(x, y) != GROUND_SIGNS.index(sign)]
+    return "".join(f"{cell}\n" for cell in wrong)
 
 
 def _market_colour(market_id):

@@ -19,18 +19,21 @@ PRINTS = [exports.buildings, exports.markets, exports.spawns, exports.ground_typ
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__)
     commands = parser.add_subparsers(required=True)
-    for action in [exports.tables, *PRINTS, *QUERIES, *EDITS]:
+    for action in [exports.tables, exports.check_ground_types, *PRINTS, *QUERIES, *EDITS]:
         command = commands.add_parser(action.__name__.replace("_", "-"), help=action.__doc__)
         command.set_defaults(action=action)
         for name in list(inspect.signature(action).parameters)[1:]:
-            command.add_argument(name, type=int)
+            if name != "text":  # Read from standard input.
+                command.add_argument(name, type=int)
     return vars(parser.parse_args())
 
 
 def run(action, **arguments):
     world = World.load()
+    if action is exports.check_ground_types:
+        arguments["text"] = sys.stdin.read()
     result = action(world, **arguments)
-    if action in PRINTS:
+    if action in PRINTS or action is exports.check_ground_types:
         sys.stdout.write(result)
     elif action in QUERIES:
         print(result)
