@@ -1,21 +1,34 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
+#include "base/ids.h"
 
 #include "config/enums/attr_type.h"
+#include "gameplay/items/goods_stack.h"
+#include "gameplay/marriage/interactions/role_interaction_handler.h"
 
 namespace qelmara {
 
-// Giving someone a piece of equipment.
-class EquipInteractionHandler {
+// Equipping a member with an item that raises one art for good. The item is used up.
+class EquipInteractionHandler final : public IRoleInteractionHandler {
  public:
   struct EquipEffect {
     cfg::AttrType Attr = cfg::AttrType::None;
     int Delta = 0;
   };
 
+  int InteractionId() const override;
+  bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
+  std::string GetUnavailableTip() const override { return "缺乏装备"; }
+  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+
+  static bool HasEquipInBag();
   // Nothing for an item that is no equipment.
   static std::optional<EquipEffect> TryGetEquipEffect(int templateId);
+  static void OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+                              const RoleInteractionExecuteContext& context);
 };
 
 }  // namespace qelmara

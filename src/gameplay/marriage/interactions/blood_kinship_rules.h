@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "base/ids.h"
+#include "gameplay/roles/role_types.h"
+
+namespace qelmara {
+
+class RoleBasic;
+
+// Whether a member of the clan is the child of the father the genealogy names, and making a hidden descent public.
+class BloodKinshipRules {
+ public:
+  static bool CanTest(const RoleBasic* actor, const RoleBasic* target);
+  // Tested, with either result, or revealed.
+  static bool HasResult(const RoleBasic* target);
+  // "不详" for nobody; the dead are marked.
+  static std::string DisplayName(const RoleBasic* role);
+
+  // The real father and the member's branch in its book, or the reason why not.
+  static bool TryPrepareReveal(const RoleBasic* target, RoleBasic*& father, RoleList& branch, std::string& tip);
+  // Moves the member and its descendants in the same book under the real father's.
+  static bool TryReveal(RoleBasic* target, std::string& tip);
+
+  // Breadth first, the root first, within the root's book.
+  static RoleList CollectBranch(RoleBasic* root);
+  static bool IsDescendantOrSelf(const RoleBasic* root, RoleId roleId);
+};
+
+}  // namespace qelmara
