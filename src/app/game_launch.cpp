@@ -10,6 +10,7 @@
 #include "config/config_mgr.h"
 #include "core/audio_engine.h"
 #include "core/event_manager.h"
+#include "core/game_turn_manager.h"
 #include "core/scene_values.h"
 #include "engine/asset_engine.h"
 #include "engine/host.h"
@@ -25,6 +26,7 @@
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/screens/main/game_load_presenter.h"
+#include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/popups/notify_presenter.h"
 
 namespace qelmara {
@@ -90,6 +92,11 @@ void GameLaunch::OnLoginSuccess() {
 
 void GameLaunch::OnInit() {
   RegisterManagers();
+  GameTurnManager::Instance().host().playTurnAnimation = [] {
+    if (auto* clouds = UIManager::Instance().GetUI<TurnCloudUI>(); clouds != nullptr && clouds->IsShow()) {
+      clouds->PlayTurnAnimation();
+    }
+  };
   RedDotManager::Instance().Init();
 }
 

@@ -19,4 +19,9 @@ ItemCounts FamilyEnshrineProtocol::CollectYearlyOfferHouseholdDemand() {
   return {};
 }
 
+bool FamilyEnshrineProtocol::IsNianProgressFull() {
+  Unbuilt("the Nian beast");
+  return false;
+}
+
 }  // namespace qelmara

@@ -11,6 +11,8 @@ class FamilyEnshrineProtocol {
   static bool IsSpecialActive(int specialId);
   // What the worshipped god asks of the household this year.
   static ItemCounts CollectYearlyOfferHouseholdDemand();
+  // The Nian calamity has reached 100.
+  static bool IsNianProgressFull();
 };
 
 }  // namespace qelmara

@@ -14,4 +14,9 @@ bool KejuManager::ShouldShowMilitaryExamButton() const {
   return false;
 }
 
+bool KejuManager::IsMilitaryExamEnabled() const {
+  Unbuilt("examinations");
+  return false;
+}
+
 }  // namespace qelmara

@@ -9,6 +9,7 @@ class KejuManager : public Singleton<KejuManager> {
  public:
   bool ShouldShowCivilExamButton() const;
   bool ShouldShowMilitaryExamButton() const;
+  bool IsMilitaryExamEnabled() const;
 };
 
 }  // namespace qelmara

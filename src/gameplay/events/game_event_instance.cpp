@@ -19,4 +19,19 @@ RoleId GameEventInstance::RoleId2() const {
   return 0;
 }
 
+std::int32_t GameEventInstance::InstanceId() const {
+  Unbuilt("narrative events");
+  return 0;
+}
+
+Cell GameEventInstance::Location1() const {
+  Unbuilt("narrative events");
+  return {};
+}
+
+int GameEventInstance::CountdownRemaining() const {
+  Unbuilt("narrative events");
+  return -1;
+}
+
 }  // namespace qelmara

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "base/cell.h"
 #include "base/ids.h"
 
 namespace qelmara {
@@ -10,6 +13,10 @@ class GameEventInstance {
   int GraphId() const;
   RoleId RoleId1() const;
   RoleId RoleId2() const;
+  std::int32_t InstanceId() const;
+  Cell Location1() const;
+  // Turns left; negative when the event has no countdown.
+  int CountdownRemaining() const;
 };
 
 }  // namespace qelmara

@@ -27,4 +27,46 @@ std::vector<GameEventInstance*> GameEventManager::GetActive(msg::GameEventLifecy
   return {};
 }
 
+GameEventInstance* GameEventManager::GetInstance(std::int32_t) const {
+  Unbuilt("narrative events");
+  return nullptr;
+}
+
+GameEventInstance* GameEventManager::GetActiveByGraphId(int) const {
+  Unbuilt("narrative events");
+  return nullptr;
+}
+
+int GameEventManager::GetOpeningGuideGraphId() const {
+  Unbuilt("the opening guide task");
+  return 0;
+}
+
+bool GameEventManager::IsGraphFinished(int) const {
+  Unbuilt("narrative events");
+  return false;
+}
+
+bool GameEventManager::IsAffairMapUnlocked(const GameEventInstance&) const {
+  Unbuilt("affairs");
+  return true;
+}
+
+void GameEventManager::ShowEventUI(const GameEventInstance&) { Unbuilt("narrative events"); }
+
+int GameEventManager::CountUnresolvedSudden() const {
+  Unbuilt("sudden events");
+  return 0;
+}
+
+GameEventInstance* GameEventManager::GetFirstUnresolvedSudden() const {
+  Unbuilt("sudden events");
+  return nullptr;
+}
+
+std::string GameEventManager::GetEntryTitle(int) const {
+  Unbuilt("event graphs");
+  return {};
+}
+
 }  // namespace qelmara

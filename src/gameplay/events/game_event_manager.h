@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 #include "base/ids.h"
 #include "core/singleton.h"
@@ -30,6 +32,20 @@ class GameEventManager : public Singleton<GameEventManager> {
   GameEventInstance* TryActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   // The instances that are still open.
   std::vector<GameEventInstance*> GetActive(msg::GameEventLifecycle lifecycle) const;
+  GameEventInstance* GetInstance(std::int32_t instanceId) const;
+  GameEventInstance* GetActiveByGraphId(int graphId) const;
+  int GetOpeningGuideGraphId() const;
+  bool IsGraphFinished(int graphId) const;
+  // False only for a commission that is not accepted yet.
+  bool IsAffairMapUnlocked(const GameEventInstance& instance) const;
+  // Opens the preparation of a task or the screen of a sudden event.
+  void ShowEventUI(const GameEventInstance& instance);
+  // The sudden events that are active and not resolved.
+  int CountUnresolvedSudden() const;
+  bool HasUnresolvedSudden() const { return CountUnresolvedSudden() > 0; }
+  GameEventInstance* GetFirstUnresolvedSudden() const;
+  // The title of a graph's entry node; empty without the graph.
+  std::string GetEntryTitle(int graphId) const;
 };
 
 }  // namespace qelmara

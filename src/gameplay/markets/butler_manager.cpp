@@ -34,4 +34,14 @@ bool ButlerManager::HasOuterMarriageBless(RoleId) const {
   return false;
 }
 
+bool ButlerManager::HasUnreadPetitions() const {
+  Unbuilt("petitions");
+  return false;
+}
+
+bool ButlerManager::HasOverloadedAutoTradeInTransit() const {
+  Unbuilt("caravans");
+  return false;
+}
+
 }  // namespace qelmara

@@ -17,6 +17,10 @@ class ButlerManager : public Singleton<ButlerManager> {
   std::vector<msg::ButlerRequest> requests() const;
   std::vector<msg::FocusTrainEntry> focusTrainEntries() const;
   bool HasOuterMarriageBless(RoleId roleId) const;
+  // A petition to read that is not done yet.
+  bool HasUnreadPetitions() const;
+  // The caravan is on its way with more than it can carry.
+  bool HasOverloadedAutoTradeInTransit() const;
 };
 
 }  // namespace qelmara

@@ -20,4 +20,18 @@ void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }
 
 void GuideManager::TryStartGuide1003() { Unbuilt("tutorial guides"); }
 
+bool GuideManager::IsSurveyRewardClaimed() const {
+  Unbuilt("the guide save section");
+  return false;
+}
+
+void GuideManager::MarkSurveyRewardClaimed() { Unbuilt("the guide save section"); }
+
+bool GuideManager::IsGameReviewHandled() const {
+  Unbuilt("the guide save section");
+  return false;
+}
+
+void GuideManager::MarkGameReviewHandled() { Unbuilt("the guide save section"); }
+
 }  // namespace qelmara

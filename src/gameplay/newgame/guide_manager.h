@@ -14,6 +14,11 @@ class GuideManager : public Singleton<GuideManager> {
   void TryStartGuide1010();
   // After the person sheet closed, once guide 1002 is done.
   void TryStartGuide1003();
+  // The main screen's survey and review, which are asked once per game.
+  bool IsSurveyRewardClaimed() const;
+  void MarkSurveyRewardClaimed();
+  bool IsGameReviewHandled() const;
+  void MarkGameReviewHandled();
 };
 
 }  // namespace qelmara

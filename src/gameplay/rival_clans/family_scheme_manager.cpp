@@ -21,4 +21,14 @@ bool FamilySchemeManager::NeedShowIntrigueSchemeOfferRedDot(FamilyId) const {
   return false;
 }
 
+const msg::ActiveScheme* FamilySchemeManager::GetActive(cfg::SchemeLine) const {
+  Unbuilt("schemes");
+  return nullptr;
+}
+
+std::string FamilySchemeManager::FormatProgressText(const msg::ActiveScheme&) {
+  Unbuilt("schemes");
+  return {};
+}
+
 }  // namespace qelmara

@@ -7,6 +7,7 @@
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "ui/screens/main/main_ui.h"
 
 namespace qelmara {
 namespace {
@@ -23,8 +24,17 @@ void MapScreens::ShowResourceBuilding(BuildUnitId unitId) { UIManager::Instance(
 void MapScreens::ShowProcessBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ProcessBuildingUI>({unitId}); }
 void MapScreens::ShowSchool(BuildUnitId unitId) { UIManager::Instance().Show<SchoolMainUI>({unitId}); }
 
-void MapScreens::ShowPressProgress(Cell, float) { Unbuilt("MainUI's progress marker"); }
-void MapScreens::HidePressProgress() { Unbuilt("MainUI's progress marker"); }
+void MapScreens::ShowPressProgress(Cell cell, float fill) {
+  if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsShow()) {
+    main->RefreshEditorLayout(true, cell, fill);
+  }
+}
+
+void MapScreens::HidePressProgress() {
+  if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsShow()) {
+    main->RefreshEditorLayout(false, {}, 0);
+  }
+}
 
 void MapScreens::ShowOverlay(MapState state) {
   if (state == MapState::Place) {

@@ -1,0 +1,55 @@
+import QtQuick
+import Qelmara
+
+// The steward's book of the year: produce, the household's needs, sales, taxes, and what is left.
+PaperScreen {
+    title: "年度账本"
+    closeButton.objectName: "btnpClose"
+    footer: Row {
+        spacing: Theme.margin
+
+        ActionButton { objectName: "btnp采买跨年"; width: 480; text: "采买并跨年"; tone: "gold" }
+        ActionButton { objectName: "btnp确定"; width: 420; text: "确定" }
+    }
+
+    Card {
+        id: steward
+
+        width: parent.width
+        height: 120
+
+        Picture { x: 16; y: 14; width: 92; height: 92; source: "main_icon_butler" }
+        TextPro { objectName: "textp提示"; x: 124; width: parent.width - 148; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.wood }
+    }
+    ScrollArea {
+        objectName: "scroll账本"
+        y: steward.height + Theme.gap
+        width: parent.width
+        height: parent.height - y - footerText.height - Theme.gap
+
+        Column {
+            width: parent.width
+            spacing: 6
+
+            ButtonPro { objectName: "btnp产出"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "本年产出" } }
+            Column { objectName: "go产出"; width: parent.width; Seed { objectName: "go产出Box"; YearLedgerBox { } } }
+            ButtonPro { objectName: "btnp家用"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "府中家用" } }
+            Column { objectName: "go家用"; width: parent.width; Seed { objectName: "go家用Box"; YearLedgerBox { } } }
+            ButtonPro { objectName: "btnp售卖"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "余粮售卖" } }
+            Column { objectName: "go售卖"; width: parent.width; Seed { objectName: "go售卖Box"; YearLedgerBox { } } }
+            ButtonPro { objectName: "btnp税收"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "税赋开支" } }
+            Column { objectName: "go税收"; width: parent.width; Seed { objectName: "go税收Box"; YearLedgerTaxBox { } } }
+        }
+    }
+    Card {
+        id: footerText
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: summary.height + 40
+        inset: true
+
+        TextPro { id: summary; objectName: "textp收益提示"; x: 24; y: 20; width: parent.width - 48; lineHeight: 1.4 }
+        TextPro { objectName: "textp采买费用"; anchors { right: parent.right; rightMargin: 24 } y: 20; color: Theme.bad; bold: true }
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "base/geometry.h"
+
+namespace qelmara {
+
+class MainUI;
+
+// The name boards over the map: the clans' seats, the industries, the markets and the scenic sites.
+class MainUI_FamilyTokenComponent {
+ public:
+  explicit MainUI_FamilyTokenComponent(MainUI& mainUI) : mainUI_(mainUI) {}
+
+  void RefreshContent();
+  void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
+
+ private:
+  MainUI& mainUI_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,372 @@
+#include "ui/screens/main/main_ui_gain_component.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "base/frame_clock.h"
+#include "base/log.h"
+#include "core/audio_engine.h"
+#include "core/global_defines.h"
+#include "core/misc_utils.h"
+#include "core/notify_manager.h"
+#include "engine/screen.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/scenic/build_historic_scenic.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_add_preview.h"
+#include "gameplay/items/item_manager.h"
+#include "messages/game_event.h"
+#include "ui/framework/atlas_engine.h"
+#include "ui/framework/ui_engine.h"
+#include "ui/map/tile_map_utils.h"
+#include "ui/screens/estate_economy/historic_scenic_main_ui.h"
+#include "ui/screens/main/main_ui.h"
+#include "ui/screens/money/money_box.h"
+#include "ui/screens/money/money_fly_ui.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "views/main_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr char kClickSound[] = "Assets/ABs/Sound/SFX/按钮点击.mp3";
+constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
+constexpr char kRewardSound2[] = "Assets/ABs/Sound/SFX/获得奖励音效2.mp3";
+
+int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
+
+Vec2 WorldOf(Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); }
+
+MainUIView& ViewOf(MainUI& mainUI) { return mainUI.uiView(); }
+
+}  // namespace
+
+MainUI_GainComponent::MainUI_GainComponent(MainUI& mainUI) : mainUI_(mainUI) {}
+
+MainUI_GainComponent::~MainUI_GainComponent() { ReleaseUIClickBlock(); }
+
+void MainUI_GainComponent::RefreshContent() {
+  if (batchHarvestRoutineHandle_.isRunning()) AbortBatchHarvestPresentation(false, {});
+  auto& bubbles = ViewOf(mainUI_).goMainItemGainBox;
+  if (!FamilyManager::Instance().IsMyFamilyPlayable()) return bubbles.Clear();
+  bubbles.StartRender();
+  RenderTaskBubbles();
+  RenderHarvestBubbles();
+  RenderScenicBubbles();
+  RenderSchemeBubbles();
+  bubbles.EndRender();
+}
+
+MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition, const char* background,
+                                                              const char* clickSound) {
+  Box& bubble = ViewOf(mainUI_).goMainItemGainBox.Render();
+  bubble.userData.reset();
+  bubble.root.SetWorldPos(worldPosition);
+  bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
+  bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));
+  bubble.textp价格.SetActive(false);
+  bubble.img道具.SetActive(false);
+  bubble.textp任务.SetActive(true);
+  bubble.textp持续回合.SetActive(false);
+  return bubble;
+}
+
+void MainUI_GainComponent::RenderTaskBubbles() {
+  GameEventManager& events = GameEventManager::Instance();
+  for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK)) {
+    if (!events.IsAffairMapUnlocked(*instance)) continue;
+    const std::int32_t instanceId = instance->InstanceId();
+    Box& bubble = RenderBubble(WorldOf(instance->Location1()), "提示1", kClickSound);
+    bubble.textp任务.SetText(events.GetEntryTitle(instance->GraphId()));
+    const int remaining = instance->CountdownRemaining();
+    bubble.textp持续回合.SetActive(true);
+    bubble.textp持续回合.SetText(remaining >= 0 ? fmt::format("{}", remaining) : "");
+    bubble.userData = instanceId;
+    bubble.btnp领取.OnClick([instanceId] {
+      if (GameEventManager::Instance().GetInstance(instanceId) == nullptr) return;
+      UIManager::Instance().Show<GameTaskPreparationUI>({.instanceId = instanceId});
+    });
+  }
+}
+
+void MainUI_GainComponent::RenderHarvestBubbles() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return;
+  const BuildManager& builds = BuildManager::Instance();
+  const bool batch = BuildProtocol::CountEconomyHarvestSlots() >= BatchHarvestThreshold;
+  const auto harvestBubble = [this](Cell cell, int itemId) -> Box& {
+    Box& bubble = RenderBubble(WorldOf(cell), "提示1", "");
+    bubble.textp任务.SetActive(false);
+    bubble.img道具.SetActive(true);
+    bubble.img道具.SetSprite(AtlasEngine::Instance().GetItemSprite(itemId));
+    return bubble;
+  };
+  // The list may change under a harvest, so walk a copy.
+  const std::vector<BuildUnitId> unitIds(family->buildList().begin(), family->buildList().end());
+  for (const BuildUnitId unitId : unitIds) {
+    const BuildIndustryNode* node = builds.GetIndustryNodeBuild(unitId);
+    if (node == nullptr || !node->IsConstructionComplete()) continue;
+    const msg::ItemSimpleInfo& goods = node->uncollected_specialty();
+    if (goods.template_id() == 0 || goods.count() == 0) continue;
+    Box& bubble = harvestBubble(node->pos(), goods.template_id());
+    bubble.btnp领取.OnClick([this, unitId, &bubble, batch] {
+      batch ? OnBatchEconomyHarvestClick() : OnSingleSpecialtyHarvestClick(unitId, bubble);
+    });
+  }
+  if (builds.HasUncollectedSaleCopper()) {
+    Box& bubble = harvestBubble(family->centerPos(), GlobalDefines::item_铜币_ID);
+    bubble.btnp领取.OnClick(
+        [this, &bubble, batch] { batch ? OnBatchEconomyHarvestClick() : OnSingleSaleCopperHarvestClick(bubble); });
+  }
+}
+
+void MainUI_GainComponent::RenderScenicBubbles() {
+  for (const BuildHistoricScenic* site : BuildManager::Instance().GetHistoricScenicBuildList()) {
+    const BuildUnitId unitId = site->unitId();
+    if (site->exploreTimes() > 0) {
+      Box& bubble = RenderBubble(WorldOf(site->pos()), "提示2", kRewardSound);
+      bubble.textp任务.SetText("探秘");
+      bubble.btnp领取.OnClick([unitId] { BuildProtocol::StartExploreAll(unitId); });
+    }
+    if (!site->studyRoleIdList().empty()) {
+      Box& bubble = RenderBubble(WorldOf(site->pos()), "提示3", kClickSound);
+      bubble.textp任务.SetText("游学");
+      bubble.btnp领取.OnClick([unitId] {
+        UIManager::Instance().Show<HistoricScenicMainUI>(
+            {.buildUnitId = unitId, .openType = UIDefines::HistoricScenicStudyUI});
+      });
+    }
+  }
+}
+
+void MainUI_GainComponent::RenderSchemeBubbles() {
+  FamilySchemeBubbleService::CollectVisibleBubbles(schemeBubbleScratch_);
+  for (const FamilySchemeMapBubbleInfo& info : schemeBubbleScratch_) {
+    Box& bubble = RenderBubble(info.WorldPosition, "提示2", kClickSound);
+    bubble.textp任务.SetText(info.Label.empty() ? "搜寻珍宝" : info.Label);
+    bubble.btnp领取.OnClick([this, line = info.Line, step = info.StepOrder] {
+      if (FamilySchemeBubbleService::TryClickBubble(line, step)) RefreshContent();
+    });
+  }
+}
+
+std::optional<Rect> MainUI_GainComponent::TryGetTaskGainButton(int graphId) const {
+  const auto* bubble = ViewOf(mainUI_).goMainItemGainBox.Find([graphId](const Box& box) {
+    const auto* instanceId = std::any_cast<std::int32_t>(&box.userData);
+    if (!box.root.activeInHierarchy() || instanceId == nullptr) return false;
+    const GameEventInstance* instance = GameEventManager::Instance().GetInstance(*instanceId);
+    return instance != nullptr && instance->GraphId() == graphId;
+  });
+  if (bubble == nullptr) return std::nullopt;
+  return bubble->btnp领取.screenRect();
+}
+
+void MainUI_GainComponent::OnSingleSpecialtyHarvestClick(BuildUnitId unitId, Box& bubble) {
+  if (isHarvesting_) return;
+  const BuildIndustryNode* node = BuildManager::Instance().GetIndustryNodeBuild(unitId);
+  if (node == nullptr || !node->HasUncollectedSpecialty()) return RefreshContent();
+  isHarvesting_ = true;
+  const int itemId = node->uncollected_specialty().template_id();
+  const int count = node->uncollected_specialty().count();
+  const Vec2 start = bubble.btnp领取.screenRect().center();
+  BuildProtocol::HarvestBuildSpecialty(
+      unitId,
+      [this, itemId, count, start] {
+        AudioEngine::Instance().PlayOneShotSFX(kRewardSound);
+        NotifyManager::Instance().MoneyFly({.itemId = itemId,
+                                            .itemCount = count,
+                                            .startScreenPoint = start,
+                                            .endRectTransform = &ViewOf(mainUI_).btnp仓库,
+                                            .playEndScaleAnim = true});
+        isHarvesting_ = false;
+        RefreshContent();
+      },
+      [this] { isHarvesting_ = false; });
+}
+
+void MainUI_GainComponent::OnSingleSaleCopperHarvestClick(Box& bubble) {
+  if (isHarvesting_) return;
+  const int count = BuildManager::Instance().UncollectedSaleCopperCount();
+  if (count < 1) return RefreshContent();
+  isHarvesting_ = true;
+  const int copperBefore = Copper();
+  const Vec2 start = bubble.btnp领取.screenRect().center();
+  BuildProtocol::HarvestUncollectedSaleCopper(
+      [this, count, copperBefore, start] {
+        AudioEngine::Instance().PlayOneShotSFX(kRewardSound);
+        MoneyBox& counter = mainUI_.copperBox();
+        NotifyManager::Instance().MoneyFly({.itemId = GlobalDefines::item_铜币_ID,
+                                            .itemCount = count,
+                                            .startScreenPoint = start,
+                                            .endRectTransform = &ViewOf(mainUI_).rtf铜币栏,
+                                            .onComplete = [&counter] { counter.UpdateCountAnim(Copper()); }});
+        counter.UpdateCount(copperBefore);
+        isHarvesting_ = false;
+        RefreshContent();
+      },
+      [this] { isHarvesting_ = false; });
+}
+
+void MainUI_GainComponent::OnBatchEconomyHarvestClick() {
+  if (isHarvesting_ && !TryRecoverStuckHarvestState()) return;
+  const BuildProtocol::EconomyHarvestPlan plan = BuildProtocol::TryBuildEconomyHarvestPlan();
+  if (!plan.HasAny()) return RefreshContent();
+  BeginHarvestAllEconomyPresentation(plan, {}, false, {});
+}
+
+bool MainUI_GainComponent::TryAutoHarvestBeforeNextTurn(Action continuation, Action abandon) {
+  if (isHarvesting_ && !TryRecoverStuckHarvestState()) {
+    Invoke(abandon);
+    return true;
+  }
+  const BuildProtocol::EconomyHarvestPlan plan = BuildProtocol::TryBuildEconomyHarvestPlan();
+  if (!plan.HasAny()) return false;
+  BeginHarvestAllEconomyPresentation(plan, std::move(continuation), true, std::move(abandon));
+  return true;
+}
+
+bool MainUI_GainComponent::TryRecoverStuckHarvestState() {
+  if (!isHarvesting_) return true;
+  if (batchHarvestRoutineHandle_.isRunning() || UIManager::Instance().IsUIShow<NotifyUI>()) return false;
+  isHarvesting_ = false;
+  ReleaseUIClickBlock();
+  return true;
+}
+
+void MainUI_GainComponent::BeginHarvestAllEconomyPresentation(const BuildProtocol::EconomyHarvestPlan& plan,
+                                                              Action completion, bool blockClicks, Action abandon) {
+  auto snapshots = CaptureBatchFlySnapshots(plan);
+  isHarvesting_ = true;
+  BuildProtocol::HarvestAllEconomyProducts(
+      plan,
+      [this, snapshots, completion, blockClicks](const ItemAddBatchPreview& preview) mutable {
+        ApplyStoredFlyCounts(snapshots, preview);
+        RefreshContent();
+        batchHarvestRoutineHandle_ =
+            UICtrl::StartRoutine(PlayBatchHarvestPresentation(std::move(snapshots), completion, blockClicks));
+      },
+      [this, blockClicks, abandon] {
+        isHarvesting_ = false;
+        if (blockClicks) ReleaseUIClickBlock();
+        Invoke(abandon);
+      });
+}
+
+std::vector<MainUI_GainComponent::BatchFlySnapshot> MainUI_GainComponent::CaptureBatchFlySnapshots(
+    const BuildProtocol::EconomyHarvestPlan& plan) const {
+  std::vector<BatchFlySnapshot> snapshots;
+  for (const auto& fly : plan.FlyItems) snapshots.push_back({fly, RandomBatchFlyScreenPoint()});
+  return snapshots;
+}
+
+void MainUI_GainComponent::ApplyStoredFlyCounts(std::vector<BatchFlySnapshot>& snapshots,
+                                                const ItemAddBatchPreview& preview) {
+  const size_t count = std::min(snapshots.size(), preview.items.size());
+  for (size_t i = 0; i < count; ++i) {
+    if (snapshots[i].Fly.itemId != preview.items[i].templateId) return;
+    if (snapshots[i].Fly.flyToWarehouse) snapshots[i].Fly.flyItemCount = preview.items[i].addableCount;
+  }
+}
+
+Vec2 MainUI_GainComponent::RandomBatchFlyScreenPoint() {
+  const float angle = MiscUtils::RandomNumber(0.0f, 2 * std::numbers::pi_v<float>);
+  const float u = MiscUtils::RandomNumber(0.0f, 1.0f);
+  const float radius = std::sqrt(u) * BatchFlyCenterRadius;
+  return {engine::Screen::kWidth / 2 + std::cos(angle) * radius,
+          engine::Screen::kHeight / 2 + std::sin(angle) * radius};
+}
+
+Routine MainUI_GainComponent::PlayBatchHarvestPresentation(std::vector<BatchFlySnapshot> snapshots, Action completion,
+                                                           bool blockClicks) {
+  if (blockClicks) BlockUIClickForTurnTransition();
+  AudioEngine::Instance().PlayOneShotSFX(kClickSound);
+  MoneyBox& counter = mainUI_.copperBox();
+  int withheld = 0;
+  for (const auto& snapshot : snapshots) {
+    if (snapshot.Fly.itemId == GlobalDefines::item_铜币_ID && !snapshot.Fly.flyToWarehouse) {
+      withheld += snapshot.Fly.flyItemCount;
+    }
+  }
+  auto runningCopper = std::make_shared<int>(Copper() - withheld);
+  if (withheld > 0) counter.UpdateCount(*runningCopper);
+
+  auto remaining = std::make_shared<int>(0);
+  for (const auto& snapshot : snapshots) *remaining += snapshot.Fly.flyItemCount > 0 ? 1 : 0;
+  const int playable = *remaining;
+  int launched = 0;
+  MainUIView& view = ViewOf(mainUI_);
+  for (const auto& snapshot : snapshots) {
+    if (snapshot.Fly.flyItemCount < 1) continue;
+    if (launched >= 1) co_await WaitSeconds(BatchFlyLaunchInterval);
+    const bool toCounter = snapshot.Fly.itemId == GlobalDefines::item_铜币_ID && !snapshot.Fly.flyToWarehouse;
+    Action arrived;
+    if (toCounter) {
+      *runningCopper += snapshot.Fly.flyItemCount;
+      arrived = [&counter, value = *runningCopper] { counter.UpdateCountAnim(value); };
+    }
+    NotifyManager::Instance().MoneyFly({
+        .itemId = snapshot.Fly.itemId,
+        .itemCount = snapshot.Fly.flyItemCount,
+        .startScreenPoint = snapshot.StartScreenPoint,
+        .endRectTransform = toCounter ? &view.rtf铜币栏 : static_cast<engine::Node*>(&view.btnp仓库),
+        .playEndScaleAnim = !toCounter,
+        .onComplete =
+            [arrived, remaining] {
+              Invoke(arrived);
+              --*remaining;
+            },
+    });
+    if (launched < BatchMaxRewardSounds) {
+      AudioEngine::Instance().PlayOneShotSFX(launched % 2 == 0 ? kRewardSound : kRewardSound2);
+      co_await WaitSeconds(BatchSoundInterval);
+    }
+    ++launched;
+  }
+  if (*remaining >= 1) {
+    const double deadline = FrameClock::realTime() + BatchFlyWaitTimeoutSeconds;
+    co_await WaitUntil([remaining, deadline] { return *remaining <= 0 || FrameClock::realTime() >= deadline; });
+    if (*remaining > 0) {
+      LogWarning("[MainUI_Gain] 批量产业飞行超时（剩 {}/{}），强制结束表现以免卡住跨年。", *remaining, playable);
+      MoneyFlyUI::StopAll();
+      *remaining = 0;
+    }
+  }
+  batchHarvestRoutineHandle_ = {};
+  isHarvesting_ = false;
+  // A flight that was cut short never rolled the counter up.
+  counter.UpdateCount();
+  if (blockClicks) ReleaseUIClickBlock();
+  Invoke(completion);
+}
+
+void MainUI_GainComponent::AbortBatchHarvestPresentation(bool runCompletion, const Action& completion) {
+  if (batchHarvestRoutineHandle_.isRunning()) {
+    UICtrl::StopRoutine(batchHarvestRoutineHandle_);
+    batchHarvestRoutineHandle_ = {};
+    MoneyFlyUI::StopAll();
+    mainUI_.copperBox().UpdateCount();
+  }
+  isHarvesting_ = false;
+  ReleaseUIClickBlock();
+  if (runCompletion) Invoke(completion);
+}
+
+void MainUI_GainComponent::BlockUIClickForTurnTransition() {
+  if (uiClickBlockedForTurnTransition_) return;
+  uiClickBlockedForTurnTransition_ = true;
+  UIEngine::Instance().DisableUIClick();
+}
+
+void MainUI_GainComponent::ReleaseUIClickBlock() {
+  if (!uiClickBlockedForTurnTransition_) return;
+  uiClickBlockedForTurnTransition_ = false;
+  UIEngine::Instance().EnableUIClick();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/routine.h"
+#include "base/signal.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/rival_clans/family_scheme_bubble_service.h"
+
+namespace qelmara {
+
+class MainUI;
+struct MainItemGainBoxView;
+struct ItemAddBatchPreview;
+
+// The bubbles over the map, and the gathering of the estate's harvest with its flying icons.
+class MainUI_GainComponent {
+ public:
+  static constexpr int BatchHarvestThreshold = 2;
+  static constexpr float BatchFlyLaunchInterval = 0.08f;
+  static constexpr float BatchSoundInterval = 0.15f;
+  static constexpr int BatchMaxRewardSounds = 99;
+  static constexpr float BatchFlyCenterRadius = 360.0f;
+  static constexpr float BatchFlyWaitTimeoutSeconds = 8.0f;
+
+  struct BatchFlySnapshot {
+    BuildProtocol::EconomyHarvestFlyItem Fly;
+    Vec2 StartScreenPoint;
+  };
+
+  explicit MainUI_GainComponent(MainUI& mainUI);
+  ~MainUI_GainComponent();
+
+  void RefreshContent();
+  // False when nothing waits; otherwise the year goes on when the presentation ends, and `abandon` runs when it
+  // cannot happen.
+  bool TryAutoHarvestBeforeNextTurn(Action continuation, Action abandon);
+  bool TryRecoverStuckHarvestState();
+  std::optional<Rect> TryGetTaskGainButton(int graphId) const;
+  void AbortBatchHarvestPresentation(bool runCompletion, const Action& completion);
+
+  bool isHarvesting() const { return isHarvesting_; }
+  bool isBatchPresenting() const { return batchHarvestRoutineHandle_.isRunning(); }
+
+ private:
+  using Box = MainItemGainBoxView;
+
+  void RenderTaskBubbles();
+  void RenderHarvestBubbles();
+  void RenderScenicBubbles();
+  void RenderSchemeBubbles();
+  Box& RenderBubble(Vec2 worldPosition, const char* background, const char* clickSound);
+
+  void OnSingleSpecialtyHarvestClick(BuildUnitId unitId, Box& bubble);
+  void OnSingleSaleCopperHarvestClick(Box& bubble);
+  void OnBatchEconomyHarvestClick();
+  void BeginHarvestAllEconomyPresentation(const BuildProtocol::EconomyHarvestPlan& plan, Action completion,
+                                          bool blockClicks, Action abandon);
+  std::vector<BatchFlySnapshot> CaptureBatchFlySnapshots(const BuildProtocol::EconomyHarvestPlan& plan) const;
+  static void ApplyStoredFlyCounts(std::vector<BatchFlySnapshot>& snapshots, const ItemAddBatchPreview& preview);
+  static Vec2 RandomBatchFlyScreenPoint();
+  Routine PlayBatchHarvestPresentation(std::vector<BatchFlySnapshot> snapshots, Action completion, bool blockClicks);
+  void BlockUIClickForTurnTransition();
+  void ReleaseUIClickBlock();
+
+  MainUI& mainUI_;
+  std::vector<FamilySchemeMapBubbleInfo> schemeBubbleScratch_;
+  bool isHarvesting_ = false;
+  RoutineHandle batchHarvestRoutineHandle_;
+  bool uiClickBlockedForTurnTransition_ = false;
+};
+
+}  // namespace qelmara

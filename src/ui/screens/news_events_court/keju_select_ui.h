@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qelmara {
+
+struct KejuSelectUIParam {
+  bool isCivil = true;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,115 @@
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/roles/role_manager.h"
+#include "persistence/save_slot_manager.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/main/main_ui.h"
+#include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/main/year_ledger_ui.h"
+
+namespace qelmara {
+namespace {
+
+int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
+
+class YearEndTest : public ScreenTest {
+ protected:
+  YearEndTest() { Launch(); }
+
+  void PressNextYear() { Tap(UIDefines::MainUI, "btnp下一回合"); }
+  TurnCloudUI& clouds() { return *UIManager::Instance().GetUI<TurnCloudUI>(); }
+  void WaitForClouds() {
+    WaitUntil([this] { return !clouds().IsCloudCovering(); });
+  }
+  // A new clan is short of rice: the ledger buys it and ends the year.
+  void EndYearThroughLedger() {
+    PressNextYear();
+    TapText("采买并跨年");
+    TapText("确定");
+  }
+};
+
+TEST_F(YearEndTest, AYearEndsThroughTheChecksTheLedgerTheHarvestAndTheClouds) {
+  const PlayingWorld world(*this, {.slot = 1});
+  ASSERT_TRUE(YearLedgerSnapshot::HasPlayerHouseholdShortage());
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  const int cost = YearLedgerSnapshot::BuildHouseholdForPlayer().householdBuyCopper;
+  ASSERT_FALSE(SaveSlotManager::Instance().SlotExists(1));
+
+  PressNextYear();
+  EXPECT_TRUE(Sees("当前还剩5点行动力未使用，是否前往打工？"));
+  TapText("下一年");
+  ASSERT_TRUE(IsShown<YearLedgerUI>());
+  EXPECT_TRUE(Sees(YearLedgerUI::TipHouseholdShortage));
+  TapText("采买并跨年");
+  EXPECT_TRUE(Sees("家用仍存缺口，族人将会心生不满。"));
+  TapText("确定");
+  EXPECT_FALSE(IsShown<YearLedgerUI>());
+  // The harvest flies first; the year and the purchase follow it.
+  EXPECT_EQ(CurrentTurn(), 1);
+  WaitUntil([] { return CurrentTurn() == 2; });
+  EXPECT_FALSE(BuildManager::Instance().HasUncollectedSaleCopper());
+  EXPECT_TRUE(clouds().IsCloudCovering());
+  WaitForClouds();
+  EXPECT_TRUE(SaveSlotManager::Instance().SlotExists(1));
+  EXPECT_TRUE(Sees("已传承2年"));
+  EXPECT_NE(cost, 0);
+}
+
+TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
+  const PlayingWorld world(*this);
+  RoleManager::Instance().SetAp(0);
+  ItemProtocol::ForceRemoveCopper(Copper() + 500);
+  const int copper = Copper();
+  const int people = world.clan().GetAliveRoleCount();
+
+  struct Refusal {
+    const char* answer;
+    const char* second;
+  };
+  for (const Refusal& refusal : {Refusal{"取消跨年", nullptr}, Refusal{"坚持跨年", "取消"}}) {
+    SCOPED_TRACE(refusal.answer);
+    PressNextYear();
+    TapText("采买并跨年");
+    EXPECT_TRUE(Sees("府库亏空"));
+    TapText(refusal.answer);
+    if (refusal.second != nullptr) TapText(refusal.second);
+    EXPECT_TRUE(IsShown<YearLedgerUI>());
+    EXPECT_FALSE(NegativeCopperCrossYearGate::PendingStarvationPenalty());
+    EXPECT_EQ(Copper(), copper);
+    Tap(UIDefines::YearLedgerUI, "btnpClose");
+  }
+
+  // A later year that goes through without the gate's question starves nobody either.
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 100000);
+  EndYearThroughLedger();
+  WaitForClouds();
+  EXPECT_EQ(CurrentTurn(), 2);
+  EXPECT_EQ(world.clan().GetAliveRoleCount(), people);
+}
+
+TEST_F(YearEndTest, ASecondTapUnderTheCloudsRunsNoSecondYear) {
+  const PlayingWorld world(*this);
+  RoleManager::Instance().SetAp(0);
+  const Vec2 button = Find(UIDefines::MainUI, "btnp下一回合").screenRect().center();
+
+  EndYearThroughLedger();
+  ASSERT_TRUE(clouds().IsCloudCovering());
+  EXPECT_THROW(PressNextYear(), std::runtime_error);
+  for (int i = 0; i < 5; ++i) {
+    TapAt(button);
+    Wait(0.2f);
+  }
+  WaitForClouds();
+  EXPECT_EQ(CurrentTurn(), 2);
+}
+
+}  // namespace
+}  // namespace qelmara
