@@ -91,7 +91,8 @@ TEST_F(FrontEndTest, ANewGameByTapsReachesTheMapAndSavesItsSlot) {
   const auto slot = SaveSlotManager::Instance().GetAllSlots()[0];
   ASSERT_TRUE(slot.has_value());
   EXPECT_EQ(slot->family_name(), "沈");
-  EXPECT_TRUE(Sees("本机保存成功"));
+  // The curtain's "第1年" comes first.
+  WaitUntil([this] { return Sees("本机保存成功"); }, 5);
 }
 
 TEST_F(FrontEndTest, ContinueFindsTheSameWorldAndASecondGameNothingOfTheFirst) {

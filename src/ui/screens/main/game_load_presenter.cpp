@@ -1,6 +1,5 @@
 #include "ui/screens/main/game_load_presenter.h"
 
-#include "base/unbuilt.h"
 #include "engine/asset_engine.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/newgame/load_manager.h"
@@ -8,6 +7,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/map/map_scene.h"
 #include "ui/screens/main/loading_ui.h"
+#include "ui/screens/main/turn_cloud_ui.h"
 
 namespace qelmara {
 
@@ -56,7 +56,9 @@ Routine GameLoadPresenter::LoadMapDrawing() {
   co_await WaitUntil([this] { return mapScene_ != nullptr; });
 }
 
-void GameLoadPresenter::PlayCurtainOpening() { Unbuilt("TurnCloudUI::PlayStartAnimation"); }
+void GameLoadPresenter::PlayCurtainOpening() {
+  if (TurnCloudUI* clouds = UIManager::Instance().GetUI<TurnCloudUI>()) clouds->PlayStartAnimation();
+}
 
 void GameLoadPresenter::MoveCameraTo(Cell cell, float seconds) {
   if (mapScene_ == nullptr) return;
