@@ -37,7 +37,7 @@ double SecondsToPan(TapDriver& ui, int mapSide) {
   for (int frame = 0; frame < kFrames; ++frame) {
     const float angle = frame * 0.04f;
     const Vec2 point = HexMetrics::CellToWorld(kEstateCenter) + Vec2{std::cos(angle), std::sin(angle)} * kPanRadius;
-    scene.cameraMovement().SetCameraPositionAndZoom(point, CameraMovementX::kMaxZoomScale);
+    scene.cameraMovement().SetCameraPositionAndZoom(point, CameraMovementX::maxZoomScale);
     ui.Step();
     ui.host().Render();
   }

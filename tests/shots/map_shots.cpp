@@ -16,7 +16,7 @@ void ShootZooms(ShotDriver& ui, const std::string& name, Cell cell) {
   MapScene scene;
   MapDrawer::DrawAll();
   MapStateController::Instance().ChangeState2Normal();
-  for (const float size : {CameraMovementX::kMinZoomScale, 4.0f, CameraMovementX::kMaxZoomScale}) {
+  for (const float size : {CameraMovementX::minZoomScale, 4.0f, CameraMovementX::maxZoomScale}) {
     scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(cell), size);
     ui.Save(fmt::format("{}_{}", name, size), 1);
   }
@@ -37,7 +37,7 @@ SHOT(MapRegions) {
   MapDrawer::DrawAll();
   for (const auto& [name, cell] :
        {std::pair{"North", Cell{30, 58}}, {"Desert", Cell{10, 48}}, {"Coast", Cell{55, 30}}, {"South", Cell{20, 4}}}) {
-    scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(cell), CameraMovementX::kMaxZoomScale);
+    scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(cell), CameraMovementX::maxZoomScale);
     ui.Save(fmt::format("Map_{}", name), 1);
   }
 }
@@ -79,7 +79,7 @@ SHOT(MapEditorUI) {
   ui.Save("MapEditorUI_Editor", 1);
 
   states.ChangeState2BuildLane();
-  scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(plot), CameraMovementX::kMaxZoomScale);
+  scene.cameraMovement().SetCameraPositionAndZoom(HexMetrics::CellToWorld(plot), CameraMovementX::maxZoomScale);
   ui.Save("MapEditorUI_BuyLandFar", 1);
   ui.Tap(UIDefines::MapEditorUI, "btnp网格");
   ui.Save("MapEditorUI_Grid", 1);

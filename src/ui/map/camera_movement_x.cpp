@@ -13,11 +13,9 @@ namespace {
 
 using engine::Input;
 
-constexpr float kSmoothSeconds = 0.1f;
 constexpr float kShortMoveSeconds = 0.1f;
-constexpr float kDragDeadZone = 20;  // Screen pixels.
-constexpr float kSizePerWheelStep = 0.1f;
-constexpr float kSizePerPinchPixel = -0.001f;
+// Spreading the fingers brings the view closer.
+constexpr float kSizePerPinchPixel = -0.01f * CameraMovementX::zoomSensitivity;
 // Smaller steps are left out, so that a camera at rest causes no drawing.
 constexpr float kLeastStep = 0.001f;
 
@@ -27,7 +25,7 @@ float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 // One frame of a critically damped spring, which never overshoots.
 template <typename T>
 T SmoothDamp(T current, T target, T& velocity) {
-  constexpr float kOmega = 2 / kSmoothSeconds;
+  constexpr float kOmega = 2 / CameraMovementX::smoothTime;
   const float seconds = FrameClock::deltaTime();
   const float x = kOmega * seconds;
   const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -49,7 +47,7 @@ float ClampCenter(float center, float low, float high, float halfView) {
   return high - low < 2 * halfView ? (low + high) / 2 : Clamp(center, low + halfView, high - halfView);
 }
 
-float ClampSize(float size) { return Clamp(size, CameraMovementX::kMinZoomScale, CameraMovementX::kMaxZoomScale); }
+float ClampSize(float size) { return Clamp(size, CameraMovementX::minZoomScale, CameraMovementX::maxZoomScale); }
 
 }  // namespace
 
@@ -132,7 +130,7 @@ void CameraMovementX::HandleDrag() {
     // Measured on the screen: in the world, the camera's own movement would cancel half of the finger's.
     const Vec2 moved = pointer - std::exchange(drag_->lastPointer, pointer);
     if (drag_->passedDeadZone) targetPosition_ = ClampToBounds(targetPosition_ - moved / camera_.pixelsPerUnit());
-    if ((pointer - drag_->screenStart).length() >= kDragDeadZone) drag_->passedDeadZone = true;
+    if ((pointer - drag_->screenStart).length() >= dragDeadZone) drag_->passedDeadZone = true;
   }
   if (Input::pointerUp()) drag_.reset();
 }
@@ -145,7 +143,7 @@ void CameraMovementX::UpdateCameraPosition() {
 
 void CameraMovementX::HandleCameraScale() {
   const float pinch = GetPinchZoomDelta();
-  const float change = pinch != 0 ? pinch : Input::wheelSteps() * kSizePerWheelStep;
+  const float change = pinch != 0 ? pinch : Input::wheelSteps() * zoomSensitivity;
   if (change == 0) return;
   targetScale_ = ClampSize(targetScale_ + change);
   scaleFromPinch_ = pinch != 0;

@@ -12,8 +12,11 @@ namespace qelmara {
 // A size is half the visible height, in world units.
 class CameraMovementX {
  public:
-  static constexpr float kMinZoomScale = 3;
-  static constexpr float kMaxZoomScale = 5;
+  static constexpr float minZoomScale = 3;
+  static constexpr float maxZoomScale = 5;
+  static constexpr float smoothTime = 0.1f;       // Seconds, for the position and for the size.
+  static constexpr float dragDeadZone = 20;       // Screen pixels before a press becomes a drag.
+  static constexpr float zoomSensitivity = 0.1f;  // Of a wheel step, and of a hundred pixels of pinch.
   // How long it takes to show the player a place, at the closest view.
   static constexpr float kFocusSeconds = 0.3f;
 
@@ -24,7 +27,7 @@ class CameraMovementX {
   // Keeps the size.
   void MoveToPositionWithZoom(Vec2 point, Action onComplete = {});
   void FocusOn(Vec2 point, Action onComplete = {}) {
-    MoveToPositionWithZoom(point, kMinZoomScale, kFocusSeconds, std::move(onComplete));
+    MoveToPositionWithZoom(point, minZoomScale, kFocusSeconds, std::move(onComplete));
   }
   void SetCameraPositionAndZoom(Vec2 point, float size);
   void StopCameraAnimation() { animation_.Stop(); }

@@ -43,7 +43,7 @@ MapScene::MapScene() : terrain_(*TileMapController::groundController()), states_
   const Vec2 northWest = HexMetrics::CellToWorld(TileMapController::northWestGridPos());
   const Vec2 southEast = HexMetrics::CellToWorld(TileMapController::southEastGridPos());
   cameraMovement_.UpdateBound(northWest, southEast);
-  cameraMovement_.SetCameraPositionAndZoom((northWest + southEast) / 2, CameraMovementX::kMaxZoomScale);
+  cameraMovement_.SetCameraPositionAndZoom((northWest + southEast) / 2, CameraMovementX::maxZoomScale);
 
   lateUpdate_ = FrameClock::OnLateUpdate([this] { LateUpdate(); });
   yearlyRedraw_ = Subscribe<GameTurnEvent>([](const GameTurnEvent& event) {
