@@ -1,3 +1,4 @@
+#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -53,6 +54,7 @@ SHOT(Portraits) {
 SHOT(PortraitFamilies) {
   constexpr int kChildAges[] = {24, 22, 20, 18, 9, 1};
   MiscUtils::SeedRandom(2);
+  GameRng::InitNew(2);
   std::vector<msg::RoleInfo> people;
   for (int family = 0; family < 8; ++family) {
     const msg::RoleInfo father = Stranger(0, 45);

@@ -12,8 +12,8 @@ UITab {
         y: Theme.headerHeight + 40
         spacing: 44
 
-        RoundButton { objectName: "btnp男"; width: 120; sign: "male"; tone: "blue"; text: "男" }
-        RoundButton { objectName: "btnp女"; width: 120; sign: "female"; tone: "red"; text: "女" }
+        RoundButton { objectName: "btnp男"; width: 120; sign: "male"; text: "男" }
+        RoundButton { objectName: "btnp女"; width: 120; sign: "female"; text: "女" }
     }
     Column {
         anchors { right: parent.right; rightMargin: Theme.margin }
