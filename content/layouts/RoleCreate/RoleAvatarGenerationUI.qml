@@ -44,6 +44,7 @@ UITab {
         x: Theme.margin
         y: 868
         width: parent.width - 2 * Theme.margin
+        // Of one height for every part, so that the controls stay where the thumb left them.
         height: 880
 
         Heading { objectName: "textp参数调整"; x: 36; y: 22; height: 72 }

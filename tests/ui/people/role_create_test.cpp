@@ -118,6 +118,39 @@ TEST_F(RoleCreateTest, EveryPartSliderAndColourReachesTheRecordAndTheNewGame) {
   EXPECT_FALSE(IsShown<RoleGenerationMainUI>());
 }
 
+TEST_F(RoleCreateTest, PartsWrapResetAndRandomiseWithinTheirLimits) {
+  Start();
+  Tap(D::RoleAvatarGenerationUI, "btnp服装");
+  Tap(D::RoleAvatarGenerationUI, "btnp左切换种类");
+  EXPECT_EQ(TextOf(D::RoleAvatarGenerationUI, "textp种类索引"), "26/26");
+  EXPECT_EQ(record().cloth_index(), 26);
+  Tap(D::RoleAvatarGenerationUI, "btnp右切换种类");
+  EXPECT_EQ(record().cloth_index(), 1);
+
+  Tap(D::RoleAvatarGenerationUI, "btnp眉毛");
+  for (int i = 0; i < 5; ++i) {
+    const int style = record().eyebrow_index();
+    Tap(D::RoleAvatarGenerationUI, "btnp参数随机");
+    EXPECT_NE(record().eyebrow_index(), style);
+    EXPECT_TRUE(record().eyebrow_hsl_index() >= 1 && record().eyebrow_hsl_index() <= 7);
+    EXPECT_TRUE(record().eyebrow_scale() >= 0.9f && record().eyebrow_scale() <= 1.1f);
+    EXPECT_TRUE(record().eyebrow_distance() >= -2 && record().eyebrow_distance() <= 2);
+    EXPECT_TRUE(record().eyebrow_rotation() >= -5 && record().eyebrow_rotation() <= 5);
+  }
+  Tap(D::RoleAvatarGenerationUI, "btnp参数重置");
+  EXPECT_EQ(record().eyebrow_index(), 1);
+  EXPECT_EQ(record().eyebrow_hsl_index(), 1);
+  EXPECT_EQ(record().eyebrow_scale(), 1);
+  EXPECT_EQ(record().eyebrow_distance(), 0);
+  EXPECT_EQ(record().eyebrow_height_offset(), 0);
+  EXPECT_EQ(record().eyebrow_rotation(), 0);
+  EXPECT_EQ(TextOf(D::RoleAvatarGenerationUI, "textp大小参数"), "1.00");
+
+  // The nose offers no colour.
+  Tap(D::RoleAvatarGenerationUI, "btnp鼻子");
+  EXPECT_THROW(Find(D::RoleAvatarGenerationUI, "goRoleAvatarGenColorBox1"), std::exception);
+}
+
 TEST_F(RoleCreateTest, ComingBackFindsTheDraftAsItWasLeft) {
   Start();
   Tap(D::RoleAvatarGenerationUI, "btnp整体随机");
