@@ -8,7 +8,9 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/map/map_build_terrain.h"
 #include "gameplay/map/map_drawer.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/map/map_state_controller.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -89,6 +91,18 @@ TEST_F(BuildingScreenTest, AStewardIsAppointedMovedAndDismissed) {
   EXPECT_TRUE(Sees("尚无管事"));
 }
 
+TEST_F(BuildingScreenTest, AStewardWhoCannotBeFoundLeavesNoFaceOnTheSlot) {
+  const BuildUnitId farm = Own(kFarm);
+  const BuildUnitId otherFarm = Own(kFarm);
+  BuildProtocol::AddLeader(farm, Leader().id());
+  Open<IndustryBuildingUI>({farm});
+  EXPECT_TRUE(Sees(Leader().fullName()));
+  BuildManager::Instance().GetIndustryNodeBuild(otherFarm)->SetLeader(987654321);
+  Open<IndustryBuildingUI>({otherFarm});
+  EXPECT_FALSE(Sees(Leader().fullName()));
+  EXPECT_FALSE(Find(UIDefines::IndustryBuildingUI, "btnp管事点击").Find("avatarRoleMask")->activeSelf());
+}
+
 TEST_F(BuildingScreenTest, AnUpgradeCostsWhatTheButtonSaysUntilTheTop) {
   ItemProtocol::AddItem(1, 100000);
   const BuildUnitId farm = Own(kFarm, 4);
@@ -164,20 +178,54 @@ TEST_F(BuildingScreenTest, ScreensCloseWithoutTheirBuilding) {
   EXPECT_FALSE(IsShown<ProcessBuildingUI>());
 }
 
-TEST_F(BuildingScreenTest, TappingABuildingOnTheMapOpensItsScreen) {
-  UIEngine::Instance().gameStartBg().SetActive(false);
+// The real world drawn on screen, taking taps, with a field of the player's in view.
+class EstateMapTest : public BuildingScreenTest {
+ protected:
+  EstateMapTest() {
+    UIEngine::Instance().gameStartBg().SetActive(false);
+    MapDrawer::DrawAll();
+    states.ChangeState2Normal();
+    scene.cameraMovement().SetCameraPositionAndZoom(TileMapUtils::GetWorldPositionFromGrid(paddy.pos()), 3);
+    Step();
+  }
+
+  void TapField(float holdSeconds = 0) {
+    TapAt(TileMapUtils::GetScreenPosFromGrid(paddy.pos()), holdSeconds);
+    Wait(0.5f);
+  }
+
+  // A cell next to the estate, bought for the field.
+  Cell BuyFreeCell() {
+    ItemProtocol::AddItem(1, 100000);
+    for (const Cell cell : clan.GetNeighbors()) {
+      if (MapBuildTerrain::IsBuildableSurface(cell) && MapProtocol::BuyPos(clan.familyId(), cell)) return cell;
+    }
+    throw std::logic_error("No cell beside the estate can be bought.");
+  }
+
   MapScene scene;
-  MapDrawer::DrawAll();
   MapStateController& states = MapStateController::Instance();
-  states.ChangeState2Normal();
-  const Subscription tick = FrameClock::OnUpdate([&states] { states.Update(); });
-  const BuildBasic& paddy = AddBuilding(&clan, kPaddy);
-  MapDrawer::DrawAll();
-  scene.cameraMovement().SetCameraPositionAndZoom(TileMapUtils::GetWorldPositionFromGrid(paddy.pos()), 3);
-  Step();
-  TapAt(TileMapUtils::GetScreenPosFromGrid(paddy.pos()));
-  Wait(0.5f);
-  EXPECT_TRUE(IsShown<ResourceBuildingUI>());
+  Subscription tick = FrameClock::OnUpdate([this] { states.Update(); });
+  const BuildBasic& paddy = AddBuilding(&clan, kPaddy, {.cell = BuyFreeCell()});
+  const BuildUnitId paddyId = paddy.unitId();
+};
+
+TEST_F(EstateMapTest, TappingABuildingOpensItsScreen) {
+  TapField();
+  ASSERT_TRUE(IsShown<ResourceBuildingUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<ResourceBuildingUI>()->uiParam()->buildUnitId, paddyId);
+}
+
+TEST_F(EstateMapTest, ALongPressAndTheOverlayDemolishABuilding) {
+  const int copper = Copper();
+  TapField(0.9f);
+  ASSERT_EQ(states.GetCurMapState(), MapState::Editor);
+  Wait(1);
+  Tap(UIDefines::MapEditorUI, "btnp摧毁");
+  EXPECT_TRUE(Sees("请问是否摧毁该建筑"));
+  TapText("确定");
+  EXPECT_EQ(BuildManager::Instance().GetBuild(paddyId), nullptr);
+  EXPECT_GT(Copper(), copper);
 }
 
 }  // namespace

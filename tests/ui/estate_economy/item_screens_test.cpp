@@ -3,8 +3,10 @@
 #include "gameplay/items/item_protocol.h"
 #include "support/new_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/estate_economy/items/item_box.h"
 #include "ui/screens/estate_economy/items/item_main_ui.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
+#include "views/item_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -99,6 +101,14 @@ TEST_F(ScreenTest, TheStorehouseOpensOnTreasuresWithoutAKnownBag) {
   StartNewWorld();
   Open<ItemMainUI>({ItemType::货币});
   EXPECT_TRUE(Find(UIDefines::ItemMainUI, "btnp珍品").GetBool("selected"));
+}
+
+TEST_F(StorehouseTest, ACellShownAgainForAnItemWithoutARowKeepsNoPicture) {
+  auto& detail = Open<ItemUI>({kVase});
+  ASSERT_TRUE(detail.uiView().go道具.img道具.sprite());
+  Open<ItemUI>({99999});
+  EXPECT_FALSE(detail.uiView().go道具.img道具.sprite());
+  EXPECT_EQ(detail.uiView().textp道具名称.plainText(), "");
 }
 
 }  // namespace
