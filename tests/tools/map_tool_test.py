@@ -63,6 +63,13 @@ class MapToolTest(unittest.TestCase):
         self.assertEqual((exports.GroundTypeMap.decode(5 / 255), exports.GroundTypeMap.decode(7 / 255)), (5, None))
         self.assertIsNone(exports.GroundTypeMap.decode(5 / 255, alpha=0.4))
 
+    def test_charted_colours_are_fixed_by_id(self):
+        self.assertEqual(exports.market_colour(12), exports.market_colour(12))
+        self.assertNotEqual(exports.market_colour(12), exports.market_colour(13))
+        self.assertEqual((exports.market_colour_name(9), exports.market_colour_name(12)), ("薄荷绿", "市场12"))
+        self.assertEqual(exports.spawn_colour(11), exports.spawn_colour(1))
+        self.assertIn("关陇（蓝色）", exports.preview(World.load()))
+
     def test_two_markets_in_one_area_are_an_error(self):
         world = World(SMALL)
         world.add_build(MARKET_TEMPLATE, 0, 0)

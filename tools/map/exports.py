@@ -107,11 +107,25 @@ def check_ground_types(world, text):
     return "".join(f"{cell}\n" for cell in wrong)
 
 
-def _market_colour(market_id):
+MARKET_COLOUR_NAMES = ["未分配", "蓝色", "红色", "绿色", "金色", "紫色", "青色", "橙色", "粉色", "薄荷绿", "棕色", "靛蓝"]
+
+
+def market_colour(market_id):
+    """The colour in which a trade area is charted: fixed for the first twelve, and the same for an id every time."""
+    if market_id < 0:
+        return MARKET_COLOURS[0]
     if market_id < len(MARKET_COLOURS):
         return MARKET_COLOURS[market_id]
     rng = random.Random(market_id)
     return [rng.uniform(0.3, 0.9) for _ in range(3)]
+
+
+def market_colour_name(market_id):
+    return MARKET_COLOUR_NAMES[market_id] if 0 <= market_id < len(MARKET_COLOUR_NAMES) else f"市场{market_id}"
+
+
+def spawn_colour(spawn_id):
+    return (1, 1, 1) if spawn_id < 1 else SPAWN_COLOURS[(spawn_id - 1) % len(SPAWN_COLOURS)]
 
 
 def preview(world):
@@ -125,7 +139,11 @@ def preview(world):
                 + (f'<text x="{x + radius:.2f}" y="{top - y:.2f}" font-size="0.7">{label}</text>' if label else ""))
 
     parts = [dot(cell, 0.5, GROUND_COLOURS[GROUND_SIGNS.index(sign)]) for cell, sign in world.ground.items()]
-    parts += [dot(cell, 0.15, _market_colour(AREA_SIGNS.index(sign)), 0.7) for cell, sign in world.areas.items() if sign != NONE]
+    parts += [dot(cell, 0.15, market_colour(AREA_SIGNS.index(sign)), 0.7) for cell, sign in world.areas.items() if sign != NONE]
     parts += [dot((b.x, b.y), 0.3, "black", label=b.template_id) for b in world.builds]
-    parts += [dot((s.x, s.y), 0.35, SPAWN_COLOURS[(s.id - 1) % len(SPAWN_COLOURS)], label=s.id) for s in world.spawns]
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="1400" viewBox="-1 0 {right + 1} {top + 1}">{"".join(parts)}</svg>\n'
+    parts += [dot((s.x, s.y), 0.35, spawn_colour(s.id), label=s.id) for s in world.spawns]
+    legend = [dot((1, -2 - 2 * row), 0.4, market_colour(m.id), label=f"{m.id} {m.name}（{market_colour_name(m.id)}）")
+              for row, m in enumerate(world.markets)]
+    bottom = top + 2 + 1.5 * len(world.markets)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="1400" viewBox="-1 0 {right + 1} {bottom}">'
+            f'{"".join(parts + legend)}</svg>\n')
