@@ -4,6 +4,7 @@
 #include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/calendar_household_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/science_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -33,7 +34,7 @@ std::vector<IGameInit*> NewGameOrder() {
       &RoleManager::Instance(),
       // GameEventManager
       &CalendarHouseholdManager::Instance(),
-      // IndustryOrderManager
+      &IndustryOrderManager::Instance(),
       &TradeManager::Instance(),
       &ScienceManager::Instance(),
       // RoamingMerchantManager
@@ -52,7 +53,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       // MiniGameManager
       &ScienceManager::Instance(),
       &CalendarHouseholdManager::Instance(),
-      // IndustryOrderManager
+      &IndustryOrderManager::Instance(),
       // AffairManager
       // FamilyEnshrineManager
       // GameEventManager
@@ -68,7 +69,7 @@ std::vector<ISave*> SaveOrder() {
       &BuildManager::Instance(),
       &RoleManager::Instance(),
       // GameEventManager
-      // IndustryOrderManager
+      &IndustryOrderManager::Instance(),
       // AffairManager
       &CalendarHouseholdManager::Instance(),
       // KejuManager

@@ -1,0 +1,278 @@
+#include "gameplay/buildings/orders/industry_order_manager.h"
+
+#include <algorithm>
+#include <vector>
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_tb_industry_order.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/affair_module.h"
+#include "messages/main.h"
+#include "messages/trade.h"
+
+namespace qelmara {
+
+namespace {
+
+using cfg::OrderIssuerType;
+
+constexpr int kPermyriad = 10000;
+
+}  // namespace
+
+IndustryOrderManager::IndustryOrderManager() = default;
+IndustryOrderManager::~IndustryOrderManager() = default;
+
+void IndustryOrderManager::GameInit() { ProcessYearStart(); }
+
+void IndustryOrderManager::GameTurnStart() { ProcessYearStart(); }
+
+void IndustryOrderManager::GameTurnEnd() {
+  if (module_ == nullptr || module_->active_orders().empty()) return;
+  for (msg::IndustryOrderActive& order : *module_->mutable_active_orders()) {
+    if (order.remain_turns() > 0) order.set_remain_turns(order.remain_turns() - 1);
+  }
+  PublishChanged();
+}
+
+void IndustryOrderManager::Load(msg::GameMainData& data) {
+  msg::IndustryOrderModule& saved = *data.mutable_affair_module()->mutable_industry_order_module();
+  if (saved.next_instance_id() < 1) saved.set_next_instance_id(1);
+  module_ = std::make_unique<msg::IndustryOrderModule>(saved);
+}
+
+void IndustryOrderManager::Save(msg::GameMainData& data) {
+  msg::IndustryOrderModule& saved = *data.mutable_affair_module()->mutable_industry_order_module();
+  saved = module_ != nullptr ? *module_ : msg::IndustryOrderModule{};
+}
+
+void IndustryOrderManager::EnsureModule() {
+  if (module_ != nullptr) return;
+  module_ = std::make_unique<msg::IndustryOrderModule>();
+  module_->set_next_instance_id(1);
+}
+
+// ---- Queries
+
+const google::protobuf::RepeatedPtrField<msg::IndustryOrderActive>* IndustryOrderManager::ActiveOrders() const {
+  return module_ != nullptr ? &module_->active_orders() : nullptr;
+}
+
+const msg::IndustryOrderActive* IndustryOrderManager::GetOrder(int instanceId) const {
+  if (instanceId <= 0 || module_ == nullptr) return nullptr;
+  for (const msg::IndustryOrderActive& order : module_->active_orders()) {
+    if (order.instance_id() == instanceId) return &order;
+  }
+  return nullptr;
+}
+
+const cfg::IndustryOrder* IndustryOrderManager::GetTemplate(const msg::IndustryOrderActive* order) {
+  return order != nullptr ? Table<cfg::TbTbIndustryOrder>().GetOrDefault(order->template_id()) : nullptr;
+}
+
+bool IndustryOrderManager::HasEnoughRequirements(const msg::IndustryOrderActive* order) {
+  const cfg::IndustryOrder* row = GetTemplate(order);
+  if (row == nullptr) return false;
+  return std::ranges::all_of(row->Requirements, [](const auto& requirement) {
+    return ItemManager::Instance().GetCount(requirement.first) >= requirement.second;
+  });
+}
+
+bool IndustryOrderManager::NeedShowOrderCompletableRedDot() const {
+  if (module_ == nullptr) return false;
+  return std::ranges::any_of(module_->active_orders(),
+                             [](const msg::IndustryOrderActive& order) { return HasEnoughRequirements(&order); });
+}
+
+const msg::IndustryOrderActive* IndustryOrderManager::GetCourtOrderExpiringNextTurn() const {
+  if (module_ == nullptr) return nullptr;
+  for (const msg::IndustryOrderActive& order : module_->active_orders()) {
+    if (order.issuer_type() == static_cast<int>(OrderIssuerType::朝廷) && order.remain_turns() == 1) return &order;
+  }
+  return nullptr;
+}
+
+// ---- Completion
+
+bool IndustryOrderManager::TryComplete(int instanceId) {
+  const msg::IndustryOrderActive* order = GetOrder(instanceId);
+  const cfg::IndustryOrder* row = GetTemplate(order);
+  if (row == nullptr || !HasEnoughRequirements(order)) return false;
+
+  for (const auto& [itemId, count] : row->Requirements) ItemManager::Instance().TryRemoveItem(itemId, count);
+  ApplyReward(*row);
+  RemoveOrder(instanceId);
+  PublishChanged();
+  return true;
+}
+
+void IndustryOrderManager::ApplyReward(const cfg::IndustryOrder& row) {
+  if (row.IssuerType == OrderIssuerType::朝廷) {
+    if (row.RewardInfluence > 0) FamilyManager::Instance().ModifyPlayerInfluence(row.RewardInfluence);
+  } else if (const int copper = CalcFamilyRewardCopper(&row); copper > 0) {
+    ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, copper);
+  }
+  for (const auto& [itemId, count] : row.RewardItems) {
+    if (count >= 1) ItemProtocol::AddItem(itemId, count);
+  }
+}
+
+int IndustryOrderManager::CalcFamilyRewardCopper(const cfg::IndustryOrder* row) {
+  if (row == nullptr || row->IssuerType != OrderIssuerType::世家) return 0;
+  std::int64_t worth = 0;
+  for (const auto& [itemId, count] : row->Requirements) worth += std::int64_t{count} * GetItemCostPrice(itemId);
+  const std::int64_t reward = worth * IndustryOrderDefines::FamilyRewardPriceCoefPermyriad / kPermyriad;
+  return std::max(static_cast<int>(std::clamp<std::int64_t>(reward, INT32_MIN, INT32_MAX)), 0);
+}
+
+int IndustryOrderManager::GetItemCostPrice(int itemId) {
+  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+  return item != nullptr ? item->Price.Count : 0;
+}
+
+int IndustryOrderManager::FindFirstMarketAreaForMissingRequirement(const msg::IndustryOrderActive* order) {
+  const cfg::IndustryOrder* row = GetTemplate(order);
+  if (row == nullptr) return 0;
+  for (const auto& [itemId, count] : row->Requirements) {
+    if (ItemManager::Instance().GetCount(itemId) >= count) continue;
+    if (const int areaId = FindFirstMarketAreaSelling(itemId); areaId != 0) return areaId;
+  }
+  return 0;
+}
+
+int IndustryOrderManager::FindFirstMarketAreaSelling(int itemId) {
+  for (const msg::TradeAreaInfo& area : TradeManager::Instance().Module().area_list()) {
+    const auto& goods = area.goods_list();
+    const auto selling = [itemId](const msg::TradeGoodsState& state) {
+      return state.item_id() == itemId && state.stock() > 0;
+    };
+    if (std::ranges::any_of(goods, selling)) return area.area_id();
+  }
+  return 0;
+}
+
+// ---- The year's start
+
+void IndustryOrderManager::ProcessYearStart() {
+  EnsureModule();
+  ProcessExpiredOrders();
+  TryIssueCourtOrder();
+  TryIssueFamilyOrders();
+  PublishChanged();
+}
+
+void IndustryOrderManager::ProcessExpiredOrders() {
+  std::vector<msg::IndustryOrderActive> expired;
+  for (const msg::IndustryOrderActive& order : module_->active_orders()) {
+    if (order.remain_turns() < 1) expired.push_back(order);
+  }
+  for (const msg::IndustryOrderActive& order : expired) HandleExpiredOrder(order);
+}
+
+void IndustryOrderManager::HandleExpiredOrder(const msg::IndustryOrderActive& order) {
+  const cfg::IndustryOrder* row = GetTemplate(&order);
+  if (row != nullptr && row->IssuerType == OrderIssuerType::朝廷) ApplyCourtFailPunishment();
+  RemoveOrder(order.instance_id());
+}
+
+void IndustryOrderManager::ApplyCourtFailPunishment() {
+  const Family* player = FamilyManager::Instance().myFamily();
+  if (player == nullptr) return;
+  std::vector<RoleId> living;
+  for (const RoleId id : player->aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role != nullptr && !role->isDead()) living.push_back(id);
+  }
+  if (living.empty()) return;
+  const RoleId victimId = living[GameRng::Range(0, static_cast<int>(living.size()) - 1)];
+  if (!RoleManager::Instance().GetRole(victimId)->HasTrait(GlobalDefines::特质_身受重伤)) {
+    RoleProtocol::ModifyTrait(victimId, 0, GlobalDefines::特质_身受重伤);
+  }
+}
+
+void IndustryOrderManager::TryIssueCourtOrder() {
+  if (HasActiveCourtOrder()) return;
+  if (GameRng::RangeExclusive(0, kPermyriad) >= IndustryOrderDefines::IssueCourtChancePermyriad) return;
+  if (const cfg::IndustryOrder* row = PickRandomTemplate(static_cast<int>(OrderIssuerType::朝廷))) AddOrder(*row, 0);
+}
+
+void IndustryOrderManager::TryIssueFamilyOrders() {
+  FamilyManager& families = FamilyManager::Instance();
+  const Family* player = families.myFamily();
+  if (player == nullptr) return;
+  // Placing an order changes no land, so the list stays valid; it is copied all the same.
+  const std::vector<FamilyId> neighbours = families.GetLandNearbyFamilies(player->familyId());
+  for (const FamilyId id : neighbours) {
+    const Family* neighbour = id != 0 ? families.GetNpcFamily(id) : nullptr;
+    if (neighbour == nullptr || !neighbour->IsNpcEstate() || HasActiveOrderForFamily(id)) continue;
+    if (GameRng::RangeExclusive(0, kPermyriad) >= IndustryOrderDefines::IssueChancePermyriad) continue;
+    if (const cfg::IndustryOrder* row = PickRandomTemplate(static_cast<int>(OrderIssuerType::世家))) AddOrder(*row, id);
+  }
+}
+
+const cfg::IndustryOrder* IndustryOrderManager::PickRandomTemplate(int issuerType) {
+  const int turn = CurrentTurn();
+  std::vector<const cfg::IndustryOrder*> candidates;
+  int total = 0;
+  for (const cfg::IndustryOrder& row : Table<cfg::TbTbIndustryOrder>().DataList()) {
+    if (static_cast<int>(row.IssuerType) != issuerType || row.MinTurn > turn) continue;
+    if (row.MaxTurn >= 1 && row.MaxTurn < turn) continue;
+    candidates.push_back(&row);
+    total += std::max(row.Weight, 1);
+  }
+  if (candidates.empty()) return nullptr;
+  int draw = GameRng::RangeExclusive(0, total);
+  for (const cfg::IndustryOrder* row : candidates) {
+    draw -= std::max(row->Weight, 1);
+    if (draw < 0) return row;
+  }
+  return candidates.back();
+}
+
+void IndustryOrderManager::AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId) {
+  EnsureModule();
+  const int id = std::max(module_->next_instance_id(), 1);
+  module_->set_next_instance_id(id + 1);
+  msg::IndustryOrderActive& order = *module_->add_active_orders();
+  order.set_instance_id(id);
+  order.set_template_id(row.Id);
+  order.set_issuer_type(static_cast<int>(row.IssuerType));
+  order.set_issuer_family_id(issuerFamilyId);
+  order.set_remain_turns(row.DeadlineTurns);
+}
+
+void IndustryOrderManager::RemoveOrder(int instanceId) {
+  if (module_ == nullptr) return;
+  auto& orders = *module_->mutable_active_orders();
+  for (int index = orders.size() - 1; index >= 0; --index) {
+    if (orders[index].instance_id() == instanceId) {
+      orders.DeleteSubrange(index, 1);
+      return;
+    }
+  }
+}
+
+bool IndustryOrderManager::HasActiveCourtOrder() const {
+  return module_ != nullptr && std::ranges::any_of(module_->active_orders(), [](const auto& order) {
+           return order.issuer_type() == static_cast<int>(OrderIssuerType::朝廷);
+         });
+}
+
+bool IndustryOrderManager::HasActiveOrderForFamily(FamilyId familyId) const {
+  return module_ != nullptr && std::ranges::any_of(module_->active_orders(), [familyId](const auto& order) {
+           return order.issuer_type() == static_cast<int>(OrderIssuerType::世家) && order.issuer_family_id() == familyId;
+         });
+}
+
+void IndustryOrderManager::PublishChanged() { Publish(IndustryOrdersChangedEvent{}); }
+
+}  // namespace qelmara

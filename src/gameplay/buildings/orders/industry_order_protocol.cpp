@@ -1,0 +1,54 @@
+#include "gameplay/buildings/orders/industry_order_protocol.h"
+
+#include "base/unbuilt.h"
+#include "config/tables/tb_trade_area.h"
+#include "core/audio_engine.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/buildings/orders/industry_order_ui_text.h"
+#include "gameplay/markets/trade/trade_component.h"
+
+namespace qelmara {
+
+void IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted) {
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  const msg::IndustryOrderActive* order = orders.GetOrder(instanceId);
+  const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(order);
+  if (row == nullptr) return;
+
+  if (IndustryOrderManager::HasEnoughRequirements(order)) {
+    // The order is looked up again on confirmation: the year may have moved on under the dialog.
+    NotifyManager::Instance().Notify("提示", IndustryOrderUIText::BuildCompleteConfirm(order, row), "取消", "确定",
+                                     [instanceId, onCompleted] {
+                                       IndustryOrderManager& confirmed = IndustryOrderManager::Instance();
+                                       const auto* completed = IndustryOrderManager::GetTemplate(
+                                           confirmed.GetOrder(instanceId));
+                                       if (!confirmed.TryComplete(instanceId)) return;
+                                       ShowTips(IndustryOrderUIText::BuildCompleteRewardTips(completed));
+                                       AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
+                                       if (const Action callback = onCompleted) callback();
+                                     });
+    return;
+  }
+  const int areaId = IndustryOrderManager::FindFirstMarketAreaForMissingRequirement(order);
+  if (areaId < 1) return ShowTips("珍品不足");
+  NotifyManager::Instance().Notify("提示", "珍品不足，请问是否前往市场购买？", "取消", "确定",
+                                   [areaId] { NavigateToMarket(areaId); });
+}
+
+void IndustryOrderProtocol::NavigateToMarket(int tradeAreaId) {
+  const cfg::TradeArea* area = TradeComponent::GetTradeAreaCfg(tradeAreaId);
+  if (area == nullptr) return ShowTips("未找到对应集市");
+  const BuildBasic* market = BuildManager::Instance().GetBuild(static_cast<BuildUnitId>(area->MarketId));
+  if (market == nullptr) return ShowTips("集市建筑不存在");
+  if (IIndustryOrderPresenter* screens = IndustryOrderManager::Instance().presenter()) {
+    screens->NavigateToMarket(market->pos(), tradeAreaId);
+  } else {
+    Unbuilt("the market screen from the affair screen");
+  }
+}
+
+}  // namespace qelmara

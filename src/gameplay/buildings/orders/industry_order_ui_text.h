@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include "base/ordered.h"
+#include "messages/fwd.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct IndustryOrder;
+}
+
+// The words of the industry orders. Each is empty for a missing order or row.
+class IndustryOrderUIText {
+ public:
+  static std::string FormatIssuerName(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
+  static std::string FormatRequirements(const OrderedMap<int, int>& items);
+  static std::string FormatRewardBrief(const cfg::IndustryOrder* row);
+  static std::string FormatRequirementLine(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
+  static std::string FormatRemainTurns(int years);
+  static std::string BuildCompleteConfirm(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
+  static std::string BuildCompleteRewardTips(const cfg::IndustryOrder* row);
+};
+
+}  // namespace qelmara

@@ -1,0 +1,160 @@
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_tb_industry_order.h"
+#include "config/tables/tb_trait.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/buildings/orders/industry_order_protocol.h"
+#include "gameplay/buildings/orders/industry_order_ui_text.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/affair_module.h"
+#include "messages/main.h"
+#include "support/estate_fixture.h"
+
+namespace qelmara {
+namespace {
+
+using namespace economy;
+using cfg::OrderIssuerType;
+
+constexpr int kCourtGrain = 1, kCourtFree = 2, kRiceDeal = 101;
+
+class OrdersTest : public EstateFixture {
+ protected:
+  OrdersTest() {
+    SetRows<cfg::TbTrait>({{.Id = GlobalDefines::特质_身受重伤, .Name = "身受重伤"}});
+    AddRows<cfg::TbItem>(
+        {{.Id = kRice, .Name = "稻谷", .Type = cfg::ItemType::物资, .MaxLimit = 99, .Price = {1, 120}},
+         {.Id = kMilled, .Name = "精米", .Type = cfg::ItemType::物资, .MaxLimit = 99, .Price = {1, 45}}});
+    SetRows<cfg::TbTbIndustryOrder>({
+        {.Id = kCourtGrain,
+         .Name = "征纳秋粮",
+         .IssuerType = OrderIssuerType::朝廷,
+         .Requirements = {{kRice, 4}},
+         .DeadlineTurns = 2,
+         .MinTurn = 1,
+         .RewardInfluence = 30},
+        {.Id = kCourtFree, .IssuerType = OrderIssuerType::朝廷, .Requirements = {{kRice, 1}}, .MinTurn = 50},
+        {.Id = kRiceDeal,
+         .IssuerType = OrderIssuerType::世家,
+         .Requirements = {{kRice, 3}, {kMilled, 2}},
+         .DeadlineTurns = 3,
+         .MinTurn = 1,
+         .RewardItems = {{kRedRice, 1}}},
+    });
+    GameTurnManager::Instance().SetTurn(5);
+  }
+
+  const msg::IndustryOrderActive& OnlyOrder() const {
+    EXPECT_EQ(orders.ActiveOrders()->size(), 1);
+    return orders.ActiveOrders()->at(0);
+  }
+  int WoundedCount() const {
+    int wounded = 0;
+    for (const RoleId id : player.aliveRoleList()) {
+      wounded += RoleManager::Instance().GetRole(id)->HasTrait(GlobalDefines::特质_身受重伤);
+    }
+    return wounded;
+  }
+
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+};
+
+TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext) {
+  AddClanMember(player);
+  orders.GameInit();
+  const msg::IndustryOrderActive& order = OnlyOrder();
+  EXPECT_EQ(order.instance_id(), 1);
+  EXPECT_EQ(order.issuer_type(), static_cast<int>(OrderIssuerType::朝廷));
+  EXPECT_EQ(order.remain_turns(), 2);
+
+  orders.GameTurnEnd();
+  EXPECT_EQ(orders.GetCourtOrderExpiringNextTurn(), &OnlyOrder());
+  orders.GameTurnEnd();
+  EXPECT_EQ(OnlyOrder().remain_turns(), 0);
+  EXPECT_EQ(WoundedCount(), 0);
+
+  GameTurnManager::Instance().SetTurn(7);
+  orders.GameTurnStart();
+  EXPECT_EQ(WoundedCount(), 1);
+  EXPECT_EQ(OnlyOrder().instance_id(), 2);  // the court's slot is filled again at once
+  EXPECT_EQ(OnlyOrder().remain_turns(), 2);
+
+  // The ids keep rising across a save.
+  msg::GameMainData root;
+  orders.Save(root);
+  orders.Load(root);
+  EXPECT_EQ(root.affair_module().industry_order_module().next_instance_id(), 3);
+  ASSERT_NE(orders.GetOrder(2), nullptr);
+}
+
+TEST_F(OrdersTest, AFilledOrderTakesTheGoodsAndPaysHalfAgainTheirPrice) {
+  const cfg::IndustryOrder& deal = *Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRiceDeal);
+  EXPECT_EQ(IndustryOrderManager::CalcFamilyRewardCopper(&deal), 675);  // (3 × 120 + 2 × 45) × 1.5
+  Family& neighbour = MakeRivalClan();
+  orders.AddOrder(deal, neighbour.familyId());
+  const int instanceId = OnlyOrder().instance_id();
+  EXPECT_EQ(IndustryOrderUIText::FormatIssuerName(&OnlyOrder(), &deal), neighbour.name() + "氏世家");
+
+  // Short of goods and with no market selling them, the screen says so.
+  items.AddItem(kRice, 3);
+  EXPECT_FALSE(orders.NeedShowOrderCompletableRedDot());
+  IndustryOrderProtocol::TryCompleteFromUI(instanceId);
+  EXPECT_EQ(screen.lastTip(), "珍品不足");
+  EXPECT_FALSE(orders.TryComplete(instanceId));
+
+  items.AddItem(kMilled, 5);
+  EXPECT_TRUE(orders.NeedShowOrderCompletableRedDot());
+  bool completed = false;
+  IndustryOrderProtocol::TryCompleteFromUI(instanceId, [&] { completed = true; });
+  ASSERT_TRUE(screen.notify.has_value());
+  screen.Press("确定");
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(items.GetCount(kRice), 0);
+  EXPECT_EQ(items.GetCount(kMilled), 3);
+  EXPECT_EQ(items.GetCount(1), 675);
+  EXPECT_EQ(items.GetCount(kRedRice), 1);
+  EXPECT_TRUE(orders.ActiveOrders()->empty());
+  EXPECT_THAT(screen.lastTip(), testing::StartsWith("订单完成，获得675"));
+}
+
+TEST_F(OrdersTest, CourtRewardsAndTextsFollowTheRow) {
+  const auto* grain = Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtGrain);
+  const auto* free = Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtFree);
+  EXPECT_EQ(IndustryOrderUIText::FormatRewardBrief(grain), "30威望");
+  EXPECT_EQ(IndustryOrderUIText::BuildCompleteRewardTips(free), "订单已完成");
+  EXPECT_EQ(IndustryOrderManager::CalcFamilyRewardCopper(grain), 0);
+  EXPECT_EQ(IndustryOrderUIText::FormatRemainTurns(2), "剩余完成：2 年");
+
+  orders.AddOrder(*grain, 0);
+  items.AddItem(kRice, 4);
+  ASSERT_TRUE(orders.TryComplete(OnlyOrder().instance_id()));
+  EXPECT_EQ(FamilyManager::Instance().PlayerInfluence(), 30);
+
+  // A row that vanished from the table cannot be filled and lapses without a wound.
+  orders.AddOrder(*grain, 0);
+  SetRows<cfg::TbTbIndustryOrder>({});
+  EXPECT_FALSE(IndustryOrderManager::HasEnoughRequirements(&OnlyOrder()));
+  orders.GameTurnEnd();
+  orders.GameTurnEnd();
+  orders.GameTurnStart();
+  EXPECT_EQ(WoundedCount(), 0);
+  EXPECT_TRUE(orders.ActiveOrders()->empty());
+}
+
+TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATime) {
+  SetRows<cfg::TbTbIndustryOrder>({*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRiceDeal)});
+  Family& neighbour = MakeRivalClan({.surname = "王", .cells = {{player.centerPos().x + 1, player.centerPos().y}}});
+  MakeRivalClan({.surname = "赵"});  // far away
+  FamilyManager::Instance().RebuildFamilyProximityGraph();
+  ASSERT_EQ(FamilyManager::Instance().GetLandNearbyFamilies(player.familyId()),
+            std::vector<FamilyId>{neighbour.familyId()});
+
+  for (int year = 0; year < 40; ++year) orders.ProcessYearStart();
+  const msg::IndustryOrderActive& order = OnlyOrder();
+  EXPECT_EQ(order.issuer_family_id(), neighbour.familyId());
+  EXPECT_EQ(order.issuer_type(), static_cast<int>(OrderIssuerType::世家));
+}
+
+}  // namespace
+}  // namespace qelmara
