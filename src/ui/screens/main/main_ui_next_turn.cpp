@@ -6,7 +6,7 @@
 #include "core/game_turn_manager.h"
 #include "core/notify_manager.h"
 #include "gameplay/branches/family_enshrine_protocol.h"
-#include "gameplay/buildings/industry_order_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -137,9 +137,9 @@ bool MainUI::TryShowAutoTradeOverloadConfirm() {
 }
 
 bool MainUI::TryShowCourtOrderExpireConfirm() {
-  const auto order = IndustryOrderManager::Instance().GetCourtOrderExpiringNextTurn();
-  if (!order) return false;
-  const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(*order);
+  const msg::IndustryOrderActive* order = IndustryOrderManager::Instance().GetCourtOrderExpiringNextTurn();
+  if (order == nullptr) return false;
+  const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(order);
   ShowNextTurnInterceptThreeChoices(
       kTitle,
       "朝廷订单「" + (row != nullptr ? row->Name : std::string("朝廷订单")) +
