@@ -269,7 +269,8 @@ bool IndustryOrderManager::HasActiveCourtOrder() const {
 
 bool IndustryOrderManager::HasActiveOrderForFamily(FamilyId familyId) const {
   return module_ != nullptr && std::ranges::any_of(module_->active_orders(), [familyId](const auto& order) {
-           return order.issuer_type() == static_cast<int>(OrderIssuerType::世家) && order.issuer_family_id() == familyId;
+           return order.issuer_type() == static_cast<int>(OrderIssuerType::世家) &&
+                  order.issuer_family_id() == familyId;
          });
 }
 

@@ -21,16 +21,15 @@ void IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted
 
   if (IndustryOrderManager::HasEnoughRequirements(order)) {
     // The order is looked up again on confirmation: the year may have moved on under the dialog.
-    NotifyManager::Instance().Notify("提示", IndustryOrderUIText::BuildCompleteConfirm(order, row), "取消", "确定",
-                                     [instanceId, onCompleted] {
-                                       IndustryOrderManager& confirmed = IndustryOrderManager::Instance();
-                                       const auto* completed = IndustryOrderManager::GetTemplate(
-                                           confirmed.GetOrder(instanceId));
-                                       if (!confirmed.TryComplete(instanceId)) return;
-                                       ShowTips(IndustryOrderUIText::BuildCompleteRewardTips(completed));
-                                       AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
-                                       if (const Action callback = onCompleted) callback();
-                                     });
+    NotifyManager::Instance().Notify(
+        "提示", IndustryOrderUIText::BuildCompleteConfirm(order, row), "取消", "确定", [instanceId, onCompleted] {
+          IndustryOrderManager& confirmed = IndustryOrderManager::Instance();
+          const auto* completed = IndustryOrderManager::GetTemplate(confirmed.GetOrder(instanceId));
+          if (!confirmed.TryComplete(instanceId)) return;
+          ShowTips(IndustryOrderUIText::BuildCompleteRewardTips(completed));
+          AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
+          if (const Action callback = onCompleted) callback();
+        });
     return;
   }
   const int areaId = IndustryOrderManager::FindFirstMarketAreaForMissingRequirement(order);

@@ -10,7 +10,8 @@
 
 namespace qelmara {
 
-std::string IndustryOrderUIText::FormatIssuerName(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row) {
+std::string IndustryOrderUIText::FormatIssuerName(const msg::IndustryOrderActive* order,
+                                                  const cfg::IndustryOrder* row) {
   if (order == nullptr || row == nullptr) return "";
   if (row->IssuerType == cfg::OrderIssuerType::朝廷) return "朝廷";
   if (order->issuer_family_id() == 0) return "";
