@@ -1,4 +1,5 @@
 #include "base/frame_clock.h"
+#include "core/emoji_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_state_controller.h"
@@ -192,6 +193,10 @@ TEST_F(MapEditingTest, TheLandLessonPicksTwoNeighbouringDryCellsOnOffer) {
       EXPECT_NE(cell, kRiver) << "water makes a poor first field";
     }
   }
+  overlay().InvokeGuideBuyButtonClick(kPlot);
+  ASSERT_TRUE(notify.notify) << "the guide's press asks, as a tap does";
+  EXPECT_EQ(notify.notify->content, "请问是否消耗10" + EmojiHelper::GetEmoji(1) + "购买该地块？");
+
   Family& rival = MakeRivalClan({.cells = {{0, 7}}});
   for (const Cell cell : HexMetrics::GetNeighbors(kHome)) {
     if (cell != kRiver) rival.AddPos(cell);
