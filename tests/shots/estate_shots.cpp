@@ -46,6 +46,14 @@ SHOT(BuildSelectPerfectUI) {
   ui.Open<BuildSelectPerfectUI>();
 }
 
+SHOT(BuildSelectPerfectUISchools) {
+  const Estate estate;
+  AddBuilding(FamilyManager::Instance().myFamily(), 9001000, {.level = 2});
+  ui.Open<BuildSelectPerfectUI>();
+  ui.TapText("学堂");
+  ui.Save("BuildSelectPerfectUISchools");
+}
+
 SHOT(BuildSelectPerfectUIOfAnotherFamily) {
   StartNewWorld();
   ui.Open<BuildSelectPerfectUI>({FamilyManager::Instance().GetNpcFamilies().front()->familyId()});
@@ -67,6 +75,13 @@ SHOT(ProcessBuildingUI) { ui.Open<ProcessBuildingUI>({Estate().mill}); }
 SHOT(ItemMainUI) {
   FillTheStorehouse();
   ui.Open<ItemMainUI>();
+}
+
+SHOT(ItemMainUILockedPage) {
+  FillTheStorehouse();
+  ui.Open<ItemMainUI>();
+  ui.Tap(UIDefines::ItemMainUI, "btnp右");
+  ui.Save("ItemMainUILockedPage");
 }
 
 SHOT(ItemUI) {
