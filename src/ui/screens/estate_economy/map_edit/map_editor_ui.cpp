@@ -317,7 +317,7 @@ std::optional<Rect> MapEditorUI::TryGetBuyButtonRect(Cell cell) const {
 }
 
 void MapEditorUI::InvokeGuideBuyButtonClick(Cell cell) const {
-  if (const MapLandBuyBox* box = FindBuyBox(cell)) box->BuyLane();
+  if (MapLandBuyBox* box = FindBuyBox(cell)) box->btnp购买.Click();
 }
 
 std::optional<std::pair<Cell, Cell>> MapEditorUI::TryPickGuideBuyLandPair() const {
