@@ -166,6 +166,20 @@ TEST_F(BuildingScreenTest, TheScreensPromiseWhatTheYearsHarvestGives) {
   EXPECT_EQ(Copper(), copper + ledger.expectedSaleCopper);
 }
 
+TEST_F(BuildingScreenTest, ANodeGainsTheSpecialtyProgressItsScreenPromises) {
+  const BuildUnitId farm = Own(kFarm);
+  BuildProtocol::AddLeader(farm, Leader().id());
+  const BuildIndustryNode& node = *BuildManager::Instance().GetIndustryNodeBuild(farm);
+  Open<IndustryBuildingUI>({farm});
+  Tap(UIDefines::IndustryBuildingUI, "btnp名产玩法");
+  const int gain = node.GetAnnualSpecialtyProgressGain();
+  ASSERT_TRUE(gain > 0 && gain < BuildIndustryNode::kProgressPerSpecialty);
+  EXPECT_TRUE(Sees(fmt::format("今年可增长 {} 点名产进度", gain)));
+  UIManager::Instance().CloseAll();
+  PassYears(1);
+  EXPECT_EQ(node.specialtyProgress(), gain);
+}
+
 TEST_F(BuildingScreenTest, ScreensCloseWithoutTheirBuilding) {
   UIManager::Instance().Show<IndustryBuildingUI>();
   Step(3);
