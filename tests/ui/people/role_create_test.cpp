@@ -1,8 +1,10 @@
 #include "base/text.h"
+#include "config/tables/tb_family_border_color.h"
 #include "engine/host.h"
 #include "engine/widgets/input_field.h"
 #include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/portraits/avatar_create_manager.h"
+#include "support/test_tables.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/widgets/text_pro.h"
@@ -192,6 +194,16 @@ TEST_F(RoleCreateTest, TheStartIsRefusedUntilTheNameWillDo) {
   EXPECT_TRUE(SeesTip("请输入中文"));
   EXPECT_EQ(InputOf(D::RoleConfirmGenerationUI, "input姓氏"), "李");
   EXPECT_FALSE(handedOver);
+}
+
+TEST_F(RoleCreateTest, TheClanGetsTheBorderColourThatWasTapped) {
+  Start();
+  SetRows<cfg::TbFamilyBorderColor>({{1, {0.5f, 0.5f, 0.5f}, false}, {2, {1, 0, 0}, true}, {3, {0, 0, 1}, true}});
+  Tap(D::RoleAvatarGenerationUI, "btnp下一步");
+  Tap(D::RoleConfirmGenerationUI, "btnpClick", 1);
+  // The world's builder reads a place in the whole table: the third row.
+  EXPECT_EQ(host().selectBorderColorIndex(), 2);
+  EXPECT_EQ(Find(D::RoleConfirmGenerationUI, "img颜色", 1).color().b, 1);
 }
 
 TEST_F(RoleCreateTest, ThePaletteMakesACustomColourAndGuardsTheRest) {
