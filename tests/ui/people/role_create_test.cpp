@@ -288,6 +288,10 @@ TEST_F(RoleCreateTest, TheGenerationCharacterTakesOneChineseCharacter) {
   const std::vector<std::string> before(host().generationChars().begin(), host().generationChars().end());
   Tap(D::GenerationNameEditUI, "btnp取消");
   EXPECT_EQ(std::vector<std::string>(host().generationChars().begin(), host().generationChars().end()), before);
+
+  // With generation names on, a drawn given name begins with the first of them.
+  Tap(D::RoleConfirmGenerationUI, "btnp随机");
+  EXPECT_EQ(Utf8Substr(InputOf(D::RoleConfirmGenerationUI, "input名字"), 0, 1), before.front());
 }
 
 }  // namespace
