@@ -3,7 +3,6 @@
 #include <array>
 
 #include "gameplay/portraits/avatar_fields.h"
-#include "gameplay/portraits/avatar_texture_config.h"
 #include "gameplay/portraits/role_defines.h"
 #include "ui/portrait/avatar_graphic.h"
 
@@ -13,16 +12,19 @@ using enum RoleAdjustType;
 using L = PortraitLook;
 using R = RoleDefines;
 
+namespace {
+
 struct AdjustRange {
   float min = 0;
   float max = 0;
 };
 
+}  // namespace
+
 struct RoleSkinData::Part {
   RoleSkinType type;
   std::string_view name;
   int L::*skinIndex = nullptr;
-  AvatarType listedAs = AvatarType::None;
   PartPlacement L::*placement = nullptr;
   std::span<const RoleAdjustType> adjustTypes;
   std::array<AdjustRange, 4> ranges{};  // By RoleAdjustType.
@@ -36,33 +38,29 @@ namespace {
 constexpr RoleAdjustType kEveryWay[] = {间距, 高度, 缩放, 角度};
 constexpr RoleAdjustType kUpAndSize[] = {高度, 缩放};
 
-}  // namespace
-
 // clang-format off
-static const RoleSkinData::Part kParts[] = {
+const RoleSkinData::Part kParts[] = {
     {RoleSkinType::Avatar, ""},
-    {RoleSkinType::Head, "肤色", &L::headIndex, AvatarType::Head, nullptr, {}, {},
+    {RoleSkinType::Head, "肤色", &L::headIndex, nullptr, {}, {},
      &avatar_fields::kSkinTint, &L::skinColor},
-    {RoleSkinType::Hair, "发型", &L::hairIndex, AvatarType::FrontHair, nullptr, {}, {},
+    {RoleSkinType::Hair, "发型", &L::hairIndex, nullptr, {}, {},
      &avatar_fields::kHairTint, &L::hairColor, &L::hairHSLSync},
-    {RoleSkinType::Eyebrow, "眉毛", &L::eyebrowIndex, AvatarType::LeftEyebrow, &L::eyebrowST, kEveryWay,
+    {RoleSkinType::Eyebrow, "眉毛", &L::eyebrowIndex, &L::eyebrowST, kEveryWay,
      {{{R::EYEBROW_MIN_DISTANCE, R::EYEBROW_MAX_DISTANCE}, {R::EYEBROW_MIN_HEIGHT, R::EYEBROW_MAX_HEIGHT},
        {R::EYEBROW_MIN_SCALE, R::EYEBROW_MAX_SCALE}, {R::EYEBROW_MIN_ROTATE, R::EYEBROW_MAX_ROTATE}}},
      &avatar_fields::kEyebrowTint, &L::eyebrowColor, &L::eyebrowHSLSync},
-    {RoleSkinType::Eye, "眼睛", &L::eyeIndex, AvatarType::LeftEye, &L::eyeST, kEveryWay,
+    {RoleSkinType::Eye, "眼睛", &L::eyeIndex, &L::eyeST, kEveryWay,
      {{{R::EYE_MIN_DISTANCE, R::EYE_MAX_DISTANCE}, {R::EYE_MIN_HEIGHT, R::EYE_MAX_HEIGHT},
        {R::EYE_MIN_SCALE, R::EYE_MAX_SCALE}, {R::EYE_MIN_ROTATE, R::EYE_MAX_ROTATE}}},
      &avatar_fields::kEyeTint, &L::eyeColor},
-    {RoleSkinType::Nose, "鼻子", &L::noseIndex, AvatarType::Nose, &L::noseST, kUpAndSize,
+    {RoleSkinType::Nose, "鼻子", &L::noseIndex, &L::noseST, kUpAndSize,
      {{{}, {R::NOSE_MIN_HEIGHT, R::NOSE_MAX_HEIGHT}, {R::NOSE_MIN_SCALE, R::NOSE_MAX_SCALE}, {}}}},
-    {RoleSkinType::Mouth, "嘴巴", &L::mouthIndex, AvatarType::Mouth, &L::mouthST, kUpAndSize,
+    {RoleSkinType::Mouth, "嘴巴", &L::mouthIndex, &L::mouthST, kUpAndSize,
      {{{}, {R::MOUTH_MIN_HEIGHT, R::MOUTH_MAX_HEIGHT}, {R::MOUTH_MIN_SCALE, R::MOUTH_MAX_SCALE}, {}}},
      &avatar_fields::kMouthTint, &L::mouthColor},
-    {RoleSkinType::Cloth, "服装", &L::clothIndex, AvatarType::Cloth},
+    {RoleSkinType::Cloth, "服装", &L::clothIndex},
 };
 // clang-format on
-
-namespace {
 
 float& Component(PartPlacement& placement, RoleAdjustType adjust) {
   switch (adjust) {
@@ -95,11 +93,6 @@ RoleSkinType RoleSkinData::type() const { return part_.type; }
 
 int RoleSkinData::skinIndexGetter() const {
   return graphic_ != nullptr && part_.skinIndex != nullptr ? graphic_->look().*part_.skinIndex : 0;
-}
-
-int RoleSkinData::skinIndexMax() const {
-  if (graphic_ == nullptr || part_.skinIndex == nullptr) return 0;
-  return AvatarTextureConfig::GetMaxIndex(graphic_->look().avatarIndex, part_.listedAs);
 }
 
 void RoleSkinData::ChangeSkin(int index) {
@@ -139,8 +132,6 @@ int RoleSkinData::selectColorIndexGetter() const {
   return component_ != nullptr && part_.tint != nullptr ? part_.tint->Get(*component_) : 0;
 }
 
-HSL RoleSkinData::hsl() const { return RoleDefines::GetHSL(skinColorType(), selectColorIndexGetter()); }
-
 void RoleSkinData::ChangeColorIndex(int index) {
   if (component_ == nullptr || part_.tint == nullptr) return;
   part_.tint->Set(*component_, index);
@@ -155,8 +146,6 @@ void RoleSkinData::ChangeColor(bool oriColor, HSL color) {
   if (!oriColor) shown.hsl = color;
   graphic_->SetPartColor(part_.color, shown);
 }
-
-bool RoleSkinData::showColorSync() const { return part_.sync != nullptr; }
 
 bool RoleSkinData::skinSyncGetter() const {
   return graphic_ != nullptr && part_.sync != nullptr && graphic_->look().*part_.sync;

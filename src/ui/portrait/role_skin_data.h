@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/color_utility.h"
-#include "gameplay/portraits/avatar_type.h"
 #include "gameplay/portraits/skin_color_type.h"
 #include "messages/fwd.h"
 #include "ui/portrait/portrait_look.h"
@@ -32,9 +31,8 @@ class RoleSkinData {
   void ApplyComponent(msg::RoleAvatar* component) { component_ = component; }
 
   RoleSkinType type() const;
-  // The style shown, and the number of styles in the picture's face set; 0 for a part without a choice.
+  // The style shown; 0 for a part without a choice.
   int skinIndexGetter() const;
-  int skinIndexMax() const;
   void ChangeSkin(int index);
 
   // In the order that the editor lists them.
@@ -51,15 +49,12 @@ class RoleSkinData {
   bool showColor() const;
   SkinColorType skinColorType() const;
   int selectColorIndexGetter() const;
-  // The colour of the chosen swatch.
-  HSL hsl() const;
   // Stores the swatch in the record and shows its colour; 0 is the texture's own colour.
   void ChangeColorIndex(int index);
   // A colour on trial, such as the palette's. The record keeps its swatch.
   void ChangeColor(bool oriColor, HSL color);
 
   // Hair and eyebrows may share one colour.
-  bool showColorSync() const;
   bool skinSyncGetter() const;
   void ChangeColorSync();
 
