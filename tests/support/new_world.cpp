@@ -40,6 +40,8 @@ NewSaveData MakeChoices(const WorldSpec& spec) {
   choices.selectAttrIndex = spec.talent;
   choices.guideEnabled = spec.guideEnabled;
   choices.worldSeed = spec.seed;
+  choices.generationNamesEnabled = spec.generationChars.size() == 10;
+  choices.generationChars = spec.generationChars;
   return choices;
 }
 

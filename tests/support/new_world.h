@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "persistence/new_save_data.h"
 
 namespace qelmara {
@@ -16,6 +19,8 @@ struct WorldSpec {
   bool guideEnabled = false;
   // With a slot, every year's end saves into it.
   int slot = 0;
+  // Ten of them switch the player's generation names on.
+  std::vector<std::string> generationChars = {};
 };
 
 // Loads the game's own tables and map, unless this has already, and registers the managers.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "base/geometry.h"
+#include "base/ids.h"
+#include "config/enums/family_office_type.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class RoleBasic;
+struct FamilyOfficeUIView;
+
+// The six offices of the player's clan: appoint, replace, dismiss and lock their holders.
+class FamilyOfficeUI : public UIScreen<FamilyOfficeUI> {
+ public:
+  void RefreshContent();
+  void RefreshDisplay() {
+    if (IsShow()) RefreshContent();
+  }
+
+  // Tutorial hooks.
+  std::optional<Rect> TryGetOfficeBoxRect(cfg::FamilyOfficeType office) const;
+  std::optional<Rect> TryGetOfficeArrangeButtonRect(cfg::FamilyOfficeType office) const;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+
+  void OnArrangeClick(cfg::FamilyOfficeType office);
+  void Appoint(cfg::FamilyOfficeType office, RoleId roleId);
+  void OnDismissClick(cfg::FamilyOfficeType office);
+  void OnHolderClick(cfg::FamilyOfficeType office) const;
+  void OnLockClick(cfg::FamilyOfficeType office, bool lock);
+  void AfterChange();
+};
+
+}  // namespace qelmara

@@ -1,0 +1,56 @@
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "ui/screens/clan/family_office_ui.h"
+#include "ui/screens/clan/family_work_ui.h"
+#include "ui/screens/clan/my_family_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kFamilyOffices = 3;
+
+const WorldSpec kWorld{.generationChars = {"永", "嗣", "承", "宗", "德", "世", "泽", "长", "绵", "延"}};
+
+// A clan whose offices are open, with three of them held.
+Family& ClanWithOffices() {
+  Family& clan = StartNewWorld(kWorld);
+  FeatureUnlockManager::Instance().Unlock(kFamilyOffices);
+  for (const auto office : {cfg::FamilyOfficeType::礼伯, cfg::FamilyOfficeType::书史, cfg::FamilyOfficeType::数吏}) {
+    RoleBasic& holder =
+        AddClanMember(clan, {.age = 30 + static_cast<int>(office), .isMale = office != cfg::FamilyOfficeType::书史});
+    *holder.MainInfo().mutable_avatar() =
+        AvatarUtils::RandomAvatar(holder.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female);
+    holder.BaseProperty().set_rites(12);
+    holder.BaseProperty().set_calligraphy(17);
+    FamilyProtocol::AppointOffice(office, holder.id());
+  }
+  return clan;
+}
+
+}  // namespace
+
+SHOT(MyFamilyMainUI) {
+  ClanWithOffices();
+  ui.Open<MyFamilyMainUI>();
+}
+
+SHOT(FamilyOfficeUI) {
+  ClanWithOffices();
+  ui.Open<FamilyOfficeUI>();
+}
+
+SHOT(FamilyWorkUI) {
+  Family& clan = StartNewWorld(kWorld);
+  RoleManager::Instance().SetFamilyWorkSelectedRoleId(clan.leaderId());
+  RoleManager::Instance().SetFamilyWorkSelectedJobId(5);
+  ui.Open<FamilyWorkUI>();
+}
+
+}  // namespace qelmara

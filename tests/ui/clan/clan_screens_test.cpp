@@ -1,0 +1,109 @@
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/clan/family_office_ui.h"
+#include "ui/screens/clan/family_work_ui.h"
+#include "ui/screens/clan/my_family_main_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kCopper = 1;
+constexpr int kFamilyOffices = 3;
+
+// The leader of forty, a scholar of thirty and a youth of twenty.
+class ClanScreensTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan_ = &MakePlayerClan();
+    leader_ = &LeaderOf(*clan_);
+    scholar_ = &AddClanMember(*clan_, {.age = 30});
+    scholar_->BaseProperty().set_rites(20);
+    youth_ = &AddClanMember(*clan_, {.age = 20});
+    youth_->BaseProperty().set_rites(8);
+  }
+
+  bool SeesTip(std::string_view words) {
+    Wait(0.5f);
+    return Sees(words);
+  }
+  void PickNth(int nth) { Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClick", nth)); }
+
+  Family* clan_ = nullptr;
+  RoleBasic* leader_ = nullptr;
+  RoleBasic* scholar_ = nullptr;
+  RoleBasic* youth_ = nullptr;
+};
+
+TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
+  RoleManager::Instance().SetAp(5);
+  const int copper = ItemManager::Instance().GetCount(kCopper);
+  Open<FamilyWorkUI>();
+  EXPECT_FALSE(Find(UIDefines::FamilyWorkUI, "btnp开始打工").GetBool("interactable"));
+
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp角色"));
+  PickNth(0);
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  Tap(Find(UIDefines::FamilyWorkUI, "dropdown打工产业选择"));
+  TapText("佣书抄经 · 【书】");
+  EXPECT_TRUE(Sees("书：0\t书经验： 5 / 9"));
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp减少行动力"));
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
+
+  EXPECT_EQ(ItemManager::Instance().GetCount(kCopper), copper + 400);
+  EXPECT_EQ(RoleManager::Instance().ap(), 1);
+  EXPECT_EQ(RoleManager::Instance().familyWorkSelectedJobId(), 5);
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp增加行动力"));
+  EXPECT_TRUE(SeesTip("已经是最大消耗"));
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
+  EXPECT_EQ(ItemManager::Instance().GetCount(kCopper), copper + 500);
+  EXPECT_TRUE(Find(UIDefines::FamilyWorkUI, "btnp重置行动力").activeInHierarchy());
+}
+
+TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {
+  FamilyManager::Instance().ModifyPlayerInfluence(60);
+  Open<MyFamilyMainUI>();
+  EXPECT_FALSE(Sees("职司"));
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
+  TapText("确定");
+  EXPECT_EQ(clan_->level(), 2);
+  EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(kFamilyOffices));
+  EXPECT_TRUE(Find(UIDefines::MyFamilyMainUI, "go职司").activeInHierarchy());
+
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp职司", 0));
+  EXPECT_TRUE(IsShown<FamilyOfficeUI>());
+}
+
+TEST_F(ClanScreensTest, AnOfficeHolderIsAppointedAndReplaced) {
+  FeatureUnlockManager::Instance().Unlock(kFamilyOffices);
+  Open<FamilyOfficeUI>();
+  Tap(Find(UIDefines::FamilyOfficeUI, "btnp安排", 0));
+  // The best at rites comes first.
+  PickNth(0);
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), scholar_->id());
+  EXPECT_TRUE(Sees("改任"));
+
+  // The music office goes to the youth, who is then moved to rites.
+  Tap(Find(UIDefines::FamilyOfficeUI, "btnp安排", 1));
+  PickNth(0);
+  ASSERT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::乐正), youth_->id());
+  Tap(Find(UIDefines::FamilyOfficeUI, "btnp安排", 0));
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnp包含已工作"));
+  PickNth(1);
+  EXPECT_TRUE(Sees("调任确认"));
+  TapText("确定");
+  EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), youth_->id());
+  EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::乐正), 0);
+  EXPECT_FALSE(scholar_->hasDuty());
+}
+
+}  // namespace
+}  // namespace qelmara
