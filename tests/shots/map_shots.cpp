@@ -3,9 +3,11 @@
 #include "gameplay/map/map_state_controller.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "support/ui/playing_world.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/map_scene.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 
 namespace qelmara {
 namespace {
@@ -83,6 +85,32 @@ SHOT(MapEditorUI) {
   ui.Save("MapEditorUI_BuyLandFar", 1);
   ui.Tap(UIDefines::MapEditorUI, "btnp网格");
   ui.Save("MapEditorUI_Grid", 1);
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+// The main road by taps on the real screens: buy land, pick a field, place it.
+SHOT(MapEditingOnMainUI) {
+  const PlayingWorld world(ui, {.slot = 1});
+  ui.Tap(UIDefines::MainUI, "btnp更多");
+  ui.Tap(UIDefines::MainUI, "btnp买地");
+  ui.Wait(0.5f);
+  ui.Save("MainUI_BuyLand", 1);
+  const Cell plot = world.clan().GetNeighbors().front();
+  const auto price = UIManager::Instance().GetUI<MapEditorUI>()->TryGetBuyButtonRect(plot);
+  if (!price) return;
+  ui.TapAt(price->center());
+  ui.Save("MainUI_BuyLandConfirm");
+  ui.TapText("确定");
+  ui.Tap(UIDefines::MapEditorUI, "btnp完成");
+  ui.Tap(UIDefines::MainUI, "btnp营造");
+  ui.Tap(UIDefines::BuildMainUI, "btnp营造");
+  ui.Wait(0.5f);
+  ui.Save("MainUI_Place", 1);
+  ui.Tap(UIDefines::MapEditorUI, "btnp放置");
+  ui.Save("MainUI_Placed", 1);
 }
 
 }  // namespace qelmara
