@@ -24,4 +24,9 @@ bool FamilyEnshrineProtocol::IsNianProgressFull() {
   return false;
 }
 
+bool FamilyEnshrineProtocol::NeedShowCanManifestRedDot() {
+  Unbuilt("the shrine");
+  return false;
+}
+
 }  // namespace qelmara

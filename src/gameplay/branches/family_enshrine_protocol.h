@@ -13,6 +13,8 @@ class FamilyEnshrineProtocol {
   static ItemCounts CollectYearlyOfferHouseholdDemand();
   // The Nian calamity has reached 100.
   static bool IsNianProgressFull();
+  // The worshipped spirit has gathered enough to manifest.
+  static bool NeedShowCanManifestRedDot();
 };
 
 }  // namespace qelmara

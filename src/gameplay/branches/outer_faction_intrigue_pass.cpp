@@ -6,4 +6,9 @@ namespace qelmara {
 
 void OuterFactionIntriguePass::Run() { Unbuilt("branch intrigue"); }
 
+bool OuterFactionIntrigueHelper::AnyIntrigueRedDot(const Family*) {
+  Unbuilt("outer branch intrigue");
+  return false;
+}
+
 }  // namespace qelmara

@@ -5,4 +5,10 @@ namespace qelmara {
 // Something that the affair screen's red dot counts changed.
 struct AffairRedDotChangedEvent {};
 
+// Whether an opportunity affair has not been seen yet.
+class AffairManager {
+ public:
+  static bool NeedShowFortuneRedDot();
+};
+
 }  // namespace qelmara

@@ -19,4 +19,9 @@ bool KejuManager::IsMilitaryExamEnabled() const {
   return false;
 }
 
+bool KejuManager::NeedShowCivilExamFirstShowRedDot() const {
+  Unbuilt("examinations");
+  return false;
+}
+
 }  // namespace qelmara

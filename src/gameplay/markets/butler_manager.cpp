@@ -44,4 +44,29 @@ bool ButlerManager::HasOverloadedAutoTradeInTransit() const {
   return false;
 }
 
+bool ButlerManager::NeedShowRequestRedDot() const {
+  Unbuilt("petitions");
+  return false;
+}
+
+bool ButlerManager::NeedShowAppointTradeLeaderRedDot() const {
+  Unbuilt("caravans");
+  return false;
+}
+
+bool ButlerManager::NeedShowVacantDutyRedDot() const {
+  Unbuilt("butler duties");
+  return false;
+}
+
+bool ButlerManager::NeedShowAutoTradeDepartRedDot() const {
+  Unbuilt("caravans");
+  return false;
+}
+
+bool ButlerManager::NeedShowAutoTradeClaimRedDot() const {
+  Unbuilt("caravans");
+  return false;
+}
+
 }  // namespace qelmara

@@ -21,6 +21,12 @@ class ButlerManager : public Singleton<ButlerManager> {
   bool HasUnreadPetitions() const;
   // The caravan is on its way with more than it can carry.
   bool HasOverloadedAutoTradeInTransit() const;
+  // What the butler's red dots ask.
+  bool NeedShowRequestRedDot() const;
+  bool NeedShowAppointTradeLeaderRedDot() const;
+  bool NeedShowVacantDutyRedDot() const;
+  bool NeedShowAutoTradeDepartRedDot() const;
+  bool NeedShowAutoTradeClaimRedDot() const;
 };
 
 }  // namespace qelmara

@@ -11,4 +11,9 @@ bool RoamingMerchantManager::IsPresent() const {
 
 void RoamingMerchantManager::SetVisitClicked() { Unbuilt("RoamingMerchantManager::SetVisitClicked"); }
 
+bool RoamingMerchantManager::NeedShowSoldUIRedDot() const {
+  Unbuilt("RoamingMerchantManager::IsPresent");
+  return false;
+}
+
 }  // namespace qelmara

@@ -9,6 +9,9 @@
 
 namespace qelmara {
 
+// A clan's scheme offer was seen or changed.
+struct FamilyGraceSchemeRedDotChangedEvent {};
+
 // The schemes on offer and under way.
 class FamilySchemeManager : public Singleton<FamilySchemeManager> {
  public:

@@ -20,6 +20,13 @@ class RedDotRegisterHelper {
   // The roots.
   static std::vector<RedDot> InitTree();
   void InitEvent();
+  // The leaves that the family's members drive, recounted together.
+  static void RefreshFamilyMemberRedDots();
+
+  static bool NeedShowVipOnlineRewardRedDot();
+  static bool NeedShowVipUpgradeRedDot();
+  static bool NeedShowAdRewardRedDot();
+  static bool NeedShowFamilyLevelBreakthroughRedDot();
 
   // The handler passes the event to RedDotManager::EventNotify, at once or later. Rules need this done first.
   template <typename Event>
@@ -29,6 +36,9 @@ class RedDotRegisterHelper {
   bool IsListening(std::type_index eventType) const { return subscriptions_.contains(eventType); }
 
  private:
+  template <typename Event>
+  void Forward();
+
   std::map<std::type_index, Subscription> subscriptions_;
 };
 

@@ -1,0 +1,11 @@
+#include "base/unbuilt.h"
+#include "gameplay/court/affair_events.h"
+
+namespace qelmara {
+
+bool AffairManager::NeedShowFortuneRedDot() {
+  Unbuilt("affairs");
+  return false;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qelmara {
+
+struct ButlerRequestChangedEvent {};
+struct ButlerAutoTradeChangedEvent {};
+struct ButlerSocialTrainChangedEvent {};
+struct ButlerHomeRestChangedEvent {};
+
+}  // namespace qelmara

@@ -1,0 +1,69 @@
+#include "core/event_manager.h"
+#include "core/turn_presentation_batch.h"
+#include "gameplay/families/family_events.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/marriage/marry_event.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/new_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/framework/red_dot/red_dot_define.h"
+#include "ui/framework/red_dot/red_dot_manager.h"
+
+namespace qelmara {
+namespace {
+
+class RedDotRegistrationTest : public ScreenTest {
+ protected:
+  RedDotRegistrationTest() {
+    Launch();
+    StartNewWorld();
+    Step();
+  }
+
+  static int CountOf(int id) { return RedDotManager::Instance().GetDot(id)->count(); }
+};
+
+TEST_F(RedDotRegistrationTest, TheFamilyWorkDotFollowsTheReminderAndGoesOutWithTheLastPoint) {
+  using namespace RedDotDefine;
+  ASSERT_GT(RoleManager::Instance().ap(), 0);
+  EXPECT_EQ(CountOf(MAIN_WORK), 0);
+  const int menu = CountOf(MAIN_MORE);
+
+  FamilyManager::Instance().ActivateFamilyWorkRedDot();
+  EXPECT_EQ(CountOf(MAIN_WORK), 1);
+  EXPECT_EQ(CountOf(MAIN_MORE), menu) << "parents follow once a frame";
+  Step();
+  EXPECT_EQ(CountOf(MAIN_MORE), menu + 1);
+
+  RoleProtocol::ModifyAP(-RoleManager::Instance().ap());
+  EXPECT_EQ(CountOf(MAIN_WORK), 0);
+  EXPECT_FALSE(FamilyManager::Instance().NeedShowFamilyWorkRedDot());
+  Step();
+  EXPECT_EQ(CountOf(MAIN_MORE), menu);
+}
+
+TEST_F(RedDotRegistrationTest, AFilterThatDoesNotMatchLeavesTheLeafAlone) {
+  using namespace RedDotDefine;
+  RedDotPoint& marry = *RedDotManager::Instance().GetDot(MARRY_COUNT);
+  marry.BuildState(7);
+  Publish(MarryEvent{.eventType = MarryEvent::EventType::FetchBrideOptionSelected});
+  EXPECT_EQ(marry.count(), 7);
+  Publish(MarryEvent{.eventType = MarryEvent::EventType::StartMatch});
+  EXPECT_NE(marry.count(), 7);
+}
+
+TEST_F(RedDotRegistrationTest, MemberChangesDuringAYearAreCountedOnceTheYearCloses) {
+  using namespace RedDotDefine;
+  RedDotPoint& industry = *RedDotManager::Instance().GetDot(FAMILY_INDUSTRY_BUILD);
+  industry.BuildState(5);
+  {
+    const auto batch = TurnPresentationBatch::Begin();
+    for (int i = 0; i < 3; ++i) Publish(FamilyMemberChangedEvent{});
+    EXPECT_EQ(industry.count(), 5);
+  }
+  EXPECT_NE(industry.count(), 5);
+}
+
+}  // namespace
+}  // namespace qelmara
