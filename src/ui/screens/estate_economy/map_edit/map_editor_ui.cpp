@@ -246,7 +246,7 @@ void MapEditorUI::OnGridEvent() {
 void MapEditorUI::RefreshLayout() {
   MapScene* scene = MapScene::Current();
   if (!IsAssetInit() || scene == nullptr) return;
-  uiView().uiBWP布局.SetWorldPos(scene->layoutRender().position() + Vec2{0, kLayoutOffsetY});
+  uiView().uiBWP布局.SetWorldPos(scene->layoutRender().position() + Vec2{0, layoutOffsetY});
 }
 
 void MapEditorUI::OnCancelClick() {

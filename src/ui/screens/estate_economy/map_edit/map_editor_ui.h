@@ -45,7 +45,7 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<std::pair<Cell, Cell>> TryPickGuideBuyLandPair() const;
 
  private:
-  static constexpr float kLayoutOffsetY = 0.8f;  // World units above the preview.
+  static constexpr float layoutOffsetY = 0.8f;  // World units above the preview.
 
   struct BuildableGrid {
     int buildId = 0;
