@@ -6,6 +6,7 @@
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
+#include "ui/screens/estate_economy/historic_scenic_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/main/main_ui.h"
 
@@ -18,7 +19,9 @@ MapEditorUI* Overlay() { return UIManager::Instance().GetUI<MapEditorUI>(); }
 
 void MapScreens::ShowFamily(FamilyId) { Unbuilt("FamilyMainUI"); }
 void MapScreens::ShowMarket(int) { Unbuilt("MarketMainUI"); }
-void MapScreens::ShowHistoricScenic(BuildUnitId) { Unbuilt("HistoricScenicMainUI"); }
+void MapScreens::ShowHistoricScenic(BuildUnitId unitId) {
+  UIManager::Instance().Show<HistoricScenicMainUI>({.buildUnitId = unitId});
+}
 void MapScreens::ShowIndustryBuilding(BuildUnitId unitId) { UIManager::Instance().Show<IndustryBuildingUI>({unitId}); }
 void MapScreens::ShowResourceBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ResourceBuildingUI>({unitId}); }
 void MapScreens::ShowProcessBuilding(BuildUnitId unitId) { UIManager::Instance().Show<ProcessBuildingUI>({unitId}); }
