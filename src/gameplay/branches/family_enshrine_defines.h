@@ -7,6 +7,7 @@ struct FamilyEnshrineDefines {
   static constexpr int SpecialId_乱点鸳鸯 = 102;
   static constexpr int SpecialId_名胜保底 = 103;
   static constexpr int SocialSeedWeight_月下私语_特殊 = 100;
+  static constexpr int 月老显灵求亲加成点数 = 100;
 };
 
 }  // namespace qelmara

@@ -11,6 +11,9 @@ class NoScreens final : public IMarriagePresenter {
   void ShowRolePicker(RoleListQueryParam, std::function<void(RoleId)>) override {}
   void CloseRolePicker() override {}
   void ShowItemPicker(ItemPickRequest, std::function<void(const std::vector<ItemUnitId>&)>) override {}
+  void ShowProposeMarriageUI(RoleId, RoleId, MarriageForm) override {}
+  void ShowTakeConcubineUI(RoleId, RoleId, bool) override {}
+  void ShowFetchBrideUI(RoleId, RoleId) override {}
 };
 
 IMarriagePresenter* current = nullptr;

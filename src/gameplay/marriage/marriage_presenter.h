@@ -9,6 +9,7 @@
 #include "gameplay/items/goods_stack.h"
 #include "gameplay/marriage/matchmaking/marry_match_info.h"
 #include "gameplay/roles/queries/role_list_query.h"
+#include "gameplay/roles/role_types.h"
 
 namespace qelmara {
 
@@ -31,6 +32,11 @@ class IMarriagePresenter {
   virtual void CloseRolePicker() = 0;
   // The list is empty when the player picked nothing.
   virtual void ShowItemPicker(ItemPickRequest request, std::function<void(const std::vector<ItemUnitId>&)> onClose) = 0;
+  // The offers that follow the marriage and concubine pickers; their interaction has been charged.
+  virtual void ShowProposeMarriageUI(RoleId myRoleId, RoleId targetRoleId, MarriageForm form) = 0;
+  virtual void ShowTakeConcubineUI(RoleId myRoleId, RoleId targetRoleId, bool isTakingConcubine) = 0;
+  // The bridal procession of an accepted proposal; the deposit is stored.
+  virtual void ShowFetchBrideUI(RoleId newPersonId1, RoleId newPersonId2) = 0;
 
  protected:
   ~IMarriagePresenter() = default;

@@ -38,6 +38,7 @@ void MarryManager::Load(msg::GameMainData& data) {
   ClearPendingMarriage();
   ClearProposeMarriageDeposit();
   ResetFetchBrideAuspiciousRemain(0);
+  fetchBrideRun_ = {};
 }
 
 int MarryManager::GetMatchmakingTimesCurTurn() const {

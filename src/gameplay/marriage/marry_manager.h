@@ -9,6 +9,7 @@
 #include "core/singleton.h"
 #include "gameplay/marriage/matchmaking/marry_match_component.h"
 #include "gameplay/marriage/matchmaking/match_marry_context.h"
+#include "gameplay/marriage/procession/fetch_bride_run.h"
 #include "gameplay/marriage/propose_marriage_deposit.h"
 #include "gameplay/roles/role_types.h"
 #include "messages/marry.h"
@@ -54,6 +55,7 @@ class MarryManager : public Singleton<MarryManager>, public ISave {
   int fetchBrideAuspiciousRemain() const { return fetchBrideAuspiciousRemain_; }
   void ResetFetchBrideAuspiciousRemain(int value) { fetchBrideAuspiciousRemain_ = value; }
   void ModifyFetchBrideAuspiciousRemain(int delta) { fetchBrideAuspiciousRemain_ += delta; }
+  FetchBrideRun& fetchBrideRun() { return fetchBrideRun_; }
 
  private:
   void SetMatchmakingTimes(int times);
@@ -65,6 +67,7 @@ class MarryManager : public Singleton<MarryManager>, public ISave {
   bool pendingPartnerIsExistingRole_ = false;
   std::optional<ProposeMarriageDeposit> proposeMarriageDeposit_;
   int fetchBrideAuspiciousRemain_ = 0;
+  FetchBrideRun fetchBrideRun_;
 };
 
 }  // namespace qelmara

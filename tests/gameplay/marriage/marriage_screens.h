@@ -39,7 +39,34 @@ class MarriageScreens : public IMarriagePresenter {
     ++opened;
   }
 
+  void ShowProposeMarriageUI(RoleId myRoleId, RoleId targetRoleId, MarriageForm form) override {
+    proposal = {myRoleId, targetRoleId, form};
+    ++opened;
+  }
+  void ShowTakeConcubineUI(RoleId myRoleId, RoleId targetRoleId, bool isTakingConcubine) override {
+    concubineOffer = {myRoleId, targetRoleId, isTakingConcubine};
+    ++opened;
+  }
+  void ShowFetchBrideUI(RoleId newPersonId1, RoleId newPersonId2) override {
+    fetchBride = {newPersonId1, newPersonId2};
+    ++opened;
+  }
+
+  struct Proposal {
+    RoleId myRoleId;
+    RoleId targetRoleId;
+    MarriageForm form;
+  };
+  struct ConcubineOffer {
+    RoleId myRoleId;
+    RoleId targetRoleId;
+    bool isTakingConcubine;
+  };
+
   int opened = 0;
+  std::optional<Proposal> proposal;
+  std::optional<ConcubineOffer> concubineOffer;
+  std::optional<std::pair<RoleId, RoleId>> fetchBride;
   MarryMatchInfoPtr marryUI;
   int marryFamilyLevel = 0;
   MarryMatchInfoPtr success;
