@@ -14,9 +14,11 @@
 #include "core/scene_values.h"
 #include "engine/asset_engine.h"
 #include "engine/host.h"
+#include "engine/input.h"
 #include "engine/layouts.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
+#include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
@@ -45,6 +47,19 @@ void ShowStartFailure(std::string_view reason) {
   page->SetActive(true);
 }
 
+void WireConsole() {
+  GmHost& host = GMManager::Instance().host();
+  host.wasToggleKeyPressed = [] { return engine::Input::GetKeyDown(engine::KeyCode::F1); };
+  host.toggleScreen = [] {
+    UIManager& screens = UIManager::Instance();
+    screens.IsUIShow<GmUI>() ? screens.Close<GmUI>() : void(screens.Show<GmUI>());
+  };
+  host.closeScreen = [] { UIManager::Instance().Close<GmUI>(); };
+  host.openScreen = [](const std::string& name) { UIManager::Instance().Show(name); };
+  host.refreshMainMoney = [] { Unbuilt("MainUI::RefreshMoney"); };
+  host.openBattle = [](const std::string&, int, const std::string&, int) { UIManager::Instance().Show<BattleUI>(); };
+}
+
 }  // namespace
 
 void GameLaunch::OnCreated() {
@@ -52,6 +67,7 @@ void GameLaunch::OnCreated() {
   UIEngine::Instance().gameStartBg().SetActive(true);
   NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
   LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
+  WireConsole();
   TapTapCloudSaveService::Instance().SetIsInGame([] {
     const LoadManager& loads = LoadManager::Instance();
     return loads.isLoading() || loads.isInGame();
@@ -104,7 +120,7 @@ void GameLaunch::Update() {
   if (!gameStarted_) return;
   MapManager::Instance().Update();
   Unbuilt("VipManager::Update");
-  Unbuilt("GMManager::Update");
+  GMManager::Instance().Update();
   UIManager::Instance().Update();
   RedDotManager::Instance().Update();
 }

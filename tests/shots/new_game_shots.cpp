@@ -1,6 +1,7 @@
 #include "gameplay/newgame/load_manager.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "ui/screens/main/gm_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/main/save_slot_ui.h"
 
@@ -42,6 +43,15 @@ SHOT(SaveSlotUI) {
   ui.WaitUntil([] { return UIManager::Instance().IsUIShow<MainMenuUI>(); });
   ui.TapText("读取存档");
   ui.Save("SaveSlotUI");
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+SHOT(GmUI) {
+  ui.Open<GmUI>();
+  ui.Type(ui.Find(UIDefines::GmUI, "input搜索"), "AddItem=1 10000");
 }
 
 }  // namespace qelmara

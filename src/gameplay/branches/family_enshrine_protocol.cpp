@@ -14,6 +14,16 @@ bool FamilyEnshrineProtocol::IsSpecialActive(int) {
   return false;
 }
 
+int FamilyEnshrineProtocol::GetNianProgress() {
+  Unbuilt("the shrine");
+  return 0;
+}
+
+int FamilyEnshrineProtocol::GmSetNianProgress(int) {
+  Unbuilt("the shrine");
+  return 0;
+}
+
 ItemCounts FamilyEnshrineProtocol::CollectYearlyOfferHouseholdDemand() {
   Unbuilt("the shrine");
   return {};

@@ -15,6 +15,10 @@ class FamilyEnshrineProtocol {
   static bool IsNianProgressFull();
   // The worshipped spirit has gathered enough to manifest.
   static bool NeedShowCanManifestRedDot();
+  // The Nian calamity, from 0 to 100.
+  static int GetNianProgress();
+  // Clamps, and gives the new value.
+  static int GmSetNianProgress(int progress);
 };
 
 }  // namespace qelmara

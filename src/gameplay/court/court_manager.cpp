@@ -9,6 +9,11 @@ bool CourtManager::IsOfficial(RoleId) const {
   return false;
 }
 
+bool CourtManager::AddOfficial(RoleId, OfficialType, int) {
+  Unbuilt("court offices");
+  return false;
+}
+
 bool CourtManager::ResignOfficial(RoleId) {
   Unbuilt("court offices");
   return false;

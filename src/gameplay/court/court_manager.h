@@ -6,8 +6,13 @@
 namespace qelmara {
 
 // The officials at court.
+enum class OfficialType { Civil = 1, Military = 2 };
+
 class CourtManager : public Singleton<CourtManager> {
  public:
+  bool IsFeatureEnabled() const { return true; }
+  // The rank is clamped to 1 to 9. False when the person already holds office.
+  bool AddOfficial(RoleId roleId, OfficialType type, int rank);
   bool IsOfficial(RoleId roleId) const;
   bool ResignOfficial(RoleId roleId);
   // Family 0 is the player's.

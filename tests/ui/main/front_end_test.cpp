@@ -1,7 +1,10 @@
 #include <fstream>
 
+#include "app/options.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
+#include "core/scene_values.h"
+#include "engine/widgets/input_field.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -16,6 +19,7 @@
 #include "support/log_capture.h"
 #include "support/ui/screen_test.h"
 #include "ui/map/map_scene.h"
+#include "ui/screens/main/gm_ui.h"
 #include "ui/screens/main/loading_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/main/save_slot_ui.h"
@@ -197,6 +201,35 @@ TEST_F(FrontEndTest, ASecondRequestWhileLoadingIsIgnored) {
   LoadManager::Instance().ReturnToMainMenu();
   WaitForGame();
   EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "沈");
+}
+
+TEST_F(FrontEndTest, TheConsoleOpensOnlyInADebugRun) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  const std::vector<std::string_view> plain;
+  SceneValues::Current().isDebug = Options::Parse(plain).debug;
+  Press(engine::KeyCode::F1);
+  Step(2);
+  EXPECT_FALSE(IsShown<GmUI>());
+
+  const std::vector<std::string_view> debug{"--debug"};
+  SceneValues::Current().isDebug = Options::Parse(debug).debug;
+  Press(engine::KeyCode::F1);
+  Step(2);
+  ASSERT_TRUE(IsShown<GmUI>());
+  const std::int64_t copper = Copper();
+  Type(Find(UIDefines::GmUI, "input搜索"), "AddItem=1 500");
+  Tap(UIDefines::GmUI, "btnp确定");
+  EXPECT_EQ(Copper(), copper + 500);
+  Tap(UIDefines::GmUI, "btnp复制", 0);
+  EXPECT_EQ(dynamic_cast<engine::InputField&>(Find(UIDefines::GmUI, "input搜索")).text(), "AddItem=1 10000");
+  Tap(UIDefines::GmUI, "btnp执行", 0);
+  EXPECT_EQ(Copper(), copper + 10500);
+
+  Press(engine::KeyCode::F1);
+  Step(2);
+  EXPECT_FALSE(IsShown<GmUI>());
+  SceneValues::Current().isDebug = false;
 }
 
 }  // namespace
