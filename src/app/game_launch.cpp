@@ -28,6 +28,7 @@
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/screens/main/game_load_presenter.h"
+#include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/popups/notify_presenter.h"
 
@@ -56,7 +57,10 @@ void WireConsole() {
   };
   host.closeScreen = [] { UIManager::Instance().Close<GmUI>(); };
   host.openScreen = [](const std::string& name) { UIManager::Instance().Show(name); };
-  host.refreshMainMoney = [] { Unbuilt("MainUI::RefreshMoney"); };
+  host.refreshMainMoney = [] {
+    if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsAssetInit())
+      main->RefreshMoney();
+  };
   host.openBattle = [](const std::string&, int, const std::string&, int) { UIManager::Instance().Show<BattleUI>(); };
 }
 

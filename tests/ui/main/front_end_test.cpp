@@ -23,6 +23,7 @@
 #include "ui/screens/main/loading_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/main/save_slot_ui.h"
+#include "ui/screens/main/turn_cloud_ui.h"
 
 namespace qelmara {
 namespace {
@@ -68,9 +69,10 @@ class FrontEndTest : public ScreenTest {
     Tap(UIDefines::SaveSlotUI, slots[slot - 1] ? "btnp覆盖" : "btnp保存", slots[slot - 1] ? slot - 1 - nth : nth);
   }
 
+  // Until the curtain has opened over the map.
   void WaitForGame() {
     WaitUntil([] { return LoadManager::Instance().isInGame() && !LoadManager::Instance().isLoading(); });
-    Step(2);
+    WaitUntil([] { return !UIManager::Instance().GetUI<TurnCloudUI>()->IsCloudCovering(); });
   }
 
   void BackToMenu() {

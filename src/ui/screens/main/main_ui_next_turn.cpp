@@ -3,7 +3,6 @@
 
 #include "base/text.h"
 #include "config/tables/tb_tb_industry_order.h"
-#include "core/game_turn_manager.h"
 #include "core/notify_manager.h"
 #include "gameplay/branches/family_enshrine_protocol.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
@@ -14,6 +13,7 @@
 #include "gameplay/items/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/butler_manager.h"
+#include "gameplay/newgame/load_manager.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/map/map_scene.h"
@@ -201,7 +201,7 @@ void MainUI::TryShowNegativeCopperInsistConfirm() {
 void MainUI::TryProceedNextTurn(Action beforeYear) {
   const auto advance = [beforeYear] {
     Invoke(beforeYear);
-    GameTurnManager::Instance().NextTurn();
+    LoadManager::Instance().NextTurnOrLeave();
   };
   // A year that is given up here must not starve anyone later.
   const auto abandon = [] { NegativeCopperCrossYearGate::ClearPendingStarvationPenalty(); };

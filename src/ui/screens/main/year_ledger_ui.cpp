@@ -5,12 +5,12 @@
 #include "config/tables/tb_family_annual_tax.h"
 #include "config/tables/tb_item.h"
 #include "core/emoji_helper.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/families/player_annual_settlement_pass.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "ui/screens/main/main_ui.h"
 #include "views/year_ledger_ui_view.h"
@@ -157,7 +157,7 @@ void YearLedgerUI::EndYear(int purchaseCopper) {
     return main->TryProceedNextTurnFromIntercept(pay);
   }
   pay();
-  GameTurnManager::Instance().NextTurn();
+  LoadManager::Instance().NextTurnOrLeave();
 }
 
 std::optional<Rect> YearLedgerUI::TryGetHouseholdSectionRect() const {
