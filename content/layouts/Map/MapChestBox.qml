@@ -8,10 +8,11 @@ Item {
 
         ButtonPro {
             objectName: "btnp宝箱"
-            x: -width / 2
-            y: -height / 2 - 20
-            width: 100
-            height: 100
+            // At the cell's upper left, clear of what stands on it.
+            x: -width / 2 - 46
+            y: -height / 2 - 44
+            width: 92
+            height: 92
 
             Picture { objectName: "img宝箱"; anchors.fill: parent; scale: parent.pressed ? 0.92 : 1 }
         }
