@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "config/enums/item_type.h"
+#include "config/tables/tb_betrothal_gift.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_matchmaking_template.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/marriage/marry_manager.h"
+#include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/marriage/marry_utils.h"
+#include "gameplay/marriage/proposal/betrothal_offer.h"
+#include "gameplay/marriage/proposal/marriage_pick_rules.h"
+#include "gameplay/marriage/role_interaction_component.h"
+#include "gameplay/marriage/yearly/childhood_betrothal_fulfillment_pass.h"
+#include "gameplay/roles/flags/role_flag_values.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "marriage_screens.h"
+#include "messages/item.h"
+#include "messages/main.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_people.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using namespace GlobalDefines;
+
+class MarriageRulesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadRealTables();
+    GameRng::InitNew(9);
+    GameTurnManager::Instance().SetTurn(12);
+    clan = &MakePlayerClan();
+    rival = &MakeRivalClan();
+    me = &LeaderOf(*clan);
+    roles.SetAp(5);
+  }
+
+  void GiveTreasureBag() {
+    msg::GameMainData data;
+    msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
+    bag.set_item_type(static_cast<int>(cfg::ItemType::珍品));
+    bag.set_unlock_count(10);
+    items.Load(data);
+  }
+
+  RoleManager& roles = RoleManager::Instance();
+  ItemManager& items = ItemManager::Instance();
+  MarryManager& marriage = MarryManager::Instance();
+  NotifyRecorder notices;
+  MarriageScreens screens;
+  Family* clan = nullptr;
+  Family* rival = nullptr;
+  RoleBasic* me = nullptr;
+};
+
+TEST_F(MarriageRulesTest, LoadingAnotherSlotForgetsTheBusinessUnderWayButKeepsTheYearsCount) {
+  marriage.AddMatchmakingTimes();
+  marriage.AddMatchmakingTimes();
+  marriage.SetPendingMarriage(MarriageForm::Uxorilocal, true);
+  marriage.SetProposeMarriageDeposit({.myRoleId = me->id(), .targetRoleId = 99, .copperBetrothal = 500});
+  marriage.ResetMatchMarryContext(me->id(), true);
+  msg::GameMainData data;
+  marriage.Save(data);
+
+  marriage.Load(data);
+  EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 2);
+  EXPECT_EQ(marriage.pendingMarriageForm(), MarriageForm::None);
+  EXPECT_FALSE(marriage.proposeMarriageDeposit());
+  EXPECT_EQ(marriage.matchMarryContext().matchRoleId(), 0);
+  // A refund after the load has nothing to give back.
+  EXPECT_FALSE(MarryProtocol::RefundProposeMarriageDeposit(0, 0));
+
+  GameTurnManager::Instance().SetTurn(13);
+  EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 0);
+  marriage.AddMatchmakingTimes();
+  EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 1);
+}
+
+TEST_F(MarriageRulesTest, AMatchmakingForNobodyCountsNothingAndNoRecipeGivesNoCandidate) {
+  EXPECT_FALSE(MarryProtocol::StartMatchmaking(987654, 0));
+  EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 0);
+
+  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
+  SetRows<cfg::TbMatchmakingTemplate>({});
+  marriage.matchMarryContext().ResetMatchInfoList(false, false, "", /*isNotCounted=*/true);
+  EXPECT_TRUE(marriage.matchMarryContext().matchInfoList().empty());
+}
+
+TEST_F(MarriageRulesTest, TheThirtiethCountedCandidateIsTheGuaranteedOne) {
+  SetRows<cfg::TbMatchmakingTemplate>({{.Id = 1, .Weight = 1, .MinSuccessRate = 50, .MaxSuccessRate = 50},
+                                       {.Id = 4, .InheritTraitLevel = 3, .Weight = 0}});
+  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
+  MatchMarryContext& context = marriage.matchMarryContext();
+  for (int list = 0; list < 9; ++list) context.ResetMatchInfoList(false, false, "", false);
+  EXPECT_EQ(marriage.matchMarryComponent().currentMatchCount(), 27);
+  EXPECT_EQ(marriage.matchMarryComponent().GetRemainingCountToGuarantee(), 1);
+  EXPECT_TRUE(notices.tips.empty());
+
+  context.ResetMatchInfoList(false, false, "", false);
+  ASSERT_EQ(context.matchInfoList().size(), 3U);
+  EXPECT_EQ(notices.lastTip(), "惊现上佳良缘，品质卓绝");
+  EXPECT_EQ(marriage.matchMarryComponent().currentMatchCount(), 0);
+}
+
+TEST_F(MarriageRulesTest, ABrokenPromiseIsClearedWithoutUndoingAThirdPersonsOwn) {
+  RoleBasic& jilted = AddClanMember(*rival, {.age = 10, .isMale = false});
+  RoleBasic& boy = AddClanMember(*rival, {.age = 10});
+  RoleBasic& girl = AddClanMember(*clan, {.age = 9, .isMale = false});
+  ASSERT_TRUE(RoleProtocol::BindChildhoodBetrothal(boy.id(), girl.id()));
+  // An old promise that the boy no longer keeps.
+  RoleProtocol::ApplyRoleFlag(jilted.id(), 角色Flag_娃娃亲, [&](msg::RoleFlagEntry& flag) {
+    RoleFlagValueExtensions::Set(flag, RoleFlagKeys::PartnerRoleId, boy.id());
+  });
+
+  ChildhoodBetrothalFulfillmentPass::Run();
+  EXPECT_FALSE(RoleProtocol::HasChildhoodBetrothal(jilted.id()));
+  EXPECT_EQ(RoleProtocol::GetChildhoodBetrothalPartnerId(boy.id()), girl.id());
+  EXPECT_EQ(RoleProtocol::GetChildhoodBetrothalPartnerId(girl.id()), boy.id());
+}
+
+TEST_F(MarriageRulesTest, ProposalPointsFollowTheLevelsAndTheDifficultyIsColoured) {
+  struct Case {
+    int mine, theirs, bonus;
+  };
+  for (const Case& test : {Case{5, 3, 300}, Case{5, 7, -300}, Case{5, 4, 0}, Case{5, 6, 0}}) {
+    EXPECT_EQ(MarryUtils::CalcFamilyLevelDiffBonus(test.mine, test.theirs), test.bonus) << test.theirs;
+  }
+  for (const auto& [level, obstruction] : {std::pair{0, 0}, {1, 0}, {2, 300}, {5, 1200}}) {
+    EXPECT_EQ(MarryUtils::CalcFamilyLevelObstruction(level), obstruction) << level;
+  }
+  EXPECT_EQ(MarryUtils::FormatMatchmakingDifficultyText(0), "说媒难度：0");
+  EXPECT_EQ(MarryUtils::FormatMatchmakingDifficultyText(-150), "说媒难度：<color=#3EAA5C>-150</color>");
+  EXPECT_EQ(BetrothalOffer::PriceToSuccessPoints(item_铜币_ID, 10000), 200);
+  EXPECT_EQ(BetrothalOffer::PriceToSuccessPoints(item_元宝_ID, 10), 100);
+}
+
+TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIsTakenUnlessAllIsThere) {
+  // A treasure that stacks, so that a whole stack and one unit differ.
+  AddRows<cfg::TbItem>({{.Id = 49001, .Name = "合卺杯", .Type = cfg::ItemType::珍品, .MaxLimit = 5}});
+  SetRows<cfg::TbBetrothalGift>({{.Id = 49001, .AddSuccessPoints = 40}});
+  GiveTreasureBag();
+  items.AddItem(49001, 3);
+  items.AddItem(item_铜币_ID, 1000);
+  RoleBasic& bride = AddClanMember(*rival, {.age = 18, .isMale = false});
+
+  BetrothalOffer offer(BetrothalOffer::Kind::Proposal, me->id(), bride.id());
+  offer.SetGifts({items.GetGoodsByType(cfg::ItemType::珍品).front().unitId});
+  EXPECT_EQ(offer.CalcRawNazhengPoints(), 40);
+
+  offer.SetCopper(800);
+  offer.SetYuanbao(3);  // Not held.
+  EXPECT_FALSE(offer.TryConsumeProposeCost());
+  EXPECT_EQ(items.GetCount(item_铜币_ID), 1000);
+  EXPECT_EQ(items.GetCount(49001), 3);
+
+  offer.SetYuanbao(0);
+  const ProposeMarriageDeposit deposit = offer.BuildProposeMarriageDeposit();
+  ASSERT_TRUE(offer.TryConsumeProposeCost());
+  EXPECT_EQ(items.GetCount(49001), 2);
+  ASSERT_EQ(deposit.gifts.size(), 1U);
+  EXPECT_EQ(deposit.gifts[0].Count, 1);
+}
+
+TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged) {
+  RoleBasic& wife = AddClanMember(*rival, {.age = 30, .isMale = false});
+  RoleBasic& husband = AddClanMember(*rival, {.age = 32});
+  Wed(husband, wife);
+  RoleBasic& girl = AddClanMember(*rival, {.age = 12, .isMale = false});
+  RoleBasic& man = AddClanMember(*rival, {.age = 25});
+  RoleBasic& clanless = AddPerson({.male = false, .age = 20});
+  const int ap = roles.ap();
+
+  for (const RoleBasic* target : {&wife, &girl, &man}) {
+    EXPECT_FALSE(MarriagePickRules::Propose(me->id(), target->id(), MarriageForm::TakeWife, {}));
+    EXPECT_EQ(notices.lastTip(), "双方已无法结亲") << target->fullName();
+  }
+  me->MainInfo().mutable_social()->set_unlocked_max_concubine_count(1);
+  EXPECT_FALSE(
+      MarriagePickRules::TakeConcubine(me->id(), wife.id(), RoleInteractionComponent::TakeFemaleConcubine, {}));
+  EXPECT_EQ(notices.lastTip(), "双方已无法结亲");
+  EXPECT_FALSE(
+      MarriagePickRules::TakeConcubine(me->id(), LeaderOf(*rival).id(), RoleInteractionComponent::TakeMaleServant, {}));
+  EXPECT_FALSE(
+      MarriagePickRules::TakeConcubine(me->id(), clanless.id(), RoleInteractionComponent::TakeFemaleConcubine, {}));
+  EXPECT_EQ(notices.lastTip(), "此人无族可依，无从议纳");
+  EXPECT_EQ(roles.ap(), ap);
+  EXPECT_EQ(screens.opened, 0);
+
+  RoleBasic& bride = AddClanMember(*rival, {.age = 19, .isMale = false});
+  EXPECT_TRUE(MarriagePickRules::Propose(me->id(), bride.id(), MarriageForm::TakeWife, {}));
+  ASSERT_TRUE(screens.proposal);
+  EXPECT_EQ(roles.ap(), ap - RoleInteractions().GetCostAp(RoleInteractionComponent::ProposeMarriage));
+}
+
+TEST_F(MarriageRulesTest, AStoryThatCannotStartChargesNothingAndIsNotTriedWithoutPoints) {
+  RoleBasic& stranger = AddClanMember(*rival, {.age = 30});
+  RoleInteractionComponent& interactions = RoleInteractions();
+  ASSERT_TRUE(interactions.TryExecute(me, &stranger, RoleInteractionComponent::Attack));
+  notices.Press("确定");
+  EXPECT_EQ(notices.lastTip(), "无法发动袭击");
+  EXPECT_EQ(roles.ap(), 5);
+  EXPECT_FALSE(interactions.IsOnCooldown(&stranger, RoleInteractionComponent::Attack));
+
+  // Short of points, the story is never tried.
+  ASSERT_TRUE(interactions.TryExecute(me, &stranger, RoleInteractionComponent::Attack));
+  roles.SetAp(0);
+  roles.SetResetApTurnIndex(CurrentTurn());
+  notices.Press("确定");
+  EXPECT_EQ(notices.lastTip(), "行动力不足");
+}
+
+}  // namespace
+}  // namespace qelmara
