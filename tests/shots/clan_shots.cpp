@@ -7,6 +7,7 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
+#include "ui/screens/clan/employ_servant_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
@@ -51,6 +52,11 @@ SHOT(FamilyWorkUI) {
   RoleManager::Instance().SetFamilyWorkSelectedRoleId(clan.leaderId());
   RoleManager::Instance().SetFamilyWorkSelectedJobId(5);
   ui.Open<FamilyWorkUI>();
+}
+
+SHOT(EmployServantUI) {
+  StartNewWorld(kWorld);
+  ui.Open<EmployServantUI>();
 }
 
 }  // namespace qelmara

@@ -8,7 +8,10 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "ui/screens/people/bloodline_main_ui.h"
+#include "ui/screens/people/role_appearance_ui.h"
+#include "ui/screens/people/role_global_focus_ui.h"
 #include "ui/screens/people/role_history_ui.h"
+#include "ui/screens/people/role_select2_ui.h"
 #include "ui/screens/people/role_select_filter_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
@@ -75,6 +78,21 @@ SHOT(RoleHistoryUI) {
 SHOT(BloodlineMainUI) {
   StartNewWorld();
   ui.Open<BloodlineMainUI>({.roleId = WellConnectedPerson().id()});
+}
+
+SHOT(RoleGlobalFocusUI) {
+  StartNewWorld();
+  ui.Open<RoleGlobalFocusUI>({.uiDefines = UIDefines::RoleGlobalUI});
+}
+
+SHOT(RoleSelect2UI) {
+  StartNewWorld();
+  ui.Open<RoleSelect2UI>();
+}
+
+SHOT(RoleAppearanceUI) {
+  StartNewWorld();
+  ui.Open<RoleAppearanceUI>({.roleInfo = WellConnectedPerson().MainInfo()});
 }
 
 }  // namespace qelmara

@@ -21,16 +21,6 @@ ListRow {
 
         Picture { objectName: "img血脉"; anchors.fill: parent }
     }
-    component ArtValue: Row {
-        property alias art: artName.text
-        property alias value: artValue
-
-        spacing: 6
-
-        TextPro { id: artName; color: Theme.inkSoft; fontSize: Theme.fontSmall + 2 }
-        TextPro { id: artValue; bold: true; width: 64; wrap: false }
-    }
-
     objectName: "btnpClick"
     height: 300
 

@@ -1,11 +1,13 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/clan/employ_servant_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
@@ -103,6 +105,23 @@ TEST_F(ClanScreensTest, AnOfficeHolderIsAppointedAndReplaced) {
   EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), youth_->id());
   EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::乐正), 0);
   EXPECT_FALSE(scholar_->hasDuty());
+}
+
+TEST_F(ClanScreensTest, ServantHiringStopsAtWhatTheCopperPays) {
+  ItemManager::Instance().TryRemoveItem({kCopper, ItemManager::Instance().GetCount(kCopper)});
+  ItemProtocol::AddItem({kCopper, 1000});
+  Open<EmployServantUI>();
+  Tap(Find(UIDefines::EmployServantUI, "btnp最大"));
+  EXPECT_TRUE(Sees("1000"));
+  Tap(Find(UIDefines::EmployServantUI, "btnp增加"));
+  EXPECT_TRUE(SeesTip("已经是最大招募数量"));
+  Tap(Find(UIDefines::EmployServantUI, "btnp招募"));
+  EXPECT_FALSE(IsShown<EmployServantUI>());
+  EXPECT_EQ(ItemManager::Instance().GetCount(kCopper), 0);
+
+  Open<EmployServantUI>();
+  Tap(Find(UIDefines::EmployServantUI, "btnp增加"));
+  EXPECT_TRUE(SeesTip("铜币不足"));
 }
 
 }  // namespace

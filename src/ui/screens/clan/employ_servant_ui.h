@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+struct EmployServantUIParam {};
+
+// Hires servants for the player's clan at a fixed copper price each.
+class EmployServantUI : public UIScreen<EmployServantUI> {
+ public:
+  static int GetEffectiveMaxEmployCount();
+  void RefreshContent();
+  int employCount() const { return employCount_; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+
+  void OnMaxSteps(bool toMaximum);
+  void OnEmployClick();
+
+  int employCount_ = 1;
+};
+
+}  // namespace qelmara

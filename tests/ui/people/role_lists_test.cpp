@@ -1,0 +1,107 @@
+#include "gameplay/families/family.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "persistence/save_manager.h"
+#include "support/new_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/clan/achievement_family_influence_ui.h"
+#include "ui/screens/clan/employ_servant_ui.h"
+#include "ui/screens/people/role_appearance_ui.h"
+#include "ui/screens/people/role_global_focus_ui.h"
+#include "ui/screens/people/role_select2_ui.h"
+#include "ui/screens/people/role_select_filter_ui.h"
+#include "ui/screens/people/role_select_general_box.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/role_global_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+class RoleListsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan_ = &StartNewWorld();
+  }
+
+  bool SeesTip(std::string_view words) {
+    Wait(0.5f);
+    return Sees(words);
+  }
+  RoleSelectGeneralBox& WorldList() { return UIManager::Instance().GetUI<RoleGlobalUI>()->uiView().go全局; }
+
+  Family* clan_ = nullptr;
+};
+
+TEST_F(RoleListsTest, TheWorldListKeepsItsTabSortAndFilterAcrossALoad) {
+  Open<RoleGlobalFocusUI>();
+  EXPECT_TRUE(Sees("共 0 名角色"));
+  Tap(Find(UIDefines::RoleGlobalFocusUI, "btnp全局"));
+  const std::size_t living = RoleManager::Instance().GetAliveRoles().size();
+  EXPECT_TRUE(Sees(fmt::format("共 {} 名角色", living)));
+
+  Tap(Find(UIDefines::RoleGlobalFocusUI, "btnp数"));
+  Tap(Find(UIDefines::RoleGlobalFocusUI, "btnp筛选"));
+  Tap(Find(UIDefines::RoleSelectFilterUI, "dropdown男性"));
+  TapText("否");
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp保存配置"));
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp应用筛选"));
+  const std::vector<RoleId> women = WorldList().roleIdList();
+  ASSERT_FALSE(women.empty());
+  for (const RoleId id : women) EXPECT_FALSE(RoleManager::Instance().GetRole(id)->isMale());
+  for (std::size_t i = 1; i < women.size(); ++i) {
+    EXPECT_GE(RoleManager::Instance().GetRole(women[i - 1])->数(), RoleManager::Instance().GetRole(women[i])->数());
+  }
+
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(1, false));
+  Tap(Find(UIDefines::RoleGlobalFocusUI, "btnpClose"));
+  ASSERT_TRUE(SaveManager::Instance().LoadGame(1));
+  Open<RoleGlobalFocusUI>();
+  EXPECT_TRUE(IsShown<RoleGlobalUI>());
+  EXPECT_EQ(WorldList().roleIdList(), women);
+  EXPECT_TRUE(Find(UIDefines::RoleGlobalFocusUI, "btnp数").GetBool("selected"));
+
+  // The stored choices came with the slot.
+  Tap(Find(UIDefines::RoleGlobalFocusUI, "btnp筛选"));
+  Tap(Find(UIDefines::RoleSelectFilterUI, "dropdown男性"));
+  TapText("全部");
+  Tap(Find(UIDefines::RoleSelectFilterUI, "btnp读取配置"));
+  EXPECT_TRUE(SeesTip("配置已读取"));
+  EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown男性").GetInt("value"), 2);
+}
+
+TEST_F(RoleListsTest, FavouritesFollowTheMark) {
+  const RoleId leaderId = clan_->leaderId();
+  Open<RoleGlobalFocusUI>({.uiDefines = UIDefines::RoleFocusUI});
+  EXPECT_TRUE(Sees("共 0 名角色"));
+  RoleProtocol::ToggleFavorite(leaderId);
+  Step();
+  EXPECT_TRUE(Sees("共 1 名角色"));
+  Tap(Find(UIDefines::RoleGlobalFocusUI, "btnpClick"));
+  ASSERT_TRUE(IsShown<RoleUI>());
+  Tap(Find(UIDefines::RoleUI, "btnp收藏"));
+  Tap(Find(UIDefines::RoleUI, "btnpClose"));
+  EXPECT_TRUE(Sees("共 0 名角色"));
+}
+
+TEST_F(RoleListsTest, TheSmallPickersAndTheSwitchedOffScreen) {
+  std::vector<RoleId> picked;
+  Open<RoleSelect2UI>({.onRoleClick = [&](RoleId id) { picked.push_back(id); }});
+  EXPECT_TRUE(Sees("[自己]"));
+  Tap(Find(UIDefines::RoleSelect2UI, "btnpClick"));
+  EXPECT_THAT(picked, testing::ElementsAre(clan_->leaderId()));
+  EXPECT_TRUE(IsShown<RoleSelect2UI>());
+
+  Open<RoleAppearanceUI>({.roleInfo = RoleManager::Instance().GetRole(clan_->leaderId())->MainInfo()});
+  EXPECT_TRUE(IsShown<RoleAppearanceUI>());
+  Open<RoleAppearanceUI>({});
+  EXPECT_FALSE(IsShown<RoleAppearanceUI>());
+
+  UIManager::Instance().Show<AchievementFamilyInfluenceUI>();
+  EXPECT_TRUE(SeesTip("威望成就功能已关闭"));
+  EXPECT_FALSE(IsShown<AchievementFamilyInfluenceUI>());
+}
+
+}  // namespace
+}  // namespace qelmara
