@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -245,9 +246,10 @@ void MainUI_GainComponent::BeginHarvestAllEconomyPresentation(const BuildProtoco
   isHarvesting_ = true;
   BuildProtocol::HarvestAllEconomyProducts(
       plan,
-      [this, snapshots, completion, blockClicks](const ItemAddBatchPreview& preview) mutable {
+      [this, snapshots, completion, blockClicks, abandon](const ItemAddBatchPreview& preview) mutable {
         ApplyStoredFlyCounts(snapshots, preview);
         RefreshContent();
+        presentationAbandon_ = abandon;
         batchHarvestRoutineHandle_ =
             UICtrl::StartRoutine(PlayBatchHarvestPresentation(std::move(snapshots), completion, blockClicks));
       },
@@ -338,6 +340,7 @@ Routine MainUI_GainComponent::PlayBatchHarvestPresentation(std::vector<BatchFlyS
     }
   }
   batchHarvestRoutineHandle_ = {};
+  presentationAbandon_ = {};
   isHarvesting_ = false;
   // A flight that was cut short never rolled the counter up.
   counter.UpdateCount();
@@ -346,6 +349,8 @@ Routine MainUI_GainComponent::PlayBatchHarvestPresentation(std::vector<BatchFlyS
 }
 
 void MainUI_GainComponent::AbortBatchHarvestPresentation(bool runCompletion, const Action& completion) {
+  // A year's end that is cut short here is given up.
+  const Action abandon = std::exchange(presentationAbandon_, {});
   if (batchHarvestRoutineHandle_.isRunning()) {
     UICtrl::StopRoutine(batchHarvestRoutineHandle_);
     batchHarvestRoutineHandle_ = {};
@@ -354,7 +359,8 @@ void MainUI_GainComponent::AbortBatchHarvestPresentation(bool runCompletion, con
   }
   isHarvesting_ = false;
   ReleaseUIClickBlock();
-  if (runCompletion) Invoke(completion);
+  if (runCompletion) return Invoke(completion);
+  Invoke(abandon);
 }
 
 void MainUI_GainComponent::BlockUIClickForTurnTransition() {

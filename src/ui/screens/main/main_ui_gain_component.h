@@ -69,6 +69,8 @@ class MainUI_GainComponent {
   std::vector<FamilySchemeMapBubbleInfo> schemeBubbleScratch_;
   bool isHarvesting_ = false;
   RoutineHandle batchHarvestRoutineHandle_;
+  // What a year's end does when its presentation is cut short.
+  Action presentationAbandon_;
   bool uiClickBlockedForTurnTransition_ = false;
 };
 

@@ -1,0 +1,152 @@
+#include "ui/screens/main/main_ui.h"
+#include "core/event_manager.h"
+#include "core/game_turn_event.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "persistence/save_manager.h"
+#include "support/notify_recorder.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/framework/ui_engine.h"
+#include "ui/screens/main/main_ui_gain_component.h"
+#include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/money/money_box.h"
+#include "ui/screens/popups/notify_presenter.h"
+#include "views/main_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
+
+class MainScreenTest : public ScreenTest {
+ protected:
+  MainScreenTest() { Launch(); }
+
+  MainUI& main() { return *UIManager::Instance().GetUI<MainUI>(); }
+  TurnCloudUI& clouds() { return *UIManager::Instance().GetUI<TurnCloudUI>(); }
+  int ShownCopper() { return std::stoi(std::string(main().uiView().go铜币栏.textp货币数量.plainText())); }
+};
+
+TEST_F(MainScreenTest, TheHeadShowsTheClanItsPurseAndWhatTheHouseholdLacks) {
+  const PlayingWorld world(*this);
+  const MainUIView& view = main().uiView();
+  EXPECT_TRUE(view.textp家族二字.activeInHierarchy());
+  EXPECT_FALSE(view.textp家族三字.activeInHierarchy());
+  EXPECT_EQ(view.textp家族二字.plainText(), "沈氏");
+  EXPECT_EQ(view.textp家族传承时间.plainText(), "已传承1年");
+  EXPECT_EQ(ShownCopper(), Copper());
+  EXPECT_EQ(view.textp行动力.plainText(), std::to_string(RoleManager::Instance().ap()));
+  EXPECT_THAT(view.textp家用漏洞.text(), testing::StartsWith("家用需要 <color=#B64E48>3</color> <sprite name="));
+}
+
+TEST_F(MainScreenTest, AManualSaveNeedsASlotAndTheMenuClosesBehindWhatItOpens) {
+  const PlayingWorld world(*this);
+  Tap(UIDefines::MainUI, "btnp存档");
+  EXPECT_TRUE(Sees("当前未绑定存档位，无法存档"));
+
+  Tap(UIDefines::MainUI, "btnp更多");
+  EXPECT_TRUE(main().openSecondaryMenu());
+  Tap(UIDefines::MainUI, "btnp喜讯");
+  EXPECT_FALSE(main().openSecondaryMenu());
+  Wait(0.3f);
+  EXPECT_FALSE(main().uiView().go次级菜单栏.activeInHierarchy());
+}
+
+TEST_F(MainScreenTest, OnlyNextYearResumesTheChecksAndGoingToWorkLightsItsDot) {
+  const PlayingWorld world(*this);
+  Tap(UIDefines::MainUI, "btnp下一回合");
+  ASSERT_TRUE(Sees("当前还剩5点行动力未使用，是否前往打工？"));
+  TapText("取消");
+  EXPECT_FALSE(Sees("当前还剩5点行动力未使用，是否前往打工？"));
+
+  Tap(UIDefines::MainUI, "btnp下一回合");
+  TapText("前往");
+  EXPECT_TRUE(FamilyManager::Instance().NeedShowFamilyWorkRedDot());
+  EXPECT_EQ(CurrentTurn(), 1);
+  EXPECT_FALSE(IsShown<YearLedgerUI>());
+}
+
+TEST_F(MainScreenTest, ASingleHarvestFliesItsCopperBeforeTheCounterRises) {
+  const PlayingWorld world(*this);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  const int before = Copper();
+  Tap(UIDefines::MainUI, "btnp领取");
+  EXPECT_EQ(Copper(), before + 300);
+  EXPECT_EQ(ShownCopper(), before);
+  Wait(2);
+  EXPECT_EQ(ShownCopper(), before + 300);
+  EXPECT_FALSE(BuildManager::Instance().HasUncollectedSaleCopper());
+}
+
+TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCounterAgain) {
+  const PlayingWorld world(*this);
+  RoleManager::Instance().SetAp(0);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  NegativeCopperCrossYearGate::MarkPendingStarvationPenalty();
+  main().TryProceedNextTurn();
+  Step(3);
+  ASSERT_TRUE(main().gainComponent().isBatchPresenting());
+  EXPECT_FALSE(UIEngine::Instance().IsUIClickEnabled());
+  {
+    const NotifyRecorder notify;
+    main().OnNextTurnClick();
+    EXPECT_EQ(notify.lastTip(), "正在领取产业收益，请稍候");
+  }
+  NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
+  // The copper is withheld from the counter until its icon lands, which is cut short here.
+  ASSERT_NE(ShownCopper(), Copper());
+
+  main().RefreshGainContentIfPlayable();
+  EXPECT_FALSE(main().gainComponent().isHarvesting());
+  EXPECT_TRUE(UIEngine::Instance().IsUIClickEnabled());
+  Wait(2);
+  EXPECT_EQ(CurrentTurn(), 1);
+  EXPECT_EQ(ShownCopper(), Copper());
+  EXPECT_FALSE(NegativeCopperCrossYearGate::PendingStarvationPenalty());
+}
+
+TEST_F(MainScreenTest, TheCurtainWaitsItsTimeAndOnlyAYearsOpeningAnnouncesItsStart) {
+  std::vector<GameTurnEvent::EventType> seen;
+  std::vector<double> times;
+  const auto record = Subscribe<GameTurnEvent>([&](const GameTurnEvent& e) {
+    seen.push_back(e.eventType);
+    times.push_back(FrameClock::time());
+  });
+  const PlayingWorld world(*this);
+  using T = GameTurnEvent::EventType;
+  EXPECT_THAT(seen, testing::Not(testing::Contains(T::CloudStartExpend)));
+  EXPECT_THAT(seen, testing::Contains(T::CloudEndExpend));
+
+  seen.clear();
+  times.clear();
+  const double start = FrameClock::time();
+  GameTurnManager::Instance().NextTurn();
+  EXPECT_TRUE(clouds().IsCloudCovering());
+  WaitUntil([this] { return !clouds().IsCloudCovering(); });
+  ASSERT_THAT(seen, testing::ElementsAre(T::GameTurnEnd, T::GameTurnStart, T::CloudStartExpend, T::CloudEndExpend));
+  EXPECT_GE(times[2] - start, TurnCloudUI::MIN_SHRINK_DURATION);
+  EXPECT_TRUE(Sees("第2年"));
+}
+
+TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
+  const PlayingWorld world(*this);
+  GameTurnManager::Instance().NextTurn();
+  WaitUntil([this] { return !clouds().IsCloudCovering(); });
+  Step();
+  WaitUntil([this] { return !main().IsPostCloudPopupSequenceRunning(); });
+
+  main().StartPostCloudPopupSequence();
+  ASSERT_TRUE(main().IsPostCloudPopupSequenceRunning());
+  UIManager::Instance().CloseAll();
+  EXPECT_FALSE(main().IsPostCloudPopupSequenceRunning());
+}
+
+}  // namespace
+}  // namespace qelmara
