@@ -1,9 +1,11 @@
+#include "engine/widgets/scroll_area.h"
 #include "gameplay/newgame/load_manager.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "ui/screens/main/gm_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/main/save_slot_ui.h"
+#include "ui/screens/main/setting_ui.h"
 
 namespace qelmara {
 namespace {
@@ -52,6 +54,19 @@ namespace qelmara {
 SHOT(GmUI) {
   ui.Open<GmUI>();
   ui.Type(ui.Find(UIDefines::GmUI, "input搜索"), "AddItem=1 10000");
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+SHOT(SettingUI) {
+  PlayIntoNewGame(ui, false);
+  ui.Wait(3);
+  ui.Open<SettingUI>();
+  ui.Save("SettingUI");
+  dynamic_cast<engine::ScrollArea&>(ui.Find(UIDefines::SettingUI, "scroll设置")).SetVerticalNormalizedPosition(0);
+  ui.Save("SettingUI_Bottom");
 }
 
 }  // namespace qelmara

@@ -15,14 +15,17 @@
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
+#include "persistence/setting_manager.h"
 #include "platform/ads/ad_privacy_settings.h"
 #include "support/log_capture.h"
 #include "support/ui/screen_test.h"
+#include "ui/framework/widgets/button_pro.h"
 #include "ui/map/map_scene.h"
 #include "ui/screens/main/gm_ui.h"
 #include "ui/screens/main/loading_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/main/save_slot_ui.h"
+#include "ui/screens/main/setting_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 
 namespace qelmara {
@@ -232,6 +235,33 @@ TEST_F(FrontEndTest, TheConsoleOpensOnlyInADebugRun) {
   Step(2);
   EXPECT_FALSE(IsShown<GmUI>());
   SceneValues::Current().isDebug = false;
+}
+
+TEST_F(FrontEndTest, SettingsFlipTheirValuesAndLeaveTheGameOnlyWhenConfirmed) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  SettingManager& settings = SettingManager::Instance();
+  settings.SetMusicVolume(0.375f);
+  Open<SettingUI>();
+  EXPECT_TRUE(Sees("38%"));
+  EXPECT_TRUE(Sees("100%"));
+  EXPECT_TRUE(dynamic_cast<ButtonPro&>(Find(UIDefines::SettingUI, "btnp是否个性化广告")).GetBool("selected"));
+
+  Tap(UIDefines::SettingUI, "btnp是否显示世家名称");
+  EXPECT_FALSE(settings.ShowFamilyName());
+  Tap(UIDefines::SettingUI, "btnp是否个性化广告");
+  EXPECT_FALSE(AdPrivacySettings::PersonalizedAdsEnabled());
+  EXPECT_TRUE(Sees("已关闭个性化广告"));
+
+  const std::int64_t savedAt = SaveSlotManager::Instance().GetAllSlots()[0]->save_time_seconds();
+  Tap(UIDefines::SettingUI, "btnp返回主菜单");
+  TapText("取消");
+  EXPECT_TRUE(LoadManager::Instance().isInGame());
+  Tap(UIDefines::SettingUI, "btnp返回主菜单");
+  TapText("确定");
+  WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
+  EXPECT_FALSE(LoadManager::Instance().isInGame());
+  EXPECT_EQ(SaveSlotManager::Instance().GetAllSlots()[0]->save_time_seconds(), savedAt);
 }
 
 }  // namespace

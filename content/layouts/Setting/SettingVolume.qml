@@ -1,0 +1,16 @@
+import QtQuick
+import Qelmara
+
+// A labelled volume with its percentage. Key the parts with `slider.objectName` and `percent.objectName`.
+Item {
+    property alias text: label.text
+    property alias slider: slider
+    property alias percent: percent
+
+    width: parent ? parent.width : 0
+    height: 96
+
+    TextPro { id: label; width: 150; height: parent.height }
+    Slider { id: slider; x: 150; width: parent.width - 150 - 130; height: parent.height; interactable: true }
+    TextPro { id: percent; anchors.right: parent.right; width: 120; height: parent.height; horizontalAlignment: Text.AlignRight }
+}
