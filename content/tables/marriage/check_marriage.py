@@ -26,3 +26,9 @@ def check(content):
         for tier in tiers:
             if (level.Id, tier) not in pairs:
                 content.fail(level, "Id", f"no wedding reward for tier {tier} at this level")
+
+    # The wedding, matchmaker and divination screens show each row's picture.
+    for table in ("TbMarryTier", "TbMatchmakerMain", "TbProposeMarriage"):
+        for row in content.rows(table):
+            if not row.ResName:
+                content.fail(row, "ResName", "needs a picture")
