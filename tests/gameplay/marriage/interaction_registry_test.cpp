@@ -17,7 +17,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "marriage_screens.h"
+#include "interaction_fixture.h"
 #include "messages/item.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
@@ -30,58 +30,6 @@ namespace {
 
 using namespace GlobalDefines;
 using Ids = RoleInteractionComponent;
-
-// A flag that means nothing else, so that every interaction's wait can be tried with it.
-constexpr int kWaitFlag = 角色Flag_近期问好;
-
-class InteractionTest : public testing::Test {
- public:
-  void SetUp() override {
-    LoadRealTables();
-    GameRng::InitNew(11);
-    GameTurnManager::Instance().SetTurn(1);
-    clan = &MakePlayerClan();
-    rival = &MakeRivalClan();
-    me = &LeaderOf(*clan);
-    me->SetLifespan(500);
-    roles.SetAp(5);
-    msg::GameMainData data;
-    for (const cfg::ItemType type : {cfg::ItemType::珍品, cfg::ItemType::方药, cfg::ItemType::特殊}) {
-      msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
-      bag.set_item_type(static_cast<int>(type));
-      bag.set_unlock_count(10);
-    }
-    ItemManager::Instance().Load(data);
-    ItemManager::Instance().AddItem(item_元宝_ID, 100);
-    ItemManager::Instance().AddItem(50001, 1);
-    ItemManager::Instance().AddItem(50005, 1);
-    ItemManager::Instance().AddItem(60003, 1);
-  }
-
-  RoleBasic& Mine(MemberSpec spec = {}) { return Settle(AddClanMember(*clan, spec)); }
-  RoleBasic& Theirs(MemberSpec spec = {}) { return AddClanMember(*rival, spec); }
-  RoleBasic& Settle(RoleBasic& role) {
-    role.SetFactionId(clan->officialGenealogyId());
-    return role;
-  }
-
-  // Everything the player could have changed.
-  std::string Snapshot() const {
-    std::string state = std::to_string(roles.ap()) + "|" +
-                        std::to_string(ItemManager::Instance().GetCount(item_元宝_ID)) + "|" +
-                        std::to_string(clan->influence()) + "|";
-    for (const RoleBasic* role : roles.GetRoleList()) state += role->MainInfo().SerializeAsString();
-    return state;
-  }
-
-  RoleInteractionComponent& interactions = RoleInteractions();
-  RoleManager& roles = RoleManager::Instance();
-  NotifyRecorder notices;
-  MarriageScreens screens;
-  Family* clan = nullptr;
-  Family* rival = nullptr;
-  RoleBasic* me = nullptr;
-};
 
 struct InteractionCase {
   int id;
