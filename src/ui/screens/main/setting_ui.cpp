@@ -50,7 +50,7 @@ void SettingUI::OnInit() {
     RefreshContent();
   });
   const auto bind = [&](ButtonPro& button, bool (SettingManager::*get)() const, void (SettingManager::*set)(bool)) {
-    BindSwitch(
+    ToggleDisplaySetting(
         button, [&settings, get] { return (settings.*get)(); }, [&settings, set](bool on) { (settings.*set)(on); });
   };
   bind(view.btnp是否显示世家名称, &SettingManager::ShowFamilyName, &SettingManager::SetShowFamilyName);
@@ -83,7 +83,7 @@ void SettingUI::OnInit() {
   Listen<CommercializationEvent>([this](const CommercializationEvent&) { RefreshAdRewardPanel(); });
 }
 
-void SettingUI::BindSwitch(ButtonPro& button, std::function<bool()> get, std::function<void(bool)> set) {
+void SettingUI::ToggleDisplaySetting(ButtonPro& button, std::function<bool()> get, std::function<void(bool)> set) {
   button.OnClick([this, get, set] {
     set(!get());
     RefreshContent();

@@ -15,7 +15,7 @@ class SettingUI : public UIScreen<SettingUI> {
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
 
-  void BindSwitch(ButtonPro& button, std::function<bool()> get, std::function<void(bool)> set);
+  void ToggleDisplaySetting(ButtonPro& button, std::function<bool()> get, std::function<void(bool)> set);
   void RefreshContent();
   void RefreshVipPanel();
   void RefreshAdRewardPanel();
