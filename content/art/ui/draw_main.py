@@ -173,12 +173,12 @@ ICONS = {
 
 def next_year():
     """A great vermilion seal with the sun rising over the waves: the button that ends the year."""
-    waves = "".join(path(f"M{34 + dx} {154 + dy}q14 -12 28 0t28 0t28 0t28 0", stroke=GOLD_LIGHT, width=4) for dx, dy in ((0, 0), (14, 16)))
-    rays = "".join(group(path("M0 -54V-68", stroke=GOLD_LIGHT, width=5), x=120, y=150, rotate=turn) for turn in range(-80, 81, 20))
+    waves = "".join(path(f"M{60 + dx} {162 + dy}q14 -12 28 0t28 0t28 0", stroke=GOLD_LIGHT, width=4) for dx, dy in ((0, 0), (14, 16)))
+    rays = "".join(group(path("M0 -42V-50", stroke=GOLD_LIGHT, width=4), x=120, y=156, rotate=turn) for turn in range(-75, 76, 25))
     return svg(240, 240, circle(120, 126, 112, "#00000040", None), radial("seal", "#D5573F", VERMILION, darker(VERMILION, 0.3), radius=0.6),
                circle(120, 118, 112, "url(#seal)", darker(VERMILION, 0.55), 6), circle(120, 118, 98, stroke=GOLD_LIGHT, width=3),
                circle(120, 118, 90, stroke=GOLD, width=1.5, stroke_dasharray="6 6"), rays,
-               path("M76 150A44 44 0 0 1 164 150Z", GOLD_LIGHT, GOLD, 3), waves, shine("M46 70A86 86 0 0 1 96 34", 6))
+               path("M88 156A32 32 0 0 1 152 156Z", GOLD_LIGHT, GOLD, 3), waves, shine("M46 70A86 86 0 0 1 96 34", 6))
 
 
 def cloud(width, height, seed, facing):

@@ -424,7 +424,7 @@ UILink {
             }
             TextPro {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 46
+                y: 40
                 text: "下一年"
                 fontSize: Theme.fontTitle + 4
                 bold: true

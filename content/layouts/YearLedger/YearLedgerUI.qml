@@ -32,11 +32,23 @@ PaperScreen {
             spacing: 6
 
             ButtonPro { objectName: "btnp产出"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "本年产出" } }
-            Column { objectName: "go产出"; width: parent.width; Seed { objectName: "go产出Box"; YearLedgerBox { } } }
+            Column {
+                objectName: "go产出"
+                width: parent.width
+
+                Caption { objectName: "textp产出空"; x: 12; height: 64; text: "本年田庄尚无出产"; fontSize: Theme.fontBody }
+                Seed { objectName: "go产出Box"; YearLedgerBox { } }
+            }
             ButtonPro { objectName: "btnp家用"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "府中家用" } }
             Column { objectName: "go家用"; width: parent.width; Seed { objectName: "go家用Box"; YearLedgerBox { } } }
             ButtonPro { objectName: "btnp售卖"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "余粮售卖" } }
-            Column { objectName: "go售卖"; width: parent.width; Seed { objectName: "go售卖Box"; YearLedgerBox { } } }
+            Column {
+                objectName: "go售卖"
+                width: parent.width
+
+                Caption { objectName: "textp售卖空"; x: 12; height: 64; text: "家中并无余粮可卖"; fontSize: Theme.fontBody }
+                Seed { objectName: "go售卖Box"; YearLedgerBox { } }
+            }
             ButtonPro { objectName: "btnp税收"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "税赋开支" } }
             Column { objectName: "go税收"; width: parent.width; Seed { objectName: "go税收Box"; YearLedgerTaxBox { } } }
         }

@@ -11,6 +11,7 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/main/main_ui.h"
+#include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
 
@@ -93,6 +94,26 @@ TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
   WaitForClouds();
   EXPECT_EQ(CurrentTurn(), 2);
   EXPECT_EQ(world.clan().GetAliveRoleCount(), people);
+}
+
+TEST_F(YearEndTest, TheLedgersPurchaseIsPaidOnlyWhenTheYearTurns) {
+  const PlayingWorld world(*this);
+  RoleManager::Instance().SetAp(0);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  const int copper = Copper();
+
+  EndYearThroughLedger();
+  ASSERT_TRUE(UIManager::Instance().GetUI<MainUI>()->gainComponent().isBatchPresenting());
+  EXPECT_EQ(Copper(), copper + 300);
+  // Something refreshes the bubbles before the icons land: the year is given up, and so is the purchase.
+  UIManager::Instance().GetUI<MainUI>()->RefreshGainContentIfPlayable();
+  Wait(2);
+  EXPECT_EQ(CurrentTurn(), 1);
+  EXPECT_EQ(Copper(), copper + 300);
+
+  EndYearThroughLedger();
+  WaitForClouds();
+  EXPECT_EQ(CurrentTurn(), 2);
 }
 
 TEST_F(YearEndTest, ASecondTapUnderTheCloudsRunsNoSecondYear) {

@@ -68,6 +68,7 @@ void YearLedgerUI::OnShow() {
 }
 
 void YearLedgerUI::RenderProduction() {
+  uiView().textp产出空.SetActive(snapshot_->productionEntries.empty());
   uiView().go产出Box.Fill(snapshot_->productionEntries, [](auto& row, const YearLedgerSnapshot::Entry& entry) {
     row.textp名字.SetText(ItemLabel(entry.itemId));
     row.textp数目.SetText(fmt::format("+{}", entry.amount));
@@ -83,6 +84,7 @@ void YearLedgerUI::RenderHousehold() {
 }
 
 void YearLedgerUI::RenderSales() {
+  uiView().textp售卖空.SetActive(snapshot_->saleEntries.empty());
   uiView().go售卖Box.Fill(snapshot_->saleEntries, [](auto& row, const YearLedgerSnapshot::SaleEntry& entry) {
     const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(entry.itemId);
     row.textp名字.SetText(
