@@ -7,6 +7,7 @@
 #include "base/ordered.h"
 #include "config/enums/attr_type.h"
 #include "config/enums/history_sub_type.h"
+#include "gameplay/buildings/scenic/historic_scenic_presenter.h"
 #include "gameplay/buildings/scenic/study_tour_settle_info.h"
 
 namespace qelmara {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <vector>
 #include "base/ids.h"
 #include "config/enums/history_sub_type.h"
 #include "messages/role.h"
@@ -12,15 +11,6 @@ struct StudyTourSettleInfo {
   qelmara::RoleId RoleId = 0;
   msg::RoleChronicleEntry Entry;  // the chronicle line just written
   cfg::HistorySubType SubType = cfg::HistorySubType::None;
-};
-
-// The screens that the scenic sites open.
-class IHistoricScenicPresenter {
- public:
-  virtual void ShowStudyTourSettlement(const std::vector<StudyTourSettleInfo>& settleList) = 0;
-
- protected:
-  ~IHistoricScenicPresenter() = default;
 };
 
 }  // namespace qelmara
