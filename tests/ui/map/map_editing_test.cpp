@@ -15,6 +15,7 @@
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
 #include "views/build_building_box_view.h"
 
 namespace qelmara {
@@ -160,7 +161,7 @@ TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
   EXPECT_EQ(Copper(), 1000);
 }
 
-TEST_F(MapEditingTest, AChestOnOwnLandIsClaimedOnce) {
+TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   clan.AddPos(kPlot);
   msg::GameMainData save;
   auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
@@ -168,10 +169,19 @@ TEST_F(MapEditingTest, AChestOnOwnLandIsClaimedOnce) {
   chest->set_grid_x(kPlot.x);
   chest->set_grid_y(kPlot.y);
   chest->set_quality(2);
+  auto* offered = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+  offered->set_uid(2);
+  offered->set_grid_x(kEast.x);
+  offered->set_grid_y(kEast.y);
+  offered->set_quality(2);
   ScenicChestManager::Instance().Load(save);
 
   states.ChangeState2BuildLane();
   Wait(0.5f);
+  const auto* priceBox = UIManager::Instance().GetUI<MapEditorUI>()->FindBuyBox(kEast);
+  ASSERT_NE(priceBox, nullptr);
+  EXPECT_TRUE(priceBox->img宝箱.activeInHierarchy()) << "a chest on land for sale shows on its price";
+  EXPECT_TRUE(priceBox->vfx特效.IsPlaying()) << "and a gold one sparkles";
   const int influence = clan.influence();
   Tap(UIDefines::MapEditorUI, "btnp宝箱");
   EXPECT_EQ(clan.influence(), influence + 10);

@@ -41,6 +41,8 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<Rect> TryGetPlaceButtonRect() const;
   std::optional<Rect> TryGetBuyButtonRect(Cell cell) const;
   void InvokeGuideBuyButtonClick(Cell cell) const;
+  // The price box shown for a cell, if any.
+  MapLandBuyBox* FindBuyBox(Cell cell) const;
   // Two neighbouring cells on offer that make a plain first purchase.
   std::optional<std::pair<Cell, Cell>> TryPickGuideBuyLandPair() const;
 
@@ -70,7 +72,6 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   void OnPlaceClick();
   void OnCancelClick();
   void ShowHint();
-  MapLandBuyBox* FindBuyBox(Cell cell) const;
 
   bool layoutActive_ = false;
   bool showBuyLane_ = false;
