@@ -1,3 +1,5 @@
+#include "gameplay/buildings/build_protocol.h"
+
 #include <algorithm>
 #include "base/unbuilt.h"
 #include "config/tables/tb_historic_scenic_explore_flavor.h"
@@ -12,7 +14,6 @@
 #include "core/notify_manager.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_manager.h"
-#include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
