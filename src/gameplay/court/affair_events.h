@@ -5,6 +5,9 @@ namespace qelmara {
 // Something that the affair screen's red dot counts changed.
 struct AffairRedDotChangedEvent {};
 
+// A commission was offered, accepted or ended.
+struct AffairCommissionsChangedEvent {};
+
 // Whether an opportunity affair has not been seen yet.
 class AffairManager {
  public:

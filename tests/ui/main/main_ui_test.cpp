@@ -135,6 +135,21 @@ TEST_F(MainScreenTest, TheCurtainWaitsItsTimeAndOnlyAYearsOpeningAnnouncesItsSta
   EXPECT_TRUE(Sees("第2年"));
 }
 
+TEST_F(MainScreenTest, ACurtainThatAFailedYearLeftClosedIsGoneWhenItShowsAgain) {
+  const PlayingWorld world(*this);
+  // A year whose work threw never announced its start.
+  clouds().PlayTurnAnimation();
+  Wait(3);
+  ASSERT_TRUE(clouds().IsCloudCovering());
+
+  UIManager::Instance().CloseAll();
+  Open<TurnCloudUI>();
+  EXPECT_FALSE(clouds().IsCloudCovering());
+  GameTurnManager::Instance().NextTurn();
+  EXPECT_TRUE(clouds().IsCloudCovering());
+  WaitUntil([this] { return !clouds().IsCloudCovering(); });
+}
+
 TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
   const PlayingWorld world(*this);
   GameTurnManager::Instance().NextTurn();

@@ -16,8 +16,15 @@
 #include "engine/host.h"
 #include "gameplay/branches/family_faction_events.h"
 #include "gameplay/buildings/build_events.h"
+#include "gameplay/buildings/calendar_household_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/buildings/science_events.h"
+#include "gameplay/court/affair_events.h"
+#include "gameplay/court/court_event.h"
 #include "gameplay/court/court_manager.h"
+#include "gameplay/court/keju_event.h"
 #include "gameplay/court/keju_manager.h"
+#include "gameplay/events/game_event_events.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
@@ -255,6 +262,30 @@ void MainUI::ListenToEvents() {
   Listen<FamilyFactionUpkeepTierChangedEvent>(household);
   Listen<FamilyFactionKindChangedEvent>(household);
   Listen<FamilyWarChangedEvent>([this](const auto&) { warComponent_->RefreshContent(); });
+  Listen<HistoricScenicEvent>([this](const HistoricScenicEvent& e) {
+    using T = HistoricScenicEvent::EventType;
+    if (e.eventType == T::StudyTour || e.eventType == T::Explore) RefreshGainContentIfPlayable();
+  });
+  Listen<CourtEvent>([this](const CourtEvent& e) {
+    if (e.eventType != CourtEvent::EventType::PromotionSettled) RefreshFunctionButtons();
+  });
+  Listen<KejuEvent>([this](const KejuEvent& e) {
+    using T = KejuEvent::EventType;
+    if (e.eventType == T::PayTravelFee || e.eventType == T::ExamSettled) RefreshFunctionButtons();
+  });
+  Listen<ScienceNodeChangedEvent>([this](const auto&) {
+    RefreshMission();
+    Refresh行动力();
+  });
+  Listen<GameEventActivatedEvent>([this](const GameEventActivatedEvent& e) {
+    if (e.lifecycle == msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK) RefreshGainContentIfPlayable();
+  });
+  const auto gains = [this](const auto&) { RefreshGainContentIfPlayable(); };
+  Listen<GameEventResolvedEvent>(gains);
+  Listen<GameEventTimeoutEvent>(gains);
+  Listen<IndustryOrdersChangedEvent>(gains);
+  Listen<AffairCommissionsChangedEvent>(gains);
+  Listen<CalendarHouseholdChangedEvent>(household);
 }
 
 void MainUI::OnShow() {
@@ -262,6 +293,11 @@ void MainUI::OnShow() {
   RefreshContent();
   uiView().btnp问卷.SetActive(false);
   uiView().btnp游戏评价.SetActive(false);
+  if (!SceneValues::Current().surveyUrl.empty() && !GuideManager::Instance().IsSurveyRewardClaimed() &&
+      !surveyTimerStarted_) {
+    surveyTimerStarted_ = true;
+    StartRoutine(ShowSurveyButtonAfterDelay());
+  }
   if (!GuideManager::Instance().IsGameReviewHandled() && !gameReviewTimerStarted_) {
     gameReviewTimerStarted_ = true;
     StartRoutine(ShowGameReviewButtonAfterDelay());
