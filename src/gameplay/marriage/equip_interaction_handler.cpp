@@ -25,16 +25,12 @@ using namespace InteractionSupport;
 constexpr int kFirstEquipmentId = 60003;
 constexpr int kGradesPerArt = 3;
 
-bool IsCareableMember(const RoleBasic* target) {
-  return target != nullptr && !target->isDead() && IsOfPlayerClan(target);
-}
-
 }  // namespace
 
 int EquipInteractionHandler::InteractionId() const { return RoleInteractionComponent::Equip; }
 
 bool EquipInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target) const {
-  return IsCareableMember(target);
+  return IsLivingMember(target);
 }
 
 bool EquipInteractionHandler::HasEquipInBag() {
@@ -49,22 +45,19 @@ std::optional<EquipInteractionHandler::EquipEffect> EquipInteractionHandler::Try
 
 void EquipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                       const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
-  Invoke(context.CloseHostUI);
-  if (!ItemSelectQuery::HasSelectableGoods(cfg::ItemType::特殊, cfg::ItemSubType::装备)) return ShowTips("缺乏装备");
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  MarriagePresenter().ShowItemPicker({cfg::ItemType::特殊, cfg::ItemSubType::装备},
-                                     [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
-                                       OnEquipSelected(actorId, targetId, picked, context);
-                                     });
+  PickGoods(InteractionId(), {cfg::ItemType::特殊, cfg::ItemSubType::装备}, "缺乏装备", context,
+            [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+              OnEquipSelected(actorId, targetId, picked, context);
+            });
 }
 
 void EquipInteractionHandler::OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                                               const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* target = roles.GetRole(targetId);
-  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsCareableMember(target)) return;
+  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
   if (stack == nullptr) return ShowTips("缺乏装备");
   const auto effect = TryGetEquipEffect(stack->templateId);

@@ -51,15 +51,12 @@ int PoisonInteractionHandler::GetPoisonFlagId(int templateId) {
 
 void PoisonInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                        const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
-  Invoke(context.CloseHostUI);
-  if (!ItemSelectQuery::HasSelectableGoods(cfg::ItemType::方药, cfg::ItemSubType::毒物)) return ShowTips("不存在毒药");
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  MarriagePresenter().ShowItemPicker({cfg::ItemType::方药, cfg::ItemSubType::毒物},
-                                     [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
-                                       OnPoisonItemSelected(actorId, targetId, picked, context);
-                                     });
+  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::毒物}, "不存在毒药", context,
+            [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+              OnPoisonItemSelected(actorId, targetId, picked, context);
+            });
 }
 
 void PoisonInteractionHandler::OnPoisonItemSelected(RoleId actorId, RoleId targetId,

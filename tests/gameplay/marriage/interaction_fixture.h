@@ -36,13 +36,7 @@ class InteractionTest : public testing::Test {
     me = &LeaderOf(*clan);
     me->SetLifespan(500);
     roles.SetAp(5);
-    msg::GameMainData data;
-    for (const cfg::ItemType type : {cfg::ItemType::珍品, cfg::ItemType::方药, cfg::ItemType::特殊}) {
-      msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
-      bag.set_item_type(static_cast<int>(type));
-      bag.set_unlock_count(10);
-    }
-    ItemManager::Instance().Load(data);
+    OpenGoodsBags({cfg::ItemType::珍品, cfg::ItemType::方药, cfg::ItemType::特殊});
     ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 100);
     ItemManager::Instance().AddItem(50001, 1);
     ItemManager::Instance().AddItem(50005, 1);

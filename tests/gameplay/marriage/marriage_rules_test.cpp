@@ -45,14 +45,6 @@ class MarriageRulesTest : public testing::Test {
     roles.SetAp(5);
   }
 
-  void GiveTreasureBag() {
-    msg::GameMainData data;
-    msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
-    bag.set_item_type(static_cast<int>(cfg::ItemType::珍品));
-    bag.set_unlock_count(10);
-    items.Load(data);
-  }
-
   RoleManager& roles = RoleManager::Instance();
   ItemManager& items = ItemManager::Instance();
   MarryManager& marriage = MarryManager::Instance();
@@ -148,7 +140,7 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
   // A treasure that stacks, so that a whole stack and one unit differ.
   AddRows<cfg::TbItem>({{.Id = 49001, .Name = "合卺杯", .Type = cfg::ItemType::珍品, .MaxLimit = 5}});
   SetRows<cfg::TbBetrothalGift>({{.Id = 49001, .AddSuccessPoints = 40}});
-  GiveTreasureBag();
+  OpenGoodsBags({cfg::ItemType::珍品});
   items.AddItem(49001, 3);
   items.AddItem(item_铜币_ID, 1000);
   RoleBasic& bride = AddClanMember(*rival, {.age = 18, .isMale = false});

@@ -1,13 +1,29 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "config/enums/item_type.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marriage_presenter.h"
+#include "messages/item.h"
+#include "messages/main.h"
 
 namespace qelmara {
+
+// Opens ten slots of each kind of goods, emptying the store.
+inline void OpenGoodsBags(std::initializer_list<cfg::ItemType> types) {
+  msg::GameMainData data;
+  for (const cfg::ItemType type : types) {
+    msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
+    bag.set_item_type(static_cast<int>(type));
+    bag.set_unlock_count(10);
+  }
+  ItemManager::Instance().Load(data);
+}
 
 // Stands in for the marriage screens and the pickers while it lives.
 class MarriageScreens : public IMarriagePresenter {

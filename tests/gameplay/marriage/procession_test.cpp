@@ -48,11 +48,7 @@ class ProcessionTest : public testing::Test {
     SetRows<cfg::TbFetchBride>(
         {{.Id = 1, .EventId = 1, .Desc = "路遇大雨", .Option = "冒雨赶路", .AddAuspiciousTime = -2}});
 
-    msg::GameMainData data;
-    msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
-    bag.set_item_type(static_cast<int>(cfg::ItemType::珍品));
-    bag.set_unlock_count(10);
-    items.Load(data);
+    OpenGoodsBags({cfg::ItemType::珍品});
     items.AddItem(item_铜币_ID, 20000);
     items.AddItem(item_元宝_ID, 20);
     items.AddItem(kJade, 1);

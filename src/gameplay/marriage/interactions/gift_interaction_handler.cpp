@@ -36,13 +36,10 @@ std::string GiftInteractionHandler::BuildUnavailableTip(const RoleBasic* target)
 }
 
 void GiftInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
-  Invoke(context.CloseHostUI);
-  if (!HasFavoriteTreasureInBag(&target)) return ShowTips(BuildUnavailableTip(&target));
   const RoleId targetId = target.id();
-  MarriagePresenter().ShowItemPicker(
-      {cfg::ItemType::珍品, cfg::ItemSubType::None, target.favoriteTreasureItemId()},
-      [targetId, context](const std::vector<ItemUnitId>& picked) { OnGiftSelected(targetId, picked, context); });
+  PickGoods(InteractionId(), {cfg::ItemType::珍品, cfg::ItemSubType::None, target.favoriteTreasureItemId()},
+            BuildUnavailableTip(&target), context,
+            [targetId, context](const std::vector<ItemUnitId>& picked) { OnGiftSelected(targetId, picked, context); });
 }
 
 void GiftInteractionHandler::OnGiftSelected(RoleId targetId, const std::vector<ItemUnitId>& picked,

@@ -9,7 +9,9 @@
 #include "core/notify_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/items/item_select_query.h"
 #include "gameplay/marriage/marry_flow_utils.h"
+#include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -66,6 +68,19 @@ NotifyUIParam::BtnParam GiveUp(std::string text) {
 void ShowOptions(std::string title, std::string content, std::vector<NotifyUIParam::BtnParam> buttons) {
   NotifyManager::Instance().Notify({std::move(title), std::move(content), std::move(buttons)});
 }
+
+void PickGoods(int interactionId, const ItemPickRequest& request, const std::string& noneTip,
+               const RoleInteractionExecuteContext& context,
+               std::function<void(const std::vector<ItemUnitId>&)> onPicked) {
+  if (!RoleInteractions().TryCheckApEnough(interactionId)) return;
+  Invoke(context.CloseHostUI);
+  if (!ItemSelectQuery::HasSelectableGoods(request.itemType, request.itemSubType, {}, request.filterTemplateId)) {
+    return ShowTips(noneTip);
+  }
+  MarriagePresenter().ShowItemPicker(request, std::move(onPicked));
+}
+
+bool IsLivingMember(const RoleBasic* role) { return role != nullptr && !role->isDead() && IsOfPlayerClan(role); }
 
 bool CheckPrice(const std::optional<cfg::ItemPrice>& price) {
   return !IsPaid(price) || ItemProtocol::CheckItemEnough(*price);

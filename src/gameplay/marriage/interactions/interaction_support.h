@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "base/signal.h"
 #include "config/records/item_price.h"
 #include "core/notify_params.h"
+#include "gameplay/marriage/interactions/role_interaction_handler.h"
+#include "gameplay/marriage/marriage_presenter.h"
 
 namespace qelmara {
 
@@ -34,6 +37,12 @@ void Confirm(std::string title, std::string content, Action onConfirm);
 NotifyUIParam::BtnParam Option(std::string text, Action onClick, std::optional<cfg::ItemPrice> price = std::nullopt);
 NotifyUIParam::BtnParam GiveUp(std::string text = "放弃");
 void ShowOptions(std::string title, std::string content, std::vector<NotifyUIParam::BtnParam> buttons);
+// The interactions that give something from the store: one stack of a kind, picked after the points are checked.
+void PickGoods(int interactionId, const ItemPickRequest& request, const std::string& noneTip,
+               const RoleInteractionExecuteContext& context,
+               std::function<void(const std::vector<ItemUnitId>&)> onPicked);
+// Alive and of the player's clan.
+bool IsLivingMember(const RoleBasic* role);
 // The paid options: checked before the completion step, charged after it. Free prices pass.
 bool CheckPrice(const std::optional<cfg::ItemPrice>& price);
 bool ChargePrice(const std::optional<cfg::ItemPrice>& price);

@@ -27,7 +27,7 @@ namespace {
 using namespace InteractionSupport;
 
 bool IsLivingClanMember(const RoleBasic* actor, const RoleBasic* target) {
-  return IsAliveOther(actor, target) && IsOfPlayerClan(target);
+  return IsAliveOther(actor, target) && IsLivingMember(target);
 }
 
 }  // namespace

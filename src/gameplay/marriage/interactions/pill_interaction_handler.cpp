@@ -28,17 +28,11 @@ constexpr int kKinds = 8;
 constexpr int kLongevityKind = 7;
 constexpr std::array kLongevityYears = {5, 10, 20};
 
-bool IsCareableMember(const RoleBasic* target) {
-  return target != nullptr && !target->isDead() && IsOfPlayerClan(target);
-}
-
 }  // namespace
 
 int PillInteractionHandler::InteractionId() const { return RoleInteractionComponent::Pill; }
 
-bool PillInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target) const {
-  return IsCareableMember(target);
-}
+bool PillInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target) const { return IsLivingMember(target); }
 
 bool PillInteractionHandler::HasPillInBag() {
   return !ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::丹药).empty();
@@ -54,22 +48,19 @@ std::optional<PillInteractionHandler::PillEffect> PillInteractionHandler::TryGet
 
 void PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                      const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
-  Invoke(context.CloseHostUI);
-  if (!ItemSelectQuery::HasSelectableGoods(cfg::ItemType::方药, cfg::ItemSubType::丹药)) return ShowTips("缺乏丹药");
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  MarriagePresenter().ShowItemPicker({cfg::ItemType::方药, cfg::ItemSubType::丹药},
-                                     [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
-                                       OnPillSelected(actorId, targetId, picked, context);
-                                     });
+  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::丹药}, "缺乏丹药", context,
+            [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+              OnPillSelected(actorId, targetId, picked, context);
+            });
 }
 
 void PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                                             const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   RoleBasic* target = roles.GetRole(targetId);
-  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsCareableMember(target)) return;
+  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
   if (stack == nullptr) return ShowTips("缺乏丹药");
   const auto effect = TryGetPillEffect(stack->templateId);

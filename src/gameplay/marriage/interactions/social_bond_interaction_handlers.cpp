@@ -78,6 +78,25 @@ void OpenOffer(const BondOffer& offer, const RoleBasic& target, RoleListQueryPar
   });
 }
 
+// The price, the completion and the roll of an offer whose two people have been checked.
+void Settle(int interactionId, RoleId targetId, RoleId memberId, const std::optional<cfg::ItemPrice>& price, int bonus,
+            int factor, const char* bond, const char* declined, void (*bind)(RoleId, RoleId),
+            const RoleInteractionExecuteContext& context) {
+  if (!RoleInteractions().TryCompleteInteraction(targetId, interactionId) || !ChargePrice(price)) return;
+  const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
+  const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
+  // The favour is read after the row's own source has been applied.
+  if (RollPercent(FavourRate(target, bonus, factor))) {
+    bind(memberId, targetId);
+    PlaySuccess();
+    ShowTips(member->fullName() + " 与 " + target->fullName() + " " + bond);
+  } else {
+    PlayFailure();
+    ShowTips(target->fullName() + " 未应允，" + declined);
+  }
+  Finish(context.OnCompleted);
+}
+
 }  // namespace
 
 // ---- Friends
@@ -126,18 +145,8 @@ void FriendInteractionHandler::TryMakeFriend(RoleId targetId, RoleId memberId, s
     return ShowTips("双方已无法结为朋友");
   }
   if (!CheckPrice(price)) return;
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Friend) || !ChargePrice(price)) {
-    return;
-  }
-  if (RollSuccess(CalcFriendSuccessRate(target, bonus))) {
-    RoleProtocol::BindFriend(memberId, targetId);
-    PlaySuccess();
-    ShowTips(member->fullName() + " 与 " + target->fullName() + " 结为朋友");
-  } else {
-    PlayFailure();
-    ShowTips(target->fullName() + " 未应允，结友未成");
-  }
-  Finish(context.OnCompleted);
+  Settle(RoleInteractionComponent::Friend, targetId, memberId, price, bonus, RateFactor, "结为朋友", "结友未成",
+         &RoleProtocol::BindFriend, context);
 }
 
 // ---- Secret lovers
@@ -196,19 +205,8 @@ void SecretLoverInteractionHandler::TryMakeSecretLover(RoleId targetId, RoleId m
   }
   if (!CheckPrice(price)) return;
   if (closeKin) return ShowTips("近亲不可结亲");
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::SecretLover) ||
-      !ChargePrice(price)) {
-    return;
-  }
-  if (RollSuccess(CalcSecretLoverSuccessRate(target, bonus))) {
-    RoleProtocol::BindSecretLover(memberId, targetId);
-    PlaySuccess();
-    ShowTips(member->fullName() + " 与 " + target->fullName() + " 结为暗侣");
-  } else {
-    PlayFailure();
-    ShowTips(target->fullName() + " 未应允，结暗侣未成");
-  }
-  Finish(context.OnCompleted);
+  Settle(RoleInteractionComponent::SecretLover, targetId, memberId, price, bonus, RateFactor, "结为暗侣", "结暗侣未成",
+         &RoleProtocol::BindSecretLover, context);
 }
 
 // ---- Breaking up
