@@ -60,6 +60,12 @@ SHOT(RoleUI) {
   ui.Open<RoleUI>({.roleId = person.id()});
 }
 
+SHOT(RoleInteractionToastUI) {
+  StartNewWorld();
+  ui.Open<RoleUI>({.roleId = WellConnectedPerson().id()});
+  ui.Tap(UIDefines::RoleUI, "btnp更多行为");
+}
+
 SHOT(RoleUILeader) {
   Family& clan = StartNewWorld();
   ui.Open<RoleUI>({.roleId = clan.leaderId(), .familyRelationTab = RoleUIFamilyRelationTab::Concubine});
@@ -69,6 +75,7 @@ SHOT(RoleUILeader) {
 SHOT(RoleHistoryUI) {
   StartNewWorld();
   PassYears(12);
+  UIManager::Instance().CloseAll();  // The years' own notices.
   const RoleList& living = RoleManager::Instance().GetAliveRoles();
   const RoleBasic* person =
       *std::ranges::max_element(living, {}, [](const RoleBasic* role) { return role->chronicleDatas().size(); });

@@ -70,7 +70,8 @@ PaperScreen {
         width: 280
         height: 348
 
-        Portrait { objectName: "avatar族长"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 270; raycastTarget: false }
+        Picture { anchors.fill: parent; source: "frame_portrait"; mode: Picture.Sliced; slice: 44 }
+        Portrait { objectName: "avatar族长"; anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 250; raycastTarget: false }
     }
     Column {
         x: 320

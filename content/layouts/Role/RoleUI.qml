@@ -74,8 +74,8 @@ PaperScreen {
     corner: RoundButton { objectName: "btnp关闭"; width: 96; sign: "close" }
 
     // The face, the name and the nearest kin.
-    Card { x: 0; y: 0; width: 372; height: 440 }
-    Portrait { objectName: "avatarMySelf"; x: 6; y: 6; width: 360 }
+    Picture { x: 0; y: 0; width: 372; height: 440; source: "frame_portrait"; mode: Picture.Sliced; slice: 44 }
+    Portrait { objectName: "avatarMySelf"; x: 14; y: 14; width: 344 }
     Plate {
         objectName: "go已死亡"
         x: 250

@@ -10,6 +10,7 @@
 #include "support/test_tables.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/people/role_history_ui.h"
+#include "ui/screens/people/role_interaction_toast_ui.h"
 
 namespace qelmara {
 namespace {
@@ -130,6 +131,29 @@ TEST_F(RoleUITest, LockedConcubineSeatsOpenInTurn) {
   TapText("纳侧室");
   EXPECT_TRUE(SeesTip("预览中，暂不可交互"));
   EXPECT_FALSE(Sees("问好"));
+}
+
+TEST_F(RoleUITest, TheMenuRunsAnInteractionAfterClosingItself) {
+  Family& rival = MakeRivalClan();
+  RoleManager::Instance().SetAp(5);
+  Open<RoleUI>({.roleId = LeaderOf(rival).id()});
+  Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+  ASSERT_TRUE(IsShown<RoleInteractionToastUI>());
+  EXPECT_TRUE(Sees("袭击"));
+  EXPECT_FALSE(Sees("服用丹药"));
+  Tap(Find(UIDefines::RoleInteractionToastUI, "btnp袭击"));
+  EXPECT_FALSE(IsShown<RoleInteractionToastUI>());
+  EXPECT_TRUE(IsShown<NotifyUI>());
+}
+
+TEST_F(RoleUITest, TheLeadersOwnMenuHoldsOnlyWhatHeDoesToHimself) {
+  Open<RoleUI>({.roleId = leader_->id()});
+  EXPECT_FALSE(Sees("问好"));
+  Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+  EXPECT_TRUE(Sees("服用丹药"));
+  EXPECT_FALSE(Sees("袭击"));
+  Tap(Find(UIDefines::RoleInteractionToastUI, "btnp关闭"));
+  EXPECT_FALSE(IsShown<RoleInteractionToastUI>());
 }
 
 }  // namespace

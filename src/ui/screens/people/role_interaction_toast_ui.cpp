@@ -54,10 +54,12 @@ std::array<InteractionButton, 24> Buttons(RoleInteractionToastUIView& view) {
   }};
 }
 
-// Below the anchor, as the menu prefers, or wherever it still fits.
-constexpr std::array kPlacements = {UIAttachRegularType::Right_Up_2_Right_Down,
-                                    UIAttachRegularType::Right_Down_2_Right_Up,
-                                    UIAttachRegularType::Middle_Middle_2_Screen_Center};
+// Below the anchor with their right edges aligned, as the menu prefers, or else the nearest place that fits.
+constexpr std::array kPlacements = {
+    UIAttachRegularType::Right_Up_2_Right_Down,        UIAttachRegularType::Middle_Up_2_Middle_Down,
+    UIAttachRegularType::Left_Up_2_Left_Down,          UIAttachRegularType::Right_Down_2_Right_Up,
+    UIAttachRegularType::Middle_Down_2_Middle_Up,      UIAttachRegularType::Left_Down_2_Left_Up,
+    UIAttachRegularType::Middle_Middle_2_Screen_Center};
 
 RoleInteractionComponent& Interactions() { return RoleManager::Instance().roleInteractionComponent(); }
 
