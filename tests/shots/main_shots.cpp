@@ -1,5 +1,12 @@
 #include "core/game_turn_manager.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/map_drawer.h"
 #include "shots/shot.h"
+#include "support/test_estate.h"
 #include "support/ui/playing_world.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -31,6 +38,21 @@ SHOT(MainUI_Years) {
   ui.Save("MainUI_Years");
   ui.Tap(UIDefines::MainUI, "btnp账本");
   ui.Save("YearLedgerUI_Years");
+}
+
+SHOT(MainUI_Harvest) {
+  const PlayingWorld world(ui);
+  const Cell beside = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::E);
+  auto& farm = static_cast<BuildIndustryNode&>(AddBuilding(&world.clan(), 2001000, {.cell = beside}));
+  farm.EnsureComponent().mutable_uncollected_specialty()->set_template_id(30001);
+  farm.EnsureComponent().mutable_uncollected_specialty()->set_count(2);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  MapDrawer::DrawAll();
+  FamilyManager::Instance().ModifyPlayerInfluence(0);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  ui.Save("MainUI_Harvest");
+  ui.Tap(UIDefines::MainUI, "btnp领取");
+  ui.Save("MainUI_HarvestFlying", 0.25f);
 }
 
 SHOT(YearLedgerUI) {

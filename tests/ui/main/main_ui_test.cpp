@@ -3,13 +3,17 @@
 #include "core/game_turn_event.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/map/hex_metrics.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
 #include "support/notify_recorder.h"
+#include "support/test_estate.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
@@ -83,6 +87,29 @@ TEST_F(MainScreenTest, ASingleHarvestFliesItsCopperBeforeTheCounterRises) {
   Wait(2);
   EXPECT_EQ(ShownCopper(), before + 300);
   EXPECT_FALSE(BuildManager::Instance().HasUncollectedSaleCopper());
+}
+
+TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {
+  const PlayingWorld world(*this);
+  // A farmstead beside the seat, with its red rice waiting.
+  const Cell beside = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::E);
+  auto& farm = static_cast<BuildIndustryNode&>(AddBuilding(&world.clan(), 2001000, {.cell = beside}));
+  farm.EnsureComponent().mutable_uncollected_specialty()->set_template_id(30001);
+  farm.EnsureComponent().mutable_uncollected_specialty()->set_count(2);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  const int copper = Copper();
+  const int rice = ItemManager::Instance().GetCount(30001);
+
+  Tap(UIDefines::MainUI, "btnp领取", 1);
+  EXPECT_TRUE(main().gainComponent().isBatchPresenting());
+  EXPECT_EQ(ItemManager::Instance().GetCount(30001), rice + 2);
+  EXPECT_EQ(Copper(), copper + 300);
+  EXPECT_EQ(ShownCopper(), copper);
+  WaitUntil([this] { return !main().gainComponent().isHarvesting(); });
+  EXPECT_EQ(ShownCopper(), copper + 300);
+  EXPECT_FALSE(farm.HasUncollectedSpecialty());
+  EXPECT_EQ(CurrentTurn(), 1);
 }
 
 TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCounterAgain) {
