@@ -16,6 +16,7 @@
 #include "gameplay/marriage/proposal/marriage_pick_rules.h"
 #include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/marriage/yearly/childhood_betrothal_fulfillment_pass.h"
+#include "gameplay/marriage/yearly/npc_annual_marriage_pass.h"
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -209,6 +210,22 @@ TEST_F(MarriageRulesTest, AStoryThatCannotStartChargesNothingAndIsNotTriedWithou
   roles.SetResetApTurnIndex(CurrentTurn());
   notices.Press("确定");
   EXPECT_EQ(notices.lastTip(), "行动力不足");
+}
+
+TEST_F(MarriageRulesTest, AWomanPastThirtyWithNobodyToMarryIsGivenAHusbandWhoJoinsHerClan) {
+  // Daughters of the rival's leader are lineal; these two are not, and have nobody in reach.
+  RoleBasic& older = AddClanMember(*rival, {.age = 32, .isMale = false, .mainLine = false});
+  RoleBasic& younger = AddClanMember(*rival, {.age = 31, .isMale = false, .mainLine = false});
+  LeaderOf(*rival).SetAge(70);  // Past marrying.
+  LeaderOf(*clan).SetAge(70);
+  for (int year = 0; year < 30 && !older.isMarry(); ++year) NpcAnnualMarriagePass::Run();
+
+  ASSERT_TRUE(older.isMarry());
+  const RoleBasic* husband = roles.GetRole(older.curMarryId());
+  EXPECT_TRUE(husband->isMale());
+  EXPECT_EQ(husband->familyId(), rival->familyId());
+  EXPECT_EQ(older.familyId(), rival->familyId());
+  EXPECT_FALSE(younger.isMarry()) << "a chance of 89 finds no generated spouse";
 }
 
 }  // namespace
