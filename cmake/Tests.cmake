@@ -37,6 +37,13 @@ endforeach()
 
 qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
 qelmara_program(qelmara-sim SOURCES tests/sim/*.cpp HEADER qelmara_test_pch LINKS qelmara_test_support)
+if(TARGET qelmara-sim)
+  # A few whole lives of a clan, each failing on the first error log or broken rule.
+  foreach(seed 1 2 3)
+    add_test(NAME LongPlay.Seed${seed} COMMAND qelmara-sim --seed ${seed} --years 60)
+    set_tests_properties(LongPlay.Seed${seed} PROPERTIES LABELS sim TIMEOUT 600)
+  endforeach()
+endif()
 qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_test_pch
   LINKS benchmark::benchmark_main qelmara_ui_test_support)
 

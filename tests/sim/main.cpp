@@ -1,0 +1,245 @@
+// Plays one world for many years without a window, through the player's own commands, and fails on the first
+// error log or broken rule. The same seed prints the same lines, but for the times.
+#include <fmt/format.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/frame_clock.h"
+#include "base/log.h"
+#include "base/paths.h"
+#include "core/event_manager.h"
+#include "core/game_turn_event.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "core/sha256.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "persistence/save_manager.h"
+#include "persistence/save_slot_manager.h"
+#include "persistence/save_utils.h"
+#include "sim/scripted_player.h"
+#include "sim/sim_presenter.h"
+#include "sim/world_checks.h"
+#include "support/new_world.h"
+#include "support/temporary_data_dir.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kSlot = 1;
+constexpr std::string_view kUsage =
+    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume]\n";
+
+struct Options {
+  int seed = 1;
+  int years = 0;
+  std::optional<std::filesystem::path> dataDir;
+  int reloadEvery = 0;
+  bool resume = false;
+};
+
+std::optional<int> ParseCount(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  bool hasYears = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--resume") {
+      options.resume = true;
+    } else if (arg == "--data-dir" && hasValue) {
+      options.dataDir = argv[++i];
+    } else if ((arg == "--seed" || arg == "--years" || arg == "--reload-every") && hasValue) {
+      const std::optional<int> value = ParseCount(argv[++i]);
+      if (!value) return std::nullopt;
+      if (arg == "--seed") options.seed = *value;
+      if (arg == "--years") options.years = *value, hasYears = true;
+      if (arg == "--reload-every") options.reloadEvery = *value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!hasYears || (options.resume && !options.dataDir)) return std::nullopt;
+  return options;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct SlotDigest {
+  std::string digest;
+  std::size_t bytes = 0;
+};
+
+// The slot's saved state without its clock times.
+std::optional<SlotDigest> DigestSlot() {
+  const auto path = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot));
+  const std::optional<std::string> bytes = ReadFile(path);
+  if (!bytes) return std::nullopt;
+  auto root = SaveUtils::DeserializeFromBytes<msg::GameMainData>(*bytes);
+  root.mutable_vip_module()->clear_stage_online_seconds();
+  return SlotDigest{Sha256Hex(SaveUtils::SerializeToBytes(root)).substr(0, 16), bytes->size()};
+}
+
+void LoadEventGraphs() {
+  GameEventManager::Instance().LoadGraphsAsync();
+  while (!GameEventManager::Instance().IsGraphsLoaded()) FrameClock::Step();
+}
+
+class Simulation {
+ public:
+  explicit Simulation(const Options& options) : options_(options), player_(screens_) {}
+
+  int Run() {
+    const Subscription errors = ListenToLog([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) Fail(fmt::format("error log: {}", line));
+    });
+    if (!Start()) return 1;
+    const int lastTurn = firstTurn_ + options_.years;
+    while (CurrentTurn() < lastTurn && !failed_) PlayYear();
+    return failed_ ? 1 : 0;
+  }
+
+ private:
+  bool Start() {
+    UseRealGame();
+    LoadEventGraphs();
+    SaveManager& saves = SaveManager::Instance();
+    if (options_.resume) {
+      if (!saves.LoadGame(kSlot)) {
+        Fail("the slot could not be loaded");
+        return false;
+      }
+      saves.curPlaySaveSlotIndex = kSlot;
+      Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
+    } else {
+      StartNewWorld({.seed = options_.seed, .slot = kSlot});
+      if (!saves.SaveGame(kSlot, false)) Fail("the first save failed");
+    }
+    // The year count is the same whether the run began afresh or resumed: it is the number of years after the new
+    // world's first.
+    firstTurn_ = options_.resume ? FirstTurnOfNewWorld() : CurrentTurn();
+    auto& host = GameTurnManager::Instance().host();
+    host.saveCurrentSlot = [this, save = host.saveCurrentSlot] {
+      const auto start = std::chrono::steady_clock::now();
+      Invoke(save);
+      saveMs_ = MillisecondsSince(start);
+    };
+    return !failed_;
+  }
+
+  static int FirstTurnOfNewWorld() { return 1; }
+
+  void PlayYear() {
+    player_.PlayYear();
+    saveMs_ = 0;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      GameTurnManager::Instance().NextTurn();
+    } catch (const std::exception& error) {
+      Fail(fmt::format("the year failed: {}", error.what()));
+      return;
+    }
+    const double rulesMs = MillisecondsSince(start) - saveMs_;
+    const std::optional<SlotDigest> digest = DigestSlot();
+    if (!digest) Fail("the autosave wrote no slot");
+
+    // The curtain closes; the player answers what the year has asked.
+    FamilySuccessionManager::OnCloudEndExpend();
+    for (int round = 0; round < 3; ++round) {
+      screens_.AnswerDialogs();
+      screens_.AnswerHeirPicker();
+    }
+    if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
+    CheckYear();
+    Print(rulesMs, digest.value_or(SlotDigest{}));
+  }
+
+  // What is saved and loaded again must save the same.
+  void Reload() {
+    SaveManager& saves = SaveManager::Instance();
+    if (!saves.SaveGame(kSlot, false)) return Fail("the save before the reload failed");
+    const std::optional<SlotDigest> before = DigestSlot();
+    if (!saves.LoadGame(kSlot)) return Fail("the reload failed");
+    Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
+    if (!saves.SaveGame(kSlot, false)) return Fail("the save after the reload failed");
+    const std::optional<SlotDigest> after = DigestSlot();
+    if (!before || !after || before->digest != after->digest) {
+      Fail(fmt::format("the reload changed the digest from {} to {}", before ? before->digest : "-",
+                       after ? after->digest : "-"));
+    }
+  }
+
+  void CheckYear() {
+    for (const std::string& problem : CheckWorld()) Fail(problem);
+    for (const std::string& text : screens_.TakeShownTexts()) {
+      if (HasLeftoverPlaceholder(text)) Fail(fmt::format("a text shows a leftover placeholder: {}", text));
+    }
+    const Family* family = FamilyManager::Instance().myFamily();
+    if (family == nullptr || family->IsDestroyed() || screens_.returnedToMainMenu) Fail("the player's clan has ended");
+  }
+
+  void Print(double rulesMs, const SlotDigest& digest) const {
+    const RoleManager& roles = RoleManager::Instance();
+    const Family* family = FamilyManager::Instance().myFamily();
+    fmt::print(
+        "year={} living={} people={} copper={} level={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} digest={}\n",
+        CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
+        ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0, rulesMs, saveMs_,
+        digest.bytes, digest.digest);
+    std::fflush(stdout);
+  }
+
+  void Fail(const std::string& problem) {
+    failed_ = true;
+    fmt::print(stderr, "year={} {}\n", CurrentTurn(), problem);
+  }
+
+  Options options_;
+  SimPresenter screens_;
+  ScriptedPlayer player_;
+  int firstTurn_ = 0;
+  double saveMs_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+}  // namespace qelmara
+
+int main(int argc, char** argv) {
+  using namespace qelmara;
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
+  std::optional<TemporaryDataDir> temporary;
+  if (options->dataDir) {
+    std::filesystem::create_directories(*options->dataDir);
+    SetDataDir(*options->dataDir);
+  } else {
+    temporary.emplace();
+  }
+  SetPrintedLogLevel(LogLevel::Error);
+  EventManager::Instance().Init();
+  return Simulation(*options).Run();
+}

@@ -1,0 +1,186 @@
+#include "sim/scripted_player.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "base/frame_clock.h"
+#include "base/signal.h"
+#include "config/tables/tb_build_main.h"
+#include "config/tables/tb_marry_tier.h"
+#include "config/tables/tb_matchmaker_main.h"
+#include "core/global_defines.h"
+#include "core/misc_utils.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/config_utils.h"
+#include "gameplay/court/court_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/map/map_manager.h"
+#include "gameplay/map/map_protocol.h"
+#include "gameplay/marriage/marry_manager.h"
+#include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/marriage/matchmaking/matchmaking_roads.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "sim/sim_presenter.h"
+
+namespace qelmara {
+namespace {
+
+// What the player keeps back for the year's upkeep before spending on the estate.
+constexpr std::int64_t kReserve = 1500;
+
+std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
+
+Family* MyFamily() { return FamilyManager::Instance().myFamily(); }
+
+std::vector<RoleBasic*> LivingAdults(const Family& family) {
+  std::vector<RoleBasic*> adults;
+  for (const RoleId id : family.aliveRoleList()) {
+    RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role != nullptr && role->isAdult()) adults.push_back(role);
+  }
+  return adults;
+}
+
+cfg::AttrType BestArt(const RoleBasic& role) {
+  cfg::AttrType best = cfg::AttrType::礼;
+  for (const cfg::AttrType art :
+       {cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御, cfg::AttrType::书, cfg::AttrType::数}) {
+    if (role.GetAttr(art) > role.GetAttr(best)) best = art;
+  }
+  return best;
+}
+
+// A tap is a frame of its own.
+void NextTap() { FrameClock::Step(); }
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(SimPresenter& screens) : screens_(screens) { SetMarriagePresenter(this); }
+
+ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
+
+void ScriptedPlayer::PlayYear() {
+  if (MyFamily() == nullptr) return;
+  for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::Harvest, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
+                                         &ScriptedPlayer::Marry, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
+    if (MyFamily() == nullptr) return;
+    (this->*step)();
+    screens_.AnswerDialogs();
+    NextTap();
+  }
+}
+
+void ScriptedPlayer::Harvest() {
+  const BuildProtocol::EconomyHarvestPlan plan = BuildProtocol::TryBuildEconomyHarvestPlan();
+  if (plan.HasAny()) BuildProtocol::HarvestAllEconomyProducts(plan);
+  screens_.AnswerDialogs();
+  if (BuildManager::Instance().HasUncollectedSaleCopper()) BuildProtocol::HarvestUncollectedSaleCopper();
+}
+
+void ScriptedPlayer::Work() {
+  const Family* family = MyFamily();
+  const int ap = RoleManager::Instance().ap();
+  if (ap <= 0) return;
+  // The most gifted adult works: the experience goes furthest with them.
+  RoleBasic* worker = nullptr;
+  for (RoleBasic* role : LivingAdults(*family)) {
+    if (worker == nullptr || role->GetAttr(BestArt(*role)) > worker->GetAttr(BestArt(*worker))) worker = role;
+  }
+  if (worker != nullptr) FamilyProtocol::DoFamilyWork(worker->id(), BestArt(*worker), ap);
+}
+
+void ScriptedPlayer::Staff() {
+  Family* family = MyFamily();
+  for (const BuildIndustryNode* node : family->GetIndustryNodeBuildList()) {
+    const BuildUnitId unitId = node->unitId();
+    if (!BuildProtocol::CanAssignLeader(unitId)) continue;
+    for (const RoleBasic* role : LivingAdults(*family)) {
+      if (role->hasDuty() || role->id() == family->leaderId() || CourtManager::Instance().IsOfficial(role->id())) {
+        continue;
+      }
+      BuildProtocol::AddLeader(unitId, role->id());
+      break;
+    }
+    NextTap();
+  }
+}
+
+void ScriptedPlayer::Build() {
+  Family* family = MyFamily();
+  const cfg::BuildMain* cheapest = nullptr;
+  for (const int nodeId : family->unlockBuildIndustryNodeIdList()) {
+    const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(nodeId);
+    if (row != nullptr && (cheapest == nullptr || row->BuildCost.Count < cheapest->BuildCost.Count)) cheapest = row;
+  }
+  if (cheapest == nullptr || Copper() < cheapest->BuildCost.Count + kReserve) return;
+  for (const Cell cell : family->posList()) {
+    if (!MapManager::Instance().CheckPosCanPlaceBuild(cheapest->Id, cell)) continue;
+    MapProtocol::AddBuild(family->familyId(), cell, cheapest->Id, false);
+    return;
+  }
+}
+
+void ScriptedPlayer::BuyLand() {
+  Family* family = MyFamily();
+  if (Copper() < 2 * kReserve) return;
+  // Land is bought to build on: only when every owned cell is taken.
+  if (family->TryFindSuitBuildPos()) return;
+  for (const Cell cell : family->GetNeighbors()) {
+    if (FamilyManager::Instance().IsPosHasOwner(cell)) continue;
+    if (MapProtocol::BuyPos(family->familyId(), cell)) return;
+    return;
+  }
+}
+
+void ScriptedPlayer::Marry() {
+  const Family* family = MyFamily();
+  MarryManager& marriage = MarryManager::Instance();
+  for (const RoleBasic* role : LivingAdults(*family)) {
+    if (!role->CanPrimaryMarry() || role->yearAge() > 40) continue;
+    if (marriage.GetLastMatchmakingTimesCurTurn() <= 0) return;
+    const RoleId roleId = role->id();
+    if (!MatchmakingRoads::StartCommonerMatchmaking(roleId)) return;
+    SpouseSelection selection;
+    selection.Open(false, 0);
+    NextTap();
+    const auto& candidates = marriage.matchMarryContext().matchInfoList();
+    if (candidates.empty()) continue;
+    const MarryMatchInfoPtr candidate =
+        *std::max_element(candidates.begin(), candidates.end(),
+                          [](const auto& a, const auto& b) { return a->successRate < b->successRate; });
+    // The cheapest matchmaker that the purse allows.
+    const cfg::MatchmakerMain* matchmaker = nullptr;
+    for (const cfg::MatchmakerMain& row : Table<cfg::TbMatchmakerMain>().DataList()) {
+      if (matchmaker == nullptr || row.Price.Count < matchmaker->Price.Count) matchmaker = &row;
+    }
+    if (matchmaker == nullptr || Copper() < matchmaker->Price.Count + kReserve) return;
+    if (!MatchmakerCourtship::TryHire(*matchmaker)) return;
+    pendingMatch_ = nullptr;
+    if (!MatchmakerCourtship::ReadyMatch(*matchmaker, candidate) || pendingMatch_ == nullptr) continue;
+    NextTap();
+    const cfg::MarryTier* tier = nullptr;
+    for (const cfg::MarryTier& row : Table<cfg::TbMarryTier>().DataList()) {
+      if (tier == nullptr || row.Consunme.Count < tier->Consunme.Count) tier = &row;
+    }
+    if (tier != nullptr) MarryProtocol::Marry(tier->Id, roleId, std::exchange(pendingMatch_, nullptr));
+    screens_.AnswerDialogs();
+    NextTap();
+  }
+}
+
+void ScriptedPlayer::ShowMarryUI(MarryMatchInfoPtr matchInfo, int) { pendingMatch_ = std::move(matchInfo); }
+
+void ScriptedPlayer::ShowItemPicker(ItemPickRequest, std::function<void(const std::vector<ItemUnitId>&)> onClose) {
+  if (onClose) onClose({});
+}
+
+}  // namespace qelmara

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gameplay/marriage/marriage_presenter.h"
+
+namespace qelmara {
+
+class SimPresenter;
+
+// Plays the player's side of a year through the commands that the screens call, as a careful player would:
+// gathers the harvest, puts everyone to work, staffs what stands idle, builds and buys land when money allows, and
+// finds a match for those of age.
+class ScriptedPlayer : public IMarriagePresenter {
+ public:
+  explicit ScriptedPlayer(SimPresenter& screens);
+  ScriptedPlayer(const ScriptedPlayer&) = delete;
+  ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+  ~ScriptedPlayer();
+
+  void PlayYear();
+
+  void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
+  void CloseMarryUI() override {}
+  void ShowMarrySuccessUI(MarryMatchInfoPtr) override {}
+  void ShowRolePicker(RoleListQueryParam, std::function<void(RoleId)>) override {}
+  void CloseRolePicker() override {}
+  void ShowItemPicker(ItemPickRequest, std::function<void(const std::vector<ItemUnitId>&)> onClose) override;
+  void ShowProposeMarriageUI(RoleId, RoleId, MarriageForm) override {}
+  void ShowTakeConcubineUI(RoleId, RoleId, bool) override {}
+  void ShowFetchBrideUI(RoleId, RoleId) override {}
+
+ private:
+  void Harvest();
+  void Work();
+  void Staff();
+  void Build();
+  void BuyLand();
+  void Marry();
+
+  SimPresenter& screens_;
+  MarryMatchInfoPtr pendingMatch_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,86 @@
+#include "sim/sim_presenter.h"
+
+#include <utility>
+
+#include "base/signal.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/families/succession/heir_rules.h"
+#include "gameplay/roles/role_basic.h"
+
+namespace qelmara {
+
+SimPresenter::SimPresenter() {
+  NotifyManager::Instance().SetPresenter(this);
+  FamilySuccessionManager::SetPresenter(this);
+}
+
+SimPresenter::~SimPresenter() {
+  FamilySuccessionManager::SetPresenter(nullptr);
+  NotifyManager::Instance().SetPresenter(nullptr);
+}
+
+void SimPresenter::ShowNotify(NotifyUIParam param) {
+  shown_.push_back(param.title);
+  shown_.push_back(param.content);
+  for (const auto& button : param.btnParamList) shown_.push_back(button.text);
+  notify_ = std::move(param);
+}
+
+void SimPresenter::AnswerDialogs() {
+  // A button may open the next dialog, or the same one again; a player gives up after a while.
+  for (int pressed = 0; notify_.has_value() && pressed < 20; ++pressed) {
+    NotifyUIParam open = *notify_;
+    const NotifyUIParam::BtnParam* chosen = nullptr;
+    for (const auto& button : open.btnParamList) {
+      if (button.color == NotifyUIParam::BtnColor::Green) chosen = &button;
+    }
+    if (chosen == nullptr && !open.btnParamList.empty()) chosen = &open.btnParamList.back();
+    if (chosen == nullptr) {
+      notify_.reset();
+      return;
+    }
+    const Action onClick = chosen->onClick;
+    notify_.reset();
+    Invoke(onClick);
+  }
+  notify_.reset();
+}
+
+void SimPresenter::AnswerHeirPicker() {
+  if (onPick_ == nullptr) return;
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return;
+  // The one the rules presume, else the eldest of those on offer.
+  const RoleBasic* heir = HeirRules::FindPresumptiveHeir(family).Heir;
+  if (heir == nullptr) heir = HeirRules::PickOldestMember(HeirRules::CollectGenealogyAliveMembers(*family));
+  if (heir == nullptr) return;
+  const auto pick = onPick_;
+  pick(heir->id());
+}
+
+std::vector<std::string> SimPresenter::TakeShownTexts() { return std::exchange(shown_, {}); }
+
+void SimPresenter::ShowDialog(DialogUIParam param) {
+  for (const auto& [id, text] : param.contentOverride) shown_.push_back(text);
+  if (param.completeDialog) param.completeDialog(param.dialogId);
+}
+
+void SimPresenter::ShowProgress(GeneralProgressUIParam param) {
+  shown_.push_back(param.title);
+  Invoke(param.onComplete);
+}
+
+void SimPresenter::MoneyFly(MoneyFlyParam param) { Invoke(param.onComplete); }
+
+void SimPresenter::ShowClanChangeUI(const TheClanChangeUIParam& snapshot) {
+  ++clanChanges;
+  shown_.push_back(snapshot.newFamilySurname);
+}
+
+void SimPresenter::ShowClanFellUI(const TheClanFellUIParam& snapshot) {
+  playerClanFell = true;
+  shown_.push_back(snapshot.familySurname);
+}
+
+}  // namespace qelmara

@@ -1,0 +1,229 @@
+#include "sim/world_checks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "base/cell.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_industry_node.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_school.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/map/map_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/role.h"
+
+namespace qelmara {
+namespace {
+
+using Problems = std::vector<std::string>;
+
+std::string Who(const RoleBasic& role) { return fmt::format("{} ({})", role.fullName(), role.id()); }
+
+bool Contains(std::span<const RoleId> ids, RoleId id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+bool HasOpenRecordWith(const RoleBasic& role, RoleId partnerId) {
+  return std::any_of(role.partnerList().begin(), role.partnerList().end(), [&](const msg::PartnerRecord& record) {
+    return record.partner_id() == partnerId && record.end_turn() == 0;
+  });
+}
+
+// Partners, parents and the bonds that are mutual by nature are written on both sides.
+void CheckLinks(Problems& problems) {
+  const RoleManager& roles = RoleManager::Instance();
+  for (const RoleBasic* role : roles.GetRoleList()) {
+    for (const msg::PartnerRecord& record : role->partnerList()) {
+      const RoleBasic* partner = roles.GetRole(record.partner_id());
+      if (partner == nullptr) {
+        problems.push_back(fmt::format("{} has a partner {} who does not exist", Who(*role), record.partner_id()));
+        continue;
+      }
+      if (record.end_turn() == 0 && !role->isDead() && !partner->isDead() && !HasOpenRecordWith(*partner, role->id())) {
+        problems.push_back(fmt::format("{} is with {}, who is not with them", Who(*role), Who(*partner)));
+      }
+    }
+    for (const RoleId parentId : {role->fatherId(), role->motherId()}) {
+      if (parentId == 0) continue;
+      const RoleBasic* parent = roles.GetRole(parentId);
+      if (parent == nullptr) {
+        problems.push_back(fmt::format("{} has a parent {} who does not exist", Who(*role), parentId));
+      } else if (!Contains(parent->sonIdList(), role->id())) {
+        problems.push_back(fmt::format("{} is not among the children of their parent {}", Who(*role), Who(*parent)));
+      }
+    }
+    for (const RoleId childId : role->sonIdList()) {
+      const RoleBasic* child = roles.GetRole(childId);
+      if (child == nullptr) {
+        problems.push_back(fmt::format("{} has a child {} who does not exist", Who(*role), childId));
+      } else if (child->fatherId() != role->id() && child->motherId() != role->id() &&
+                 child->biologicalFatherId() != role->id() && child->biologicalMotherId() != role->id()) {
+        problems.push_back(
+            fmt::format("{} counts {} as a child, who does not count them a parent", Who(*role), Who(*child)));
+      }
+    }
+    if (role->isDead()) continue;
+    const auto mutual = [&](std::string_view bond, auto list, auto has) {
+      for (const RoleId otherId : list(*role)) {
+        const RoleBasic* other = roles.GetRole(otherId);
+        if (other != nullptr && !other->isDead() && !has(*other, role->id())) {
+          problems.push_back(fmt::format("{} is the {} of {}, but not the other way", Who(*role), bond, Who(*other)));
+        }
+      }
+    };
+    mutual(
+        "friend", [](const RoleBasic& r) { return r.friendIdList(); },
+        [](const RoleBasic& r, RoleId id) { return r.IsFriend(id); });
+    mutual(
+        "sworn sibling", [](const RoleBasic& r) { return r.jinLanIdList(); },
+        [](const RoleBasic& r, RoleId id) { return r.IsJinLan(id); });
+    mutual(
+        "childhood friend", [](const RoleBasic& r) { return r.childhoodFriendIdList(); },
+        [](const RoleBasic& r, RoleId id) { return r.IsChildhoodFriend(id); });
+  }
+}
+
+// No wedding of this year joins close kin.
+void CheckWeddings(Problems& problems) {
+  const RoleManager& roles = RoleManager::Instance();
+  const int turn = CurrentTurn();
+  for (const RoleBasic* role : roles.GetAliveRoles()) {
+    for (const msg::PartnerRecord& record : role->partnerList()) {
+      if (record.begin_turn() < turn - 1 || record.partner_id() < role->id()) continue;
+      const RoleBasic* partner = roles.GetRole(record.partner_id());
+      if (partner != nullptr && GenealogyRules::IsCloseKinForbidden(role, partner)) {
+        problems.push_back(fmt::format("{} wed close kin {}", Who(*role), Who(*partner)));
+      }
+    }
+  }
+}
+
+// A living person is in one family, and its leader is alive and in it unless an heir is still to be picked.
+void CheckFamilies(Problems& problems) {
+  const RoleManager& roles = RoleManager::Instance();
+  FamilyManager& families = FamilyManager::Instance();
+  std::map<RoleId, FamilyId> memberOf;
+  for (const Family* family : families.GetFamilies()) {
+    for (const RoleId id : family->aliveRoleList()) {
+      const RoleBasic* role = roles.GetRole(id);
+      if (role == nullptr || role->isDead()) {
+        problems.push_back(fmt::format("family {} counts {} among its living", family->familyId(), id));
+        continue;
+      }
+      if (const auto [it, added] = memberOf.emplace(id, family->familyId()); !added) {
+        problems.push_back(fmt::format("{} is in families {} and {}", Who(*role), it->second, family->familyId()));
+      }
+      if (role->familyId() != family->familyId()) {
+        problems.push_back(fmt::format("{} is listed in family {} but belongs to {}", Who(*role), family->familyId(),
+                                       role->familyId()));
+      }
+    }
+    if (family->IsDestroyed() || family->GetAliveRoleCount() == 0) continue;
+    const RoleBasic* leader = roles.GetRole(family->leaderId());
+    const bool leads = leader != nullptr && !leader->isDead() && family->IsCurrentAliveMember(leader->id());
+    const bool pending = family->IsPlayer() && FamilySuccessionManager::IsPlayerSuccessionInProgress();
+    if (!leads && !pending) {
+      problems.push_back(fmt::format("family {} ({}) is led by {}, who is not a living member", family->familyId(),
+                                     family->name(), family->leaderId()));
+    }
+  }
+}
+
+// Whoever a building or an office names holds that duty, and is alive.
+void CheckDuties(Problems& problems) {
+  const RoleManager& roles = RoleManager::Instance();
+  const BuildManager& builds = BuildManager::Instance();
+  for (const BuildIndustryNode* node : builds.GetIndustryNodeBuildList()) {
+    if (!node->hasLeader()) continue;
+    const RoleBasic* leader = roles.GetRole(node->leaderId());
+    if (leader == nullptr || leader->isDead() || leader->managedBuildingUnitId() != node->unitId()) {
+      problems.push_back(
+          fmt::format("building {} is run by {}, who does not run it", node->unitId(), node->leaderId()));
+    }
+  }
+  for (const BuildSchool* school : builds.GetSchoolBuildList()) {
+    for (const RoleId teacherId : school->teacherIdList()) {
+      if (teacherId == 0) continue;
+      const RoleBasic* teacher = roles.GetRole(teacherId);
+      if (teacher == nullptr || teacher->isDead() || teacher->schoolTeachBuildUnitId() != school->unitId()) {
+        problems.push_back(
+            fmt::format("school {} has the teacher {}, who does not teach there", school->unitId(), teacherId));
+      }
+    }
+  }
+  for (const RoleBasic* role : roles.GetAliveRoles()) {
+    const BuildUnitId managed = role->managedBuildingUnitId();
+    if (managed != 0) {
+      const BuildIndustryNode* node = builds.GetIndustryNodeBuild(managed);
+      if (node == nullptr || node->leaderId() != role->id()) {
+        problems.push_back(fmt::format("{} runs building {}, which does not know them", Who(*role), managed));
+      }
+    }
+    if (const auto office = role->familyOffice()) {
+      const Family* family = role->family();
+      if (family == nullptr || family->GetOfficeRoleId(*office) != role->id()) {
+        problems.push_back(
+            fmt::format("{} holds office {} of a family that gave it to another", Who(*role), cfg::ToString(*office)));
+      }
+    }
+  }
+  for (const RoleBasic* role : roles.GetRoleList()) {
+    if (role->isDead() && role->hasDuty()) problems.push_back(fmt::format("{} is dead and still on duty", Who(*role)));
+  }
+}
+
+// Each cell has one owner, and what stands on it is that owner's.
+void CheckLand(Problems& problems) {
+  FamilyManager& families = FamilyManager::Instance();
+  const BuildManager& builds = BuildManager::Instance();
+  std::map<std::pair<int, int>, FamilyId> ownerOf;
+  for (const Family* family : families.GetFamilies()) {
+    if (!family->HasEstate()) continue;
+    for (const Cell cell : family->posList()) {
+      if (const auto [it, added] = ownerOf.emplace(std::pair(cell.x, cell.y), family->familyId()); !added) {
+        problems.push_back(
+            fmt::format("cell ({}, {}) is owned by {} and {}", cell.x, cell.y, it->second, family->familyId()));
+      }
+      const auto owner = families.IsPosHasOwner(cell);
+      if (owner != family->familyId()) {
+        problems.push_back(fmt::format("cell ({}, {}) is in family {}'s land but the map gives it to {}", cell.x,
+                                       cell.y, family->familyId(), owner.value_or(0)));
+      }
+      const BuildBasic* build = builds.GetBuild(cell);
+      if (build != nullptr && build->familyId() != family->familyId()) {
+        problems.push_back(fmt::format("building {} on cell ({}, {}) of family {} belongs to {}", build->unitId(),
+                                       cell.x, cell.y, family->familyId(), build->familyId()));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckWorld() {
+  Problems problems;
+  CheckLinks(problems);
+  CheckWeddings(problems);
+  CheckFamilies(problems);
+  CheckDuties(problems);
+  CheckLand(problems);
+  return problems;
+}
+
+bool HasLeftoverPlaceholder(std::string_view text) {
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    std::size_t end = open + 1;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+    if (end < text.size() && text[end] == '}') return true;
+  }
+  return text.find("%s") != std::string_view::npos || text.find("%d") != std::string_view::npos;
+}
+
+}  // namespace qelmara
