@@ -63,8 +63,9 @@ SHOT(YearLedgerUI) {
 
 SHOT(TurnCloudUI) {
   const PlayingWorld world(ui, {.slot = 1});
-  UIManager::Instance().GetUI<TurnCloudUI>()->PlayTurnAnimation();
-  ui.Save("TurnCloudUI", 1.0f);
+  GameTurnManager::Instance().NextTurn();
+  ui.Save("TurnCloudUI", 1.4f);
+  ui.Save("TurnCloudUI_Opening", 0.6f);
 }
 
 }  // namespace qelmara

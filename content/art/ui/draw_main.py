@@ -191,9 +191,9 @@ def cloud(width, height, seed, facing):
         return rng
 
     lobes, curls = "", ""
-    for edge, base in (("top", height * 0.3), ("bottom", height * 0.7)):
+    for edge, base in (("top", height * 0.26), ("bottom", height * 0.74)):
         x = -20.0
-        while x < width - 200:
+        while x < width - 300:
             radius = 70 + draw() % 60
             y = base + (draw() % 40 - 20) * (1 if edge == "top" else -1)
             lobes += circle(x, y, radius, "url(#body)", None)
@@ -203,8 +203,8 @@ def cloud(width, height, seed, facing):
                               stroke=INK_SOFT, width=4, opacity=0.8)
             x += radius * 1.15
     # The end towards the middle of the screen is rounded off; the other lies off screen.
-    bank = rect(-20, height * 0.3, width - 150, height * 0.4, "url(#body)", None) + circle(width - 170, height * 0.5, height * 0.26, "url(#body)", None)
-    rim = path(f"M0 {height * 0.5}H{width - 200}", stroke=GOLD, width=3, opacity=0.35)
+    bank = rect(-20, height * 0.24, width - 220, height * 0.52, "url(#body)", None) + circle(width - 240, height * 0.5, height * 0.3, "url(#body)", None)
+    rim = path(f"M0 {height * 0.5}H{width - 300}", stroke=GOLD, width=3, opacity=0.35)
     body = linear("body", PAPER_LIGHT, PAPER, "#E6D6B2")
     art = group(body, bank, lobes, rim, curls, x=width if facing == "right" else 0, flip=facing == "right")
     return svg(width, height, art)
@@ -229,7 +229,7 @@ def pictures():
     yield "UI/Main/main_next_year", next_year()
     for side in ("left", "right"):
         for index in range(1, 5):
-            yield f"UI/Main/main_cloud_{side}{index}", cloud(1000, 640, index + (4 if side == "right" else 0), side)
+            yield f"UI/Main/main_cloud_{side}{index}", cloud(1000, 740, index + (4 if side == "right" else 0), side)
     yield "UI/Main/家族令牌", token("#6E4228", WOOD_DARK)
     yield "UI/Main/产业节点令牌", token(GREEN_DARK, "#1F4436")
     yield "UI/Main/自定义建筑令牌", token(BLUE_DARK, "#1C344A", tassel=False)

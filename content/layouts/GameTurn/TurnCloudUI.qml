@@ -15,14 +15,14 @@ UILink {
         Plate { anchors.fill: parent; raycastTarget: true }
         Picture { objectName: "rimg截屏"; anchors.fill: parent; mode: Picture.Stretch; visible: false }
 
-        Item { id: left1; objectName: "rtfleft1"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -220; y: -160; width: 1040; height: 680; source: "main_cloud_left1" } }
-        Item { id: left2; objectName: "rtfleft2"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -260; y: 330; width: 1040; height: 680; source: "main_cloud_left2" } }
-        Item { id: left3; objectName: "rtfleft3"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -200; y: 820; width: 1040; height: 680; source: "main_cloud_left3" } }
-        Item { id: left4; objectName: "rtfleft4"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -260; y: 1300; width: 1040; height: 680; source: "main_cloud_left4" } }
-        Item { id: right1; objectName: "rtfright1"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 300; y: -200; width: 1040; height: 680; source: "main_cloud_right1" } }
-        Item { id: right2; objectName: "rtfright2"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 340; y: 330; width: 1040; height: 680; source: "main_cloud_right2" } }
-        Item { id: right3; objectName: "rtfright3"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 300; y: 860; width: 1040; height: 680; source: "main_cloud_right3" } }
-        Item { id: right4; objectName: "rtfright4"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 320; y: 1380; width: 1040; height: 680; source: "main_cloud_right4" } }
+        Item { id: left1; objectName: "rtfleft1"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -220; y: -220; width: 1040; height: 770; source: "main_cloud_left1" } }
+        Item { id: left2; objectName: "rtfleft2"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -260; y: 260; width: 1040; height: 770; source: "main_cloud_left2" } }
+        Item { id: left3; objectName: "rtfleft3"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -200; y: 740; width: 1040; height: 770; source: "main_cloud_left3" } }
+        Item { id: left4; objectName: "rtfleft4"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -260; y: 1260; width: 1040; height: 770; source: "main_cloud_left4" } }
+        Item { id: right1; objectName: "rtfright1"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 300; y: -180; width: 1040; height: 770; source: "main_cloud_right1" } }
+        Item { id: right2; objectName: "rtfright2"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 340; y: 370; width: 1040; height: 770; source: "main_cloud_right2" } }
+        Item { id: right3; objectName: "rtfright3"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 300; y: 870; width: 1040; height: 770; source: "main_cloud_right3" } }
+        Item { id: right4; objectName: "rtfright4"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: 320; y: 1370; width: 1040; height: 770; source: "main_cloud_right4" } }
 
         // Closing: each cloud drifts in from its side to its rest.
         TweenAnimPlayer {
