@@ -1,10 +1,12 @@
 #include <fstream>
 
 #include "app/options.h"
+#include "app/rules/local_platform.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
 #include "core/scene_values.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -12,11 +14,13 @@
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
 #include "persistence/setting_manager.h"
 #include "platform/ads/ad_privacy_settings.h"
+#include "platform/tap_tap_engine.h"
 #include "support/log_capture.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/widgets/button_pro.h"
@@ -262,6 +266,59 @@ TEST_F(FrontEndTest, SettingsFlipTheirValuesAndLeaveTheGameOnlyWhenConfirmed) {
   WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
   EXPECT_FALSE(LoadManager::Instance().isInGame());
   EXPECT_EQ(SaveSlotManager::Instance().GetAllSlots()[0]->save_time_seconds(), savedAt);
+}
+
+}  // namespace
+}  // namespace qelmara
+
+namespace qelmara {
+namespace {
+
+// The slot screen against the device's own stand-in for the cloud.
+class SlotCloudTest : public FrontEndTest {
+ protected:
+  void SetUp() override {
+    FrontEndTest::SetUp();
+    SceneValues::Current().clientId = SceneValues::Current().clientToken = "local";
+    LocalPlatform::Instance().PlugIn();
+    TapTapEngine::Instance().StartLogin();
+    WaitUntil([] { return TapTapCloudSaveService::Instance().IsLoggedIn(); });
+  }
+
+  void OpenManagement() {
+    TapText("读取存档");
+    WaitUntil([this] { return !Sees("正在查询云端备份…"); });
+  }
+  std::string NotifyContent() { return TextOf(Find(UIDefines::NotifyUI, "textp内容")); }
+  static std::string TextOf(engine::Node& node) { return dynamic_cast<engine::Text&>(node).plainText(); }
+};
+
+TEST_F(SlotCloudTest, DeletesTheLocalCopyAndRestoresItFromTheCloud) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  WaitUntil([] { return !TapTapCloudSaveService::Instance().IsBusy(); });
+  BackToMenu();
+
+  OpenManagement();
+  EXPECT_TRUE(Sees("云端已备份"));
+  Tap(UIDefines::SaveSlotUI, "btnp删除本机", 0);
+  EXPECT_THAT(NotifyContent(), testing::HasSubstr("仅删除本机存档一。此操作不会删除云端备份。之后仍可从云端恢复。"));
+  TapText("删除本机");
+  WaitUntil([this] { return Sees("存档一的本机存档已删除，云端不受影响"); });
+  WaitUntil([this] { return !Sees("正在查询云端备份…"); });
+  EXPECT_FALSE(SaveSlotManager::Instance().SlotExists(1));
+  EXPECT_TRUE(Sees("仅有云端备份"));
+
+  Tap(UIDefines::SaveSlotUI, "btnp从云端恢复2", 0);
+  const std::string preview = NotifyContent();
+  EXPECT_THAT(preview, testing::StartsWith("云端：沈氏家族，"));
+  EXPECT_THAT(preview, testing::HasSubstr("本机：空存档\n将恢复到本机存档一。"));
+  EXPECT_THAT(preview, testing::Not(testing::HasSubstr("当前本机进度将被替换。")));
+  TapText("恢复到本机");
+  WaitUntil([this] { return Sees("存档一已恢复到本机，可点击读取"); });
+  EXPECT_TRUE(SaveSlotManager::Instance().SlotExists(1));
+  EXPECT_TRUE(Sees("沈氏家族"));
+  EXPECT_TRUE(dynamic_cast<ButtonPro&>(Find(UIDefines::SaveSlotUI, "btnp读取", 0)).interactable());
 }
 
 }  // namespace
