@@ -148,22 +148,22 @@ void FamilyOfficeUI::AfterChange() {
   if (MyFamilyMainUI* overview = UIManager::Instance().GetUI<MyFamilyMainUI>()) overview->RefreshDisplay();
 }
 
-std::optional<Rect> FamilyOfficeUI::TryGetOfficeBoxRect(FamilyOfficeType office) const {
-  if (!IsAssetInit()) return std::nullopt;
-  auto* cell = uiView().goFamilyOfficeBox.Find([office](const auto& box) {
+FamilyOfficeBoxView* FamilyOfficeUI::FindOfficeBox(FamilyOfficeType office) const {
+  if (!IsAssetInit()) return nullptr;
+  return uiView().goFamilyOfficeBox.Find([office](const auto& box) {
     const cfg::FamilyOffice* row = OfficeRow(box.userData);
     return box.root.activeSelf() && row != nullptr && row->OfficeType == office;
   });
+}
+
+std::optional<Rect> FamilyOfficeUI::TryGetOfficeBoxRect(FamilyOfficeType office) const {
+  const FamilyOfficeBoxView* cell = FindOfficeBox(office);
   if (cell == nullptr) return std::nullopt;
   return cell->root.screenRect();
 }
 
 std::optional<Rect> FamilyOfficeUI::TryGetOfficeArrangeButtonRect(FamilyOfficeType office) const {
-  if (!IsAssetInit()) return std::nullopt;
-  auto* cell = uiView().goFamilyOfficeBox.Find([office](const auto& box) {
-    const cfg::FamilyOffice* row = OfficeRow(box.userData);
-    return box.root.activeSelf() && row != nullptr && row->OfficeType == office;
-  });
+  const FamilyOfficeBoxView* cell = FindOfficeBox(office);
   if (cell == nullptr || !cell->btnp安排.activeInHierarchy()) return std::nullopt;
   return cell->btnp安排.screenRect();
 }

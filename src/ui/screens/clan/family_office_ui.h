@@ -10,7 +10,9 @@
 namespace qelmara {
 
 class RoleBasic;
-struct FamilyOfficeUIView;
+struct FamilyOfficeBoxView;
+
+struct FamilyOfficeUIParam {};
 
 // The six offices of the player's clan: appoint, replace, dismiss and lock their holders.
 class FamilyOfficeUI : public UIScreen<FamilyOfficeUI> {
@@ -23,6 +25,8 @@ class FamilyOfficeUI : public UIScreen<FamilyOfficeUI> {
   // Tutorial hooks.
   std::optional<Rect> TryGetOfficeBoxRect(cfg::FamilyOfficeType office) const;
   std::optional<Rect> TryGetOfficeArrangeButtonRect(cfg::FamilyOfficeType office) const;
+  // The shown cell of the office, if any.
+  FamilyOfficeBoxView* FindOfficeBox(cfg::FamilyOfficeType office) const;
 
  private:
   void OnInit() override;

@@ -31,6 +31,7 @@
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_ui.h"
 #include "ui/screens/clan/generation_name_edit/role_generation_character_box.h"
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
+#include "ui/screens/people/role_select_general_box.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/my_family_main_ui_view.h"
@@ -316,12 +317,8 @@ void MyFamilyMainUI::OnBreakthroughClick() const {
 void MyFamilyMainUI::OnClansmenClick() const {
   const Family* clan = MyFamily();
   if (clan == nullptr) return;
-  RoleListQueryParam query;
+  RoleListQueryParam query = RoleSelectGeneralBox::CreateLivingQueryParam(/*ageAscending=*/false);
   query.familyId = clan->familyId();
-  query.isDead = false;
-  query.enableSort = true;
-  query.sortByAgeOnly = true;
-  query.ageAscending = false;
   UIManager::Instance().Show<RoleSelectPerfectUI>({
       .queryParam = query,
       .onRoleClick = [](RoleId roleId) { UIManager::Instance().Show<RoleUI>(RoleUIParam{roleId}); },

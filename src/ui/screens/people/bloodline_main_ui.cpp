@@ -10,6 +10,7 @@
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "ui/screens/people/role_select_general_box.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/bloodline_main_ui_view.h"
@@ -93,12 +94,8 @@ void BloodlineMainUI::ShowInheritanceRule(const cfg::RoleBloodline& row) {
 }
 
 void BloodlineMainUI::OnOwnedRoleClick(int bloodlineId) {
-  RoleListQueryParam query;
+  RoleListQueryParam query = RoleSelectGeneralBox::CreateLivingQueryParam(/*ageAscending=*/false);
   query.bloodlineId = bloodlineId;
-  query.isDead = false;
-  query.enableSort = true;
-  query.sortByAgeOnly = true;
-  query.ageAscending = false;
   UIManager::Instance().Show<RoleSelectPerfectUI>({
       .queryParam = query,
       .onRoleClick = [](RoleId roleId) { UIManager::Instance().Show<RoleUI>(RoleUIParam{roleId}); },

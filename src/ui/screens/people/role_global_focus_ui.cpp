@@ -12,14 +12,7 @@ namespace {
 
 void OpenSheet(RoleId roleId) { UIManager::Instance().Show<RoleUI>(RoleUIParam{roleId}); }
 
-RoleListQueryParam LivingQuery() {
-  RoleListQueryParam query;
-  query.isDead = false;
-  query.enableSort = true;
-  query.sortByAgeOnly = true;
-  query.ageAscending = true;
-  return query;
-}
+RoleListQueryParam LivingQuery() { return RoleSelectGeneralBox::CreateLivingQueryParam(/*ageAscending=*/true); }
 
 }  // namespace
 

@@ -105,6 +105,15 @@ RoleListQueryParam RoleSelectGeneralBox::CreateDefaultQueryParam() {
   return query;
 }
 
+RoleListQueryParam RoleSelectGeneralBox::CreateLivingQueryParam(bool ageAscending) {
+  RoleListQueryParam query;
+  query.isDead = false;
+  query.enableSort = true;
+  query.sortByAgeOnly = true;
+  query.ageAscending = ageAscending;
+  return query;
+}
+
 void RoleSelectGeneralBox::SetSelectedRoleId(RoleId roleId) {
   if (roleId == selectedRoleId_) return;
   selectedRoleId_ = roleId;

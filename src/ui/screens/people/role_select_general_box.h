@@ -30,6 +30,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   std::optional<RoleListQueryParam> GetQueryParam() const { return queryParam_; }
   static std::optional<RoleListQueryParam> CloneQueryParam(const RoleListQueryParam* source);
   static RoleListQueryParam CreateDefaultQueryParam();
+  // Everyone alive, of any clan, by age.
+  static RoleListQueryParam CreateLivingQueryParam(bool ageAscending);
 
   void SetSelectedRoleId(RoleId roleId);
   const std::vector<RoleId>& roleIdList() const { return roleIdList_; }

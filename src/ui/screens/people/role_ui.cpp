@@ -71,6 +71,20 @@ bool IsAnyResolved(std::span<const RoleId> ids) {
   return std::ranges::any_of(ids, [](RoleId id) { return FindRole(id) != nullptr; });
 }
 
+using TabButton = std::pair<ButtonPro*, Tab>;
+
+std::array<TabButton, 9> TabButtons(RoleUIView& view) {
+  return {{{&view.btnp子嗣, Tab::Son},
+           {&view.btnp兄弟, Tab::Brother},
+           {&view.btnp侧室, Tab::Concubine},
+           {&view.btnp朋友, Tab::Friend},
+           {&view.btnp仇敌, Tab::Enemy},
+           {&view.btnp暗侣, Tab::SecretLover},
+           {&view.btnp发小, Tab::ChildhoodFriend},
+           {&view.btnp金兰, Tab::JinLan},
+           {&view.btnp娃娃亲, Tab::ChildhoodBetrothal}}};
+}
+
 RoleInteractionComponent& Interactions() { return RoleManager::Instance().roleInteractionComponent(); }
 
 const cfg::FamilyLevel* FindFamilyLevelByConcubineCount(int count) {
@@ -98,15 +112,7 @@ void RoleUI::OnInit() {
   view.btnp血脉详情.OnClick([this] { OnBloodlineDetailClick(); });
   view.btnp空血脉.OnClick([this] { OnBloodlineDetailClick(); });
   view.btnp日志.OnClick([this] { OnHistoryClick(); });
-  const std::array<std::pair<ButtonPro*, Tab>, 9> tabs = {{{&view.btnp子嗣, Tab::Son},
-                                                           {&view.btnp兄弟, Tab::Brother},
-                                                           {&view.btnp侧室, Tab::Concubine},
-                                                           {&view.btnp朋友, Tab::Friend},
-                                                           {&view.btnp仇敌, Tab::Enemy},
-                                                           {&view.btnp暗侣, Tab::SecretLover},
-                                                           {&view.btnp发小, Tab::ChildhoodFriend},
-                                                           {&view.btnp金兰, Tab::JinLan},
-                                                           {&view.btnp娃娃亲, Tab::ChildhoodBetrothal}}};
+  const auto tabs = TabButtons(view);
   for (const auto& [button, tab] : tabs) button->OnClick([this, tab] { OnFamilyRelationTabClick(tab); });
   view.btnp问好行为.OnClick([this] { OnInteractionClick(RoleInteractionComponent::Greet); });
   view.btnp侮辱行为.OnClick([this] { OnInteractionClick(RoleInteractionComponent::Insult); });
@@ -413,15 +419,7 @@ void RoleUI::RefreshFamilyRelationTab() {
   view.btnp发小.SetText(role->isMale() ? "青梅" : "竹马");
   view.btnp金兰.SetText(role->isMale() ? "结义" : "金兰");
 
-  const std::array<std::pair<ButtonPro*, Tab>, 9> tabs = {{{&view.btnp子嗣, Tab::Son},
-                                                           {&view.btnp兄弟, Tab::Brother},
-                                                           {&view.btnp侧室, Tab::Concubine},
-                                                           {&view.btnp朋友, Tab::Friend},
-                                                           {&view.btnp仇敌, Tab::Enemy},
-                                                           {&view.btnp暗侣, Tab::SecretLover},
-                                                           {&view.btnp发小, Tab::ChildhoodFriend},
-                                                           {&view.btnp金兰, Tab::JinLan},
-                                                           {&view.btnp娃娃亲, Tab::ChildhoodBetrothal}}};
+  const auto tabs = TabButtons(view);
   // A hidden tab falls back to the children, without rewriting what the sheet was opened with.
   Tab shown = familyRelationTab_;
   for (const auto& [button, tab] : tabs) {
