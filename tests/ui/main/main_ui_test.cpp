@@ -10,6 +10,7 @@
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/hex_metrics.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
 #include "support/notify_recorder.h"
@@ -47,6 +48,16 @@ TEST_F(MainScreenTest, TheHeadShowsTheClanItsPurseAndWhatTheHouseholdLacks) {
   EXPECT_EQ(ShownCopper(), Copper());
   EXPECT_EQ(view.textp行动力.plainText(), std::to_string(RoleManager::Instance().ap()));
   EXPECT_THAT(view.textp家用漏洞.text(), testing::StartsWith("家用需要 <color=#B64E48>3</color> <sprite name="));
+}
+
+TEST_F(MainScreenTest, TheHouseholdHintNamesThreeShortfallsAtMost) {
+  const PlayingWorld world(*this);
+  RoleBasic& leader = *RoleManager::Instance().GetMyRole();
+  for (const int taste : {8017, 8015, 8018}) leader.AddTrait(taste);
+  main().RefreshHouseholdShortageHint();
+  const std::string hint = main().uiView().textp家用漏洞.text();
+  EXPECT_EQ(std::ranges::count(hint, '<') / 3, 3) << hint;
+  EXPECT_THAT(hint, testing::EndsWith("..."));
 }
 
 TEST_F(MainScreenTest, AManualSaveNeedsASlotAndTheMenuClosesBehindWhatItOpens) {
