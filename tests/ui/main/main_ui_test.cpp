@@ -123,6 +123,25 @@ TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {
   EXPECT_EQ(CurrentTurn(), 1);
 }
 
+TEST_F(MainScreenTest, ADoneMissionPaysOnceAndTheNextOneTakesItsPlace) {
+  const PlayingWorld world(*this);
+  const MainUIView& view = main().uiView();
+  EXPECT_EQ(view.textp任务名称.plainText(), "开垦一块水田");
+  Tap(UIDefines::MainUI, "btnp任务");
+  EXPECT_TRUE(IsShown<BuildMainUI>());
+
+  UIManager::Instance().Close<BuildMainUI>();
+  AddBuilding(&world.clan(), 3001000, {.cell = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::W)});
+  main().RefreshContent();
+  EXPECT_EQ(view.textp任务数量.plainText(), "(1/1)");
+  const int copper = Copper();
+  Tap(UIDefines::MainUI, "btnp任务");
+  EXPECT_EQ(Copper(), copper + 300);
+  EXPECT_EQ(view.textp任务名称.plainText(), "挖一口鱼塘");
+  Tap(UIDefines::MainUI, "btnp任务");
+  EXPECT_EQ(Copper(), copper + 300);
+}
+
 TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCounterAgain) {
   const PlayingWorld world(*this);
   RoleManager::Instance().SetAp(0);
