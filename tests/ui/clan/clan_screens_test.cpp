@@ -1,10 +1,14 @@
+#include "config/tables/tb_family_level.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/genealogy_book.h"
+#include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "support/new_world.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/employ_servant_ui.h"
@@ -122,6 +126,38 @@ TEST_F(ClanScreensTest, ServantHiringStopsAtWhatTheCopperPays) {
   Open<EmployServantUI>();
   Tap(Find(UIDefines::EmployServantUI, "btnp增加"));
   EXPECT_TRUE(SeesTip("铜币不足"));
+}
+
+TEST_F(ScreenTest, AnUnknownGenerationSlotContinuesTheSequence) {
+  Launch();
+  Family& clan = StartNewWorld({.generationChars = {"永", "嗣", "承", "宗", "德", "世", "泽", "长", "绵", "延"}});
+  Open<MyFamilyMainUI>();
+  EXPECT_TRUE(Sees("永") && Sees("延"));
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp不存在汉字", 0));
+  ASSERT_TRUE(UIManager::Instance().IsUIShow(UIDefines::GenerationNameEditUI));
+  Tap(Find(UIDefines::GenerationNameEditUI, "btnp确定"));
+  const GenealogyBook* book = GenealogyManager::Instance().Get(clan.officialGenealogyId());
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->generationChars().size(), 20u);
+  EXPECT_TRUE(Sees(book->generationChars()[10]));
+}
+
+TEST(ClanOverviewRules, GenerationRowsGrowWithTheGenerations) {
+  for (const auto& [maxIndex, slots] : {std::pair{16, 20}, {17, 30}, {26, 30}, {27, 40}}) {
+    EXPECT_EQ(MyFamilyMainUI::ResolveGenerationSlotCount(maxIndex), slots) << maxIndex;
+  }
+}
+
+TEST(ClanOverviewRules, ThePreviewNamesWhatTheNextLevelChanges) {
+  cfg::FamilyLevel current{.Id = 1, .Name = "布衣", .KejuLimit = 1, .MaxConcubineCount = 2};
+  cfg::FamilyLevel next = current;
+  next.Name = "寒门";
+  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "突破至「寒门」");
+  next.MaxConcubineCount = 1;
+  next.KejuLimit = 3;
+  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "科举名额+2#n侧室上限-1");
+  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(nullptr, &next), "科举名额+3#n侧室上限+1#n仆家上限0");
+  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, nullptr), "—");
 }
 
 }  // namespace
