@@ -144,6 +144,26 @@ TEST_F(LifeCycleTest, TheBondDecidesAChildsFatherAndStanding) {
   EXPECT_EQ(fatherless.surname(), "李");
 }
 
+// A widow's child is still her husband's: his name, his book and his clan, whichever form their marriage took.
+TEST_F(LifeCycleTest, AChildBornAfterItsFathersDeathFollowsTheirMarriage) {
+  for (const MarriageForm form : {MarriageForm::TakeWife, MarriageForm::Uxorilocal}) {
+    const bool husbandStays = form == MarriageForm::TakeWife;
+    RoleBasic& stays = Member({.male = husbandStays});
+    RoleBasic& joins = AddPerson({.male = !husbandStays, .surname = "孔"});
+    RoleBasic& husband = husbandStays ? stays : joins;
+    RoleBasic& wife = husbandStays ? joins : stays;
+    Wed(husband, wife, form);
+    RoleConceptionComponent::ApplyConception(wife, husband.id(), ConceptionBond::Primary);
+    Kill(husband);
+    RoleBirthComponent::GiveBirth(wife);
+
+    const RoleBasic& child = *roles.GetRole(wife.sonIdList().back());
+    EXPECT_EQ(child.surname(), stays.surname()) << static_cast<int>(form);
+    EXPECT_EQ(child.genealogyId(), clan->officialGenealogyId()) << static_cast<int>(form);
+    EXPECT_EQ(child.familyId(), clan->familyId()) << static_cast<int>(form);
+  }
+}
+
 TEST_F(LifeCycleTest, BlessedTwinsBothGetABloodlineAndAnEmptyTableEndsThePregnancy) {
   RoleBasic &father = Member(), &mother = Member({.male = false});
   Wed(father, mother);

@@ -34,6 +34,17 @@ struct Parentage {
 
 RoleId IdOf(const RoleBasic* role) { return role != nullptr ? role->id() : 0; }
 
+// The form of the mother's last marriage to the father, ended or not: a child born after his death is his still.
+MarriageForm LastMarriageForm(const RoleBasic& mother, const RoleBasic& father) {
+  const auto& records = mother.partnerList();
+  for (auto record = records.rbegin(); record != records.rend(); ++record) {
+    if (record->partner_id() == father.id() && GenealogyRules::IsPrimaryTier(record->partner_tier())) {
+      return GenealogyRules::DeriveMarriageForm(mother.isMale(), record->partner_tier());
+    }
+  }
+  return MarriageForm::None;
+}
+
 Parentage ResolveParentage(RoleBasic& mother) {
   const RoleManager& roles = RoleManager::Instance();
   const RoleId namedFatherId = mother.conceptionBabyFather();
@@ -42,8 +53,10 @@ Parentage ResolveParentage(RoleBasic& mother) {
   line.realFather = roles.GetRole(mother.conceptionBabyRealFather());
   if (line.realFather == nullptr) line.realFather = line.nominalFather;
 
-  if (line.nominalFather != nullptr)
+  if (line.nominalFather != nullptr) {
     line.form = GenealogyRules::GetActivePrimaryMarriageForm(&mother, line.nominalFather);
+    if (line.form == MarriageForm::None) line.form = LastMarriageForm(mother, *line.nominalFather);
+  }
   line.familyId = GenealogyRules::ResolveChildSocialFamilyId(line.nominalFather, &mother, line.form);
   line.genealogyId = GenealogyRules::ResolveChildGenealogyId(line.nominalFather, &mother, line.form);
   return line;
