@@ -218,6 +218,17 @@ TEST_F(SuccessionTest, TheYearOutlastsEveryClan) {
   ExpectGameOver("家族已无在世直系血脉成员");
 }
 
+TEST_F(SuccessionTest, AChildBornLaterInTheYearOfItsFathersDeathCarriesTheLineOn) {
+  RoleBasic& father = LeaderOf(player);
+  AdvanceYear([&] {
+    Kill(father);
+    AddClanMember(player, {.age = 0, .parent = &father});
+  });
+  EXPECT_FALSE(player.IsDestroyed());
+  FamilySuccessionManager::OnCloudEndExpend();
+  EXPECT_EQ(OpenTitle(), "族长离世");
+}
+
 TEST_F(SuccessionTest, LoadingForgetsAnOpenQuestion) {
   AddClanMember(player);
   Kill(LeaderOf(player));

@@ -149,6 +149,9 @@ void ProcessPlayerFamily(Family& family) {
   RoleBasic* child = EldestLivingChildOfLeader(family);
   if (child != nullptr && child->familyId() == family.familyId()) {
     FamilyProtocol::InstallPlayerLeader(family, *child);
+  } else if (IsYearAdvancing()) {
+    // A child may yet be born to the line this year; the sweep after it decides.
+    return;
   } else if (child != nullptr && !LivesInStandingClan(*child)) {
     EndGame(family, kNoClanLeftText);
   } else if (!TryExecuteAnnexation(family, child)) {
