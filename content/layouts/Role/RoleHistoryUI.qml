@@ -24,9 +24,17 @@ PaperScreen {
     closeButton.objectName: "btnpClose"
 
     Card { anchors.fill: parent }
+    Heading {
+        objectName: "textp姓名"
+        y: 36
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.wood
+    }
+    Divider { x: 60; y: 104; width: parent.width - 120 }
     ScrollArea {
         objectName: "scroll历史"
-        anchors { fill: parent; margins: 40 }
+        anchors { fill: parent; margins: 40; topMargin: 124 }
 
         Column {
             width: parent.width

@@ -1,5 +1,7 @@
 #include "ui/screens/people/role_history_ui.h"
 
+#include <fmt/format.h>
+
 #include "core/notify_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/role_basic.h"
@@ -33,6 +35,9 @@ void RoleHistoryUI::RefreshContent() {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId_);
   if (role == nullptr) return;
   auto& view = uiView();
+  const std::string age =
+      fmt::format(role->isDead() ? fmt::runtime("享年{}岁") : fmt::runtime("年方{}岁"), role->yearAge());
+  view.textp姓名.SetText(role->fullName() + "  ·  " + age);
   const AtlasBinder atlas = view.atlasBinder();
   const std::vector<RoleChronicleData> chronicleList = role->chronicleDatas();
   view.goRoleHistoryBox.StartRender();
