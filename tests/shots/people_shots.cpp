@@ -2,11 +2,13 @@
 
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "support/test_people.h"
 #include "ui/screens/people/bloodline_main_ui.h"
 #include "ui/screens/people/role_appearance_ui.h"
 #include "ui/screens/people/role_global_focus_ui.h"
@@ -64,6 +66,23 @@ SHOT(RoleInteractionToastUI) {
   StartNewWorld();
   ui.Open<RoleUI>({.roleId = WellConnectedPerson().id()});
   ui.Tap(UIDefines::RoleUI, "btnp更多行为");
+}
+
+// A man who married again after his wife died: two spouses to switch between.
+SHOT(RoleUIRemarried) {
+  Family& clan = StartNewWorld();
+  RoleBasic& person = WellConnectedPerson();
+  RoleBasic& second =
+      AddPerson({.male = !person.isMale(), .age = person.yearAge() + 2, .family = clan.familyId(), .name = "守义"});
+  *second.MainInfo().mutable_avatar() =
+      AvatarUtils::RandomAvatar(second.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female);
+  if (const RoleBasic* first = RoleManager::Instance().GetRole(person.GetCurPrimaryPartnerId())) {
+    RoleManager::Instance().GetRole(first->id())->SetDeath();
+  }
+  person.SetPrimaryPartner(second.id(), MarriageForm::TakeWife, second.familyId());
+  second.SetPrimaryPartner(person.id(), MarriageForm::TakeWife, person.familyId());
+  person.SetDeath();
+  ui.Open<RoleUI>({.roleId = person.id()});
 }
 
 SHOT(RoleUILeader) {
