@@ -1,5 +1,6 @@
 #include "ui/screens/people/role_ui.h"
 #include "config/tables/tb_concubine_main.h"
+#include "config/tables/tb_role_attr.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/role_basic.h"
@@ -11,6 +12,7 @@
 #include "support/ui/screen_test.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
+#include "views/role_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -131,6 +133,17 @@ TEST_F(RoleUITest, LockedConcubineSeatsOpenInTurn) {
   TapText("纳侧室");
   EXPECT_TRUE(SeesTip("预览中，暂不可交互"));
   EXPECT_FALSE(Sees("问好"));
+}
+
+TEST_F(RoleUITest, RowsThatTheTablesLackLeaveNoCell) {
+  SetRows<cfg::TbRoleAttr>({{.Id = 1, .Type = cfg::AttrType::礼, .Name = "礼", .Desc = "礼者，天地之序也"}});
+  leader_->bloodline().add_bloodline_id_list(999);
+  RoleUI& sheet = Open<RoleUI>({.roleId = leader_->id()});
+  EXPECT_TRUE(sheet.uiView().btnp礼.activeInHierarchy());
+  EXPECT_FALSE(sheet.uiView().btnp数.activeInHierarchy());
+  EXPECT_EQ(sheet.uiView().goRoleBloodlineBox.usedCount(), 0);
+  Tap(sheet.uiView().btnp礼);
+  EXPECT_TRUE(SeesTip("礼者，天地之序也，经验: 0 / 9"));
 }
 
 TEST_F(RoleUITest, TheMenuRunsAnInteractionAfterClosingItself) {
