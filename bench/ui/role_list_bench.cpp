@@ -48,6 +48,7 @@ struct Timings {
   double openMs = 0;
   double sortMs = 0;
   double rowsMade = 0;
+  double queryMs = 0;
 };
 
 // Opens the world list on the whole living world, sorts it by an art and back, and scrolls it.
@@ -71,6 +72,11 @@ Timings Measure(TapDriver& ui) {
   ui.Step();
   ui.host().Render();
   timings.sortMs = MillisecondsSince(start) / 2;
+  RoleListQueryParam byRites = *list.GetQueryParam();
+  byRites.sortByAgeOnly = false;
+  start = Clock::now();
+  benchmark::DoNotOptimize(RoleListQuery::Find(byRites));
+  timings.queryMs = MillisecondsSince(start);
 
   engine::ScrollList& rows = list.sv角色.scrollView();
   for (int frame = 0; frame < kScrollFrames; ++frame) {
@@ -96,6 +102,7 @@ void WorldRoleList(benchmark::State& state) {
     large.openMs += once.openMs;
     large.sortMs += once.sortMs;
     large.rowsMade = once.rowsMade;
+    large.queryMs += once.queryMs;
   }
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["people"] = static_cast<double>(RoleManager::Instance().GetAliveRoles().size());
@@ -104,6 +111,7 @@ void WorldRoleList(benchmark::State& state) {
   state.counters["open_ratio"] = large.openMs / iterations / small.openMs;
   state.counters["sort_ratio"] = large.sortMs / iterations / small.sortMs;
   state.counters["rows_made"] = large.rowsMade;
+  state.counters["query_ms"] = large.queryMs / iterations;
 }
 BENCHMARK(WorldRoleList)->Iterations(5)->Unit(benchmark::kMillisecond);
 
