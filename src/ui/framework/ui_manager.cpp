@@ -47,12 +47,14 @@ void UIManager::Close(UIDefines define) {
   if (UICtrl* ctrl = GetUI(define)) ctrl->Close();
 }
 
-void UIManager::CloseAll() {
+void UIManager::CloseAllExcept(std::span<const UIDefines> kept) {
   // Hidden screens go first: otherwise they would come back when their cover closes.
   for (UICtrl* ctrl : OpenRoots(nullptr)) {
-    if (IsOpenRoot(*ctrl) && !ctrl->IsShow()) ctrl->CloseRoot();
+    if (IsOpenRoot(*ctrl) && !ctrl->IsShow() && !IsAllowedRootUiType(ctrl->uiDefine(), kept)) ctrl->CloseRoot();
   }
-  for (size_t i = 0, count = uiSet_.size(); i < count; ++i) uiSet_[i]->Close();
+  for (size_t i = 0, count = uiSet_.size(); i < count; ++i) {
+    if (!IsAllowedRootUiType(uiSet_[i]->uiDefine(), kept)) uiSet_[i]->Close();
+  }
 }
 
 UICtrl* UIManager::GetUI(UIDefines define) const {

@@ -32,7 +32,8 @@ class UIManager : public Singleton<UIManager> {
     Close(ScreenTraits<T>::kId);
   }
   void Close(UIDefines define);
-  void CloseAll();
+  void CloseAll() { CloseAllExcept({}); }
+  void CloseAllExcept(std::span<const UIDefines> kept);
 
   // Nothing before the screen was first shown; its view exists once IsAssetInit().
   template <typename T>

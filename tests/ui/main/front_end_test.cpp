@@ -14,7 +14,9 @@
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
+#include "persistence/save_data_migration.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
@@ -154,6 +156,16 @@ TEST_F(FrontEndTest, AWorldThatCannotBeBuiltReturnsToTheMenuAndSavesNothing) {
   EXPECT_FALSE(SaveSlotManager::Instance().GetAllSlots()[2].has_value());
 }
 
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 TEST_F(FrontEndTest, ABrokenSlotGivesItsTipAndLeavesTheOthersPlayable) {
   PlayOpening(Choices("沈", "清和"), 1);
   WaitForGame();
@@ -163,25 +175,50 @@ TEST_F(FrontEndTest, ABrokenSlotGivesItsTipAndLeavesTheOthersPlayable) {
   BackToMenu();
 
   const auto file = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(1));
-  for (const std::string& bytes : {std::string(), std::string("\x08\x96\x01 not a save at all", 20)}) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  const std::string good = ReadBytes(file);
+  auto newer = SaveUtils::LoadFromFile<msg::GameMainData>(file);
+  ASSERT_TRUE(newer.has_value());
+  newer->mutable_save_migration_module()->set_data_version(SaveDataMigration::CurrentDataVersion + 1);
+  struct Case {
+    std::string bytes;
+    std::string_view tip;
+  };
+  const std::vector<Case> cases{
+      {good.substr(0, good.size() / 2), "游戏加载失败"},
+      {"", "游戏加载失败"},
+      {std::string("\x08\x96\x01 not a save at all", 20), "游戏加载失败"},
+      {newer->SerializeAsString(), "高于当前支持的"},
+  };
+  for (const Case& each : cases) {
+    WriteBytes(file, each.bytes);
     const LogCapture log;
     TapText("读取存档");
     Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
     WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
     Step(3);
-    EXPECT_TRUE(Sees("存档加载失败，已返回主菜单"));
+    EXPECT_TRUE(Sees(each.tip)) << each.tip;
+    WaitUntil([this] { return Sees("存档加载失败，已返回主菜单"); }, 5);
     EXPECT_FALSE(LoadManager::Instance().isInGame());
     EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 0);
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
-    Wait(3);  // The tip fades.
+    EXPECT_EQ(ReadBytes(file), each.bytes);
+    Wait(3);  // The tips fade.
   }
 
   TapText("读取存档");
   Tap(UIDefines::SaveSlotUI, "btnp读取", 1);
   WaitForGame();
   EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "韩");
+}
+
+TEST_F(FrontEndTest, ASlotWithAFileButNoSummaryShowsWhatIsUnknown) {
+  WriteBytes(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(10)), "stray");
+  Open<SaveSlotUI>();
+  EXPECT_TRUE(Sees("读取存档"));
+  EXPECT_TRUE(Sees("存档十"));
+  for (const char* words : {"未知", "—", "本机保存：保存时间未知", "版本未知"}) EXPECT_TRUE(Sees(words)) << words;
+  EXPECT_FALSE(dynamic_cast<ButtonPro&>(Find(UIDefines::SaveSlotUI, "btnp读取", 0)).interactable());
+  EXPECT_ANY_THROW(Find(UIDefines::SaveSlotUI, "btnp删除本机", 0)) << "no management without its switch";
+  EXPECT_FALSE(Sees("登录 TapTap 后可查看云端备份"));
 }
 
 TEST_F(FrontEndTest, LoadingMovesOnlyForwardAndKeepsThePlayersOwnSettings) {

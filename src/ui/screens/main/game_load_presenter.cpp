@@ -1,5 +1,7 @@
 #include "ui/screens/main/game_load_presenter.h"
 
+#include <array>
+
 #include "engine/asset_engine.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/newgame/load_manager.h"
@@ -29,7 +31,11 @@ void GameLoadPresenter::HideStartBackground() { UIEngine::Instance().gameStartBg
 
 void GameLoadPresenter::CloseOpeningStory() { UIManager::Instance().Close<OpeningBlackUI>(); }
 
-void GameLoadPresenter::CloseAllScreens() { UIManager::Instance().CloseAll(); }
+// A tip that says why the load failed must outlive the game's screens.
+void GameLoadPresenter::CloseAllScreens() {
+  static constexpr std::array kTips{UIDefines::TipsUI};
+  UIManager::Instance().CloseAllExcept(kTips);
+}
 
 void GameLoadPresenter::ShowMainMenu() { UIManager::Instance().Show<MainMenuUI>(); }
 
