@@ -11,7 +11,7 @@ UILink {
     TextPro {
         objectName: "textp内容"
         x: 80
-        y: 220
+        y: 320
         width: parent.width - 2 * x
         color: Theme.paper
         lineHeight: 1.5

@@ -1,5 +1,6 @@
 #include "ui/screens/main/opening_black_ui.h"
 
+#include "base/frame_clock.h"
 #include "base/text.h"
 #include "core/notify_manager.h"
 #include "ui/screens/main/save_slot_ui.h"
@@ -68,14 +69,20 @@ bool OpeningBlackUI::IsMale() const {
   return saveData_ && saveData_->avatarComponent && saveData_->avatarComponent->avatar_index() == kMaleAvatarIndex;
 }
 
+// Frames do not fall on the interval, so the characters follow the time that has passed.
 Routine OpeningBlackUI::TypewriterRoutine(std::string text) {
+  const std::vector<std::string> characters = Utf8Characters(text);
+  const double start = FrameClock::time();
   std::string shown;
   uiView().textp内容.SetText(shown);
-  for (const std::string& character : Utf8Characters(text)) {
-    shown += character;
+  for (size_t typed = 0; typed < characters.size();) {
+    // The first appears at once, and each next one an interval later.
+    const auto due = static_cast<size_t>((FrameClock::time() - start) / TYPEWRITER_CHAR_INTERVAL) + 1;
+    for (; typed < std::min(due, characters.size()); ++typed) shown += characters[typed];
     uiView().textp内容.SetText(shown);
-    co_await WaitSeconds(TYPEWRITER_CHAR_INTERVAL);
+    co_await NextFrame();
   }
+  co_await WaitSeconds(TYPEWRITER_CHAR_INTERVAL);
   typewriterHandle_ = {};
   CompleteText();
 }
