@@ -15,20 +15,14 @@
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_select2_ui.h"
 #include "ui/screens/people/role_select_filter_ui.h"
+#include "ui/screens/people/role_select_general_box.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 
 namespace qelmara {
 namespace {
 
-RoleListQueryParam LivingQuery() {
-  RoleListQueryParam query;
-  query.isDead = false;
-  query.enableSort = true;
-  query.sortByAgeOnly = true;
-  query.ageAscending = false;
-  return query;
-}
+RoleListQueryParam LivingQuery() { return RoleSelectGeneralBox::CreateLivingQueryParam(/*ageAscending=*/false); }
 
 // Someone of the world with a spouse, children and much written about them.
 RoleBasic& WellConnectedPerson() {

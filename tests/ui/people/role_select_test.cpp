@@ -33,12 +33,8 @@ class RoleSelectTest : public ScreenTest {
   }
 
   RoleListQueryParam ClanQuery() const {
-    RoleListQueryParam query;
+    RoleListQueryParam query = RoleSelectGeneralBox::CreateLivingQueryParam(/*ageAscending=*/false);
     query.familyId = clan_->familyId();
-    query.isDead = false;
-    query.enableSort = true;
-    query.sortByAgeOnly = true;
-    query.ageAscending = false;
     return query;
   }
 
