@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "app/rules/local_platform.h"
+#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
 #include "core/scene_values.h"
@@ -219,6 +220,49 @@ TEST_F(FrontEndTest, ASlotWithAFileButNoSummaryShowsWhatIsUnknown) {
   EXPECT_FALSE(dynamic_cast<ButtonPro&>(Find(UIDefines::SaveSlotUI, "btnp读取", 0)).interactable());
   EXPECT_ANY_THROW(Find(UIDefines::SaveSlotUI, "btnp删除本机", 0)) << "no management without its switch";
   EXPECT_FALSE(Sees("登录 TapTap 后可查看云端备份"));
+}
+
+// A yearly step that breaks.
+class BrokenYear : public IGameTurn {
+ public:
+  void GameTurnEnd() override { throw std::runtime_error("a broken harvest"); }
+  void GameTurnStart() override {}
+};
+
+TEST_F(FrontEndTest, AYearWhoseStepThrowsLeavesForTheMenuAndSavesNothing) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  const std::string saved = ReadBytes(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(1)));
+  BrokenYear broken;
+  GameTurnManager::Instance().Init({&broken});
+
+  const LogCapture log;
+  LoadManager::Instance().NextTurnOrLeave();
+  WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
+  WaitUntil([this] { return Sees("本年推进出错，已返回主菜单，进度停在上次保存"); }, 5);
+  EXPECT_TRUE(log.Has("a broken harvest"));
+  EXPECT_EQ(CurrentTurn(), 1);
+  EXPECT_EQ(SaveManager::Instance().curPlaySaveSlotIndex, 0);
+  EXPECT_EQ(ReadBytes(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(1))), saved);
+}
+
+TEST_F(FrontEndTest, SaveModeWritesAnEmptySlotAtOnceAndAsksBeforeOverwriting) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  Open<SaveSlotUI>({.saveSlotState = SaveSlotState::Save});
+  EXPECT_TRUE(Sees("保存游戏"));
+  Tap(UIDefines::SaveSlotUI, "btnp保存", 0);  // Slot two, the first empty one.
+  EXPECT_FALSE(IsShown<SaveSlotUI>());
+  EXPECT_EQ(SaveSlotManager::Instance().GetAllSlots()[1]->family_name(), "沈");
+
+  Open<SaveSlotUI>({.saveSlotState = SaveSlotState::Save});
+  Tap(UIDefines::SaveSlotUI, "btnp覆盖", 0);
+  EXPECT_TRUE(Sees("是否替换该槽当前的本机进度？"));
+  TapText("取消");
+  EXPECT_TRUE(IsShown<SaveSlotUI>());
+  Tap(UIDefines::SaveSlotUI, "btnp覆盖", 0);
+  TapText("覆盖保存");
+  EXPECT_FALSE(IsShown<SaveSlotUI>());
 }
 
 TEST_F(FrontEndTest, LoadingMovesOnlyForwardAndKeepsThePlayersOwnSettings) {
