@@ -332,7 +332,8 @@ Routine MainUI_GainComponent::PlayBatchHarvestPresentation(std::vector<BatchFlyS
   }
   if (*remaining >= 1) {
     const double deadline = FrameClock::realTime() + BatchFlyWaitTimeoutSeconds;
-    co_await WaitUntil([remaining, deadline] { return *remaining <= 0 || FrameClock::realTime() >= deadline; });
+    const auto isOver = [remaining, deadline] { return *remaining <= 0 || FrameClock::realTime() >= deadline; };
+    co_await WaitUntil(isOver);
     if (*remaining > 0) {
       LogWarning("[MainUI_Gain] 批量产业飞行超时（剩 {}/{}），强制结束表现以免卡住跨年。", *remaining, playable);
       MoneyFlyUI::StopAll();

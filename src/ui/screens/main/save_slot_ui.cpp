@@ -308,7 +308,8 @@ Routine SaveSlotUI::RefreshCloudSlotsAsync() {
   RefreshContent();
 
   const Pending<TapTapCloudSaveService::CloudSlots> pending = cloud.GetSlotsAsync(session);
-  co_await WaitUntil([pending] { return pending.isDone(); });
+  const auto isDone = [pending] { return pending.isDone(); };
+  co_await WaitUntil(isDone);
   try {
     TapTapCloudSaveService::CloudSlots slots = pending.Get();
     if (isCurrent()) cloudSlots_ = std::move(slots);
@@ -341,7 +342,8 @@ Routine SaveSlotUI::RunManagementAction(int slot, std::optional<CloudSlotInfo> e
   auto& cloud = TapTapCloudSaveService::Instance();
   const Pending<> pending =
       restore ? cloud.RestoreSlotAsync(session, *expected) : cloud.DeleteLocalSlotAsync(session, slot);
-  co_await WaitUntil([pending] { return pending.isDone(); });
+  const auto isDone = [pending] { return pending.isDone(); };
+  co_await WaitUntil(isDone);
   std::string tip;
   try {
     pending.Get();
