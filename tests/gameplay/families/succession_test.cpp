@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/frame_clock.h"
+#include "config/tables/tb_build_main.h"
 #include "config/tables/tb_family_border_color.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_basic.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/roles/role_manager.h"
@@ -9,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/succession_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_estate.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -104,6 +108,16 @@ TEST_F(SuccessionTest, ASideBranchFoundsANewClanOnTheOldEstate) {
   ASSERT_EQ(screens.changes.size(), 1u);
   EXPECT_EQ(screens.changes[0].oldFamilySurname, "王");
   EXPECT_EQ(screens.changes[0].centerPos, home);
+}
+
+// The saved mansion shows the rank, as a load would make it.
+TEST_F(SuccessionTest, TheNewLinesMansionShowsItsRank) {
+  AddRows<cfg::TbBuildMain>({{.Id = GlobalDefines::BUILD_POOR_HOUSE_ID, .BuildType = cfg::BuildType::家族宅邸}});
+  const BuildBasic& mansion =
+      AddBuilding(&rival, GlobalDefines::BUILD_POOR_HOUSE_ID, {.level = 5, .cell = rival.centerPos()});
+  AddClanMember(rival, {.mainLine = false});
+  Kill(LeaderOf(rival));
+  EXPECT_EQ(mansion.level(), 2);
 }
 
 TEST_F(SuccessionTest, AClanWithNobodyLeftFalls) {

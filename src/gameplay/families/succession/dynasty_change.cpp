@@ -114,6 +114,8 @@ TheClanChangeUIParam DynastyChange::ExecutePathB(Family& oldFamily, RoleBasic& n
   const HeirRules::Roles survivors = HeirRules::CollectAllAliveMembers(oldFamily);
   Family& newFamily = RegisterNewLine(oldFamily, newLeader);
   ClaimBuildings(newFamily);
+  // The mansion comes down to the new line's rank, as a load would bring it.
+  FamilyManager::Instance().SyncFamilyMansionAppearance(newFamily, newFamily.level(), true);
   NpcClanDevelopmentPass::InitAspirationIfNeeded(&newFamily);
   for (RoleBasic* survivor : survivors) survivor->SetFamily(newFamily.familyId());
 
