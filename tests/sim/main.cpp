@@ -5,11 +5,14 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "gameplay/roles/role_basic.h"
+#include "messages/role.h"
 
 #include "base/frame_clock.h"
 #include "base/log.h"
@@ -174,19 +177,30 @@ class Simulation {
     Print(rulesMs, digest.value_or(SlotDigest{}));
   }
 
-  // What is saved and loaded again must save the same.
+  // What is saved and loaded again must save the same. When it does not, the two are left in the data folder as
+  // text, to be compared.
   void Reload() {
     SaveManager& saves = SaveManager::Instance();
     if (!saves.SaveGame(kSlot, false)) return Fail("the save before the reload failed");
     const std::optional<SlotDigest> before = DigestSlot();
+    const std::optional<std::string> beforeText = SlotAsText();
     if (!saves.LoadGame(kSlot)) return Fail("the reload failed");
     Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
     if (!saves.SaveGame(kSlot, false)) return Fail("the save after the reload failed");
     const std::optional<SlotDigest> after = DigestSlot();
-    if (!before || !after || before->digest != after->digest) {
-      Fail(fmt::format("the reload changed the digest from {} to {}", before ? before->digest : "-",
-                       after ? after->digest : "-"));
+    if (before && after && before->digest == after->digest) return;
+    Fail(fmt::format("the reload changed the digest from {} to {}", before ? before->digest : "-",
+                     after ? after->digest : "-"));
+    if (options_.dataDir && beforeText) {
+      ReplaceFile(*options_.dataDir / "reload_before.json", *beforeText);
+      ReplaceFile(*options_.dataDir / "reload_after.json", SlotAsText().value_or(""));
     }
+  }
+
+  static std::optional<std::string> SlotAsText() {
+    const std::optional<std::string> bytes = ReadFile(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot)));
+    if (!bytes) return std::nullopt;
+    return SaveUtils::SerializeToJson(SaveUtils::DeserializeFromBytes<msg::GameMainData>(*bytes));
   }
 
   void CheckYear() {

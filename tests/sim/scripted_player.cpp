@@ -17,6 +17,8 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/config_utils.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -29,6 +31,7 @@
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/affair_module.h"
 #include "sim/sim_presenter.h"
 
 namespace qelmara {
@@ -70,8 +73,10 @@ ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
-  for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::Harvest, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
-                                         &ScriptedPlayer::Marry, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
+  for (void (ScriptedPlayer::*step)() :
+       {&ScriptedPlayer::Harvest, &ScriptedPlayer::Staff, &ScriptedPlayer::Work, &ScriptedPlayer::Marry,
+        &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::FulfilOrders,
+        &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -143,29 +148,13 @@ void ScriptedPlayer::BuyLand() {
 
 void ScriptedPlayer::Marry() {
   const Family* family = MyFamily();
-  MarryManager& marriage = MarryManager::Instance();
   for (const RoleBasic* role : LivingAdults(*family)) {
     if (!role->CanPrimaryMarry() || role->yearAge() > 40) continue;
-    if (marriage.GetLastMatchmakingTimesCurTurn() <= 0) return;
+    if (MarryManager::Instance().GetLastMatchmakingTimesCurTurn() <= 0) return;
     const RoleId roleId = role->id();
     if (!MatchmakingRoads::StartCommonerMatchmaking(roleId)) return;
-    SpouseSelection selection;
-    selection.Open(false, 0);
-    NextTap();
-    const auto& candidates = marriage.matchMarryContext().matchInfoList();
-    if (candidates.empty()) continue;
-    const MarryMatchInfoPtr candidate =
-        *std::max_element(candidates.begin(), candidates.end(),
-                          [](const auto& a, const auto& b) { return a->successRate < b->successRate; });
-    // The cheapest matchmaker that the purse allows.
-    const cfg::MatchmakerMain* matchmaker = nullptr;
-    for (const cfg::MatchmakerMain& row : Table<cfg::TbMatchmakerMain>().DataList()) {
-      if (matchmaker == nullptr || row.Price.Count < matchmaker->Price.Count) matchmaker = &row;
-    }
-    if (matchmaker == nullptr || Copper() < matchmaker->Price.Count + kReserve) return;
-    if (!MatchmakerCourtship::TryHire(*matchmaker)) return;
     pendingMatch_ = nullptr;
-    if (!MatchmakerCourtship::ReadyMatch(*matchmaker, candidate) || pendingMatch_ == nullptr) continue;
+    if (!CourtLikeliestCandidate() || pendingMatch_ == nullptr) continue;
     NextTap();
     const cfg::MarryTier* tier = nullptr;
     for (const cfg::MarryTier& row : Table<cfg::TbMarryTier>().DataList()) {
@@ -175,6 +164,49 @@ void ScriptedPlayer::Marry() {
     screens_.AnswerDialogs();
     NextTap();
   }
+}
+
+void ScriptedPlayer::TakeConcubineForAnHeir() {
+  const Family* family = MyFamily();
+  const RoleBasic* leader = RoleManager::Instance().GetAliveRole(family->leaderId());
+  if (leader == nullptr || !leader->IsMarry() || leader->HasChildren() || leader->yearAge() < 25) return;
+  if (!leader->CanTakeConcubine() || !leader->HasEmptyConcubineSlot()) return;
+  if (MarryManager::Instance().GetLastMatchmakingTimesCurTurn() <= 0) return;
+  if (MarryProtocol::StartConcubineMatchmaking(leader->id())) CourtLikeliestCandidate();
+}
+
+bool ScriptedPlayer::CourtLikeliestCandidate() {
+  SpouseSelection selection;
+  selection.Open(false, 0);
+  NextTap();
+  const auto& candidates = MarryManager::Instance().matchMarryContext().matchInfoList();
+  if (candidates.empty()) return false;
+  const MarryMatchInfoPtr candidate =
+      *std::max_element(candidates.begin(), candidates.end(),
+                        [](const auto& a, const auto& b) { return a->successRate < b->successRate; });
+  const cfg::MatchmakerMain* matchmaker = nullptr;
+  for (const cfg::MatchmakerMain& row : Table<cfg::TbMatchmakerMain>().DataList()) {
+    if (matchmaker == nullptr || row.Price.Count < matchmaker->Price.Count) matchmaker = &row;
+  }
+  if (matchmaker == nullptr || Copper() < matchmaker->Price.Count + kReserve) return false;
+  if (!MatchmakerCourtship::TryHire(*matchmaker)) return false;
+  return MatchmakerCourtship::ReadyMatch(*matchmaker, candidate);
+}
+
+void ScriptedPlayer::FulfilOrders() {
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return;
+  std::vector<int> ids;
+  for (const auto& order : *orders) ids.push_back(order.instance_id());
+  for (const int id : ids) {
+    IndustryOrderProtocol::TryCompleteFromUI(id);
+    screens_.AnswerDialogs();
+    NextTap();
+  }
+}
+
+void ScriptedPlayer::Rise() {
+  if (FamilyManager::Instance().CanBreakthroughLevel()) FamilyProtocol::ConfirmFamilyLevelBreakthrough();
 }
 
 void ScriptedPlayer::ShowMarryUI(MarryMatchInfoPtr matchInfo, int) { pendingMatch_ = std::move(matchInfo); }

@@ -8,7 +8,7 @@ class SimPresenter;
 
 // Plays the player's side of a year through the commands that the screens call, as a careful player would:
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds and buys land when money allows, and
-// finds a match for those of age.
+// finds a match for those of age, takes a concubine when the line has no heir, and raises the clan's rank.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
@@ -35,6 +35,11 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Build();
   void BuyLand();
   void Marry();
+  void TakeConcubineForAnHeir();
+  void Rise();
+  void FulfilOrders();
+  // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun. True on a match.
+  bool CourtLikeliestCandidate();
 
   SimPresenter& screens_;
   MarryMatchInfoPtr pendingMatch_;
