@@ -43,6 +43,9 @@ if(TARGET qelmara-sim)
     add_test(NAME LongPlay.Seed${seed} COMMAND qelmara-sim --seed ${seed} --years 60)
     set_tests_properties(LongPlay.Seed${seed} PROPERTIES LABELS sim TIMEOUT 600)
   endforeach()
+  # Every year is saved, loaded and saved again, and must come out the same.
+  add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 60 --reload-every 1)
+  set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600)
 endif()
 qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_test_pch
   LINKS benchmark::benchmark_main qelmara_ui_test_support)
