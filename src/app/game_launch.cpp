@@ -18,6 +18,7 @@
 #include "engine/layouts.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
+#include "gameplay/marriage/marriage_presenter.h"
 #include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
@@ -30,6 +31,7 @@
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/people/marriage/marriage_screen_presenter.h"
 #include "ui/screens/popups/notify_presenter.h"
 
 namespace qelmara {
@@ -71,6 +73,7 @@ void GameLaunch::OnCreated() {
   UIEngine::Instance().gameStartBg().SetActive(true);
   NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
   LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
+  SetMarriagePresenter(&MarriageScreenPresenter::Instance());
   WireConsole();
   TapTapCloudSaveService::Instance().SetIsInGame([] {
     const LoadManager& loads = LoadManager::Instance();

@@ -9,8 +9,8 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/attach/ui_attach.h"
-#include "ui/screens/people/role_concubine_select_ui.h"
-#include "ui/screens/people/role_marry_select_ui.h"
+#include "ui/screens/people/marriage/role_concubine_select_ui.h"
+#include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "views/role_interaction_toast_ui_view.h"
 
 namespace qelmara {

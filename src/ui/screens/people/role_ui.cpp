@@ -36,7 +36,7 @@
 #include "ui/screens/people/role_haircut_ui.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
-#include "ui/screens/people/select_marry_ui.h"
+#include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/trait_label.h"
 #include "views/role_ui_view.h"
 
