@@ -1,0 +1,270 @@
+#include <map>
+
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/marriage/marry_manager.h"
+#include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/people/marriage/fetch_bride_event_ui.h"
+#include "ui/screens/people/marriage/fetch_bride_ui.h"
+#include "ui/screens/people/marriage/marry_success_ui.h"
+#include "ui/screens/people/marriage/marry_ui.h"
+#include "ui/screens/people/marriage/matchmaking_ui.h"
+#include "ui/screens/people/marriage/propose_marriage_divination_ui.h"
+#include "ui/screens/people/marriage/propose_marriage_ui.h"
+#include "ui/screens/people/marriage/role_concubine_select_ui.h"
+#include "ui/screens/people/marriage/role_marry_select_ui.h"
+#include "ui/screens/people/marriage/select_marry_ui.h"
+#include "ui/screens/people/marriage/select_matchmaker_ui.h"
+#include "ui/screens/people/marriage/take_concubine_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+
+namespace qelmara {
+namespace {
+
+using GlobalDefines::item_元宝_ID;
+using GlobalDefines::item_铜币_ID;
+
+// The player's leader, a man of forty, and a landed rival clan with a daughter of nineteen and her kin.
+class MarriageRoadsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan = &MakePlayerClan();
+    rival = &MakeRivalClan();
+    me = &LeaderOf(*clan);
+    AddClanMember(*clan, {.age = 12, .parent = me});
+    bride = &AddClanMember(*rival, {.age = 19, .isMale = false});
+    AddClanMember(*rival, {.age = 45, .isMale = false});
+    AddClanMember(*rival, {.age = 22});
+    RoleProtocol::ModifyAP(10);
+  }
+
+  // A tip arrives with its layout, a few frames later.
+  bool SeesTip(std::string_view words) {
+    Wait(0.5F);
+    return Sees(words);
+  }
+
+  void GiveMoney(int copper, int yuanbao) {
+    items.AddItem(item_铜币_ID, copper);
+    items.AddItem(item_元宝_ID, yuanbao);
+  }
+
+  std::map<int, int> Purse() const {
+    return {{item_铜币_ID, items.GetCount(item_铜币_ID)}, {item_元宝_ID, items.GetCount(item_元宝_ID)}};
+  }
+
+  // Drags a money slider to its end.
+  void SlideToMax(std::string_view key) {
+    const Rect slider = Find(UIDefines::ProposeMarriageUI, key).screenRect();
+    Drag({slider.x + 30, slider.center().y}, {slider.xMax() + 60, slider.center().y});
+  }
+
+  // From the matchmaking screen to the proposal: the noble road, a divination drawn and kept.
+  void ProposeToTheBride() {
+    Open<MatchmakingUI>();
+    Tap(UIDefines::MatchmakingUI, "btnp说媒");
+    TapText("访求名门");
+    ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+    // The youngest comes first.
+    Tap(UIDefines::RoleSelectPerfectUI, "btnpClick");
+    ASSERT_TRUE(IsShown<RoleMarrySelectUI>());
+    ASSERT_EQ(Find(UIDefines::RoleMarrySelectUI, "textp名字").GetString("text"), bride->fullName());
+    Tap(UIDefines::RoleMarrySelectUI, "btnp提亲");
+    ASSERT_TRUE(IsShown<ProposeMarriageUI>());
+
+    Tap(UIDefines::ProposeMarriageUI, "btnp求亲");
+    EXPECT_TRUE(SeesTip("请先完成纳吉占卜后再求亲"));
+    Tap(UIDefines::ProposeMarriageUI, "btnp竹筒");
+    Tap(UIDefines::ProposeMarriageDivinationUI, "btnp开始占卜");
+    // Without a clip to wait for, the stick is drawn when the wait runs out.
+    WaitUntil([this] { return Sees("就此签"); }, 10);
+    Tap(UIDefines::ProposeMarriageDivinationUI, "btnp确定");
+    ASSERT_FALSE(IsShown<ProposeMarriageDivinationUI>());
+  }
+
+  void ProposeAndWin() {
+    // Goodwill between the houses that no draw can beat.
+    FamilyProtocol::AddProposeBonus(rival->familyId(), 1);
+    FamilyProtocol::ModifyGrace(rival->familyId(), 600);
+    ProposeToTheBride();
+    SlideToMax("slider铜币聘礼");
+    SlideToMax("slider元宝聘礼");
+    Tap(UIDefines::ProposeMarriageUI, "btnp求亲");
+    TapText("确定");
+    Wait(3.5F);
+    ASSERT_TRUE(IsShown<FetchBrideUI>());
+    ASSERT_TRUE(MarryManager::Instance().proposeMarriageDeposit());
+  }
+
+  // Sets out, and takes the free option of every road event until the run ends.
+  void RideToTheEnd(int hoursLostOnTheWay = 0) {
+    TapText("确定");
+    MarryManager::Instance().ModifyFetchBrideAuspiciousRemain(-hoursLostOnTheWay);
+    const FetchBrideRun& run = MarryManager::Instance().fetchBrideRun();
+    WaitUntil(
+        [&] {
+          if (IsShown<FetchBrideEventUI>()) {
+            Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
+            if (Sees("确定")) TapText("确定");
+          }
+          return run.isJudged();
+        },
+        20);
+    Wait(0.5F);
+  }
+
+  ItemManager& items = ItemManager::Instance();
+  Family* clan = nullptr;
+  Family* rival = nullptr;
+  RoleBasic* me = nullptr;
+  RoleBasic* bride = nullptr;
+};
+
+TEST_F(MarriageRoadsTest, TheCommonersRoadRunsFromTheMatchmakerToTheWedding) {
+  GiveMoney(0, 20);
+  Open<MatchmakingUI>();
+  EXPECT_TRUE(Sees("共1人"));
+  Tap(UIDefines::MatchmakingUI, "btnp说媒");
+  TapText("托媒新缘");
+  ASSERT_TRUE(IsShown<SelectMarryUI>());
+  EXPECT_EQ(MarryManager::Instance().GetMatchmakingTimesCurTurn(), 1);
+  EXPECT_TRUE(Sees("免费"));
+
+  // The official matchmaker courts each candidate in turn until one says yes; a refusal greys that one.
+  for (int candidate = 0; candidate < 3 && !IsShown<MarryUI>(); ++candidate) {
+    Tap(UIDefines::SelectMarryUI, "btnp说媒", candidate);
+    ASSERT_TRUE(IsShown<SelectMatchmakerUI>());
+    Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
+    Wait(3.5F);
+  }
+  ASSERT_TRUE(IsShown<MarryUI>());
+  EXPECT_LT(items.GetCount(item_元宝_ID), 20);
+
+  Tap(UIDefines::MarryUI, "btnp举办");
+  ASSERT_TRUE(IsShown<MarrySuccessUI>());
+  EXPECT_FALSE(IsShown<MarryUI>());
+  EXPECT_TRUE(me->IsMarry());
+  Tap(UIDefines::MarrySuccessUI, "btnpClose");
+  EXPECT_FALSE(IsShown<MarrySuccessUI>());
+}
+
+TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToTheWedding) {
+  GiveMoney(20000, 20);
+  ProposeAndWin();
+  EXPECT_EQ(items.GetCount(item_铜币_ID), 10000);
+  EXPECT_EQ(items.GetCount(item_元宝_ID), 10);
+
+  RideToTheEnd();
+  ASSERT_TRUE(IsShown<MarryUI>());
+  EXPECT_FALSE(IsShown<FetchBrideUI>());
+  EXPECT_FALSE(MarryManager::Instance().proposeMarriageDeposit());
+  Tap(UIDefines::MarryUI, "btnp举办");
+  ASSERT_TRUE(IsShown<MarrySuccessUI>());
+  EXPECT_EQ(me->GetCurPrimaryPartnerId(), bride->id());
+  EXPECT_EQ(bride->familyId(), clan->familyId());
+}
+
+TEST_F(MarriageRoadsTest, AFailedProcessionReturnsExactlyWhatWasPaid) {
+  GiveMoney(20000, 20);
+  const std::map<int, int> before = Purse();
+  ProposeAndWin();
+  EXPECT_NE(Purse(), before);
+
+  RideToTheEnd(/*hoursLostOnTheWay=*/FetchBrideRun::BaseAuspiciousTime);
+  ASSERT_TRUE(Sees("迎亲进度已满，但已错过吉时，是否另择吉时？"));
+  TapText("结束迎亲");
+  EXPECT_FALSE(IsShown<FetchBrideUI>());
+  EXPECT_EQ(Purse(), before);
+  EXPECT_FALSE(MarryManager::Instance().proposeMarriageDeposit());
+  EXPECT_FALSE(me->IsMarry());
+}
+
+TEST_F(MarriageRoadsTest, APennilessPlayerWhoMissesTheHourIsAskedAgainAndCanEndTheFetching) {
+  GiveMoney(20000, 10);
+  ProposeAndWin();
+  ASSERT_EQ(items.GetCount(item_元宝_ID), 0);
+  RideToTheEnd(FetchBrideRun::BaseAuspiciousTime);
+  TapText("另择吉时");
+  ASSERT_TRUE(Sees("迎亲进度已满，但已错过吉时，是否另择吉时？"));
+  TapText("结束迎亲");
+  EXPECT_FALSE(IsShown<FetchBrideUI>());
+  EXPECT_EQ(items.GetCount(item_元宝_ID), 10);
+}
+
+TEST_F(MarriageRoadsTest, APennilessPlayerCanLeaveEveryScreen) {
+  ASSERT_EQ(items.GetCount(item_铜币_ID), 0);
+  ASSERT_EQ(items.GetCount(item_元宝_ID), 0);
+
+  Open<MatchmakingUI>();
+  Tap(UIDefines::MatchmakingUI, "btnpClose");
+  EXPECT_FALSE(IsShown<MatchmakingUI>());
+
+  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
+  Open<SelectMarryUI>({});
+  Tap(UIDefines::SelectMarryUI, "btnp说媒");
+  ASSERT_TRUE(IsShown<SelectMatchmakerUI>());
+  // The matchmakers' close button goes back to the same candidates.
+  Tap(UIDefines::SelectMatchmakerUI, "btnpClose");
+  ASSERT_TRUE(IsShown<SelectMarryUI>());
+  Tap(UIDefines::SelectMarryUI, "btnpClose");
+  TapText("确定");
+  EXPECT_FALSE(IsShown<SelectMarryUI>());
+
+  // The plainest wedding is free.
+  MarryProtocol::PrepareAndOpenMarryUI(me->id(), bride->id(), MarriageForm::TakeWife);
+  Step(5);
+  Tap(UIDefines::MarryUI, "btnp举办");
+  ASSERT_TRUE(IsShown<MarrySuccessUI>());
+  Tap(UIDefines::MarrySuccessUI, "btnpClose");
+  EXPECT_FALSE(IsShown<MarrySuccessUI>());
+
+  RoleBasic& sister = AddClanMember(*rival, {.age = 20, .isMale = false});
+  Open<RoleMarrySelectUI>({.roleId = sister.id()});
+  Tap(UIDefines::RoleMarrySelectUI, "btnpClose");
+  EXPECT_FALSE(IsShown<RoleMarrySelectUI>());
+  Open<RoleConcubineSelectUI>({.roleId = sister.id(), .interactionId = 5});
+  Tap(UIDefines::RoleConcubineSelectUI, "btnpClose");
+  EXPECT_FALSE(IsShown<RoleConcubineSelectUI>());
+
+  Open<TakeConcubineUI>({.myRoleId = me->id(), .roleId = sister.id()});
+  Tap(UIDefines::TakeConcubineUI, "btnpClose");
+  EXPECT_FALSE(IsShown<TakeConcubineUI>());
+
+  RoleBasic& bachelor = AddClanMember(*clan, {.age = 20});
+  Open<ProposeMarriageUI>({.myRoleId = bachelor.id(), .roleId = sister.id()});
+  // The first divination is free, and keeping the stick is the way out.
+  Tap(UIDefines::ProposeMarriageUI, "btnp竹筒");
+  Tap(UIDefines::ProposeMarriageDivinationUI, "btnp开始占卜");
+  WaitUntil([this] { return Sees("就此签"); }, 10);
+  Tap(UIDefines::ProposeMarriageDivinationUI, "btnp确定");
+  Tap(UIDefines::ProposeMarriageUI, "btnpClose");
+  EXPECT_FALSE(IsShown<ProposeMarriageUI>());
+
+  // Every road event has an option without a price.
+  Open<FetchBrideEventUI>({.newPersonId1 = bachelor.id(), .newPersonId2 = sister.id(), .fetchBrideId = 701});
+  Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
+  if (Sees("确定")) TapText("确定");
+  EXPECT_FALSE(IsShown<FetchBrideEventUI>());
+}
+
+TEST_F(MarriageRoadsTest, AMarriedMemberIsNotPreselectedAndNothingIsProposed) {
+  RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
+  MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
+  RoleBasic& sister = AddClanMember(*rival, {.age = 20, .isMale = false});
+  Open<RoleMarrySelectUI>({.roleId = sister.id(), .lockedMyRoleId = me->id()});
+  EXPECT_TRUE(Sees("（女方加入你的家族）"));
+  Tap(UIDefines::RoleMarrySelectUI, "btnp提亲");
+  EXPECT_TRUE(SeesTip("请先选择提亲角色"));
+  EXPECT_FALSE(IsShown<ProposeMarriageUI>());
+}
+
+}  // namespace
+}  // namespace qelmara
