@@ -33,10 +33,10 @@
 #include "ui/framework/link/link_trait.h"
 #include "ui/screens/clan/family_tree_ui.h"
 #include "ui/screens/people/bloodline_main_ui.h"
+#include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/role_haircut_ui.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
-#include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/trait_label.h"
 #include "views/role_ui_view.h"
 
