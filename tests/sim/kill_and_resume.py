@@ -28,7 +28,7 @@ def main():
     parser.add_argument("--years", type=int, default=40)
     args = parser.parse_args()
     draw = random.Random(args.seed)
-    failures = 0
+    failures = checked = 0
     for kill in range(args.kills):
         with tempfile.TemporaryDirectory() as folder:
             run = subprocess.Popen([args.sim, "--seed", str(args.seed), "--years", str(args.years), "--data-dir", folder],
@@ -38,9 +38,10 @@ def main():
             printed = last_year(run.communicate()[0])
             if printed is None:
                 continue  # killed before the first year ended; there may be no slot yet
-            # A longer run, so that even a finished slot plays a year and shows where it stood.
-            resumed = subprocess.run([args.sim, "--years", str(args.years + 5), "--data-dir", folder, "--resume"],
+            # One or two years, so that even a finished slot plays and shows where it stood. The first year is 1.
+            resumed = subprocess.run([args.sim, "--years", str(printed + 1), "--data-dir", folder, "--resume"],
                                      capture_output=True, timeout=600)
+            checked += 1
             first = YEAR.search(resumed.stdout)
             loaded = int(first.group(1)) - 1 if first else None
             ok = resumed.returncode == 0 and loaded in (printed, printed + 1)
@@ -48,8 +49,8 @@ def main():
                 failures += 1
                 print(f"kill {kill}: printed year {printed}, resumed from {loaded}, status {resumed.returncode}\n"
                       f"{resumed.stderr.decode(errors='replace')[-2000:]}")
-    print(f"{args.kills} kills, {failures} failures")
-    return 1 if failures else 0
+    print(f"{args.kills} kills, {checked} resumed, {failures} failures")
+    return 1 if failures or not checked else 0
 
 
 if __name__ == "__main__":

@@ -134,6 +134,8 @@ class Simulation {
       }
       saves.curPlaySaveSlotIndex = kSlot;
       Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
+      // The curtain opens on the loaded world, and the player answers what the slot left open.
+      AnswerTheYear();
     } else {
       StartNewWorld({.seed = options_.seed, .slot = kSlot});
       if (!saves.SaveGame(kSlot, false)) Fail("the first save failed");
@@ -166,15 +168,19 @@ class Simulation {
     const std::optional<SlotDigest> digest = DigestSlot();
     if (!digest) Fail("the autosave wrote no slot");
 
-    // The curtain closes; the player answers what the year has asked.
+    AnswerTheYear();
+    if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
+    CheckYear();
+    Print(rulesMs, digest.value_or(SlotDigest{}));
+  }
+
+  // The curtain opens; the player answers what the year has asked.
+  void AnswerTheYear() {
     FamilySuccessionManager::OnCloudEndExpend();
     for (int round = 0; round < 3; ++round) {
       screens_.AnswerDialogs();
       screens_.AnswerHeirPicker();
     }
-    if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
-    CheckYear();
-    Print(rulesMs, digest.value_or(SlotDigest{}));
   }
 
   // What is saved and loaded again must save the same. When it does not, the two are left in the data folder as
