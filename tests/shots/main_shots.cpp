@@ -5,6 +5,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_drawer.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "shots/shot.h"
 #include "support/test_estate.h"
 #include "support/ui/playing_world.h"
@@ -59,6 +60,12 @@ SHOT(YearLedgerUI) {
   const PlayingWorld world(ui, {.slot = 1});
   ui.Tap(UIDefines::MainUI, "btnp账本");
   ui.Save("YearLedgerUI");
+  ui.Tap(UIDefines::YearLedgerUI, "btnpClose");
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_Taxes");
+  ui.Tap(UIDefines::YearLedgerUI, "btnp税收讲解");
+  ui.Save("NotifyUI_TaxExplain");
 }
 
 SHOT(TurnCloudUI) {

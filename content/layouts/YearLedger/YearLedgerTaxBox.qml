@@ -7,7 +7,7 @@ Item {
     height: Theme.tapSize
 
     TextPro { id: name; objectName: "textp名字"; x: 12; height: parent.height; verticalAlignment: Text.AlignVCenter; wrap: false }
-    RoundButton { objectName: "btnp税收讲解"; x: name.x + name.width + 12; y: (parent.height - height) / 2; width: 64; sign: "question" }
+    RoundButton { objectName: "btnp税收讲解"; x: name.x + name.width + 8; anchors.verticalCenter: parent.verticalCenter; width: 80; sign: "question" }
     TextPro {
         objectName: "textp数目"
         anchors { right: parent.right; rightMargin: 12 }
