@@ -27,9 +27,10 @@ bool IsStandingRival(const Family* family) {
 }  // namespace
 
 void FamilyManager::Load(msg::GameMainData& data) {
-  // Neither is saved, and neither may leak from the game that was open before.
+  // None of these is saved, and none may leak from the game that was open before.
   NegativeCopperCrossYearGate::ClearPendingStarvationPenalty();
   FamilySuccessionManager::Reset();
+  familyWorkRedDotActive_ = false;
 
   const msg::FamilyModule& module = data.family_module();
   playerInfluence_ = module.influence();

@@ -43,6 +43,14 @@ TEST_F(RedDotRegistrationTest, TheFamilyWorkDotFollowsTheReminderAndGoesOutWithT
   EXPECT_EQ(CountOf(MAIN_MORE), menu);
 }
 
+TEST_F(RedDotRegistrationTest, ANewGameBringsEveryDotToItsOwnState) {
+  using namespace RedDotDefine;
+  FamilyManager::Instance().ActivateFamilyWorkRedDot();
+  ASSERT_EQ(CountOf(MAIN_WORK), 1);
+  StartNewWorld({.seed = 2});
+  EXPECT_EQ(CountOf(MAIN_WORK), 0);
+}
+
 TEST_F(RedDotRegistrationTest, AFilterThatDoesNotMatchLeavesTheLeafAlone) {
   using namespace RedDotDefine;
   RedDotPoint& marry = *RedDotManager::Instance().GetDot(MARRY_COUNT);
