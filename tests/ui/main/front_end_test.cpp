@@ -400,6 +400,8 @@ TEST_F(SlotCloudTest, DeletesTheLocalCopyAndRestoresItFromTheCloud) {
   EXPECT_TRUE(SaveSlotManager::Instance().SlotExists(1));
   EXPECT_TRUE(Sees("沈氏家族"));
   EXPECT_TRUE(dynamic_cast<ButtonPro&>(Find(UIDefines::SaveSlotUI, "btnp读取", 0)).interactable());
+  Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
+  WaitForGame();
 }
 
 }  // namespace

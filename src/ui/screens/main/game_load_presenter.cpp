@@ -50,12 +50,10 @@ Routine GameLoadPresenter::UnloadMainScene() {
 
 void GameLoadPresenter::OpenGameScreens() {
   UIManager::Instance().Show<MainUI>();
-  curtainOpened_ = UIManager::Instance().Show<TurnCloudUI>() != nullptr;
+  UIManager::Instance().Show<TurnCloudUI>();
 }
 
-bool GameLoadPresenter::AreGameScreensReady() const {
-  return !curtainOpened_ || UIManager::Instance().IsUIShow<TurnCloudUI>();
-}
+bool GameLoadPresenter::AreGameScreensReady() const { return UIManager::Instance().IsUIShow<TurnCloudUI>(); }
 
 // The map's pictures come with its scene.
 Routine GameLoadPresenter::LoadMapDrawing() {

@@ -32,8 +32,6 @@ class GameLoadPresenter : public Singleton<GameLoadPresenter>, public ILoadPrese
 
  private:
   std::unique_ptr<MapScene> mapScene_;
-  // A curtain that could not be opened is not waited for.
-  bool curtainOpened_ = false;
 };
 
 }  // namespace qelmara

@@ -308,10 +308,8 @@ Routine SaveSlotUI::RefreshCloudSlotsAsync() {
   RefreshContent();
 
   const Pending<TapTapCloudSaveService::CloudSlots> pending = cloud.GetSlotsAsync(session);
-  const auto isDone = [pending] { return pending.isDone(); };
-  co_await WaitUntil(isDone);
   try {
-    TapTapCloudSaveService::CloudSlots slots = pending.Get();
+    TapTapCloudSaveService::CloudSlots slots = co_await pending;
     if (isCurrent()) cloudSlots_ = std::move(slots);
   } catch (const std::exception& error) {
     if (isCurrent()) {
@@ -342,11 +340,9 @@ Routine SaveSlotUI::RunManagementAction(int slot, std::optional<CloudSlotInfo> e
   auto& cloud = TapTapCloudSaveService::Instance();
   const Pending<> pending =
       restore ? cloud.RestoreSlotAsync(session, *expected) : cloud.DeleteLocalSlotAsync(session, slot);
-  const auto isDone = [pending] { return pending.isDone(); };
-  co_await WaitUntil(isDone);
   std::string tip;
   try {
-    pending.Get();
+    co_await pending;
     tip = "存档" + MiscUtils::NumberToChinese(slot) +
           (restore ? "已恢复到本机，可点击读取" : "的本机存档已删除，云端不受影响");
   } catch (const std::exception& error) {
