@@ -26,9 +26,11 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
+#include "gameplay/marriage/interactions/medical_interaction_handler.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
+#include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/affair_module.h"
@@ -74,9 +76,9 @@ ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   for (void (ScriptedPlayer::*step)() :
-       {&ScriptedPlayer::Harvest, &ScriptedPlayer::Staff, &ScriptedPlayer::Work, &ScriptedPlayer::Marry,
-        &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::FulfilOrders,
-        &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
+       {&ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
+        &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise,
+        &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -89,6 +91,17 @@ void ScriptedPlayer::Harvest() {
   if (plan.HasAny()) BuildProtocol::HarvestAllEconomyProducts(plan);
   screens_.AnswerDialogs();
   if (BuildManager::Instance().HasUncollectedSaleCopper()) BuildProtocol::HarvestUncollectedSaleCopper();
+}
+
+void ScriptedPlayer::Heal() {
+  RoleBasic* actor = RoleManager::Instance().GetMyRole();
+  if (actor == nullptr) return;
+  for (RoleBasic* role : LivingAdults(*MyFamily())) {
+    if (!MedicalInteractionHandler::IsStillInjuredMember(role)) continue;
+    RoleInteractions().TryExecute(actor, role, RoleInteractionComponent::Medical);
+    screens_.AnswerDialogs();
+    NextTap();
+  }
 }
 
 void ScriptedPlayer::Work() {

@@ -8,7 +8,8 @@ class SimPresenter;
 
 // Plays the player's side of a year through the commands that the screens call, as a careful player would:
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds and buys land when money allows, and
-// finds a match for those of age, takes a concubine when the line has no heir, and raises the clan's rank.
+// tends the injured, finds a match for those of age, takes a concubine when the line has no heir, and raises the clan's
+// rank.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
@@ -38,6 +39,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void TakeConcubineForAnHeir();
   void Rise();
   void FulfilOrders();
+  void Heal();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun. True on a match.
   bool CourtLikeliestCandidate();
 

@@ -6,6 +6,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
 
 namespace qelmara {
@@ -32,8 +33,11 @@ void SimPresenter::AnswerDialogs() {
   for (int pressed = 0; notify_.has_value() && pressed < 20; ++pressed) {
     NotifyUIParam open = *notify_;
     const NotifyUIParam::BtnParam* chosen = nullptr;
+    // The last green button that the purse allows: the one that goes on, and the dearer of two ways.
     for (const auto& button : open.btnParamList) {
-      if (button.color == NotifyUIParam::BtnColor::Green) chosen = &button;
+      const bool affordable =
+          !button.price || ItemManager::Instance().GetCount(button.price->ItemId) >= button.price->Count;
+      if (button.color == NotifyUIParam::BtnColor::Green && affordable) chosen = &button;
     }
     if (chosen == nullptr && !open.btnParamList.empty()) chosen = &open.btnParamList.back();
     if (chosen == nullptr) {
