@@ -113,11 +113,18 @@ SHOT(ProposeMarriageDivinationUIStart) {
   ui.Open<ProposeMarriageDivinationUI>({});
 }
 
+SHOT(ProposeMarriageDivinationUIDrawing) {
+  StartNewWorld();
+  ui.Open<ProposeMarriageDivinationUI>({});
+  ui.TapText("摇签");
+  ui.Wait(1.1F);
+}
+
 SHOT(FetchBrideUI) {
   StartNewWorld();
   ui.Open<FetchBrideUI>({.newPersonId1 = PlayerMember().id(), .newPersonId2 = NobleMatch().id()});
   ui.TapText("确定");
-  ui.Wait(2);
+  ui.Wait(7.5F);
 }
 
 SHOT(FetchBrideEventUI) {

@@ -24,6 +24,14 @@ UILink {
             }
         }
     }
+    Picture {
+        objectName: "img迎亲队伍"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 880
+        width: 1080
+        height: 324
+        source: "procession_party"
+    }
     UIVideoPlayer {
         objectName: "video迎亲"
         anchors.centerIn: parent

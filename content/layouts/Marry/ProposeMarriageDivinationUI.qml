@@ -25,6 +25,15 @@ PopupScreen {
                 text: "诚心默祷，摇出一签，以卜此姻缘吉凶。"
             }
         }
+        // Shaken while the stick is drawn.
+        Picture {
+            objectName: "img摇签"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -60
+            width: 300
+            height: 300
+            source: "stick_middle"
+        }
         UIVideoPlayer {
             objectName: "video占卜动画"
             anchors.centerIn: parent

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "base/frame_clock.h"
 #include "base/log.h"
 #include "base/rounding.h"
@@ -21,6 +24,9 @@ REGISTER_SCREEN(FetchBrideUI);
 namespace {
 
 constexpr float kBgScrollSpeedPerSecond = 100;
+// The bearers' step: how high the party bobs, and how many steps a second.
+constexpr float kStepHeight = 8;
+constexpr float kStepsPerSecond = 2.5F;
 
 FetchBrideRun& Run() { return MarryManager::Instance().fetchBrideRun(); }
 
@@ -34,6 +40,7 @@ void FetchBrideUI::OnInit() {
   view.slider迎亲进度.SetRange(0, 1);
   view.slider迎亲进度.SetInteractable(false);
   view.go拦截.SetActive(false);
+  partyRest_ = view.img迎亲队伍.anchoredPosition();
   Listen<MarryEvent>([this](const MarryEvent& event) {
     if (event.eventType != MarryEvent::EventType::FetchBrideOptionSelected) return;
     if (event.newPersonId1 != Run().newPersonId1() || event.newPersonId2 != Run().newPersonId2()) return;
@@ -249,7 +256,10 @@ void FetchBrideUI::RefreshProgress() {
   const float progress = Run().progress();
   view.slider迎亲进度.SetValueWithoutNotify(progress);
   view.textp迎亲进度.SetText(fmt::format("{}%", RoundToInt(100.0 * progress)));
-  view.rtfbg.SetAnchoredPosition({Run().clock() * kBgScrollSpeedPerSecond, view.rtfbg.anchoredPosition().y});
+  const float clock = Run().clock();
+  view.rtfbg.SetAnchoredPosition({clock * kBgScrollSpeedPerSecond, view.rtfbg.anchoredPosition().y});
+  const float step = std::abs(std::sin(clock * kStepsPerSecond * std::numbers::pi_v<float>));
+  view.img迎亲队伍.SetAnchoredPosition({partyRest_.x, partyRest_.y + kStepHeight * step});
 }
 
 void FetchBrideUI::RefreshPauseButtons() {

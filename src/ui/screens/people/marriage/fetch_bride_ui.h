@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/geometry.h"
 #include "base/ids.h"
 #include "base/signal.h"
 #include "ui/framework/ui_screen.h"
@@ -43,6 +44,7 @@ class FetchBrideUI : public UIScreen<FetchBrideUI> {
   bool wasFinished_ = false;
   double savedVideoTime_ = -1;
   float videoTimeoutRemain_ = 0;
+  Vec2 partyRest_;
   Subscription videoPrepared_;
   Subscription videoFinished_;
   Subscription videoError_;

@@ -1,5 +1,8 @@
 #include "ui/screens/people/marriage/propose_marriage_divination_ui.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "base/frame_clock.h"
 #include "base/log.h"
 #include "config/tables/tb_propose_marriage.h"
@@ -15,6 +18,13 @@ namespace qelmara {
 REGISTER_SCREEN(ProposeMarriageDivinationUI);
 
 using State = ProposeDivination::State;
+
+namespace {
+
+constexpr float kShakeDegrees = 9;
+constexpr float kShakesPerSecond = 3;
+
+}  // namespace
 
 void ProposeMarriageDivinationUI::OnInit() {
   ProposeMarriageDivinationUIView& view = uiView();
@@ -40,7 +50,11 @@ void ProposeMarriageDivinationUI::OnClose() {
 }
 
 void ProposeMarriageDivinationUI::OnUpdate() {
-  if (divination_.state() != State::Divining || videoTimeoutRemain_ <= 0) return;
+  if (divination_.state() != State::Divining) return;
+  shakeSeconds_ += FrameClock::deltaTime();
+  uiView().img摇签.SetRotation(kShakeDegrees *
+                               std::sin(shakeSeconds_ * kShakesPerSecond * 2 * std::numbers::pi_v<float>));
+  if (videoTimeoutRemain_ <= 0) return;
   videoTimeoutRemain_ -= FrameClock::unscaledDeltaTime();
   if (videoTimeoutRemain_ > 0) return;
   LogWarning("[ProposeMarriageDivinationUI] 占卜动画超时未结束，直接结算");
@@ -90,6 +104,8 @@ void ProposeMarriageDivinationUI::RefreshState() {
   const State state = divination_.state();
   view.go未占卜.SetActive(state != State::Divined);
   view.video占卜动画.SetActive(state == State::Divining);
+  view.img摇签.SetActive(state == State::Divining);
+  shakeSeconds_ = 0;
   view.go占卜完成.SetActive(state == State::Divined);
   if (state == State::Divined) {
     RefreshResult();

@@ -37,6 +37,7 @@ class ProposeMarriageDivinationUI : public UIScreen<ProposeMarriageDivinationUI>
   Subscription videoFinished_;
   Subscription videoError_;
   float videoTimeoutRemain_ = 0;
+  float shakeSeconds_ = 0;
 };
 
 }  // namespace qelmara
