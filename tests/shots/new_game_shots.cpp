@@ -1,5 +1,9 @@
+#include "app/rules/local_platform.h"
+#include "core/scene_values.h"
 #include "engine/widgets/scroll_area.h"
 #include "gameplay/newgame/load_manager.h"
+#include "persistence/cloud/tap_tap_cloud_save_service.h"
+#include "platform/tap_tap_engine.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "ui/screens/main/gm_ui.h"
@@ -37,6 +41,25 @@ void PlayIntoNewGame(ShotDriver& ui, bool save) {
 SHOT(NewGameRoad) {
   PlayIntoNewGame(ui, true);
   ui.Save("NewGameMap", 1);
+}
+
+SHOT(SaveSlotUI_Cloud) {
+  SceneValues::Current().clientId = SceneValues::Current().clientToken = "local";
+  LocalPlatform::Instance().PlugIn();
+  TapTapEngine::Instance().StartLogin();
+  ui.WaitUntil([] { return TapTapCloudSaveService::Instance().IsLoggedIn(); });
+  PlayIntoNewGame(ui, false);
+  ui.WaitUntil([] { return !TapTapCloudSaveService::Instance().IsBusy(); });
+  LoadManager::Instance().ReturnToMainMenu();
+  ui.WaitUntil([] { return UIManager::Instance().IsUIShow<MainMenuUI>(); });
+  ui.TapText("读取存档");
+  ui.WaitUntil([&ui] { return !ui.Sees("正在查询云端备份…"); });
+  ui.Save("SaveSlotUI_Cloud", 5);
+  ui.Tap(UIDefines::SaveSlotUI, "btnp删除本机", 0);
+  ui.Save("NotifyUI_DeleteLocal");
+  ui.TapText("删除本机");
+  ui.WaitUntil([&ui] { return ui.Sees("仅有云端备份") && !ui.Sees("正在查询云端备份…"); });
+  ui.Save("SaveSlotUI_CloudOnly", 5);
 }
 
 SHOT(SaveSlotUI) {

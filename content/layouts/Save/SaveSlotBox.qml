@@ -10,7 +10,7 @@ Item {
         id: panel
 
         width: parent.width
-        height: local.visible ? 430 : 250
+        height: local.visible ? 430 : cloudOnly.visible ? 300 : 250
     }
     Item {
         id: local
@@ -60,6 +60,8 @@ Item {
         }
     }
     Item {
+        id: cloudOnly
+
         objectName: "go仅存在云端存档"
         anchors.fill: panel
 
