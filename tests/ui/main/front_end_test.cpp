@@ -404,5 +404,18 @@ TEST_F(SlotCloudTest, DeletesTheLocalCopyAndRestoresItFromTheCloud) {
   WaitForGame();
 }
 
+TEST_F(SlotCloudTest, AFailedQueryOffersToTryAgain) {
+  LocalPlatform::Instance().link.isOffline = true;
+  OpenManagement();
+  WaitUntil([this] { return Sees("查询云端备份失败：网络不可用"); }, 3);
+  EXPECT_TRUE(Sees("重新查询"));
+  EXPECT_TRUE(dynamic_cast<ButtonPro&>(Find(UIDefines::SaveSlotUI, "btnp保存", 0)).interactable());
+
+  LocalPlatform::Instance().link.isOffline = false;
+  Tap(UIDefines::SaveSlotUI, "btnp保存", 0);
+  WaitUntil([this] { return !Sees("正在查询云端备份…"); });
+  EXPECT_ANY_THROW(Find(UIDefines::SaveSlotUI, "btnp保存", 0)) << "nothing failed, so there is nothing to retry";
+}
+
 }  // namespace
 }  // namespace qelmara
