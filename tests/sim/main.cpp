@@ -27,6 +27,8 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
 #include "persistence/save_manager.h"
@@ -211,7 +213,14 @@ class Simulation {
 
   void CheckYear() {
     for (const std::string& problem : CheckWorld()) Fail(problem);
-    for (const std::string& text : screens_.TakeShownTexts()) {
+    std::vector<std::string> texts = screens_.TakeShownTexts();
+    // This year's lines of every chronicle, as the people screens would show them.
+    for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+      for (const RoleChronicleData& line : role->chronicleDatas()) {
+        if (line.turnIndex() >= CurrentTurn() - 1) texts.push_back(line.desc());
+      }
+    }
+    for (const std::string& text : texts) {
       if (HasLeftoverPlaceholder(text)) Fail(fmt::format("a text shows a leftover placeholder: {}", text));
     }
     const Family* family = FamilyManager::Instance().myFamily();
