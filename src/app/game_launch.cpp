@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/platform_wiring.h"
 #include "app/rules/managers.h"
 #include "app/rules/save_wiring.h"
 #include "base/frame_clock.h"
 #include "base/log.h"
-#include "base/unbuilt.h"
 #include "config/config_mgr.h"
 #include "core/audio_engine.h"
 #include "core/event_manager.h"
@@ -21,8 +21,11 @@
 #include "gameplay/marriage/marriage_presenter.h"
 #include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/newgame/load_manager.h"
+#include "gameplay/progress/vip_manager.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
+#include "platform/privacy_config_engine.h"
+#include "platform/tap_tap_engine.h"
 #include "ui/framework/red_dot/red_dot_manager.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_manager.h"
@@ -32,6 +35,7 @@
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/people/marriage/marriage_screen_presenter.h"
+#include "ui/screens/platform/tap_tap_login_panel.h"
 #include "ui/screens/popups/notify_presenter.h"
 
 namespace qelmara {
@@ -75,6 +79,7 @@ void GameLaunch::OnCreated() {
   LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
   SetMarriagePresenter(&MarriageScreenPresenter::Instance());
   WireConsole();
+  WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {
     const LoadManager& loads = LoadManager::Instance();
     return loads.isLoading() || loads.isInGame();
@@ -102,8 +107,11 @@ void GameLaunch::GameStart() {
   SaveManager::Instance().GlobalLoad();
   if (SceneValues::Current().isDebug) return OnLoginSuccess();
 
-  Unbuilt("the consent dialog and the platform login");
-  OnLoginSuccess();
+  loginSuccess_ = TapTapEngine::Instance().onLoginSuccess.Connect([this] { OnLoginSuccess(); });
+  PrivacyConfigEngine::Instance().PrivacyCheck([] {
+    TapTapLoginPanel::Instance().SetShown(true);
+    TapTapEngine::Instance().StartTapTapLogin();
+  });
 }
 
 void GameLaunch::OnLoginSuccess() {
@@ -126,7 +134,7 @@ void GameLaunch::OnInit() {
 void GameLaunch::Update() {
   if (!gameStarted_) return;
   MapManager::Instance().Update();
-  Unbuilt("VipManager::Update");
+  VipManager::Instance().Update();
   GMManager::Instance().Update();
   UIManager::Instance().Update();
   RedDotManager::Instance().Update();

@@ -19,15 +19,16 @@ struct SceneValues {
   bool openPrivacyConfiguration = true;
   std::string privacyPolicyUrl;
 
-  std::string clientId;
-  std::string clientToken;
+  // Placeholders that the local stand-ins take.
+  std::string clientId = "local";
+  std::string clientToken = "local";
   std::string defaultLeaderboardId;
   bool enableShareCallback = false;
 
   bool openAd = true;
-  std::int64_t mediaId = 0;
-  std::string mediaKey;
-  std::int64_t rewardSpaceId = 0;
+  std::int64_t mediaId = 1;
+  std::string mediaKey = "local";
+  std::int64_t rewardSpaceId = 1;
 
   std::string surveyUrl;
   std::string bugReportUrl;

@@ -20,6 +20,7 @@
 #include "gameplay/map/map_state_controller.h"
 #include "gameplay/newgame/load_data.h"
 #include "gameplay/newgame/load_presenter.h"
+#include "gameplay/progress/commercialization_mgr.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "platform/ads/ad_privacy_settings.h"
@@ -277,6 +278,7 @@ Routine LoadManager::AbortLoadAndReturnToMainMenu(std::string tipMessage) {
   isInGame_ = false;
   // Nothing of the world that is being left may save over a slot any more.
   SaveManager::Instance().curPlaySaveSlotIndex = 0;
+  CommercializationMgr::Instance().CancelAutoSaveAfterAd();
   ILoadPresenter& presenter = Presenter();
   presenter.CloseAllScreens();
   co_await NextFrame();

@@ -1,0 +1,97 @@
+#include "app/game_launch.h"
+#include "app/rules/local_platform.h"
+#include "core/game_turn_manager.h"
+#include "core/preferences.h"
+#include "platform/privacy_config_engine.h"
+#include "platform/tap_tap_engine.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/main/setting_ui.h"
+#include "ui/screens/platform/tap_tap_login_panel.h"
+
+namespace qelmara {
+namespace {
+
+bool PanelIsUp() { return TapTapLoginPanel::Instance().isShown(); }
+
+class LoginTest : public ScreenTest {
+ protected:
+  // As a second start finds it: consent given and an account cached on the device.
+  static void RememberAFirstStart() {
+    Preferences::Instance().SetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY, 1);
+    const auto answer = LocalPlatform::Instance().account.Login("public_profile");
+  }
+
+  void StartTheGame() { GameLaunch::Instance().OnCreated(); }
+};
+
+TEST_F(LoginTest, FirstStartAsksForConsentAndThenALogin) {
+  StartTheGame();
+  WaitUntil([this] { return Sees("同意并继续"); });
+  EXPECT_FALSE(TapTapEngine::Instance().isLogining()) << "nothing of the platform starts before consent";
+
+  TapText("同意并继续");
+  WaitUntil([this] { return PanelIsUp() && Sees("请登录后进入游戏") && !TapTapEngine::Instance().isLogining(); });
+  EXPECT_FALSE(GameLaunch::Instance().gameStarted());
+
+  TapText("TapTap 登录");
+  WaitUntil([] { return GameLaunch::Instance().gameStarted(); });
+  EXPECT_FALSE(PanelIsUp());
+  EXPECT_TRUE(TapTapEngine::Instance().isLoggedIn());
+}
+
+TEST_F(LoginTest, SecondStartIsSilent) {
+  RememberAFirstStart();
+  StartTheGame();
+  WaitUntil([this] {
+    if (Sees("同意并继续") || (Sees("TapTap 登录") && !TapTapEngine::Instance().isLogining()))
+      throw std::runtime_error("the second start asked the player");
+    return GameLaunch::Instance().gameStarted();
+  });
+  EXPECT_TRUE(TapTapEngine::Instance().isLoggedIn());
+  EXPECT_FALSE(PanelIsUp());
+}
+
+TEST_F(LoginTest, QuittingAtTheConsentStoresNothing) {
+  StartTheGame();
+  WaitUntil([this] { return Sees("退出游戏"); });
+  TapText("退出游戏");
+  EXPECT_EQ(Preferences::Instance().GetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY), 0);
+  EXPECT_FALSE(TapTapEngine::Instance().isLogining());
+}
+
+// A limit reached in the middle of play, or a logout, holds the game where it is until the account passes again.
+class RefusalDuringPlayTest : public LoginTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
+  RememberAFirstStart();
+  StartTheGame();
+  WaitUntil([] { return GameLaunch::Instance().gameStarted(); });
+  UIManager::Instance().CloseAll();
+  const PlayingWorld world(*this);
+  const int year = CurrentTurn();
+
+  if (GetParam() == 0) {
+    TapTapEngine::Instance().Logout();
+  } else {
+    LocalPlatform::Instance().account.ReportCompliance(GetParam());
+  }
+  Step();
+  ASSERT_TRUE(PanelIsUp());
+  EXPECT_FALSE(TapTapEngine::Instance().isLoggedIn());
+  if (Sees("确定")) TapText("确定");
+  EXPECT_TRUE(Sees("游戏已暂停，登录后从原处继续"));
+  EXPECT_THROW(Tap(UIDefines::MainUI, "btnp设置"), std::runtime_error) << "the panel takes every touch";
+
+  TapText("TapTap 登录");
+  WaitUntil([] { return !PanelIsUp(); });
+  EXPECT_TRUE(TapTapEngine::Instance().isLoggedIn());
+  EXPECT_EQ(CurrentTurn(), year);
+  Tap(UIDefines::MainUI, "btnp设置");
+  EXPECT_TRUE(IsShown<SettingUI>());
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginTest, RefusalDuringPlayTest, testing::Values(0, 1050, 1100, 1200));
+
+}  // namespace
+}  // namespace qelmara
