@@ -1,4 +1,7 @@
+#include "platform/tap_tap_engine.h"
+#include "platform/tap_tap_leaderboard_service.h"
 #include "shots/shot.h"
+#include "ui/screens/main/rank_main_ui.h"
 #include "ui/screens/platform/ad_placard.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
 
@@ -14,6 +17,15 @@ SHOT(AdPlacard) {
   ui.Save("AdPlacard");
   ui.Wait(AdPlacard::kWatchSeconds);
   ui.Save("AdPlacard_Watched");
+}
+
+SHOT(RankMainUI) {
+  TapTapEngine::Instance().StartLogin();
+  ui.WaitUntil([] { return TapTapEngine::Instance().isLoggedIn(); });
+  const auto submitted =
+      TapTapLeaderboardService::Instance().SubmitScores({{"longest_heritage", 12}, {"leader_rites", 40}});
+  ui.WaitUntil([&] { return submitted.isDone(); });
+  ui.Open<RankMainUI>();
 }
 
 }  // namespace qelmara
