@@ -1,5 +1,7 @@
 #include "app/rules/local_platform.h"
 
+#include <utility>
+
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "platform/tap_tap_engine.h"
@@ -21,6 +23,7 @@ void StopAccountServices() {
 }  // namespace
 
 void LocalPlatform::PlugIn() {
+  if (std::exchange(isPluggedIn_, true)) return;
   TapTapEngine& gate = TapTapEngine::Instance();
   gate.SetSdk(&account);
   gate.onSdkReady.Connect(StartAccountServices).Detach();

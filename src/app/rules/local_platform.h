@@ -12,7 +12,7 @@ namespace qelmara {
 // The stand-ins for the game platform and the advertising network. A real one would be plugged in in their place.
 class LocalPlatform : public Singleton<LocalPlatform> {
  public:
-  // Hands them to the game's services, and the cloud backup to the save engine.
+  // Hands them to the game's services, and the cloud backup to the save engine. Once is enough.
   void PlugIn();
 
   LocalLink link;
@@ -21,6 +21,9 @@ class LocalPlatform : public Singleton<LocalPlatform> {
   LocalLeaderboards leaderboards{link};
   LocalAdNetwork adNetwork{link};
   TapAdnAdSDK adAdapter{adNetwork};
+
+ private:
+  bool isPluggedIn_ = false;
 };
 
 }  // namespace qelmara
