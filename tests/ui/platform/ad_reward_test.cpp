@@ -1,0 +1,60 @@
+#include "core/global_defines.h"
+#include "core/preferences.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/progress/commercialization_mgr.h"
+#include "platform/ads/ad_engine.h"
+#include "platform/privacy_config_engine.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/platform/ad_placard.h"
+
+namespace qelmara {
+namespace {
+
+std::int64_t Yuanbao() { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
+
+// An advertisement for yuanbao, which the local network shows as a placard.
+class AdRewardTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Preferences::Instance().SetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY, 1);
+    AdEngine::Instance().InitAd();
+    WaitUntil([] { return AdEngine::Instance().IsInitialized(); });
+    world_.emplace(*this);
+    Step(3);
+    before_ = Yuanbao();
+  }
+
+  void AskForAnAdvertisement() {
+    CommercializationMgr::Instance().WatchingAD();
+    WaitUntil([] { return AdPlacard::Instance().isShown(); });
+  }
+
+  std::optional<PlayingWorld> world_;
+  std::int64_t before_ = 0;
+};
+
+TEST_F(AdRewardTest, AWatchedAdvertisementPaysOnce) {
+  AskForAnAdvertisement();
+  Wait(AdPlacard::kWatchSeconds);
+  TapText("关闭并领取");
+  EXPECT_EQ(Yuanbao(), before_ + GlobalDefines::观看广告即时奖励.Count);
+  Wait(5);
+  EXPECT_EQ(Yuanbao(), before_ + GlobalDefines::观看广告即时奖励.Count);
+  EXPECT_EQ(CommercializationMgr::Instance().AdWatchCount(), 1);
+  EXPECT_TRUE(CommercializationMgr::Instance().CanClaimAdReward());
+}
+
+TEST_F(AdRewardTest, ClosingItEarlyPaysNothing) {
+  AskForAnAdvertisement();
+  Wait(AdPlacard::kWatchSeconds / 2);
+  TapText("跳过");
+  WaitUntil([this] { return Sees("未获得广告奖励，请完整观看后再试"); });
+  Wait(AdPlacard::kWatchSeconds);
+  EXPECT_EQ(Yuanbao(), before_);
+  EXPECT_EQ(CommercializationMgr::Instance().AdWatchCount(), 0);
+}
+
+}  // namespace
+}  // namespace qelmara
