@@ -54,13 +54,7 @@ Column {
         Seed {
             objectName: "goProposeMarriageBonusBox"
 
-            Row {
-                width: 480
-                spacing: 12
-
-                TextPro { objectName: "textp加成原因"; width: 300; color: Theme.inkSoft }
-                TextPro { objectName: "textp加成数值"; width: 160; bold: true }
-            }
+            ProposeMarriageBonusBox {}
         }
     }
 }

@@ -96,30 +96,7 @@ UILink {
             Seed {
                 objectName: "goFetchBrideGuest"
 
-                ButtonPro {
-                    objectName: "btnp宾客"
-                    width: 228
-                    height: 250
-
-                    RoundPortrait { objectName: "avatarRoleMask"; anchors.horizontalCenter: parent.horizontalCenter; width: 150; raycastTarget: false }
-                    TextPro {
-                        objectName: "textp名字"
-                        y: 156
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        fontSize: Theme.fontSmall + 2
-                        wrap: false
-                        shrinkToFit: true
-                    }
-                    Row {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 202
-                        spacing: 6
-
-                        Caption { text: "好感" }
-                        TextPro { objectName: "textp好感"; fontSize: Theme.fontSmall; bold: true }
-                    }
-                }
+                FetchBrideGuest {}
             }
         }
     }

@@ -17,6 +17,7 @@ Card {
     }
     TextPro { objectName: "textp说媒难度"; x: 270; y: 100 }
     Caption { x: 270; y: 170; text: "子嗣可承血脉：" }
+    Caption { objectName: "textp血脉提示"; x: 480; y: 170 }
     Row {
         x: 480
         y: 156
@@ -25,12 +26,7 @@ Card {
         Seed {
             objectName: "goRoleMarrySelectBloodlineBox"
 
-            Item {
-                width: 72
-                height: 72
-
-                Picture { objectName: "img血脉"; anchors.fill: parent }
-            }
+            RoleMarrySelectBloodlineBox {}
         }
     }
 }

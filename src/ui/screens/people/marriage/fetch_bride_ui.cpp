@@ -55,16 +55,7 @@ void FetchBrideUI::OnShow() {
   if (!Run().Open(param->newPersonId1, param->newPersonId2)) return Close();
   RefreshGuests();
 
-  if (isSessionActive_) {
-    // Back from a guest's sheet.
-    if (savedVideoTime_ >= 0) {
-      uiView().video迎亲.SeekAndPause(savedVideoTime_);
-      savedVideoTime_ = -1;
-      RefreshProgress();
-      RefreshPauseButtons();
-    }
-    return;
-  }
+  if (isSessionActive_) return RestoreAfterGuestSheet();
   FetchBrideUIView& view = uiView();
   view.textp剩余吉时.SetText(FetchBrideRun::BaseAuspiciousTime);
   view.slider迎亲进度.SetValueWithoutNotify(0);
@@ -75,6 +66,19 @@ void FetchBrideUI::OnShow() {
                                          "n（队伍出发后，迎亲进度会逐渐增加。务必关注左上角的【吉时】"
                                          "计数，若吉时耗尽归零仍未完成迎亲，则判定为失败。）",
                                          [this] { BeginFetchBrideSession(); });
+}
+
+void FetchBrideUI::OnResume() {
+  if (isSessionActive_) RestoreAfterGuestSheet();
+}
+
+// The run stays paused until the player goes on.
+void FetchBrideUI::RestoreAfterGuestSheet() {
+  if (savedVideoTime_ < 0) return;
+  uiView().video迎亲.SeekAndPause(savedVideoTime_);
+  savedVideoTime_ = -1;
+  RefreshProgress();
+  RefreshPauseButtons();
 }
 
 void FetchBrideUI::OnClose() {

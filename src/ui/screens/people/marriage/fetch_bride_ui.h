@@ -20,8 +20,10 @@ class FetchBrideUI : public UIScreen<FetchBrideUI> {
   void OnShow() override;
   void OnClose() override;
   void OnUpdate() override;
+  void OnResume() override;
 
   void BeginFetchBrideSession();
+  void RestoreAfterGuestSheet();
   void ApplyDurationFallback(const std::string& reason);
   void OpenRoadEvent(int fetchBrideId, RoleId participantRoleId);
   void OnRoadEventClosed();

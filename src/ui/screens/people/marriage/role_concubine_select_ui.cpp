@@ -53,7 +53,7 @@ void RoleConcubineSelectUI::OnShow() {
   }
   view.goRoleSelectGeneralBox.Refresh(
       &query, [this](RoleId id) { OnSelectRole(id); }, view.atlasBinder(), 0, false, true);
-  view.goRoleMarrySelectBloodlineBox.Clear();
+  PartnerPickerSupport::FillBloodlines(view, nullptr, target, MarriageForm::None);
 }
 
 void RoleConcubineSelectUI::OnSelectRole(RoleId roleId) {
@@ -63,8 +63,8 @@ void RoleConcubineSelectUI::OnSelectRole(RoleId roleId) {
   selectedMyRoleId_ = roleId;
   RoleConcubineSelectUIView& view = uiView();
   view.goRoleSelectGeneralBox.SetSelectedRoleId(roleId);
-  PartnerPickerSupport::FillBloodlines(view.goRoleMarrySelectBloodlineBox, member, roles.GetRole(targetRoleId_),
-                                       MarryFlowUtils::ResolveDefaultMarriageForm(member), view.atlasBinder());
+  PartnerPickerSupport::FillBloodlines(view, member, roles.GetRole(targetRoleId_),
+                                       MarryFlowUtils::ResolveDefaultMarriageForm(member));
 }
 
 void RoleConcubineSelectUI::OnTakeClick() {

@@ -71,8 +71,7 @@ void RoleMarrySelectUI::RefreshForm() {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* target = roles.GetRole(targetRoleId_);
   view.textp入赘提示.SetText(target != nullptr ? MarriagePickRules::FormTip(*target, marriageForm_) : std::string());
-  PartnerPickerSupport::FillBloodlines(view.goRoleMarrySelectBloodlineBox, roles.GetRole(selectedMyRoleId_), target,
-                                       marriageForm_, view.atlasBinder());
+  PartnerPickerSupport::FillBloodlines(view, roles.GetRole(selectedMyRoleId_), target, marriageForm_);
 }
 
 void RoleMarrySelectUI::RefreshDifficulty() {
