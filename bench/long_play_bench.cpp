@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/log.h"
+#include "base/paths.h"
+#include "compare.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "persistence/save_manager.h"
+#include "persistence/save_slot_manager.h"
+#include "persistence/save_utils.h"
+#include "support/new_world.h"
+#include "support/temporary_data_dir.h"
+#include "support/test_people.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kSlot = 1;
+
+// A real new world grown to `size` people, a quarter of them alive: strangers of every landed clan, most of them
+// long dead, as a world is after centuries.
+void StartGrownWorld(int size) {
+  StartNewWorld({.seed = 1});
+  const std::vector<Family*> clans = FamilyManager::Instance().GetNpcFamilies();
+  RoleManager& roles = RoleManager::Instance();
+  for (int i = static_cast<int>(roles.GetRoleList().size()); i < size; ++i) {
+    const bool alive = static_cast<int>(roles.GetAliveRoles().size()) * 4 < size;
+    AddPerson({.male = i % 2 == 0,
+               .age = alive ? 1 + i % 60 : 40 + i % 40,
+               .family = clans[i % clans.size()]->familyId(),
+               .dead = !alive});
+  }
+}
+
+// The slot as written, and as protobuf alone reads it.
+std::string SaveAndRead() {
+  SaveManager::Instance().SaveGame(kSlot, false);
+  return ReadFile(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot))).value_or("");
+}
+
+// A whole year of rules without its save, against encoding the same world.
+void YearRules(benchmark::State& state) {
+  const TemporaryDataDir dataDir;
+  SetPrintedLogLevel(LogLevel::Error);
+  UseRealGame();
+  StartGrownWorld(static_cast<int>(state.range(0)));
+  msg::GameMainData root;
+  root.ParseFromString(SaveAndRead());
+  SaveManager::Instance().curPlaySaveSlotIndex = 0;
+  Compare(
+      state,
+      [] {
+        GameTurnManager::Instance().NextTurn();
+        FamilySuccessionManager::OnCloudEndExpend();
+      },
+      [&] {
+        std::string bytes;
+        root.SerializeToString(&bytes);
+        benchmark::DoNotOptimize(bytes);
+      });
+  state.counters["people"] = static_cast<double>(RoleManager::Instance().GetRoleList().size());
+}
+
+// Loading the slot into the managers, against protobuf's parse of the same bytes.
+void LoadGame(benchmark::State& state) {
+  const TemporaryDataDir dataDir;
+  SetPrintedLogLevel(LogLevel::Error);
+  UseRealGame();
+  StartGrownWorld(static_cast<int>(state.range(0)));
+  const std::string bytes = SaveAndRead();
+  SaveManager& saves = SaveManager::Instance();
+  const auto load = [&] {
+    if (!saves.LoadGame(kSlot)) state.SkipWithError("The load failed.");
+  };
+  std::optional<msg::GameMainData> parsed;
+  const double parsedBytes = PeakExtraBytes([&] { parsed.emplace().ParseFromString(bytes); });
+  parsed.reset();
+  state.counters["memory_vs_parsed"] = PeakExtraBytes(load) / parsedBytes;
+  Compare(state, load, [&] {
+    msg::GameMainData root;
+    root.ParseFromString(bytes);
+    benchmark::DoNotOptimize(root);
+  });
+}
+
+BENCHMARK(YearRules)->Arg(2000)->Arg(20000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGame)->Arg(2000)->Arg(20000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qelmara
