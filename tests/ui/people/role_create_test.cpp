@@ -8,6 +8,7 @@
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/widgets/text_pro.h"
+#include "ui/portrait/avatar_graphic.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/people/role_create/role_generation_main_ui.h"
 
@@ -85,6 +86,9 @@ TEST_F(RoleCreateTest, EveryPartSliderAndColourReachesTheRecordAndTheNewGame) {
   Tap(D::RoleAvatarGenerationUI, "goRoleAvatarGenColorBox6");
   EXPECT_EQ(record().hair_hsl_index(), 6);
   EXPECT_EQ(record().eyebrow_hsl_index(), 6);
+  // The preview shows the eyebrows that the record will have.
+  const PortraitLook& preview = dynamic_cast<AvatarGraphic&>(Find(D::RoleAvatarGenerationUI, "avatarRoleMask")).look();
+  EXPECT_EQ(preview.eyebrowColor, preview.hairColor);
 
   Tap(D::RoleAvatarGenerationUI, "btnp下一步");
   EXPECT_FALSE(IsShown<RoleAvatarGenerationUI>());

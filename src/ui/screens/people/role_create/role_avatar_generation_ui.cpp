@@ -222,8 +222,9 @@ void RoleAvatarGenerationUI::OnColorBoxClick(int colorIndex) {
 
 void RoleAvatarGenerationUI::SelectColor(int colorIndex) {
   currentModel().ChangeColorIndex(colorIndex);
-  if (currentPart_ == AvatarGenPart::头发 && skinController_.GetSkinData(AvatarGenPart::眉毛).skinSyncGetter())
-    record().set_eyebrow_hsl_index(colorIndex);
+  // Through the eyebrows' own model, so that the preview shows them as the record has them.
+  RoleSkinData& eyebrows = skinController_.GetSkinData(AvatarGenPart::眉毛);
+  if (currentPart_ == AvatarGenPart::头发 && eyebrows.skinSyncGetter()) eyebrows.ChangeColorIndex(colorIndex);
 }
 
 void RoleAvatarGenerationUI::OnColorSyncClick() {
