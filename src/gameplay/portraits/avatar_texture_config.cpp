@@ -5,6 +5,8 @@
 #include <map>
 #include <numeric>
 
+#include "base/errors.h"
+#include "base/log.h"
 #include "base/ranges.h"
 #include "core/global_defines.h"
 
@@ -114,7 +116,13 @@ using LayerIndex = std::map<std::pair<int, AvatarType>, TextureByStyle>;
 LayerIndex BuildAvatarIndexTypeMap() {
   LayerIndex layers;
   for (const AvatarData& set : AvatarTextureConfig::allAvatarData()) {
-    for (const TextureData& texture : set.textures) layers[{set.avatarIndex, texture.type}][texture.index] = &texture;
+    for (const TextureData& texture : set.textures) {
+      if (layers[{set.avatarIndex, texture.type}].emplace(texture.index, &texture).second) continue;
+      // A second picture under one key would hide the first from every portrait.
+      const InvalidDataError error(fmt::format("the style {} is listed twice", texture.index));
+      LogError("error msg:{}, {}", error.what(), texture.name);
+      throw error;
+    }
   }
   return layers;
 }

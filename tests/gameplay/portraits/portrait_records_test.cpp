@@ -27,6 +27,12 @@ TEST(PortraitCatalogue, HasEveryPictureAndItsGaps) {
   EXPECT_EQ(AvatarTextureConfig::GetTextureData(11, AvatarType::BackHair, 21)->path,
             "Assets/ABs/Avatar/Texture/Avatar_11/avatar_11_BackHair_21.png");
   EXPECT_EQ(AvatarTextureConfig::GetMaxIndex(11, AvatarType::BackHair), 10);
+  EXPECT_EQ(AvatarTextureConfig::GetMaxIndex(13, AvatarType::BackHair), 0);
+  EXPECT_EQ(AvatarTextureConfig::GetSortedIndexList(12, AvatarType::FrontBangs),
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 21}));
+  EXPECT_EQ(AvatarTextureConfig::GetTextureData(101, AvatarType::Cloth, 1)->id, 101003001);
+  EXPECT_EQ(AvatarTypeExtension::GetAvatarType("ForeheadOrnament"), AvatarType::ForeheadOrnament);
+  EXPECT_EQ(AvatarTypeExtension::GetAvatarType("head"), AvatarType::None);
 }
 
 TEST(Portraits, ChangeWithAge) {
