@@ -5,6 +5,8 @@ import Qelmara
 PopupScreen {
     title: "改字"
     panelWidth: 720
+    // Below the editor's own title, which it opens over.
+    panel.anchors.verticalCenterOffset: 220
     closeButton.objectName: "btnpClose"
 
     Caption { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "请输入一个汉字" }
