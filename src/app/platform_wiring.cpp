@@ -28,6 +28,11 @@ void WirePlatform() {
   LocalPlatform& platform = LocalPlatform::Instance();
   platform.PlugIn();
   platform.adNetwork.showPlacard = [](IRewardVideo::Events events) { AdPlacard::Instance().Show(std::move(events)); };
+  // An advertisement's deadlines count only while the game is in front.
+  engine::Host& host = engine::Host::Current();
+  host.onFocusChanged.Connect([](bool focused) { LocalPlatform::Instance().adAdapter.SetAppFocused(focused); })
+      .Detach();
+  host.onPauseChanged.Connect([](bool paused) { LocalPlatform::Instance().adAdapter.SetAppPaused(paused); }).Detach();
   PrivacyConfigEngine::Instance().SetHost({
       .quitGame = [] { engine::Host::Current().Quit(); },
       .openUrl = [](const std::string& url) { engine::OpenUrl(url); },

@@ -13,7 +13,7 @@ namespace {
 
 std::int64_t Yuanbao() { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
 
-// An advertisement for yuanbao, which the local network shows as a placard.
+// The yuanbao box of the main screen offers an advertisement, which the local network shows as a placard.
 class AdRewardTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -27,7 +27,8 @@ class AdRewardTest : public ScreenTest {
   }
 
   void AskForAnAdvertisement() {
-    CommercializationMgr::Instance().WatchingAD();
+    Tap(UIDefines::MainUI, "btnp新增货币", 1);  // The yuanbao's, beside the copper's.
+    TapText("确定");
     WaitUntil([] { return AdPlacard::Instance().isShown(); });
   }
 
