@@ -46,6 +46,11 @@ if(TARGET qelmara-sim)
   # Every year is saved, loaded and saved again, and must come out the same.
   add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 60 --reload-every 1)
   set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600)
+  # A slot left by one run goes on in the next.
+  set(resume_dir ${CMAKE_BINARY_DIR}/long_play_resume)
+  add_test(NAME LongPlay.Resume COMMAND sh -c
+    "rm -rf '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 10 --data-dir '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --years 20 --data-dir '${resume_dir}' --resume")
+  set_tests_properties(LongPlay.Resume PROPERTIES LABELS sim TIMEOUT 600)
 endif()
 qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_test_pch
   LINKS benchmark::benchmark_main qelmara_ui_test_support)
