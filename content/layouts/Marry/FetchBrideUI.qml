@@ -18,9 +18,10 @@ UILink {
             Row {
                 anchors.fill: parent
 
+                // Every other copy mirrored, so that the edges meet.
+                Picture { width: 1080; height: parent.height; source: "backdrop_river_valley"; mode: Picture.Stretch; mirror: true }
                 Picture { width: 1080; height: parent.height; source: "backdrop_river_valley"; mode: Picture.Stretch }
-                Picture { width: 1080; height: parent.height; source: "backdrop_river_valley"; mode: Picture.Stretch }
-                Picture { width: 1080; height: parent.height; source: "backdrop_river_valley"; mode: Picture.Stretch }
+                Picture { width: 1080; height: parent.height; source: "backdrop_river_valley"; mode: Picture.Stretch; mirror: true }
             }
         }
     }

@@ -62,8 +62,8 @@ class MarriageRoadsTest : public ScreenTest {
   }
 
   // Drags a money slider to its end.
-  void SlideToMax(std::string_view key) {
-    const Rect slider = Find(UIDefines::ProposeMarriageUI, key).screenRect();
+  void SlideToMax(std::string_view key, UIDefines screen = UIDefines::ProposeMarriageUI) {
+    const Rect slider = Find(screen, key).screenRect();
     Drag({slider.x + 30, slider.center().y}, {slider.xMax() + 60, slider.center().y});
   }
 
@@ -253,6 +253,35 @@ TEST_F(MarriageRoadsTest, APennilessPlayerCanLeaveEveryScreen) {
   Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
   if (Sees("确定")) TapText("确定");
   EXPECT_FALSE(IsShown<FetchBrideEventUI>());
+}
+
+TEST_F(MarriageRoadsTest, TheConcubineRoadRunsFromThePickerToTheNewSidePartner) {
+  RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
+  MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
+  GiveMoney(42000, 0);
+  if (me->GetUnlockedConcubineSlotCount() == 0) {
+    ASSERT_TRUE(RoleProtocol::TryUnlockConcubineSlot(me->id(), 0));
+  }
+  ASSERT_TRUE(me->HasEmptyConcubineSlot());
+  FamilyProtocol::AddProposeBonus(rival->familyId(), 1);
+  FamilyProtocol::ModifyGrace(rival->familyId(), 600);
+
+  Open<RoleConcubineSelectUI>({.roleId = bride->id(), .interactionId = 5});
+  Tap(UIDefines::RoleConcubineSelectUI, "btnp纳妾");
+  EXPECT_TRUE(SeesTip("请先选择纳妾角色"));
+  Tap(UIDefines::RoleConcubineSelectUI, "btnpClick");
+  Tap(UIDefines::RoleConcubineSelectUI, "btnp纳妾");
+  ASSERT_TRUE(IsShown<TakeConcubineUI>());
+  EXPECT_FALSE(IsShown<RoleConcubineSelectUI>());
+
+  SlideToMax("slider铜币聘礼", UIDefines::TakeConcubineUI);
+  Tap(UIDefines::TakeConcubineUI, "btnp纳妾");
+  TapText("确定");
+  Wait(3.5F);
+  ASSERT_TRUE(IsShown<MarrySuccessUI>());
+  EXPECT_FALSE(IsShown<TakeConcubineUI>());
+  EXPECT_EQ(bride->familyId(), clan->familyId());
+  EXPECT_EQ(me->GetActiveConcubineCount(), 1);
 }
 
 TEST_F(MarriageRoadsTest, AMarriedMemberIsNotPreselectedAndNothingIsProposed) {
