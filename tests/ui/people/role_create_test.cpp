@@ -79,15 +79,18 @@ TEST_F(RoleCreateTest, EveryPartSliderAndColourReachesTheRecordAndTheNewGame) {
   EXPECT_GT(record().eye_rotation(), 3);
   EXPECT_EQ(TextOf(D::RoleAvatarGenerationUI, "textp角度参数"), fmt::format("{:.2f}", record().eye_rotation()));
 
-  // Tying hair and eyebrows is kept in the record.
+  // Tied colours change together in the record as on the preview, and the tie itself is kept in the record.
+  const PortraitLook& preview = dynamic_cast<AvatarGraphic&>(Find(D::RoleAvatarGenerationUI, "avatarRoleMask")).look();
+  Tap(D::RoleAvatarGenerationUI, "btnp眉毛");
+  Tap(D::RoleAvatarGenerationUI, "goRoleAvatarGenColorBox5");
+  EXPECT_EQ(record().hair_hsl_index(), 5);
+  EXPECT_EQ(preview.hairColor, preview.eyebrowColor);
   Tap(D::RoleAvatarGenerationUI, "btnp头发");
   Tap(D::RoleAvatarGenerationUI, "btnp颜色同色");
   EXPECT_FALSE(record().hair_hsl_sync());
   Tap(D::RoleAvatarGenerationUI, "goRoleAvatarGenColorBox6");
   EXPECT_EQ(record().hair_hsl_index(), 6);
   EXPECT_EQ(record().eyebrow_hsl_index(), 6);
-  // The preview shows the eyebrows that the record will have.
-  const PortraitLook& preview = dynamic_cast<AvatarGraphic&>(Find(D::RoleAvatarGenerationUI, "avatarRoleMask")).look();
   EXPECT_EQ(preview.eyebrowColor, preview.hairColor);
 
   Tap(D::RoleAvatarGenerationUI, "btnp下一步");

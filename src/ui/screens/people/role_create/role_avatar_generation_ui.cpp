@@ -222,9 +222,12 @@ void RoleAvatarGenerationUI::OnColorBoxClick(int colorIndex) {
 
 void RoleAvatarGenerationUI::SelectColor(int colorIndex) {
   currentModel().ChangeColorIndex(colorIndex);
-  // Through the eyebrows' own model, so that the preview shows them as the record has them.
+  // Tied colours change in the record as they do on the preview, through each part's own model.
+  RoleSkinData& hair = skinController_.GetSkinData(AvatarGenPart::头发);
   RoleSkinData& eyebrows = skinController_.GetSkinData(AvatarGenPart::眉毛);
   if (currentPart_ == AvatarGenPart::头发 && eyebrows.skinSyncGetter()) eyebrows.ChangeColorIndex(colorIndex);
+  if (currentPart_ == AvatarGenPart::眉毛 && eyebrows.skinSyncGetter() && hair.skinSyncGetter())
+    hair.ChangeColorIndex(colorIndex);
 }
 
 void RoleAvatarGenerationUI::OnColorSyncClick() {

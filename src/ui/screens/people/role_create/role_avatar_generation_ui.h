@@ -40,7 +40,7 @@ class RoleAvatarGenerationUI : public UIScreen<RoleAvatarGenerationUI> {
 
   void OnPartClick(AvatarGenPart part);
   void OnColorBoxClick(int colorIndex);
-  // The eyebrows follow the hair's swatch while their colours are tied.
+  // The eyebrows follow the hair's swatch while their colours are tied, and the hair the eyebrows' while both are.
   void SelectColor(int colorIndex);
   void OnColorSyncClick();
   void OnAdjust(RoleAdjustType adjust, float value);
