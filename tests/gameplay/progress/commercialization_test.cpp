@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "app/rules/save_wiring.h"
+#include "base/frame_clock.h"
+#include "core/scene_values.h"
+#include "gameplay/newgame/load_manager.h"
+#include "gameplay/newgame/load_presenter.h"
+#include "gameplay/progress/commercialization_mgr.h"
+#include "gameplay/roles/role_manager.h"
+#include "persistence/save_manager.h"
+#include "support/notify_recorder.h"
+#include "support/sample_save.h"
+
+namespace qelmara {
+namespace {
+
+constexpr char kAutoSaveTip[] = "观看广告自动存档";
+
+// Leaves for the menu with nothing to show.
+class QuietPresenter final : public ILoadPresenter {
+ public:
+  void ShowLoading(std::shared_ptr<const ILoadData>) override {}
+  void CloseLoading() override {}
+  void HideStartBackground() override {}
+  void CloseOpeningStory() override {}
+  void CloseAllScreens() override {}
+  void ShowMainMenu() override {}
+  Routine LoadMainScene() override { co_return; }
+  Routine UnloadMainScene() override { co_return; }
+  void OpenGameScreens() override {}
+  bool AreGameScreensReady() const override { return true; }
+  Routine LoadMapDrawing() override { co_return; }
+  void PlayCurtainOpening() override {}
+  void MoveCameraTo(Cell, float) override {}
+};
+
+void Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) FrameClock::Step();
+}
+
+// An advertisement watched while a screen covers the main screen: its save waits for the main screen.
+class AutoSaveAfterAdTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    WireSaves();
+    SaveManager& saves = SaveManager::Instance();
+    saves.Init({&RoleManager::Instance(), &CommercializationMgr::Instance()});
+    saves.CommitRestoredSlot(2, SampleSave(3), msg::SaveSlot());
+    ASSERT_TRUE(saves.LoadGame(2));
+    saves.curPlaySaveSlotIndex = 2;
+    LoadManager::Instance().SetPresenter(&presenter_);
+    CommercializationMgr::Instance().SetIsMainUiIdle([this] { return mainUiIdle_; });
+    SceneValues::Current().isDebug = true;  // The advertisement counts as watched at once.
+    CommercializationMgr::Instance().WatchingADWithoutYuanbao();
+    Step(5);
+  }
+
+  NotifyRecorder notify_;
+  QuietPresenter presenter_;
+  bool mainUiIdle_ = false;
+};
+
+TEST_F(AutoSaveAfterAdTest, RunsOnceTheMainScreenIsIdle) {
+  EXPECT_TRUE(notify_.tips.empty());
+  mainUiIdle_ = true;
+  Step(2);
+  EXPECT_EQ(notify_.lastTip(), kAutoSaveTip);
+}
+
+TEST_F(AutoSaveAfterAdTest, IsDroppedWhenThePlayerLeavesForTheMenu) {
+  LoadManager::Instance().ReturnToMainMenu();
+  Step(5);
+  // The next game comes to its main screen.
+  SaveManager::Instance().curPlaySaveSlotIndex = 2;
+  mainUiIdle_ = true;
+  Step(5);
+  EXPECT_THAT(notify_.tips, testing::Not(testing::Contains(kAutoSaveTip)));
+}
+
+}  // namespace
+}  // namespace qelmara
