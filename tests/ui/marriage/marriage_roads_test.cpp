@@ -284,6 +284,28 @@ TEST_F(MarriageRoadsTest, TheConcubineRoadRunsFromThePickerToTheNewSidePartner) 
   EXPECT_EQ(me->GetActiveConcubineCount(), 1);
 }
 
+TEST_F(MarriageRoadsTest, AMatchmakerCanFindAConcubineForAnEmptySideChamber) {
+  RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
+  MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
+  GiveMoney(2000, 20);
+  if (me->GetUnlockedConcubineSlotCount() == 0) {
+    ASSERT_TRUE(RoleProtocol::TryUnlockConcubineSlot(me->id(), 0));
+  }
+  // As the person sheet's empty chamber does.
+  ASSERT_TRUE(MarryProtocol::StartConcubineMatchmaking(me->id()));
+  Open<SelectMarryUI>({});
+  for (int candidate = 0; candidate < 3 && !IsShown<MarrySuccessUI>(); ++candidate) {
+    Tap(UIDefines::SelectMarryUI, "btnp说媒", candidate);
+    Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
+    Wait(3.5F);
+  }
+  ASSERT_TRUE(IsShown<MarrySuccessUI>());
+  EXPECT_EQ(me->GetActiveConcubineCount(), 1);
+  EXPECT_EQ(me->GetCurPrimaryPartnerId(), wife.id());
+  Tap(UIDefines::MarrySuccessUI, "btnpClose");
+  EXPECT_FALSE(IsShown<MarrySuccessUI>());
+}
+
 TEST_F(MarriageRoadsTest, AMarriedMemberIsNotPreselectedAndNothingIsProposed) {
   RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
   MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
