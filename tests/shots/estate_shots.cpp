@@ -9,6 +9,7 @@
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
+#include "ui/screens/estate_economy/buildings/reserved_building_screens.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/items/item_main_ui.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
@@ -71,6 +72,10 @@ SHOT(BuildSelectPerfectUIOneClick) {
 SHOT(IndustryBuildingUI) { ui.Open<IndustryBuildingUI>({Estate().farm}); }
 SHOT(ResourceBuildingUI) { ui.Open<ResourceBuildingUI>({Estate().paddy}); }
 SHOT(ProcessBuildingUI) { ui.Open<ProcessBuildingUI>({Estate().mill}); }
+SHOT(AncillaryBuildingUI) { ui.Open<AncillaryBuildingUI>(); }
+SHOT(BuildItemFillUI) { ui.Open<BuildItemFillUI>(); }
+SHOT(BuildStuffUI) { ui.Open<BuildStuffUI>(); }
+SHOT(OutBuildingUI) { ui.Open<OutBuildingUI>(); }
 
 SHOT(ItemMainUI) {
   FillTheStorehouse();

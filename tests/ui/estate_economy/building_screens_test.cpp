@@ -22,6 +22,7 @@
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
+#include "ui/screens/estate_economy/buildings/reserved_building_screens.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "views/industry_building_ui_view.h"
@@ -190,6 +191,18 @@ TEST_F(BuildingScreenTest, ScreensCloseWithoutTheirBuilding) {
   BuildProtocol::DemolishProcessBuild(clan.familyId(), mill);
   Open<ProcessBuildingUI>({mill});
   EXPECT_FALSE(IsShown<ProcessBuildingUI>());
+}
+
+// They are drawn as laid out and keep no behaviour, not even their close button.
+TEST_F(BuildingScreenTest, TheReservedScreensOpenAsLaidOut) {
+  Open<AncillaryBuildingUI>();
+  Tap(UIDefines::AncillaryBuildingUI, "btnpClose");
+  EXPECT_TRUE(IsShown<AncillaryBuildingUI>());
+  for (const UIDefines screen : {UIDefines::BuildItemFillUI, UIDefines::BuildStuffUI, UIDefines::OutBuildingUI}) {
+    UIManager::Instance().Show(screen);
+    Step(3);
+    EXPECT_TRUE(UIManager::Instance().IsUIShow(screen)) << ToString(screen);
+  }
 }
 
 // The real world drawn on screen, taking taps, with a field of the player's in view.
