@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/paths.h"
+#include "core/misc_utils.h"
+#include "persistence/cloud/cloud_archives.h"
+#include "persistence/cloud/cloud_save_extra.h"
+#include "persistence/cloud/cloud_upload_queue.h"
+#include "support/log_capture.h"
+
+namespace qelmara {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+msg::SaveSlot SummaryOf(int slot) {
+  msg::SaveSlot summary;
+  summary.set_slot_index(slot);
+  summary.set_save_name("SAVE_" + std::to_string(slot));
+  summary.set_save_time_seconds(1700000000);
+  summary.set_family_name("沈");
+  return summary;
+}
+
+Json ExtraOf(int slot) {
+  return Json::parse(CloudSaveExtra::Create(SummaryOf(slot), SaveFormat::Binary, std::string(64, 'a')));
+}
+
+std::string RefusalOf(const std::string& json, int slot) {
+  try {
+    CloudSaveExtra::Parse(json, slot);
+    return "";
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+TEST(CloudSaveExtraTest, RefusesMetadataThatDoesNotDescribeTheSlot) {
+  Json capital = ExtraOf(3);
+  capital["format"] = "Binary";
+  Json newer = ExtraOf(3);
+  newer["schemaVersion"] = 2;
+  Json otherTime = ExtraOf(3);
+  otherTime["saveTime"] = 1700000001;
+  const struct {
+    std::string json;
+    int slot;
+    std::string refusal;
+  } cases[] = {
+      {ExtraOf(3).dump(), 3, ""},
+      {ExtraOf(3).dump(), 4, "云端存档摘要不完整或格式无效"},
+      {capital.dump(), 3, "云端存档摘要不完整或格式无效"},
+      {newer.dump(), 3, "此云端存档需要其他版本的游戏，请更新游戏后重试"},
+      {otherTime.dump(), 3, "云端存档正文与槽位摘要不匹配"},
+      {R"({"slot":0,"saveTime":5})", 7, ""},
+      {R"({"slot":4,"saveTime":5})", 4, ""},
+      {R"({"slot":4,"saveTime":5})", 5, "旧版云端存档的槽位信息不匹配"},
+      {R"({"slot":4,"pad":")" + std::string(1000, 'x') + R"("})", 4, "云端存档摘要超过支持的大小"},
+  };
+  for (const auto& [json, slot, refusal] : cases) EXPECT_EQ(RefusalOf(json, slot), refusal) << json;
+}
+
+TEST(CloudSaveExtraTest, TheOldFormatKeepsOnlyItsSlotAndTime) {
+  const CloudSaveExtra old = CloudSaveExtra::Parse(R"({"slot":0,"saveTime":-5})", 2);
+  EXPECT_TRUE(old.IsLegacy());
+  EXPECT_EQ(old.saveTime, 0);
+  EXPECT_TRUE(CloudSaveExtra::Parse("  ", 2).IsLegacy());
+}
+
+class CloudUploadQueueTest : public testing::Test {
+ protected:
+  static void Enqueue(const std::string& account, int slot) {
+    CloudUploadQueue::Enqueue(account, slot, "body", ExtraOf(slot).dump(), "沈·存档", false);
+  }
+  static Json RecordOf(const std::string& account, int slot) {
+    return Json::parse(*ReadFile(CloudUploadQueue::Manifest(account, slot)));
+  }
+  static void Rewrite(const std::string& account, int slot, const Json& record) {
+    std::ofstream(CloudUploadQueue::Manifest(account, slot)) << record.dump();
+  }
+};
+
+TEST_F(CloudUploadQueueTest, OfJobsQueuedAtOnceTheLowerSlotGoesFirst) {
+  Enqueue("甲", 5);
+  Enqueue("甲", 2);
+  Json record = RecordOf("甲", 2);
+  record["CreatedTicks"] = RecordOf("甲", 5)["CreatedTicks"];
+  Rewrite("甲", 2, record);
+  EXPECT_EQ(CloudUploadQueue::Next("甲", {})->SlotIndex, 2);
+  EXPECT_EQ(CloudUploadQueue::Next("甲", {2})->SlotIndex, 5);
+}
+
+TEST_F(CloudUploadQueueTest, IgnoresARecordThatIsNotTheFoldersOwn) {
+  Enqueue("甲", 3);
+  const std::filesystem::path other = CloudUploadQueue::Manifest("乙", 3);
+  std::filesystem::create_directories(other.parent_path());
+  std::filesystem::copy_file(CloudUploadQueue::Manifest("甲", 3), other);
+  const LogCapture log;
+  EXPECT_FALSE(CloudUploadQueue::Read("乙", 3).has_value());
+  EXPECT_TRUE(log.Has("云端备份队列记录无效"));
+  EXPECT_TRUE(CloudUploadQueue::Read("甲", 3).has_value());
+}
+
+TEST_F(CloudUploadQueueTest, ARecordOverAMebibyteIsNotRead) {
+  Enqueue("甲", 3);
+  Json record = RecordOf("甲", 3);
+  record["Summary"] = std::string(1 << 20, 'x');
+  Rewrite("甲", 3, record);
+  const LogCapture log;
+  EXPECT_FALSE(CloudUploadQueue::Read("甲", 3).has_value());
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("无法读取待上传记录")));
+}
+
+TEST_F(CloudUploadQueueTest, ABodyOverTenMebibytesIsRefused) {
+  const std::filesystem::path body = DataDir() / "big.save";
+  std::filesystem::create_directories(body.parent_path());
+  std::ofstream(body) << std::string(CloudSaveExtra::MaxArchiveBytes + 1, 'x');
+  EXPECT_THROW(
+      {
+        try {
+          ReadArchiveBody(body);
+        } catch (const std::exception& error) {
+          EXPECT_STREQ(error.what(), "存档超过 10MB，无法使用云端备份");
+          throw;
+        }
+      },
+      std::exception);
+  std::filesystem::resize_file(body, CloudSaveExtra::MaxArchiveBytes);
+  EXPECT_EQ(ReadArchiveBody(body).size(), CloudSaveExtra::MaxArchiveBytes);
+}
+
+}  // namespace
+}  // namespace qelmara
