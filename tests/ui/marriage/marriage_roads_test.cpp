@@ -121,6 +121,26 @@ class MarriageRoadsTest : public ScreenTest {
     Wait(0.5F);
   }
 
+  // The official matchmaker courts each candidate in turn until one says yes; a refusal greys that one.
+  void CourtUntilOneSaysYes() {
+    for (int candidate = 0; candidate < 3 && IsShown<SelectMarryUI>(); ++candidate) {
+      Tap(UIDefines::SelectMarryUI, "btnp说媒", candidate);
+      ASSERT_TRUE(IsShown<SelectMatchmakerUI>());
+      Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
+      Wait(3.5F);
+    }
+  }
+
+  // A side chamber needs a wife first; the first chamber costs 2000 copper when it is not open yet.
+  const RoleBasic& MarryTheLeaderWithAChamberFree() {
+    RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
+    MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
+    GiveMoney(2000, 0);
+    if (me->GetUnlockedConcubineSlotCount() == 0) RoleProtocol::TryUnlockConcubineSlot(me->id(), 0);
+    EXPECT_TRUE(me->HasEmptyConcubineSlot());
+    return wife;
+  }
+
   ItemManager& items = ItemManager::Instance();
   Family* clan = nullptr;
   Family* rival = nullptr;
@@ -138,13 +158,7 @@ TEST_F(MarriageRoadsTest, TheCommonersRoadRunsFromTheMatchmakerToTheWedding) {
   EXPECT_EQ(MarryManager::Instance().GetMatchmakingTimesCurTurn(), 1);
   EXPECT_TRUE(Sees("免费"));
 
-  // The official matchmaker courts each candidate in turn until one says yes; a refusal greys that one.
-  for (int candidate = 0; candidate < 3 && !IsShown<MarryUI>(); ++candidate) {
-    Tap(UIDefines::SelectMarryUI, "btnp说媒", candidate);
-    ASSERT_TRUE(IsShown<SelectMatchmakerUI>());
-    Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
-    Wait(3.5F);
-  }
+  CourtUntilOneSaysYes();
   ASSERT_TRUE(IsShown<MarryUI>());
   EXPECT_LT(items.GetCount(item_元宝_ID), 20);
 
@@ -256,13 +270,8 @@ TEST_F(MarriageRoadsTest, APennilessPlayerCanLeaveEveryScreen) {
 }
 
 TEST_F(MarriageRoadsTest, TheConcubineRoadRunsFromThePickerToTheNewSidePartner) {
-  RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
-  MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
-  GiveMoney(42000, 0);
-  if (me->GetUnlockedConcubineSlotCount() == 0) {
-    ASSERT_TRUE(RoleProtocol::TryUnlockConcubineSlot(me->id(), 0));
-  }
-  ASSERT_TRUE(me->HasEmptyConcubineSlot());
+  GiveMoney(40000, 0);
+  MarryTheLeaderWithAChamberFree();
   FamilyProtocol::AddProposeBonus(rival->familyId(), 1);
   FamilyProtocol::ModifyGrace(rival->familyId(), 600);
 
@@ -285,20 +294,12 @@ TEST_F(MarriageRoadsTest, TheConcubineRoadRunsFromThePickerToTheNewSidePartner) 
 }
 
 TEST_F(MarriageRoadsTest, AMatchmakerCanFindAConcubineForAnEmptySideChamber) {
-  RoleBasic& wife = AddClanMember(*rival, {.age = 38, .isMale = false});
-  MarryProtocol::CompletePrimaryMarriage(*me, wife, MarriageForm::TakeWife);
-  GiveMoney(2000, 20);
-  if (me->GetUnlockedConcubineSlotCount() == 0) {
-    ASSERT_TRUE(RoleProtocol::TryUnlockConcubineSlot(me->id(), 0));
-  }
+  GiveMoney(0, 20);
+  const RoleBasic& wife = MarryTheLeaderWithAChamberFree();
   // As the person sheet's empty chamber does.
   ASSERT_TRUE(MarryProtocol::StartConcubineMatchmaking(me->id()));
   Open<SelectMarryUI>({});
-  for (int candidate = 0; candidate < 3 && !IsShown<MarrySuccessUI>(); ++candidate) {
-    Tap(UIDefines::SelectMarryUI, "btnp说媒", candidate);
-    Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
-    Wait(3.5F);
-  }
+  CourtUntilOneSaysYes();
   ASSERT_TRUE(IsShown<MarrySuccessUI>());
   EXPECT_EQ(me->GetActiveConcubineCount(), 1);
   EXPECT_EQ(me->GetCurPrimaryPartnerId(), wife.id());
