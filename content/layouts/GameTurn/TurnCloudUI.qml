@@ -14,6 +14,8 @@ UILink {
         // Swallows every touch while the curtain is up, so that no second year can start under it.
         Plate { anchors.fill: parent; raycastTarget: true }
         Picture { objectName: "rimg截屏"; anchors.fill: parent; mode: Picture.Stretch; visible: false }
+        // Once the clouds have met, it fills the chinks between them so that no speck of the map shows.
+        Plate { objectName: "img云底"; anchors.fill: parent; color: Theme.paper; visible: false }
 
         Item { id: left1; objectName: "rtfleft1"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -220; y: -220; width: 1040; height: 770; source: "main_cloud_left1" } }
         Item { id: left2; objectName: "rtfleft2"; anchors.centerIn: parent; width: parent.width; height: parent.height; Picture { x: -260; y: 260; width: 1040; height: 770; source: "main_cloud_left2" } }

@@ -16,6 +16,7 @@ REGISTER_SCREEN(TurnCloudUI);
 
 void TurnCloudUI::OnInit() {
   expandDone_ = uiView().dtAnim展开.OnComplete.Connect([this] { OnExpandAnimComplete(); });
+  shrinkDone_ = uiView().dtAnim收缩.OnComplete.Connect([this] { uiView().img云底.SetActive(true); });
   Listen<GameTurnEvent>([this](const GameTurnEvent& e) {
     if (e.eventType == GameTurnEvent::EventType::GameTurnStart) receivedTurnEvent_ = true;
   });
@@ -36,6 +37,7 @@ void TurnCloudUI::Reset() {
   auto& view = uiView();
   view.dtAnim收缩.Kill();
   view.dtAnim展开.Kill();
+  view.img云底.SetActive(false);
   for (engine::Node* cloud : {&view.rtfleft1, &view.rtfleft2, &view.rtfleft3, &view.rtfleft4, &view.rtfright1,
                               &view.rtfright2, &view.rtfright3, &view.rtfright4}) {
     cloud->SetLocalPosition({0, 0});
@@ -78,6 +80,7 @@ void TurnCloudUI::HideScreenMask() {
 
 void TurnCloudUI::PlayExpandAnim() {
   HideScreenMask();
+  uiView().img云底.SetActive(false);
   uiView().dtAnim展开.Play();
   isPlayingTurnAnimation_ = false;
   ShowTips(fmt::format("第{}年", CurrentTurn()));

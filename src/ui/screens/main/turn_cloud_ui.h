@@ -32,6 +32,7 @@ class TurnCloudUI : public UIScreen<TurnCloudUI> {
   bool receivedTurnEvent_ = false;
   double shrinkStartTime_ = 0;
   Subscription expandDone_;
+  Subscription shrinkDone_;
 };
 
 }  // namespace qelmara
