@@ -6,11 +6,7 @@ namespace qelmara {
 
 void GameEventManager::LoadGraphsAsync() { Unbuilt("narrative events"); }
 
-// With no graphs to read there is nothing to wait for.
-bool GameEventManager::IsGraphsLoaded() const {
-  Unbuilt("narrative events");
-  return true;
-}
+bool GameEventManager::IsGraphsLoaded() const { return repository_.IsLoaded(); }
 
 GameEventInstance* GameEventManager::TryActivateAndShowUI(int, const std::optional<GameEventActivationContext>&) {
   Unbuilt("narrative events");
@@ -62,11 +58,6 @@ int GameEventManager::CountUnresolvedSudden() const {
 GameEventInstance* GameEventManager::GetFirstUnresolvedSudden() const {
   Unbuilt("sudden events");
   return nullptr;
-}
-
-std::string GameEventManager::GetEntryTitle(int) const {
-  Unbuilt("event graphs");
-  return {};
 }
 
 }  // namespace qelmara

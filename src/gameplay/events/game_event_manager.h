@@ -6,6 +6,7 @@
 #include <vector>
 #include "base/ids.h"
 #include "core/singleton.h"
+#include "gameplay/events/game_event_repository.h"
 #include "messages/game_event.h"
 
 namespace qelmara {
@@ -44,8 +45,10 @@ class GameEventManager : public Singleton<GameEventManager> {
   int CountUnresolvedSudden() const;
   bool HasUnresolvedSudden() const { return CountUnresolvedSudden() > 0; }
   GameEventInstance* GetFirstUnresolvedSudden() const;
-  // The title of a graph's entry node; empty without the graph.
-  std::string GetEntryTitle(int graphId) const;
+  const GameEventRepository& repository() const { return repository_; }
+
+ private:
+  GameEventRepository repository_;
 };
 
 }  // namespace qelmara

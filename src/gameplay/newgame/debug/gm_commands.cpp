@@ -11,6 +11,7 @@
 #include "config/tables/tb_joyful_conception.h"
 #include "config/tables/tb_role_bloodline.h"
 #include "config/tables/tb_trait.h"
+#include "core/event_manager.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
@@ -21,9 +22,11 @@
 #include "gameplay/branches/family_faction_loyalty_helper.h"
 #include "gameplay/branches/outer_faction_secession_helper.h"
 #include "gameplay/buildings/science_protocol.h"
+#include "gameplay/court/court_event.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/court_protocol.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_repository.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_npc_interact.h"
@@ -323,12 +326,22 @@ void GMCommands::TriggerSuddenEvent(int graphId) {
     ShowTips(reason);
     Warn("TriggerSuddenEvent: graphId={}, {}", graphId, reason);
   };
+  GameEventManager& events = GameEventManager::Instance();
+  const GameEventRepository& graphs = events.repository();
   if (graphId < 1) return refuse("事件 ID 必须大于 0");
-  if (!GameEventManager::Instance().IsGraphsLoaded()) return refuse("事件配置尚未加载完成，请进入游戏后重试");
-  if (GameEventManager::Instance().TryActivateAndShowUI(graphId) == nullptr) {
-    return refuse(fmt::format("事件 {} 触发失败：条件未满足或绑定数据不足", graphId));
+  if (!graphs.IsLoaded()) return refuse("事件配置尚未加载完成，请进入游戏后重试");
+  const GameEventGraph* graph = graphs.GetGraph(graphId);
+  if (graph == nullptr) return refuse(fmt::format("找不到事件：{}", graphId));
+  if (graph->lifecycle != msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)
+    return refuse(fmt::format("事件 {} 不是 Sudden 突发事件", graphId));
+  if (graphs.GetEntry(graphId) == nullptr) return refuse(fmt::format("事件 {} 缺少入口节点", graphId));
+  if (events.IsGraphFinished(graphId) && !graph->allowRepeatTrigger) {
+    return refuse(fmt::format("事件 {} 已完成，配置不允许重复触发", graphId));
   }
+  const GameEventInstance* instance = events.TryActivate(graphId);
+  if (instance == nullptr) return refuse(fmt::format("事件 {} 触发失败：条件未满足或绑定数据不足", graphId));
   Invoke(Host().closeScreen);
+  events.ShowEventUI(*instance);
 }
 
 void GMCommands::RefreshMainUIMoney() { Invoke(Host().refreshMainMoney); }
@@ -350,8 +363,13 @@ void GMCommands::SetMainRoleOfficialRank(int rank) {
   if (main == nullptr) return Warn("SetMainRoleOfficialRank: 找不到主角");
   CourtManager& court = CourtManager::Instance();
   if (!court.IsFeatureEnabled()) return Warn("SetMainRoleOfficialRank: 朝廷玩法未启用");
-  const bool done = court.IsOfficial(main->id()) ? CourtProtocol::SetOfficialRank(main->id(), rank)
-                                                 : court.AddOfficial(main->id(), OfficialType::Civil, rank);
+  bool done = false;
+  if (court.IsOfficial(main->id())) {
+    done = CourtProtocol::SetOfficialRank(main->id(), rank);
+  } else if (court.AddOfficial(main->id(), OfficialType::Civil, rank)) {
+    done = true;
+    Publish(CourtEvent{CourtEvent::EventType::AddOfficial, main->id()});
+  }
   done ? Info("SetMainRoleOfficialRank: {} 品级={}", main->fullName(), rank)
        : Warn("SetMainRoleOfficialRank: 设置失败 rank={}", rank);
 }

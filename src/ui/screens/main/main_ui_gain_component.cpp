@@ -84,7 +84,8 @@ void MainUI_GainComponent::RenderTaskBubbles() {
     if (!events.IsAffairMapUnlocked(*instance)) continue;
     const std::int32_t instanceId = instance->InstanceId();
     Box& bubble = RenderBubble(WorldOf(instance->Location1()), "提示1", kClickSound);
-    bubble.textp任务.SetText(events.GetEntryTitle(instance->GraphId()));
+    const GameEventEntryNode* entry = events.repository().GetEntry(instance->GraphId());
+    bubble.textp任务.SetText(entry != nullptr ? entry->title : "");
     const int remaining = instance->CountdownRemaining();
     bubble.textp持续回合.SetActive(true);
     bubble.textp持续回合.SetText(remaining >= 0 ? fmt::format("{}", remaining) : "");
