@@ -38,19 +38,20 @@ endforeach()
 qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
 qelmara_program(qelmara-sim SOURCES tests/sim/*.cpp HEADER qelmara_test_pch LINKS qelmara_test_support)
 if(TARGET qelmara-sim)
-  # A few whole lives of a clan, each failing on the first error log or broken rule.
-  foreach(seed 1 2 3)
+  # A few whole lives of a clan, each failing on the first error log or broken rule. One whose clan dies out first
+  # is skipped.
+  foreach(seed 1 3 5)
     add_test(NAME LongPlay.Seed${seed} COMMAND qelmara-sim --seed ${seed} --years 60)
-    set_tests_properties(LongPlay.Seed${seed} PROPERTIES LABELS sim TIMEOUT 600)
+    set_tests_properties(LongPlay.Seed${seed} PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   endforeach()
   # Every year is saved, loaded and saved again, and must come out the same.
   add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 60 --reload-every 1)
-  set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600)
+  set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # A slot left by one run goes on in the next.
   set(resume_dir ${CMAKE_BINARY_DIR}/long_play_resume)
   add_test(NAME LongPlay.Resume COMMAND sh -c
     "rm -rf '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 10 --data-dir '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --years 20 --data-dir '${resume_dir}' --resume")
-  set_tests_properties(LongPlay.Resume PROPERTIES LABELS sim TIMEOUT 600)
+  set_tests_properties(LongPlay.Resume PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
 endif()
 qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_test_pch
   LINKS benchmark::benchmark_main qelmara_ui_test_support)

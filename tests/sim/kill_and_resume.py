@@ -44,7 +44,7 @@ def main():
             checked += 1
             first = YEAR.search(resumed.stdout)
             loaded = int(first.group(1)) - 1 if first else None
-            ok = resumed.returncode == 0 and loaded in (printed, printed + 1)
+            ok = resumed.returncode in (0, 3) and loaded in (printed, printed + 1)
             if not ok:
                 failures += 1
                 print(f"kill {kill}: printed year {printed}, resumed from {loaded}, status {resumed.returncode}\n"

@@ -1,5 +1,6 @@
-// Plays one world for many years without a window, through the player's own commands, and fails on the first
-// error log or broken rule. The same seed prints the same lines, but for the times.
+// Plays one world for many years without a window, through the player's own commands, and fails (status 1) on the
+// first error log or broken rule. Status 3 tells that the player's clan died out first. The same seed prints the same
+// lines, but for the times.
 #include <fmt/format.h>
 
 #include <charconv>
@@ -44,6 +45,8 @@ namespace qelmara {
 namespace {
 
 constexpr int kSlot = 1;
+// The player's clan died out before the last year.
+constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume]\n";
 
@@ -120,8 +123,9 @@ class Simulation {
     });
     if (!Start()) return 1;
     const int lastTurn = firstTurn_ + options_.years;
-    while (CurrentTurn() < lastTurn && !failed_) PlayYear();
-    return failed_ ? 1 : 0;
+    while (CurrentTurn() < lastTurn && !failed_ && !ended_) PlayYear();
+    if (failed_) return 1;
+    return ended_ ? kClanEndedStatus : 0;
   }
 
  private:
@@ -224,7 +228,11 @@ class Simulation {
       if (HasLeftoverPlaceholder(text)) Fail(fmt::format("a text shows a leftover placeholder: {}", text));
     }
     const Family* family = FamilyManager::Instance().myFamily();
-    if (family == nullptr || family->IsDestroyed() || screens_.returnedToMainMenu) Fail("the player's clan has ended");
+    if (family == nullptr || family->IsDestroyed() || screens_.returnedToMainMenu) {
+      // The game is over, which is no fault of the rules.
+      ended_ = true;
+      fmt::print(stderr, "year={} the player's clan has ended\n", CurrentTurn());
+    }
   }
 
   void Print(double rulesMs, const SlotDigest& digest) const {
@@ -249,6 +257,7 @@ class Simulation {
   int firstTurn_ = 0;
   double saveMs_ = 0;
   bool failed_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "base/frame_clock.h"
 #include "base/signal.h"
 #include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/buildings/build_basic.h"
@@ -132,19 +134,56 @@ void ScriptedPlayer::Staff() {
   }
 }
 
+namespace {
+
+// The goods that the open orders ask for and the stores lack, in the orders' order.
+std::vector<int> GoodsWanted() {
+  std::vector<int> wanted;
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return wanted;
+  for (const auto& order : *orders) {
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+    if (row == nullptr) continue;
+    for (const auto& [itemId, count] : row->Requirements) {
+      if (ItemManager::Instance().GetCount(itemId) < count) wanted.push_back(itemId);
+    }
+  }
+  return wanted;
+}
+
+bool TryPlace(Family& family, const cfg::BuildMain& row) {
+  if (Copper() < row.BuildCost.Count + kReserve) return false;
+  for (const Cell cell : family.posList()) {
+    if (MapManager::Instance().CheckPosCanPlaceBuild(row.Id, cell)) {
+      return MapProtocol::AddBuild(family.familyId(), cell, row.Id, false);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void ScriptedPlayer::Build() {
   Family* family = MyFamily();
+  // A raw building beside a node whose goods an order waits for comes first; else a new node, else the cheapest raw
+  // building.
+  const std::vector<int> wanted = GoodsWanted();
+  std::vector<const cfg::BuildMain*> raw;
+  for (const cfg::BuildingResourceMain& resource : Table<cfg::TbBuildingResourceMain>().DataList()) {
+    const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(resource.Id);
+    if (row != nullptr && std::find(wanted.begin(), wanted.end(), resource.GainItems) != wanted.end()) {
+      raw.push_back(row);
+    }
+  }
+  for (const cfg::BuildMain* row : raw) {
+    if (TryPlace(*family, *row)) return;
+  }
   const cfg::BuildMain* cheapest = nullptr;
   for (const int nodeId : family->unlockBuildIndustryNodeIdList()) {
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(nodeId);
     if (row != nullptr && (cheapest == nullptr || row->BuildCost.Count < cheapest->BuildCost.Count)) cheapest = row;
   }
-  if (cheapest == nullptr || Copper() < cheapest->BuildCost.Count + kReserve) return;
-  for (const Cell cell : family->posList()) {
-    if (!MapManager::Instance().CheckPosCanPlaceBuild(cheapest->Id, cell)) continue;
-    MapProtocol::AddBuild(family->familyId(), cell, cheapest->Id, false);
-    return;
-  }
+  if (cheapest != nullptr) TryPlace(*family, *cheapest);
 }
 
 void ScriptedPlayer::BuyLand() {
