@@ -72,7 +72,9 @@ TEST(EstateBalanceTest, AClanThatDoesNothingSlidesIntoDebt) {
       const std::int64_t before = Copper();
       ItemProtocol::ForceRemoveCopper(ledger.householdBuyCopper);
       PassYears(1);
-      if (FamilyManager::Instance().GetFamily(familyId) == nullptr) break;
+      // A lone founder may not live through these years, and a line that has ended buys nothing more.
+      const Family* line = FamilyManager::Instance().GetFamily(familyId);
+      if (line == nullptr || line->aliveRoleList().empty()) break;
       EXPECT_LT(Copper(), before) << "year " << year;
     }
   }
