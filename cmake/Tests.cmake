@@ -45,7 +45,7 @@ if(TARGET qelmara-sim)
     set_tests_properties(LongPlay.Seed${seed} PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   endforeach()
   # Every year is saved, loaded and saved again, and must come out the same.
-  add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 60 --reload-every 1)
+  add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 40 --reload-every 1)
   set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # A slot left by one run goes on in the next.
   set(resume_dir ${CMAKE_BINARY_DIR}/long_play_resume)

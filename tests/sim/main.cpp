@@ -195,7 +195,7 @@ class Simulation {
     SaveManager& saves = SaveManager::Instance();
     if (!saves.SaveGame(kSlot, false)) return Fail("the save before the reload failed");
     const std::optional<SlotDigest> before = DigestSlot();
-    const std::optional<std::string> beforeText = SlotAsText();
+    const std::optional<std::string> beforeBytes = ReadSlot();
     if (!saves.LoadGame(kSlot)) return Fail("the reload failed");
     Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
     if (!saves.SaveGame(kSlot, false)) return Fail("the save after the reload failed");
@@ -203,16 +203,19 @@ class Simulation {
     if (before && after && before->digest == after->digest) return;
     Fail(fmt::format("the reload changed the digest from {} to {}", before ? before->digest : "-",
                      after ? after->digest : "-"));
-    if (options_.dataDir && beforeText) {
-      ReplaceFile(*options_.dataDir / "reload_before.json", *beforeText);
-      ReplaceFile(*options_.dataDir / "reload_after.json", SlotAsText().value_or(""));
+    const std::optional<std::string> afterBytes = ReadSlot();
+    if (options_.dataDir && beforeBytes && afterBytes) {
+      ReplaceFile(*options_.dataDir / "reload_before.json", AsText(*beforeBytes));
+      ReplaceFile(*options_.dataDir / "reload_after.json", AsText(*afterBytes));
     }
   }
 
-  static std::optional<std::string> SlotAsText() {
-    const std::optional<std::string> bytes = ReadFile(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot)));
-    if (!bytes) return std::nullopt;
-    return SaveUtils::SerializeToJson(SaveUtils::DeserializeFromBytes<msg::GameMainData>(*bytes));
+  static std::optional<std::string> ReadSlot() {
+    return ReadFile(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot)));
+  }
+
+  static std::string AsText(const std::string& bytes) {
+    return SaveUtils::SerializeToJson(SaveUtils::DeserializeFromBytes<msg::GameMainData>(bytes));
   }
 
   void CheckYear() {
