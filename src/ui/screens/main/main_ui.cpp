@@ -365,7 +365,7 @@ void MainUI::RefreshFunctionButtons() {
   view.btnp科举.SetActive(keju.ShouldShowCivilExamButton());
   view.btnp武举.SetActive(keju.ShouldShowMilitaryExamButton());
   view.btnp朝廷.SetActive(unlocks.IsUnlocked(FeatureUnlockDefines::KejuCourt) &&
-                          CourtManager::Instance().HasFamilyOfficial());
+                          CourtManager::Instance().IsFeatureEnabled() && CourtManager::Instance().HasFamilyOfficial());
   view.btnp排行榜.SetActive(unlocks.IsUnlocked(FeatureUnlockDefines::Rank));
   view.btnp管家.SetActive(ButlerMainFeatureHelper::IsUnlocked());
   view.btnp仙灵供奉.SetActive(FamilyEnshrineFeatureHelper::IsUnlocked());
