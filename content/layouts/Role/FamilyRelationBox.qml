@@ -10,6 +10,18 @@ Item {
         objectName: "btnpClick"
         anchors.fill: parent
 
+        // The empty seat, seen only while no face covers it.
+        Plate {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 150
+            height: 150
+            radius: 75
+            color: Theme.paperDark
+            borderColor: Theme.line
+            borderWidth: 4
+
+            TextPro { anchors.centerIn: parent; text: "暂无"; color: Theme.inkSoft; fontSize: Theme.fontSmall }
+        }
         RoundPortrait { objectName: "avatarRole"; anchors.horizontalCenter: parent.horizontalCenter; width: 150; raycastTarget: false }
         Plate {
             objectName: "go辞世"

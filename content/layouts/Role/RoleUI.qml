@@ -188,12 +188,18 @@ PaperScreen {
         height: 124
 
         Heading { y: 8; text: "特质"; color: Theme.wood }
-        Flow {
+        // Two rows show at once; a person with more traits scrolls them.
+        ScrollArea {
             x: 110
             width: parent.width - x
-            spacing: 12
+            height: parent.height
 
-            Seed { objectName: "goRoleTraitBox"; RoleTraitBox {} }
+            Flow {
+                width: parent.width - 12
+                spacing: 12
+
+                Seed { objectName: "goRoleTraitBox"; RoleTraitBox {} }
+            }
         }
     }
     Item {
