@@ -163,6 +163,22 @@ PaperScreen {
         }
     }
 
+    // In the offices' place until the clan may keep them.
+    Item {
+        objectName: "go职司未开"
+        y: 684
+        width: parent.width
+        height: 300
+
+        SectionTitle { text: "职司" }
+        EmptyState {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 76
+            width: 900
+            text: "门第达到寒门后，可设六职司，择族人各掌一艺"
+        }
+    }
+
     // The generation names of the official line.
     Item {
         objectName: "go字辈"

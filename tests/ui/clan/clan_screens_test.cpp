@@ -76,12 +76,14 @@ TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
 TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {
   FamilyManager::Instance().ModifyPlayerInfluence(60);
   Open<MyFamilyMainUI>();
-  EXPECT_FALSE(Sees("职司"));
+  EXPECT_FALSE(Sees("射尉"));
+  EXPECT_TRUE(Sees("门第达到寒门后"));
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
   TapText("确定");
   EXPECT_EQ(clan_->level(), 2);
   EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(kFamilyOffices));
   EXPECT_TRUE(Find(UIDefines::MyFamilyMainUI, "go职司").activeInHierarchy());
+  EXPECT_FALSE(Sees("门第达到寒门后"));
 
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp职司", 0));
   EXPECT_TRUE(IsShown<FamilyOfficeUI>());

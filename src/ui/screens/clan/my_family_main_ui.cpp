@@ -137,6 +137,7 @@ void MyFamilyMainUI::RefreshOffices() {
   auto& view = uiView();
   const bool unlocked = clan != nullptr && FamilyOfficeHelper::IsOfficeUnlocked(clan);
   view.go职司.SetActive(unlocked);
+  view.go职司未开.SetActive(!unlocked);
   if (!unlocked) return;
   view.goFamilyOfficeSimpleBox.Fill(Table<cfg::TbFamilyOffice>().DataList(), [&](auto& cell, const auto& row) {
     cell.textp职司名称.SetText(row.Name);
