@@ -12,6 +12,8 @@
 #include "support/ui/screen_test.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/marriage/select_marry_ui.h"
 #include "views/role_ui_view.h"
 
 namespace qelmara {
@@ -167,6 +169,27 @@ TEST_F(RoleUITest, TheLeadersOwnMenuHoldsOnlyWhatHeDoesToHimself) {
   EXPECT_FALSE(Sees("袭击"));
   Tap(Find(UIDefines::RoleInteractionToastUI, "btnp关闭"));
   EXPECT_FALSE(IsShown<RoleInteractionToastUI>());
+}
+
+
+TEST_F(RoleUITest, OffersThatNeedAClansmanGoThroughThePicker) {
+  RoleManager::Instance().SetAp(5);
+  Family& rival = MakeRivalClan();
+  RoleBasic& child = AddClanMember(rival, {.age = 6, .parent = &LeaderOf(rival)});
+  for (const auto& [target, button] : {std::pair{&LeaderOf(rival), "btnp结为朋友"}, {&child, "btnp娃娃亲"}}) {
+    Open<RoleUI>({.roleId = target->id()});
+    Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+    Tap(Find(UIDefines::RoleInteractionToastUI, button));
+    EXPECT_FALSE(IsShown<RoleInteractionToastUI>()) << button;
+    EXPECT_TRUE(IsShown<RoleSelectPerfectUI>()) << button;
+    UIManager::Instance().CloseAll();
+    Step();
+  }
+
+  // An open side chamber starts the matchmaking for it.
+  Open<RoleUI>({.roleId = leader_->id(), .familyRelationTab = RoleUIFamilyRelationTab::Concubine});
+  TapText("纳侧室");
+  EXPECT_TRUE(IsShown<SelectMarryUI>());
 }
 
 }  // namespace
