@@ -188,6 +188,7 @@ PaperScreen {
         height: 124
 
         Heading { y: 8; text: "特质"; color: Theme.wood }
+        Caption { objectName: "go无特质"; x: 110; y: 8; text: "此人的特质还有待挖掘" }
         // Two rows show at once; a person with more traits scrolls them.
         ScrollArea {
             x: 110

@@ -286,8 +286,10 @@ void RoleUI::OnAttrClick(AttrType art) {
 void RoleUI::RefreshTrait() {
   const RoleBasic* role = mainRole();
   if (role == nullptr) return;
+  const std::vector<int> traitIds = TraitUtils::SortTraitIdsForDisplay(role->traitIdList());
+  uiView().go无特质.SetActive(traitIds.empty());
   uiView().goRoleTraitBox.StartRender();
-  for (const int traitId : TraitUtils::SortTraitIdsForDisplay(role->traitIdList())) {
+  for (const int traitId : traitIds) {
     uiView().goRoleTraitBox.Render([&](auto& chip, bool) {
       chip.userData = traitId;
       ApplyTraitNameStyle(chip.textp特质, traitId);
