@@ -10,10 +10,10 @@
 #include "support/test_people.h"
 #include "support/test_tables.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
-#include "ui/screens/people/marriage/select_marry_ui.h"
 #include "views/role_ui_view.h"
 
 namespace qelmara {
@@ -144,6 +144,7 @@ TEST_F(RoleUITest, RowsThatTheTablesLackLeaveNoCell) {
   EXPECT_TRUE(sheet.uiView().btnp礼.activeInHierarchy());
   EXPECT_FALSE(sheet.uiView().btnp数.activeInHierarchy());
   EXPECT_EQ(sheet.uiView().goRoleBloodlineBox.usedCount(), 0);
+  EXPECT_TRUE(sheet.uiView().btnp空血脉.activeInHierarchy());
   Tap(sheet.uiView().btnp礼);
   EXPECT_TRUE(SeesTip("礼者，天地之序也，经验: 0 / 9"));
 }
@@ -170,7 +171,6 @@ TEST_F(RoleUITest, TheLeadersOwnMenuHoldsOnlyWhatHeDoesToHimself) {
   Tap(Find(UIDefines::RoleInteractionToastUI, "btnp关闭"));
   EXPECT_FALSE(IsShown<RoleInteractionToastUI>());
 }
-
 
 TEST_F(RoleUITest, OffersThatNeedAClansmanGoThroughThePicker) {
   RoleManager::Instance().SetAp(5);

@@ -305,16 +305,18 @@ void RoleUI::RefreshBloodline() {
   const RoleBasic* role = mainRole();
   if (role == nullptr) return;
   auto& view = uiView();
-  const auto& ids = role->bloodline().bloodline_id_list();
-  view.scroll血脉.SetActive(!ids.empty());
-  view.btnp血脉详情.SetActive(!ids.empty());
-  view.btnp空血脉.SetActive(ids.empty());
-  if (ids.empty()) return;
+  // A bloodline that the tables no longer know has no cell, so a person with only such ones shows none.
+  std::vector<const cfg::RoleBloodline*> rows;
+  for (const int id : role->bloodline().bloodline_id_list()) {
+    if (const cfg::RoleBloodline* row = Table<cfg::TbRoleBloodline>().Get(id)) rows.push_back(row);
+  }
+  view.scroll血脉.SetActive(!rows.empty());
+  view.btnp血脉详情.SetActive(!rows.empty());
+  view.btnp空血脉.SetActive(rows.empty());
+  if (rows.empty()) return;
   const AtlasBinder atlas = view.atlasBinder();
   view.goRoleBloodlineBox.StartRender();
-  for (const int id : ids) {
-    const cfg::RoleBloodline* row = Table<cfg::TbRoleBloodline>().Get(id);
-    if (row == nullptr) continue;  // A bloodline that the tables no longer know has no cell.
+  for (const cfg::RoleBloodline* row : rows) {
     view.goRoleBloodlineBox.Render([&](auto& cell, bool) {
       cell.img血脉图标.SetSprite(atlas.GetSprite(row->SmallIcon));
       cell.textp血脉名称.SetText(row->FullName);
