@@ -96,6 +96,7 @@ TEST_F(RoleUITest, UnknownPeopleAreAnsweredWithoutASheet) {
 
 TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {
   RoleChronicleService::PushBirth(son_->id());
+  RoleChronicleService::PushPrimaryMarriageBidirectional(son_, daughter_, MarriageForm::TakeWife);
   Open<RoleUI>({.roleId = son_->id()});
   Tap(Find(UIDefines::RoleUI, "btnp收藏"));
   EXPECT_TRUE(RoleProtocol::IsFavorite(son_->id()));
@@ -105,6 +106,11 @@ TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {
   Tap(Find(UIDefines::RoleUI, "btnp日志"));
   ASSERT_TRUE(IsShown<RoleHistoryUI>());
   EXPECT_TRUE(Sees("18岁："));
+  // A name in an entry brings that person's sheet forward.
+  TapText("李小禾");
+  EXPECT_EQ(Sheet().roleId(), daughter_->id());
+  Tap(Find(UIDefines::RoleUI, "btnp日志"));
+  EXPECT_TRUE(Sees("年方12岁"));
 }
 
 TEST_F(RoleUITest, AHiddenTabFallsBackToTheChildren) {
