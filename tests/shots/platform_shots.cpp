@@ -1,6 +1,7 @@
 #include "platform/tap_tap_engine.h"
 #include "platform/tap_tap_leaderboard_service.h"
 #include "shots/shot.h"
+#include "support/ui/playing_world.h"
 #include "ui/screens/main/rank_main_ui.h"
 #include "ui/screens/platform/ad_placard.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
@@ -10,6 +11,13 @@ namespace qelmara {
 SHOT(LoginPanel) {
   ui.Open<MainMenuUI>();
   TapTapLoginPanel::Instance().SetShown(true);
+}
+
+// A limit reached in the middle of play holds the game behind the panel.
+SHOT(LoginPanel_InPlay) {
+  const PlayingWorld world(ui);
+  TapTapLoginPanel::Instance().SetShown(true);
+  ui.Save("LoginPanel_InPlay");
 }
 
 SHOT(AdPlacard) {

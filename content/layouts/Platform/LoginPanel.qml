@@ -1,12 +1,12 @@
 import QtQuick
 import Qelmara
 
-// Stands over everything while no account has passed the platform's checks, so the game waits behind it.
+// Stands over every screen while no account has passed the platform's checks, and the game waits behind it as it was.
 UILink {
     layerType: LayerType.Cloud
     raycastTarget: true
 
-    Plate { anchors.fill: parent; color: Theme.dim }
+    Picture { anchors.fill: parent; source: "backdrop_river_valley"; mode: Picture.Stretch; raycastTarget: true }
     Panel {
         id: panel
 

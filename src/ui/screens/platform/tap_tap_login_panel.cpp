@@ -13,18 +13,18 @@ TapTapLoginPanel::TapTapLoginPanel() = default;
 TapTapLoginPanel::~TapTapLoginPanel() = default;
 
 void TapTapLoginPanel::Attach() {
-  if (view_ != nullptr) return;
-  engine::Node* node = engine::InstantiateLayout("Assets/ABs/UI/Platform/LoginPanel.qml",
-                                                 UIEngine::Instance().GetGroupTrans(LayerType::Cloud));
-  if (node == nullptr) return;
-  view_ = std::make_unique<LoginPanelUIView>(*node);
-  view_->root.SetActive(false);
-  view_->btnp登录.OnClick([] { TapTapEngine::Instance().StartLogin(); });
-  onGate_ = TapTapEngine::Instance().onLoginPanel.Connect([this](bool shown) { SetShown(shown); });
+  if (!onGate_) onGate_ = TapTapEngine::Instance().onLoginPanel.Connect([this](bool shown) { SetShown(shown); });
 }
 
 void TapTapLoginPanel::SetShown(bool shown) {
-  if (view_ == nullptr || shown == isShown()) return;
+  if (shown == isShown()) return;
+  if (view_ == nullptr) {
+    engine::Node* node = engine::InstantiateLayout("Assets/ABs/UI/Platform/LoginPanel.qml",
+                                                   UIEngine::Instance().GetGroupTrans(LayerType::Cloud));
+    if (node == nullptr) return;
+    view_ = std::make_unique<LoginPanelUIView>(*node);
+    view_->btnp登录.OnClick([] { TapTapEngine::Instance().StartLogin(); });
+  }
   if (!shown) {
     onFrame_.Reset();
     return view_->root.SetActive(false);
