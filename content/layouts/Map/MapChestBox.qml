@@ -8,9 +8,9 @@ Item {
 
         ButtonPro {
             objectName: "btnp宝箱"
-            // At the cell's upper left, clear of what stands on it.
+            // Left of the cell's middle, low enough to clear a toolbar over the row below.
             x: -width / 2 - 46
-            y: -height / 2 - 44
+            y: -height / 2 - 12
             width: 92
             height: 92
 

@@ -28,7 +28,8 @@ UILink {
             Row {
                 objectName: "rtf布局"
                 x: -width / 2
-                y: -height - 48
+                // High enough that the labels clear the prices on the row above.
+                y: -height - 72
                 spacing: 18
 
                 RoundButton { objectName: "btnp取消"; width: 112; sign: "close"; text: "取消" }

@@ -26,8 +26,9 @@ UIBindWorldPos {
                 TextPro { objectName: "textp价格"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontSmall; bold: true; wrap: false }
             }
         }
-        UIParticlePlayer { objectName: "vfx特效"; x: -20; y: -64; width: 96; height: 96 }
-        Picture { objectName: "img宝箱"; x: -14; y: -50; width: 64; height: 64 }
+        // On the price's left end, so that nothing sticks up into a toolbar over the row below.
+        UIParticlePlayer { objectName: "vfx特效"; x: -42; y: -4; width: 96; height: 96 }
+        Picture { objectName: "img宝箱"; x: -18; y: 20; width: 48; height: 48 }
         RedDotComponent { objectName: "reddotDot" }
     }
 }
