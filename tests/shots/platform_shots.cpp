@@ -21,6 +21,7 @@ SHOT(LoginPanel_InPlay) {
 }
 
 SHOT(AdPlacard) {
+  const PlayingWorld world(ui);
   AdPlacard::Instance().Show({});
   ui.Save("AdPlacard");
   ui.Wait(AdPlacard::kWatchSeconds);

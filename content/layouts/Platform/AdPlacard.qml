@@ -1,12 +1,12 @@
 import QtQuick
 import Qelmara
 
-// The local advertisement: a shop's placard that pays once it has been read for a few seconds.
+// The local advertisement, over the whole screen as a video would be: a shop's placard that pays once it has been read for a few seconds.
 UILink {
     layerType: LayerType.Top
     raycastTarget: true
 
-    Plate { anchors.fill: parent; color: Theme.dim }
+    Picture { anchors.fill: parent; source: "backdrop_page"; mode: Picture.Stretch; raycastTarget: true }
     Panel {
         anchors.centerIn: parent
         width: 900
