@@ -46,7 +46,7 @@ void IndustryOrderProtocol::NavigateToMarket(int tradeAreaId) {
   if (IIndustryOrderPresenter* screens = IndustryOrderManager::Instance().presenter()) {
     screens->NavigateToMarket(market->pos(), tradeAreaId);
   } else {
-    Unbuilt("the market screen from the affair screen");
+    Unbuilt("MarketMainUI");
   }
 }
 
