@@ -31,6 +31,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
+#include "ui/screens/clan/battle_ui.h"
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -67,7 +68,9 @@ void WireConsole() {
     if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsAssetInit())
       main->RefreshMoney();
   };
-  host.openBattle = [](const std::string&, int, const std::string&, int) { UIManager::Instance().Show<BattleUI>(); };
+  host.openBattle = [](const std::string& nameA, int troopsA, const std::string& nameB, int troopsB) {
+    UIManager::Instance().Show<BattleUI>({.sideA = {nameA, troopsA}, .sideB = {nameB, troopsB}});
+  };
 }
 
 }  // namespace

@@ -587,7 +587,7 @@ void GMCommands::BindEnemy(std::int64_t roleId1, std::int64_t roleId2) {
 
 void GMCommands::OpenBattleUI() {
   const Family* family = FamilyManager::Instance().myFamily();
-  Invoke(Host().openBattle, "山贼营地", 1000, family != nullptr ? family->name() + "氏" : "玩家家族", 1000);
+  Invoke(Host().openBattle, "山贼营地", 1000, family != nullptr ? family->fullName() : "玩家家族", 1000);
 }
 
 void GMCommands::SetNianProgress(int progress) {
