@@ -48,6 +48,8 @@ TEST_F(GmConsoleTest, ParsesNamesAndArgumentsAsTyped) {
       {"TiggerGameEvent=10001 5", true, 0, "激活失败 graphId=10001"},
       {"TiggerGameEvent=10001 5 3 4", true, 0, "执行GM命令成功: TiggerGameEvent"},
       {"TiggerGameEvent=10001 5 3", false, 0, "参数不匹配"},
+      {"TriggerSuddenEvent=0", true, 0, "TriggerSuddenEvent: graphId=0, 事件 ID 必须大于 0"},
+      {"TriggerSuddenEvent=21010", true, 0, "TriggerSuddenEvent: graphId=21010, 找不到事件：21010"},
   };
   for (const Case& each : cases) {
     const LogCapture log;
