@@ -15,5 +15,6 @@ add_dependencies(assets art)
 
 file(MAKE_DIRECTORY ${QELMARA_ASSETS_DIR})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/sound ${QELMARA_ASSETS_DIR}/Sound SYMBOLIC)
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/video ${QELMARA_ASSETS_DIR}/Video SYMBOLIC)
 configure_file(content/settings.jsonc ${QELMARA_ASSETS_DIR}/settings.jsonc COPYONLY)
 configure_file(content/map/world.txt ${QELMARA_ASSETS_DIR}/Map/world.txt COPYONLY)

@@ -1,0 +1,113 @@
+"""Draws the marriage clips beside this file and encodes them to WebM. Run it by hand.
+
+It needs rsvg-convert (librsvg2-bin) and gst-launch-1.0 (gstreamer1.0-tools) with the vp8enc, pngdec and
+webmmux of gstreamer1.0-plugins-good. Each frame holds the picture on its left and its alpha, as grey, on
+its right, as the video widget expects.
+"""
+
+import math
+import pathlib
+import subprocess
+import tempfile
+
+HERE = pathlib.Path(__file__).parent
+FPS = 12
+PAPER, PAPER_DARK, INK = "#EFE3C8", "#DCCBA5", "#4A3524"
+GREEN, BLUE, RED, GOLD = "#4F8A6B", "#3F6E8C", "#B8432F", "#C9A04A"
+
+
+def frame(width, height, body):
+    """Puts the picture beside its alpha, which is the picture's coverage in white on black."""
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{2 * width}" height="{height}">
+<defs><clipPath id="c"><rect width="{width}" height="{height}"/></clipPath>
+<filter id="a" filterUnits="userSpaceOnUse" x="0" y="0" width="{width}" height="{height}"
+ color-interpolation-filters="sRGB"><feColorMatrix values="0 0 0 1 0  0 0 0 1 0  0 0 0 1 0  0 0 0 0 1"/></filter></defs>
+<rect width="{2 * width}" height="{height}" fill="black"/>
+<g clip-path="url(#c)"><rect width="{width}" height="{height}" fill="{PAPER}"/>{body}</g>
+<g transform="translate({width} 0)" filter="url(#a)"><g clip-path="url(#c)">{body}</g></g>
+</svg>"""
+
+
+def bearer(x, y, phase):
+    step = math.sin(phase) * 6
+    return (f'<g transform="translate({x:.1f} {y + abs(step) * 0.3:.1f})" stroke="{INK}" stroke-width="3" '
+            f'stroke-linecap="round" fill="none">'
+            f'<circle cx="0" cy="-62" r="9" fill="{PAPER}"/>'
+            f'<path d="M0 -53 L0 -20" stroke-width="5"/><path d="M-10 -50 L10 -50 L8 -22 L-8 -22 Z" fill="{RED}"/>'
+            f'<path d="M0 -20 L{step:.1f} 0 M0 -20 L{-step:.1f} 0"/></g>')
+
+
+def drummer(x, y, phase):
+    hit = max(0.0, math.sin(phase * 2)) * 10
+    return (bearer(x, y, phase) + f'<g transform="translate({x + 16:.1f} {y - 36:.1f})" stroke="{INK}" stroke-width="2">'
+            f'<ellipse rx="12" ry="14" fill="{RED}"/><path d="M-4 -22 L{-10 + hit:.1f} -34" stroke-width="3"/></g>')
+
+
+def banner(x, y, phase):
+    wave = math.sin(phase * 1.5) * 5
+    return (bearer(x, y, phase) + f'<g stroke="{INK}" stroke-width="2"><path d="M{x + 2:.1f} {y - 40:.1f} L{x + 2:.1f} {y - 130:.1f}" stroke-width="3"/>'
+            f'<path d="M{x + 2:.1f} {y - 128:.1f} q16 {wave:.1f} 30 0 l0 52 q-14 {wave:.1f} -30 0 Z" fill="{RED}"/>'
+            f'<path d="M{x + 2:.1f} {y - 128:.1f} l30 0" stroke="{GOLD}" stroke-width="4"/></g>')
+
+
+def sedan(x, y, phase):
+    sway = math.sin(phase) * 2
+    chair = (f'<g transform="translate({x:.1f} {y - 60 + sway:.1f})" stroke="{INK}" stroke-width="3">'
+             f'<path d="M-70 8 L70 8" stroke-width="5"/>'
+             f'<rect x="-38" y="-78" width="76" height="80" fill="{RED}"/>'
+             f'<rect x="-20" y="-60" width="40" height="44" fill="{GOLD}" stroke-width="2"/>'
+             f'<path d="M-48 -78 Q0 -110 48 -78 Z" fill="{GREEN}"/><circle cy="-100" r="6" fill="{GOLD}"/></g>')
+    return bearer(x - 60, y, phase) + bearer(x + 60, y, phase + math.pi) + chair
+
+
+def procession(t, width=540, height=360):
+    road = height - 70
+    shift = (t * 34) % 120
+    hills = "".join(f'<path d="M{x - shift * 0.3:.1f} {road - 60} q60 -{70 + (x // 7) % 40} 120 0 Z" fill="{GREEN}" opacity="0.55"/>'
+                    for x in range(-120, width + 240, 150))
+    trees = "".join(f'<g transform="translate({x - shift:.1f} {road - 30})" stroke="{INK}" stroke-width="2">'
+                    f'<path d="M0 0 L0 -80"/><circle cy="-100" r="24" fill="{GREEN}"/></g>'
+                    for x in range(0, width + 240, 120))
+    lead = -260 + t * 62
+    marchers = [drummer(lead + 260, road, t * 6), banner(lead + 200, road, t * 6 + 1),
+                sedan(lead + 80, road, t * 6 + 2), banner(lead - 40, road, t * 6 + 3), drummer(lead - 100, road, t * 6 + 4)]
+    body = (f'<rect width="{width}" height="{height}" fill="{PAPER}"/>'
+            f'<path d="M0 {road - 90} Q{width / 2} {road - 130} {width} {road - 100}" fill="none" stroke="{BLUE}" stroke-width="10" opacity="0.5"/>'
+            f'{hills}<rect y="{road}" width="{width}" height="{height - road}" fill="{PAPER_DARK}"/>'
+            f'<path d="M0 {road} L{width} {road}" stroke="{INK}" stroke-width="3"/>{trees}{"".join(marchers)}'
+            f'<rect x="4" y="4" width="{width - 8}" height="{height - 8}" fill="none" stroke="{INK}" stroke-width="3"/>')
+    return frame(width, height, body)
+
+
+def divination(t, size=300):
+    shaking = t < 2.0
+    tilt = math.sin(t * 22) * 12 if shaking else -18
+    fall = 0.0 if shaking else min(1.0, (t - 2.0) / 0.6)
+    sticks = "".join(f'<rect x="{-30 + i * 10}" y="-150" width="7" height="70" rx="2" fill="{GOLD}" stroke="{INK}" stroke-width="1.5"/>'
+                     for i in range(7))
+    tube = (f'<g transform="translate({size / 2} {size * 0.7}) rotate({tilt:.1f})" stroke="{INK}" stroke-width="3">{sticks}'
+            f'<path d="M-46 -100 L46 -100 L40 40 L-40 40 Z" fill="{RED}"/>'
+            f'<path d="M-46 -100 L46 -100" stroke="{GOLD}" stroke-width="6"/>'
+            f'<path d="M-43 -30 L43 -30 M-41 10 L41 10" stroke="{GOLD}" stroke-width="3"/></g>')
+    ease = 1 - (1 - fall) ** 2
+    stick = (f'<g transform="translate({size / 2 + 20 + ease * 70:.1f} {size * 0.7 - 140 + ease * 150:.1f}) rotate({-20 + ease * 110:.1f})">'
+             f'<rect x="-4" y="-40" width="9" height="80" rx="2" fill="{GOLD}" stroke="{INK}" stroke-width="2"/>'
+             f'<rect x="-4" y="-40" width="9" height="14" fill="{RED}"/></g>') if t >= 1.6 else ""
+    return frame(size, size, tube + stick)
+
+
+def encode(name, draw, seconds):
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = pathlib.Path(scratch)
+        for i in range(int(seconds * FPS)):
+            svg = folder / "frame.svg"
+            svg.write_text(draw(i / FPS))
+            subprocess.run(["rsvg-convert", "-o", folder / f"{i:04d}.png", svg], check=True)
+        subprocess.run(["gst-launch-1.0", "-q", "multifilesrc", f"location={folder}/%04d.png",
+                        f"caps=image/png,framerate={FPS}/1", "!", "pngdec", "!", "videoconvert", "!",
+                        "vp8enc", "deadline=1", "target-bitrate=400000", "keyframe-max-dist=24", "!",
+                        "webmmux", "!", "filesink", f"location={HERE / name}"], check=True)
+
+
+encode("迎亲.webm", procession, 10)
+encode("占卜.webm", divination, 3)
