@@ -14,6 +14,7 @@
 #include "engine/internal/canvas_window.h"
 #include "engine/internal/convert.h"
 #include "engine/tween/tween.h"
+#include "engine/video_player.h"
 
 namespace qelmara::engine {
 namespace {
@@ -94,6 +95,10 @@ Host::Host(const Options& options) : impl_(std::make_unique<Impl>(options)) {
     if (impl_->animations.isRunning()) impl_->animations.advance();
     // Qt starts animations and delivers deferred work through its event queue, which only Run() empties.
     if (!impl_->running) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // The video decoder hands this thread each format and picture through the event loop, and gives up
+    // ("not-negotiated") when no one answers; its bus speaks through the loop too.
+    if (!impl_->running && VideoPlayer::isAnyLoaded())
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }));
 
   CanvasWindow& window = impl_->window;

@@ -48,11 +48,16 @@ VideoPlayer::VideoPlayer() {
   });
 }
 
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() { SetLoaded(false); }
+
+void VideoPlayer::SetLoaded(bool isLoaded) {
+  if (std::exchange(isLoaded_, isLoaded) != isLoaded) loadedCount += isLoaded ? 1 : -1;
+}
 
 void VideoPlayer::Prepare(const std::string& source, bool loop) {
   Stop();
   isPreparing_ = true;
+  SetLoaded(true);
   const bool isAddress = source.find("://") != std::string::npos;
   impl_->player.setLoops(loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
   impl_->player.setSource(isAddress ? QUrl(ToQt(source)) : QUrl::fromLocalFile(ToQt(source)));
@@ -61,6 +66,7 @@ void VideoPlayer::Prepare(const std::string& source, bool loop) {
 void VideoPlayer::Stop() {
   isPreparing_ = false;
   isPrepared_ = false;
+  SetLoaded(false);
   impl_->player.setSource({});
 }
 

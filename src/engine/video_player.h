@@ -29,6 +29,8 @@ class VideoPlayer {
   double time() const;
   double length() const;  // 0 until prepared.
   Vec2 frameSize() const;
+  // Whether any player holds a source, so that a stepped clock must also run the event loop.
+  static bool isAnyLoaded() { return loadedCount > 0; }
 
   Signal<> onPrepared;
   Signal<const Bitmap&> onFrame;
@@ -38,8 +40,13 @@ class VideoPlayer {
  private:
   struct Impl;
 
+  void SetLoaded(bool isLoaded);
+
+  static inline int loadedCount = 0;
+
   bool isPreparing_ = false;
   bool isPrepared_ = false;
+  bool isLoaded_ = false;
   std::unique_ptr<Impl> impl_;
 };
 
