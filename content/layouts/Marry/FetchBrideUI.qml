@@ -35,6 +35,7 @@ UILink {
     }
     UIVideoPlayer {
         objectName: "video迎亲"
+        clipAddress: "Assets/ABs/Video/迎亲.webm"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -80
         width: 1080

@@ -36,6 +36,7 @@ PopupScreen {
         }
         UIVideoPlayer {
             objectName: "video占卜动画"
+            clipAddress: "Assets/ABs/Video/占卜.webm"
             anchors.centerIn: parent
             width: 600
             height: 600

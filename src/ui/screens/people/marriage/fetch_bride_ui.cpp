@@ -41,6 +41,8 @@ void FetchBrideUI::OnInit() {
   view.slider迎亲进度.SetInteractable(false);
   view.go拦截.SetActive(false);
   partyRest_ = view.img迎亲队伍.anchoredPosition();
+  // The clip draws the party itself; the picture walks only while no clip plays.
+  view.video迎亲.OnStarted.Connect([this] { uiView().img迎亲队伍.SetActive(false); }).Detach();
   Listen<MarryEvent>([this](const MarryEvent& event) {
     if (event.eventType != MarryEvent::EventType::FetchBrideOptionSelected) return;
     if (event.newPersonId1 != Run().newPersonId1() || event.newPersonId2 != Run().newPersonId2()) return;
@@ -103,6 +105,7 @@ void FetchBrideUI::BeginFetchBrideSession() {
   savedVideoTime_ = -1;
   FetchBrideUIView& view = uiView();
   view.go拦截.SetActive(false);
+  view.img迎亲队伍.SetActive(true);
   Run().Begin();
   RefreshGuests();
   RefreshCounter();

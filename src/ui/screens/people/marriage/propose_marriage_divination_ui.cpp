@@ -31,6 +31,8 @@ void ProposeMarriageDivinationUI::OnInit() {
   view.btnp开始占卜.OnClick([this] { OnStartDivinationClick(); });
   view.btnp重卜.OnClick([this] { OnReDivinationClick(); });
   view.btnp确定.OnClick([this] { OnConfirmClick(); });
+  // The clip shakes the tube itself; the picture shakes only until its first frame.
+  view.video占卜动画.OnStarted.Connect([this] { uiView().img摇签.SetActive(false); }).Detach();
   Listen<MoneyEvent>([this](const MoneyEvent&) {
     if (divination_.state() == State::Divined) RefreshReDivinationCost();
   });
