@@ -10,6 +10,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "interaction_fixture.h"
+#include "support/log_capture.h"
 #include "support/test_people.h"
 
 namespace qelmara {
@@ -119,6 +120,31 @@ TEST_F(InteractionTest, ALongevityPillAddsItsYearsOnceWhileItsFlagLasts) {
   give();
   EXPECT_EQ(notices.lastTip(), "已服用过该丹药");
   EXPECT_EQ(member.lifespan(), 80);
+}
+
+TEST_F(InteractionTest, AnAdoptionThatCannotTakeTheFoundlingInLeavesNoFoundlingBehind) {
+  RoleBasic& adopter = Mine({.age = 40});
+  // A damaged record whose ancestry already names the id the foundling is about to be given.
+  const RoleId foundlingId = roles.GetNextId() + 1;
+  adopter.MainInfo().mutable_genealogy()->set_father_id(foundlingId);
+  const std::size_t people = roles.GetRoleList().size();
+  ASSERT_TRUE(interactions.TryExecute(me, &adopter, Ids::AdoptBaby));
+  {
+    const LogCapture log;
+    notices.Press("确认收养");
+  }
+  EXPECT_EQ(notices.lastTip(), "收养入府失败");
+  EXPECT_EQ(roles.GetRole(foundlingId), nullptr);
+  EXPECT_EQ(roles.GetRoleList().size(), people);
+  EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 100);
+
+  // With a sound record the same adopter takes one in, once.
+  adopter.MainInfo().mutable_genealogy()->set_father_id(0);
+  ASSERT_TRUE(interactions.TryExecute(me, &adopter, Ids::AdoptBaby));
+  notices.Press("确认收养");
+  ASSERT_EQ(adopter.sonIdList().size(), 1u);
+  EXPECT_EQ(roles.GetRole(adopter.sonIdList().front())->familyId(), adopter.familyId());
+  EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 100 - GlobalDefines::收养婴儿消耗.Count);
 }
 
 }  // namespace

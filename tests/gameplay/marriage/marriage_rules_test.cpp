@@ -181,8 +181,12 @@ TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged)
   EXPECT_FALSE(
       MarriagePickRules::TakeConcubine(me->id(), wife.id(), RoleInteractionComponent::TakeFemaleConcubine, {}));
   EXPECT_EQ(notices.lastTip(), "双方已无法结亲");
-  EXPECT_FALSE(
-      MarriagePickRules::TakeConcubine(me->id(), LeaderOf(*rival).id(), RoleInteractionComponent::TakeMaleServant, {}));
+  // The other clan's head is an unmarried man, so only his standing stands in the way of a mistress.
+  RoleBasic& mistress = AddClanMember(*clan, {.age = 30, .isMale = false});
+  mistress.MainInfo().mutable_social()->set_unlocked_max_concubine_count(1);
+  EXPECT_FALSE(MarriagePickRules::TakeConcubine(mistress.id(), LeaderOf(*rival).id(),
+                                                RoleInteractionComponent::TakeMaleServant, {}));
+  EXPECT_EQ(notices.lastTip(), "对方为族长，不可纳为侧室");
   EXPECT_FALSE(
       MarriagePickRules::TakeConcubine(me->id(), clanless.id(), RoleInteractionComponent::TakeFemaleConcubine, {}));
   EXPECT_EQ(notices.lastTip(), "此人无族可依，无从议纳");
