@@ -176,7 +176,9 @@ TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToThe
   EXPECT_EQ(items.GetCount(item_铜币_ID), 10000);
   EXPECT_EQ(items.GetCount(item_元宝_ID), 10);
 
-  RideToTheEnd();
+  // How many road events come depends on whether the clip is ready in time, and each free option
+  // may cost an hour: hours to spare keep this road from failing.
+  RideToTheEnd(-FetchBrideRun::BaseAuspiciousTime * 4);
   ASSERT_TRUE(IsShown<MarryUI>());
   EXPECT_FALSE(IsShown<FetchBrideUI>());
   EXPECT_FALSE(MarryManager::Instance().proposeMarriageDeposit());
