@@ -201,19 +201,30 @@ TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged)
 
 TEST_F(MarriageRulesTest, AStoryThatCannotStartChargesNothingAndIsNotTriedWithoutPoints) {
   RoleBasic& stranger = AddClanMember(*rival, {.age = 30});
+  RoleBasic& wife = AddClanMember(*clan, {.age = 25, .isMale = false});
+  RoleProtocol::BindSecretLover(wife.id(), stranger.id());
   RoleInteractionComponent& interactions = RoleInteractions();
-  ASSERT_TRUE(interactions.TryExecute(me, &stranger, RoleInteractionComponent::Attack));
-  notices.Press("确定");
-  EXPECT_EQ(notices.lastTip(), "无法发动袭击");
-  EXPECT_EQ(roles.ap(), 5);
-  EXPECT_FALSE(interactions.IsOnCooldown(&stranger, RoleInteractionComponent::Attack));
+  struct Case {
+    RoleBasic* target;
+    int id;
+    const char* tip;
+  };
+  for (const Case& test : {Case{&stranger, RoleInteractionComponent::Attack, "无法发动袭击"},
+                           Case{&wife, RoleInteractionComponent::CatchAffair, "无法发动捉奸"}}) {
+    ASSERT_TRUE(interactions.TryExecute(me, test.target, test.id)) << test.id;
+    notices.Press("确定");
+    EXPECT_EQ(notices.lastTip(), test.tip);
+    EXPECT_EQ(roles.ap(), 5) << test.id;
+    EXPECT_FALSE(interactions.IsOnCooldown(test.target, test.id)) << test.id;
 
-  // Short of points, the story is never tried.
-  ASSERT_TRUE(interactions.TryExecute(me, &stranger, RoleInteractionComponent::Attack));
-  roles.SetAp(0);
-  roles.SetResetApTurnIndex(CurrentTurn());
-  notices.Press("确定");
-  EXPECT_EQ(notices.lastTip(), "行动力不足");
+    // Short of points by the time the player confirms, the story is never tried.
+    ASSERT_TRUE(interactions.TryExecute(me, test.target, test.id));
+    roles.SetAp(0);
+    roles.SetResetApTurnIndex(CurrentTurn());
+    notices.Press("确定");
+    EXPECT_EQ(notices.lastTip(), "行动力不足") << test.id;
+    roles.SetAp(5);
+  }
 }
 
 TEST_F(MarriageRulesTest, AWomanPastThirtyWithNobodyToMarryIsGivenAHusbandWhoJoinsHerClan) {
