@@ -1,5 +1,9 @@
+#include <chrono>
 #include <map>
+#include <thread>
 
+#include "base/frame_clock.h"
+#include "config/tables/tb_fetch_bride.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_protocol.h"
@@ -11,6 +15,7 @@
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
+#include "ui/framework/widgets/ui_video_player.h"
 #include "ui/screens/people/marriage/fetch_bride_event_ui.h"
 #include "ui/screens/people/marriage/fetch_bride_ui.h"
 #include "ui/screens/people/marriage/marry_success_ui.h"
@@ -186,6 +191,43 @@ TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToThe
   ASSERT_TRUE(IsShown<MarrySuccessUI>());
   EXPECT_EQ(me->GetCurPrimaryPartnerId(), bride->id());
   EXPECT_EQ(bride->familyId(), clan->familyId());
+}
+
+// The clip plays on the wall clock, so this run is stepped at its pace: the run lasts as long as the clip, a road
+// event comes every three seconds of it, and the hours that their free options cost decide the outcome.
+TEST_F(MarriageRoadsTest, TheProcessionLastsAsLongAsItsClipWithARoadEventEveryThreeSeconds) {
+  GiveMoney(20000, 20);
+  ProposeAndWin();
+  TapText("确定");
+  const FetchBrideRun& run = MarryManager::Instance().fetchBrideRun();
+  const auto& clip = *UIManager::Instance().GetUI<FetchBrideUI>()->gameObject().Find<UIVideoPlayer>("video迎亲");
+  int events = 0;
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (auto last = std::chrono::steady_clock::now(); !run.isJudged() && last < limit;) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(FrameClock::kFrameSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    FrameClock::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    if (!IsShown<FetchBrideEventUI>()) continue;
+    EXPECT_FALSE(clip.IsPlaying());
+    EXPECT_NEAR(run.clock(), FetchBrideRun::EventIntervalSeconds * static_cast<float>(++events), 0.05F);
+    Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
+    if (Sees("确定")) TapText("确定");
+  }
+  ASSERT_TRUE(run.isJudged());
+  EXPECT_NEAR(clip.GetClipLength(), 10, 0.2);
+  EXPECT_NEAR(run.duration(), clip.GetClipLength(), 0.01);
+  EXPECT_EQ(events, 3);
+  Wait(0.5F);
+  const bool isLate = run.auspiciousRemain() <= 0;
+  EXPECT_EQ(Sees("迎亲进度已满，但已错过吉时，是否另择吉时？"), isLate);
+  EXPECT_EQ(IsShown<MarryUI>(), !isLate);
+
+  // Three free options can cost the hours that the run starts with, so taking only those can fail.
+  std::vector<int> freeCosts;
+  for (const int eventId : FetchBrideRun::CollectEventIds())
+    freeCosts.push_back(Table<cfg::TbFetchBride>().GetDataListByevent_id(eventId).front()->AddAuspiciousTime);
+  std::ranges::sort(freeCosts);
+  EXPECT_LE(freeCosts[0] + freeCosts[1] + freeCosts[2], -FetchBrideRun::BaseAuspiciousTime);
 }
 
 TEST_F(MarriageRoadsTest, AFailedProcessionReturnsExactlyWhatWasPaid) {
