@@ -14,6 +14,7 @@ HERE = pathlib.Path(__file__).parent
 FPS = 12
 PAPER, PAPER_DARK, INK = "#EFE3C8", "#DCCBA5", "#4A3524"
 GREEN, BLUE, RED, GOLD = "#4F8A6B", "#3F6E8C", "#B8432F", "#C9A04A"
+PALE_GREEN, DARK_GREEN, BROWN = "#9CC3A4", "#2F5E47", "#8A5A3A"
 
 
 def frame(width, height, body):
@@ -61,38 +62,31 @@ def sedan(x, y, phase):
 
 
 def procession(t, width=540, height=360):
-    road = height - 70
-    shift = (t * 34) % 120
-    hills = "".join(f'<path d="M{x - shift * 0.3:.1f} {road - 60} q60 -{70 + (x // 7) % 40} 120 0 Z" fill="{GREEN}" opacity="0.55"/>'
-                    for x in range(-120, width + 240, 150))
-    trees = "".join(f'<g transform="translate({x - shift:.1f} {road - 30})" stroke="{INK}" stroke-width="2">'
-                    f'<path d="M0 0 L0 -80"/><circle cy="-100" r="24" fill="{GREEN}"/></g>'
-                    for x in range(0, width + 240, 120))
-    lead = -260 + t * 62
-    marchers = [drummer(lead + 260, road, t * 6), banner(lead + 200, road, t * 6 + 1),
-                sedan(lead + 80, road, t * 6 + 2), banner(lead - 40, road, t * 6 + 3), drummer(lead - 100, road, t * 6 + 4)]
-    body = (f'<rect width="{width}" height="{height}" fill="{PAPER}"/>'
-            f'<path d="M0 {road - 90} Q{width / 2} {road - 130} {width} {road - 100}" fill="none" stroke="{BLUE}" stroke-width="10" opacity="0.5"/>'
-            f'{hills}<rect y="{road}" width="{width}" height="{height - road}" fill="{PAPER_DARK}"/>'
-            f'<path d="M0 {road} L{width} {road}" stroke="{INK}" stroke-width="3"/>{trees}{"".join(marchers)}'
-            f'<rect x="4" y="4" width="{width - 8}" height="{height - 8}" fill="none" stroke="{INK}" stroke-width="3"/>')
-    return frame(width, height, body)
+    """The party walks in place over the screen's own scrolling landscape, so all but the party is clear."""
+    road = 325
+    lead = 120 + t * 8
+    step = t * 6
+    marchers = [drummer(lead + 280, road, step), banner(lead + 220, road, step + 1), sedan(lead + 100, road, step + 2),
+                banner(lead - 20, road, step + 3), drummer(lead - 80, road, step + 4)]
+    dust = "".join(f'<ellipse cx="{lead - 100 - (t * 90 + i * 37) % 80:.1f}" cy="{road - 2}" rx="{10 + i * 3}" ry="4" '
+                   f'fill="{PAPER_DARK}" opacity="{0.5 - i * 0.12:.2f}"/>' for i in range(3))
+    return frame(width, height, dust + "".join(marchers))
 
 
 def divination(t, size=300):
     shaking = t < 2.0
     tilt = math.sin(t * 22) * 12 if shaking else -18
     fall = 0.0 if shaking else min(1.0, (t - 2.0) / 0.6)
-    sticks = "".join(f'<rect x="{-30 + i * 10}" y="-150" width="7" height="70" rx="2" fill="{GOLD}" stroke="{INK}" stroke-width="1.5"/>'
+    sticks = "".join(f'<rect x="{-30 + i * 10}" y="-150" width="6" height="70" rx="2" fill="{BROWN}" stroke="{INK}" stroke-width="1.5"/>'
                      for i in range(7))
     tube = (f'<g transform="translate({size / 2} {size * 0.7}) rotate({tilt:.1f})" stroke="{INK}" stroke-width="3">{sticks}'
-            f'<path d="M-46 -100 L46 -100 L40 40 L-40 40 Z" fill="{RED}"/>'
-            f'<path d="M-46 -100 L46 -100" stroke="{GOLD}" stroke-width="6"/>'
-            f'<path d="M-43 -30 L43 -30 M-41 10 L41 10" stroke="{GOLD}" stroke-width="3"/></g>')
+            f'<path d="M-46 -100 L46 -100 L40 40 L-40 40 Z" fill="{GREEN}"/>'
+            f'<ellipse cy="-100" rx="46" ry="10" fill="{PALE_GREEN}"/>'
+            f'<path d="M-43 -40 Q0 -32 43 -40 M-41 0 Q0 8 41 0" stroke="{DARK_GREEN}" stroke-width="3" fill="none"/></g>')
     ease = 1 - (1 - fall) ** 2
     stick = (f'<g transform="translate({size / 2 + 20 + ease * 70:.1f} {size * 0.7 - 140 + ease * 150:.1f}) rotate({-20 + ease * 110:.1f})">'
-             f'<rect x="-4" y="-40" width="9" height="80" rx="2" fill="{GOLD}" stroke="{INK}" stroke-width="2"/>'
-             f'<rect x="-4" y="-40" width="9" height="14" fill="{RED}"/></g>') if t >= 1.6 else ""
+             f'<rect x="-5" y="-44" width="11" height="88" rx="2" fill="{PAPER}" stroke="{INK}" stroke-width="2"/>'
+             f'<rect x="-5" y="-44" width="11" height="14" fill="{GOLD}" stroke="{INK}" stroke-width="2"/></g>') if t >= 1.6 else ""
     return frame(size, size, tube + stick)
 
 

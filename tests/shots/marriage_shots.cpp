@@ -1,4 +1,9 @@
+#include <chrono>
+#include <thread>
+
+#include "base/frame_clock.h"
 #include "config/tables/tb_fetch_bride.h"
+#include "engine/node.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/marriage/interactions/propose_interaction_handlers.h"
@@ -103,6 +108,21 @@ SHOT(TakeConcubineUI) {
   ui.Open<TakeConcubineUI>({.myRoleId = PlayerMember().id(), .roleId = NobleMatch().id()});
 }
 
+namespace {
+
+// A clip plays on the wall clock, so the frames are stepped at its pace.
+void WaitOnTheWallClock(float seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto last = start; last - start < std::chrono::duration<float>(seconds);) {
+    std::this_thread::sleep_for(std::chrono::duration<float>(FrameClock::kFrameSeconds));
+    const auto now = std::chrono::steady_clock::now();
+    FrameClock::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+  }
+  engine::Node::RebuildLayout();
+}
+
+}  // namespace
+
 SHOT(ProposeMarriageDivinationUI) {
   StartNewWorld();
   ui.Open<ProposeMarriageDivinationUI>({.divinationResultId = 2});
@@ -117,14 +137,16 @@ SHOT(ProposeMarriageDivinationUIDrawing) {
   StartNewWorld();
   ui.Open<ProposeMarriageDivinationUI>({});
   ui.TapText("摇签");
-  ui.Wait(1.1F);
+  // As the stick falls.
+  WaitOnTheWallClock(2.3F);
 }
 
 SHOT(FetchBrideUI) {
   StartNewWorld();
   ui.Open<FetchBrideUI>({.newPersonId1 = PlayerMember().id(), .newPersonId2 = NobleMatch().id()});
   ui.TapText("确定");
-  ui.Wait(7.5F);
+  // Mid-clip, before the first road event.
+  WaitOnTheWallClock(2.5F);
 }
 
 SHOT(FetchBrideEventUI) {
