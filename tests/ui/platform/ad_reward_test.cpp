@@ -47,6 +47,17 @@ TEST_F(AdRewardTest, AWatchedAdvertisementPaysOnce) {
   EXPECT_TRUE(CommercializationMgr::Instance().CanClaimAdReward());
 }
 
+TEST_F(AdRewardTest, TheCopperBoxOffersTheExchangeAndShortYuanbaoLeadOnToAnAdvertisement) {
+  ASSERT_LT(before_, GlobalDefines::元宝兑换铜币消耗.Count);
+  Tap(UIDefines::MainUI, "btnp新增货币", 0);
+  EXPECT_TRUE(Sees("确认兑换"));
+  EXPECT_FALSE(Sees("元宝不足，是否观看广告获得元宝奖励"));
+  TapText("确定");
+  EXPECT_TRUE(Sees("元宝不足，是否观看广告获得元宝奖励"));
+  TapText("确定");
+  WaitUntil([] { return AdPlacard::Instance().isShown(); });
+}
+
 TEST_F(AdRewardTest, ClosingItEarlyPaysNothing) {
   AskForAnAdvertisement();
   Wait(AdPlacard::kWatchSeconds / 2);

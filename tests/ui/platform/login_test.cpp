@@ -2,6 +2,7 @@
 #include "app/rules/local_platform.h"
 #include "core/game_turn_manager.h"
 #include "core/preferences.h"
+#include "engine/world/camera.h"
 #include "platform/privacy_config_engine.h"
 #include "platform/tap_tap_engine.h"
 #include "support/ui/playing_world.h"
@@ -13,6 +14,8 @@ namespace qelmara {
 namespace {
 
 bool PanelIsUp() { return TapTapLoginPanel::Instance().isShown(); }
+
+constexpr Vec2 kOverTheMap{540, 300};
 
 class LoginTest : public ScreenTest {
  protected:
@@ -81,12 +84,20 @@ TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
   EXPECT_FALSE(TapTapEngine::Instance().isLoggedIn());
   if (Sees("确定")) TapText("确定");
   EXPECT_TRUE(Sees("游戏已暂停，登录后从原处继续"));
-  EXPECT_THROW(Tap(UIDefines::MainUI, "btnp设置"), std::runtime_error) << "the panel takes every touch";
+  const engine::Camera& camera = engine::Camera::Main();
+  const float zoom = camera.orthographicSize();
+  Wheel(kOverTheMap, -3);
+  Wait(1);
+  EXPECT_EQ(camera.orthographicSize(), zoom) << "the wheel does not reach the map";
+  EXPECT_THROW(Tap(UIDefines::MainUI, "btnp设置"), std::runtime_error) << "nor does a touch";
 
   TapText("TapTap 登录");
   WaitUntil([] { return !PanelIsUp(); });
   EXPECT_TRUE(TapTapEngine::Instance().isLoggedIn());
   EXPECT_EQ(CurrentTurn(), year);
+  Wheel(kOverTheMap, -3);
+  Wait(1);
+  EXPECT_NE(camera.orthographicSize(), zoom);
   Tap(UIDefines::MainUI, "btnp设置");
   EXPECT_TRUE(IsShown<SettingUI>());
 }
