@@ -157,6 +157,14 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
   EXPECT_EQ(items.GetCount(49001), 3);
 
   offer.SetYuanbao(0);
+  // Wed to another while an offer was being put together, a bride is beyond it.
+  RoleBasic& taken = AddClanMember(*rival, {.age = 18, .isMale = false});
+  Wed(AddClanMember(*rival, {.age = 20}), taken);
+  BetrothalOffer late(BetrothalOffer::Kind::Proposal, me->id(), taken.id());
+  late.SetCopper(800);
+  EXPECT_EQ(late.Commit(), BetrothalOffer::Outcome::Refused);
+  EXPECT_EQ(items.GetCount(item_铜币_ID), 1000);
+
   const ProposeMarriageDeposit deposit = offer.BuildProposeMarriageDeposit();
   ASSERT_TRUE(offer.TryConsumeProposeCost());
   EXPECT_EQ(items.GetCount(49001), 2);

@@ -80,7 +80,10 @@ bool BetrothalOffer::IsValid() const {
   const RoleBasic* theirs = target();
   if (mine == nullptr || theirs == nullptr || theirs->isDead() || mine->isMale() == theirs->isMale()) return false;
   if (theirs->family() == nullptr) return false;
-  if (kind_ == Kind::Proposal) return mine->CanPrimaryMarry() && FamilyManager::Instance().myFamily() != nullptr;
+  // The other side may have been wed since the picker let them through.
+  if (kind_ == Kind::Proposal) {
+    return mine->CanPrimaryMarry() && theirs->CanPrimaryMarry() && FamilyManager::Instance().myFamily() != nullptr;
+  }
   // A side partner must be free, and no clan gives up its leader.
   return mine->CanTakeConcubine() && mine->HasEmptyConcubineSlot() && theirs->CanPrimaryMarry() &&
          !MarryFlowUtils::IsFamilyLeader(theirs);
