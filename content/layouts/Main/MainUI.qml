@@ -138,6 +138,7 @@ UILink {
 
     // The left column: the build mission, schemes under way and the wars.
     Column {
+        objectName: "go左栏"
         x: 22
         y: 380
         width: 440
@@ -208,6 +209,7 @@ UILink {
 
     // The right column: places to go that come and go with the year.
     Column {
+        objectName: "go右栏"
         anchors { right: parent.right; rightMargin: 18 }
         y: 340
         spacing: 8

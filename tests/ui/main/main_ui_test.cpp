@@ -10,6 +10,7 @@
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/map_state_controller.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
@@ -71,6 +72,32 @@ TEST_F(MainScreenTest, AManualSaveNeedsASlotAndTheMenuClosesBehindWhatItOpens) {
   EXPECT_FALSE(main().openSecondaryMenu());
   Wait(0.3f);
   EXPECT_FALSE(main().uiView().go次级菜单栏.activeInHierarchy());
+}
+
+TEST_F(MainScreenTest, TheCardsOverTheMapMakeWayWhileTheEstateIsEditedAndComeBackAfter) {
+  const PlayingWorld world(*this);
+  const MainUIView& view = main().uiView();
+  const auto cardsShown = [&] {
+    return view.btnp任务.activeInHierarchy() && view.btnp定位.activeInHierarchy() && view.btnp账本.activeInHierarchy();
+  };
+  ASSERT_TRUE(cardsShown());
+
+  Tap(UIDefines::MainUI, "btnp更多");
+  Tap(UIDefines::MainUI, "btnp买地");
+  Wait(0.3f);
+  EXPECT_FALSE(view.btnp任务.activeInHierarchy());
+  EXPECT_FALSE(view.btnp定位.activeInHierarchy());
+  EXPECT_FALSE(view.btnp账本.activeInHierarchy());
+  Tap(UIDefines::MapEditorUI, "btnp完成");
+  Wait(0.3f);
+  EXPECT_TRUE(cardsShown());
+
+  MapStateController::Instance().ChangeState2Place(3001000, 0);
+  Wait(0.3f);
+  EXPECT_FALSE(cardsShown());
+  Tap(UIDefines::MapEditorUI, "btnp取消");
+  Wait(0.3f);
+  EXPECT_TRUE(cardsShown());
 }
 
 TEST_F(MainScreenTest, OnlyNextYearResumesTheChecksAndGoingToWorkLightsItsDot) {

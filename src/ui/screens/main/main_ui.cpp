@@ -304,6 +304,16 @@ void MainUI::OnShow() {
   }
 }
 
+// The edit overlay lies above this screen, so the cards over the map make way for its price boxes while land is
+// bought or a building is placed or moved.
+void MainUI::OnUpdate() {
+  const MapState state = MapStateController::Instance().GetCurMapState();
+  const bool editing = state == MapState::Editor || state == MapState::Place || state == MapState::BuildLane;
+  auto& view = uiView();
+  if (view.go左栏.activeSelf() == editing) view.go左栏.SetActive(!editing);
+  if (view.go右栏.activeSelf() == editing) view.go右栏.SetActive(!editing);
+}
+
 void MainUI::RefreshContent() {
   if (!FamilyManager::Instance().IsMyFamilyPlayable()) return;
   auto& view = uiView();

@@ -88,6 +88,7 @@ class MainUI : public UIScreen<MainUI> {
   void OnShow() override;
   void OnResume() override { RefreshContent(); }
   void OnClose() override;
+  void OnUpdate() override;
 
   void BindButtons();
   void ListenToEvents();
