@@ -234,13 +234,18 @@ TEST_F(MarriageRoadsTest, AFailedProcessionReturnsExactlyWhatWasPaid) {
   GiveMoney(20000, 20);
   const std::map<int, int> before = Purse();
   ProposeAndWin();
-  EXPECT_NE(Purse(), before);
+  const std::map<int, int> pledged = Purse();
+  EXPECT_NE(pledged, before);
 
   RideToTheEnd(/*hoursLostOnTheWay=*/FetchBrideRun::BaseAuspiciousTime);
   ASSERT_TRUE(Sees("迎亲进度已满，但已错过吉时，是否另择吉时？"));
+  // A road event may have handed out a gift of money, which is the player's to keep.
+  const std::map<int, int> onTheRoad = Purse();
   TapText("结束迎亲");
   EXPECT_FALSE(IsShown<FetchBrideUI>());
-  EXPECT_EQ(Purse(), before);
+  for (const auto& [itemId, count] : Purse()) {
+    EXPECT_EQ(count, onTheRoad.at(itemId) + before.at(itemId) - pledged.at(itemId)) << itemId;
+  }
   EXPECT_FALSE(MarryManager::Instance().proposeMarriageDeposit());
   EXPECT_FALSE(me->IsMarry());
 }
