@@ -9,6 +9,7 @@
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/cloud/cloud_upload_queue.h"
 #include "support/log_capture.h"
+#include "support/memory_file_system.h"
 
 namespace qelmara {
 namespace {
@@ -113,22 +114,22 @@ TEST_F(CloudUploadQueueTest, ARecordOverAMebibyteIsNotRead) {
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("无法读取待上传记录")));
 }
 
-TEST_F(CloudUploadQueueTest, ABodyOverTenMebibytesIsRefused) {
-  const std::filesystem::path body = DataDir() / "big.save";
-  std::filesystem::create_directories(body.parent_path());
-  std::ofstream(body) << std::string(CloudSaveExtra::MaxArchiveBytes + 1, 'x');
-  EXPECT_THROW(
-      {
-        try {
-          ReadArchiveBody(body);
-        } catch (const std::exception& error) {
-          EXPECT_STREQ(error.what(), "存档超过 10MB，无法使用云端备份");
-          throw;
-        }
-      },
-      std::exception);
-  std::filesystem::resize_file(body, CloudSaveExtra::MaxArchiveBytes);
+TEST(CloudArchiveBodyTest, ABodyOverTenMebibytesIsRefusedBeforeItIsRead) {
+  MemoryFileSystem files;
+  const ScopedFileSystem scope(files);
+  const std::filesystem::path body = "/saves/big.save";
+  files.disk.files[body] = std::string(CloudSaveExtra::MaxArchiveBytes + 1, 'x');
+  try {
+    ReadArchiveBody(body);
+    ADD_FAILURE() << "an oversized body was read";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "存档超过 10MB，无法使用云端备份");
+  }
+  EXPECT_THAT(files.operations, testing::Not(testing::Contains("Read")));
+
+  files.disk.files[body].pop_back();
   EXPECT_EQ(ReadArchiveBody(body).size(), CloudSaveExtra::MaxArchiveBytes);
+  EXPECT_THAT(files.operations, testing::Contains("Read"));
 }
 
 }  // namespace
