@@ -201,6 +201,25 @@ TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged)
   EXPECT_EQ(roles.ap(), ap);
   EXPECT_EQ(screens.opened, 0);
 
+  // A son who would marry into her house is asked first, and declining charges nothing.
+  RoleBasic& son = AddClanMember(*clan, {.age = 20});
+  RoleBasic& heiress = AddClanMember(*rival, {.age = 19, .isMale = false});
+  EXPECT_TRUE(MarriagePickRules::Propose(son.id(), heiress.id(), MarriageForm::Uxorilocal, {}));
+  ASSERT_TRUE(notices.notify);
+  EXPECT_EQ(notices.notify->title, "提示");
+  notices.Press("取消");
+  EXPECT_EQ(roles.ap(), ap);
+  EXPECT_EQ(screens.opened, 0);
+  EXPECT_TRUE(MarriagePickRules::Propose(son.id(), heiress.id(), MarriageForm::Uxorilocal, {}));
+  notices.Press("确定");
+  EXPECT_EQ(roles.ap(), ap - RoleInteractions().GetCostAp(RoleInteractionComponent::ProposeMarriage));
+  // Her house pays the price of a groom, and the wedding follows.
+  ASSERT_TRUE(notices.notify);
+  EXPECT_TRUE(notices.notify->content.starts_with("获得聘礼：")) << notices.notify->content;
+  notices.Press("确定");
+  EXPECT_TRUE(screens.marryUI);
+  roles.SetAp(ap);
+
   RoleBasic& bride = AddClanMember(*rival, {.age = 19, .isMale = false});
   EXPECT_TRUE(MarriagePickRules::Propose(me->id(), bride.id(), MarriageForm::TakeWife, {}));
   ASSERT_TRUE(screens.proposal);
