@@ -47,10 +47,11 @@ TEST(Timers, OneThatThrowsIsStoppedAndStarvesNobody) {
   const LogCapture log;
   bool fired = false;
   TimerEngine::Create(9)->OnUpdate([](float) { throw std::runtime_error("broken"); });
+  TimerEngine::Repeat(0.25f, [] { throw std::runtime_error("broken loop"); });
   TimerEngine::Delay(0.5f, [&] { fired = true; });
   StepFrames(3);
   EXPECT_TRUE(fired);
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_EQ(log.errors.size(), 2u);
 }
 
 }  // namespace
