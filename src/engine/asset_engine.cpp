@@ -28,24 +28,6 @@ RoutineHandle AssetEngine::LoadInstanceAsync(std::string assetPath, Node& parent
   });
 }
 
-std::shared_ptr<const AssetData> AssetEngine::LoadAll(const std::vector<std::string>& assetPathList,
-                                                      std::function<void(const AssetData&)> onComplete) {
-  const auto result = std::make_shared<AssetData>(AssetData{.max = CountOf(assetPathList)});
-  const auto finishIfComplete = [result, onComplete = std::move(onComplete)] {
-    result->isDone = result->count >= result->max;
-    if (result->isDone) Invoke(onComplete, *result);
-  };
-  if (assetPathList.empty()) RunNextFrame(finishIfComplete);
-  for (const std::string& assetPath : assetPathList) {
-    LoadAsync(assetPath, [=](Bitmap picture) {
-      ++result->count;
-      result->data[assetPath] = std::move(picture);
-      finishIfComplete();
-    });
-  }
-  return result;
-}
-
 const AssetEngine::Scene& AssetEngine::SceneNamed(const std::string& sceneName) const {
   if (sceneName.empty()) throw InvalidOperationError("场景名称不能为空！");
   if (!scenes_.contains(sceneName)) throw InvalidOperationError("There is no scene " + sceneName);

@@ -14,14 +14,6 @@
 
 namespace qelmara::engine {
 
-// The pictures of one LoadAll, as they arrive. One that failed is there, but empty.
-struct AssetData {
-  int count = 0;
-  int max = 0;
-  bool isDone = false;
-  std::map<std::string, Bitmap> data;
-};
-
 // Loads by address. Everything arrives in a later frame; a failure is logged and arrives as nothing.
 class AssetEngine : public Singleton<AssetEngine> {
  public:
@@ -35,8 +27,6 @@ class AssetEngine : public Singleton<AssetEngine> {
   static RoutineHandle LoadAsync(std::string assetPath, std::function<void(Bitmap)> callback);
   // A hidden copy of a layout, which the caller destroys.
   static RoutineHandle LoadInstanceAsync(std::string assetPath, Node& parent, std::function<void(Node*)> callback);
-  static std::shared_ptr<const AssetData> LoadAll(const std::vector<std::string>& assetPathList,
-                                                  std::function<void(const AssetData&)> onComplete = {});
 
   void RegisterScene(const std::string& sceneName, Scene scene) { scenes_[sceneName] = std::move(scene); }
   // Both throw for a name that is not registered. Unless additive, the scene replaces the open ones.

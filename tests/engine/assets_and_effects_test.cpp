@@ -1,5 +1,5 @@
 #include "core/preferences.h"
-#include "engine/asset_engine.h"
+#include "engine/asset_manager.h"
 #include "engine/effects/ui_particle_player.h"
 #include "engine/layouts.h"
 #include "support/log_capture.h"
@@ -8,7 +8,7 @@
 namespace qelmara {
 namespace {
 
-using engine::AssetEngine;
+using engine::AssetManager;
 using engine::UIParticlePlayer;
 
 constexpr char kPicture[] = "Assets/ABs/Item/Item_1.png";
@@ -25,7 +25,7 @@ TEST_F(ScreenTest, LoadAllFinishesOnceForAnyList) {
   for (const std::vector<std::string>& list :
        {std::vector<std::string>{}, {kPicture, kPicture}, {kPicture, "gone.png"}}) {
     int finished = 0;
-    const auto result = AssetEngine::LoadAll(list, [&](const engine::AssetData&) { ++finished; });
+    const auto result = AssetManager::LoadAll(list, [&](const engine::AssetData&) { ++finished; });
     EXPECT_FALSE(result->isDone);
     Step(2);
     EXPECT_EQ(finished, 1);
