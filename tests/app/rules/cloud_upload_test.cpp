@@ -79,6 +79,20 @@ TEST_F(CloudUploadTest, TwentySavesOfflineLeaveOneSnapshotWhichUploadsAtTheNextL
   EXPECT_EQ(Archives("甲")[0]["name"], "SAVE_2");
 }
 
+TEST_F(CloudUploadTest, ASaveDuringAnUploadSparesTheSnapshotBeingUploaded) {
+  link.holdsAnswers = true;
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
+  Step(3);  // The upload has asked for the list of archives.
+  ASSERT_FALSE(IsIdle());
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
+  EXPECT_EQ(Snapshots("甲"), 2);
+
+  link.holdsAnswers = false;
+  StepUntil([] { return IsIdle() && !CloudUploadQueue::Read("甲", kSlot); });
+  EXPECT_EQ(Snapshots("甲"), 0);
+  EXPECT_EQ(Archives("甲").size(), 1u);
+}
+
 TEST_F(CloudUploadTest, AnAnswerThatArrivesAfterAnAccountSwitchChangesNothing) {
   link.holdsAnswers = true;
   ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
