@@ -35,6 +35,11 @@ foreach(folder ${test_folders})
     PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endforeach()
 
+# The engine's own tests may speak to Qt, as the window system does.
+if(TARGET engine_test)
+  target_link_libraries(engine_test PRIVATE Qt6::Gui)
+endif()
+
 qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
 qelmara_program(qelmara-sim SOURCES tests/sim/*.cpp HEADER qelmara_test_pch LINKS qelmara_test_support)
 if(TARGET qelmara-sim)
