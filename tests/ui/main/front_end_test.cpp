@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "app/rules/local_platform.h"
+#include "core/audio_engine.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
@@ -17,6 +18,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
+#include "persistence/files/physical_file_system.h"
 #include "persistence/save_data_migration.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
@@ -347,6 +349,113 @@ TEST_F(FrontEndTest, SettingsFlipTheirValuesAndLeaveTheGameOnlyWhenConfirmed) {
   WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
   EXPECT_FALSE(LoadManager::Instance().isInGame());
   EXPECT_EQ(SaveSlotManager::Instance().GetAllSlots()[0]->save_time_seconds(), savedAt);
+}
+
+// The device's storage, until it fills up.
+struct FillingDisk : PhysicalFileSystem {
+  void WriteBytesAndFlush(const Path& path, std::string_view contents) override {
+    if (full) throw IoError("No space left on device");
+    PhysicalFileSystem::WriteBytesAndFlush(path, contents);
+  }
+  bool full = false;
+};
+
+TEST_F(FrontEndTest, AFullDiskRefusesTheSaveAndThePreviousOneStillLoads) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  const auto file = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(1));
+  const std::string saved = ReadBytes(file);
+  FillingDisk disk;
+  const ScopedFileSystem injected{disk};
+  disk.full = true;
+
+  const LogCapture log;
+  Open<SaveSlotUI>({.saveSlotState = SaveSlotState::Save});
+  Tap(UIDefines::SaveSlotUI, "btnp覆盖", 0);
+  TapText("覆盖保存");
+  EXPECT_TRUE(Sees("本机保存失败，请检查存储空间后重试"));
+  EXPECT_EQ(ReadBytes(file), saved);
+
+  disk.full = false;
+  UIManager::Instance().Close<SaveSlotUI>();
+  BackToMenu();
+  TapText("读取存档");
+  Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
+  WaitForGame();
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "沈");
+}
+
+// Music that remembers every volume it was ever given.
+struct HeardSource : IAudioSource {
+  void Play(AudioClipPtr, bool) override { playing = true; }
+  void Stop() override { playing = false; }
+  void Pause() override { playing = false; }
+  void Resume() override { playing = true; }
+  bool isPlaying() const override { return playing; }
+  void SetVolume(float value) override {
+    level = value;
+    if (playing) loudest = std::max(loudest, value);
+  }
+  float volume() const override { return level; }
+
+  bool playing = false;
+  float level = 1;
+  float loudest = 0;
+};
+
+struct ListeningDevice : IAudioDevice {
+  explicit ListeningDevice(HeardSource*& music) : music(music) {}
+  std::unique_ptr<IAudioSource> CreateSource() override {
+    auto source = std::make_unique<HeardSource>();
+    if (music == nullptr) music = source.get();
+    return source;
+  }
+  void LoadClip(const std::string&, LoadCallback onLoaded) override { onLoaded(std::make_shared<AudioClip>(), ""); }
+  HeardSource*& music;
+};
+
+TEST_F(FrontEndTest, ALostSlotListIsRebuiltFromTheSlots) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  BackToMenu();
+  const auto global = SaveUtils::GetSaveFilePath("Global");
+  std::filesystem::remove(global);
+
+  const LogCapture log;
+  SaveManager::Instance().GlobalLoad();  // As the next start does.
+  TapText("读取存档");
+  EXPECT_TRUE(Sees("沈"));
+  EXPECT_TRUE(std::filesystem::exists(global));
+  Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
+  WaitForGame();
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "沈");
+}
+
+// A start in a fresh process, over settings stored by an earlier one.
+class StoredSettingsTest : public FrontEndTest {
+ protected:
+  void SetUp() override {
+    msg::GlobalData stored;
+    *stored.mutable_setting_module() = SettingManager::CreateDefaultModule();
+    stored.mutable_setting_module()->set_music_muted(true);
+    stored.mutable_setting_module()->set_show_family_name(false);
+    ASSERT_TRUE(SaveUtils::SaveSave(stored, "Global"));
+    AudioEngine::Instance().SetDevice(std::make_unique<ListeningDevice>(music));
+    AudioEngine::Instance().SetMusicMuted(false);
+    FrontEndTest::SetUp();
+  }
+  void TearDown() override { AudioEngine::Instance().SetDevice(nullptr); }
+
+  HeardSource* music = nullptr;
+};
+
+TEST_F(StoredSettingsTest, AStoredMuteHoldsFromTheFirstNote) {
+  Wait(3);  // Past the fade-in.
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->playing);
+  EXPECT_EQ(music->loudest, 0);
+  EXPECT_TRUE(SettingManager::Instance().MusicMuted());
+  EXPECT_FALSE(SettingManager::Instance().ShowFamilyName());
 }
 
 }  // namespace
