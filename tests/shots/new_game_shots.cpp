@@ -67,7 +67,7 @@ SHOT(SaveSlotUI) {
   LoadManager::Instance().ReturnToMainMenu();
   ui.WaitUntil([] { return UIManager::Instance().IsUIShow<MainMenuUI>(); });
   ui.TapText("读取存档");
-  ui.Save("SaveSlotUI");
+  ui.Save("SaveSlotUI", 5);  // After the save's tips have faded.
 }
 
 }  // namespace qelmara
