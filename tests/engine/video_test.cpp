@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/frame_clock.h"
 #include "support/log_capture.h"
 #include "support/ui/sample_layout.h"
 #include "support/ui/screen_test.h"
@@ -47,6 +48,33 @@ TEST_F(ScreenTest, AClipPlaysToItsEndAndSaysSoOnce) {
       *this, [] { return false; }, 0.3);
   EXPECT_EQ(finished, 1);
   EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(ScreenTest, AClipPlaysToItsEndInTheRunningLoop) {
+  const std::unique_ptr<SampleVideoBoxView> view = ShowSampleLayout<SampleVideoBoxView>("SampleVideoBox");
+  UIVideoPlayer& video = view->video;
+  int finished = 0;
+  std::vector<std::string> errors;
+  video.OnFinished
+      .Connect([&] {
+        ++finished;
+        host().Quit();
+      })
+      .Detach();
+  video.OnError
+      .Connect([&](const std::string& message) {
+        errors.push_back(message);
+        host().Quit();
+      })
+      .Detach();
+  const double limit = FrameClock::realTime() + 20;
+  const Subscription watchdog = FrameClock::OnUpdate([&] {
+    if (FrameClock::realTime() > limit) host().Quit();
+  });
+  video.Play();
+  host().Run();
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
