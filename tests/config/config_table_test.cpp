@@ -36,6 +36,8 @@ TEST(ItemPriceTest, Texts) {
   EXPECT_EQ(cfg::ItemPrice(99, 2).GetReward(), "2 ");
   EXPECT_EQ(ToString(cfg::ItemPrice(1, 5)), "{ itemId:1,count:5,}");
   EXPECT_EQ(ConfigHelper::NameShow(*Table<cfg::TbItem>().Get(2)), "元宝");
+  EXPECT_EQ(ConfigHelper::EmojiTag(1), "<sprite name=coin>");
+  EXPECT_EQ(ConfigHelper::EmojiTag(99), "");
 }
 
 }  // namespace

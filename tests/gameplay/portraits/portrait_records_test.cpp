@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/ranges.h"
+#include "config/tables/tb_family_avatar.h"
 #include "core/game_rng.h"
+#include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/portraits/avatar_create_manager.h"
@@ -12,6 +14,8 @@
 #include "gameplay/portraits/avatar_texture_config.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "messages/avatar_create.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
 
 namespace qelmara {
 namespace {
@@ -33,6 +37,17 @@ TEST(PortraitCatalogue, HasEveryPictureAndItsGaps) {
   EXPECT_EQ(AvatarTextureConfig::GetTextureData(101, AvatarType::Cloth, 1)->id, 101003001);
   EXPECT_EQ(AvatarTypeExtension::GetAvatarType("ForeheadOrnament"), AvatarType::ForeheadOrnament);
   EXPECT_EQ(AvatarTypeExtension::GetAvatarType("head"), AvatarType::None);
+}
+
+TEST(Portraits, AClanWithoutAPortraitRowGivesTheDefaultAdultSet) {
+  SetRows<cfg::TbFamilyAvatar>({});
+  const FamilyId rival = MakeRivalClan().familyId();
+  for (const FamilyId clan : {rival, FamilyId{987654}}) {
+    for (int draw = 0; draw < 8; ++draw) {
+      EXPECT_THAT(AvatarUtils::GetRandomAvatar(clan),
+                  testing::AnyOf(GlobalDefines::AVATAR_ADULT_MALE, GlobalDefines::AVATAR_ADULT_FEMALE));
+    }
+  }
 }
 
 TEST(Portraits, ChangeWithAge) {
