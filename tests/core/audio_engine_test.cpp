@@ -56,6 +56,15 @@ TEST_F(Audio, AMuteDuringTheFadeHolds) {
   EXPECT_EQ(music().level, 0);
 }
 
+TEST_F(Audio, AVolumeChangeDuringACrossFadeHolds) {
+  audio.PlayBGM("first", true, false);
+  audio.CrossFadeBGM("second");
+  FrameClock::Step(0.2f);
+  audio.SetMusicVolume(0.25f);
+  for (int i = 0; i < 5; ++i) FrameClock::Step(0.2f);
+  EXPECT_FLOAT_EQ(sources[1]->level, 0.25f);
+}
+
 TEST_F(Audio, ACrossFadeTradesTheSourcesAndNewMusicCancelsAFadeOut) {
   audio.PlayBGM("first", true, false);
   audio.CrossFadeBGM("second");
