@@ -93,6 +93,16 @@ TEST_F(CloudUploadTest, ASaveDuringAnUploadSparesTheSnapshotBeingUploaded) {
   EXPECT_EQ(Archives("甲").size(), 1u);
 }
 
+TEST_F(CloudUploadTest, AnAccountThatCompliancePutOnHoldBacksNothingUp) {
+  LocalPlatform::Instance().account.ReportCompliance(1050);  // Its play time is used up.
+  Step(3);
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
+  Step(30);
+  EXPECT_FALSE(CloudUploadQueue::Read("甲", kSlot).has_value());
+  EXPECT_EQ(Snapshots("甲"), 0);
+  EXPECT_TRUE(Archives("甲").is_null());
+}
+
 TEST_F(CloudUploadTest, AnAnswerThatArrivesAfterAnAccountSwitchChangesNothing) {
   link.holdsAnswers = true;
   ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
