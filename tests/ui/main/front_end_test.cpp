@@ -374,6 +374,7 @@ TEST_F(FrontEndTest, AFullDiskRefusesTheSaveAndThePreviousOneStillLoads) {
   Tap(UIDefines::SaveSlotUI, "btnp覆盖", 0);
   TapText("覆盖保存");
   EXPECT_TRUE(Sees("本机保存失败，请检查存储空间后重试"));
+  EXPECT_TRUE(IsShown<SaveSlotUI>());
   EXPECT_EQ(ReadBytes(file), saved);
 
   disk.full = false;
@@ -383,6 +384,19 @@ TEST_F(FrontEndTest, AFullDiskRefusesTheSaveAndThePreviousOneStillLoads) {
   Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
   WaitForGame();
   EXPECT_EQ(FamilyManager::Instance().myFamily()->name(), "沈");
+}
+
+TEST_F(FrontEndTest, ASlotWhoseFileVanishedWhileShownSaysSoAndShowsEmpty) {
+  PlayOpening(Choices("沈", "清和"), 1);
+  WaitForGame();
+  BackToMenu();
+  TapText("读取存档");
+  std::filesystem::remove(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(1)));
+  Tap(UIDefines::SaveSlotUI, "btnp读取", 0);
+  EXPECT_TRUE(Sees("本机存档不存在"));
+  EXPECT_TRUE(IsShown<SaveSlotUI>());
+  EXPECT_FALSE(Sees("沈氏家族"));
+  EXPECT_FALSE(LoadManager::Instance().isLoading());
 }
 
 // Music that remembers every volume it was ever given.
