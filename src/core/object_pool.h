@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "base/errors.h"
@@ -21,6 +22,10 @@ class ObjectPool {
     if (!createFunc_) throw ArgumentError("createFunc");
     if (maxSize <= 0) throw ArgumentError("maxSize");
   }
+
+  // Makes each object by its parameterless constructor.
+  ObjectPool() requires std::is_default_constructible_v<typename T::element_type>
+      : ObjectPool([] { return T(new typename T::element_type()); }) {}
 
   T Get() {
     if (idleObjects_.empty()) return createFunc_();

@@ -64,5 +64,15 @@ TEST(ObjectPool, HandsOutTheOldestAndDropsWhatDoesNotFit) {
   for (const int value : {11, 12, 0}) EXPECT_EQ(*pool.Get(), value);
 }
 
+TEST(ObjectPool, ABarePoolMakesItsOwnAndKeepsAHundredAndTwentyEight) {
+  ObjectPool<std::shared_ptr<int>> pool;
+  std::vector<std::shared_ptr<int>> made(129);
+  for (auto& item : made) item = pool.Get();
+  EXPECT_EQ(*made[0], 0);
+  for (auto& item : made) pool.Release(item);
+  EXPECT_EQ(made[127].use_count(), 2);
+  EXPECT_EQ(made[128].use_count(), 1);
+}
+
 }  // namespace
 }  // namespace qelmara
