@@ -71,7 +71,9 @@ TEST_F(CloudUploadTest, TwentySavesOfflineLeaveOneSnapshotWhichUploadsAtTheNextL
 
   // The job waits on the device, through a restart, for the account to come back.
   link.isOffline = false;
+  TapTapCloudSaveService::Instance().Shutdown();
   TapTapEngine::Instance().Logout();
+  TapTapCloudSaveService::Instance().Initialize();
   LogIn("甲");
   StepUntil([] { return IsIdle() && !CloudUploadQueue::Read("甲", kSlot); });
   EXPECT_EQ(Snapshots("甲"), 0);
