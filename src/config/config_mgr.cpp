@@ -13,6 +13,11 @@ using ConfigCache = std::map<std::string_view, std::shared_ptr<const ConfigReque
 
 bool isInitialized = false;
 
+std::shared_ptr<IConfigSource>& DefaultSource() {
+  static std::shared_ptr<IConfigSource> source = std::make_shared<FileConfigSource>();
+  return source;
+}
+
 std::optional<ConfigReader> ReaderOf(const ConfigCache& configCache, std::string_view name) {
   const auto found = configCache.find(name);
   if (found == configCache.end()) {
@@ -49,6 +54,8 @@ Routine ConfigMgr::InitializeAsync(std::shared_ptr<IConfigSource> source) {
   LogInfo("[ConfigMgr] Configuration loaded successfully!");
 }
 
-Routine ConfigMgr::InitializeAsync() { return InitializeAsync(std::make_shared<FileConfigSource>()); }
+Routine ConfigMgr::InitializeAsync() { return InitializeAsync(DefaultSource()); }
+
+void ConfigMgr::SetDefaultSource(std::shared_ptr<IConfigSource> source) { DefaultSource() = std::move(source); }
 
 }  // namespace qelmara
