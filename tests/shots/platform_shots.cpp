@@ -28,6 +28,15 @@ SHOT(AdPlacard) {
   ui.Save("AdPlacard_Watched");
 }
 
+// The copper box's plus offers the exchange; with too few yuanbao for it, an advertisement follows.
+SHOT(CopperExchange) {
+  const PlayingWorld world(ui);
+  ui.Tap(UIDefines::MainUI, "btnp新增货币", 0);
+  ui.Save("CopperExchange");
+  ui.TapText("确定");
+  ui.Save("CopperExchange_ShortOfYuanbao");
+}
+
 SHOT(RankMainUI) {
   TapTapEngine::Instance().StartLogin();
   ui.WaitUntil([] { return TapTapEngine::Instance().isLoggedIn(); });
