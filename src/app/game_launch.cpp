@@ -16,6 +16,7 @@
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/layouts.h"
+#include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "gameplay/marriage/marriage_presenter.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/screens/clan/battle_ui.h"
+#include "ui/screens/clan/succession/succession_screen_presenter.h"
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -81,6 +83,7 @@ void GameLaunch::OnCreated() {
   NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
   LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
   SetMarriagePresenter(&MarriageScreenPresenter::Instance());
+  FamilySuccessionManager::SetPresenter(&SuccessionScreenPresenter::Instance());
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {
