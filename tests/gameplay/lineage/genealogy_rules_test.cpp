@@ -28,6 +28,17 @@ TEST(GenealogyRulesTest, OnlyNominalParentsCountAndAChangeShowsAtOnce) {
   EXPECT_FALSE(GenealogyRules::IsCloseKinForbidden(&grandson, &daughter));
 }
 
+TEST(GenealogyRulesTest, AChildListThatLoopsBackStillEndsTheInvalidation) {
+  const RoleId father = AddPerson().id();
+  RoleBasic& son = AddPerson({.father = father});
+  RoleBasic& grandson = AddPerson({.father = son.id()});
+  const RoleBasic& cousin = AddPerson({.father = father});
+  grandson.AddSon(son.id());
+  EXPECT_TRUE(GenealogyRules::IsCloseKinForbidden(&grandson, &cousin));
+  son.ClearFatherId();
+  EXPECT_FALSE(GenealogyRules::IsCloseKinForbidden(&grandson, &cousin));
+}
+
 TEST(GenealogyRulesTest, AChildFollowsTheHeadOfTheUnion) {
   RoleBasic& man = AddPerson({.surname = "李", .genealogy = 901});
   RoleBasic& woman = AddPerson({.male = false, .family = 5, .surname = "王", .genealogy = 902});
