@@ -1,0 +1,37 @@
+"""What the bags, the prices and the inline icons expect of the item table."""
+
+COPPER, YUANBAO = 1, 2
+CURRENCIES = (COPPER, YUANBAO)
+# Named by prices, rewards and the six arts; never held.
+DISPLAY_ONLY = range(3, 12)
+MEDICINES = range(50001, 50029)
+SPECIALS = range(60001, 60021)
+# Trade counts a stack as one piece, so a stack of these must be a single piece.
+SINGLE_PIECE_TYPES = ("珍品", "方药")
+MIN_TREASURES = 12
+
+
+def check(content):
+    content.require_ids("TbItem", [*CURRENCIES, *DISPLAY_ONLY, *MEDICINES, *SPECIALS])
+    for item in content.rows("TbItem"):
+        check_item(content, item)
+    if len([item for item in content.rows("TbItem") if item.Type == "珍品"]) < MIN_TREASURES:
+        content.fail_table("TbItem", f"gifts and betrothals need at least {MIN_TREASURES} treasures")
+
+
+def check_item(content, item):
+    if item.Emoji != f"Emoji_{item.Id}":
+        content.fail(item, "Emoji", f"texts name the inline icon Emoji_{item.Id}")
+    if not (item.SpriteName and item.Desc):
+        content.fail(item, "Desc", "an item needs its icon and a description")
+    if item.Id in CURRENCIES and item.Type != "货币":
+        content.fail(item, "Type", "copper and yuanbao are currencies")
+    if item.Id in DISPLAY_ONLY and item.Type != "None":
+        content.fail(item, "Type", "this item is only shown, and no bag may hold it")
+    if item.Type == "物资":
+        if item.MaxLimit < 1:
+            content.fail(item, "MaxLimit", "a good needs room for at least one in a stack")
+        if item.Price.ItemId != COPPER or item.Price.Count < 1:
+            content.fail(item, "Price", "a good has a price in copper, or an overflow sells for nothing")
+    if item.Type in SINGLE_PIECE_TYPES and item.MaxLimit != 1:
+        content.fail(item, "MaxLimit", "a treasure or medicine is one to a stack")
