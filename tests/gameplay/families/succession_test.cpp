@@ -110,14 +110,16 @@ TEST_F(SuccessionTest, ASideBranchFoundsANewClanOnTheOldEstate) {
   EXPECT_EQ(screens.changes[0].centerPos, home);
 }
 
-// The saved mansion shows the rank, as a load would make it.
+// The saved mansion shows the rank, as a load would make it, and belongs to the new line.
 TEST_F(SuccessionTest, TheNewLinesMansionShowsItsRank) {
   AddRows<cfg::TbBuildMain>({{.Id = GlobalDefines::BUILD_POOR_HOUSE_ID, .BuildType = cfg::BuildType::家族宅邸}});
   const BuildBasic& mansion =
       AddBuilding(&rival, GlobalDefines::BUILD_POOR_HOUSE_ID, {.level = 5, .cell = rival.centerPos()});
-  AddClanMember(rival, {.mainLine = false});
+  const RoleBasic& founder = AddClanMember(rival, {.mainLine = false});
   Kill(LeaderOf(rival));
   EXPECT_EQ(mansion.level(), 2);
+  EXPECT_EQ(mansion.familyId(), founder.familyId());
+  EXPECT_NE(mansion.familyId(), rival.familyId());
 }
 
 TEST_F(SuccessionTest, AClanWithNobodyLeftFalls) {
