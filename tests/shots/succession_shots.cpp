@@ -5,6 +5,8 @@
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "ui/screens/clan/succession/heir_select_ui.h"
+#include "ui/screens/clan/succession/the_clan_change_ui.h"
+#include "ui/screens/clan/succession/the_clan_fell_ui.h"
 
 namespace qelmara {
 namespace {
@@ -30,6 +32,38 @@ SHOT(HeirSelectUI) {
   Kin(clan, "承祖", {.age = 8, .parent = &leader});
   leader.SetDeath();
   ui.Open<HeirSelectUI>({.onRoleClick = [](RoleId) {}});
+}
+
+SHOT(TheClanChangeUI) {
+  StartNewWorld(kWorld);
+  Family& rival = MakeRivalClan({.surname = "王", .level = 5});
+  RoleBasic& oldLeader = LeaderOf(rival);
+  *oldLeader.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  oldLeader.SetDeath();
+  const RoleBasic& newLeader = Kin(rival, "守成", {.age = 46, .mainLine = false, .surname = "王"});
+  ui.Open<TheClanChangeUI>({.changeTurn = 12,
+                            .oldLeaderId = oldLeader.id(),
+                            .oldFamilySurname = "王",
+                            .newLeaderId = newLeader.id(),
+                            .newFamilySurname = "王",
+                            .newFamilyLevelName = "寒门",
+                            .centerPos = {10, 12, 0}});
+}
+
+SHOT(TheClanFellUI) {
+  StartNewWorld(kWorld);
+  Family& rival = MakeRivalClan({.surname = "王", .level = 5});
+  RoleBasic& lastLeader = LeaderOf(rival);
+  *lastLeader.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  lastLeader.SetDeath();
+  ui.Open<TheClanFellUI>({.familyLevelName = "望族",
+                          .fallTurn = 23,
+                          .lastLeaderId = lastLeader.id(),
+                          .familySurname = "王",
+                          .landCount = 6,
+                          .industryCount = 3,
+                          .totalPopulation = 17,
+                          .centerPos = {10, 12, 0}});
 }
 
 }  // namespace qelmara

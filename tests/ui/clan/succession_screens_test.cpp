@@ -1,15 +1,21 @@
 #include "core/game_turn_manager.h"
+#include "core/misc_utils.h"
+#include "engine/world/camera.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/map/hex_metrics.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/succession/heir_select_ui.h"
+#include "ui/screens/clan/succession/the_clan_change_ui.h"
+#include "ui/screens/clan/succession/the_clan_fell_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/people/role_ui.h"
 
 namespace qelmara {
 namespace {
@@ -88,6 +94,64 @@ TEST_F(SuccessionScreensTest, WhenTheLastHeirDiesBeforeTheChoiceTheClanComesToIt
   ConfirmTheNotice();
   WaitUntil([this] { return Sees("游戏结束"); });
   EXPECT_TRUE(clan.IsDestroyed());
+}
+
+TEST_F(SuccessionScreensTest, ARivalWithNoOneLeftFallsAndTheAnnouncementShowsWhatItLeft) {
+  const PlayingWorld world(*this);
+  const Cell seat{30, 30, 0};
+  Family& rival = MakeRivalClan({.surname = "王", .cells = {seat, {31, 30, 0}}});
+  RoleBasic& lastLeader = LeaderOf(rival);
+  const std::string name = lastLeader.fullName();
+  Kill(lastLeader);
+  Step(2);
+
+  ASSERT_TRUE(IsShown<TheClanFellUI>());
+  EXPECT_TRUE(rival.IsDestroyed());
+  EXPECT_TRUE(Sees("末代族长：" + name));
+  EXPECT_TRUE(Sees("王氏主世系断绝，无人承续，其宅邸与产业已从地图上消散。"));
+  EXPECT_TRUE(Sees("灭亡时间：第" + MiscUtils::NumberToChinese(CurrentTurn()) + "年"));
+  EXPECT_TRUE(Sees("土地：2"));
+  EXPECT_TRUE(Sees("家族总人数：1"));
+
+  // Locating keeps the announcement open.
+  Tap(UIDefines::TheClanFellUI, "btnp定位");
+  Wait(1.5f);
+  EXPECT_TRUE(IsShown<TheClanFellUI>());
+  EXPECT_NEAR(engine::Camera::Main().position().x, HexMetrics::CellToWorld(seat).x, 0.05f);
+  Tap(UIDefines::TheClanFellUI, "btnp头像框");
+  ASSERT_TRUE(IsShown<RoleUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, lastLeader.id());
+  UIManager::Instance().Close<RoleUI>();
+  Step(2);
+  TapText("知晓");
+  EXPECT_FALSE(IsShown<TheClanFellUI>());
+}
+
+TEST_F(SuccessionScreensTest, AnnouncementsFallBackForMissingLeadersAndSeats) {
+  const PlayingWorld world(*this);
+  Open<TheClanFellUI>({.familyLevelName = "寒门", .fallTurn = 12, .lastLeaderId = 999999, .familySurname = "赵"});
+  EXPECT_TRUE(Sees("末代族长：—"));
+  EXPECT_TRUE(Sees("灭亡时间：第十二年"));
+  EXPECT_ANY_THROW(Find(UIDefines::TheClanFellUI, "avatarRoleMask"));  // hidden
+  const float x = engine::Camera::Main().position().x;
+  Tap(UIDefines::TheClanFellUI, "btnp定位");
+  Wait(1.5f);
+  EXPECT_EQ(engine::Camera::Main().position().x, x);
+  TapText("知晓");
+
+  Open<TheClanChangeUI>({.changeTurn = 12,
+                         .oldLeaderId = 999999,
+                         .oldFamilySurname = "赵",
+                         .newLeaderId = LeaderOf(world.clan()).id(),
+                         .newFamilySurname = "钱",
+                         .newFamilyLevelName = "寒门"});
+  EXPECT_TRUE(Sees("易主时间：第十二年"));
+  EXPECT_TRUE(Sees("赵氏主世系断绝，旁支于原址开立新族钱氏，门第重置为寒门。"));
+  EXPECT_TRUE(Sees("—"));
+  EXPECT_ANY_THROW(Find(UIDefines::TheClanChangeUI, "avatar旧族长"));
+  EXPECT_TRUE(Find(UIDefines::TheClanChangeUI, "avatar新族长").activeSelf());
+  TapText("知晓");
+  EXPECT_FALSE(IsShown<TheClanChangeUI>());
 }
 
 }  // namespace

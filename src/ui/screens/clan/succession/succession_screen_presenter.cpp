@@ -5,6 +5,8 @@
 #include "gameplay/newgame/load_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/clan/succession/heir_select_ui.h"
+#include "ui/screens/clan/succession/the_clan_change_ui.h"
+#include "ui/screens/clan/succession/the_clan_fell_ui.h"
 
 namespace qelmara {
 
