@@ -224,7 +224,9 @@ class Simulation {
     // This year's lines of every chronicle, as the people screens would show them.
     for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
       for (const RoleChronicleData& line : role->chronicleDatas()) {
-        if (line.turnIndex() >= CurrentTurn() - 1) texts.push_back(line.desc());
+        if (line.turnIndex() < CurrentTurn() - 1) continue;
+        if (line.desc().empty()) Fail(fmt::format("a chronicle of {} has a blank line", role->id()));
+        texts.push_back(line.desc());
       }
     }
     for (const std::string& text : texts) {
