@@ -8,6 +8,7 @@ TIER_DOMAINS = {
 }
 BEHAVIOR_COUNT = 13
 ATMOSPHERE_BEHAVIORS = {"铺张浪费", "勾心斗角"}
+ART_COUNT = 6
 
 
 def check(content):
@@ -20,6 +21,17 @@ def check(content):
     for row in behaviors:
         if row["NeedTargetCheck"] == (row["Behavior"] in ATMOSPHERE_BEHAVIORS):
             content.fail(row, "NeedTargetCheck", "is false for the atmosphere behaviours, and for them only")
+    check_traditions(content)
+
+
+def check_traditions(content):
+    traditions = content.rows("TbFamilyTradition")
+    if len({row["Attr"] for row in traditions}) != ART_COUNT:
+        content.fail_table("TbFamilyTradition", f"needs a tradition for each of the {ART_COUNT} arts")
+    for row in traditions:
+        weights = row["BehaviorWeights"]
+        if any(weight < 0 for weight in weights.values()) or not any(weights.values()):
+            content.fail(row, "BehaviorWeights", "a clan of this tradition must do something, and no weight is negative")
 
 
 def check_tiers(content, table, lowest, highest):
