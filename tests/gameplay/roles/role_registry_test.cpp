@@ -106,6 +106,21 @@ TEST(RoleRegistryTest, FavouritesToggleWithATipAndAnEvent) {
   EXPECT_EQ(log.Count(RoleEvent::EventType::FavoriteChange), 2);
 }
 
+TEST(RoleRegistryTest, AFaceIsSetOnlyOnSomeoneWhoExists) {
+  RoleEventLog log;
+  RoleBasic& role = AddPerson();
+  EXPECT_EQ(role.avatar(), nullptr);
+  msg::RoleAvatar face;
+  face.set_hair_index(3);
+  RoleProtocol::ModifyAvatar(99, face);
+  EXPECT_THAT(log.events, IsEmpty());
+
+  RoleProtocol::ModifyAvatar(role.id(), face);
+  ASSERT_NE(role.avatar(), nullptr);
+  EXPECT_EQ(role.avatar()->hair_index(), 3);
+  EXPECT_EQ(log.Count(RoleEvent::EventType::AvatarChange), 1);
+}
+
 TEST(RoleSaveTest, PeopleKeepTheirOrderAndContentsThroughASave) {
   for (const RoleId id : {7, 2, 5}) {
     msg::RoleInfo info;
