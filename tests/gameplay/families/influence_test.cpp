@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/tb_build_main.h"
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/buildings/build_basic.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_estate.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -56,7 +59,10 @@ TEST_F(InfluenceTest, InfluenceStaysBetweenZeroAndTheNextLevel) {
   EXPECT_THAT(deltas, ElementsAre(480, 20, -500));
 }
 
-TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesAndLiftsTheCommonerOrigin) {
+TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAndRaisesTheMansion) {
+  AddRows<cfg::TbBuildMain>({{.Id = GlobalDefines::BUILD_POOR_HOUSE_ID, .BuildType = cfg::BuildType::家族宅邸}});
+  const BuildBasic& mansion =
+      AddBuilding(&clan, GlobalDefines::BUILD_POOR_HOUSE_ID, {.level = 1, .cell = clan.centerPos()});
   RoleBasic& ancestor = AddClanMember(clan);
   RoleBasic& inLaw = AddClanMember(clan, {.mainLine = false});
   for (RoleBasic* role : {&ancestor, &inLaw}) role->AddTrait(GlobalDefines::特质_布衣出身);
@@ -76,6 +82,7 @@ TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesAndLiftsTheCommonerOrigin
   EXPECT_EQ(screen.lastTip(), "世家等级已突破至「寒门」");
   EXPECT_EQ(clan.level(), 2);
   EXPECT_EQ(clan.influence(), 500);
+  EXPECT_EQ(mansion.level(), 2);
   EXPECT_THAT(unlocked, ElementsAre(2, 3, 4, 5, 7));
   EXPECT_FALSE(ancestor.HasTrait(GlobalDefines::特质_布衣出身));
   EXPECT_TRUE(inLaw.HasTrait(GlobalDefines::特质_布衣出身));
