@@ -21,17 +21,17 @@ void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }
 void GuideManager::TryStartGuide1003() { Unbuilt("tutorial guides"); }
 
 bool GuideManager::IsSurveyRewardClaimed() const {
-  Unbuilt("the guide save section");
+  Unbuilt("the guide manager's survey and review flags");
   return false;
 }
 
-void GuideManager::MarkSurveyRewardClaimed() { Unbuilt("the guide save section"); }
+void GuideManager::MarkSurveyRewardClaimed() { Unbuilt("the guide manager's survey and review flags"); }
 
 bool GuideManager::IsGameReviewHandled() const {
-  Unbuilt("the guide save section");
+  Unbuilt("the guide manager's survey and review flags");
   return false;
 }
 
-void GuideManager::MarkGameReviewHandled() { Unbuilt("the guide save section"); }
+void GuideManager::MarkGameReviewHandled() { Unbuilt("the guide manager's survey and review flags"); }
 
 }  // namespace qelmara
