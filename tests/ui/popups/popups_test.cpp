@@ -1,7 +1,11 @@
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
 #include "core/notify_manager.h"
+#include "gameplay/roles/dialog_script.h"
+#include "gameplay/roles/role_info_extensions.h"
+#include "support/log_capture.h"
 #include "support/test_tables.h"
+#include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/framework/link/link_trait.h"
@@ -90,6 +94,35 @@ TEST_F(ScreenTest, InterruptedPulseStillCompletesOnce) {
   Wait(1);
   EXPECT_EQ(done, 2);
   EXPECT_FLOAT_EQ(counter.scale().x, 1);
+}
+
+TEST_F(ScreenTest, EveryScreenShownWithoutItsParameterLeavesTheGameUsable) {
+  Launch();
+  const PlayingWorld world(*this);
+  UIManager& ui = UIManager::Instance();
+  // A screen that needs its parameter may say so and close, but none may fail.
+  const LogCapture log;
+#define QELMARA_SCREEN_ID(Name, layout, parent) UIDefines::Name,
+  for (const UIDefines screen : {QELMARA_SCREEN_TABLE(QELMARA_SCREEN_ID)}) {
+#undef QELMARA_SCREEN_ID
+    ui.Show(screen);
+    Wait(0.5f);
+    ui.CloseAll();
+    Step();
+  }
+  for (const std::string& error : log.errors) EXPECT_THAT(error, testing::Not(testing::HasSubstr("失败"))) << error;
+  Open<CreditsUI>();
+  Tap(UIDefines::CreditsUI, "btnpClose");
+  EXPECT_FALSE(IsShown<CreditsUI>());
+}
+
+TEST_F(ScreenTest, ASpeakerWhoseFamilyIsGoneHasNoNameAndNoPortrait) {
+  Launch();
+  msg::RoleInfo info;
+  RoleInfoExtensions::EnsureIdentity(info).set_family_id(987654);
+  const DialogSpeaker speaker = DialogScript::FromRoleInfo(info);
+  EXPECT_EQ(speaker.speakerName, "");
+  EXPECT_EQ(speaker.speakerAvatar, nullptr);
 }
 
 TEST(RedDots, ParentIsSummedOnceAFrame) {
