@@ -6,8 +6,12 @@ namespace qelmara {
 
 SHOT(NotifyUI) {
   NotifyManager::Instance().Notify("提示", "是否重置说媒次数？", cfg::ItemPrice{2, 5}, [] {});
-  for (const char* tip : {"铜币不足", "存档成功", "此人的信息已湮没在历史的长河里"}) ShowTips(tip);
   ui.Save("NotifyUI", 1);
+}
+
+SHOT(TipsUI) {
+  for (const char* tip : {"铜币不足", "存档成功", "此人的信息已湮没在历史的长河里"}) ShowTips(tip);
+  ui.Save("TipsUI", 1);
 }
 
 SHOT(RewardUI) {
