@@ -6,6 +6,8 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/item_select_query.h"
 #include "gameplay/items/item_utils.h"
+#include "gameplay/items/overflow_dialog.h"
+#include "gameplay/items/year_ledger_snapshot.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_tables.h"
@@ -85,6 +87,20 @@ TEST_F(Items, DebtSaturatesAndStillPaysAFreePrice) {
   EXPECT_TRUE(ItemProtocol::TryPay({kCopper, 0}));
   EXPECT_FALSE(items.TryRemoveItem(kYuanbao, -5));
   EXPECT_EQ(items.GetCount(kYuanbao), 0);
+}
+
+TEST(CopperSums, SaturateInsteadOfTurningADebtIntoAFortune) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  YearLedgerSnapshot rich{.expectedSaleCopper = kMax, .vassalTributeCopper = kMax};
+  EXPECT_EQ(rich.expectedNetCopper(), kMax);
+  YearLedgerSnapshot ruined{.totalTaxCopper = kMax, .homeRestCopper = kMax, .householdBuyCopper = kMax};
+  EXPECT_EQ(ruined.expectedNetCopper(), kMin);
+  EXPECT_EQ(ruined.netAfterTaxAndBuyCopper(), kMin);
+
+  std::vector<cfg::ItemPrice> sums;
+  for (int i = 0; i < 3; ++i) AddToSums(sums, {kCopper, kMax});
+  AddToSums(sums, {kYuanbao, 1});
+  EXPECT_THAT(sums, ElementsAre(cfg::ItemPrice{kCopper, kMax}, cfg::ItemPrice{kYuanbao, 1}));
 }
 
 TEST_F(Items, AShortageOfCopperOffersTheExchange) {
