@@ -16,6 +16,8 @@ ORNAMENTS_BY_LAYER = {17: 2, 18: 1, 19: 1}
 SEED_FLAG_BY_TRACK = {"情谊": 12, "嫌隙": 13}
 LINGERING_OUTCOMES = ("无事", "升温")
 ADULT_AGE = 16
+# Enough of each side that two children of one house seldom share a nature.
+TEMPERAMENTS_PER_SIDE = 12
 
 
 def check(content):
@@ -71,8 +73,8 @@ def check_schooling(content):
 
 def check_temperaments(content):
     for side in ("正面特质", "负面特质"):
-        if not matching(content, "TbTrait", TraitType=side):
-            content.fail_table("TbTrait", f"there is no {side}")
+        if len(matching(content, "TbTrait", TraitType=side)) < TEMPERAMENTS_PER_SIDE:
+            content.fail_table("TbTrait", f"there are fewer than {TEMPERAMENTS_PER_SIDE} of {side}")
     for trait in content.rows("TbTrait"):
         for other in filter(None, (content.get("TbTrait", other_id) for other_id in trait["Mutex"])):
             if trait["Id"] not in other["Mutex"]:
