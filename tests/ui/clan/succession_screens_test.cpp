@@ -127,6 +127,25 @@ TEST_F(SuccessionScreensTest, ARivalWithNoOneLeftFallsAndTheAnnouncementShowsWha
   EXPECT_FALSE(IsShown<TheClanFellUI>());
 }
 
+TEST_F(SuccessionScreensTest, ClansThatFallTogetherAreAnnouncedInTurn) {
+  const PlayingWorld world(*this);
+  Family& first = MakeRivalClan({.surname = "王"});
+  Family& second = MakeRivalClan({.surname = "赵"});
+  Kill(LeaderOf(first));
+  Kill(LeaderOf(second));
+  Step(2);
+
+  for (const char* surname : {"王", "赵"}) {
+    SCOPED_TRACE(surname);
+    ASSERT_TRUE(IsShown<TheClanFellUI>());
+    EXPECT_TRUE(Sees(std::string(surname) + "氏主世系断绝，无人承续，其宅邸与产业已从地图上消散。"));
+    TapText("知晓");
+    Step(2);
+  }
+  EXPECT_FALSE(IsShown<TheClanFellUI>());
+  EXPECT_TRUE(first.IsDestroyed() && second.IsDestroyed());
+}
+
 TEST_F(SuccessionScreensTest, AnnouncementsFallBackForMissingLeadersAndSeats) {
   const PlayingWorld world(*this);
   Open<TheClanFellUI>({.familyLevelName = "寒门", .fallTurn = 12, .lastLeaderId = 999999, .familySurname = "赵"});

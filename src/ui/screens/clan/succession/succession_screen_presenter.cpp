@@ -1,6 +1,9 @@
 #include "ui/screens/clan/succession/succession_screen_presenter.h"
 
+#include <type_traits>
 #include <utility>
+
+#include "base/frame_clock.h"
 
 #include "gameplay/newgame/load_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -25,14 +28,39 @@ bool SuccessionScreenPresenter::CanShowNotice() const {
   return screens.IsUIShow<MainUI>() && !screens.IsUIShow<NotifyUI>();
 }
 
-void SuccessionScreenPresenter::ShowClanChangeUI(const TheClanChangeUIParam& snapshot) {
-  UIManager::Instance().Show<TheClanChangeUI>(snapshot);
+void SuccessionScreenPresenter::ShowClanChangeUI(const TheClanChangeUIParam& snapshot) { Announce(snapshot); }
+
+void SuccessionScreenPresenter::ShowClanFellUI(const TheClanFellUIParam& snapshot) { Announce(snapshot); }
+
+void SuccessionScreenPresenter::Announce(Announcement announcement) {
+  waiting_.push_back(std::move(announcement));
+  ShowNextWhenFree();
+  if (!waiting_.empty() && !waiter_) waiter_ = FrameClock::OnUpdate([this] { ShowNextWhenFree(); });
 }
 
-void SuccessionScreenPresenter::ShowClanFellUI(const TheClanFellUIParam& snapshot) {
-  UIManager::Instance().Show<TheClanFellUI>(snapshot);
+void SuccessionScreenPresenter::ShowNextWhenFree() {
+  UIManager& screens = UIManager::Instance();
+  if (screens.IsUIOpenInStack<TheClanChangeUI>() || screens.IsUIOpenInStack<TheClanFellUI>()) return;
+  if (!waiting_.empty()) {
+    std::visit(
+        [&screens]<typename Param>(const Param& param) {
+          if constexpr (std::is_same_v<Param, TheClanChangeUIParam>) {
+            screens.Show<TheClanChangeUI>(param);
+          } else {
+            screens.Show<TheClanFellUI>(param);
+          }
+        },
+        waiting_.front());
+    waiting_.pop_front();
+  }
+  if (waiting_.empty()) waiter_ = {};
 }
 
-void SuccessionScreenPresenter::ReturnToMainMenu() { LoadManager::Instance().ReturnToMainMenu(); }
+void SuccessionScreenPresenter::ReturnToMainMenu() {
+  // What the ended game still had to tell belongs to it.
+  waiting_.clear();
+  waiter_.Reset();
+  LoadManager::Instance().ReturnToMainMenu();
+}
 
 }  // namespace qelmara

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <variant>
+
+#include "base/signal.h"
 #include "core/singleton.h"
 #include "gameplay/families/succession/succession_presenter.h"
 
@@ -15,6 +19,16 @@ class SuccessionScreenPresenter final : public Singleton<SuccessionScreenPresent
   void ShowClanChangeUI(const TheClanChangeUIParam& snapshot) override;
   void ShowClanFellUI(const TheClanFellUIParam& snapshot) override;
   void ReturnToMainMenu() override;
+
+ private:
+  using Announcement = std::variant<TheClanChangeUIParam, TheClanFellUIParam>;
+
+  // Several clans can end in one year; each is told in turn, not the last alone.
+  void Announce(Announcement announcement);
+  void ShowNextWhenFree();
+
+  std::deque<Announcement> waiting_;
+  Subscription waiter_;
 };
 
 }  // namespace qelmara
