@@ -149,6 +149,16 @@ TEST_F(UIManagerTest, FailuresAreLoggedAndLeaveTheGameUsable) {
   EXPECT_TRUE(log.Has("[UIManager] UI config not found: 142"));
   ui.Show("116");
   EXPECT_TRUE(ui.IsUIOpenInStack(kPanelA));
+
+  // Every screen is listed from the start; one not written yet says so and opens nothing.
+  EXPECT_EQ(UIConfigs::All().size(), 141);
+  for (const UIConfigData& unbuilt : UIConfigs::All()) {
+    if (unbuilt.uiCtrl != nullptr) continue;
+    EXPECT_EQ(ui.Show(unbuilt.define), nullptr);
+    EXPECT_TRUE(log.Has(fmt::format("[Unbuilt] {}", unbuilt.name)));
+    break;
+  }
+  EXPECT_EQ(Show(kMain), "a.Init a.Enable a.Show g.Init g.Enable g.Show a.Pause ");
 }
 
 }  // namespace
