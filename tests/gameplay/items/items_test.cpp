@@ -72,11 +72,14 @@ TEST_F(Items, ThePreviewAgreesWithTheAddAndNothingVanishes) {
     const int id = random.Range(kRice, kFish);
     const int count = random.Range(1, 60);
     const int heldBefore = items.GetCount(id);
+    const int copperBefore = items.copper();
     const ItemAddPreview preview = items.PreviewAdd(id, count);
     const auto sale = items.AddItem(id, count);
     ASSERT_EQ(items.GetCount(id) - heldBefore, preview.addableCount);
     ASSERT_EQ(sale.has_value(), preview.HasOverflow());
     ASSERT_TRUE(!sale || *sale == ItemUtils::GetDeductionPrice(id, count - preview.addableCount));
+    // What did not fit is paid for.
+    ASSERT_EQ(items.copper() - copperBefore, sale ? sale->Count : 0);
   }
 }
 
