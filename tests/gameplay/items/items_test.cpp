@@ -106,6 +106,18 @@ TEST(CopperSums, SaturateInsteadOfTurningADebtIntoAFortune) {
   EXPECT_THAT(sums, ElementsAre(cfg::ItemPrice{kCopper, kMax}, cfg::ItemPrice{kYuanbao, 1}));
 }
 
+TEST_F(Items, AnUnknownItemIsNeitherStoredNorShownNorPaid) {
+  constexpr int kNoSuchItem = 999;
+  EXPECT_EQ(items.AddItem(kNoSuchItem, 5), std::nullopt);
+  EXPECT_EQ(items.GetCount(kNoSuchItem), 0);
+  EXPECT_FALSE(items.PreviewAdd(kNoSuchItem, 5).HasOverflow());
+  EXPECT_FALSE(items.TryRemoveItem(kNoSuchItem, 1));
+  EXPECT_FALSE(ItemProtocol::CheckItemEnough({kNoSuchItem, 1}));
+  EXPECT_TRUE(notices.tips.empty());
+  EXPECT_EQ(ItemUtils::GetName(kNoSuchItem), "道具");
+  EXPECT_EQ(items.copper(), 0);
+}
+
 TEST_F(Items, AShortageOfCopperOffersTheExchange) {
   items.AddItem(kYuanbao, 10);
   EXPECT_FALSE(ItemProtocol::CheckItemEnough({kCopper, 1}));
