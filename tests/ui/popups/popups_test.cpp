@@ -135,6 +135,9 @@ TEST(RedDots, ParentIsSummedOnceAFrame) {
   dots.AddEventListener<News>(RedDotDefine::JOYFUL_BIRTH_NEWS,
                               [](const News& news, int& count) { count = news.births; });
   dots.AddEventListener<News>(RedDotDefine::JOYFUL_DEATH, [](const News& news, int& count) { count = news.deaths; });
+  const LogCapture log;
+  dots.AddEventListener<News>(RedDotDefine::JOYFUL_DEATH, [](const News&, int& count) { count = 100; });
+  EXPECT_TRUE(log.Has(fmt::format("红点(id:{})已监听该事件", RedDotDefine::JOYFUL_DEATH)));
   std::vector<int> seen;
   const auto binding = dots.BindViewChange([&](int count) { seen.push_back(count); }, RedDotDefine::MAIN_MORE);
   Publish(News{2, 1});

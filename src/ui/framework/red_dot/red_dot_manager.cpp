@@ -57,7 +57,7 @@ void RedDotManager::AddListener(int id, std::type_index eventType, AnyRule rule)
   if (!leaf->isLeafDot()) return LogError("红点(id:{})不属于叶子节点，添加事件监听错误", id);
   auto& listeners = event2Listeners_[eventType];
   if (std::ranges::count(listeners, leaf, &RedDotListener::leaf) > 0) {
-    return LogError("红点(id{})已监听{}事件, 添加事件监听失败", id, eventType.name());
+    return LogError("红点(id:{})已监听该事件", id);
   }
   listeners.push_back({leaf, std::move(rule)});
 }
