@@ -8,6 +8,11 @@ MAX_CONCUBINES = 3
 MAX_RESEARCHERS = 3
 # The mansion and room for a first industry.
 MIN_FIRST_PLOT_LIMIT = 3
+LEVEL_NAMES = {1: "布衣", 7: "门阀"}
+# What a clan may have or do grows with its rank and never shrinks, and each level grants some of it.
+RISING_COUNTS = ("KejuLimit", "InitialTileCount", "BasicIndustryCount", "AnnualBudget", "TreasurySlotCount",
+                 "ArmyTroopCap", "MaxConcubineCount", "MaxResearchCount", "MaxServantHouseholdCount")
+RISING = RISING_COUNTS + ("RollDifficultyFactor", "NpcAttrGrowProb", "NpcAttrEquipProb")
 WHOLE_FIGURE_MEN = {21, 23, 25, 27}
 WHOLE_FIGURE_WOMEN = {22, 24, 26, 28}
 
@@ -27,6 +32,11 @@ def check_levels(content):
     if [level["Id"] for level in levels] != LEVEL_IDS:
         content.fail_table("TbFamilyLevel", f"the levels must be {LEVEL_IDS}, in that order")
     for level in levels:
+        if LEVEL_NAMES.get(level["Id"], level["Name"]) != level["Name"]:
+            content.fail(level, "Name", f"must be {LEVEL_NAMES[level['Id']]}")
+        for field in RISING_COUNTS:
+            if level[field] < 1:
+                content.fail(level, field, "every level grants at least one")
         if level["MaxConcubineCount"] > MAX_CONCUBINES:
             content.fail(level, "MaxConcubineCount", f"at most {MAX_CONCUBINES}")
         if level["MaxResearchCount"] > MAX_RESEARCHERS:
@@ -35,6 +45,10 @@ def check_levels(content):
             content.fail(level, "MaxServantHouseholdCount", "every level may keep a servant household")
         if level["SchemeDifficulty"] == "None":
             content.fail(level, "SchemeDifficulty", "a clan of this level would offer no scheme")
+    for lower, level in zip(levels, levels[1:]):
+        for field in RISING:
+            if level[field] < lower[field]:
+                content.fail(level, field, "must not be below the level before")
 
 
 def check_influence(content):
