@@ -87,6 +87,22 @@ class LoadJob : public ILoadData {
     loadProgress_ = 0;
   }
 
+  // The last steps of both a new game and a loaded slot; only their progress marks differ. The caller then ends the
+  // load.
+  Routine ShowGame(float afterDrawing, float afterWorld) {
+    Presenter().OpenGameScreens();
+    loadText_ = "正在加载画笔...";
+    co_await Presenter().LoadMapDrawing();
+    loadProgress_ = afterDrawing;
+    loadText_ = "正在绘制世界...";
+    DrawWorld();
+    loadProgress_ = afterWorld;
+    loadText_ = "正在加载云...";
+    co_await WaitUntil([] { return Presenter().AreGameScreensReady(); });
+    loadProgress_ = 1;
+    co_await NextFrame();
+  }
+
   float loadProgress_ = 0;
   std::string loadText_;
 };
@@ -120,17 +136,7 @@ class LoadNewGameData : public LoadJob {
       loadProgress_ = 0.7f;
       co_await NextFrame();
 
-      Presenter().OpenGameScreens();
-      loadText_ = "正在加载画笔...";
-      co_await Presenter().LoadMapDrawing();
-      loadProgress_ = 0.8f;
-      loadText_ = "正在绘制世界...";
-      DrawWorld();
-      loadProgress_ = 0.9f;
-      loadText_ = "正在加载云...";
-      co_await WaitUntil([] { return Presenter().AreGameScreensReady(); });
-      loadProgress_ = 1;
-      co_await NextFrame();
+      co_await ShowGame(0.8f, 0.9f);
       OnLoadEnd();
     } catch (const std::exception& error) {
       LogError("[LoadManager] 新游戏加载失败: {}", error.what());
@@ -188,7 +194,8 @@ class LoadOldGameData : public LoadJob {
           loadText_ = "存档已结束";
           tip = "该存档中已无家族成员，无法继续游玩";
         } else {
-          co_await ShowGame();
+          co_await ShowGame(0.7f, 0.85f);
+          OnLoadEnd();
         }
       }
     } catch (const std::exception& error) {
@@ -211,21 +218,6 @@ class LoadOldGameData : public LoadJob {
     // At once: whatever fails from here on must not let this world save over another slot.
     saves.curPlaySaveSlotIndex = slotIndex_;
     return true;
-  }
-
-  Routine ShowGame() {
-    Presenter().OpenGameScreens();
-    loadText_ = "正在加载画笔...";
-    co_await Presenter().LoadMapDrawing();
-    loadProgress_ = 0.7f;
-    loadText_ = "正在绘制世界...";
-    DrawWorld();
-    loadProgress_ = 0.85f;
-    loadText_ = "正在加载云...";
-    co_await WaitUntil([] { return Presenter().AreGameScreensReady(); });
-    loadProgress_ = 1;
-    co_await NextFrame();
-    OnLoadEnd();
   }
 
   void OnLoadEnd() {

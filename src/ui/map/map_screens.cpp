@@ -1,13 +1,14 @@
 #include "ui/map/map_screens.h"
 
-#include "base/unbuilt.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
 #include "ui/screens/estate_economy/historic_scenic_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "ui/screens/estate_economy/market_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {
@@ -17,8 +18,8 @@ MapEditorUI* Overlay() { return UIManager::Instance().GetUI<MapEditorUI>(); }
 
 }  // namespace
 
-void MapScreens::ShowFamily(FamilyId) { Unbuilt("FamilyMainUI"); }
-void MapScreens::ShowMarket(int) { Unbuilt("MarketMainUI"); }
+void MapScreens::ShowFamily(FamilyId familyId) { UIManager::Instance().Show<FamilyMainUI>({.familyId = familyId}); }
+void MapScreens::ShowMarket(int areaId) { UIManager::Instance().Show<MarketMainUI>({.areaId = areaId}); }
 void MapScreens::ShowHistoricScenic(BuildUnitId unitId) {
   UIManager::Instance().Show<HistoricScenicMainUI>({.buildUnitId = unitId});
 }
