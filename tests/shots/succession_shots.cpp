@@ -7,6 +7,7 @@
 #include "ui/screens/clan/succession/heir_select_ui.h"
 #include "ui/screens/clan/succession/the_clan_change_ui.h"
 #include "ui/screens/clan/succession/the_clan_fell_ui.h"
+#include "ui/screens/clan/succession/the_clan_merge_ui.h"
 
 namespace qelmara {
 namespace {
@@ -64,6 +65,26 @@ SHOT(TheClanFellUI) {
                           .industryCount = 3,
                           .totalPopulation = 17,
                           .centerPos = {10, 12, 0}});
+}
+
+SHOT(TheClanMergeUI) {
+  StartNewWorld(kWorld);
+  Family& absorbed = MakeRivalClan({.surname = "赵", .level = 4});
+  Family& receiver = MakeRivalClan({.surname = "王", .level = 5});
+  RoleBasic& lastLeader = LeaderOf(absorbed);
+  *lastLeader.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  lastLeader.SetDeath();
+  const RoleBasic& heir = Kin(receiver, "念祖", {.age = 24, .surname = "赵"});
+  ui.Open<TheClanMergeUI>({.mergeTurn = 31,
+                           .absorbedLastLeaderId = lastLeader.id(),
+                           .heirChildId = heir.id(),
+                           .absorbedFamilySurname = "赵",
+                           .receiverFamilySurname = "王",
+                           .receiverFamilyFullName = "王氏家族",
+                           .landCount = 5,
+                           .buildCount = 4,
+                           .memberCount = 9,
+                           .locatePos = {10, 12, 0}});
 }
 
 }  // namespace qelmara

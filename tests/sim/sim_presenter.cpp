@@ -87,4 +87,10 @@ void SimPresenter::ShowClanFellUI(const TheClanFellUIParam& snapshot) {
   shown_.push_back(snapshot.familySurname);
 }
 
+void SimPresenter::ShowClanMergeUI(const TheClanMergeUIParam& snapshot) {
+  // Acknowledged at once; the absorption of the player's clan ends the game.
+  if (snapshot.isPlayerAbsorbed) returnedToMainMenu = true;
+  shown_.push_back(snapshot.receiverFamilyFullName);
+}
+
 }  // namespace qelmara

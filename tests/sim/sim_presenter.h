@@ -40,6 +40,7 @@ class SimPresenter : public INotifyPresenter, public ISuccessionPresenter {
   bool CanShowNotice() const override { return !notify_.has_value(); }
   void ShowClanChangeUI(const TheClanChangeUIParam& snapshot) override;
   void ShowClanFellUI(const TheClanFellUIParam& snapshot) override;
+  void ShowClanMergeUI(const TheClanMergeUIParam& snapshot) override;
   void ReturnToMainMenu() override { returnedToMainMenu = true; }
 
   int clanChanges = 0;

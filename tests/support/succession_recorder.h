@@ -27,10 +27,12 @@ class SuccessionRecorder : public ISuccessionPresenter {
   bool CanShowNotice() const override { return !dialogs_.notify && !returnedToMainMenu; }
   void ShowClanChangeUI(const TheClanChangeUIParam& snapshot) override { changes.push_back(snapshot); }
   void ShowClanFellUI(const TheClanFellUIParam& snapshot) override { falls.push_back(snapshot); }
+  void ShowClanMergeUI(const TheClanMergeUIParam& snapshot) override { merges.push_back(snapshot); }
   void ReturnToMainMenu() override { returnedToMainMenu = true; }
 
   std::vector<TheClanChangeUIParam> changes;
   std::vector<TheClanFellUIParam> falls;
+  std::vector<TheClanMergeUIParam> merges;
   bool returnedToMainMenu = false;
 
  private:

@@ -1,10 +1,12 @@
 #include "core/game_turn_manager.h"
 #include "core/misc_utils.h"
+#include "engine/widgets/text.h"
 #include "engine/world/camera.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/map/hex_metrics.h"
+#include "gameplay/newgame/load_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_clans.h"
@@ -13,6 +15,8 @@
 #include "ui/screens/clan/succession/heir_select_ui.h"
 #include "ui/screens/clan/succession/the_clan_change_ui.h"
 #include "ui/screens/clan/succession/the_clan_fell_ui.h"
+#include "ui/screens/clan/succession/the_clan_merge_ui.h"
+#include "ui/screens/main/main_menu_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/people/role_ui.h"
@@ -171,6 +175,88 @@ TEST_F(SuccessionScreensTest, AnnouncementsFallBackForMissingLeadersAndSeats) {
   EXPECT_TRUE(Find(UIDefines::TheClanChangeUI, "avatar新族长").activeSelf());
   TapText("知晓");
   EXPECT_FALSE(IsShown<TheClanChangeUI>());
+}
+
+TEST_F(SuccessionScreensTest, ThePlayersAbsorbedClanIsToldWhyAndTheGameEndsOnAcknowledging) {
+  const PlayingWorld world(*this);
+  Family& clan = world.clan();
+  const Cell seat{30, 30, 0};
+  Family& rival = MakeRivalClan({.surname = "王", .cells = {seat}});
+  const RoleBasic& heir = Member(rival, "承嗣", {.age = 20});
+  const RoleBasic& lastLeader = LeaderOf(clan);
+  Open<TheClanMergeUI>({.mergeTurn = 12,
+                        .absorbedLastLeaderId = lastLeader.id(),
+                        .heirChildId = heir.id(),
+                        .absorbedFamilySurname = clan.name(),
+                        .receiverFamilySurname = "王",
+                        .receiverFamilyFullName = "王氏家族",
+                        .isPlayerAbsorbed = true,
+                        .landCount = 3,
+                        .buildCount = 2,
+                        .memberCount = 4,
+                        .locatePos = seat});
+
+  EXPECT_TRUE(Sees(lastLeader.fullName()));
+  EXPECT_TRUE(Sees(clan.name() + "氏主世系断绝，无人承续，族宅已消散，余产并入王氏。"));
+  EXPECT_TRUE(Sees("由于本族最后的嫡系" + heir.fullName() + "早已并入王氏，本族宗祧断绝，宗庙领土尽数归入王氏。"));
+  EXPECT_TRUE(Sees("王氏家族"));
+  for (const char* count : {"土地：3", "建筑：2", "族人：4"}) EXPECT_TRUE(Sees(count)) << count;
+
+  // Locating and the leader's sheet keep the announcement open.
+  Tap(UIDefines::TheClanMergeUI, "btnp定位");
+  Wait(1.5f);
+  EXPECT_TRUE(IsShown<TheClanMergeUI>());
+  EXPECT_NEAR(engine::Camera::Main().position().x, HexMetrics::CellToWorld(seat).x, 0.05f);
+  Tap(UIDefines::TheClanMergeUI, "btnp头像框");
+  ASSERT_TRUE(IsShown<RoleUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, lastLeader.id());
+  UIManager::Instance().Close<RoleUI>();
+  Step(2);
+
+  TapText("知晓");
+  EXPECT_FALSE(IsShown<TheClanMergeUI>());
+  WaitUntil([this] { return IsShown<MainMenuUI>() && !LoadManager::Instance().isLoading(); });
+}
+
+TEST_F(SuccessionScreensTest, AnAbsorptionNamesTheReceiverAsThePlayerSeesIt) {
+  const PlayingWorld world(*this);
+  const RoleBasic& heir = Member(world.clan(), "承嗣", {.age = 20});
+  struct Case {
+    const char* what;
+    bool isPlayerReceiver;
+    RoleId heirChildId;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"between rivals", false, heir.id(),
+       "由于赵氏最后的嫡系" + heir.fullName() + "早已并入王氏家族，赵氏宗祧断绝，其土地、产业与族人尽数归入王氏。"},
+      {"into the player's clan", true, heir.id(),
+       "由于赵氏最后的嫡系" + heir.fullName() + "早已并入本族，赵氏宗祧断绝，其土地、产业与族人尽数归入本族。"},
+      {"an heir no longer known", false, 999999,
+       "由于赵氏最后的嫡系嫡系早已并入王氏家族，赵氏宗祧断绝，其土地、产业与族人尽数归入王氏。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TheClanMergeUI::BuildMergeReasonText({.heirChildId = c.heirChildId,
+                                                    .absorbedFamilySurname = "赵",
+                                                    .receiverFamilySurname = "王",
+                                                    .receiverFamilyFullName = "王氏家族",
+                                                    .isPlayerReceiver = c.isPlayerReceiver}),
+              c.reason);
+  }
+
+  // A last leader who is gone leaves the name empty and hides his portrait; a clan without a seat
+  // gives nothing to locate.
+  Open<TheClanMergeUI>({.absorbedLastLeaderId = 999999, .absorbedFamilySurname = "赵", .receiverFamilySurname = "王"});
+  EXPECT_ANY_THROW(Find(UIDefines::TheClanMergeUI, "avatarRoleMask"));
+  EXPECT_EQ(dynamic_cast<engine::Text&>(Find(UIDefines::TheClanMergeUI, "textp末代族长")).plainText(), "");
+  const float x = engine::Camera::Main().position().x;
+  Tap(UIDefines::TheClanMergeUI, "btnp定位");
+  Wait(1.5f);
+  EXPECT_EQ(engine::Camera::Main().position().x, x);
+  TapText("知晓");
+  EXPECT_FALSE(IsShown<TheClanMergeUI>());
+  EXPECT_FALSE(LoadManager::Instance().isLoading());  // the game goes on
 }
 
 }  // namespace

@@ -31,6 +31,22 @@ struct TheClanFellUIParam {
   Cell centerPos;
 };
 
+// A clan's line has ended and another clan, perhaps the player's, took in what was left of it.
+struct TheClanMergeUIParam {
+  int mergeTurn = 0;
+  RoleId absorbedLastLeaderId = 0;
+  RoleId heirChildId = 0;  // the last direct heir, already of the receiving clan; 0 when unknown
+  std::string absorbedFamilySurname;
+  std::string receiverFamilySurname;
+  std::string receiverFamilyFullName;
+  bool isPlayerReceiver = false;
+  bool isPlayerAbsorbed = false;  // acknowledging it ends the game
+  int landCount = 0;
+  int buildCount = 0;
+  int memberCount = 0;
+  Cell locatePos;  // the receiver's seat
+};
+
 // The screens that a succession needs.
 class ISuccessionPresenter {
  public:
@@ -42,6 +58,8 @@ class ISuccessionPresenter {
 
   virtual void ShowClanChangeUI(const TheClanChangeUIParam& snapshot) = 0;
   virtual void ShowClanFellUI(const TheClanFellUIParam& snapshot) = 0;
+  // Shown by the annexation, after it, when its caller asks.
+  virtual void ShowClanMergeUI(const TheClanMergeUIParam& snapshot) = 0;
   virtual void ReturnToMainMenu() = 0;
 
  protected:

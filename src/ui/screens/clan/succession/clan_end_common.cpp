@@ -1,5 +1,6 @@
 #include "ui/screens/clan/succession/clan_end_common.h"
 
+#include "engine/node.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"
@@ -25,6 +26,11 @@ const RoleBasic* ShowLeader(AvatarGraphic& portrait, RoleId leaderId, bool gray)
     portrait.SetGrayscale(gray);
   }
   return leader;
+}
+
+const RoleBasic* ShowLastLeader(AvatarGraphic& portrait, engine::Node& frame, RoleId leaderId) {
+  frame.SetGray(true);
+  return ShowLeader(portrait, leaderId, /*gray=*/true);
 }
 
 }  // namespace qelmara::clan_end

@@ -8,6 +8,10 @@ namespace qelmara {
 class AvatarGraphic;
 class RoleBasic;
 
+namespace engine {
+class Node;
+}
+
 // What the clan-end announcements share.
 namespace clan_end {
 
@@ -16,6 +20,8 @@ void OnLocateClick(Cell cell);
 void OpenLeaderSheet(RoleId leaderId);
 // Shows the portrait of a leader still in the registry, and hides it otherwise.
 const RoleBasic* ShowLeader(AvatarGraphic& portrait, RoleId leaderId, bool gray);
+// The last leader of a line that has ended, greyed in a grey frame.
+const RoleBasic* ShowLastLeader(AvatarGraphic& portrait, engine::Node& frame, RoleId leaderId);
 
 }  // namespace clan_end
 }  // namespace qelmara

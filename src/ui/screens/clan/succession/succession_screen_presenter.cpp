@@ -1,6 +1,5 @@
 #include "ui/screens/clan/succession/succession_screen_presenter.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "base/frame_clock.h"
@@ -10,8 +9,22 @@
 #include "ui/screens/clan/succession/heir_select_ui.h"
 #include "ui/screens/clan/succession/the_clan_change_ui.h"
 #include "ui/screens/clan/succession/the_clan_fell_ui.h"
+#include "ui/screens/clan/succession/the_clan_merge_ui.h"
 
 namespace qelmara {
+namespace {
+
+void ShowAnnouncement(const TheClanChangeUIParam& param) { UIManager::Instance().Show<TheClanChangeUI>(param); }
+void ShowAnnouncement(const TheClanFellUIParam& param) { UIManager::Instance().Show<TheClanFellUI>(param); }
+void ShowAnnouncement(const TheClanMergeUIParam& param) { UIManager::Instance().Show<TheClanMergeUI>(param); }
+
+bool IsAnnouncementOpen() {
+  const UIManager& screens = UIManager::Instance();
+  return screens.IsUIOpenInStack<TheClanChangeUI>() || screens.IsUIOpenInStack<TheClanFellUI>() ||
+         screens.IsUIOpenInStack<TheClanMergeUI>();
+}
+
+}  // namespace
 
 void SuccessionScreenPresenter::ShowHeirPicker(std::function<void(RoleId)> onRoleClick) {
   UIManager::Instance().Show<HeirSelectUI>({.onRoleClick = std::move(onRoleClick)});
@@ -32,6 +45,8 @@ void SuccessionScreenPresenter::ShowClanChangeUI(const TheClanChangeUIParam& sna
 
 void SuccessionScreenPresenter::ShowClanFellUI(const TheClanFellUIParam& snapshot) { Announce(snapshot); }
 
+void SuccessionScreenPresenter::ShowClanMergeUI(const TheClanMergeUIParam& snapshot) { Announce(snapshot); }
+
 void SuccessionScreenPresenter::Announce(Announcement announcement) {
   waiting_.push_back(std::move(announcement));
   ShowNextWhenFree();
@@ -39,18 +54,9 @@ void SuccessionScreenPresenter::Announce(Announcement announcement) {
 }
 
 void SuccessionScreenPresenter::ShowNextWhenFree() {
-  UIManager& screens = UIManager::Instance();
-  if (screens.IsUIOpenInStack<TheClanChangeUI>() || screens.IsUIOpenInStack<TheClanFellUI>()) return;
+  if (IsAnnouncementOpen()) return;
   if (!waiting_.empty()) {
-    std::visit(
-        [&screens]<typename Param>(const Param& param) {
-          if constexpr (std::is_same_v<Param, TheClanChangeUIParam>) {
-            screens.Show<TheClanChangeUI>(param);
-          } else {
-            screens.Show<TheClanFellUI>(param);
-          }
-        },
-        waiting_.front());
+    std::visit([](const auto& param) { ShowAnnouncement(param); }, waiting_.front());
     waiting_.pop_front();
   }
   if (waiting_.empty()) waiter_ = {};

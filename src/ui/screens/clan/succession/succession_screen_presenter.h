@@ -18,10 +18,11 @@ class SuccessionScreenPresenter final : public Singleton<SuccessionScreenPresent
   bool CanShowNotice() const override;
   void ShowClanChangeUI(const TheClanChangeUIParam& snapshot) override;
   void ShowClanFellUI(const TheClanFellUIParam& snapshot) override;
+  void ShowClanMergeUI(const TheClanMergeUIParam& snapshot) override;
   void ReturnToMainMenu() override;
 
  private:
-  using Announcement = std::variant<TheClanChangeUIParam, TheClanFellUIParam>;
+  using Announcement = std::variant<TheClanChangeUIParam, TheClanFellUIParam, TheClanMergeUIParam>;
 
   // Several clans can end in one year; each is told in turn, not the last alone.
   void Announce(Announcement announcement);

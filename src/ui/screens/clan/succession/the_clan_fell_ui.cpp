@@ -35,8 +35,7 @@ void TheClanFellUI::RefreshContent(const TheClanFellUIParam& param) {
   view.textp产业.SetText(fmt::format("产业：{0}", param.industryCount));
   view.textp家族总人口.SetText(fmt::format("家族总人数：{0}", param.totalPopulation));
 
-  const RoleBasic* leader = clan_end::ShowLeader(view.avatarRoleMask, lastLeaderId_, /*gray=*/true);
-  view.gray头像框.SetGray(true);
+  const RoleBasic* leader = clan_end::ShowLastLeader(view.avatarRoleMask, view.gray头像框, lastLeaderId_);
   view.textp末代族长.SetText("末代族长：" + (leader != nullptr ? leader->fullName() : std::string("—")));
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "base/cell.h"
+#include "base/ids.h"
+#include "gameplay/families/succession/succession_presenter.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+// Tells that a clan's line ended and another clan took in what was left of it; when that clan
+// was the player's, acknowledging it ends the game.
+class TheClanMergeUI : public UIScreen<TheClanMergeUI> {
+ public:
+  static std::string BuildMergeReasonText(const TheClanMergeUIParam& param);
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void RefreshContent(const TheClanMergeUIParam& param);
+  void OnAvatarClick() const;
+  void OnAcknowledgeClick();
+
+  RoleId absorbedLastLeaderId_ = 0;
+  Cell locatePos_;
+  bool isPlayerAbsorbed_ = false;
+};
+
+}  // namespace qelmara
