@@ -168,23 +168,29 @@ TEST(AdoptionTest, AcknowledgingReplacesBothParentsAndEntersTheBook) {
 }
 
 TEST(AdoptionTest, UnfitParentsAreRefusedAndNothingChanges) {
-  const RoleBasic& child = AddPerson();
+  const RoleBasic& child = AddWoman();
   const RoleId man = AddPerson().id();
   const RoleId woman = AddWoman().id();
-  const RoleId daughter = AddPerson({.male = false, .father = child.id()}).id();
+  const RoleId daughter = AddPerson({.male = false, .mother = child.id()}).id();
   const RoleId grandson = AddPerson({.mother = daughter}).id();
   const std::string before = child.MainInfo().SerializeAsString();
 
   const struct {
-    RoleId father, mother;
+    RoleId child, father, mother;
     const char* reason;
-  } cases[] = {{0, 0, "须至少指定"},       {99, 0, "父亲不存在"},
-               {man, 99, "母亲不存在"},    {child.id(), 0, "子女与父亲不能相同"},
-               {woman, 0, "父亲须为男性"}, {0, man, "母亲须为女性"},
-               {grandson, woman, "后代"},  {man, daughter, "后代"}};
+  } cases[] = {{99, man, 0, "子女不存在"},
+               {child.id(), 0, 0, "须至少指定"},
+               {child.id(), 99, 0, "父亲不存在"},
+               {child.id(), man, 99, "母亲不存在"},
+               {child.id(), child.id(), 0, "子女与父亲不能相同"},
+               {child.id(), woman, 0, "父亲须为男性"},
+               {child.id(), 0, man, "母亲须为女性"},
+               {child.id(), man, child.id(), "母亲不能与子女或父亲相同"},
+               {child.id(), grandson, woman, "后代"},
+               {child.id(), man, daughter, "后代"}};
   for (const auto& c : cases) {
     LogCapture log;
-    EXPECT_FALSE(RoleProtocol::AcknowledgeKinship(child.id(), c.father, c.mother, kLegitimate));
+    EXPECT_FALSE(RoleProtocol::AcknowledgeKinship(c.child, c.father, c.mother, kLegitimate));
     EXPECT_TRUE(log.Has(c.reason)) << c.reason;
     EXPECT_EQ(child.MainInfo().SerializeAsString(), before);
   }
