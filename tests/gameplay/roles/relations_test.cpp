@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <span>
+#include <vector>
+
 #include "base/ranges.h"
 #include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_trait.h"
+#include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -234,6 +240,94 @@ TEST(RoleRemovalTest, NobodyIsLeftPointingAtTheRemoved) {
   EXPECT_THAT(JoyfulNewsManager::Instance().crownGiftList(), ElementsAre(child.id()));
   EXPECT_TRUE(JoyfulNewsManager::Instance().birthDataList().empty());
   EXPECT_THAT(log.events, ElementsAre(RoleEvent{RoleEvent::EventType::RoleRemoved, id}));
+}
+
+// Each tie is held by both ends and names someone still registered, and nobody is their own ancestor.
+void ExpectEveryTieMutual() {
+  using IdList = std::span<const RoleId> (RoleBasic::*)() const;
+  const RoleManager& roles = RoleManager::Instance();
+  const auto find = [&roles](RoleId id) { return roles.GetRole(id); };
+  for (const RoleBasic* role : roles.GetRoleList()) {
+    const RoleId id = role->id();
+    for (const IdList bond : {&RoleBasic::friendIdList, &RoleBasic::enemyIdList, &RoleBasic::secretLoverIdList,
+                              &RoleBasic::childhoodFriendIdList, &RoleBasic::jinLanIdList}) {
+      const std::span<const RoleId> ids = (role->*bond)();
+      ASSERT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << id;
+      for (const RoleId otherId : ids) {
+        const RoleBasic* other = find(otherId);
+        ASSERT_TRUE(other != nullptr && other != role && Contains((other->*bond)(), id)) << id << " " << otherId;
+      }
+    }
+    for (const RoleId parentId : {role->fatherId(), role->motherId()}) {
+      ASSERT_TRUE(parentId == 0 || (find(parentId) != nullptr && Contains(find(parentId)->sonIdList(), id))) << id;
+    }
+    for (const RoleId childId : role->sonIdList()) {
+      const RoleBasic* child = find(childId);
+      ASSERT_TRUE(child != nullptr && (child->fatherId() == id || child->motherId() == id)) << id << " " << childId;
+    }
+    for (const msg::PartnerRecord& record : role->partnerList()) {
+      const RoleBasic* partner = find(record.partner_id());
+      ASSERT_TRUE(partner != nullptr && std::ranges::any_of(partner->partnerList(),
+                                                            [id](const auto& back) { return back.partner_id() == id; }))
+          << id;
+    }
+    std::vector<RoleId> ancestors = {role->fatherId(), role->motherId()};
+    for (std::size_t next = 0; next < ancestors.size(); ++next) {
+      ASSERT_NE(ancestors[next], id);
+      ASSERT_LE(ancestors.size(), 2 * CountOf(roles.GetRoleList()));
+      if (const RoleBasic* ancestor = find(ancestors[next])) {
+        ancestors.insert(ancestors.end(), {ancestor->fatherId(), ancestor->motherId()});
+      }
+    }
+  }
+}
+
+TEST(TieConsistencyTest, EveryTieStaysMutualWhateverHappens) {
+  using Tie = void (*)(RoleId, RoleId);
+  const Tie ties[] = {
+      &RoleProtocol::BindFriend,
+      &RoleProtocol::BindEnemy,
+      &RoleProtocol::BindSecretLover,
+      &RoleProtocol::BindJinLan,
+      &RoleProtocol::UnbindFriend,
+      &RoleProtocol::UnbindEnemy,
+      &RoleProtocol::UnbindSecretLover,
+      &RoleProtocol::UnbindJinLan,
+      &RoleProtocol::UnbindChildhoodFriend,
+      [](RoleId a, RoleId b) { RoleProtocol::BindChildhoodFriend(a, b); },
+      [](RoleId a, RoleId b) {
+        RoleBasic* husband = RoleManager::Instance().GetRole(a);
+        RoleBasic* wife = RoleManager::Instance().GetRole(b);
+        if (husband->isMale() && !wife->isMale() && !husband->IsMarry() && !wife->IsMarry()) Wed(*husband, *wife);
+      },
+      [](RoleId child, RoleId adopter) {
+        const LogCapture refusals;
+        RoleProtocol::AdoptChildByAdopter(child, adopter);
+      },
+      [](RoleId child, RoleId parent) {
+        const LogCapture refusals;
+        const RoleBasic* other = GameRng::Pick(RoleManager::Instance().GetRoleList());
+        const bool isFather = RoleManager::Instance().GetRole(parent)->isMale();
+        const RoleId partner = GameRng::Range(0, 1) == 1 ? other->id() : 0;
+        RoleProtocol::AcknowledgeKinship(child, isFather ? parent : partner, isFather ? partner : parent, kLegitimate);
+      },
+      [](RoleId doomed, RoleId) { RoleProtocol::RemoveRole(doomed); },
+      [](RoleId dying, RoleId) { RoleManager::Instance().GetRole(dying)->SetDeath(); },
+  };
+  SetRows<cfg::TbTrait>({{.Id = GlobalDefines::特质_弃婴出身}});
+  const FamilyId clans[] = {MakePlayerClan().familyId(), MakeRivalClan().familyId()};
+  GameRng::InitNew(23);
+
+  for (int step = 0; step < 800; ++step) {
+    if (CountOf(RoleManager::Instance().GetRoleList()) < 12 || GameRng::Range(0, 9) == 0) {
+      AddPerson({.male = GameRng::Range(0, 1) == 1, .age = GameRng::Range(3, 40), .family = GameRng::Pick(clans)});
+      continue;
+    }
+    const RoleId a = GameRng::Pick(RoleManager::Instance().GetRoleList())->id();
+    const RoleId b = GameRng::Pick(RoleManager::Instance().GetRoleList())->id();
+    GameRng::Pick(ties)(a, b);
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryTieMutual()) << "step " << step;
+  }
 }
 
 TEST(RoleRelationQueryTest, ListsTheLivingOnceWithKinBeforeBonds) {

@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "base/ranges.h"
+#include "base/scope_exit.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/roles/age_utils.h"
@@ -163,6 +164,8 @@ TEST(RoleSaveTest, ASlotSaveLendsTheRecordsThatNoLaterStepCanChange) {
 
   {
     msg::GameMainData data;
+    // A failed assertion must not leave the root to free what it borrowed.
+    const ScopeExit reclaim([&data] { Roles().ReclaimLentRecords(data); });
     Roles().SaveForSynchronousWrite(data, {listed.id()});
     // A second save into the same root must not free what the first one lent.
     Roles().SaveForSynchronousWrite(data, {listed.id()});
