@@ -6,6 +6,7 @@
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
 #include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
@@ -123,14 +124,36 @@ TEST_F(SuccessionTest, TheNewLinesMansionShowsItsRank) {
 }
 
 TEST_F(SuccessionTest, AClanWithNobodyLeftFalls) {
+  // What stood on the world before the clan outlives it, masterless; what the clan built goes with it.
+  const struct {
+    cfg::BuildType type;
+    bool outlivesTheClan;
+  } kBuildings[] = {{cfg::BuildType::名胜古迹, true},
+                    {cfg::BuildType::功能节点, true},
+                    {cfg::BuildType::自然造物, true},
+                    {cfg::BuildType::家族宅邸, false},
+                    {cfg::BuildType::原料建筑, false}};
+  std::vector<BuildUnitId> unitIds;
+  for (const auto& building : kBuildings) {
+    const int templateId = 8000000 + static_cast<int>(building.type);
+    AddRows<cfg::TbBuildMain>({{.Id = templateId, .BuildType = building.type}});
+    unitIds.push_back(AddBuilding(&rival, templateId).unitId());
+  }
   const Cell home = rival.centerPos();
   Kill(AddClanMember(rival));
   Kill(LeaderOf(rival));
 
   EXPECT_TRUE(rival.IsDestroyed());
   EXPECT_FALSE(FamilyManager::Instance().IsPosHasOwner(home));
+  for (std::size_t i = 0; i < unitIds.size(); ++i) {
+    const BuildBasic* left = BuildManager::Instance().GetBuild(unitIds[i]);
+    EXPECT_EQ(left != nullptr, kBuildings[i].outlivesTheClan) << cfg::ToString(kBuildings[i].type);
+    if (left != nullptr) {
+      EXPECT_EQ(left->familyId(), 0);
+    }
+  }
   ASSERT_EQ(screens.falls.size(), 1u);
-  EXPECT_EQ(screens.falls[0].landCount, 1);
+  EXPECT_EQ(screens.falls[0].landCount, 1 + static_cast<int>(unitIds.size()));
   EXPECT_EQ(screens.falls[0].totalPopulation, 2);
   EXPECT_EQ(screens.falls[0].centerPos, home);
 }
