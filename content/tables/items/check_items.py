@@ -6,6 +6,7 @@ CURRENCIES = (COPPER, YUANBAO)
 DISPLAY_ONLY = range(3, 12)
 MEDICINES = range(50001, 50029)
 SPECIALS = range(60001, 60021)
+BAG_TYPES = ("物资", "珍品", "方药", "特殊")
 # Trade counts a stack as one piece, so a stack of these must be a single piece.
 SINGLE_PIECE_TYPES = ("珍品", "方药")
 MIN_TREASURES = 12
@@ -28,10 +29,9 @@ def check_item(content, item):
         content.fail(item, "Type", "copper and yuanbao are currencies")
     if item.Id in DISPLAY_ONLY and item.Type != "None":
         content.fail(item, "Type", "this item is only shown, and no bag may hold it")
-    if item.Type == "物资":
-        if item.MaxLimit < 1:
-            content.fail(item, "MaxLimit", "a good needs room for at least one in a stack")
-        if item.Price.ItemId != COPPER or item.Price.Count < 1:
-            content.fail(item, "Price", "a good has a price in copper, or an overflow sells for nothing")
+    if item.Type in BAG_TYPES and item.MaxLimit < 1:
+        content.fail(item, "MaxLimit", "a bag drops what has no room for one in a stack")
+    if item.Type == "物资" and (item.Price.ItemId != COPPER or item.Price.Count < 1):
+        content.fail(item, "Price", "a good has a price in copper, or an overflow sells for nothing")
     if item.Type in SINGLE_PIECE_TYPES and item.MaxLimit != 1:
         content.fail(item, "MaxLimit", "a treasure or medicine is one to a stack")
