@@ -103,6 +103,20 @@ SHOT(ItemSelectUI) {
   ui.Save("ItemSelectUI");
 }
 
+// A full treasure bag asked to take four more kinds: the longest question a full bag asks.
+SHOT(NotifyUI_BagFull) {
+  StartNewWorld();
+  ItemProtocol::AddItem(40002, 15);
+  ItemProtocol::AddItemsWithOverflowConfirm({{40004, 2}, {40005, 2}, {40006, 1}, {40007, 1}});
+  ui.Save("NotifyUI_BagFull", 1);
+}
+
+SHOT(NotifyUI_CopperExchange) {
+  StartNewWorld();
+  ItemProtocol::CheckItemEnough({1, 1'000'000});
+  ui.Save("NotifyUI_CopperExchange", 1);
+}
+
 SHOT(ItemInteractionToastUI) {
   FillTheStorehouse();
   ui.Open<ItemMainUI>({cfg::ItemType::特殊});
