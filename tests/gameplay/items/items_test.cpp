@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/tb_item.h"
+#include "core/event_manager.h"
 #include "core/rng_scope.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -60,6 +61,29 @@ TEST_F(Items, RemovalTakesTheSmallestStacksFirstAndIsAllOrNothing) {
   EXPECT_FALSE(items.TryRemoveItem(kRice, 107));
   EXPECT_TRUE(items.TryRemoveItem(kRice, 6));
   EXPECT_THAT(StackSizes(), ElementsAre(1, 99));
+}
+
+TEST_F(Items, AnAddTopsUpOnlyTheFirstPartialStackThenOpensSlots) {
+  std::vector<int> added;
+  const Subscription subscription = Subscribe<ItemEvent>([&](const ItemEvent& event) {
+    if (event.eventType == ItemEvent::EventType::Add) added.push_back(event.dataList.at(0).count);
+  });
+  StartWithSlots(2);
+  EXPECT_EQ(items.AddItem(kRice, 150), std::nullopt);
+  EXPECT_THAT(StackSizes(), ElementsAre(99, 51));
+  EXPECT_THAT(added, ElementsAre(150));
+  EXPECT_EQ(items.AddItem(kRice, 70), (cfg::ItemPrice{kCopper, 44}));
+  EXPECT_THAT(StackSizes(), ElementsAre(99, 99));
+  EXPECT_THAT(added, ElementsAre(150, 48));
+
+  // Removals by unit can leave two partial stacks; only the first is topped up.
+  StartWithSlots(3);
+  items.AddItem(kRice, 198);
+  const auto stacks = items.GetGoodsByType(ItemType::物资);
+  items.TryRemoveItem(stacks[0].unitId, 59);
+  items.TryRemoveItem(stacks[1].unitId, 49);
+  items.AddItem(kRice, 70);
+  EXPECT_THAT(StackSizes(), ElementsAre(99, 50, 11));
 }
 
 TEST_F(Items, ThePreviewAgreesWithTheAddAndNothingVanishes) {

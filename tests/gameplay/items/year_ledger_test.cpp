@@ -1,0 +1,52 @@
+#include "config/tables/tb_trait.h"
+#include "gameplay/items/year_ledger_snapshot.h"
+#include "support/estate_fixture.h"
+#include "support/test_people.h"
+
+namespace qelmara {
+namespace {
+
+using namespace economy;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+// A paddy of 10 rice and a mill that takes 5 of them, for a household that wants 4 rice, 8 milled rice and 2 red rice.
+class YearLedgerTest : public EstateFixture {
+ protected:
+  YearLedgerTest() {
+    constexpr int kTastes = 8014;
+    AddRows<cfg::TbTrait>({{.Id = kTastes,
+                            .TraitType = cfg::TraitType::家用特质,
+                            .HouseholdItems = {{kRice, 4}, {kMilled, 8}, {kRedRice, 2}}}});
+    AddPerson({.family = player.familyId(), .traits = {kTastes}});
+    Own(kPaddy);
+    Own(kMill);
+  }
+};
+
+TEST_F(YearLedgerTest, ShortagesComeFirstAndOnlyWhatIsLeftOverIsSold) {
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer();
+  EXPECT_THAT(ledger.productionEntries, ElementsAre(FieldsAre(kRice, 5), FieldsAre(kMilled, 5)));
+  EXPECT_THAT(ledger.householdEntries,
+              ElementsAre(FieldsAre(kMilled, 5, 8), FieldsAre(kRedRice, 0, 2), FieldsAre(kRice, 4, 4)));
+  // Neither the eaten rice nor the short milled rice is for sale: only the grain that the mill left.
+  EXPECT_THAT(ledger.saleEntries, ElementsAre(FieldsAre(kRice, 1, 10)));
+  EXPECT_EQ(ledger.expectedSaleCopper, 10);
+  EXPECT_EQ(ledger.householdBuyCopper, 3 * 30 + 2 * 100);
+  EXPECT_TRUE(ledger.taxEntries.empty());
+  EXPECT_EQ(ledger.expectedNetCopper(), 10);
+  EXPECT_EQ(ledger.netAfterTaxAndBuyCopper(), 10 - 290);
+
+  const YearLedgerSnapshot totals = YearLedgerSnapshot::BuildForPlayer(false);
+  EXPECT_TRUE(totals.householdEntries.empty() && totals.saleEntries.empty());
+  EXPECT_EQ(totals.householdBuyCopper, ledger.householdBuyCopper);
+  EXPECT_EQ(totals.expectedSaleCopper, ledger.expectedSaleCopper);
+  EXPECT_EQ(YearLedgerSnapshot::CalcExpectedSaleCopper(&player), 10);
+
+  EXPECT_THAT(YearLedgerSnapshot::GetHouseholdShortagePreview(1), ElementsAre(FieldsAre(kMilled, 3)));
+  EXPECT_THAT(YearLedgerSnapshot::GetHouseholdShortagePreview(5),
+              ElementsAre(FieldsAre(kMilled, 3), FieldsAre(kRedRice, 2)));
+}
+
+}  // namespace
+}  // namespace qelmara
