@@ -32,22 +32,55 @@ BRIEFS = {
 }
 
 
+# The types with built-in texts, and the names that a row replacing one can fill.
+BUILT_IN_BRIEFS = {
+    "流民前来": [],
+    "岁入告负": [],
+    "府务按才任用": [],
+    "仆家婚事离族": ["count"],
+    "仆家婚事入族": ["count"],
+    "仆家成年": ["count"],
+    "仆家丧事": ["count"],
+    "仆家散伙": ["branch_name"],
+    "字辈将尽": [],
+    "年兽浩劫": ["count", "main_count", "branch_count"],
+}
+
+# Only a theft that took a building knows where it lay and what stood there.
+THEFT_WITH_BUILDING = ("邻族移花接木", 2)
+BUILDING_NAMES = ("direction", "build_name")
+
+BIRTHS = {"a boy": ["Male"], "a girl": ["Female"], "twins": None}
+BLESSINGS = 20
+PICK_GRID = 3
+
+
 def check(content):
     content.require_ids("TbBirthCategory", [1])
     content.require_ids("TbCappingCeremonyMain", [1])
-    content.require_ids("TbFortunePickLock", range(1, 7))
+    content.require_ids("TbFortunePickLock", range(1, 2 * PICK_GRID + 1))
     check_briefs(content)
+    check_births(content)
+    if len(content.rows("TbJoyfulConception")) < BLESSINGS:
+        content.fail_table("TbJoyfulConception", f"a pregnancy draws one of at least {BLESSINGS} blessings")
+    check_ascending(content, "TbCappingCeremonyMain", "NeedInfluence")
     check_ascending(content, "TbCappingCeremonyBounds", "AttrMinVal")
     check_ascending(content, "TbCrownGiftWeight", "Quality")
     check_picks(content)
+    check_pick_locks(content)
 
 
 def check_briefs(content):
-    rows = [row for row in content.rows("TbJoyfulBrief") if row["Type"] in BRIEFS]
-    for row in rows:
+    for row in content.rows("TbJoyfulBrief"):
+        names = BRIEFS[row["Type"]][1] if row["Type"] in BRIEFS else BUILT_IN_BRIEFS.get(row["Type"], [])
+        if (row["Type"], row["Variant"]) != THEFT_WITH_BUILDING:
+            names = [name for name in names if name not in BUILDING_NAMES]
+        else:
+            names = ["family_name", *BUILDING_NAMES]
         for name in re.findall(r"\{(\w+)\}", row["Body"]):
-            if name not in BRIEFS[row["Type"]][1]:
+            if name not in names:
                 content.fail(row, "Body", f"such an entry cannot fill {{{name}}}")
+    rows = [row for row in content.rows("TbJoyfulBrief") if row["Type"] in BRIEFS]
     written = {(row["Type"], row["Variant"]) for row in rows if row["Body"]}
     for type_, (variants, _) in BRIEFS.items():
         for variant in variants:
@@ -74,3 +107,31 @@ def check_picks(content):
         for weight in content.rows("TbCrownGiftWeight"):
             if weight["Quality"] not in levels:
                 content.fail(weight, "Quality", f"{school['Name']} has no education trait of this quality")
+
+
+def check_births(content):
+    births = [birth for birth in content.rows("TbBirthCategory") if birth["Weight"] > 0]
+    for birth in content.rows("TbBirthCategory"):
+        if not birth["GenderList"] or "None" in birth["GenderList"]:
+            content.fail(birth, "GenderList", "each baby is a boy or a girl")
+    for kind, genders in BIRTHS.items():
+        if not any(birth["GenderList"] == genders or (genders is None and len(birth["GenderList"]) == 2)
+                   for birth in births):
+            content.fail_table("TbBirthCategory", f"no birth of some weight brings {kind}")
+
+
+def check_pick_locks(content):
+    picks = content.rows("TbFortunePick")
+    if len(picks) != PICK_GRID * PICK_GRID:
+        content.fail_table("TbFortunePick", f"the picks fill a grid of {PICK_GRID} by {PICK_GRID}")
+        return
+    for pick in picks:
+        if not pick["ResPath"]:
+            content.fail(pick, "ResPath", "a pick is laid out as a picture")
+    grid = [[pick["Id"] for pick in picks[row * PICK_GRID:(row + 1) * PICK_GRID]] for row in range(PICK_GRID)]
+    lines = grid + [list(column) for column in zip(*grid)]
+    for lock_id, line in enumerate(lines, start=1):
+        lock = content.get("TbFortunePickLock", lock_id)
+        if lock is not None and sorted(lock["LockIdList"]) != sorted(line):
+            line_kind = "row" if lock_id <= PICK_GRID else "column"
+            content.fail(lock, "LockIdList", f"lock {lock_id} must keep the picks {line}, a {line_kind} of the grid")

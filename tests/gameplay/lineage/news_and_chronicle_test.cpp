@@ -29,9 +29,13 @@ std::string Render(BriefType type, int variant, const std::string& extra) {
 }
 
 TEST(NewsBriefTest, PayloadsFillTheRowsOrTheBuiltInTexts) {
-  SetRows<cfg::TbJoyfulBrief>(
-      {{1, BriefType::邻族移花接木, 0, "未遂"}, {2, BriefType::商运途中遇险, 0, "{area_name}失{lost_count}"}});
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::邻族移花接木, 0, "未遂"},
+                               {2, BriefType::商运途中遇险, 0, "{area_name}失{lost_count}"},
+                               {3, BriefType::仆家丧事, 0, "丧{count}人"}});
   EXPECT_EQ(Render(BriefType::邻族移花接木, 1, ""), "未遂");
+  // Only a built-in text reads a missing count as 0.
+  EXPECT_EQ(Render(BriefType::仆家丧事, 0, ""), "丧人");
+  EXPECT_EQ(Render(BriefType::仆家成年, 0, ""), "仆家成年：今年有0名仆家子弟成年，可任杂役、应差。");
   EXPECT_EQ(Render(BriefType::邻族移花接木, 2, "东北|稻田"), "移花接木，夺走本族东北邻地，「稻田」随地易主。");
   EXPECT_EQ(Render(BriefType::商运途中遇险, 0, "甲|乙|3"), "甲|乙失3");
   EXPECT_EQ(Render(BriefType::年兽浩劫, 0, "12|3"),
@@ -51,6 +55,12 @@ TEST(NewsBriefTest, RepeatsAndLinesAboutNothingAreRefused) {
   EXPECT_TRUE(news.HasPendingJoyfulNewsPopup());
   news.MarkBriefUiOpened();
   EXPECT_FALSE(news.HasPendingJoyfulNewsPopup());
+}
+
+TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  news.CollectLifespanWarnBriefs({&AddPerson({.age = 69})});
+  EXPECT_TRUE(news.briefEntryList().empty());
 }
 
 TEST(NewsBriefTest, TheBriefAndItsCountsBelongToTheSlot) {

@@ -18,8 +18,10 @@ namespace {
 
 using BriefType = cfg::JoyfulBriefType;
 
+// Without a player's family nobody belongs to it, not even those of no family.
 bool IsLivingMember(const RoleBasic& role) {
-  return !role.isDead() && role.familyId() == FamilyManager::Instance().myFamilyId();
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  return !role.isDead() && mine != 0 && role.familyId() == mine;
 }
 
 const Family* PlayerFamily() {

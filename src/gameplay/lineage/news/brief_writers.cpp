@@ -13,6 +13,7 @@
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/hex_metrics.h"
+#include "gameplay/progress/keju_court_feature_helper.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -24,9 +25,11 @@ using BriefType = cfg::JoyfulBriefType;
 
 bool Exists(RoleId roleId) { return RoleManager::Instance().GetRole(roleId) != nullptr; }
 
+// Without a player's family nobody belongs to it, not even those of no family.
 bool IsOfPlayerFamily(RoleId roleId) {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  return role != nullptr && role->familyId() == FamilyManager::Instance().myFamilyId();
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  return role != nullptr && mine != 0 && role->familyId() == mine;
 }
 
 std::string FormatAutoTradeBriefExtra(const std::string& areaName, int lostCount) {
@@ -138,13 +141,14 @@ void JoyfulNewsManager::TryAddAutoTradeFailBrief(const std::string& areaName) {
   TryAddBrief(BriefType::商运全损失败, {.extraName = areaName});
 }
 
-// An examination's button shows only once the feature is unlocked.
 void JoyfulNewsManager::TryAddCivilExamBrief() {
-  if (KejuManager::Instance().ShouldShowCivilExamButton()) AddBriefOnce(BriefType::文举已启);
+  if (KejuCourtFeatureHelper::IsUnlocked() && KejuManager::Instance().ShouldShowCivilExamButton())
+    AddBriefOnce(BriefType::文举已启);
 }
 
 void JoyfulNewsManager::TryAddMilitaryExamBrief() {
-  if (KejuManager::Instance().ShouldShowMilitaryExamButton()) AddBriefOnce(BriefType::武举已启);
+  if (KejuCourtFeatureHelper::IsUnlocked() && KejuManager::Instance().ShouldShowMilitaryExamButton())
+    AddBriefOnce(BriefType::武举已启);
 }
 
 void JoyfulNewsManager::TryAddCourtInfluenceBrief(int influence) {

@@ -45,12 +45,18 @@ std::string_view BuiltInBody(BriefType type) {
   }
 }
 
-std::string_view ResolveBody(BriefType type, int variant) {
+struct Body {
+  std::string_view text;
+  bool builtIn = false;
+};
+
+Body ResolveBody(BriefType type, int variant) {
   const cfg::JoyfulBrief* row = JoyfulBriefUtils::GetBodyConfig(type, variant);
   // Variant 0 tells of a theft that failed, so it cannot stand in for this one.
   const bool tookBuilding = type == BriefType::邻族移花接木 && variant == JoyfulBriefUtils::TheftTookBuilding;
-  if (tookBuilding && (row == nullptr || row->Variant != variant)) return StealLandWithBuildBody;
-  return row != nullptr && !row->Body.empty() ? row->Body : BuiltInBody(type);
+  if (tookBuilding && (row == nullptr || row->Variant != variant)) return {StealLandWithBuildBody, true};
+  if (row != nullptr && !row->Body.empty()) return {row->Body};
+  return {BuiltInBody(type), true};
 }
 
 std::string GetFamilyName(FamilyId familyId) {
@@ -63,8 +69,11 @@ std::string GetTraitName(int traitId) {
   return trait != nullptr ? trait->Name : "";
 }
 
-// The payload is a count, or the calamity's three joined by "|". A missing one reads as 0.
-std::string FillCounts(std::string text, const std::string& extra) {
+// The calamity's payload is its three counts joined by "|", and a missing one reads as 0. Any other payload is one
+// count, which only the built-in texts read as 0 when it is missing.
+std::string FillCounts(const Body& body, BriefType type, const std::string& extra) {
+  std::string text(body.text);
+  if (type != BriefType::年兽浩劫) return ReplaceAll(text, "{count}", body.builtIn && extra.empty() ? "0" : extra);
   const std::vector<std::string> counts = Split(extra, "|");
   std::size_t index = 0;
   for (const char* key : {"{count}", "{main_count}", "{branch_count}"}) {
@@ -93,8 +102,8 @@ std::string FillAreaAndLoss(const std::string& text, const std::string& extra) {
 
 std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
   const std::string& extra = entry.extra_name();
-  std::string text(ResolveBody(static_cast<BriefType>(entry.type()), entry.variant()));
-  text = FillCounts(text, extra);
+  const auto type = static_cast<BriefType>(entry.type());
+  std::string text = FillCounts(ResolveBody(type, entry.variant()), type, extra);
   text = ReplaceAll(text, "{role_name}", FormatRoleLink(entry.role_id()));
   text = ReplaceAll(text, "{trait_name}", GetTraitName(entry.trait_id()));
   text = ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id()));
