@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "config/tables/tb_joyful_conception.h"
 #include "config/tables/tb_trait.h"
+#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
@@ -42,6 +44,25 @@ TEST(HealthTest, RestHelpsWithinTheBounds) {
   EXPECT_FLOAT_EQ(role.GetEffectiveHealth(), 0.6f);
   role.AddTrait(2);
   EXPECT_FLOAT_EQ(role.GetEffectiveHealth(), 0.0f);
+}
+
+TEST(PregnancyTest, ANewPregnancyForgetsTheLastAndDrawsItsBlessingOnce) {
+  SetRows<cfg::TbJoyfulConception>({{.Id = 11}, {.Id = 22}, {.Id = 33}});
+  RoleBasic& mother = AddClanMember(MakePlayerClan(), {.isMale = false});
+  mother.SetConceptionBabyFather(7);
+  mother.SetHasConceptionBlessed(true);
+  mother.SetBloodlineRewardPending(true);
+
+  GameRng::Bind(5, 0);
+  mother.ResetConceptionComponent();
+  const GameRng::Captured after = GameRng::Capture();
+  GameRng::Bind(5, 0);
+  const int expectedId = Table<cfg::TbJoyfulConception>().DataList()[GameRng::Range(0, 2)].Id;
+  EXPECT_EQ(GameRng::Capture().state, after.state);
+  EXPECT_EQ(mother.conceptionBlessId(), expectedId);
+  EXPECT_EQ(mother.conceptionBabyFather(), 0);
+  EXPECT_FALSE(mother.hasConceptionBlessed());
+  EXPECT_FALSE(mother.bloodlineRewardPending());
 }
 
 }  // namespace
