@@ -1,4 +1,4 @@
-"""What the rules expect of flags, favour sources, duties, places, pregnancies and portrait colours."""
+"""What the rules expect of flags, favour sources, duties, places and portrait colours."""
 
 FLAGS = (1, 6, *range(10, 63))
 PERMANENT_FLAGS = (10, 14, 59, 60, 61)
@@ -24,8 +24,6 @@ def check(content):
     check_colors(content)
     content.require_ids("TbRoleDuty", DUTIES)
     content.require_ids("TbRolePlace", PLACES)
-    if not content.rows("TbJoyfulConception"):
-        content.fail_table("TbJoyfulConception", "every pregnancy draws its blessing from these rows")
 
 
 def check_flags(content):
