@@ -1,6 +1,7 @@
 #include "config/tables/tb_family_level.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/genealogy_book.h"
@@ -111,6 +112,16 @@ TEST_F(ClanScreensTest, AnOfficeHolderIsAppointedAndReplaced) {
   EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), youth_->id());
   EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::乐正), 0);
   EXPECT_FALSE(scholar_->hasDuty());
+}
+
+TEST_F(ClanScreensTest, TheLandNoteNamesTheOfficeThatWidensTheLand) {
+  FeatureUnlockManager::Instance().Unlock(kFamilyOffices);
+  scholar_->BaseProperty().set_archery(12);
+  ASSERT_TRUE(FamilyProtocol::AppointOffice(cfg::FamilyOfficeType::射尉, scholar_->id()));
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp土地数量介绍"));
+  EXPECT_TRUE(Sees("射尉职司 +2"));
+  EXPECT_FALSE(Sees("舆御职司"));
 }
 
 TEST_F(ClanScreensTest, ServantHiringStopsAtWhatTheCopperPays) {

@@ -8,6 +8,7 @@
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_family_office.h"
+#include "config/tables/tb_family_office_bonus.h"
 #include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/branches/domestic_staff_changed_event.h"
@@ -263,9 +264,12 @@ void MyFamilyMainUI::OnLandNoteClick() const {
   if (const int research = ScienceHelper::GetPlotLimitFromResearch(); research > 0) {
     text += fmt::format("#n拓土科技 +{}", research);
   }
-  if (const int office = FamilyOfficeHelper::GetEffectAddValue(clan, cfg::FamilyOfficeEffectType::土地上限增加);
-      office > 0) {
-    text += fmt::format("#n舆御职司 +{}", office);
+  // Whichever offices the table lets widen the land, each under its own name.
+  for (const cfg::FamilyOffice& office : Table<cfg::TbFamilyOffice>().DataList()) {
+    const cfg::FamilyOfficeBonus* bonus = FamilyOfficeHelper::GetActiveBonus(clan, office.OfficeType);
+    if (bonus != nullptr && bonus->EffectType == cfg::FamilyOfficeEffectType::土地上限增加 && bonus->AddValue > 0) {
+      text += fmt::format("#n{}职司 +{}", office.Name, bonus->AddValue);
+    }
   }
   const cfg::FamilyInfluence* nextTier =
       FamilyInfluenceHelper::GetNextInfluenceTierCfg(clan->level(), clan->influence());
