@@ -36,6 +36,8 @@ TEST(NewsBriefTest, PayloadsFillTheRowsOrTheBuiltInTexts) {
   // Only a built-in text reads a missing count as 0.
   EXPECT_EQ(Render(BriefType::仆家丧事, 0, ""), "丧人");
   EXPECT_EQ(Render(BriefType::仆家成年, 0, ""), "仆家成年：今年有0名仆家子弟成年，可任杂役、应差。");
+  // A name in the payload is shown as it was written.
+  EXPECT_EQ(Render(BriefType::仆家散伙, 0, "{area_name}堂"), "{area_name}堂再也难忍家族的苛待，举族离去。");
   EXPECT_EQ(Render(BriefType::邻族移花接木, 2, "东北|稻田"), "移花接木，夺走本族东北邻地，「稻田」随地易主。");
   EXPECT_EQ(Render(BriefType::商运途中遇险, 0, "甲|乙|3"), "甲|乙失3");
   EXPECT_EQ(Render(BriefType::年兽浩劫, 0, "12|3"),

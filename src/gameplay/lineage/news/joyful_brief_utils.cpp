@@ -34,7 +34,7 @@ std::string_view BuiltInBody(BriefType type) {
     case BriefType::仆家丧事:
       return "仆家丧事：今年有{count}人辞世，已就地薄葬。";
     case BriefType::仆家散伙:
-      return "{branch_name}再也难忍家族的苛待，举族离去。";
+      return "再也难忍家族的苛待，举族离去。";
     case BriefType::字辈将尽:
       return "字辈将尽，请至家族一览续定字辈，以免后嗣无名可依。";
     case BriefType::年兽浩劫:
@@ -46,17 +46,20 @@ std::string_view BuiltInBody(BriefType type) {
 }
 
 struct Body {
+  enum class Source { Row, BuiltIn, StealLand };
+
   std::string_view text;
-  bool builtIn = false;
+  Source source = Source::Row;
 };
 
 Body ResolveBody(BriefType type, int variant) {
   const cfg::JoyfulBrief* row = JoyfulBriefUtils::GetBodyConfig(type, variant);
   // Variant 0 tells of a theft that failed, so it cannot stand in for this one.
   const bool tookBuilding = type == BriefType::邻族移花接木 && variant == JoyfulBriefUtils::TheftTookBuilding;
-  if (tookBuilding && (row == nullptr || row->Variant != variant)) return {StealLandWithBuildBody, true};
+  if (tookBuilding && (row == nullptr || row->Variant != variant))
+    return {StealLandWithBuildBody, Body::Source::StealLand};
   if (row != nullptr && !row->Body.empty()) return {row->Body};
-  return {BuiltInBody(type), true};
+  return {BuiltInBody(type), Body::Source::BuiltIn};
 }
 
 std::string GetFamilyName(FamilyId familyId) {
@@ -73,7 +76,8 @@ std::string GetTraitName(int traitId) {
 // count, which only the built-in texts read as 0 when it is missing.
 std::string FillCounts(const Body& body, BriefType type, const std::string& extra) {
   std::string text(body.text);
-  if (type != BriefType::年兽浩劫) return ReplaceAll(text, "{count}", body.builtIn && extra.empty() ? "0" : extra);
+  const bool builtIn = body.source == Body::Source::BuiltIn;
+  if (type != BriefType::年兽浩劫) return ReplaceAll(text, "{count}", builtIn && extra.empty() ? "0" : extra);
   const std::vector<std::string> counts = Split(extra, "|");
   std::size_t index = 0;
   for (const char* key : {"{count}", "{main_count}", "{branch_count}"}) {
@@ -103,7 +107,14 @@ std::string FillAreaAndLoss(const std::string& text, const std::string& extra) {
 std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
   const std::string& extra = entry.extra_name();
   const auto type = static_cast<BriefType>(entry.type());
-  std::string text = FillCounts(ResolveBody(type, entry.variant()), type, extra);
+  const Body body = ResolveBody(type, entry.variant());
+  std::string text = FillCounts(body, type, extra);
+  // A built-in text takes nothing more, so that a name in the payload is never read as a placeholder.
+  if (body.source == Body::Source::BuiltIn) return type == BriefType::仆家散伙 ? extra + text : text;
+  if (body.source == Body::Source::StealLand) {
+    return FillDirectionAndBuilding(ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id())), extra);
+  }
+
   text = ReplaceAll(text, "{role_name}", FormatRoleLink(entry.role_id()));
   text = ReplaceAll(text, "{trait_name}", GetTraitName(entry.trait_id()));
   text = ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id()));
