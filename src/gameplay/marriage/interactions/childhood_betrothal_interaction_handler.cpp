@@ -122,7 +122,7 @@ void ChildhoodBetrothalInteractionHandler::TryPropose(RoleId targetId, RoleId me
     ShowTips("对方族中未允，此议作罢");
   } else if (GenealogyRules::IsCloseKinForbidden(member, target)) {
     PlayFailure();
-    ShowTips("近亲不可结亲");
+    ShowTips(GenealogyRules::CloseKinForbiddenTip);
   } else if (RoleProtocol::BindChildhoodBetrothal(memberId, targetId)) {
     RoleProtocol::ApplyFavorModifier(targetId, GlobalDefines::角色好感_定下娃娃亲);
     PlaySuccess();

@@ -204,7 +204,7 @@ void SecretLoverInteractionHandler::TryMakeSecretLover(RoleId targetId, RoleId m
     return ShowTips("双方已无法结为暗侣");
   }
   if (!CheckPrice(price)) return;
-  if (closeKin) return ShowTips("近亲不可结亲");
+  if (closeKin) return ShowTips(GenealogyRules::CloseKinForbiddenTip);
   Settle(RoleInteractionComponent::SecretLover, targetId, memberId, price, bonus, RateFactor, "结为暗侣", "结暗侣未成",
          &RoleProtocol::BindSecretLover, context);
 }

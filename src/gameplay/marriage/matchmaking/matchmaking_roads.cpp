@@ -54,7 +54,7 @@ std::string MatchmakingRoads::TryGetNobilityPairBlockTip(const RoleBasic* member
       member->isMale() == target->isMale()) {
     return "双方已无法结亲";
   }
-  if (GenealogyRules::IsCloseKinForbidden(member, target)) return "近亲不可结亲";
+  if (GenealogyRules::IsCloseKinForbidden(member, target)) return GenealogyRules::CloseKinForbiddenTip;
   for (const RoleBasic* side : {member, target}) {
     std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(side, 0);
     if (!tip.empty()) return tip;

@@ -229,7 +229,7 @@ BetrothalOffer::Outcome BetrothalOffer::Commit() {
   const RoleBasic* theirs = target();
   if (!IsValid() || !CheckBetrothalEnough()) return Outcome::Refused;
   if (GenealogyRules::IsCloseKinForbidden(mine, theirs)) {
-    ShowTips("近亲不可结亲");
+    ShowTips(GenealogyRules::CloseKinForbiddenTip);
     return Outcome::Refused;
   }
   const int total = CalcTotalSuccessPoints();

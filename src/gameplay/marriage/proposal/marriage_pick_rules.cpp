@@ -44,7 +44,7 @@ std::string MarriagePickRules::TryGetProposeBlockTip(const RoleBasic* member, co
   if (member == nullptr) return "请先选择提亲角色";
   if (target == nullptr || !CanWed(*member, *target)) return kCannotWedTip;
   if (std::string tip = BetrothalTip(member, target); !tip.empty()) return tip;
-  if (GenealogyRules::IsCloseKinForbidden(member, target)) return "近亲不可结亲";
+  if (GenealogyRules::IsCloseKinForbidden(member, target)) return GenealogyRules::CloseKinForbiddenTip;
   return MarryFlowUtils::GetFamilyLeaderSubordinateBlockTip(member, target, form);
 }
 
@@ -88,7 +88,7 @@ std::string MarriagePickRules::TryGetConcubineBlockTip(const RoleBasic* master, 
   if (std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(master, 0); !tip.empty()) {
     return tip;
   }
-  if (GenealogyRules::IsCloseKinForbidden(master, target)) return "近亲不可结亲";
+  if (GenealogyRules::IsCloseKinForbidden(master, target)) return GenealogyRules::CloseKinForbiddenTip;
   // A side partner must be an unmarried person of the other sex, from a clan that is not giving up its head.
   if (target == nullptr || target->isDead() || !target->CanPrimaryMarry() || master->isMale() == target->isMale()) {
     return kCannotWedTip;
