@@ -81,5 +81,44 @@ TEST(KinshipTitles, NameEveryoneOfFourGenerations) {
   EXPECT_EQ(RoleRelationUtils::GetChildTitleByRank(12, true), "十二子");
 }
 
+// A woman who heads her house, births of one year, and kin that meet only through their mothers.
+TEST(KinshipTitles, NameTheHouseOfAWomanAndTellApartThoseBornTogether) {
+  auto& grandpa = AddPerson({.age = 70, .genealogy = 5});
+  auto& lady = AddPerson({.male = false, .age = 45, .father = grandpa.id(), .genealogy = 5});
+  auto& husbandsFather = AddPerson({.age = 72});
+  auto& husband = AddPerson({.age = 47, .father = husbandsFather.id()});
+  auto& husbandsBrother = AddPerson({.age = 47, .father = husbandsFather.id()});
+  auto& servant = AddPerson({.age = 30});
+  Wed(husband, lady, MarriageForm::Uxorilocal);
+  TakeConcubine(lady, servant);
+  auto& heir = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id(), .genealogy = 5});
+  auto& outsideGrandson = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id()});
+  auto& firstTwin = AddPerson({.age = 10, .mother = lady.id()});
+  auto& secondTwin = AddPerson({.age = 10, .mother = lady.id()});
+
+  auto& brothersWife = AddPerson({.male = false, .age = 40});
+  Wed(husbandsBrother, brothersWife);
+  auto& ladysSister = AddPerson({.male = false, .age = 40, .father = grandpa.id(), .genealogy = 5});
+  auto& sistersHusband = AddPerson({.age = 41});
+  Wed(sistersHusband, ladysSister);
+  auto& sistersSon = AddPerson({.age = 15, .father = sistersHusband.id(), .mother = ladysSister.id()});
+  auto& sistersBookedSon =
+      AddPerson({.age = 14, .father = sistersHusband.id(), .mother = ladysSister.id(), .genealogy = 5});
+
+  const struct {
+    const RoleBasic& self;
+    const RoleBasic& other;
+    const char* title;
+  } cases[] = {
+      {lady, servant, "小侍"},          {servant, lady, "主君"},         {husband, servant, "侍儿"},
+      {heir, servant, "庶父"},          {grandpa, heir, "孙儿"},         {grandpa, outsideGrandson, "外孙儿"},
+      {secondTwin, firstTwin, "三哥"},  {firstTwin, secondTwin, "四弟"}, {lady, husbandsBrother, "小叔子"},
+      {husband, brothersWife, "弟媳"},  {lady, sistersHusband, "妹夫"},  {outsideGrandson, sistersSon, ""},
+      {heir, sistersBookedSon, "亲戚"},
+  };
+  for (const auto& [self, other, title] : cases)
+    EXPECT_EQ(RoleRelationUtils::GetRelation(self.id(), other.id()), title);
+}
+
 }  // namespace
 }  // namespace qelmara
