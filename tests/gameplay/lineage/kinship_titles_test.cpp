@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
 #include "support/test_people.h"
 
@@ -83,27 +84,29 @@ TEST(KinshipTitles, NameEveryoneOfFourGenerations) {
 
 // A woman who heads her house, births of one year, and kin that meet only through their mothers.
 TEST(KinshipTitles, NameTheHouseOfAWomanAndTellApartThoseBornTogether) {
-  auto& grandpa = AddPerson({.age = 70, .genealogy = 5});
-  auto& lady = AddPerson({.male = false, .age = 45, .father = grandpa.id(), .genealogy = 5});
+  // Everyone else is given a book of their own.
+  const int house = GenealogyManager::Instance().Create(0, "李")->id();
+  auto& grandpa = AddPerson({.age = 70, .genealogy = house});
+  auto& lady = AddPerson({.male = false, .age = 45, .father = grandpa.id(), .genealogy = house});
   auto& husbandsFather = AddPerson({.age = 72});
   auto& husband = AddPerson({.age = 47, .father = husbandsFather.id()});
   auto& husbandsBrother = AddPerson({.age = 47, .father = husbandsFather.id()});
   auto& servant = AddPerson({.age = 30});
   Wed(husband, lady, MarriageForm::Uxorilocal);
   TakeConcubine(lady, servant);
-  auto& heir = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id(), .genealogy = 5});
+  auto& heir = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id(), .genealogy = house});
   auto& outsideGrandson = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id()});
   auto& firstTwin = AddPerson({.age = 10, .mother = lady.id()});
   auto& secondTwin = AddPerson({.age = 10, .mother = lady.id()});
 
   auto& brothersWife = AddPerson({.male = false, .age = 40});
   Wed(husbandsBrother, brothersWife);
-  auto& ladysSister = AddPerson({.male = false, .age = 40, .father = grandpa.id(), .genealogy = 5});
+  auto& ladysSister = AddPerson({.male = false, .age = 40, .father = grandpa.id(), .genealogy = house});
   auto& sistersHusband = AddPerson({.age = 41});
   Wed(sistersHusband, ladysSister);
   auto& sistersSon = AddPerson({.age = 15, .father = sistersHusband.id(), .mother = ladysSister.id()});
   auto& sistersBookedSon =
-      AddPerson({.age = 14, .father = sistersHusband.id(), .mother = ladysSister.id(), .genealogy = 5});
+      AddPerson({.age = 14, .father = sistersHusband.id(), .mother = ladysSister.id(), .genealogy = house});
 
   const struct {
     const RoleBasic& self;

@@ -3,16 +3,23 @@
 #include "base/ranges.h"
 #include "config/tables/tb_family_spawn_point.h"
 #include "config/tables/tb_role_bloodline.h"
+#include "config/tables/tb_role_property_template.h"
 #include "config/tables/tb_trait.h"
 #include "core/game_rng.h"
+#include "gameplay/lineage/ceremonies/crown_gift_utils.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/generation/family_tree_generator.h"
+#include "gameplay/lineage/generation/npc_adult_property_generator.h"
+#include "gameplay/lineage/generation/npc_direction_trait_utils.h"
 #include "gameplay/lineage/generation/role_bloodline_utils.h"
 #include "gameplay/lineage/generation/role_bloodline_world_assign_utils.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_trait_generator.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_utils.h"
+#include "gameplay/roles/traits/trait_utils.h"
 #include "messages/family.h"
 #include "messages/genealogy.h"
 #include "messages/main.h"
@@ -100,6 +107,82 @@ TEST_F(RoleGeneration, TheNearestHumbleClanGetsTheQilinAndTheGrandestTheDragon) 
   const std::vector<NpcSpawnPlan> plans = {{0, 1}, {1, 2}, {2, 7}};
   EXPECT_THAT(RoleBloodlineWorldAssignUtils::BuildNpcSignatureAssignments(plans, points, {}, GameRng::World()),
               ElementsAre(std::pair(1, 5), std::pair(2, 1)));
+}
+
+int TasteLevel(const msg::RoleInfo& role) {
+  for (const int id : role.vitals().trait_id_list()) {
+    if (TraitUtils::GetTraitType(id) == cfg::TraitType::家用特质) return Table<cfg::TbTrait>().GetOrDefault(id)->Level;
+  }
+  return 0;
+}
+
+TEST_F(RoleGeneration, TheNobleBornHaveAFinerTasteAndNoCommonerMark) {
+  LoadRealTables();
+  for (int i = 0; i < 20; ++i) {
+    const auto commoner = RoleCreateGenerator::Generate({});
+    const auto noble = RoleCreateGenerator::Generate({.IsNoble = true});
+    EXPECT_EQ(commoner.vitals().trait_id_list(0), 8010);
+    EXPECT_EQ(TasteLevel(commoner), 1);
+    EXPECT_FALSE(Contains(noble.vitals().trait_id_list(), 8010));
+    EXPECT_EQ(TasteLevel(noble), 2);
+  }
+  // A taste is given as asked; anything else asked for gives way to a drawn taste.
+  EXPECT_TRUE(
+      Contains(RoleCreateGenerator::Generate({.SpecifiedHouseholdTraitId = 8017}).vitals().trait_id_list(), 8017));
+  EXPECT_EQ(TasteLevel(RoleCreateGenerator::Generate({.SpecifiedHouseholdTraitId = 8010})), 1);
+}
+
+TEST_F(RoleGeneration, OtherClansChildrenGetASchoolAtOneAndAnEducationAtSixteen) {
+  LoadRealTables();
+  Family& player = MakePlayerClan();
+  Family& rival = MakeRivalClan();
+  RoleBasic& infant = AddClanMember(rival, {.age = 1});
+  RoleBasic& toddler = AddClanMember(rival, {.age = 2});
+  RoleBasic& ours = AddClanMember(player, {.age = 1});
+  for (RoleBasic* role : {&infant, &toddler, &ours}) NpcDirectionTraitUtils::TryGrantSchoolOnTurn(role);
+  const cfg::Trait* school = RoleUtils::GetRoleSchoolTraits(infant.id());
+  ASSERT_NE(school, nullptr);
+  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(infant, cfg::RoleChronicleType::抓周));
+  EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(toddler.id()), nullptr);
+  EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(ours.id()), nullptr);
+  const std::vector<int> schooled = ToVector(infant.traitIdList());
+  NpcDirectionTraitUtils::TryGrantSchoolOnTurn(&infant);
+  EXPECT_EQ(ToVector(infant.traitIdList()), schooled);
+
+  infant.SetAge(16);
+  NpcDirectionTraitUtils::TryGrantEducationOnTurn(&infant);
+  const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(infant.id());
+  ASSERT_NE(education, nullptr);
+  EXPECT_EQ(CrownGiftUtils::GetSchoolTraitFromEducation(education), school);
+  EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(infant.id()), nullptr);
+  EXPECT_TRUE(infant.isCrownGift());
+  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(infant, cfg::RoleChronicleType::赐冠));
+}
+
+TEST_F(RoleGeneration, AnAdultsBestArtReachesATalentThatAgeNudges) {
+  using enum cfg::PropertyTemplateType;
+  std::vector<cfg::RolePropertyTemplate> rows;
+  for (int id = 1; id <= 23; ++id) rows.push_back({id, "", 低等, 低等, 低等, 低等, 低等, 低等});
+  SetRows<cfg::TbRolePropertyTemplate>(rows);
+
+  // Peaks by whether the person was made at six, when a peak of 3 or more is two above what the age expects.
+  std::set<int> peaks[2];
+  std::set<cfg::AttrType> raised;
+  for (int i = 0; i < 4000; ++i) {
+    for (const bool atSix : {false, true}) {
+      const msg::SixArtsValues arts =
+          NpcAdultPropertyGenerator::Generate({.CustomAge = atSix ? std::optional(6) : std::nullopt});
+      const cfg::AttrType best = std::ranges::max(SixArts::All, {}, [&](auto art) { return SixArts::Get(arts, art); });
+      peaks[atSix].insert(SixArts::Get(arts, best));
+      if (SixArts::Get(arts, best) > 3) raised.insert(best);
+    }
+  }
+  for (const int peak : {9, 10, 14, 15, 24, 25}) {
+    EXPECT_TRUE(peaks[false].contains(peak)) << peak;
+    EXPECT_FALSE(peaks[true].contains(peak)) << peak;
+  }
+  EXPECT_TRUE(peaks[true].contains(23));
+  EXPECT_EQ(CountOf(raised), 6);
 }
 
 void ExpectConsistentLinks(const RoleBasic& role, int officialBook) {
