@@ -266,6 +266,23 @@ TEST_F(LifeCycleTest, MissedCeremoniesGiveTheLowestTraitsSilently) {
   EXPECT_TRUE(untaught.traitIdList().empty());
 }
 
+TEST_F(LifeCycleTest, ServantChildrenAwaitNoCeremonyButGetItsTrait) {
+  RoleBasic& child = Branch(101, msg::FamilyFactionKind::FAMILY_FACTION_KIND_SERVANT, 50);
+  child.SetAge(1);
+  PassYears();
+  EXPECT_TRUE(news.fortunePickList().empty());
+  PassYears();
+  EXPECT_NE(RoleUtils::GetRoleSchoolTraits(child.id()), nullptr);
+  EXPECT_EQ(child.fortunePickId(), 0);
+
+  child.SetAge(14);
+  PassYears();
+  EXPECT_TRUE(news.crownGiftList().empty());
+  PassYears();
+  ASSERT_NE(RoleUtils::GetRoleEducationTrait(child.id()), nullptr);
+  EXPECT_EQ(RoleUtils::GetRoleEducationTrait(child.id())->Level, 1);
+}
+
 TEST_F(LifeCycleTest, AMeetingFermentsInALaterYearUnlessOneHasDied) {
   SetRows<cfg::TbNpcSocialSeed>(
       {{.Id = 1, .Weight = 1, .FlagId = 角色Flag_情谊机缘, .PoolSameFamily = true, .Enabled = true}});
