@@ -42,6 +42,7 @@
 #include "gameplay/progress/family_enshrine_feature_helper.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
+#include "gameplay/progress/keju_court_feature_helper.h"
 #include "gameplay/rival_clans/family_scheme_manager.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
@@ -71,8 +72,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kCourtLockedTip[] = "突破至寒门后方可参与科举、武举与朝廷";
-constexpr char kButlerLockedTip[] = "安排管家或进入下一年后解锁";
 constexpr char kBadColor[] = "#B64E48";
 constexpr int kMaxShortagePieces = 3;
 
@@ -161,30 +160,27 @@ void MainUI::BindButtons() {
   view.btnp寻访.OnClick([&screens] { screens.Show<RoleGlobalFocusUI>(); });
   view.btnp总览.OnClick([&screens] { screens.Show<SummaryMainUI>({.openFromMainUIOverview = true}); });
   view.btnp科举.OnClick([&screens] {
-    if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::KejuCourt)) return ShowTips(kCourtLockedTip);
+    if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
     screens.Show<KejuSelectUI>({.isCivil = true});
   });
   view.btnp武举.OnClick([&screens] {
     if (!KejuManager::Instance().IsMilitaryExamEnabled()) return;
-    if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::KejuCourt)) return ShowTips(kCourtLockedTip);
+    if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
     screens.Show<KejuSelectUI>({.isCivil = false});
   });
   view.btnp朝廷.OnClick([&screens] {
-    if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::KejuCourt)) return ShowTips(kCourtLockedTip);
+    if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
     screens.Show<CourtMainUI>();
   });
   view.btnp排行榜.OnClick([&screens] { screens.Show<RankMainUI>(); });
   view.btnp家族.OnClick([&screens] { screens.Show<MyFamilyMainUI>(); });
   view.btnp势力.OnClick([&screens] { screens.Show<FamilyFationUI>(); });
   view.btnp管家.OnClick([&screens] {
-    if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::ButlerMain))
-      return ShowTips(kButlerLockedTip);
+    if (!ButlerMainFeatureHelper::IsUnlocked()) return ShowTips(ButlerMainFeatureHelper::UnlockTip);
     screens.Show<ButlerMainUI>();
   });
   view.btnp仙灵供奉.OnClick([&screens] {
-    if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::FamilyEnshrine)) {
-      return ShowTips("突破至寒门后方可供奉仙灵");
-    }
+    if (!FamilyEnshrineFeatureHelper::IsUnlocked()) return ShowTips(FamilyEnshrineFeatureHelper::UnlockTip);
     screens.Show<FamilyEnshrineUI>();
   });
   view.btnp恩义谋划.OnClick([&screens] {
@@ -523,7 +519,7 @@ std::optional<Rect> MainUI::TryGetTaskGainButton(int graphId) const {
 }
 
 void MainUI::InvokeOpenButlerHousehold() {
-  if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::ButlerMain)) return ShowTips(kButlerLockedTip);
+  if (!ButlerMainFeatureHelper::IsUnlocked()) return ShowTips(ButlerMainFeatureHelper::UnlockTip);
   UIManager::Instance().Show<ButlerMainUI>({.openTab = ButlerMainTab::Household});
 }
 
