@@ -56,7 +56,7 @@ PICK_GRID = 3
 
 
 def check(content):
-    content.require_ids("TbBirthCategory", [1])
+    check_births(content)
     content.require_ids("TbCappingCeremonyMain", [1])
     content.require_ids("TbFortunePickLock", range(1, 2 * PICK_GRID + 1))
     check_briefs(content)
@@ -68,6 +68,18 @@ def check(content):
     check_ascending(content, "TbCrownGiftWeight", "Quality")
     check_picks(content)
     check_pick_locks(content)
+
+
+def check_births(content):
+    born = [row["GenderList"] for row in content.rows("TbBirthCategory") if row["Weight"] > 0]
+    for litter, name in ((["Male"], "a boy"), (["Female"], "a girl")):
+        if litter not in born:
+            content.fail_table("TbBirthCategory", f"no weighed category gives {name} alone")
+    if not any(len(litter) == 2 for litter in born):
+        content.fail_table("TbBirthCategory", "no weighed category gives twins")
+    for row in content.rows("TbBirthCategory"):
+        if any(gender not in ("Male", "Female") for gender in row["GenderList"]):
+            content.fail(row, "GenderList", "every entry is a boy or a girl")
 
 
 def check_briefs(content):

@@ -9,6 +9,12 @@ def check(content):
     content.require_ids("TbTrait", PLAIN_TASTES)
 
     slots = {slot.Id: slot for slot in content.rows("TbRefugeeMemberSlot")}
+    # Roots are grown-ups, whatever their ages are drawn to be.
+    if not any(
+        slot.HouseholdId == GUIDE_HOUSEHOLD and slot.Gender == "Male" and not slot.FatherId and not slot.MotherId
+        for slot in slots.values()
+    ):
+        content.fail_table("TbRefugeeMemberSlot", f"household {GUIDE_HOUSEHOLD} needs a grown man")
     for household in content.rows("TbRefugeeHousehold"):
         if not any(slot.HouseholdId == household.Id for slot in slots.values()):
             content.fail(household, "Id", "the household has no members")
@@ -20,5 +26,6 @@ def check(content):
                 content.fail(slot, field, "the relative is of another household")
         if bool(slot.FatherId) != bool(slot.MotherId):
             content.fail(slot, "FatherId", "a child names both parents")
-        if slot.SpouseOfId and slot.FatherId:
+        spouse = slots.get(slot.SpouseOfId)
+        if slot.SpouseOfId and (slot.FatherId or (spouse and spouse.SpouseOfId)):
             content.fail(slot, "SpouseOfId", "only the one who married in names a spouse")

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/ranges.h"
+
 #include "config/tables/tb_capping_ceremony_bounds.h"
 #include "config/tables/tb_capping_ceremony_main.h"
 #include "config/tables/tb_trait.h"
@@ -122,6 +126,26 @@ TEST_F(CeremoniesTest, AbleGuestsAssureTheBestCrownAndARewindRestoresTheSchool) 
     items.AddItem(item_元宝_ID, 赐冠回溯消耗.Count);
     EXPECT_TRUE(CrownGiftProtocol::RewindCrown(youth.id()));
     EXPECT_TRUE(youth.HasTrait(school) && news.NeedShowJoyfulCrownGiftRedDot());
+  }
+}
+
+// The highest tier that the art reaches counts; below the lowest there is none.
+TEST_F(CeremoniesTest, AGuestReachesTheHighestTierBelowHisArt) {
+  struct Case {
+    std::vector<int> minimums;
+    int art;
+    int tierId;
+  };
+  for (const Case& c :
+       {Case{{0, 60, 80}, 75, 2}, Case{{0, 60, 80}, 59, 1}, Case{{0, 60, 80}, 80, 3}, Case{{10, 60}, 5, 0}}) {
+    std::vector<cfg::CappingCeremonyBounds> rows;
+    for (const int minimum : c.minimums) rows.push_back({.Id = CountOf(rows) + 1, .AttrMinVal = minimum});
+    SetRows<cfg::TbCappingCeremonyBounds>(rows);
+    RoleBasic& guest = Member();
+    guest.ModifyAttr(cfg::AttrType::书, c.art - guest.GetAttr(cfg::AttrType::书));
+
+    const auto* tier = CrownGiftManager::Instance().GetCeremonyBoundsCfgByAttr(guest.id(), cfg::AttrType::书);
+    EXPECT_EQ(tier != nullptr ? tier->Id : 0, c.tierId) << c.art;
   }
 }
 
