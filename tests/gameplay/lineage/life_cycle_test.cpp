@@ -27,6 +27,7 @@
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/lineage/yearly/role_health_component.h"
 #include "gameplay/roles/flags/role_flag_component.h"
+#include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -299,6 +300,37 @@ TEST_F(LifeCycleTest, AMeetingFermentsInALaterYearUnlessOneHasDied) {
   Kill(cousin);
   NpcAnnualSocialPass::RunFerment();
   EXPECT_FALSE(HasFlag(leader, 角色Flag_情谊机缘));
+}
+
+// Whoever is drawn, a seed joins only two people whom its row allows, and marks each with the other.
+TEST_F(LifeCycleTest, ASeedJoinsOnlyThePairsItsRowAllows) {
+  SetRows<cfg::TbNpcSocialSeed>({{.Id = 1,
+                                  .Weight = 1,
+                                  .FlagId = 角色Flag_情谊机缘,
+                                  .RequireOppositeSex = true,
+                                  .PoolSameFamily = true,
+                                  .Enabled = true,
+                                  .AgeMin = 18,
+                                  .AgeMax = 40,
+                                  .MaxAgeDiff = 4}});
+  RoleList people;
+  for (int age = 12; age < 48; age += 3) people.push_back(&Member({.male = age % 2 == 0, .age = age}));
+  for (int year = 0; year < 12; ++year) NpcAnnualSocialPass::RunSeed();
+
+  int seeded = 0;
+  for (const RoleBasic* role : roles.GetAliveRoles()) {
+    const auto* flag = roles.roleFlagComponent().GetActiveFlag(role, 角色Flag_情谊机缘);
+    if (flag == nullptr) continue;
+    ++seeded;
+    const RoleBasic* other = roles.GetRole(RoleFlagValueExtensions::GetI64(flag, RoleFlagKeys::PartnerRoleId));
+    ASSERT_NE(other, nullptr);
+    const auto* back = roles.roleFlagComponent().GetActiveFlag(other, 角色Flag_情谊机缘);
+    EXPECT_EQ(RoleFlagValueExtensions::GetI64(back, RoleFlagKeys::PartnerRoleId), role->id());
+    EXPECT_NE(role->isMale(), other->isMale());
+    EXPECT_LE(std::abs(role->yearAge() - other->yearAge()), 4);
+    for (const RoleBasic* one : {role, other}) EXPECT_TRUE(one->yearAge() >= 18 && one->yearAge() <= 40);
+  }
+  EXPECT_GT(seeded, 0);
 }
 
 TEST_F(LifeCycleTest, JoinedPoolsSkipTheInitiator) {
