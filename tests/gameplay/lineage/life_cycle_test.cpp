@@ -181,6 +181,39 @@ TEST_F(LifeCycleTest, BlessedTwinsBothGetABloodlineAndAnEmptyTableEndsThePregnan
   EXPECT_FALSE(mother.HasTrait(特质_生怀六甲));
 }
 
+// Every clan conceives and gives birth alike, but only the player's own household is news.
+TEST_F(LifeCycleTest, OnlyTheFamilysOwnConceptionsAndBirthsAreNews) {
+  SetRows<cfg::TbBirthCategory>({{.Id = 1, .Weight = 1, .GenderList = {cfg::GenderType::Male}}});
+  Family& rival = MakeRivalClan();
+  RoleBasic& servant = Branch(101, msg::FamilyFactionKind::FAMILY_FACTION_KIND_SERVANT, 50);
+  RoleBasic& servantWife = Member({.male = false});
+  servantWife.SetFactionId(101);
+  RoleBasic& kinsman = Member();
+  RoleBasic& kinsWife = Member({.male = false});
+  RoleBasic& outsider = AddClanMember(rival);
+  RoleBasic& outsiderWife = AddClanMember(rival, {.isMale = false});
+  struct Case {
+    RoleBasic& husband;
+    RoleBasic& wife;
+    bool isNews;
+  };
+  for (const Case& c :
+       {Case{servant, servantWife, false}, Case{kinsman, kinsWife, true}, Case{outsider, outsiderWife, false}}) {
+    Wed(c.husband, c.wife);
+    RoleConceptionComponent::conceptionList().clear();
+    news.birthDataList().clear();
+
+    RoleConceptionComponent::ApplyConception(c.wife, c.husband.id(), ConceptionBond::Primary);
+    EXPECT_EQ(Contains(RoleConceptionComponent::conceptionList(), c.wife.id()), c.isNews) << c.wife.id();
+    RoleBirthComponent::GiveBirth(c.wife);
+    ASSERT_EQ(c.wife.sonIdList().size(), 1u);
+    const RoleBasic& child = *roles.GetRole(c.wife.sonIdList().front());
+    EXPECT_EQ(child.familyId(), c.husband.familyId());
+    EXPECT_TRUE(RoleChronicleService::HasEntryOfType(child, Type::出生));
+    EXPECT_EQ(news.birthDataList().size(), c.isNews ? 1u : 0u) << c.wife.id();
+  }
+}
+
 TEST_F(LifeCycleTest, TheBarrenTheHealthyAndTheUnpoisonedDrawNothing) {
   Wed(Member(), Member({.male = false, .age = 45}));
   const auto before = GameRng::Capture().state;
