@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/ranges.h"
 #include "base/text.h"
 #include "config/tables/tb_birth_category.h"
@@ -67,8 +69,11 @@ class LifeCycleTest : public testing::Test {
     }
   }
 
-  RoleBasic& Deliver(RoleBasic& mother, const RoleBasic& father, ConceptionBond bond) {
+  // `meanwhile` runs during the pregnancy.
+  RoleBasic& Deliver(RoleBasic& mother, const RoleBasic& father, ConceptionBond bond,
+                     const std::function<void()>& meanwhile = {}) {
     RoleConceptionComponent::ApplyConception(mother, father.id(), bond);
+    if (meanwhile) meanwhile();
     RoleBirthComponent::GiveBirth(mother);
     return *roles.GetRole(mother.sonIdList().back());
   }
@@ -163,6 +168,14 @@ TEST_F(LifeCycleTest, AChildBornAfterItsFathersDeathFollowsTheirMarriage) {
     EXPECT_EQ(child.genealogyId(), clan->officialGenealogyId()) << static_cast<int>(form);
     EXPECT_EQ(child.familyId(), clan->familyId()) << static_cast<int>(form);
   }
+
+  RoleBasic &master = Member(), &concubine = AddPerson({.male = false, .surname = "孔"});
+  TakeConcubine(master, concubine);
+  const RoleBasic& child = Deliver(concubine, master, ConceptionBond::Side, [&] { Kill(master); });
+  EXPECT_EQ(child.surname(), master.surname());
+  EXPECT_EQ(child.genealogyId(), clan->officialGenealogyId());
+  EXPECT_EQ(child.genealogyLegitimacy(), msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_CADET);
+  EXPECT_TRUE(child.HasTrait(特质_庶出之身) && !child.HasTrait(特质_私生子));
 }
 
 TEST_F(LifeCycleTest, BlessedTwinsBothGetABloodlineAndAnEmptyTableEndsThePregnancy) {

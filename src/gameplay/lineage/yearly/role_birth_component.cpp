@@ -1,5 +1,7 @@
 #include "gameplay/lineage/yearly/role_birth_component.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/ranges.h"
 #include "config/tables/tb_birth_category.h"
@@ -95,10 +97,20 @@ msg::RoleInfo CreateBaby(const Parentage& line, cfg::GenderType gender) {
   return baby;
 }
 
+bool LastBondWasSide(const RoleBasic& master, RoleId subjectId) {
+  const auto& records = master.partnerList();
+  const auto last = std::ranges::find(records.rbegin(), records.rend(), subjectId, &msg::PartnerRecord::partner_id);
+  return last != records.rend() && last->partner_tier() == msg::PartnerTier::PARTNER_TIER_SIDE;
+}
+
 bool IsSideBirth(const Parentage& line) {
-  return line.nominalFather != nullptr &&
-         (GenealogyRules::HasActiveSidePartnerRecord(line.nominalFather, line.mother->id()) ||
-          GenealogyRules::HasActiveSidePartnerRecord(line.mother, line.nominalFather->id()));
+  const RoleBasic* father = line.nominalFather;
+  if (father == nullptr) return false;
+  // As with the marriage form, a child born after the father's death is of the bond that his death ended.
+  if (father->isDead())
+    return LastBondWasSide(*father, line.mother->id()) || LastBondWasSide(*line.mother, father->id());
+  return GenealogyRules::HasActiveSidePartnerRecord(father, line.mother->id()) ||
+         GenealogyRules::HasActiveSidePartnerRecord(line.mother, father->id());
 }
 
 void ApplyLegitimacy(RoleBasic& baby, const Parentage& line) {
