@@ -25,6 +25,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
@@ -43,6 +44,9 @@ namespace {
 
 // What the player keeps back for the year's upkeep before spending on the estate.
 constexpr std::int64_t kReserve = 1500;
+// A leader without a son takes a concubine from this age, and only one young enough to bear children soon.
+constexpr int kConcubineFromAge = 22;
+constexpr int kYoungestMotherAge = 26;
 
 std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
@@ -98,7 +102,9 @@ void ScriptedPlayer::Harvest() {
 void ScriptedPlayer::Heal() {
   RoleBasic* actor = RoleManager::Instance().GetMyRole();
   if (actor == nullptr) return;
-  for (RoleBasic* role : LivingAdults(*MyFamily())) {
+  // Children too: a wound kills the young as readily as the grown.
+  for (const RoleId id : MyFamily()->aliveRoleList()) {
+    RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
     if (!MedicalInteractionHandler::IsStillInjuredMember(role)) continue;
     RoleInteractions().TryExecute(actor, role, RoleInteractionComponent::Medical);
     screens_.AnswerDialogs();
@@ -221,17 +227,24 @@ void ScriptedPlayer::Marry() {
 void ScriptedPlayer::TakeConcubineForAnHeir() {
   const Family* family = MyFamily();
   const RoleBasic* leader = RoleManager::Instance().GetAliveRole(family->leaderId());
-  if (leader == nullptr || !leader->IsMarry() || leader->HasChildren() || leader->yearAge() < 25) return;
+  if (leader == nullptr || !leader->IsMarry() || leader->yearAge() < kConcubineFromAge) return;
+  // A son carries the line; a daughter alone may marry out or die young.
+  for (const RoleBasic* child : HeirRules::CollectAliveLeaderChildren(leader, *family)) {
+    if (child->isMale()) return;
+  }
   if (!leader->CanTakeConcubine() || !leader->HasEmptyConcubineSlot()) return;
   if (MarryManager::Instance().GetLastMatchmakingTimesCurTurn() <= 0) return;
-  if (MarryProtocol::StartConcubineMatchmaking(leader->id())) CourtLikeliestCandidate();
+  if (MarryProtocol::StartConcubineMatchmaking(leader->id())) CourtLikeliestCandidate(kYoungestMotherAge);
 }
 
-bool ScriptedPlayer::CourtLikeliestCandidate() {
+bool ScriptedPlayer::CourtLikeliestCandidate(std::optional<int> maxAge) {
   SpouseSelection selection;
   selection.Open(false, 0);
   NextTap();
-  const auto& candidates = MarryManager::Instance().matchMarryContext().matchInfoList();
+  std::vector<MarryMatchInfoPtr> candidates = MarryManager::Instance().matchMarryContext().matchInfoList();
+  if (maxAge) {
+    std::erase_if(candidates, [&](const auto& info) { return info->roleInfo.vitals().year_age() > *maxAge; });
+  }
   if (candidates.empty()) return false;
   const MarryMatchInfoPtr candidate =
       *std::max_element(candidates.begin(), candidates.end(),

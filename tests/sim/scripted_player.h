@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameplay/marriage/marriage_presenter.h"
 
 namespace qelmara {
@@ -40,8 +42,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Rise();
   void FulfilOrders();
   void Heal();
-  // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun. True on a match.
-  bool CourtLikeliestCandidate();
+  // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
+  // maxAge. True on a match.
+  bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
 
   SimPresenter& screens_;
   MarryMatchInfoPtr pendingMatch_;
