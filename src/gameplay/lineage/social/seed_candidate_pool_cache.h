@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "base/ids.h"
 #include "gameplay/roles/age_utils.h"
@@ -17,6 +18,16 @@ class SeedCandidatePoolCache {
   const RoleList& GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale);
 
  private:
+  // Age and sex side by side, so that each window scans a short array instead of every person's record.
+  struct Member {
+    RoleBasic* role;
+    int yearAge;
+    bool isMale;
+  };
+
+  const std::vector<Member>& MembersOf(FamilyId familyId);
+
+  std::map<FamilyId, std::vector<Member>> members_;
   std::map<std::tuple<FamilyId, int, int, std::optional<bool>>, RoleList> pools_;
 };
 
