@@ -50,12 +50,21 @@ void FamilyCore::AddMember(RoleId roleId) {
     LogError("家族成员添加失败，角色id：{}不存在", roleId);
     return;
   }
-  if (std::ranges::count(MemberIds(), roleId) == 0) proto_.add_member_ids(roleId);
+  if (MemberSet().contains(roleId)) return;
+  proto_.add_member_ids(roleId);
+  memberSet_->insert(roleId);
 }
 
 void FamilyCore::RemoveMember(RoleId roleId) {
+  if (!MemberSet().contains(roleId)) return;
   auto& ids = *proto_.mutable_member_ids();
-  ids.erase(std::remove(ids.begin(), ids.end(), roleId), ids.end());
+  // Without repeats, the first one found is the only one.
+  if (memberSet_->size() == static_cast<std::size_t>(ids.size())) {
+    ids.erase(std::ranges::find(ids, roleId));
+  } else {
+    ids.erase(std::remove(ids.begin(), ids.end(), roleId), ids.end());
+  }
+  memberSet_->erase(roleId);
 }
 
 int FamilyCore::PurgeStaleMembers() {
@@ -66,7 +75,13 @@ int FamilyCore::PurgeStaleMembers() {
   auto& ids = *proto_.mutable_member_ids();
   const int before = ids.size();
   ids.erase(std::remove_if(ids.begin(), ids.end(), isStale), ids.end());
+  if (ids.size() != before) memberSet_.reset();
   return before - ids.size();
+}
+
+const std::unordered_set<RoleId>& FamilyCore::MemberSet() {
+  if (!memberSet_) memberSet_.emplace(proto_.member_ids().begin(), proto_.member_ids().end());
+  return *memberSet_;
 }
 
 }  // namespace qelmara

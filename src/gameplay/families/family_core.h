@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/ids.h"
@@ -36,7 +38,11 @@ class FamilyCore {
   int PurgeStaleMembers();
 
  private:
+  const std::unordered_set<RoleId>& MemberSet();
+
   msg::FamilyInfo& proto_;
+  // The saved list, for look-ups; built on the first addition, since a family of the dead is long.
+  std::optional<std::unordered_set<RoleId>> memberSet_;
 };
 
 }  // namespace qelmara
