@@ -13,6 +13,7 @@
 #include "config/tables/tb_family_spawn_point.h"
 #include "config/tables/tb_family_tradition.h"
 #include "core/game_rng.h"
+#include "core/global_defines.h"
 #include "gameplay/families/family_factory.h"
 #include "gameplay/lineage/genealogy_archive_utils.h"
 #include "gameplay/lineage/genealogy_book.h"
@@ -127,7 +128,7 @@ class ClanFounder {
     const int bookId = protagonist.identity().genealogy_id();
     const int colorId = TakeAt(colorIds_, Clamp(choices.selectBorderColorIndex, 0, CountOf(colorIds_) - 1));
     msg::FamilyInfo& clan = AddClan(msg::FamilyKind::FAMILY_KIND_PLAYER, choices.familyName,
-                                    SpawnCell(choices.selectSpawnIndex), TIER_布衣, colorId);
+                                    SpawnCell(choices.selectSpawnIndex), GlobalDefines::TIER_布衣, colorId);
     clan.set_official_genealogy_id(bookId);
     clan.set_leader_id(protagonist.id());
     clan.add_member_ids(protagonist.id());

@@ -6,6 +6,7 @@
 #include "base/ranges.h"
 #include "config/tables/tb_family_spawn_point.h"
 #include "core/game_rng.h"
+#include "core/global_defines.h"
 
 namespace qelmara {
 namespace {
@@ -15,8 +16,11 @@ struct WeightedTier {
   int weight;
 };
 
-constexpr std::array kGreatHouseTiers{TIER_门阀, TIER_门阀, TIER_望族, TIER_望族, TIER_世族, TIER_世族, TIER_世族};
-constexpr WeightedTier kLesserHouseTiers[] = {{TIER_寒门, 5}, {TIER_庶族, 3}, {TIER_乡绅, 2}};
+constexpr std::array kGreatHouseTiers{GlobalDefines::TIER_门阀, GlobalDefines::TIER_门阀, GlobalDefines::TIER_望族,
+                                      GlobalDefines::TIER_望族, GlobalDefines::TIER_世族, GlobalDefines::TIER_世族,
+                                      GlobalDefines::TIER_世族};
+constexpr WeightedTier kLesserHouseTiers[] = {
+    {GlobalDefines::TIER_寒门, 5}, {GlobalDefines::TIER_庶族, 3}, {GlobalDefines::TIER_乡绅, 2}};
 
 int PickWeightedTier(std::span<const WeightedTier> tiers) {
   int totalWeight = 0;
