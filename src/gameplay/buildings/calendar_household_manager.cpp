@@ -6,8 +6,8 @@
 #include <vector>
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/event_manager.h"
-#include "core/game_rng.h"
 #include "core/game_turn_manager.h"
+#include "core/pick_weighted.h"
 #include "gameplay/branches/family_enshrine_protocol.h"
 #include "gameplay/court/affair_events.h"
 #include "gameplay/families/family.h"
@@ -70,20 +70,12 @@ void CalendarHouseholdManager::TryDrawForCurrentTurn() {
 
 int CalendarHouseholdManager::RollFestivalId(int turn) {
   std::vector<const cfg::CalendarFestival*> candidates;
-  int total = 0;
   for (const cfg::CalendarFestival& row : Table<cfg::TbTbCalendarFestival>().DataList()) {
     if (row.Weight <= 0 || row.MinTurn > turn || (row.MaxTurn > 0 && row.MaxTurn < turn)) continue;
     candidates.push_back(&row);
-    total += row.Weight;
   }
-  if (candidates.empty() || total <= 0) return 0;
-  const int draw = GameRng::RangeExclusive(0, total);
-  int sum = 0;
-  for (const cfg::CalendarFestival* row : candidates) {
-    sum += row->Weight;
-    if (sum > draw) return row->Id;
-  }
-  return candidates.back()->Id;
+  const auto* picked = PickWeighted(candidates, [](const cfg::CalendarFestival* row) { return row->Weight; });
+  return picked != nullptr ? (*picked)->Id : 0;
 }
 
 int CalendarHouseholdManager::CurrentFestivalId() const { return yearState_->festival_id(); }

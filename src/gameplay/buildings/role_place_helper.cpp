@@ -6,6 +6,7 @@
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/pick_weighted.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/school_protocol.h"
@@ -74,21 +75,13 @@ void RolePlaceHelper::DispatchMyFamilyYearPlaces() {
 
 int RolePlaceHelper::RollPlaceId(const RoleBasic* role, bool scenicOpen) {
   std::vector<const cfg::RolePlace*>& candidates = CandidatePlaces();
-  int weightSum = 0;
   for (const cfg::RolePlace& place : Table<cfg::TbRolePlace>().DataList()) {
     if (place.Weight <= 0 || !IsAgeEligible(role, &place)) continue;
     if (place.Id == kScenicTour && !scenicOpen) continue;
     candidates.push_back(&place);
-    weightSum += place.Weight;
   }
-  if (candidates.empty() || weightSum <= 0) return kHome;
-  const int drawn = GameRng::Range(1, weightSum);
-  int running = 0;
-  for (const cfg::RolePlace* place : candidates) {
-    running += place->Weight;
-    if (running >= drawn) return place->Id;
-  }
-  return candidates.back()->Id;
+  const auto* picked = PickWeighted(candidates, [](const cfg::RolePlace* place) { return place->Weight; });
+  return picked != nullptr ? (*picked)->Id : kHome;
 }
 
 BuildUnitId RolePlaceHelper::PickRandomScenicWithCapacity() {

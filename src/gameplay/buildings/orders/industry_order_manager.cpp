@@ -8,6 +8,7 @@
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/pick_weighted.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -222,20 +223,14 @@ void IndustryOrderManager::TryIssueFamilyOrders() {
 const cfg::IndustryOrder* IndustryOrderManager::PickRandomTemplate(int issuerType) {
   const int turn = CurrentTurn();
   std::vector<const cfg::IndustryOrder*> candidates;
-  int total = 0;
   for (const cfg::IndustryOrder& row : Table<cfg::TbTbIndustryOrder>().DataList()) {
     if (static_cast<int>(row.IssuerType) != issuerType || row.MinTurn > turn) continue;
     if (row.MaxTurn >= 1 && row.MaxTurn < turn) continue;
     candidates.push_back(&row);
-    total += std::max(row.Weight, 1);
   }
-  if (candidates.empty()) return nullptr;
-  int draw = GameRng::RangeExclusive(0, total);
-  for (const cfg::IndustryOrder* row : candidates) {
-    draw -= std::max(row->Weight, 1);
-    if (draw < 0) return row;
-  }
-  return candidates.back();
+  // A row without a weight still comes up now and then.
+  const auto* picked = PickWeighted(candidates, [](const cfg::IndustryOrder* row) { return std::max(row->Weight, 1); });
+  return picked != nullptr ? *picked : nullptr;
 }
 
 void IndustryOrderManager::AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId) {

@@ -12,6 +12,7 @@
 #include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/notify_manager.h"
+#include "core/pick_weighted.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
@@ -117,16 +118,7 @@ void BuildProtocol::HistoricScenicStartStudyAll(bool perfect) {
 
 const cfg::HistoricScenicExploreReward* BuildProtocol::RollHistoricScenicExploreReward() {
   const auto& rows = Table<cfg::TbHistoricScenicExploreReward>().DataList();
-  int total = 0;
-  for (const cfg::HistoricScenicExploreReward& row : rows) total += row.Weight;
-  if (total < 1) return nullptr;
-  const int draw = GameRng::RangeExclusive(0, total);
-  int sum = 0;
-  for (const cfg::HistoricScenicExploreReward& row : rows) {
-    sum += row.Weight;
-    if (sum > draw) return &row;
-  }
-  return nullptr;
+  return PickWeighted(rows, [](const cfg::HistoricScenicExploreReward& row) { return row.Weight; });
 }
 
 void BuildProtocol::StartExplore(BuildUnitId unitId) {

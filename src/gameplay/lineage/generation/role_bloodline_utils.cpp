@@ -5,6 +5,7 @@
 #include "base/ranges.h"
 #include "config/tables/tb_role_bloodline.h"
 #include "core/game_rng.h"
+#include "core/pick_weighted.h"
 #include "gameplay/portraits/avatar_type.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_info_extensions.h"
@@ -69,16 +70,9 @@ int RoleBloodlineUtils::RollRandomBlessBloodlineId(std::span<const int> excludeI
   const auto candidates = Filter(Table<cfg::TbRoleBloodline>().DataList(), [excludeIds](const auto& row) {
     return row.IsObtainedRandomly && !Contains(excludeIds, row.Id);
   });
-  int total = 0;
-  for (const auto& row : candidates) total += std::max(row.RandomWeight, 0);
-  if (total < 1) return GameRng::Pick(candidates).Id;
-
-  int remaining = GameRng::Range(0, total - 1);
-  for (const auto& row : candidates) {
-    remaining -= std::max(row.RandomWeight, 0);
-    if (remaining < 0) return row.Id;
-  }
-  return 0;
+  if (const auto* picked = PickWeighted(candidates, [](const auto& row) { return row.RandomWeight; }))
+    return picked->Id;
+  return GameRng::Pick(candidates).Id;
 }
 
 bool RoleBloodlineUtils::GrantRandomBlessBloodline(msg::RoleInfo& child) {

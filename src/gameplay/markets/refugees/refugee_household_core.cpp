@@ -2,13 +2,13 @@
 
 #include <unordered_map>
 
-#include "core/game_rng.h"
+#include "core/pick_weighted.h"
 
 namespace qelmara {
 
 const cfg::RefugeeHousehold* RefugeeHouseholdCore::PickWeightedHousehold(RngScope* rng) {
   return PickWeighted(
-      Table<cfg::TbRefugeeHousehold>().DataList(), [](const auto& row) { return row.Weight; }, GameRng::OrWorld(rng));
+      Table<cfg::TbRefugeeHousehold>().DataList(), [](const auto& row) { return row.Weight; }, rng);
 }
 
 RefugeeSlots RefugeeHouseholdCore::CollectSlots(int householdId) {

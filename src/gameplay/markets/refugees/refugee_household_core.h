@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -23,20 +22,6 @@ class RefugeeHouseholdCore {
 
   static bool IsRoot(const cfg::RefugeeMemberSlot& slot) { return slot.FatherId == 0 && slot.MotherId == 0; }
   static bool IsMarriedIn(const cfg::RefugeeMemberSlot& slot) { return IsRoot(slot) && slot.SpouseOfId != 0; }
-
-  template <typename T, typename WeightOf>
-  static const T* PickWeighted(const std::vector<T>& items, WeightOf weightOf, RngScope& rng) {
-    int total = 0;
-    for (const T& item : items) total += std::max(weightOf(item), 0);
-    if (total < 1) return nullptr;
-
-    int remaining = rng.Range(1, total);
-    for (const T& item : items) {
-      remaining -= std::max(weightOf(item), 0);
-      if (remaining <= 0) return &item;
-    }
-    return nullptr;
-  }
 };
 
 }  // namespace qelmara

@@ -6,9 +6,9 @@
 #include "config/tables/tb_matchmaking_template.h"
 #include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/pick_weighted.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
-#include "gameplay/lineage/pick_weighted.h"
 
 namespace qelmara {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/log.h"
 #include "config/tables/tb_propose_marriage.h"
 #include "core/audio_engine.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/pick_weighted.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 
@@ -51,16 +51,8 @@ float ProposeDivination::TimeoutFor(float clipLengthSeconds, float playbackSpeed
 const cfg::ProposeMarriage* ProposeDivination::RollDivination() {
   const auto& sticks = Table<cfg::TbProposeMarriage>().DataList();
   if (sticks.empty()) return nullptr;
-  int total = 0;
-  for (const cfg::ProposeMarriage& stick : sticks) total += stick.Weight;
-  if (total < 1) return &sticks.front();
-  const int draw = GameRng::Range(1, total);
-  int running = 0;
-  for (const cfg::ProposeMarriage& stick : sticks) {
-    running += stick.Weight;
-    if (running >= draw) return &stick;
-  }
-  return &sticks.back();
+  const auto* picked = PickWeighted(sticks, [](const cfg::ProposeMarriage& stick) { return stick.Weight; });
+  return picked != nullptr ? picked : &sticks.front();
 }
 
 }  // namespace qelmara

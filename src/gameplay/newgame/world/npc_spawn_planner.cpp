@@ -7,6 +7,7 @@
 #include "config/tables/tb_family_spawn_point.h"
 #include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/pick_weighted.h"
 
 namespace qelmara {
 namespace {
@@ -21,17 +22,6 @@ constexpr std::array kGreatHouseTiers{GlobalDefines::TIER_门阀, GlobalDefines:
                                       GlobalDefines::TIER_世族};
 constexpr WeightedTier kLesserHouseTiers[] = {
     {GlobalDefines::TIER_寒门, 5}, {GlobalDefines::TIER_庶族, 3}, {GlobalDefines::TIER_乡绅, 2}};
-
-int PickWeightedTier(std::span<const WeightedTier> tiers) {
-  int totalWeight = 0;
-  for (const WeightedTier& entry : tiers) totalWeight += entry.weight;
-  int roll = GameRng::RangeExclusive(0, totalWeight);
-  for (const WeightedTier& entry : tiers) {
-    roll -= entry.weight;
-    if (roll < 0) return entry.tier;
-  }
-  return tiers.back().tier;
-}
 
 }  // namespace
 
@@ -48,7 +38,9 @@ std::vector<NpcSpawnPlan> BuildNpcSpawnPlans(std::span<const cfg::FamilySpawnPoi
 
   std::vector<NpcSpawnPlan> plans;
   for (std::size_t i = 0; i < selectable.size(); ++i) plans.push_back({selectable[i], tiers[i]});
-  for (const int index : fixed) plans.push_back({index, PickWeightedTier(kLesserHouseTiers)});
+  for (const int index : fixed)
+    plans.push_back(
+        {index, PickWeighted(kLesserHouseTiers, [](const WeightedTier& entry) { return entry.weight; })->tier});
   return plans;
 }
 

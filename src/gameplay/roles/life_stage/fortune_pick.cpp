@@ -5,8 +5,8 @@
 #include "config/tables/tb_fortune_pick.h"
 #include "core/audio_engine.h"
 #include "core/event_manager.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/pick_weighted.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -20,21 +20,11 @@ namespace {
 // Null, without a draw, when nothing in the list has any weight.
 const cfg::FortunePick* DrawPick(std::span<const int> pickIdList) {
   std::vector<const cfg::FortunePick*> picks;
-  int totalWeight = 0;
   for (const int id : pickIdList) {
-    const auto* pick = Table<cfg::TbFortunePick>().GetOrDefault(id);
-    if (pick == nullptr) continue;
-    picks.push_back(pick);
-    totalWeight += pick->Weight;
+    if (const auto* pick = Table<cfg::TbFortunePick>().GetOrDefault(id)) picks.push_back(pick);
   }
-  if (totalWeight < 1) return nullptr;
-
-  int remaining = GameRng::Range(1, totalWeight);
-  for (const cfg::FortunePick* pick : picks) {
-    remaining -= pick->Weight;
-    if (remaining <= 0) return pick;
-  }
-  return nullptr;
+  const auto* picked = PickWeighted(picks, [](const cfg::FortunePick* pick) { return pick->Weight; });
+  return picked != nullptr ? *picked : nullptr;
 }
 
 }  // namespace

@@ -7,14 +7,15 @@
 
 namespace qelmara {
 
-// One of the items, by weight and with one draw. Null, without a draw, when none weighs anything.
+// One of the items, by weight and with one draw from the given stream, or the world's. A weight below 0 counts as 0.
+// Null, without a draw, when none weighs anything.
 template <typename List, typename WeightOf>
-auto PickWeighted(const List& items, WeightOf weightOf) -> decltype(&*std::begin(items)) {
+auto PickWeighted(const List& items, WeightOf weightOf, RngScope* rng = nullptr) -> decltype(&*std::begin(items)) {
   int total = 0;
   for (const auto& item : items) total += std::max(weightOf(item), 0);
   if (total == 0) return nullptr;
 
-  int roll = GameRng::Range(1, total);
+  int roll = GameRng::OrWorld(rng).Range(1, total);
   for (const auto& item : items) {
     roll -= std::max(weightOf(item), 0);
     if (roll <= 0) return &item;
