@@ -1,0 +1,107 @@
+"""The family news: the five ceremonies' emblems, the blessing token, the two tombstones and the crowning's mystery."""
+
+from ink import *
+
+
+def fine(d, colour=INK, width=3):
+    return path(d, stroke=colour, width=width)
+
+
+def shine(d, width=4):
+    return path(d, stroke="#FFFFFF", width=width, opacity=0.55)
+
+
+def pomegranate():
+    """Many seeds, many sons: the emblem of a pregnancy."""
+    return (shaded("M64 30Q100 30 104 70Q104 110 64 114Q24 110 24 70Q28 30 64 30Z", VERMILION)
+            + shaded("M50 32L54 16L64 26L74 16L78 32Q64 38 50 32Z", darker(VERMILION, 0.2), 2.5)
+            + shaded("M48 62Q64 50 80 62Q84 86 64 96Q44 86 48 62Z", "#F2D7C5", 2)
+            + "".join(circle(x, y, 4, "#D4493A", width=1.2) for x, y in ((56, 66), (64, 62), (72, 66), (58, 76), (68, 76),
+                                                                          (63, 86), (54, 84), (74, 84)))
+            + shaded("M92 20Q108 14 114 26Q102 32 92 20Z", GREEN, 2) + shine("M36 56Q38 44 48 38"))
+
+
+def rattle_drum():
+    """The pellet drum shaken over a newborn."""
+    beads = "".join(circle(x, 58, 6, GOLD, width=2) + fine(f"M{x + (10 if x < 64 else -10)} 58H{x}", INK, 1.5) for x in (20, 108))
+    return (fine("M64 86V122", WOOD_DARK, 8) + fine("M64 86V122", OCHRE, 4) + beads
+            + shaded(oval(64, 58, 30, 30), VERMILION) + shaded(oval(64, 58, 22, 22), "#F4DDB0", 2)
+            + text(64, 68, 26, "囍", VERMILION, font_weight="bold") + shaded("M40 58H30M88 58H98", GOLD, 2))
+
+
+def first_birthday():
+    """A red cloth with a brush and an abacus laid on it."""
+    beads = "".join(shaded(oval(x, y, 5, 3), WOOD_DARK, 1.2) for x in (44, 58, 72) for y in (90, 98))
+    return (shaded("M8 96L64 70L120 94L64 122Z", VERMILION, 2.5) + path("M20 96L64 78L108 94L64 114Z", stroke=GOLD_LIGHT, width=1.2)
+            + shaded("M30 84H86V104H30Z", PAPER_DARK, 2) + beads + fine("M30 94H86", WOOD, 2)
+            + fine("M74 24L96 80", GOLD, 7) + shaded("M92 76Q92 94 100 100Q104 88 100 74Z", PAPER_LIGHT, 2)
+            + shaded(oval(40, 52, 16, 16), GOLD) + text(40, 60, 20, "周", WOOD_DARK, font_weight="bold"))
+
+
+def cap():
+    """The scholar's cap put on at the coming of age."""
+    return (shaded("M20 92Q64 76 108 92L104 106Q64 94 24 106Z", INK_SOFT, 3)
+            + shaded("M30 90Q30 40 64 34Q98 40 98 90Q64 80 30 90Z", "#2E2A2C")
+            + shaded("M56 20H72V38H56Z", GOLD, 2.5) + fine("M18 52H110", GOLD, 5) + circle(18, 52, 5, GOLD_LIGHT, width=2)
+            + circle(110, 52, 5, GOLD_LIGHT, width=2) + fine("M18 58Q12 84 20 110M110 58Q116 84 108 110", VERMILION, 3)
+            + shine("M40 78Q40 54 58 44"))
+
+
+def incense():
+    """Three sticks of incense in a bronze burner."""
+    smoke = "".join(path(f"M{x} 40Q{x - 8} 28 {x} 18Q{x + 8} 8 {x} 0", stroke=STONE, width=2, opacity=0.8) for x in (48, 64, 80))
+    return (smoke + "".join(fine(f"M{x} 80L{x} 40", VERMILION, 3) + circle(x, 40, 2.5, "#E8A23A", None) for x in (48, 64, 80))
+            + shaded("M22 78H106Q102 112 64 114Q26 112 22 78Z", "#7C6A3C") + shaded("M16 72H112V82H16Z", "#9C8646", 2.5)
+            + shaded("M34 112L28 124H40ZM94 112L100 124H88Z", "#7C6A3C", 2) + fine("M40 94H88", GOLD_LIGHT, 2))
+
+
+def bless_token():
+    """A red wooden prayer board hung by a cord, as in a temple's wishing tree."""
+    return (fine("M64 0V26", VERMILION, 3) + circle(64, 26, 6, GOLD, width=2)
+            + shaded("M34 30H94V156L64 176L34 156Z", "#B3472F") + path("M42 40H86V150L64 166L42 150Z", stroke=GOLD_LIGHT, width=2)
+            + fine("M56 176V208M64 178V214M72 176V208", VERMILION, 3) + shine("M46 46V140", 3))
+
+
+def wishing_tree():
+    """The old tree whose boughs carry the blessing boards."""
+    leaves = "".join(shaded(oval(x, y, r, r * 0.8), GREEN if i % 2 else GREEN_DARK, 2.5)
+                     for i, (x, y, r) in enumerate(((120, 180, 120), (300, 110, 140), (520, 100, 150), (740, 120, 140),
+                                                    (900, 190, 110), (420, 220, 130), (640, 230, 130))))
+    return svg(1000, 760, leaves, shaded("M470 740Q490 520 440 380Q500 420 520 300Q540 420 600 380Q540 520 560 740Z", WOOD_DARK),
+               fine("M60 300Q300 260 500 320Q700 260 940 300", WOOD, 10), fine("M120 470Q320 430 500 480Q700 430 880 470", WOOD, 9),
+               shaded("M300 740Q520 700 760 740Z", OCHRE, 2))
+
+
+def tombstone(stone):
+    if stone:
+        return svg(160, 240, shaded("M20 236V60Q20 14 80 10Q140 14 140 60V236Z", "#8E8C84"),
+                   path("M34 226V66Q34 28 80 24Q126 28 126 66V226", stroke="#C8C5BA", width=2),
+                   shaded("M8 222H152V240H8Z", "#6E6C65", 2.5), shine("M32 80V200", 3))
+    return svg(120, 240, shaded("M22 236V34L60 12L98 34V236Z", WOOD), path("M32 226V42L60 26L88 42V226", stroke=OCHRE, width=2),
+               shaded("M10 222H110V240H10Z", WOOD_DARK, 2.5), fine("M40 60V200", darker(WOOD, 0.2), 1.5))
+
+
+def graveyard():
+    """Hills and pines behind the family's graves."""
+    pines = "".join(shaded(f"M{x} {y}L{x - 40} {y + 90}H{x + 40}Z", GREEN_DARK, 2.5) + fine(f"M{x} {y + 90}V{y + 120}", WOOD_DARK, 5)
+                    for x, y in ((80, 120), (170, 90), (860, 100), (940, 130)))
+    return svg(1000, 480, shaded("M0 260Q200 120 400 220Q600 110 800 200Q920 150 1000 210V480H0Z", GREEN_LIGHT, 3),
+               shaded("M0 330Q300 270 500 320Q720 270 1000 320V480H0Z", "#C9BE8C", 2.5), pines)
+
+
+def mystery():
+    """The seal that hides the education trait until the crowning ends."""
+    return svg(240, 240, shaded(oval(120, 120, 110, 110), GOLD), circle(120, 120, 92, "#F6E4A8", INK, 3),
+               circle(120, 120, 80, stroke=GOLD, width=2), text(120, 160, 120, "？", VERMILION, font_weight="bold"))
+
+
+def pictures():
+    for name, draw in (("conception", pomegranate), ("birth", rattle_drum), ("fortune_pick", first_birthday),
+                       ("crown", cap), ("death", incense)):
+        yield f"UI/JoyfulNews/news_{name}", svg(128, 128, draw())
+    yield "UI/JoyfulNews/news_token", svg(128, 216, bless_token())
+    yield "UI/JoyfulNews/news_tree", wishing_tree()
+    yield "UI/JoyfulNews/news_tomb_stone", tombstone(True)
+    yield "UI/JoyfulNews/news_tomb_wood", tombstone(False)
+    yield "UI/JoyfulNews/news_graveyard", graveyard()
+    yield "UI/JoyfulNews/news_mystery", mystery()

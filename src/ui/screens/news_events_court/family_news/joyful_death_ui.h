@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/framework/ui_defines.h"
+
+namespace qelmara {
+
+struct JoyfulDeathUIParam {
+  // The entry to show first; a negative one keeps the last.
+  int selectedIndex = 0;
+};
+
+}  // namespace qelmara

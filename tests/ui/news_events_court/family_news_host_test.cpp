@@ -1,0 +1,140 @@
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/notify_recorder.h"
+#include "support/test_family_news.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+class FamilyNewsHostTest : public ScreenTest {
+ protected:
+  FamilyNewsHostTest() { Launch(); }
+
+  bool Visible(UIDefines screen, std::string_view key) {
+    try {
+      Find(screen, key);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  bool OneClickShown(std::string_view key) { return Visible(UIDefines::JoyfulNewsMajorUI, key); }
+
+  static constexpr const char* kOneClicks[] = {"btnp一键祈福", "btnp一键打葱", "btnp一键抓周", "btnp一键赐冠",
+                                               "btnp一键埋葬"};
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+};
+
+TEST_F(FamilyNewsHostTest, TheMainScreenOpensTheMajorTabAndTheBriefIsReadOnItsTab) {
+  const PlayingWorld world(*this);
+  AddFamilyNews(world.clan(), 2);
+  AddBriefLines();
+  Step(2);
+  ASSERT_TRUE(news.NeedShowJoyfulBriefRedDot());
+
+  Tap(UIDefines::MainUI, "btnp更多");
+  Tap(UIDefines::MainUI, "btnp喜讯");
+  ASSERT_TRUE(IsShown<JoyfulNewsMainUI>());
+  EXPECT_TRUE(IsShown<JoyfulNewsMajorUI>());
+  EXPECT_FALSE(IsShown<JoyfulNewsBriefUI>());
+  EXPECT_TRUE(Sees("新增喜脉：2例"));
+  EXPECT_TRUE(Sees("新得子嗣：2人"));
+  EXPECT_TRUE(Sees("本年抓周：2人"));
+  EXPECT_TRUE(Sees("本年赐冠：2人"));
+  EXPECT_TRUE(Sees("新增亡故：2人"));
+  // Two of each are too few for a one-click ceremony.
+  for (const char* key : kOneClicks) EXPECT_FALSE(OneClickShown(key)) << key;
+
+  Tap(UIDefines::JoyfulNewsMainUI, "btnp近闻");
+  EXPECT_TRUE(IsShown<JoyfulNewsBriefUI>());
+  EXPECT_FALSE(IsShown<JoyfulNewsMajorUI>());
+  EXPECT_FALSE(news.NeedShowJoyfulBriefRedDot());
+  EXPECT_TRUE(Sees("有游商途经此地"));
+  EXPECT_FALSE(Visible(UIDefines::JoyfulNewsBriefUI, "go无近闻"));
+
+  Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
+  EXPECT_FALSE(IsShown<JoyfulNewsMainUI>());
+  EXPECT_FALSE(IsShown<JoyfulNewsBriefUI>());
+}
+
+TEST_F(FamilyNewsHostTest, AnEmptyBriefSaysSoAndIsStillRead) {
+  StartNewWorld();
+  Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+  EXPECT_TRUE(IsShown<JoyfulNewsBriefUI>());
+  EXPECT_TRUE(Sees("暂无近闻"));
+  EXPECT_TRUE(news.briefNews().brief_ui_opened());
+  // The brief's own tab is pressed again: nothing changes.
+  Tap(UIDefines::JoyfulNewsMainUI, "btnp近闻");
+  EXPECT_TRUE(IsShown<JoyfulNewsBriefUI>());
+}
+
+TEST_F(FamilyNewsHostTest, FourOfAKindOfferOneClickAndTheBurialIsHeldOnceAfterItsDialog) {
+  Family& clan = StartNewWorld();
+  const FamilyNews made = AddFamilyNews(clan, 4);
+  Open<JoyfulNewsMainUI>();
+  for (const char* key : kOneClicks) EXPECT_TRUE(OneClickShown(key)) << key;
+
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp一键埋葬");
+  EXPECT_TRUE(Sees("4个角色将统一埋葬，请选择葬礼规格"));
+  TapText("取消");
+  EXPECT_TRUE(Sees("新增亡故：4人"));
+
+  const int yuanbao = 8;
+  ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, yuanbao);
+  const int influence = clan.influence();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp一键埋葬");
+  TapText("风光大葬");
+  EXPECT_TRUE(Sees("新增亡故：0人"));
+  EXPECT_FALSE(OneClickShown("btnp一键埋葬"));
+  EXPECT_EQ(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), 0);
+  EXPECT_GT(clan.influence(), influence);
+  for (const RoleId id : made.dead) EXPECT_EQ(RoleManager::Instance().GetRole(id)->funeralLevel(), 2);
+}
+
+TEST_F(FamilyNewsHostTest, AShortPurseLeavesTheCountsAndTheOneClickAsTheyWere) {
+  AddFamilyNews(StartNewWorld(), 4);
+  Open<JoyfulNewsMainUI>();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp一键祈福");
+  EXPECT_TRUE(Sees("4个角色将统一祈福，请选择祈福方式"));
+  TapText("完美祈福");
+  Step(5);
+  EXPECT_TRUE(Sees("新增喜脉：4例"));
+  EXPECT_TRUE(OneClickShown("btnp一键祈福"));
+}
+
+TEST_F(FamilyNewsHostTest, EmptyListsTipWhereTheirScreenWouldShowNobody) {
+  StartNewWorld();
+  const NotifyRecorder notify;
+  Open<JoyfulNewsMainUI>();
+  ASSERT_TRUE(news.birthDataList().empty() && news.fortunePickList().empty() && news.crownGiftList().empty());
+  EXPECT_TRUE(Sees("新增亡故：0人"));
+  const std::pair<const char*, const char*> cases[] = {{"btnp添丁", "本年度暂无子嗣出生"},
+                                                       {"btnp抓周", "本年度暂无家族成员抓周"},
+                                                       {"btnp成年", "本年度暂无家族成员成年"}};
+  for (const auto& [button, tip] : cases) {
+    Tap(UIDefines::JoyfulNewsMajorUI, button);
+    EXPECT_EQ(notify.lastTip(), tip);
+    EXPECT_TRUE(IsShown<JoyfulNewsMajorUI>());
+  }
+}
+
+TEST_F(FamilyNewsHostTest, TheNewsOpensItselfAfterTheYearOnTheBriefWhenItHasUnreadLines) {
+  const PlayingWorld world(*this);
+  AddFamilyNews(world.clan(), 2);
+  GameTurnManager::Instance().NextTurn();
+  WaitUntil([this] { return IsShown<JoyfulNewsMainUI>(); });
+  const bool briefFirst = !news.briefEntryList().empty();
+  EXPECT_EQ(IsShown<JoyfulNewsBriefUI>(), briefFirst);
+  EXPECT_EQ(IsShown<JoyfulNewsMajorUI>(), !briefFirst);
+}
+
+}  // namespace
+}  // namespace qelmara
