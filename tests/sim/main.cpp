@@ -244,10 +244,11 @@ class Simulation {
     const RoleManager& roles = RoleManager::Instance();
     const Family* family = FamilyManager::Instance().myFamily();
     fmt::print(
-        "year={} living={} people={} copper={} level={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} digest={}\n",
+        "year={} living={} people={} copper={} level={} members={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} "
+        "digest={}\n",
         CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
-        ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0, rulesMs, saveMs_,
-        digest.bytes, digest.digest);
+        ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0,
+        family ? family->GetAliveRoleCount() : 0, rulesMs, saveMs_, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 

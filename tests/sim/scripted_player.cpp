@@ -8,6 +8,7 @@
 #include "base/frame_clock.h"
 #include "base/signal.h"
 #include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
@@ -17,7 +18,9 @@
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_process.h"
 #include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/build_resource.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
@@ -157,6 +160,36 @@ std::vector<int> GoodsWanted() {
   return wanted;
 }
 
+bool Owns(const std::vector<BuildResource*>& builds, int buildId) {
+  return std::ranges::any_of(builds, [&](const BuildResource* build) { return build->buildId() == buildId; });
+}
+
+bool Owns(const std::vector<BuildProcess*>& builds, int buildId) {
+  return std::ranges::any_of(builds, [&](const BuildProcess* build) { return build->buildId() == buildId; });
+}
+
+// The buildings to place for one good, those that feed the others first.
+std::vector<const cfg::BuildMain*> BuildingsYielding(const Family& family, int itemId) {
+  std::vector<const cfg::BuildMain*> rows;
+  const auto addRaw = [&](int gainItemId, bool evenIfOwned) {
+    for (const cfg::BuildingResourceMain& resource : Table<cfg::TbBuildingResourceMain>().DataList()) {
+      if (resource.GainItems != gainItemId) continue;
+      if (!evenIfOwned && Owns(family.GetResourceBuildList(), resource.Id)) return;
+      if (const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(resource.Id)) rows.push_back(row);
+      return;
+    }
+  };
+  // Another raw building of a good that an order wants raw speeds it up.
+  addRaw(itemId, true);
+  for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
+    if (process.GainItems != itemId || Owns(family.GetProcessBuildList(), process.Id)) continue;
+    addRaw(process.ConsumeItems, false);
+    if (const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id)) rows.push_back(row);
+    break;
+  }
+  return rows;
+}
+
 bool TryPlace(Family& family, const cfg::BuildMain& row) {
   if (Copper() < row.BuildCost.Count + kReserve) return false;
   for (const Cell cell : family.posList()) {
@@ -171,19 +204,14 @@ bool TryPlace(Family& family, const cfg::BuildMain& row) {
 
 void ScriptedPlayer::Build() {
   Family* family = MyFamily();
-  // A raw building beside a node whose goods an order waits for comes first; else a new node, else the cheapest raw
-  // building.
+  // What an order waits for comes first: the raw building that yields it, or the workshop that makes it with the raw
+  // building that feeds the workshop. Else a new node, else the cheapest raw building.
   const std::vector<int> wanted = GoodsWanted();
-  std::vector<const cfg::BuildMain*> raw;
-  for (const cfg::BuildingResourceMain& resource : Table<cfg::TbBuildingResourceMain>().DataList()) {
-    const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(resource.Id);
-    if (row != nullptr && std::find(wanted.begin(), wanted.end(), resource.GainItems) != wanted.end()) {
-      raw.push_back(row);
-    }
+  bool placed = false;
+  for (const int itemId : wanted) {
+    for (const cfg::BuildMain* row : BuildingsYielding(*family, itemId)) placed = TryPlace(*family, *row) || placed;
   }
-  for (const cfg::BuildMain* row : raw) {
-    if (TryPlace(*family, *row)) return;
-  }
+  if (placed) return;
   const cfg::BuildMain* cheapest = nullptr;
   for (const int nodeId : family->unlockBuildIndustryNodeIdList()) {
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(nodeId);

@@ -9,9 +9,9 @@ namespace qelmara {
 class SimPresenter;
 
 // Plays the player's side of a year through the commands that the screens call, as a careful player would:
-// gathers the harvest, puts everyone to work, staffs what stands idle, builds and buys land when money allows, and
-// tends the injured, finds a match for those of age, takes a concubine when the line has no heir, and raises the clan's
-// rank.
+// gathers the harvest, puts everyone to work, staffs what stands idle, builds what the open orders need and buys land
+// when money allows, tends the injured, finds a match for those of age, takes a young concubine while the line has no
+// son, and raises the clan's rank.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
