@@ -1,29 +1,36 @@
 #pragma once
 
 #include <optional>
-#include "config/enums/attr_type.h"
 #include "config/records/item_price.h"
-#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_works.h"
 
 namespace qelmara {
 
 namespace cfg {
 struct BuildingProcessMain;
 struct BuildingProcessSingle;
+class TbBuildingProcessMain;
+class TbBuildingProcessSingle;
 }  // namespace cfg
 
-// A workshop that turns one good into another, up to a yearly capacity.
-class BuildProcess : public BuildBasic {
- public:
-  using BuildBasic::BuildBasic;
+struct ProcessWorks {
+  using MainRow = cfg::BuildingProcessMain;
+  using LevelRow = cfg::BuildingProcessSingle;
+  using MainTable = cfg::TbBuildingProcessMain;
+  using LevelTable = cfg::TbBuildingProcessSingle;
+  using Component = msg::ProcessBuildingComponent;
+  static const Component& Read(const msg::BuildInfo& info) { return info.process_component(); }
+  static Component& Ensure(msg::BuildInfo& info) { return *info.mutable_process_component(); }
+};
 
-  // Either may be null; what is read from a missing row is 0.
-  const cfg::BuildingProcessMain* processMainCfg() const;
-  const cfg::BuildingProcessSingle* processLevelCfg() const;
-  int gainItemId() const;
-  cfg::AttrType needProperty() const;
-  int outputPerYearAtFull() const;
-  int GetEffectiveCapacityPerYear() const;
+// A workshop that turns one good into another, up to a yearly capacity.
+class BuildProcess : public BuildWorks<ProcessWorks> {
+ public:
+  using BuildWorks::BuildWorks;
+
+  const cfg::BuildingProcessMain* processMainCfg() const { return worksMainCfg(); }
+  const cfg::BuildingProcessSingle* processLevelCfg() const { return worksLevelCfg(); }
+  int GetEffectiveCapacityPerYear() const { return EffectiveOutputPerYear(); }
   int consumeItemId() const;
 
   int maxProcessLevel() const;
@@ -31,15 +38,6 @@ class BuildProcess : public BuildBasic {
   // Nothing at the top level, or when the row is missing.
   const cfg::BuildingProcessSingle* GetNextLevelCfg() const;
   std::optional<cfg::ItemPrice> GetUpgradeConsume() const;
-
-  // Without a steward it works at full efficiency.
-  msg::ProcessBuildingComponent& EnsureComponent() { return *mainInfo_.mutable_process_component(); }
-  RoleId leaderId() const { return mainInfo_.process_component().leader_id(); }
-  bool hasLeader() const { return leaderId() != 0; }
-  void SetLeader(RoleId roleId) { EnsureComponent().set_leader_id(roleId); }
-  void ClearLeader();
-  float GetStewardEfficiency() const;
-  int GetStewardEfficiencyPercent() const;
 };
 
 }  // namespace qelmara

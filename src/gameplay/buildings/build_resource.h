@@ -1,36 +1,34 @@
 #pragma once
 
-#include "config/enums/attr_type.h"
-#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_works.h"
 
 namespace qelmara {
 
 namespace cfg {
 struct BuildingResourceMain;
 struct BuildingResourceSingle;
+class TbBuildingResourceMain;
+class TbBuildingResourceSingle;
 }  // namespace cfg
 
+struct ResourceWorks {
+  using MainRow = cfg::BuildingResourceMain;
+  using LevelRow = cfg::BuildingResourceSingle;
+  using MainTable = cfg::TbBuildingResourceMain;
+  using LevelTable = cfg::TbBuildingResourceSingle;
+  using Component = msg::ResourceBuildingComponent;
+  static const Component& Read(const msg::BuildInfo& info) { return info.resource_component(); }
+  static Component& Ensure(msg::BuildInfo& info) { return *info.mutable_resource_component(); }
+};
+
 // A field, pond or pit that yields one raw good each year.
-class BuildResource : public BuildBasic {
+class BuildResource : public BuildWorks<ResourceWorks> {
  public:
-  using BuildBasic::BuildBasic;
+  using BuildWorks::BuildWorks;
 
-  // Either may be null; what is read from a missing row is 0.
-  const cfg::BuildingResourceMain* resourceMainCfg() const;
-  const cfg::BuildingResourceSingle* resourceLevelCfg() const;
-  int gainItemId() const;
-  cfg::AttrType needProperty() const;
-  int outputPerYearAtFull() const;
-  int GetEffectiveOutputPerYear() const;
-
-  // Without a steward it works at full efficiency.
-  msg::ResourceBuildingComponent& EnsureComponent() { return *mainInfo_.mutable_resource_component(); }
-  RoleId leaderId() const { return mainInfo_.resource_component().leader_id(); }
-  bool hasLeader() const { return leaderId() != 0; }
-  void SetLeader(RoleId roleId) { EnsureComponent().set_leader_id(roleId); }
-  void ClearLeader();
-  float GetStewardEfficiency() const;
-  int GetStewardEfficiencyPercent() const;
+  const cfg::BuildingResourceMain* resourceMainCfg() const { return worksMainCfg(); }
+  const cfg::BuildingResourceSingle* resourceLevelCfg() const { return worksLevelCfg(); }
+  int GetEffectiveOutputPerYear() const { return EffectiveOutputPerYear(); }
 };
 
 }  // namespace qelmara
