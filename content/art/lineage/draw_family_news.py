@@ -92,7 +92,7 @@ def graveyard():
 def mystery():
     """The seal that hides the education trait until the crowning ends."""
     return svg(240, 240, shaded(oval(120, 120, 110, 110), GOLD), circle(120, 120, 92, "#F6E4A8", INK, 3),
-               circle(120, 120, 80, stroke=GOLD, width=2), text(120, 160, 120, "？", VERMILION, font_weight="bold"))
+               circle(120, 120, 80, stroke=GOLD, width=2), text(120, 164, 130, "?", VERMILION, font_weight="bold"))
 
 
 def pictures():

@@ -181,13 +181,18 @@ bool JoyfulNewsOneClickProtocol::TryValidateCrownGiftOneClick() {
   return HasFamilyAdultGuest() || Refuse("家族内暂无成年人担任正宾，无法一键赐冠");
 }
 
-std::vector<RoleId> JoyfulNewsOneClickProtocol::BuildOptimalGuestIds(RoleId crownRoleId,
-                                                                     const cfg::Trait* schoolTrait) {
+RoleListQueryParam JoyfulNewsOneClickProtocol::BuildGuestQueryParam(const cfg::Trait* schoolTrait,
+                                                                    std::unordered_set<RoleId> excludedIds) {
   RoleListQueryParam query = FamilyAdults();
-  query.excludedRoles = {crownRoleId};
+  query.excludedRoles = std::move(excludedIds);
   query.enableSort = true;
   query.primarySortType = CrownGiftUtils::GetGuestListSortAttr(schoolTrait);
-  RoleList candidates = RoleListQuery::Find(query);
+  return query;
+}
+
+std::vector<RoleId> JoyfulNewsOneClickProtocol::BuildOptimalGuestIds(RoleId crownRoleId,
+                                                                     const cfg::Trait* schoolTrait) {
+  RoleList candidates = RoleListQuery::Find(BuildGuestQueryParam(schoolTrait, {crownRoleId}));
   CrownGiftUtils::SortGuestsForAutoAssign(schoolTrait, candidates);
 
   std::vector<RoleId> guestIds;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "base/ids.h"
 #include "config/records/item_price.h"
+#include "gameplay/roles/queries/role_list_query.h"
 
 namespace qelmara {
 
@@ -39,6 +41,8 @@ class JoyfulNewsOneClickProtocol {
 
   static bool HasFamilyAdultGuest();
   static bool TryValidateCrownGiftOneClick();
+  // The living adults of the family, the ablest in the art that the school trait asks for first.
+  static RoleListQueryParam BuildGuestQueryParam(const cfg::Trait* schoolTrait, std::unordered_set<RoleId> excludedIds);
   // The ablest adults, one for each seat up to the first locked one.
   static std::vector<RoleId> BuildOptimalGuestIds(RoleId crownRoleId, const cfg::Trait* schoolTrait);
   static bool TryCrownGiftAll();

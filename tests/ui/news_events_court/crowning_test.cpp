@@ -1,0 +1,195 @@
+#include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/ceremonies/crown_gift_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_utils.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_family_news.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+
+namespace qelmara {
+namespace {
+
+using State = JoyfulCrownGiftUI::CrownGiftState;
+
+class CrowningTest : public ScreenTest {
+ protected:
+  CrowningTest() { clan = &StartNewWorld(); }
+
+  JoyfulCrownGiftUI& screen() { return *UIManager::Instance().GetUI<JoyfulCrownGiftUI>(); }
+  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
+  void TapButton(std::string_view key) { Tap(UIDefines::JoyfulCrownGiftUI, key); }
+  bool Visible(std::string_view key) {
+    try {
+      Find(UIDefines::JoyfulCrownGiftUI, key);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  void Crown() {
+    TapButton("btnp一键安排");
+    TapButton("btnp开始赐冠");
+  }
+
+  // The names that the picker lists.
+  std::vector<std::string> PickerNames() {
+    std::vector<std::string> names;
+    for (int nth = 0;; ++nth) {
+      try {
+        names.push_back(
+            dynamic_cast<engine::Text&>(Find(UIDefines::RoleSelectPerfectUI, "textpName", nth)).plainText());
+      } catch (const std::runtime_error&) {
+        return names;
+      }
+    }
+  }
+
+  // The game's own presenter comes with the launch, and the recorder replaces it.
+  struct Launched {
+    explicit Launched(TapDriver& driver) { driver.Launch(); }
+  } launched{*this};
+  NotifyRecorder notify;
+  Family* clan = nullptr;
+};
+
+TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) {
+  const FamilyNews made = AddFamilyNews(*clan, 2);
+  Open<JoyfulNewsMainUI>();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp成年");
+  ASSERT_TRUE(IsShown<JoyfulCrownGiftUI>());
+  EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
+  EXPECT_TRUE(screen().seatedGuests().empty());
+
+  TapButton("btnp开始赐冠");
+  EXPECT_EQ(notify.lastTip(), "需要至少1位正宾才能开始赐冠哦");
+  EXPECT_FALSE(Role(made.youths[0]).isCrownGift());
+
+  // Only the first seat is open, so the ablest adult takes it.
+  TapButton("btnp一键安排");
+  ASSERT_EQ(screen().seatedGuests().size(), 1u);
+  TapButton("btnp开始赐冠");
+  EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
+  EXPECT_EQ(screen().status(), State::Ani);
+  EXPECT_TRUE(Visible("btnp跳过动画"));
+  EXPECT_FALSE(Visible("btnp开始赐冠"));
+  Tap(UIDefines::JoyfulCrownGiftUI, "btnp后一个角色");  // Refused while the show runs.
+  EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
+
+  WaitUntil([this] { return screen().status() == State::Result; });
+  const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(made.youths[0]);
+  ASSERT_NE(education, nullptr);
+  EXPECT_TRUE(Sees(education->Name));
+  EXPECT_TRUE(Sees("历经数载寒窗苦读"));
+  EXPECT_TRUE(Visible("btnp回溯"));
+
+  // A second later the next youth slides in, with empty seats.
+  WaitUntil([&] { return screen().mainRoleId() == made.youths[1]; });
+  EXPECT_EQ(screen().status(), State::None);
+  EXPECT_TRUE(screen().seatedGuests().empty());
+  EXPECT_TRUE(Visible("go问号"));
+
+  Tap(UIDefines::JoyfulCrownGiftUI, "btnpClose");
+  EXPECT_TRUE(IsShown<JoyfulNewsMajorUI>());
+}
+
+TEST_F(CrowningTest, ThePickerOffersNeitherTheYouthNorASeatedGuest) {
+  const FamilyNews made = AddFamilyNews(*clan, 1);
+  CrownGiftManager::Instance().UnlockCappingCeremony(2);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  TapButton("btnp一键安排");
+  ASSERT_EQ(screen().seatedGuests().size(), 2u);
+  const RoleId first = screen().seatedGuests().at(1);
+
+  const RoleId second = screen().seatedGuests().at(2);
+  Tap(Find(UIDefines::JoyfulCrownGiftUI, "btnpClick", 1));
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  const std::vector<std::string> names = PickerNames();
+  ASSERT_FALSE(names.empty());
+  for (const RoleId excluded : {first, second, made.youths[0]}) {
+    EXPECT_THAT(names, testing::Not(testing::Contains(Role(excluded).fullName())));
+  }
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(Role(screen().seatedGuests().at(2)).fullName(), names.front());
+  EXPECT_EQ(screen().seatedGuests().at(1), first);
+}
+
+TEST_F(CrowningTest, ALockedSeatAsksForPrestigeThenForItsPrice) {
+  AddFamilyNews(*clan, 1);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  Tap(Find(UIDefines::JoyfulCrownGiftUI, "btnpClick", 1));
+  EXPECT_EQ(notify.lastTip(), "该正宾席位需要家族威望 60 解锁");
+  EXPECT_FALSE(notify.notify.has_value());
+
+  clan->ModifyInfluence(60);
+  ItemManager& items = ItemManager::Instance();
+  items.AddItem(GlobalDefines::item_铜币_ID, 800);
+  const int copper = items.GetCount(GlobalDefines::item_铜币_ID);
+  Tap(Find(UIDefines::JoyfulCrownGiftUI, "btnpClick", 1));
+  ASSERT_TRUE(notify.notify.has_value());
+  EXPECT_EQ(notify.notify->title, "解锁");
+  notify.Press("确定");
+  EXPECT_TRUE(CrownGiftManager::Instance().IsCappingCeremonyUnlock(2));
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_铜币_ID), copper - 800);
+  Step(2);
+  EXPECT_TRUE(Sees("邀请正宾"));
+}
+
+TEST_F(CrowningTest, ARewindPaysReseatsTheGuestsAndLetsTheYouthBeCrownedAgain) {
+  const FamilyNews made = AddFamilyNews(*clan, 1);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  const int school = RoleUtils::GetRoleSchoolTraits(made.youths[0])->Id;
+  Crown();
+  TapButton("btnp跳过动画");
+  ASSERT_EQ(screen().status(), State::Result);
+
+  ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 2);
+  TapButton("btnp回溯");
+  ASSERT_TRUE(notify.notify.has_value());
+  EXPECT_EQ(notify.notify->title, "赐冠回溯");
+  notify.Press("确定");
+  Step(2);
+  EXPECT_FALSE(Role(made.youths[0]).isCrownGift());
+  EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(made.youths[0])->Id, school);
+  EXPECT_EQ(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), 0);
+  EXPECT_EQ(screen().status(), State::None);
+  EXPECT_EQ(screen().seatedGuests().size(), 1u);
+  TapButton("btnp开始赐冠");
+  EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
+}
+
+TEST_F(CrowningTest, ClosingDuringTheShowFinishesItAndReopeningShowsTheResult) {
+  const FamilyNews made = AddFamilyNews(*clan, 2);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  Crown();
+  ASSERT_EQ(screen().status(), State::Ani);
+  TapButton("btnpClose");
+  EXPECT_EQ(screen().status(), State::Result);
+  Wait(1.5f);  // No slide to the next youth follows.
+
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
+  EXPECT_EQ(screen().status(), State::Result);
+  EXPECT_TRUE(Sees("历经数载寒窗苦读"));
+}
+
+TEST_F(CrowningTest, WithNobodyLeftTheScreenSaysSoAndOffersNothing) {
+  const FamilyNews made = AddFamilyNews(*clan, 1);
+  Role(made.youths[0]).SetDeath();
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  EXPECT_TRUE(Sees("暂无角色"));
+  for (const char* key : {"btnp一键安排", "btnp开始赐冠", "btnp回溯", "textp结果", "btnp前一个角色"}) {
+    EXPECT_FALSE(Visible(key)) << key;
+  }
+}
+
+}  // namespace
+}  // namespace qelmara
