@@ -31,7 +31,7 @@
 #include "gameplay/roles/traits/role_temperament_utils.h"
 #include "gameplay/roles/traits/trait_utils.h"
 #include "ui/framework/link/link_trait.h"
-#include "ui/screens/clan/family_tree_ui.h"
+#include "ui/screens/clan/family_tree/family_tree_ui.h"
 #include "ui/screens/people/bloodline_main_ui.h"
 #include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/role_haircut_ui.h"

@@ -1,0 +1,50 @@
+import QtQuick
+import Qelmara
+
+// One genealogy book drawn as a tree, from its root ancestor down; dragged, zoomed, opened branch by branch.
+PaperScreen {
+    atlas: "FamilyTree"
+    title: "族谱"
+    titleLabel.objectName: "textp家族名"
+    closeButton.objectName: "btnpClose"
+
+    Row {
+        id: figures
+
+        height: 100
+        spacing: 14
+
+        Caption { anchors.verticalCenter: parent.verticalCenter; text: "入谱"; fontSize: Theme.fontBody }
+        Heading { objectName: "textp总成员"; anchors.verticalCenter: parent.verticalCenter; width: 110; color: Theme.wood }
+        Caption { anchors.verticalCenter: parent.verticalCenter; text: "在世"; fontSize: Theme.fontBody }
+        Heading { objectName: "textp在世成员"; anchors.verticalCenter: parent.verticalCenter; width: 110; color: Theme.good }
+    }
+    Row {
+        anchors.right: parent.right
+        height: 100
+        spacing: 4
+
+        Picture { anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; source: "sign_minus"; color: Theme.inkSoft }
+        Slider { objectName: "slider可视范围"; anchors.verticalCenter: parent.verticalCenter; width: 380; minValue: 0.4; maxValue: 1.6; value: 1 }
+        Picture { anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; source: "sign_plus"; color: Theme.inkSoft }
+    }
+    Card {
+        inset: true
+        anchors { fill: parent; topMargin: figures.height + Theme.gap }
+
+        ScrollArea {
+            objectName: "scroll族谱"
+            widget: "FamilyTreeScrollRect"
+            anchors { fill: parent; margins: 24 }
+            horizontal: true
+            vertical: true
+            contentWidth: 871
+            contentHeight: 1417.9
+
+            Seed { objectName: "goFamilyTreeRopeBox"; FamilyTreeRopeBox {} }
+            Seed { objectName: "goFamilyTreeFindBox"; FamilyTreeFindBox {} }
+            Seed { objectName: "goFamilyTreeBox"; FamilyTreeBox {} }
+        }
+        EmptyState { objectName: "go空"; anchors.centerIn: parent; text: "此谱尚无一人可考" }
+    }
+}

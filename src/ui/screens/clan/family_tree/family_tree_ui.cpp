@@ -1,0 +1,102 @@
+#include "ui/screens/clan/family_tree/family_tree_ui.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "gameplay/lineage/genealogy_book.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "ui/screens/clan/family_tree/family_tree_box.h"
+#include "ui/screens/clan/family_tree/family_tree_scroll_rect.h"
+#include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/family_tree_ui_view.h"
+
+namespace qelmara {
+
+REGISTER_SCREEN(FamilyTreeUI);
+
+FamilyTreeUI::FamilyTreeUI() = default;
+FamilyTreeUI::~FamilyTreeUI() = default;
+
+bool FamilyTreeUI::SuppressTreeNodeClicks() const {
+  return treeScrollRect_ != nullptr && treeScrollRect_->SuppressNodeClicks();
+}
+
+engine::Node& FamilyTreeUI::rtfcontent() const { return uiView().scroll族谱.content(); }
+
+void FamilyTreeUI::ApplyScale(float value) {
+  auto& slider = uiView().slider可视范围;
+  scale_ = std::clamp(value, slider.minValue(), slider.maxValue());
+  slider.SetValueWithoutNotify(scale_);
+  rtfcontent().SetScale(scale_);
+}
+
+void FamilyTreeUI::OnInit() {
+  auto& view = uiView();
+  treeScrollRect_ = &view.scroll族谱;
+  roleShowController_ = std::make_unique<FamilyTreeUI_RoleShowController>(*this);
+  view.btnpClose.OnClick([this] { OnCloseClick(); });
+  view.slider可视范围.OnValueChanged([this](float value) { ApplyScale(value); });
+  treeScrollRect_->Configure(view.slider可视范围.minValue(), view.slider可视范围.maxValue(),
+                             [this](float value) { ApplyScale(value); });
+  ApplyScale(1);
+}
+
+void FamilyTreeUI::OnShow() {
+  SetTreeInteraction(false);
+  const FamilyTreeUIParam* param = uiParam();
+  if (param == nullptr || param->genealogyId == 0) return Close();
+  genealogyId_ = param->genealogyId;
+  showRoleId_ = param->showRoleId;
+  restrictInteraction_ = param->restrictInteraction;
+  RefreshContext();
+  // The person the tree was opened for is in view, however wide the book.
+  if (const FamilyTreeBox* cell = roleShowController_->FindTreeBox(roleShowController_->showRoleId())) {
+    treeScrollRect_->CenterOn(cell->gameObject());
+  }
+  SetTreeInteraction(true);
+}
+
+void FamilyTreeUI::OnEnable() { SetTreeInteraction(!IsCovered()); }
+void FamilyTreeUI::OnDisable() { SetTreeInteraction(false); }
+void FamilyTreeUI::OnPause() { SetTreeInteraction(false); }
+void FamilyTreeUI::OnResume() { SetTreeInteraction(true); }
+void FamilyTreeUI::OnClose() { SetTreeInteraction(false); }
+
+void FamilyTreeUI::SetTreeInteraction(bool enabled) const {
+  if (treeScrollRect_ != nullptr) treeScrollRect_->SetInteractionEnabled(enabled);
+}
+
+void FamilyTreeUI::RefreshContext() {
+  RefreshInfos();
+  roleShowController_->RefreshContext(genealogyId_, showRoleId_);
+  ApplyScale(scale_);
+}
+
+void FamilyTreeUI::RefreshInfos() {
+  auto& view = uiView();
+  const GenealogyBook* book = GenealogyManager::Instance().Get(genealogyId_);
+  if (book == nullptr) {
+    view.textp家族名.SetText("族谱");
+    view.textp总成员.SetText("0");
+    view.textp在世成员.SetText("0");
+    return;
+  }
+  view.textp家族名.SetText(book->surname().empty() ? std::string("族谱") : book->surname() + "氏族谱");
+  const GenealogyBook::MemberCounts counts = book->GetMemberCounts();
+  view.textp总成员.SetText(fmt::format("{}", counts.all));
+  view.textp在世成员.SetText(fmt::format("{}", counts.alive));
+}
+
+// Back to the sheet the tree was opened from, whoever was chosen since.
+void FamilyTreeUI::OnCloseClick() {
+  const RoleId reopen = showRoleId_;
+  const bool restrict = restrictInteraction_;
+  Close();
+  if (reopen != 0) {
+    UIManager::Instance().Show<RoleUI>(
+        {.roleId = reopen, .familyRelationTab = RoleUIFamilyRelationTab::Son, .restrictInteraction = restrict});
+  }
+}
+
+}  // namespace qelmara

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "base/ids.h"
+#include "ui/framework/ui_box_container.h"
+
+namespace qelmara {
+
+class FamilyTreeBox;
+class FamilyTreeUI;
+class RoleBasic;
+class FamilyTreeRopeBox;
+class FamilyTreeFindBox;
+
+// Lays one genealogy book out on a grid of cells: who is drawn and where, the cords from parents to children, and the
+// line of descent from the root to the chosen person. Expanding, collapsing and choosing change only this.
+class FamilyTreeUI_RoleShowController {
+ public:
+  static constexpr float HORIZONTAL_OFFSET = 250;
+  static constexpr float VERTICAL_OFFSET = -250;
+  static constexpr float ROPE_START_VERTICAL_OFFSET = -158;
+  static constexpr float ROLE_AVATAR_WIDTH = 161;
+  static constexpr float ROLE_AVATAR_HEIGHT = 158;
+  static constexpr float HORIZONTAL_DEFAULT = 871;
+  static constexpr float VERTICAL_DEFAULT = 1417.9f;
+  // What lies beyond the grid is not drawn.
+  static constexpr int kGridRows = 200;
+  static constexpr int kGridColumns = 200;
+
+  explicit FamilyTreeUI_RoleShowController(FamilyTreeUI& ui);
+
+  void RefreshContext(int genealogyId, RoleId showRoleId);
+
+  RoleId directAncestorRoleId() const { return directAncestorRoleId_; }
+  RoleId showRoleId() const { return showRoleId_; }
+  int maxHorizontalIndex() const { return maxHorizontalIndex_; }
+  int maxVerticalIndex() const { return maxVerticalIndex_; }
+  RoleId RoleAt(int row, int column) const { return roleIdTree_[Cell(row, column)]; }
+  int RopeAt(int row, int column) const { return ropeTree_[Cell(row, column)]; }
+  int FindAt(int row, int column) const { return findTree_[Cell(row, column)]; }
+  bool IsUnfolded(RoleId roleId) const { return unfoldSet_.contains(roleId); }
+  // The shown cell of the person, if it is drawn.
+  FamilyTreeBox* FindTreeBox(RoleId roleId) const;
+
+ private:
+  static int Cell(int row, int column) { return row * kGridColumns + column; }
+
+  void ResetUnfoldMap();
+  void ShowTree();
+  int ShowNode(RoleId roleId, int horizontalIndex, int verticalIndex);
+  void RefreshRope();
+  void RefreshFind();
+  static void RefreshRopeBox(FamilyTreeRopeBox& box, int status);
+  static void RefreshFindBox(FamilyTreeFindBox& box, int status);
+  void CollectLinealChildrenInGenealogy(const RoleBasic& role, std::vector<RoleId>& output) const;
+  bool HasLinealChildrenInGenealogy(const RoleBasic& role) const;
+  void RefreshTreeBox(FamilyTreeBox& box, RoleId roleId);
+  void RenderTreeBox(FamilyTreeBox& box, bool created, RoleId roleId, int column, int row);
+  void WireTreeBox(FamilyTreeBox& box);
+  void OnSelect(FamilyTreeBox& box);
+  void ShowEmpty(bool empty);
+
+  FamilyTreeUI* ui_;
+  int genealogyId_ = 0;
+  RoleId directAncestorRoleId_ = 0;
+  RoleId showRoleId_ = 0;
+  int maxHorizontalIndex_ = 0;
+  int maxVerticalIndex_ = 0;
+  FamilyTreeBox* lastSelectTreeBox_ = nullptr;
+  // The screen's cell pools.
+  UIBoxContainer<FamilyTreeBox>& familyTreeContainer_;
+  UIBoxContainer<FamilyTreeRopeBox>& ropeBoxContainer_;
+  UIBoxContainer<FamilyTreeFindBox>& findBoxContainer_;
+  std::set<RoleId> unfoldSet_;
+  std::set<RoleId> drawnSet_;  // Of this pass, so that a loop in the child lists is drawn once.
+  std::vector<RoleId> roleIdTree_;
+  std::vector<int> ropeTree_;
+  std::vector<int> findTree_;
+  std::vector<RoleId> linealStack_;
+  std::vector<RoleId> linealChildrenBuffer_;
+};
+
+}  // namespace qelmara

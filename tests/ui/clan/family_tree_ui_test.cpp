@@ -1,0 +1,283 @@
+#include "ui/screens/clan/family_tree/family_tree_ui.h"
+#include "engine/simulated_input.h"
+#include "gameplay/families/family.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/clan/family_tree/family_tree_box.h"
+#include "ui/screens/clan/family_tree/family_tree_find_box.h"
+#include "ui/screens/clan/family_tree/family_tree_rope_box.h"
+#include "ui/screens/clan/family_tree/family_tree_scroll_rect.h"
+#include "ui/screens/clan/family_tree/family_tree_toast_ui.h"
+#include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/family_tree_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+using engine::SimulatedInput;
+using engine::TouchPhase;
+using Rope = FamilyTreeRopeBox;
+using Trace = FamilyTreeFindBox;
+
+// A root of forty with three children; the middle one has two of their own.
+class FamilyTreeTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan_ = &MakePlayerClan();
+    root_ = &Named(LeaderOf(*clan_), "承宗");
+    eldest_ = &Named(AddClanMember(*clan_, {.age = 20, .parent = root_}), "长卿");
+    middle_ = &Named(AddClanMember(*clan_, {.age = 18, .parent = root_}), "仲卿");
+    youngest_ = &Named(AddClanMember(*clan_, {.age = 16, .isMale = false, .parent = root_}), "季兰");
+    grandson_ = &Named(AddClanMember(*clan_, {.age = 2, .parent = middle_}), "孟孙");
+    granddaughter_ = &Named(AddClanMember(*clan_, {.age = 1, .isMale = false, .parent = middle_}), "仲孙");
+    GenealogyManager::Instance().Register(book(), root_->id(), "李");
+  }
+
+  static RoleBasic& Named(RoleBasic& role, const char* name) {
+    role.MainInfo().mutable_identity()->set_name(name);
+    return role;
+  }
+  int book() const { return clan_->officialGenealogyId(); }
+  FamilyTreeUI& OpenTree(RoleId showRoleId, bool restrict = false) {
+    return Open<FamilyTreeUI>({.genealogyId = book(), .showRoleId = showRoleId, .restrictInteraction = restrict});
+  }
+  FamilyTreeUI& tree() const { return *UIManager::Instance().GetUI<FamilyTreeUI>(); }
+  FamilyTreeUI_RoleShowController& layout() const { return *tree().roleShowController(); }
+  FamilyTreeBox& Cell(const RoleBasic& role) const {
+    FamilyTreeBox* cell = layout().FindTreeBox(role.id());
+    if (cell == nullptr) throw std::runtime_error(role.fullName() + " is not drawn");
+    return *cell;
+  }
+  bool IsDrawn(const RoleBasic& role) const { return layout().FindTreeBox(role.id()) != nullptr; }
+  RoleId SheetRoleId() const {
+    auto* sheet = UIManager::Instance().GetUI<RoleUI>();
+    return sheet != nullptr && IsShown<RoleUI>() ? sheet->uiParam()->roleId : 0;
+  }
+  Vec2 TreeCentre() const { return tree().treeScrollRect()->screenRect().center(); }
+
+  Family* clan_ = nullptr;
+  RoleBasic* root_ = nullptr;
+  RoleBasic* eldest_ = nullptr;
+  RoleBasic* middle_ = nullptr;
+  RoleBasic* youngest_ = nullptr;
+  RoleBasic* grandson_ = nullptr;
+  RoleBasic* granddaughter_ = nullptr;
+};
+
+TEST_F(FamilyTreeTest, OpensOnAPersonWithTheLineAboveThemOpenAndTraced) {
+  root_->SetDeath();
+  OpenTree(grandson_->id());
+
+  EXPECT_TRUE(Sees("李氏族谱"));
+  EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp总成员").GetString("text"), "6");
+  EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp在世成员").GetString("text"), "5");
+  const auto& grid = layout();
+  EXPECT_EQ(grid.directAncestorRoleId(), root_->id());
+  EXPECT_TRUE(grid.IsUnfolded(root_->id()) && grid.IsUnfolded(middle_->id()));
+  EXPECT_FALSE(grid.IsUnfolded(grandson_->id()));
+
+  // Children side by side under their parent, each subtree as wide as its open branches.
+  const std::vector<std::pair<int, RoleId>> row1{{0, eldest_->id()}, {1, middle_->id()}, {2, 0}, {3, youngest_->id()}};
+  for (const auto& [column, roleId] : row1) EXPECT_EQ(grid.RoleAt(1, column), roleId) << column;
+  EXPECT_EQ(grid.RoleAt(2, 1), grandson_->id());
+  EXPECT_EQ(grid.RoleAt(2, 2), granddaughter_->id());
+  EXPECT_EQ((std::vector{grid.RopeAt(0, 0), grid.RopeAt(0, 1), grid.RopeAt(0, 2), grid.RopeAt(0, 3)}),
+            (std::vector<int>{Rope::VL_HM, Rope::L_HL_VM, Rope::HL, Rope::S_HL_VM}));
+  EXPECT_EQ((std::vector{grid.RopeAt(1, 0), grid.RopeAt(1, 1), grid.RopeAt(1, 2)}),
+            (std::vector<int>{0, Rope::VL_HM, Rope::S_HL_VM}));
+  EXPECT_EQ((std::vector{grid.FindAt(0, 0), grid.FindAt(0, 1), grid.FindAt(1, 1), grid.FindAt(1, 2)}),
+            (std::vector<int>{Trace::VL_HM, Trace::HL_VM, Trace::VL, 0}));
+
+  // The person the tree was opened for is in view.
+  EXPECT_TRUE(tree().treeScrollRect()->screenRect().Contains(Cell(*grandson_).rtf头像框.screenRect().center()));
+}
+
+TEST_F(FamilyTreeTest, FoldingAnAncestorEndsTheTraceThereAndOpeningItAgainRestoresIt) {
+  OpenTree(grandson_->id());
+  Tap(Cell(*root_).btnp收缩);
+  EXPECT_FALSE(IsDrawn(*middle_));
+  EXPECT_EQ(layout().maxVerticalIndex(), 0);
+  EXPECT_EQ(layout().FindAt(0, 0), 0);
+  EXPECT_FALSE(Cell(*root_).btnp收缩.activeSelf());
+
+  Tap(Cell(*root_).btnp展开);
+  // The branch below was open, and still is.
+  EXPECT_TRUE(IsDrawn(*grandson_));
+  EXPECT_EQ(layout().FindAt(1, 1), Trace::VL);
+
+  Tap(Cell(*middle_).btnp收缩);
+  EXPECT_FALSE(IsDrawn(*grandson_));
+  EXPECT_EQ(layout().RoleAt(1, 2), youngest_->id());
+  EXPECT_EQ(layout().RopeAt(0, 2), Rope::S_HL_VM);
+  // Childless people have neither button.
+  EXPECT_FALSE(Cell(*eldest_).btnp展开.activeSelf() || Cell(*eldest_).btnp收缩.activeSelf());
+}
+
+TEST_F(FamilyTreeTest, ChoosingAPersonMovesTheTraceAndTheCardLeadsToTheirSheet) {
+  OpenTree(grandson_->id(), true);
+  Tap(Cell(*youngest_).btnp头像框);
+
+  ASSERT_TRUE(IsShown<FamilyTreeToastUI>());
+  EXPECT_EQ(layout().showRoleId(), youngest_->id());
+  EXPECT_EQ((std::vector{layout().FindAt(0, 0), layout().FindAt(0, 1), layout().FindAt(0, 3), layout().FindAt(1, 1)}),
+            (std::vector<int>{Trace::VL_HM, Trace::HL, Trace::HL_VM, 0}));
+  // Choosing does not lay the tree out again.
+  EXPECT_TRUE(IsDrawn(*grandson_));
+
+  Tap(UIDefines::FamilyTreeToastUI, "btnp查看角色");
+  EXPECT_FALSE(IsShown<FamilyTreeToastUI>());
+  EXPECT_FALSE(IsShown<FamilyTreeUI>());
+  EXPECT_EQ(SheetRoleId(), youngest_->id());
+  EXPECT_TRUE(UIManager::Instance().GetUI<RoleUI>()->uiParam()->restrictInteraction);
+}
+
+TEST_F(FamilyTreeTest, ClosingReturnsToThePersonTheTreeWasOpenedFor) {
+  OpenTree(grandson_->id());
+  Tap(Cell(*root_).btnp头像框);
+  EXPECT_EQ(layout().FindAt(0, 0), 0);  // The root itself traces nothing.
+  Tap(UIDefines::FamilyTreeToastUI, "btnp关闭");
+  EXPECT_FALSE(IsShown<FamilyTreeToastUI>());
+
+  Tap(UIDefines::FamilyTreeUI, "btnpClose");
+  EXPECT_FALSE(IsShown<FamilyTreeUI>());
+  EXPECT_EQ(SheetRoleId(), grandson_->id());
+}
+
+TEST_F(FamilyTreeTest, TheSheetsButtonOpensTheTreeOfItsPerson) {
+  Open<RoleUI>({.roleId = granddaughter_->id()});
+  Tap(UIDefines::RoleUI, "btnp族谱");
+  ASSERT_TRUE(IsShown<FamilyTreeUI>());
+  EXPECT_FALSE(IsShown<RoleUI>());
+  EXPECT_EQ(layout().showRoleId(), granddaughter_->id());
+}
+
+TEST_F(FamilyTreeTest, TheWheelZoomsAboutThePointerWithinTheSlidersRangeAndTheZoomIsKept) {
+  OpenTree(grandson_->id());
+  auto& slider = tree().uiView().slider可视范围;
+  const Vec2 face = Cell(*eldest_).rtf头像框.screenRect().center();
+  Wheel(face, -2);
+  EXPECT_NEAR(tree().scale(), 1.2f, 1e-4f);
+  EXPECT_NEAR(slider.value(), 1.2f, 1e-4f);
+  EXPECT_NEAR(tree().treeScrollRect()->content().scale().x, 1.2f, 1e-4f);
+  // What lay under the pointer stays there.
+  EXPECT_NEAR((Cell(*eldest_).rtf头像框.screenRect().center() - face).length(), 0, 2);
+
+  Wheel(face, -40);
+  EXPECT_EQ(tree().scale(), slider.maxValue());
+  tree().ApplyScale(-3);
+  EXPECT_EQ(tree().scale(), slider.minValue());
+  EXPECT_EQ(slider.value(), slider.minValue());
+
+  Tap(UIDefines::FamilyTreeUI, "btnpClose");
+  OpenTree(grandson_->id());
+  EXPECT_EQ(tree().scale(), slider.minValue());
+}
+
+TEST_F(FamilyTreeTest, ADragPansTheTreeAndOpensNothing) {
+  OpenTree(grandson_->id());
+  tree().ApplyScale(1.6f);
+  auto& area = *tree().treeScrollRect();
+  area.SetScrollOffset({});
+  const Vec2 start = Cell(*root_).btnp收缩.screenRect().center();
+  Drag(start, start + Vec2{-300, 300});
+  Step(3);
+  EXPECT_GT(area.scrollOffset().x, 200);
+  EXPECT_TRUE(layout().IsUnfolded(root_->id()));
+}
+
+TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
+  OpenTree(grandson_->id());
+  const Vec2 centre = TreeCentre();
+  SimulatedInput::Finger(1, TouchPhase::Began, centre + Vec2{-100, 0});
+  SimulatedInput::Finger(2, TouchPhase::Began, centre + Vec2{100, 0});
+  Step(2);
+  for (int i = 1; i <= 5; ++i) {
+    SimulatedInput::Finger(1, TouchPhase::Moved, centre + Vec2{-100.f - 10 * i, 0});
+    SimulatedInput::Finger(2, TouchPhase::Moved, centre + Vec2{100.f + 10 * i, 0});
+    Step();
+  }
+  EXPECT_NEAR(tree().scale(), 1.5f, 0.01f);
+  EXPECT_NEAR(tree().uiView().slider可视范围.value(), tree().scale(), 1e-4f);
+  EXPECT_TRUE(tree().SuppressTreeNodeClicks());
+  SimulatedInput::Finger(1, TouchPhase::Ended, centre + Vec2{-150, 0});
+  SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{150, 0});
+  Step();
+  EXPECT_TRUE(tree().SuppressTreeNodeClicks());
+  Step();
+  EXPECT_FALSE(tree().SuppressTreeNodeClicks());
+}
+
+TEST_F(FamilyTreeTest, AFingerThatBeganOffTheTreeNeverPinches) {
+  OpenTree(grandson_->id());
+  const Vec2 centre = TreeCentre();
+  const Vec2 slider = tree().uiView().slider可视范围.screenRect().center();
+  SimulatedInput::Finger(1, TouchPhase::Began, slider);
+  SimulatedInput::Finger(2, TouchPhase::Began, centre);
+  Step(2);
+  for (int i = 1; i <= 5; ++i) {
+    SimulatedInput::Finger(2, TouchPhase::Moved, centre + Vec2{0, -40.f * i});
+    Step();
+  }
+  SimulatedInput::Finger(1, TouchPhase::Ended, slider);
+  SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{0, -200});
+  Step(2);
+  EXPECT_EQ(tree().scale(), 1);
+}
+
+TEST_F(FamilyTreeTest, ABookWithoutPeopleOrWithoutNameShowsSo) {
+  GenealogyManager::Instance().Register(book(), root_->id(), "");
+  OpenTree(0);
+  EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp家族名").GetString("text"), "族谱");
+  Tap(UIDefines::FamilyTreeUI, "btnpClose");
+  EXPECT_FALSE(IsShown<RoleUI>());
+
+  Open<FamilyTreeUI>({.genealogyId = 777});
+  EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp总成员").GetString("text"), "0");
+  EXPECT_TRUE(Sees("此谱尚无一人可考"));
+  EXPECT_EQ(layout().directAncestorRoleId(), 0);
+
+  UIManager::Instance().Show<FamilyTreeUI>({});
+  Step(2);
+  EXPECT_FALSE(IsShown<FamilyTreeUI>());
+}
+
+TEST_F(FamilyTreeTest, ALoopInTheChildListsIsDrawnOnce) {
+  grandson_->AddSon(root_->id());
+  root_->MainInfo().mutable_genealogy()->set_father_id(grandson_->id());
+  GenealogyManager::Instance().Register(book(), root_->id(), "李");
+  OpenTree(granddaughter_->id());
+  EXPECT_EQ(layout().maxVerticalIndex(), 2);
+  EXPECT_EQ(tree().uiView().goFamilyTreeBox.usedCount(), 6);
+}
+
+// Thirty generations of eight on one open line: wider than the grid, which cuts them at its edge. Folding and opening
+// again makes no new cells.
+TEST_F(FamilyTreeTest, ALargeBookStaysInsideTheGridAndReusesItsCells) {
+  RoleBasic* parent = eldest_;
+  for (int generation = 0; generation < 30; ++generation) {
+    RoleBasic* next = nullptr;
+    for (int i = 0; i < 8; ++i) {
+      RoleBasic& child = AddClanMember(*clan_, {.age = 1, .parent = parent});
+      if (i == 0) next = &child;
+    }
+    parent = next;
+  }
+  OpenTree(parent->id());
+  EXPECT_EQ(layout().maxVerticalIndex(), 31);
+  EXPECT_EQ(layout().maxHorizontalIndex(), FamilyTreeUI_RoleShowController::kGridColumns - 1);
+  const int drawn = tree().uiView().goFamilyTreeBox.usedCount();
+  // The first child of each holds the next generation, so the later siblings of the upper rows lie beyond.
+  EXPECT_EQ(drawn, 231);
+  EXPECT_TRUE(IsDrawn(*parent));
+  Tap(Cell(*root_).btnp收缩);
+  Tap(Cell(*root_).btnp展开);
+  EXPECT_EQ(tree().uiView().goFamilyTreeBox.usedCount(), drawn);
+}
+
+}  // namespace
+}  // namespace qelmara
