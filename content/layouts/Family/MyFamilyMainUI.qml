@@ -173,7 +173,7 @@ PaperScreen {
         SectionTitle { text: "职司" }
         EmptyState {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 76
+            y: 64
             width: 900
             text: "门第达到寒门后，可设六职司，择族人各掌一艺"
         }
@@ -182,7 +182,7 @@ PaperScreen {
     // The generation names of the official line.
     Item {
         objectName: "go字辈"
-        y: 1000
+        y: 1060
         width: parent.width
         height: parent.height - y
 

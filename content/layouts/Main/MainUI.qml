@@ -147,10 +147,10 @@ UILink {
         ButtonPro {
             objectName: "btnp任务"
             width: parent.width
-            height: 132
+            height: 152
 
             Card { anchors.fill: parent }
-            Picture { x: 14; y: 20; width: 92; height: 92; source: "main_icon_build" }
+            Picture { x: 14; y: 30; width: 92; height: 92; source: "main_icon_build" }
             Column {
                 x: 116
                 y: 16

@@ -130,7 +130,13 @@ TEST_F(BuildingScreenTest, AnUpgradeCostsWhatTheButtonSaysUntilTheTop) {
 TEST_F(BuildingScreenTest, FieldsAndWorkshopsTakeNoSteward) {
   const BuildUnitId paddy = Own(kPaddy);
   Open<ResourceBuildingUI>({paddy});
-  EXPECT_TRUE(Sees("效率 100%"));
+  // The seat says so at once, and offers no picker to be refused from.
+  EXPECT_TRUE(Sees("原料/加工建筑暂不安排管事"));
+  EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("安排管事")));
+  const BuildUnitId mill = Own(kMill);
+  Open<ProcessBuildingUI>({mill});
+  EXPECT_TRUE(Sees("原料/加工建筑暂不安排管事"));
+  EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("安排管事")));
   IndustryStewardBoxHelper::OnLeaderRoleSelected(paddy, Leader().id(), {});
   Wait(0.3f);
   EXPECT_TRUE(Sees("原料/加工建筑暂不安排管事"));

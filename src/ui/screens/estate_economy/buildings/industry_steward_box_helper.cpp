@@ -72,9 +72,15 @@ void IndustryStewardBoxHelper::Bind(IndustryNodeLeaderBox& slot, UnitIdGetter un
 void IndustryStewardBoxHelper::Refresh(IndustryNodeLeaderBox& slot, const BuildStewardHost::IHost* host,
                                        BuildUnitId unitId) {
   if (host == nullptr) return;
+  // A seat that can never be filled says so, instead of offering a picker whose every choice is refused.
+  const bool disabled = BuildProtocol::IsResourceOrProcessStewardDisabled(unitId);
+  slot.go未解锁.SetActive(disabled);
+  slot.go已解锁.SetActive(!disabled);
+  if (disabled) {
+    slot.textp解锁条件.SetText("原料/加工建筑暂不安排管事");
+    return;
+  }
   const bool hasLeader = host->hasLeader();
-  slot.go未解锁.SetActive(false);
-  slot.go已解锁.SetActive(true);
   slot.go有管事.SetActive(hasLeader);
   slot.go无管事.SetActive(!hasLeader);
   slot.textp权柄.SetText(fmt::format("权{}", kStewardAuthority));
