@@ -41,7 +41,7 @@ PaperScreen {
                 anchors.centerIn: parent
                 spacing: 12
 
-                RoundButton { anchors.horizontalCenter: parent.horizontalCenter; width: 140; tone: "green"; sign: "plus"; raycastTarget: false }
+                RoundButton { anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140; tone: "green"; sign: "plus"; raycastTarget: false }
                 TextPro { anchors.horizontalCenter: parent.horizontalCenter; text: "择一族人"; color: Theme.good }
             }
         }
@@ -56,7 +56,7 @@ PaperScreen {
         TextPro { objectName: "textp名字"; fontSize: Theme.fontTitle; bold: true; wrap: false; shrinkToFit: true; width: parent.width }
         Caption { text: "轻点头像可另择他人" }
     }
-    Caption { x: 330; y: 210; width: parent.width - 360; text: "择一杂工，所习之艺随之精进；每耗一点行动力，得铜钱一百。" }
+    Caption { x: 330; y: 210; width: parent.width - 360; text: "择一杂工，所习之艺随之精进；每耗一点行动力，得铜币一百。" }
 
     Grid {
         y: 344

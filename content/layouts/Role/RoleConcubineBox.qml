@@ -29,7 +29,7 @@ ButtonPro {
         anchors.centerIn: parent
         spacing: Theme.gap
 
-        RoundButton { anchors.horizontalCenter: parent.horizontalCenter; width: 120; tone: "green"; sign: "plus"; raycastTarget: false }
+        RoundButton { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120; tone: "green"; sign: "plus"; raycastTarget: false }
         TextPro { anchors.horizontalCenter: parent.horizontalCenter; text: "纳侧室"; color: Theme.good }
     }
     Column {
