@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "config/enums/item_type.h"
 #include "config/tables/tb_betrothal_gift.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_match_marry_describe.h"
 #include "config/tables/tb_matchmaking_template.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
@@ -103,6 +107,26 @@ TEST_F(MarriageRulesTest, TheThirtiethCountedCandidateIsTheGuaranteedOne) {
   ASSERT_EQ(context.matchInfoList().size(), 3U);
   EXPECT_EQ(notices.lastTip(), "惊现上佳良缘，品质卓绝");
   EXPECT_EQ(marriage.matchMarryComponent().currentMatchCount(), 0);
+}
+
+TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchAreDescribedAlikeWhileTheTableHasWordsEnough) {
+  SetRows<cfg::TbMatchMarryDescribe>({{.Id = 1, .IsMale = false, .IsNobility = false, .Desc = "甲"},
+                                      {.Id = 2, .IsMale = false, .IsNobility = false, .Desc = "乙"},
+                                      {.Id = 3, .IsMale = false, .IsNobility = false, .Desc = "丙"},
+                                      {.Id = 4, .IsMale = true, .IsNobility = false, .Desc = "丁"}});
+  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
+  MatchMarryContext& context = marriage.matchMarryContext();
+  for (int batch = 0; batch < 20; ++batch) {
+    context.ResetMatchInfoList(false, false, "", /*isNotCounted=*/true);
+    std::set<std::string> told;
+    for (const auto& match : context.matchInfoList()) told.insert(match->desc);
+    EXPECT_EQ(told, (std::set<std::string>{"甲", "乙", "丙"}));
+  }
+
+  // With fewer words than candidates, a word is said again rather than none.
+  SetRows<cfg::TbMatchMarryDescribe>({{.Id = 1, .IsMale = false, .IsNobility = false, .Desc = "甲"}});
+  context.ResetMatchInfoList(false, false, "", /*isNotCounted=*/true);
+  for (const auto& match : context.matchInfoList()) EXPECT_EQ(match->desc, "甲");
 }
 
 TEST_F(MarriageRulesTest, ABrokenPromiseIsClearedWithoutUndoingAThirdPersonsOwn) {

@@ -30,9 +30,19 @@ std::vector<MarryMatchInfoPtr> MarryMatchComponent::GenerateMatchList(bool isMal
                                                                       const std::string& firstName, bool isNotCounted) {
   isGenerateHighQuality_ = false;
   std::vector<MarryMatchInfoPtr> list;
+  std::vector<std::string> told;
   for (int i = 0; i < PER_BATCH_MAX_QUANTITY; ++i) {
     const int templateId = isNotCounted ? LOW_QUALITY : CountCandidateAndChooseTemplate();
-    if (auto match = GenerateSingleMatch(isMale, isNobility, firstName, templateId)) list.push_back(std::move(match));
+    auto match = GenerateSingleMatch(isMale, isNobility, firstName, templateId);
+    if (match == nullptr) continue;
+    // Two candidates side by side are never described alike.
+    if (Contains(told, match->desc)) {
+      auto retold = std::make_shared<MarryMatchInfo>(*match);
+      retold->desc = SelectRandomDescription(isMale, isNobility, told);
+      match = std::move(retold);
+    }
+    told.push_back(match->desc);
+    list.push_back(std::move(match));
   }
   if (isGenerateHighQuality_) {
     ShowTips("惊现上佳良缘，品质卓绝");
@@ -63,11 +73,16 @@ MarryMatchInfoPtr MarryMatchComponent::GenerateSingleMatch(bool isMale, bool isN
   return match;
 }
 
-std::string MarryMatchComponent::SelectRandomDescription(bool isMale, bool isNobility) {
-  const auto rows = Filter(Table<cfg::TbMatchMarryDescribe>().DataList(), [&](const cfg::MatchMarryDescribe& row) {
+std::string MarryMatchComponent::SelectRandomDescription(bool isMale, bool isNobility,
+                                                         const std::vector<std::string>& taken) {
+  const auto fits = [&](const cfg::MatchMarryDescribe& row) {
     return row.IsMale == isMale && row.IsNobility == isNobility;
+  };
+  const auto untold = Filter(Table<cfg::TbMatchMarryDescribe>().DataList(), [&](const cfg::MatchMarryDescribe& row) {
+    return fits(row) && !Contains(taken, row.Desc);
   });
-  return GameRng::Pick(rows).Desc;
+  if (!untold.empty()) return GameRng::Pick(untold).Desc;
+  return GameRng::Pick(Filter(Table<cfg::TbMatchMarryDescribe>().DataList(), fits)).Desc;
 }
 
 int MarryMatchComponent::GetRemainingCountToGuarantee() const {

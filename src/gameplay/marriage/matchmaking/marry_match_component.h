@@ -23,7 +23,8 @@ class MarryMatchComponent {
   // Template 0 is drawn by weight. Null when there is no such template.
   MarryMatchInfoPtr GenerateSingleMatch(bool isMale, bool isNobility, const std::string& firstName,
                                         int specifiedTemplateId);
-  static std::string SelectRandomDescription(bool isMale, bool isNobility);
+  // One of the descriptions not `taken`, while any is left.
+  static std::string SelectRandomDescription(bool isMale, bool isNobility, const std::vector<std::string>& taken = {});
 
   int currentMatchCount() const { return matchMarryInfo_.match_times(); }
   // In lists, the guaranteed one included.
