@@ -1,9 +1,12 @@
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_family_news.h"
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
@@ -48,6 +51,20 @@ SHOT(JoyfulCrownGiftUIResult) {
 SHOT(JoyfulCrownGiftUIEmpty) {
   StartNewWorld();
   ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulFortunePickUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  RoleManager::Instance().GetRole(made.infants[0])->AddPickLock(2);
+  ui.Open<JoyfulFortunePickUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulFortunePickUIResult) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  for (const int lock : {1, 5}) RoleManager::Instance().GetRole(made.infants[2])->AddPickLock(lock);
+  ui.Open<JoyfulFortunePickUI>({.selectedIndex = 2});
+  ui.Tap(UIDefines::JoyfulFortunePickUI, "btnp开始抓周");
+  ui.Tap(UIDefines::JoyfulFortunePickUI, "btnp跳过");
 }
 
 }  // namespace qelmara

@@ -95,6 +95,17 @@ def mystery():
                circle(120, 120, 80, stroke=GOLD, width=2), text(120, 164, 130, "?", VERMILION, font_weight="bold"))
 
 
+def lock_shackle():
+    """The bronze bar of a lock, drawn apart from its body so that it can turn."""
+    return svg(96, 96, path("M24 90V40Q24 10 48 10Q72 10 72 40V58", stroke=INK, width=16),
+               path("M24 90V40Q24 10 48 10Q72 10 72 40V58", stroke="#B08A3E", width=9))
+
+
+def lock_body():
+    return svg(96, 80, shaded("M8 10H88V72H8Z", GOLD), shaded(oval(48, 34, 9, 9), WOOD_DARK, 2),
+               path("M48 40V58", stroke=WOOD_DARK, width=6), path("M16 18H80", stroke=GOLD_LIGHT, width=3))
+
+
 def pictures():
     for name, draw in (("conception", pomegranate), ("birth", rattle_drum), ("fortune_pick", first_birthday),
                        ("crown", cap), ("death", incense)):
@@ -105,3 +116,5 @@ def pictures():
     yield "UI/JoyfulNews/news_tomb_wood", tombstone(False)
     yield "UI/JoyfulNews/news_graveyard", graveyard()
     yield "UI/JoyfulNews/news_mystery", mystery()
+    yield "UI/JoyfulNews/news_lock_shackle", lock_shackle()
+    yield "UI/JoyfulNews/news_lock_body", lock_body()

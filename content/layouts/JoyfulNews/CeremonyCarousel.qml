@@ -7,16 +7,18 @@ Item {
     id: carousel
 
     property alias backdrop: backdrop
+    // The height of the portrait's frame.
+    property real stage: 470
 
     width: parent ? parent.width : 1008
-    height: 600
+    height: stage + 130
 
     Card {
         id: backdrop
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 560
-        height: 470
+        width: carousel.stage * 1.2
+        height: carousel.stage
         inset: true
     }
     Item {
@@ -38,7 +40,7 @@ Item {
                     objectName: "goRoleSlotCurrent"
                     anchors.fill: parent
 
-                    Portrait { objectName: "avatarRoleMask"; anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 374 }
+                    Portrait { objectName: "avatarRoleMask"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.065; width: parent.height * 0.8 }
                 }
             }
             Item {
@@ -51,7 +53,7 @@ Item {
                     objectName: "goRoleSlotNext"
                     anchors.fill: parent
 
-                    Portrait { objectName: "avatarRoleMaskNext"; anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 374 }
+                    Portrait { objectName: "avatarRoleMaskNext"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.065; width: parent.height * 0.8 }
                 }
             }
         }

@@ -1,0 +1,126 @@
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_family_news.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+using State = JoyfulFortunePickUI::FortunePickState;
+using Ani = JoyfulFortunePickUIAni;
+
+class FortunePickTest : public ScreenTest {
+ protected:
+  FortunePickTest() { made = AddFamilyNews(StartNewWorld(), 2); }
+
+  JoyfulFortunePickUI& screen() { return *UIManager::Instance().GetUI<JoyfulFortunePickUI>(); }
+  RoleBasic& Infant(int nth) { return *RoleManager::Instance().GetRole(made.infants[nth]); }
+  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulFortunePickUI, key, nth); }
+  bool Visible(std::string_view key) {
+    try {
+      Find(UIDefines::JoyfulFortunePickUI, key);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  void TapLock(std::string_view lockKey) { Tap(*Find(UIDefines::JoyfulFortunePickUI, lockKey).Find("btnpClick")); }
+  int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
+
+  struct Launched {
+    explicit Launched(TapDriver& driver) { driver.Launch(); }
+  } launched{*this};
+  NotifyRecorder notify;
+  FamilyNews made;
+};
+
+TEST_F(FortunePickTest, TheHighlightRunsThreeRoundsAndEndsOnTheTarget) {
+  for (const auto& [count, target, steps] : {std::tuple{9, 4, 32}, {9, 0, 37}, {1, 0, 5}}) {
+    const std::vector<int> sequence = Ani::BuildAnimationSequence(count, target);
+    EXPECT_EQ(std::ssize(sequence), steps);
+    EXPECT_EQ(sequence.back(), target);
+    EXPECT_EQ(sequence.front(), 0);
+  }
+  EXPECT_FLOAT_EQ(Ani::GetStepDelay(0, 32), 0.35f);
+  EXPECT_FLOAT_EQ(Ani::GetStepDelay(31, 32), 0.35f);
+  EXPECT_LT(Ani::GetStepDelay(16, 32), 0.06f);
+  EXPECT_FLOAT_EQ(Ani::GetStepDelay(0, 1), 0.35f);
+}
+
+TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextInfantFollows) {
+  ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 4 - yuanbao());
+  Open<JoyfulNewsMainUI>();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp抓周");
+  ASSERT_TRUE(IsShown<JoyfulFortunePickUI>());
+  EXPECT_EQ(screen().mainRoleId(), made.infants[0]);
+  EXPECT_EQ(screen().candidates().size(), 9u);
+
+  TapLock("goFortunePickLockBox横2");
+  ASSERT_TRUE(notify.notify.has_value());
+  EXPECT_EQ(notify.notify->content, "你是否消耗" + GlobalDefines::抓周格子锁定.GetText() + "，锁定这1行？");
+  notify.Press("确定");
+  EXPECT_EQ(screen().candidates(), (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(yuanbao(), 2);
+  EXPECT_FALSE(Visible("goFortunePickLockBox横1"));
+  TapLock("goFortunePickLockBox横2");
+  EXPECT_EQ(notify.lastTip(), "该行已被锁定");
+
+  TapLock("goFortunePickLockBox纵3");
+  notify.Press("确定");
+  EXPECT_EQ(screen().candidates(), (std::vector<int>{6}));
+  EXPECT_EQ(yuanbao(), 0);
+
+  TapButton("btnp开始抓周");
+  EXPECT_EQ(Infant(0).fortunePickId(), 6);
+  EXPECT_EQ(screen().state(), State::Ani);
+  EXPECT_TRUE(Visible("btnp跳过"));
+  EXPECT_FALSE(Visible("goFortunePickLockBox纵3"));
+  TapButton("btnp后一个角色");  // Refused while the highlight runs.
+  EXPECT_EQ(screen().mainRoleId(), made.infants[0]);
+  WaitUntil([this] { return screen().state() == State::Result; });
+  EXPECT_TRUE(Sees("蹒跚着爬向"));
+  EXPECT_TRUE(Sees("算盘"));
+
+  WaitUntil([this] { return screen().mainRoleId() == made.infants[1]; });
+  EXPECT_EQ(screen().state(), State::None);
+  EXPECT_EQ(screen().candidates().size(), 9u);
+  EXPECT_TRUE(Visible("goFortunePickLockBox横1"));
+}
+
+TEST_F(FortunePickTest, AShortPurseOpensNoDialogAndLocksNothing) {
+  ItemManager::Instance().TryRemoveItem(GlobalDefines::item_元宝_ID, yuanbao());
+  Open<JoyfulFortunePickUI>({.selectedIndex = 0});
+  TapLock("goFortunePickLockBox纵1");
+  EXPECT_FALSE(notify.notify.has_value() && notify.notify->title == "锁定");
+  EXPECT_EQ(screen().candidates().size(), 9u);
+}
+
+TEST_F(FortunePickTest, ClosingDuringTheHighlightKeepsThePickAndAPickMadeElsewhereShowsAtOnce) {
+  Open<JoyfulFortunePickUI>({.selectedIndex = 0});
+  TapButton("btnp开始抓周");
+  const int pick = Infant(0).fortunePickId();
+  ASSERT_NE(pick, 0);
+  TapButton("btnpClose");
+  Open<JoyfulFortunePickUI>({.selectedIndex = 0});
+  EXPECT_EQ(screen().state(), State::Result);
+  EXPECT_FALSE(Visible("btnp开始抓周"));
+  EXPECT_TRUE(Sees("蹒跚着爬向"));
+
+  Open<JoyfulFortunePickUI>({.selectedIndex = 1});
+  ASSERT_EQ(screen().state(), State::None);
+  const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  RoleProtocol::RandomFortunePick(made.infants[1], all);
+  EXPECT_EQ(screen().state(), State::Result);
+  EXPECT_TRUE(Visible("textp抓周结果"));
+}
+
+}  // namespace
+}  // namespace qelmara
