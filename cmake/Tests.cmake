@@ -52,6 +52,9 @@ if(TARGET qelmara-sim)
   # Every year is saved, loaded and saved again, and must come out the same.
   add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 40 --reload-every 1)
   set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
+  # Damaged copies of a real slot are each refused with a tip, or load and play a year, or stop with a logged error.
+  add_test(NAME LongPlay.SlotMutations COMMAND qelmara-sim --mutate 300 --seed 2 --years 6 --jobs 2)
+  set_tests_properties(LongPlay.SlotMutations PROPERTIES LABELS sim TIMEOUT 600)
   # A slot left by one run goes on in the next.
   set(resume_dir ${CMAKE_BINARY_DIR}/long_play_resume)
   add_test(NAME LongPlay.Resume COMMAND sh -c

@@ -35,6 +35,7 @@
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
+#include "sim/mutation_run.h"
 #include "sim/scripted_player.h"
 #include "sim/sim_presenter.h"
 #include "sim/world_checks.h"
@@ -271,6 +272,7 @@ class Simulation {
 
 int main(int argc, char** argv) {
   using namespace qelmara;
+  if (IsMutationRun(argc, argv)) return RunMutations(argc, argv);
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     fmt::print(stderr, "{}", kUsage);

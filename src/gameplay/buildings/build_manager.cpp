@@ -1,5 +1,8 @@
 #include "gameplay/buildings/build_manager.h"
 
+#include <fmt/format.h>
+
+#include "base/errors.h"
 #include "base/ranges.h"
 #include "core/global_defines.h"
 #include "gameplay/buildings/build_custom.h"
@@ -34,6 +37,12 @@ bool BelongsToPlayer(const BuildBasic* build) {
 
 void BuildManager::Load(msg::GameMainData& data) {
   const msg::BuildModule& module = data.build_module();
+  for (const msg::BuildInfo& record : module.build_list()) {
+    // The next building takes the id after the counter, which must not be one that stands already.
+    if (record.unit_id() > module.next_id()) {
+      throw InvalidDataError(fmt::format("存档中的建筑编号 {} 超出计数 {}", record.unit_id(), module.next_id()));
+    }
+  }
   registry_.ForceUpdate(ToVector(module.build_list()));
   nextId_ = module.next_id();
   prefixNames_.ForceUpdate(module.node_prefix_name_info());

@@ -52,7 +52,12 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   RoleList CollectAllAliveRoles() const { return registry_.living(); }
   int CountAliveRoles() const { return static_cast<int>(registry_.living().size()); }
 
-  int GetNextId() { return ++nextId_; }
+  // Skips the ids that are taken, which only a counter damaged in a slot can reach.
+  int GetNextId() {
+    do ++nextId_;
+    while (GetRole(nextId_) != nullptr);
+    return nextId_;
+  }
   // Never null: an id that is taken gives the person who has it. Follow with SetFamily to enter a family's list.
   RoleBasic* AddRole(msg::RoleInfo info);
   // Drops the entry only; RoleProtocol::RemoveRole also cuts the ties.

@@ -39,6 +39,8 @@ void RoleManager::Load(msg::GameMainData& data) {
   const std::vector<msg::RoleInfo*> released = ReleaseAll(*module.mutable_role_list());
   std::vector<std::unique_ptr<msg::RoleInfo>> records(released.begin(), released.end());
   for (std::unique_ptr<msg::RoleInfo>& record : records) {
+    // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
+    if (record->id() == 0) throw InvalidDataError("存档中有角色缺少id");
     if (GetRole(record->id()) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", record->id()));
     registry_.Add(std::make_unique<RoleBasic>(std::move(record)));
   }

@@ -67,7 +67,7 @@ TEST_F(BuildRegistryTest, StoredCopiesComeOutHighestFirst) {
   EXPECT_EQ(buildings.TryConsumeHighestStoredBuild(kPaddy), std::nullopt);
 }
 
-TEST_F(BuildRegistryTest, ALoadReplacesEverythingAndRefusesARepeatedId) {
+TEST_F(BuildRegistryTest, ALoadReplacesEverythingAndRefusesARepeatedIdOrOneBeyondTheCounter) {
   OwnFarm().SetPrefixName("永丰");
   BuildProtocol::AddIndustryNodePrefixName("永丰");
   Own(kPaddy, {.level = 4});
@@ -88,8 +88,11 @@ TEST_F(BuildRegistryTest, ALoadReplacesEverythingAndRefusesARepeatedId) {
   EXPECT_EQ(buildings.UncollectedSaleCopperCount(), 70);
   EXPECT_EQ(buildings.GetNextID(), 3);
 
+  msg::GameMainData beyond = saved;
   saved.mutable_build_module()->add_build_list()->set_unit_id(1);
   EXPECT_THROW(buildings.Load(saved), InvalidDataError);
+  beyond.mutable_build_module()->add_build_list()->set_unit_id(3);
+  EXPECT_THROW(buildings.Load(beyond), InvalidDataError);
 }
 
 TEST_F(BuildRegistryTest, TheQueryFiltersByOwnerTypeAndState) {

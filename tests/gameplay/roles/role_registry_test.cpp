@@ -180,10 +180,20 @@ TEST(RoleSaveTest, ASlotSaveLendsTheRecordsThatNoLaterStepCanChange) {
   EXPECT_EQ(idle.fullName(), "李安");
 }
 
-TEST(RoleSaveTest, TwoRecordsWithOneIdFailTheLoad) {
+TEST(RoleSaveTest, TwoRecordsWithOneIdOrOneWithNoneFailTheLoad) {
+  for (const std::vector<RoleId>& ids : {std::vector<RoleId>{1, 1, 2}, std::vector<RoleId>{1, 0, 2}}) {
+    msg::GameMainData data;
+    for (const RoleId id : ids) data.mutable_role_module()->add_role_list()->set_id(id);
+    EXPECT_THROW(Roles().Load(data), InvalidDataError);
+  }
+}
+
+TEST(RoleSaveTest, ACounterBelowThePeoplesIdsNeverHandsOutTheirs) {
   msg::GameMainData data;
-  for (const RoleId id : {1, 1, 2}) data.mutable_role_module()->add_role_list()->set_id(id);
-  EXPECT_THROW(Roles().Load(data), InvalidDataError);
+  for (const RoleId id : {1, 2, 4}) data.mutable_role_module()->add_role_list()->set_id(id);
+  Roles().Load(data);
+  EXPECT_EQ(Roles().GetNextId(), 3);
+  EXPECT_EQ(Roles().GetNextId(), 5);
 }
 
 TEST(AgeBandTest, NamedSetsGoByMajorityAndOthersByTheirBands) {
