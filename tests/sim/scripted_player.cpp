@@ -8,8 +8,8 @@
 #include "base/frame_clock.h"
 #include "base/signal.h"
 #include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
-#include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
 #include "config/tables/tb_tb_industry_order.h"
@@ -50,6 +50,8 @@ constexpr std::int64_t kReserve = 1500;
 // A leader without a son takes a concubine from this age, and only one young enough to bear children soon.
 constexpr int kConcubineFromAge = 22;
 constexpr int kYoungestMotherAge = 26;
+// What the raw buildings of one node yield is about what its workshop can work.
+constexpr int kRawBuildingsPerNode = 2;
 
 std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
@@ -160,34 +162,23 @@ std::vector<int> GoodsWanted() {
   return wanted;
 }
 
-bool Owns(const std::vector<BuildResource*>& builds, int buildId) {
-  return std::ranges::any_of(builds, [&](const BuildResource* build) { return build->buildId() == buildId; });
-}
-
 bool Owns(const std::vector<BuildProcess*>& builds, int buildId) {
   return std::ranges::any_of(builds, [&](const BuildProcess* build) { return build->buildId() == buildId; });
 }
 
-// The buildings to place for one good, those that feed the others first.
-std::vector<const cfg::BuildMain*> BuildingsYielding(const Family& family, int itemId) {
-  std::vector<const cfg::BuildMain*> rows;
-  const auto addRaw = [&](int gainItemId, bool evenIfOwned) {
-    for (const cfg::BuildingResourceMain& resource : Table<cfg::TbBuildingResourceMain>().DataList()) {
-      if (resource.GainItems != gainItemId) continue;
-      if (!evenIfOwned && Owns(family.GetResourceBuildList(), resource.Id)) return;
-      if (const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(resource.Id)) rows.push_back(row);
-      return;
+// The node that grows a specialty, when the family has none. Other goods cannot be kept for an order: the year's
+// produce is sold.
+const cfg::BuildMain* NodeGrowing(const Family& family, int itemId) {
+  for (const int nodeId : family.unlockBuildIndustryNodeIdList()) {
+    const cfg::BuildingIndustryNodeMain* node = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(nodeId);
+    if (node == nullptr || node->SpecialtyItemId != itemId) continue;
+    const auto owned = family.GetIndustryNodeBuildList();
+    if (std::ranges::any_of(owned, [&](const BuildIndustryNode* built) { return built->buildId() == nodeId; })) {
+      return nullptr;
     }
-  };
-  // Another raw building of a good that an order wants raw speeds it up.
-  addRaw(itemId, true);
-  for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
-    if (process.GainItems != itemId || Owns(family.GetProcessBuildList(), process.Id)) continue;
-    addRaw(process.ConsumeItems, false);
-    if (const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id)) rows.push_back(row);
-    break;
+    return ConfigUtils::GetBuildMainCfg(nodeId);
   }
-  return rows;
+  return nullptr;
 }
 
 bool TryPlace(Family& family, const cfg::BuildMain& row) {
@@ -204,18 +195,38 @@ bool TryPlace(Family& family, const cfg::BuildMain& row) {
 
 void ScriptedPlayer::Build() {
   Family* family = MyFamily();
-  // What an order waits for comes first: the raw building that yields it, or the workshop that makes it with the raw
-  // building that feeds the workshop. Else a new node, else the cheapest raw building.
-  const std::vector<int> wanted = GoodsWanted();
+  // The node for a specialty that an order waits for comes first; then a workshop for a raw good, which sells dearer
+  // processed; then the raw buildings of the nodes, which feed the household and the market; then a new node.
   bool placed = false;
-  for (const int itemId : wanted) {
-    for (const cfg::BuildMain* row : BuildingsYielding(*family, itemId)) placed = TryPlace(*family, *row) || placed;
+  for (const int itemId : GoodsWanted()) {
+    if (const cfg::BuildMain* row = NodeGrowing(*family, itemId)) placed = TryPlace(*family, *row) || placed;
   }
   if (placed) return;
+  for (const BuildResource* resource : family->GetResourceBuildList()) {
+    for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
+      if (process.ConsumeItems != resource->gainItemId() || Owns(family->GetProcessBuildList(), process.Id)) continue;
+      const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id);
+      if (row != nullptr && TryPlace(*family, *row)) return;
+    }
+  }
+  const auto nodes = family->GetIndustryNodeBuildList();
+  for (const BuildIndustryNode* node : nodes) {
+    const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(node->buildId());
+    if (row == nullptr) continue;
+    const auto resources = family->GetResourceBuildList();
+    const auto fed = std::ranges::count_if(
+        resources, [&](const BuildResource* resource) { return resource->buildId() == row->ResourceBuildId; });
+    const cfg::BuildMain* raw = ConfigUtils::GetBuildMainCfg(row->ResourceBuildId);
+    if (fed < kRawBuildingsPerNode && raw != nullptr && TryPlace(*family, *raw)) return;
+  }
   const cfg::BuildMain* cheapest = nullptr;
   for (const int nodeId : family->unlockBuildIndustryNodeIdList()) {
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(nodeId);
-    if (row != nullptr && (cheapest == nullptr || row->BuildCost.Count < cheapest->BuildCost.Count)) cheapest = row;
+    const bool owned =
+        std::ranges::any_of(nodes, [&](const BuildIndustryNode* node) { return node->buildId() == nodeId; });
+    if (row != nullptr && !owned && (cheapest == nullptr || row->BuildCost.Count < cheapest->BuildCost.Count)) {
+      cheapest = row;
+    }
   }
   if (cheapest != nullptr) TryPlace(*family, *cheapest);
 }
@@ -223,8 +234,8 @@ void ScriptedPlayer::Build() {
 void ScriptedPlayer::BuyLand() {
   Family* family = MyFamily();
   if (Copper() < 2 * kReserve) return;
-  // Land is bought to build on: only when every owned cell is taken.
-  if (family->TryFindSuitBuildPos()) return;
+  // Land is bought to build on: only when no owned cell can take a building, be it taken or too rough.
+  if (MapManager::Instance().MyFamilyHasPlotForIndustryNode()) return;
   for (const Cell cell : family->GetNeighbors()) {
     if (FamilyManager::Instance().IsPosHasOwner(cell)) continue;
     if (MapProtocol::BuyPos(family->familyId(), cell)) return;

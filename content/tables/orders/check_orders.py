@@ -1,12 +1,15 @@
 """What the industry orders expect."""
 
-RICE = 10001
-PADDY_SURPLUS = 3  # what a level-1 paddy field spares each year once the household has eaten
-EARLY = 3
+BASIC = "基础产业"
+# Building a farmstead, staffing it and growing its first specialty.
+FIRST_DEADLINE = 6
 
 
 def check(content):
     orders = content.rows("TbTbIndustryOrder")
+    basic_specialties = {
+        node.SpecialtyItemId for node in content.rows("TbBuildingIndustryNodeMain") if node.NodeType == BASIC
+    }
     for issuer in ("朝廷", "世家"):
         if not any(row.IssuerType == issuer and row.MinTurn <= 1 for row in orders):
             content.fail_table("TbTbIndustryOrder", f"some order of the {issuer} can be placed in the first year")
@@ -23,7 +26,10 @@ def check(content):
             treasure = content.get("TbItem", item)
             if treasure and treasure.MaxLimit == 1 and count > 1:
                 content.fail(row, "Requirements", "a treasure does not stack; ask for one")
-        # A lapsed court order wounds a member, so the first ones must be within a new estate's reach.
-        if row.IssuerType == "朝廷" and row.MinTurn <= EARLY:
-            if set(row.Requirements) != {RICE} or row.Requirements[RICE] > PADDY_SURPLUS * row.DeadlineTurns:
-                content.fail(row, "Requirements", "an early court order asks only for rice that one paddy field spares")
+        # A lapsed court order wounds a member, and produce is sold at the year's end, so the court asks only for what
+        # the player's own basic nodes make and keep, and gives a new estate time to make its first.
+        if row.IssuerType == "朝廷":
+            if not set(row.Requirements) <= basic_specialties:
+                content.fail(row, "Requirements", "a court order asks only for the specialties of the basic industries")
+            if row.MinTurn <= 1 and row.DeadlineTurns < FIRST_DEADLINE:
+                content.fail(row, "DeadlineTurns", "a first-year court order leaves time to build and staff a node")

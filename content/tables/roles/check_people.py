@@ -18,6 +18,9 @@ LINGERING_OUTCOMES = ("无事", "升温")
 ADULT_AGE = 16
 # Enough of each side that two children of one house seldom share a nature.
 TEMPERAMENTS_PER_SIDE = 12
+# What is inherited spreads through every line in a few generations, and its fertility with it: a larger bonus makes
+# the world's births run away within a century or two.
+MAX_HEREDITARY_FERTILITY = 0.15
 
 
 def check(content):
@@ -52,6 +55,8 @@ def check_named_traits(content):
     for trait in content.rows("TbTrait"):
         if trait["HealthDelta"] < 0 and trait["Id"] not in DEADLY_TRAITS:
             content.fail(trait, "HealthDelta", "a loss of health kills at least 1 in 100 a year")
+        if trait["TraitType"] == "遗传特质" and trait["FertilityRate"] > MAX_HEREDITARY_FERTILITY:
+            content.fail(trait, "FertilityRate", "an inherited gift adds at most 15% fertility")
 
 
 def check_schooling(content):
@@ -105,6 +110,8 @@ def check_bloodlines(content):
             content.fail(row, "TexPath", "a bloodline needs its icon and its picture")
         if row["AvatarIndex"] > ORNAMENTS_BY_LAYER.get(row["AvatarType"], 0):
             content.fail(row, "AvatarIndex", "the portraits have no such ornament")
+        if row["FertilityRate"] > MAX_HEREDITARY_FERTILITY:
+            content.fail(row, "FertilityRate", "a bloodline is inherited, so it adds at most 15% fertility")
     if not matching(content, "TbRoleBloodline", IsObtainedRandomly=True):
         content.fail_table("TbRoleBloodline", "a completed blessing has no bloodline to grant")
 
