@@ -1,4 +1,4 @@
-"""Draws the marriage clips beside this file and encodes them to WebM. Run it by hand.
+"""Draws the clips of the marriage and the birth rite beside this file and encodes them to WebM. Run it by hand.
 
 It needs rsvg-convert (librsvg2-bin) and gst-launch-1.0 (gstreamer1.0-tools) with the vp8enc, pngdec and
 webmmux of gstreamer1.0-plugins-good. Each frame holds the picture on its left and its alpha, as grey, on
@@ -8,6 +8,7 @@ its right, as the video widget expects.
 import math
 import pathlib
 import subprocess
+import sys
 import tempfile
 
 HERE = pathlib.Path(__file__).parent
@@ -90,6 +91,30 @@ def divination(t, size=300):
     return frame(size, size, tube + stick)
 
 
+def birth_rite(t, size=360):
+    """A scallion taps the swaddled baby three times, each tap a wish for wits."""
+    beat = (t * 1.25) % 1.0
+    hit = max(0.0, 1 - abs(beat - 0.5) * 5)
+    angle = -38 + hit * 30
+    baby = (f'<g transform="translate({size / 2 - 20} {size * 0.66})" stroke="{INK}" stroke-width="3">'
+            f'<ellipse rx="96" ry="52" fill="{RED}"/><path d="M-70 -30 Q0 10 70 -30" fill="none" stroke="{GOLD}" stroke-width="4"/>'
+            f'<circle cx="-62" cy="-26" r="38" fill="#F6DCC6"/>'
+            f'<path d="M-76 -30 q6 4 12 0 M-56 -30 q6 4 12 0" fill="none" stroke-width="2.5"/>'
+            f'<circle cx="-74" cy="-16" r="5" fill="#E8A0A0" stroke="none"/><circle cx="-48" cy="-16" r="5" fill="#E8A0A0" stroke="none"/>'
+            f'<path d="M-98 -40 Q-62 -80 -26 -40" fill="{RED}"/></g>')
+    scallion = (f'<g transform="translate({size * 0.82} {size * 0.2}) rotate({angle:.1f})" stroke="{INK}" stroke-width="2.5">'
+                f'<path d="M0 0 L-8 150" stroke="{DARK_GREEN}" stroke-width="16" stroke-linecap="round"/>'
+                f'<path d="M0 0 L-8 150" stroke="{PALE_GREEN}" stroke-width="10" stroke-linecap="round"/>'
+                f'<path d="M-8 150 L-10 200" stroke="{PAPER}" stroke-width="14" stroke-linecap="round"/>'
+                f'<path d="M-4 40 L-22 -30 M2 30 L20 -36" stroke="{GREEN}" stroke-width="7" stroke-linecap="round"/></g>')
+    sparks = ""
+    if hit > 0.3:
+        sparks = "".join(f'<path d="M{size * 0.42 + dx:.1f} {size * 0.42 + dy:.1f} l6 -14 l6 14 l-6 14 Z" fill="{GOLD}" '
+                         f'stroke="{INK}" stroke-width="1.2" opacity="{hit:.2f}"/>'
+                         for dx, dy in ((-40, -10), (10, -40), (50, 0)))
+    return frame(size, size, baby + scallion + sparks)
+
+
 def encode(name, draw, seconds):
     with tempfile.TemporaryDirectory() as scratch:
         folder = pathlib.Path(scratch)
@@ -103,5 +128,8 @@ def encode(name, draw, seconds):
                         "webmmux", "!", "filesink", f"location={HERE / name}"], check=True)
 
 
-encode("迎亲.webm", procession, 10)
-encode("占卜.webm", divination, 3)
+CLIPS = {"迎亲.webm": (procession, 10), "占卜.webm": (divination, 3), "打葱.webm": (birth_rite, 2.4)}
+
+# Only the clips named on the command line, or all of them.
+for clip in sys.argv[1:] or CLIPS:
+    encode(clip, *CLIPS[clip])

@@ -5,6 +5,7 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_family_news.h"
+#include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
@@ -65,6 +66,20 @@ SHOT(JoyfulFortunePickUIResult) {
   ui.Open<JoyfulFortunePickUI>({.selectedIndex = 2});
   ui.Tap(UIDefines::JoyfulFortunePickUI, "btnp开始抓周");
   ui.Tap(UIDefines::JoyfulFortunePickUI, "btnp跳过");
+}
+
+SHOT(JoyfulBirthNewsUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  // Twins for the first mother.
+  AddTwin(made.newborns[0], "双喜");
+  ui.Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+}
+
+SHOT(BabyRenameUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 1);
+  ui.Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+  ui.Tap(UIDefines::JoyfulBirthNewsUI, "btnp改名");
+  ui.Tap(UIDefines::BabyRenameUI, "btnp婴儿随机名字");
 }
 
 }  // namespace qelmara

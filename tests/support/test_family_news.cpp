@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <algorithm>
+
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_conception_component.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -66,6 +69,20 @@ FamilyNews AddFamilyNews(Family& clan, int perKind) {
   news.NotifyCrownGiftRedDotChanged();
   news.NotifyDeathRedDotChanged();
   return made;
+}
+
+RoleId AddTwin(RoleId newbornId, const char* name) {
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const RoleBasic& sibling = *RoleManager::Instance().GetRole(newbornId);
+  Family& clan = *FamilyManager::Instance().GetFamily(sibling.familyId());
+  RoleBasic& twin = Kin(clan, name, {.age = 0, .isMale = !sibling.isMale(), .parent = &LeaderOf(clan)});
+  const RoleId motherId =
+      std::ranges::find(news.birthDataList(), newbornId, &msg::JoyfulBirthData::son_id)->mother_id();
+  msg::JoyfulBirthData& added = news.birthDataList().emplace_back();
+  added.set_mother_id(motherId);
+  added.set_son_id(twin.id());
+  news.NotifyBirthRedDotChanged();
+  return twin.id();
 }
 
 void AddBriefLines() {

@@ -19,6 +19,8 @@ struct FamilyNews {
 
 // Adds `perKind` named, painted people for each ceremony to the clan, and lists them as the year's rules do.
 FamilyNews AddFamilyNews(Family& clan, int perKind = 4);
+// A second baby of the same mother, in the same year.
+RoleId AddTwin(RoleId newbornId, const char* name);
 // A few lines of the kind that any year's brief has.
 void AddBriefLines();
 

@@ -1,12 +1,84 @@
 #pragma once
 
-#include "ui/framework/ui_defines.h"
+#include <vector>
+
+#include "base/signal.h"
+#include "ui/framework/ui_screen.h"
+#include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"
 
 namespace qelmara {
 
 struct JoyfulBirthNewsUIParam {
-  // The entry to show first; a negative one keeps the last.
+  // The mother to show first; a negative one keeps the last.
   int selectedIndex = 0;
+};
+struct BabyRenameUIParam {
+  RoleId sonRoleId = 0;
+};
+
+// The year's newborns, one mother at a time, with the birth rite, its enhancement and the longevity lock.
+class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
+ public:
+  struct BirthGroup {
+    RoleId motherId = 0;
+    std::vector<RoleId> babyIds;
+  };
+
+  // Redraws everything for the shown mother, without a slide.
+  void RefreshContent();
+  void RefreshBirthDisplay() { RefreshContent(); }
+
+  const std::vector<BirthGroup>& birthGroups() const { return birthGroups_; }
+  int selectedIndex() const { return selectedIndex_; }
+  bool isDaSanVideoPlaying() const { return isDaSanVideoPlaying_; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnClose() override;
+
+  const RoleBasic* SelectedMother() const;
+  // The babies of the shown mother who are still there.
+  std::vector<RoleId> ShownBabyIds() const;
+  int Remaining(int groupIndex) const;
+
+  void RefreshBabies();
+  void RefreshEnhance();
+  void RefreshDaSan();
+  void RefreshLongevityLock();
+  void RefreshStepButtons();
+
+  void TrySwitchRole(int step);
+  void SwitchToGroup(int index, int step);
+  std::optional<int> FindNextGroupWithRites() const;
+
+  void OnDaSanClick();
+  void OnDaSanVideoEnded();
+  void ResetDaSanVideo();
+  void OnEnhanceClick();
+  void OnLongevityLockClick();
+
+  std::vector<BirthGroup> birthGroups_;
+  int selectedIndex_ = 0;
+  CeremonyRoleCarousel carousel_;
+  bool isDaSanVideoPlaying_ = false;
+  Subscription daSanFinished_;
+  Subscription daSanFailed_;
+  std::vector<RoleId> pendingDaSanBabyIds_;
+  int pendingDaSanPlayCount_ = 0;
+};
+
+// Names a newborn of the player's family.
+class BabyRenameUI : public UIScreen<BabyRenameUI> {
+ private:
+  void OnInit() override;
+  void OnShow() override;
+
+  void OnNameChange(const std::string& text);
+  void OnRandomName();
+  void OnConfirm();
+
+  RoleId sonRoleId_ = 0;
 };
 
 }  // namespace qelmara

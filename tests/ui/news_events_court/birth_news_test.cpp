@@ -1,0 +1,147 @@
+#include <chrono>
+#include <thread>
+
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_family_news.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+class BirthNewsTest : public ScreenTest {
+ protected:
+  BirthNewsTest() {
+    made = AddFamilyNews(StartNewWorld(), 2);
+    twin = AddTwin(made.newborns[0], "双喜");
+  }
+
+  JoyfulBirthNewsUI& screen() { return *UIManager::Instance().GetUI<JoyfulBirthNewsUI>(); }
+  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
+  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulBirthNewsUI, key, nth); }
+  bool Visible(std::string_view key) {
+    try {
+      Find(UIDefines::JoyfulBirthNewsUI, key);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  void GiveYuanbao(int count) { ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, count); }
+  int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
+  // The clip plays on the wall clock.
+  void WaitForTheClip() {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (screen().isDaSanVideoPlaying() && std::chrono::steady_clock::now() < limit) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Step();
+    }
+    ASSERT_FALSE(screen().isDaSanVideoPlaying());
+  }
+  void PerformRites() {
+    TapButton("btnp洗三剩余次数");
+    ASSERT_TRUE(screen().isDaSanVideoPlaying());
+    WaitForTheClip();
+  }
+
+  struct Launched {
+    explicit Launched(TapDriver& driver) { driver.Launch(); }
+  } launched{*this};
+  NotifyRecorder notify;
+  FamilyNews made;
+  RoleId twin = 0;
+};
+
+TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNextMother) {
+  Open<JoyfulNewsMainUI>();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp添丁");
+  ASSERT_TRUE(IsShown<JoyfulBirthNewsUI>());
+  ASSERT_EQ(screen().birthGroups().size(), 2u);
+  EXPECT_EQ(screen().birthGroups()[0].babyIds, (std::vector<RoleId>{made.newborns[0], twin}));
+  EXPECT_TRUE(Sees(Role(twin).fullName()));
+  EXPECT_TRUE(Sees("剩余3次"));
+
+  TapButton("btnp洗三剩余次数");
+  TapButton("btnp后一个角色");  // Refused while the rite plays.
+  EXPECT_EQ(screen().selectedIndex(), 0);
+  WaitForTheClip();
+  EXPECT_EQ(Role(made.newborns[0]).daSanCount(), 3);
+  EXPECT_EQ(Role(twin).daSanCount(), 3);
+  EXPECT_EQ(notify.tips.size(), 3u);
+  EXPECT_THAT(notify.lastTip(), testing::HasSubstr("（增加1点"));
+
+  // The first mother's babies are done, so the screen has moved on to the next.
+  WaitUntil([this] { return screen().selectedIndex() == 1; });
+  EXPECT_TRUE(Sees("剩余3次"));
+  PerformRites();
+  EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
+  TapButton("btnp洗三剩余次数");
+  EXPECT_EQ(notify.lastTip(), "打聪次数已用尽");
+}
+
+TEST_F(BirthNewsTest, TheEnhancementGivesThreeMoreRitesToBabiesWhoHadAll) {
+  Open<JoyfulBirthNewsUI>({.selectedIndex = 1});
+  PerformRites();
+  WaitUntil([this] { return screen().selectedIndex() == 0; });
+  PerformRites();
+  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_TRUE(Sees("剩余0次"));
+  GiveYuanbao(5 - yuanbao());
+  TapButton("btnp加强");
+  ASSERT_TRUE(notify.notify.has_value());
+  EXPECT_EQ(notify.notify->content, "是否消耗5元宝要增加本年度打葱次数至6次？");
+  notify.Press("确定");
+  EXPECT_EQ(yuanbao(), 0);
+  EXPECT_FALSE(Visible("btnp加强"));
+  EXPECT_TRUE(Sees("剩余3次"));
+  PerformRites();
+  EXPECT_EQ(Role(twin).daSanCount(), 6);
+}
+
+TEST_F(BirthNewsTest, TheLockIsPaidOnceForTheBabiesWhoLackIt) {
+  Role(twin).SetLongevityLockGiven();
+  Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+  GiveYuanbao(2 - yuanbao());
+  const int lifespan = Role(made.newborns[0]).MainInfo().vitals().life_span();
+  TapButton("btnp赠送长命锁");
+  notify.Press("确定");
+  EXPECT_EQ(yuanbao(), 0);
+  EXPECT_EQ(notify.lastTip(), "延续寿元成功");
+  EXPECT_TRUE(Role(made.newborns[0]).isLongevityLockGiven());
+  EXPECT_EQ(Role(made.newborns[0]).MainInfo().vitals().life_span(), lifespan + 5);
+  EXPECT_FALSE(Visible("btnp赠送长命锁"));
+}
+
+TEST_F(BirthNewsTest, ABabyIsNamedWithAtMostFourCharactersAndTheScreenShowsTheName) {
+  Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+  TapButton("btnp改名");
+  ASSERT_TRUE(IsShown<BabyRenameUI>());
+  engine::Node& field = Find(UIDefines::BabyRenameUI, "input改名");
+  Type(field, "长命百岁安");
+  EXPECT_EQ(notify.lastTip(), "只能小于等于4个汉字");
+  Type(field, " ");
+  Tap(UIDefines::BabyRenameUI, "btnp婴儿改名确认");
+  EXPECT_EQ(notify.lastTip(), "需要输入至少1个字符哦");
+  EXPECT_TRUE(IsShown<BabyRenameUI>());
+
+  Type(field, "长生");
+  Tap(UIDefines::BabyRenameUI, "btnp婴儿改名确认");
+  EXPECT_FALSE(IsShown<BabyRenameUI>());
+  EXPECT_EQ(notify.lastTip(), "赐名成功");
+  EXPECT_EQ(Role(made.newborns[0]).name(), "长生");
+  EXPECT_TRUE(Sees(Role(made.newborns[0]).fullName()));
+
+  // A year-old child keeps its name.
+  Open<BabyRenameUI>({.sonRoleId = made.infants[0]});
+  EXPECT_FALSE(IsShown<BabyRenameUI>());
+}
+
+}  // namespace
+}  // namespace qelmara
