@@ -95,6 +95,8 @@ std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(tex
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseNumber<std::int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
 
+std::string SignedNumber(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+
 std::string FillPlaceholders(std::string_view pattern, std::span<const std::string> values) {
   std::string text;
   for (auto open = pattern.find('{'); open != pattern.npos; open = pattern.find('{')) {

@@ -38,6 +38,9 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+// "+5" for a gain; "0" and "-3" as they are.
+std::string SignedNumber(int value);
+
 // Fills "{0}", "{1}", ... in a text from a table. Other braces, and numbers without a value, stay as they are.
 std::string FillPlaceholders(std::string_view pattern, std::span<const std::string> values);
 

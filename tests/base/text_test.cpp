@@ -25,6 +25,12 @@ TEST(Text, ParsesWholeNumbersOnly) {
   for (const char* bad : {"", "1x", "+-1", "2147483648"}) EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
 }
 
+TEST(Text, SignsOnlyGains) {
+  EXPECT_EQ(SignedNumber(5), "+5");
+  EXPECT_EQ(SignedNumber(0), "0");
+  EXPECT_EQ(SignedNumber(-3), "-3");
+}
+
 TEST(Color, ParsesOnlyCompleteCodes) {
   EXPECT_EQ(Color::Parse("#32845b")->ToHex(), "#32845B");
   for (const char* bad : {"32845B", "#32845", "#3284XB"}) EXPECT_EQ(Color::Parse(bad), std::nullopt) << bad;

@@ -85,8 +85,6 @@ std::string NpcClanAtmospherePass::FormatTargetBreakdown(std::string_view label,
   return fmt::format("{} {}（基准{}{}）", label, breakdown.target, breakdown.base, traits);
 }
 
-std::string NpcClanAtmospherePass::FormatSigned(int value) {
-  return value > 0 ? fmt::format("+{0}", value) : std::to_string(value);
-}
+std::string NpcClanAtmospherePass::FormatSigned(int value) { return SignedNumber(value); }
 
 }  // namespace qelmara

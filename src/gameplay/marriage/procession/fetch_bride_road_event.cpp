@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "config/tables/tb_fetch_bride.h"
 #include "config/tables/tb_role_favor.h"
 #include "core/audio_engine.h"
@@ -23,8 +24,6 @@ namespace qelmara {
 namespace {
 
 bool IsPaid(const cfg::ItemPrice& price) { return price.ItemId > 0 && price.Count > 0; }
-
-std::string Signed(int value) { return value >= 0 ? fmt::format("+{}", value) : fmt::format("{}", value); }
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -51,12 +50,12 @@ std::vector<std::string> FetchBrideRoadEvent::BuildEffectLines(const cfg::FetchB
   if (IsPaid(option.Consume)) {
     lines.push_back(fmt::format("消耗 {} {}", option.Consume.Count, EmojiHelper::GetEmoji(option.Consume.ItemId)));
   }
-  if (option.AddAuspiciousTime != 0) lines.push_back("吉时 " + Signed(option.AddAuspiciousTime));
+  if (option.AddAuspiciousTime != 0) lines.push_back("吉时 " + SignedNumber(option.AddAuspiciousTime));
   if (const cfg::RoleFavor* favor = Table<cfg::TbRoleFavor>().GetOrDefault(option.AddFavorId)) {
     lines.push_back(favor->FavorDelta >= 0 ? fmt::format("增加 [{}] {}点好感", participantName, favor->FavorDelta)
                                            : fmt::format("减少 [{}] {}点好感", participantName, -favor->FavorDelta));
   }
-  if (option.AddLifeSpan != 0) lines.push_back("新人寿元 " + Signed(option.AddLifeSpan));
+  if (option.AddLifeSpan != 0) lines.push_back("新人寿元 " + SignedNumber(option.AddLifeSpan));
   if (IsPaid(option.AddMoney)) {
     lines.push_back(fmt::format("获得 {} {}", option.AddMoney.Count, EmojiHelper::GetEmoji(option.AddMoney.ItemId)));
   }

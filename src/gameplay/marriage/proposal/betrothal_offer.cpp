@@ -1,10 +1,9 @@
 #include "gameplay/marriage/proposal/betrothal_offer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "base/text.h"
 #include "config/enums/family_office_effect_type.h"
 #include "config/tables/tb_betrothal_gift.h"
 #include "config/tables/tb_propose_marriage.h"
@@ -160,9 +159,7 @@ int BetrothalOffer::CalcTotalSuccessPoints() const {
 
 int BetrothalOffer::CalcShownSuccessPoints() const { return std::clamp(CalcTotalSuccessPoints(), 0, MaxSuccessPoints); }
 
-std::string BetrothalOffer::FormatBonusValue(int value) {
-  return value >= 1 ? fmt::format("+{}", value) : fmt::format("{}", value);
-}
+std::string BetrothalOffer::FormatBonusValue(int value) { return SignedNumber(value); }
 
 bool BetrothalOffer::CheckBetrothalEnough() const {
   if (copper_ > 0 && !ItemProtocol::CheckItemEnough({item_铜币_ID, copper_})) return false;

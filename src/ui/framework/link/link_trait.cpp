@@ -25,15 +25,14 @@ std::string NameOf(const Names& names, auto number) {
   return index >= 0 && index < std::ssize(names) ? names[index] : std::string();
 }
 
-std::string Signed(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
-std::string SignedPercent(float rate) { return Signed(RoundToInt(rate * 100.f)) + "%"; }
+std::string SignedPercent(float rate) { return SignedNumber(RoundToInt(rate * 100.f)) + "%"; }
 std::string Sentence(const Names& parts) { return parts.empty() ? std::string() : Join(parts, "，") + "。"; }
 
 std::string ArtBonuses(const cfg::AttrValues& bonus) {
   const std::array values{bonus.Rites, bonus.Art, bonus.Archery, bonus.Charioteering, bonus.Calligraphy, bonus.Math};
   Names parts;
   for (size_t i = 0; i < values.size(); ++i) {
-    if (values[i] != 0) parts.push_back(kArts[i] + Signed(values[i]));
+    if (values[i] != 0) parts.push_back(kArts[i] + SignedNumber(values[i]));
   }
   return Sentence(parts);
 }
@@ -83,8 +82,8 @@ std::string BuildPlayerTraitDesc(const cfg::Trait& trait) {
     text += "生育力" + SignedPercent(trait.FertilityRate) + "。";
   }
   if (trait.HealthDelta != 0) text += "健康值" + SignedPercent(trait.HealthDelta) + "。";
-  if (trait.HarmonyDelta != 0) text += "家族和谐" + Signed(trait.HarmonyDelta) + "。";
-  if (trait.DecadenceDelta != 0) text += "家族奢靡" + Signed(trait.DecadenceDelta) + "。";
+  if (trait.HarmonyDelta != 0) text += "家族和谐" + SignedNumber(trait.HarmonyDelta) + "。";
+  if (trait.DecadenceDelta != 0) text += "家族奢靡" + SignedNumber(trait.DecadenceDelta) + "。";
   return text + HouseholdGoods(trait);
 }
 
