@@ -11,6 +11,6 @@ Item {
     height: 96
 
     TextPro { id: label; width: 150; height: parent.height }
-    Slider { id: slider; x: 150; width: parent.width - 150 - 130; height: parent.height; interactable: true }
-    TextPro { id: percent; anchors.right: parent.right; width: 120; height: parent.height; horizontalAlignment: Text.AlignRight }
+    Slider { id: slider; x: 150; width: parent.width - 150 - 130 - Theme.gap; height: parent.height; interactable: true }
+    TextPro { id: percent; anchors.right: parent.right; anchors.rightMargin: Theme.gap; width: 120; height: parent.height; horizontalAlignment: Text.AlignRight }
 }

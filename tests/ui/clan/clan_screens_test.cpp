@@ -17,6 +17,7 @@
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
+#include "views/role_select_perfect_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -61,6 +62,7 @@ TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
   Tap(Find(UIDefines::FamilyWorkUI, "dropdown打工产业选择"));
   TapText("佣书抄经 · 【书】");
   EXPECT_TRUE(Sees("书：0\t书经验： 5 / 9"));
+  EXPECT_TRUE(Sees("消耗行动力 5 / 5"));
   Tap(Find(UIDefines::FamilyWorkUI, "btnp减少行动力"));
   Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
 
@@ -88,6 +90,16 @@ TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {
 
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp职司", 0));
   EXPECT_TRUE(IsShown<FamilyOfficeUI>());
+}
+
+TEST_F(ClanScreensTest, TheClansmenOverviewIsTitledAsOneAndAPickerStaysAPicker) {
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp族人总览"));
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().textp标题.plainText(), "族人总览");
+
+  Open<RoleSelectPerfectUI>({});
+  EXPECT_EQ(UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().textp标题.plainText(), "择人");
 }
 
 TEST_F(ClanScreensTest, AnOfficeHolderIsAppointedAndReplaced) {

@@ -327,6 +327,7 @@ void MyFamilyMainUI::OnClansmenClick() const {
   UIManager::Instance().Show<RoleSelectPerfectUI>({
       .queryParam = query,
       .onRoleClick = [](RoleId roleId) { UIManager::Instance().Show<RoleUI>(RoleUIParam{roleId}); },
+      .title = "族人总览",
   });
 }
 

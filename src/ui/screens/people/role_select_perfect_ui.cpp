@@ -14,6 +14,7 @@ void RoleSelectPerfectUI::OnInit() {
 void RoleSelectPerfectUI::OnShow() {
   const RoleSelectPerfectUIParam* param = uiParam();
   const RoleListQueryParam* query = param != nullptr && param->queryParam ? &*param->queryParam : nullptr;
+  uiView().textp标题.SetText(param != nullptr ? param->title : RoleSelectPerfectUIParam{}.title);
   uiView().goRoleSelectGeneralBox.Refresh(
       query, param != nullptr ? param->onRoleClick : nullptr, uiView().atlasBinder(), 0,
       param != nullptr && param->showMatchmakingDifficulty, param != nullptr && param->restrictInteractionOnRoleUI);

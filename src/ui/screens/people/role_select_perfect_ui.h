@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "base/geometry.h"
 #include "base/ids.h"
@@ -15,6 +16,7 @@ struct RoleSelectPerfectUIParam {
   std::function<void(RoleId)> onRoleClick;       // Decides what a tap does; the picker stays open.
   bool showMatchmakingDifficulty = false;
   bool restrictInteractionOnRoleUI = false;
+  std::string title = "择人";  // A list opened to browse rather than to choose says so.
 };
 
 // The generic picker of one person.
