@@ -7,6 +7,7 @@
 #include "support/test_family_news.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
@@ -80,6 +81,18 @@ SHOT(BabyRenameUI) {
   ui.Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
   ui.Tap(UIDefines::JoyfulBirthNewsUI, "btnp改名");
   ui.Tap(UIDefines::BabyRenameUI, "btnp婴儿随机名字");
+}
+
+SHOT(JoyfulDeathUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 6);
+  // Earlier years' burials, both kinds.
+  for (int i = 0; i < 4; ++i) BuryLongAgo(made.dead[i], i % 2 == 0 ? 2 : 1);
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulDeathUIEmpty) {
+  StartNewWorld();
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
 }
 
 }  // namespace qelmara

@@ -6,6 +6,7 @@
 
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_conception_component.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -83,6 +84,10 @@ RoleId AddTwin(RoleId newbornId, const char* name) {
   added.set_son_id(twin.id());
   news.NotifyBirthRedDotChanged();
   return twin.id();
+}
+
+void BuryLongAgo(RoleId deadId, int funeralLevel) {
+  FuneralTombstoneUtils::Bury(*RoleManager::Instance().GetRole(deadId), funeralLevel);
 }
 
 void AddBriefLines() {

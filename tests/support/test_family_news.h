@@ -21,6 +21,8 @@ struct FamilyNews {
 FamilyNews AddFamilyNews(Family& clan, int perKind = 4);
 // A second baby of the same mother, in the same year.
 RoleId AddTwin(RoleId newbornId, const char* name);
+// A burial of an earlier year, which raised its tombstone.
+void BuryLongAgo(RoleId deadId, int funeralLevel);
 // A few lines of the kind that any year's brief has.
 void AddBriefLines();
 

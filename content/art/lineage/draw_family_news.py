@@ -82,11 +82,11 @@ def tombstone(stone):
 
 
 def graveyard():
-    """Hills and pines behind the family's graves."""
-    pines = "".join(shaded(f"M{x} {y}L{x - 40} {y + 90}H{x + 40}Z", GREEN_DARK, 2.5) + fine(f"M{x} {y + 90}V{y + 120}", WOOD_DARK, 5)
-                    for x, y in ((80, 120), (170, 90), (860, 100), (940, 130)))
-    return svg(1000, 480, shaded("M0 260Q200 120 400 220Q600 110 800 200Q920 150 1000 210V480H0Z", GREEN_LIGHT, 3),
-               shaded("M0 330Q300 270 500 320Q720 270 1000 320V480H0Z", "#C9BE8C", 2.5), pines)
+    """Hills and pines behind the family's graves, with room on the slope for two rows of them."""
+    pines = "".join(shaded(f"M{x} {y}L{x - 34} {y + 76}H{x + 34}Z", GREEN_DARK, 2.5) + fine(f"M{x} {y + 76}V{y + 100}", WOOD_DARK, 5)
+                    for x, y in ((60, 10), (150, 0), (870, 6), (950, 24)))
+    return svg(1000, 480, shaded("M0 110Q200 40 400 90Q600 30 800 80Q920 50 1000 90V480H0Z", GREEN_LIGHT, 3),
+               shaded("M0 290Q300 250 500 280Q720 250 1000 285V480H0Z", "#C9BE8C", 2.5), pines)
 
 
 def mystery():

@@ -1,0 +1,54 @@
+import QtQuick
+import Qelmara
+
+// The family's dead who wait for burial, one at a time, and the graveyards of those already buried.
+PaperScreen {
+    title: "丧仪"
+    closeButton.objectName: "btnpClose"
+
+    CeremonyCarousel { id: carousel; stage: 400 }
+    Row {
+        id: heading
+
+        y: carousel.height
+        width: parent.width
+
+        SectionTitle { width: parent.width - graveyards.width - Theme.gap; text: "家族墓园" }
+        Dropdown { id: graveyards; objectName: "dropdown墓场"; width: 300; options: ["第1墓场"] }
+    }
+    Item {
+        id: ground
+
+        y: heading.y + 110
+        width: parent.width
+        height: 680
+
+        Picture { anchors.fill: parent; source: "news_graveyard"; mode: Picture.Stretch; opacity: 0.8 }
+        Grid {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 60
+            columns: 7
+            columnSpacing: 0
+            rowSpacing: 20
+
+            JoyfulDeathBox { objectName: "go墓碑1" }
+            JoyfulDeathBox { objectName: "go墓碑2" }
+            JoyfulDeathBox { objectName: "go墓碑3" }
+            JoyfulDeathBox { objectName: "go墓碑4" }
+            JoyfulDeathBox { objectName: "go墓碑5" }
+            JoyfulDeathBox { objectName: "go墓碑6" }
+            JoyfulDeathBox { objectName: "go墓碑7" }
+            JoyfulDeathBox { objectName: "go墓碑8" }
+            JoyfulDeathBox { objectName: "go墓碑9" }
+            JoyfulDeathBox { objectName: "go墓碑10" }
+            JoyfulDeathBox { objectName: "go墓碑11" }
+            JoyfulDeathBox { objectName: "go墓碑12" }
+            JoyfulDeathBox { objectName: "go墓碑13" }
+        }
+    }
+
+    footer: [
+        ActionButton { objectName: "btnp简单埋葬"; tone: "paper"; width: 360; text: "葬入族祠"; caption.text: "免费" },
+        ActionButton { objectName: "btnp风光大葬"; tone: "gold"; width: 360; text: "风光大葬"; caption.objectName: "textp风光大葬消耗" }
+    ]
+}

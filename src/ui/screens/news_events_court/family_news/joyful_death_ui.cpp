@@ -1,0 +1,184 @@
+#include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
+
+#include "base/text.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/joyful_death_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
+
+void DrawDead(AvatarGraphic& avatar, const RoleBasic& role) {
+  avatar.Fill(role.id());
+  avatar.SetGrayscale(true);
+}
+
+int RecordCount() { return FuneralTombstoneUtils::RecordList().size(); }
+
+}  // namespace
+
+REGISTER_SCREEN(JoyfulDeathUI);
+
+void JoyfulDeathUI::OnInit() {
+  auto& view = uiView();
+  std::vector<engine::Node*> graves;
+  for (JoyfulDeathBoxView* box :
+       {&view.go墓碑1, &view.go墓碑2, &view.go墓碑3, &view.go墓碑4, &view.go墓碑5, &view.go墓碑6, &view.go墓碑7,
+        &view.go墓碑8, &view.go墓碑9, &view.go墓碑10, &view.go墓碑11, &view.go墓碑12, &view.go墓碑13})
+    graves.push_back(&box->root);
+  tombstoneContainer_ = std::make_unique<UIBoxContainer<JoyfulDeathBoxView>>(graves);
+  carousel_.Init(
+      CeremonyRoleCarousel::Of(view), [this](int step) { TrySwitchRole(step); },
+      [this] {
+        if (const RoleBasic* role = SelectedRole())
+          UIManager::Instance().Show<RoleUI>(RoleUIParam{.roleId = role->id()});
+      });
+  view.btnpClose.OnClick([this] { Close(); });
+  view.btnp简单埋葬.OnClick([this] { TryFuneralSelectedRole(GlobalDefines::葬入族祠); });
+  view.btnp风光大葬.OnClick([this] { TryFuneralSelectedRole(GlobalDefines::风光大葬); });
+  view.dropdown墓场.OnValueChanged([this](int group) {
+    currentTombstoneGroup_ = group;
+    RefreshTombstoneArea();
+  });
+}
+
+void JoyfulDeathUI::OnShow() {
+  carousel_.Kill();
+  carousel_.Open();
+  RebuildPendingRoleIds();
+  int fromParam = -1;
+  if (JoyfulDeathUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
+  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
+  SelectLatestTombstoneGroup();
+  // Only a burial made here raises its tombstone before the player's eyes.
+  for (int i = 0; i < RecordCount(); ++i) playedTombstoneAnimRecordIndices_.insert(i);
+  RefreshContent();
+}
+
+const RoleBasic* JoyfulDeathUI::SelectedRole() const {
+  if (selectedIndex_ < 0 || selectedIndex_ >= std::ssize(pendingRoleIds_)) return nullptr;
+  return FindRole(pendingRoleIds_[selectedIndex_]);
+}
+
+void JoyfulDeathUI::RebuildPendingRoleIds() {
+  pendingRoleIds_.clear();
+  for (const RoleId id : JoyfulNewsManager::Instance().deathList()) {
+    const RoleBasic* role = FindRole(id);
+    if (role != nullptr && role->isDead() && !role->IsFuneralComplete()) pendingRoleIds_.push_back(id);
+  }
+}
+
+void JoyfulDeathUI::RefreshContent() {
+  auto& view = uiView();
+  view.textp风光大葬消耗.SetText(GlobalDefines::风光大葬消耗.GetText());
+  const int count = std::ssize(pendingRoleIds_);
+  const RoleBasic* role = SelectedRole();
+  carousel_.LayoutInstant(count, role, DrawDead);
+  carousel_.SetStepInteractable(count >= 2);
+  RefreshFuneralButtons(role);
+  carousel_.RefreshDots(count, selectedIndex_);
+  RefreshTombstoneArea();
+}
+
+void JoyfulDeathUI::RefreshFuneralButtons(const RoleBasic* role) {
+  const bool awaits = role != nullptr && role->isDead() && !role->IsFuneralComplete();
+  uiView().btnp简单埋葬.SetActive(awaits);
+  uiView().btnp风光大葬.SetActive(awaits);
+}
+
+void JoyfulDeathUI::TrySwitchRole(int step) {
+  const int count = std::ssize(pendingRoleIds_);
+  if (carousel_.isAnimating() || count < 2) return;
+  const int index = (selectedIndex_ + step + count) % count;
+  const RoleBasic* role = FindRole(pendingRoleIds_[index]);
+  if (role == nullptr) return;
+  selectedIndex_ = index;
+  carousel_.Slide(step, *role, DrawDead, [this] { RefreshFuneralButtons(SelectedRole()); });
+  carousel_.RefreshDots(count, selectedIndex_);
+}
+
+void JoyfulDeathUI::TryFuneralSelectedRole(int funeralLevel) {
+  const RoleBasic* role = SelectedRole();
+  if (role == nullptr || role->IsFuneralComplete()) return;
+  const int kept = selectedIndex_;
+  const int levelBefore = role->funeralLevel();
+  RoleProtocol::Funeral(role->id(), funeralLevel);
+  if (role->funeralLevel() == levelBefore) return;
+
+  carousel_.Kill();
+  carousel_.Open();
+  RebuildPendingRoleIds();
+  selectedIndex_ = kept < std::ssize(pendingRoleIds_) ? kept : 0;
+  SelectLatestTombstoneGroup();
+  playedTombstoneAnimRecordIndices_.erase(RecordCount() - 1);
+  RefreshContent();
+}
+
+void JoyfulDeathUI::SelectLatestTombstoneGroup() {
+  currentTombstoneGroup_ = RecordCount() > 0 ? (RecordCount() - 1) / TombstonesPerGroup : 0;
+  lastTombstoneDropdownGroupCount_ = -1;
+}
+
+void JoyfulDeathUI::RefreshTombstoneArea() {
+  auto& view = uiView();
+  const auto& records = FuneralTombstoneUtils::RecordList();
+  const int recordCount = records.size();
+  const int groupCount = (recordCount + TombstonesPerGroup - 1) / TombstonesPerGroup;
+  view.dropdown墓场.SetActive(groupCount > 0);
+  if (groupCount == 0) return tombstoneContainer_->Clear();
+  currentTombstoneGroup_ = std::clamp(currentTombstoneGroup_, 0, groupCount - 1);
+  RefreshTombstoneDropdown(groupCount);
+
+  tombstoneContainer_->StartRender();
+  for (int place = 0; place < TombstonesPerGroup; ++place) {
+    const int recordIndex = currentTombstoneGroup_ * TombstonesPerGroup + place;
+    if (recordIndex >= recordCount) break;
+    JoyfulDeathBoxView& box = tombstoneContainer_->Render([this](JoyfulDeathBoxView& item, bool firstUse) {
+      if (firstUse) {
+        item.btnpClick.OnClick([this, &item] { OnTombstoneClick(std::any_cast<int>(item.userData)); });
+      }
+    });
+    box.userData = recordIndex;
+    const msg::FuneralTombstoneRecord& record = records[recordIndex];
+    const RoleBasic* buried = FindRole(record.role_id());
+    const std::string inscription = (buried != nullptr ? buried->fullName() : "未知") + "之墓";
+    const bool grand = record.funeral_level() == GlobalDefines::风光大葬;
+    box.go石碑.SetActive(grand);
+    box.go木碑.SetActive(!grand);
+    (grand ? box.textp石碑 : box.textp木碑).SetText(inscription);
+    if (playedTombstoneAnimRecordIndices_.insert(recordIndex).second) box.dtAnim动画.Play();
+  }
+  tombstoneContainer_->EndRender();
+}
+
+void JoyfulDeathUI::RefreshTombstoneDropdown(int groupCount) {
+  auto& dropdown = uiView().dropdown墓场;
+  if (groupCount != lastTombstoneDropdownGroupCount_) {
+    std::vector<std::string> options;
+    for (int i = 1; i <= groupCount; ++i) options.push_back(FormatText("第{0}墓场", i));
+    dropdown.SetOptions(options);
+    lastTombstoneDropdownGroupCount_ = groupCount;
+  }
+  dropdown.SetValueWithoutNotify(currentTombstoneGroup_);
+}
+
+void JoyfulDeathUI::OnTombstoneClick(int recordIndex) {
+  const auto& records = FuneralTombstoneUtils::RecordList();
+  if (recordIndex < 0 || recordIndex >= records.size()) return;
+  const msg::FuneralTombstoneRecord& record = records[recordIndex];
+  const RoleBasic* buried = FindRole(record.role_id());
+  const bool grand = record.funeral_level() == GlobalDefines::风光大葬;
+  NotifyManager::Instance().SimpleNotify(
+      "墓碑", FormatText("{0}\n{1}\n第{2}年", buried != nullptr ? buried->fullName() : "未知",
+                         grand ? "风光大葬" : "葬入族祠", record.turn_index()));
+}
+
+}  // namespace qelmara

@@ -1,0 +1,108 @@
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_family_news.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+class FuneralTest : public ScreenTest {
+ protected:
+  JoyfulDeathUI& screen() { return *UIManager::Instance().GetUI<JoyfulDeathUI>(); }
+  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
+  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulDeathUI, key, nth); }
+  bool Visible(std::string_view key, int nth = 0) {
+    try {
+      Find(UIDefines::JoyfulDeathUI, key, nth);
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  int TombstonesShown() {
+    int shown = 0;
+    while (Visible("btnpClick", shown)) ++shown;
+    return shown;
+  }
+
+  struct Launched {
+    explicit Launched(TapDriver& driver) { driver.Launch(); }
+  } launched{*this};
+  NotifyRecorder notify;
+};
+
+TEST_F(FuneralTest, TheHostOpensTheGraveyardsEvenWithNobodyToBury) {
+  StartNewWorld();
+  Open<JoyfulNewsMainUI>();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp死亡");
+  ASSERT_TRUE(IsShown<JoyfulDeathUI>());
+  EXPECT_TRUE(Sees("暂无角色"));
+  EXPECT_FALSE(Visible("btnp简单埋葬"));
+  EXPECT_FALSE(Visible("btnp风光大葬"));
+  EXPECT_FALSE(Visible("dropdown墓场"));
+  EXPECT_EQ(TombstonesShown(), 0);
+}
+
+TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  Open<JoyfulDeathUI>({.selectedIndex = 1});
+  EXPECT_TRUE(Sees(Role(made.dead[1]).fullName()));
+
+  TapButton("btnp简单埋葬");
+  EXPECT_EQ(notify.lastTip(), "已葬入族祠");
+  EXPECT_EQ(Role(made.dead[1]).funeralLevel(), GlobalDefines::葬入族祠);
+  EXPECT_EQ(screen().pendingRoleIds(), (std::vector<RoleId>{made.dead[0], made.dead[2]}));
+  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_TRUE(Sees(Role(made.dead[1]).fullName() + "之墓"));
+
+  ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 2);
+  const int influence = FamilyManager::Instance().myFamily()->influence();
+  TapButton("btnp风光大葬");
+  EXPECT_EQ(Role(made.dead[2]).funeralLevel(), GlobalDefines::风光大葬);
+  EXPECT_EQ(FamilyManager::Instance().myFamily()->influence(), influence + 5);
+  // The last of the list was buried, so the first is shown.
+  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_TRUE(Sees(Role(made.dead[0]).fullName()));
+
+  EXPECT_TRUE(Sees(Role(made.dead[2]).fullName() + "之墓"));
+  TapButton("btnpClick", 1);
+  ASSERT_TRUE(notify.notify.has_value());
+  EXPECT_EQ(notify.notify->title, "墓碑");
+  EXPECT_THAT(notify.notify->content, testing::HasSubstr(Role(made.dead[2]).fullName() + "\n风光大葬\n第"));
+}
+
+TEST_F(FuneralTest, AGrandFuneralThatCannotBePaidForLeavesTheDeadWaiting) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 1);
+  ItemManager::Instance().TryRemoveItem(GlobalDefines::item_元宝_ID,
+                                        ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID));
+  Open<JoyfulDeathUI>({.selectedIndex = 0});
+  TapButton("btnp风光大葬");
+  EXPECT_FALSE(Role(made.dead[0]).IsFuneralComplete());
+  EXPECT_TRUE(Visible("btnp风光大葬"));
+  EXPECT_FALSE(Visible("dropdown墓场"));
+}
+
+TEST_F(FuneralTest, TheFourteenthBurialOpensASecondGraveyard) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 6);
+  // Thirteen burials of earlier years, of whoever lies in the registry.
+  for (int i = 0; i < 13; ++i) BuryLongAgo(made.dead[i % 5], 1);
+  Open<JoyfulDeathUI>({.selectedIndex = 0});
+  EXPECT_EQ(screen().currentTombstoneGroup(), 0);
+  EXPECT_EQ(TombstonesShown(), 13);
+
+  TapButton("btnp简单埋葬");
+  EXPECT_EQ(screen().currentTombstoneGroup(), 1);
+  EXPECT_EQ(TombstonesShown(), 1);
+  EXPECT_TRUE(Sees("第2墓场"));
+}
+
+}  // namespace
+}  // namespace qelmara
