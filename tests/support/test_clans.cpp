@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/game_rng.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_factory.h"
+#include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/map/grid_pos.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
@@ -73,7 +75,9 @@ RoleBasic& AddClanMember(Family& clan, const MemberSpec& spec) {
   identity.set_surname(spec.surname.empty() ? clan.name() : spec.surname);
   identity.set_name("安");
   identity.set_is_male(spec.isMale);
-  identity.set_genealogy_id(spec.mainLine ? clan.officialGenealogyId() : kFirstPersonalBookId + id);
+  identity.set_genealogy_id(spec.genealogy != 0 ? spec.genealogy
+                            : spec.mainLine     ? clan.officialGenealogyId()
+                                                : kFirstPersonalBookId + id);
   if (spec.parent != nullptr) {
     if (spec.parent->isMale()) {
       info.mutable_genealogy()->set_father_id(spec.parent->id());
@@ -89,5 +93,18 @@ RoleBasic& AddClanMember(Family& clan, const MemberSpec& spec) {
 }
 
 RoleBasic& LeaderOf(const Family& clan) { return *RoleManager::Instance().GetRole(clan.leaderId()); }
+
+int AddBranch(Family& clan, const std::string& surname, std::vector<int> ages, bool servant) {
+  GenealogyManager& books = GenealogyManager::Instance();
+  const int book = books.GetNextId();
+  RoleBasic* head = nullptr;
+  for (const int age : ages) {
+    RoleBasic& member = AddClanMember(clan, {.age = age, .parent = head, .surname = surname, .genealogy = book});
+    if (head == nullptr) head = &member;
+  }
+  books.Register(book, head != nullptr ? head->id() : 0, surname);
+  if (servant) FamilyFactionHelper::TryMarkAsServantFaction(book, &clan);
+  return book;
+}
 
 }  // namespace qelmara

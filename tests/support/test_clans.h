@@ -25,6 +25,8 @@ struct MemberSpec {
   RoleBasic* parent = nullptr;
   // The clan's when empty.
   std::string surname{};
+  // A book of another line, whose people form a branch of the clan; 0 for none.
+  int genealogy = 0;
 };
 
 // Each makes a landed clan whose one member is its leader, a man of forty. The player's is family
@@ -34,5 +36,8 @@ Family& MakeRivalClan(const ClanSpec& spec = {.surname = "王"});
 
 RoleBasic& AddClanMember(Family& clan, const MemberSpec& spec = {});
 RoleBasic& LeaderOf(const Family& clan);
+
+// A branch of the clan under a book of its own: a head of the given age and then younger members. Gives the book's id.
+int AddBranch(Family& clan, const std::string& surname, std::vector<int> ages, bool servant = false);
 
 }  // namespace qelmara

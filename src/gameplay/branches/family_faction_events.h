@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ids.h"
 #include "gameplay/branches/family_faction_kind.h"
 
 namespace qelmara {
@@ -20,6 +21,12 @@ struct FamilyFactionLoyaltyChangedEvent {
   int FactionId = 0;
   int LoyaltyBefore = 0;
   int LoyaltyAfter = 0;
+};
+
+// An outer branch driven out has risen as a clan of its own.
+struct OuterFactionRebellionStartedEvent {
+  int FactionId = 0;
+  FamilyId NewFamilyId{};
 };
 
 }  // namespace qelmara

@@ -6,4 +6,9 @@ namespace qelmara {
 
 void OuterFactionRebellionPass::Run() { Unbuilt("branch rebellion"); }
 
+bool OuterFactionRebellionPass::TryActivateRebellion(int, std::string&) {
+  Unbuilt("driving out an outer branch");
+  return false;
+}
+
 }  // namespace qelmara

@@ -6,4 +6,9 @@ namespace qelmara {
 
 void ServantFactionLeavePass::Run() { Unbuilt("servant households leaving"); }
 
+bool ServantFactionLeavePass::TryExpelBranch(int) {
+  Unbuilt("expelling a servant branch");
+  return false;
+}
+
 }  // namespace qelmara

@@ -6,6 +6,8 @@ namespace qelmara {
 class ServantFactionLeavePass {
  public:
   static void Run();
+  // The whole servant branch leaves the clan.
+  static bool TryExpelBranch(int factionId);
 };
 
 }  // namespace qelmara

@@ -1,0 +1,177 @@
+#include "ui/screens/clan/family_faction/family_fation_ui.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_household_helper.h"
+#include "gameplay/families/family.h"
+#include "gameplay/roles/role_basic.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/clan/family_faction/family_fation_box.h"
+#include "ui/screens/clan/family_faction/family_fation_contribution_ui.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/family_fation_contribution_ui_view.h"
+#include "views/family_fation_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+using Kind = FamilyFationRowKind;
+
+// The player's clan: its main house, three outer branches and a servant one.
+class FamilyFationTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    clan_ = &MakePlayerClan();
+    wang_ = AddBranch(*clan_, "王", {46, 22});
+    zhao_ = AddBranch(*clan_, "赵", {38});
+    sun_ = AddBranch(*clan_, "孙", {51});
+    zhou_ = AddBranch(*clan_, "周", {35, 30}, true);
+  }
+
+  FamilyFationUI& screen() const { return *UIManager::Instance().GetUI<FamilyFationUI>(); }
+  std::vector<Kind> RowKinds() const {
+    std::vector<Kind> kinds;
+    for (const FamilyFationListRow& row : screen().rows()) kinds.push_back(row.Kind);
+    return kinds;
+  }
+  int RowOf(int factionId) const {
+    const auto& rows = screen().rows();
+    for (int i = 0; i < std::ssize(rows); ++i) {
+      if (rows[i].View && rows[i].View->FactionId == factionId) return i;
+    }
+    throw std::runtime_error("no row");
+  }
+  FamilyFationBox& Box(int row) const {
+    FamilyFationBox* box = screen().uiView().sv势力.BoxAt(row);
+    if (box == nullptr) throw std::runtime_error("row not in view");
+    return *box;
+  }
+  void Expand(int factionId) {
+    Tap(Box(RowOf(factionId)).btnp展开);
+    ASSERT_EQ(screen().expandedFactionId(), factionId);
+  }
+  static int Tier(int factionId) { return FamilyFactionHouseholdHelper::GetUpkeepTier(factionId); }
+
+  Family* clan_ = nullptr;
+  int wang_ = 0;
+  int zhao_ = 0;
+  int sun_ = 0;
+  int zhou_ = 0;
+};
+
+TEST_F(FamilyFationTest, GroupRowsStandBeforeTheOuterAndTheServantBranches) {
+  Open<FamilyFationUI>();
+  EXPECT_EQ(RowKinds(), (std::vector{Kind::Faction, Kind::OuterGlobal, Kind::Faction, Kind::Faction, Kind::Faction,
+                                     Kind::ServantGlobal, Kind::Faction}));
+  EXPECT_TRUE(screen().rows()[0].View->IsMainHouse);
+  EXPECT_EQ(screen().rows()[6].View->FactionId, zhou_);
+  EXPECT_TRUE(Sees("仆家数量: 1 / 1"));
+  EXPECT_TRUE(Sees("本家 · 李"));
+  EXPECT_TRUE(Sees("外家 · 王"));
+  EXPECT_TRUE(Sees("仆家 · 周"));
+
+  // Two outer branches are no group.
+  FamilyFactionHelper::TryPromoteServantToOuter(zhou_);
+  FamilyFactionHelper::TryMarkAsServantFaction(sun_);
+  FamilyFactionHelper::TryMarkAsServantFaction(zhao_);
+  Tap(UIDefines::FamilyFationUI, "btnpClose");
+  Open<FamilyFationUI>();
+  EXPECT_EQ(std::ranges::count(RowKinds(), Kind::OuterGlobal), 0);
+  EXPECT_EQ(std::ranges::count(RowKinds(), Kind::ServantGlobal), 1);
+}
+
+TEST_F(FamilyFationTest, OneRowIsOpenAtATimeAndReopeningFoldsThemAll) {
+  Open<FamilyFationUI>();
+  Expand(clan_->officialGenealogyId());
+  EXPECT_TRUE(Sees("家族威望"));
+  EXPECT_FALSE(Box(0).btnp逐出.activeSelf());
+
+  Expand(wang_);
+  EXPECT_FALSE(Box(0).IsExpanded());
+  EXPECT_TRUE(Box(RowOf(wang_)).IsExpanded());
+  EXPECT_TRUE(Sees("(次年不变)"));
+  EXPECT_TRUE(Box(RowOf(wang_)).btnp逐出.activeSelf());
+
+  Tap(Box(RowOf(wang_)).btnp展开);
+  EXPECT_EQ(screen().expandedFactionId(), 0);
+
+  Expand(wang_);
+  Tap(UIDefines::FamilyFationUI, "btnpClose");
+  Open<FamilyFationUI>();
+  EXPECT_EQ(screen().expandedFactionId(), 0);
+}
+
+TEST_F(FamilyFationTest, ABranchsTierAndAGroupsTierAreSetFromTheirRows) {
+  Open<FamilyFationUI>();
+  Expand(wang_);
+  auto& tiers = Box(RowOf(wang_)).goFamilyFationSupportLevelBox;
+  ASSERT_EQ(tiers.usedCount(), 5);
+  EXPECT_EQ(tiers[0].textp档位忠诚加成.GetString("text"), "-5");
+  EXPECT_EQ(tiers[2].textp档位忠诚加成.GetString("text"), "0");
+  EXPECT_EQ(tiers[3].textp档位忠诚加成.GetString("text"), "+3");
+  Tap(tiers[3].btnpClick);
+  EXPECT_EQ(Tier(wang_), 1);
+  EXPECT_TRUE(Box(RowOf(wang_)).goFamilyFationSupportLevelBox[3].btnpClick.GetBool("selected"));
+  // Folded, every row is in view.
+  Tap(Box(RowOf(wang_)).btnp展开);
+  screen().uiView().sv势力.scrollView().ScrollToTop();
+  Step(2);
+
+  // The outer group shows no common tier until all share one.
+  auto& group = Box(1).goGlobalServantSupportLevelBox;
+  for (int i = 0; i < group.usedCount(); ++i) EXPECT_FALSE(group[i].btnpClick.GetBool("selected")) << i;
+  Tap(group[0].btnpClick);
+  EXPECT_EQ((std::vector{Tier(wang_), Tier(zhao_), Tier(sun_), Tier(zhou_)}), (std::vector{-2, -2, -2, 0}));
+  EXPECT_TRUE(Box(1).goGlobalServantSupportLevelBox[0].btnpClick.GetBool("selected"));
+
+  auto& servants = Box(RowOf(zhou_) - 1).goGlobalServantSupportLevelBox;
+  Tap(servants[4].btnpClick);
+  EXPECT_EQ(Tier(zhou_), 2);
+}
+
+TEST_F(FamilyFationTest, AServantBranchIsPromotedOnConfirmation) {
+  Open<FamilyFationUI>();
+  Expand(zhou_);
+  FamilyFationBox& row = Box(RowOf(zhou_));
+  EXPECT_TRUE(row.rtf仆家消耗.activeSelf());
+  EXPECT_FALSE(row.rtf家用清单.activeSelf());
+  Tap(row.btnp仆家晋升);
+  EXPECT_TRUE(Sees("是否将仆家「周」晋升为外家，此后将按家用供养，是否确认？"));
+  TapText("确定");
+  EXPECT_TRUE(FamilyFactionHelper::IsOuterFaction(zhou_));
+  EXPECT_EQ(std::ranges::count(RowKinds(), Kind::ServantGlobal), 0);
+  EXPECT_TRUE(Sees("仆家数量: 0 / 1"));
+}
+
+TEST_F(FamilyFationTest, TheAuthorityButtonExplainsTheBranchsShare) {
+  Open<FamilyFationUI>();
+  Expand(clan_->officialGenealogyId());
+  Tap(Box(0).btnp权柄详情);
+  ASSERT_TRUE(IsShown<FamilyFationContributionUI>());
+  EXPECT_TRUE(Sees("占据权柄：100 / 100 （100%）"));
+  const auto& entries = UIManager::Instance().GetUI<FamilyFationContributionUI>()->entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].RoleId, clan_->leaderId());
+  EXPECT_TRUE(Sees("职位：族长（"));
+  Tap(UIDefines::FamilyFationContributionUI, "btnpClose");
+
+  // Nobody of the branch holds any authority.
+  Expand(wang_);
+  Tap(Box(RowOf(wang_)).btnp权柄详情);
+  EXPECT_TRUE(Sees("占据权柄：0 / 100 （0%）"));
+  EXPECT_TRUE(Sees("此支尚无人执掌权柄"));
+}
+
+TEST_F(FamilyFationTest, AKeyRoleOpensTheirSheet) {
+  Open<FamilyFationUI>();
+  Expand(clan_->officialGenealogyId());
+  auto& slots = Box(0).goFamilyFationKeyRoleBox;
+  ASSERT_EQ(slots.usedCount(), 4);
+  EXPECT_FALSE(slots[1].go存在角色.activeSelf());
+  Tap(slots[0].btnp角色);
+  ASSERT_TRUE(IsShown<RoleUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, clan_->leaderId());
+}
+
+}  // namespace
+}  // namespace qelmara
