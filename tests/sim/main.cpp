@@ -26,7 +26,6 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/role_basic.h"
@@ -181,14 +180,7 @@ class Simulation {
     Print(rulesMs, digest.value_or(SlotDigest{}));
   }
 
-  // The curtain opens; the player answers what the year has asked.
-  void AnswerTheYear() {
-    FamilySuccessionManager::OnCloudEndExpend();
-    for (int round = 0; round < 3; ++round) {
-      screens_.AnswerDialogs();
-      screens_.AnswerHeirPicker();
-    }
-  }
+  void AnswerTheYear() { screens_.AnswerTheYear(); }
 
   // What is saved and loaded again must save the same. When it does not, the two are left in the data folder as
   // text, to be compared.

@@ -25,7 +25,6 @@
 #include "base/log.h"
 #include "base/paths.h"
 #include "core/event_manager.h"
-#include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/newgame/load_presenter.h"
 #include "persistence/files/transaction_journal.h"
@@ -137,15 +136,23 @@ std::uint64_t CaseSeed(int seed, int index) {
 class CaseScreens : public SimPresenter {
  public:
   void ShowTips(TipsUIParam param) override {
-    lastTip = param.content;
+    Note(param.content);
     SimPresenter::ShowTips(std::move(param));
   }
   void ShowNotify(NotifyUIParam param) override {
-    lastTip = param.title;
+    Note(param.title);
     SimPresenter::ShowNotify(std::move(param));
   }
 
-  std::string lastTip;
+  // What the player was told, each once, in order.
+  std::string tips;
+
+ private:
+  void Note(const std::string& tip) {
+    if (tips.find(tip) != std::string::npos) return;
+    if (!tips.empty()) tips += " / ";
+    tips += tip;
+  }
 };
 
 // The loading road without a window: the scene and the pictures are there at once.
@@ -187,7 +194,7 @@ class CaseRunner {
     result.mutation = Mutate(index);
     // Told first, in case the process does not live to tell it with the outcome.
     fmt::print(stderr, "case {}: {}\n", index, result.mutation);
-    screens_.lastTip.clear();
+    screens_.tips.clear();
     screens_.TakeShownTexts();
     errors_.clear();
     try {
@@ -250,10 +257,10 @@ class CaseRunner {
       return;
     }
     if (!loads.isInGame()) {
-      if (screens_.lastTip.empty()) {
+      if (screens_.tips.empty()) {
         result.detail = "refused without a tip";
       } else {
-        result = {Outcome::Refused, screens_.lastTip, result.mutation};
+        result = {Outcome::Refused, screens_.tips, result.mutation};
       }
       return;
     }
@@ -261,14 +268,14 @@ class CaseRunner {
     // The year is played even on a broken world, since what it does there is the point.
     const std::vector<std::string> loadedBroken = CheckWorld();
     const std::size_t startErrors = errors_.size();
-    AnswerTheYear();
+    screens_.AnswerTheYear();
     player_.PlayYear();
     loads.NextTurnOrLeave();
     if (!StepWhileLoading()) {
       result.detail = "the year never finished";
       return;
     }
-    AnswerTheYear();
+    screens_.AnswerTheYear();
     if (!loadedBroken.empty()) {
       result = {Outcome::Inconsistent, fmt::format("{} ({} problems)", loadedBroken.front(), loadedBroken.size()),
                 result.mutation};
@@ -285,7 +292,6 @@ class CaseRunner {
     }
     // An error before the load, such as a summary file beyond reading, did not keep the slot from playing.
     result = {Outcome::Played, errors_.empty() ? "" : "after " + errors_.front(), result.mutation};
-    result.outcome = Outcome::Played;
   }
 
   // Back to the menu, as before the player opens another slot.
@@ -308,15 +314,6 @@ class CaseRunner {
       FrameClock::Step();
     }
     return false;
-  }
-
-  // The curtain opens; the player answers what the year has asked.
-  void AnswerTheYear() {
-    FamilySuccessionManager::OnCloudEndExpend();
-    for (int round = 0; round < 3; ++round) {
-      screens_.AnswerDialogs();
-      screens_.AnswerHeirPicker();
-    }
   }
 
   const MutationOptions& options_;
@@ -352,6 +349,9 @@ int RunChild(const MutationOptions& options) {
 
 fs::path SelfPath() { return fs::read_symlink("/proc/self/exe"); }
 
+// This very program, even when a build replaces its file during the run.
+constexpr char kSelf[] = "/proc/self/exe";
+
 // Runs this program with the arguments; its output goes to `output`, or nowhere when that is -1.
 pid_t Spawn(const std::vector<std::string>& arguments, int output) {
   const std::string self = SelfPath().string();
@@ -363,7 +363,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, int output) {
   const int target = output >= 0 ? output : open("/dev/null", O_WRONLY);
   dup2(target, STDOUT_FILENO);
   if (output >= 0) dup2(target, STDERR_FILENO);
-  execv(self.c_str(), argv.data());
+  execv(kSelf, argv.data());
   _exit(127);
 }
 

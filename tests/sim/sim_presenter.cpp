@@ -28,6 +28,14 @@ void SimPresenter::ShowNotify(NotifyUIParam param) {
   notify_ = std::move(param);
 }
 
+void SimPresenter::AnswerTheYear() {
+  FamilySuccessionManager::OnCloudEndExpend();
+  for (int round = 0; round < 3; ++round) {
+    AnswerDialogs();
+    AnswerHeirPicker();
+  }
+}
+
 void SimPresenter::AnswerDialogs() {
   // A button may open the next dialog, or the same one again; a player gives up after a while.
   for (int pressed = 0; notify_.has_value() && pressed < 20; ++pressed) {

@@ -21,6 +21,8 @@ class SimPresenter : public INotifyPresenter, public ISuccessionPresenter {
   void AnswerDialogs();
   // Picks the heir that the rules presume, while the picker is open.
   void AnswerHeirPicker();
+  // The curtain opens; the player answers what the year has asked.
+  void AnswerTheYear();
 
   // Every text shown since the last call.
   std::vector<std::string> TakeShownTexts();
