@@ -6,6 +6,7 @@
 #include "support/new_world.h"
 #include "support/test_family_news.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
@@ -93,6 +94,21 @@ SHOT(JoyfulDeathUI) {
 SHOT(JoyfulDeathUIEmpty) {
   StartNewWorld();
   ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulConceptionNewsUI) {
+  AddFamilyNews(StartNewWorld(), 10);
+  ui.Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
+  for (int i = 0; i < 7; ++i) ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp普通祈福");
+  ui.Wait(5);  // The tips fade.
+}
+
+SHOT(JoyfulConceptionTokenUI) {
+  AddFamilyNews(StartNewWorld(), 1);
+  ui.Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
+  ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp普通祈福");
+  ui.Wait(5);
+  ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp令牌");
 }
 
 }  // namespace qelmara

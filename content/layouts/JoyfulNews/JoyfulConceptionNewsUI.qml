@@ -1,0 +1,59 @@
+import QtQuick
+import Qelmara
+
+// The women with child this year, each of whose pregnancies may be blessed once, and the tree of every blessing made.
+PaperScreen {
+    title: "喜脉"
+    closeButton.objectName: "btnpClose"
+
+    CeremonyCarousel { id: carousel; stage: 360 }
+    Item {
+        id: progress
+
+        y: carousel.height
+        width: parent.width
+        height: 100
+
+        Caption { y: 6; text: "祈福进度" }
+        Slider { objectName: "slider祈福进度"; x: 150; y: 14; width: 620; height: 40; interactable: false }
+        TextPro { objectName: "textp祈福进度"; x: 790; y: 6; width: 110; wrap: false; shrinkToFit: true }
+        RoundButton { objectName: "btnp祈福进度说明"; x: parent.width - width; y: -10; width: 88; sign: "question" }
+    }
+    Item {
+        id: treeHead
+
+        y: progress.y + progress.height
+        width: parent.width
+        height: 96
+
+        SectionTitle { width: parent.width - 300 - Theme.gap; text: "祈福树" }
+        Dropdown { objectName: "dropdown树"; x: parent.width - width; width: 300; options: ["第1棵"] }
+    }
+    Item {
+        id: tree
+
+        y: treeHead.y + treeHead.height
+        width: parent.width
+        height: 700
+
+        Picture { anchors.fill: parent; source: "news_tree"; mode: Picture.Stretch }
+        // On the two boughs, six to each.
+        ConceptionTokenBox { objectName: "goToken1"; x: 90; y: 262 }
+        ConceptionTokenBox { objectName: "goToken2"; x: 230; y: 254 }
+        ConceptionTokenBox { objectName: "goToken3"; x: 360; y: 272 }
+        ConceptionTokenBox { objectName: "goToken4"; x: 560; y: 272 }
+        ConceptionTokenBox { objectName: "goToken5"; x: 700; y: 254 }
+        ConceptionTokenBox { objectName: "goToken6"; x: 840; y: 264 }
+        ConceptionTokenBox { objectName: "goToken7"; x: 140; y: 414 }
+        ConceptionTokenBox { objectName: "goToken8"; x: 270; y: 405 }
+        ConceptionTokenBox { objectName: "goToken9"; x: 390; y: 427 }
+        ConceptionTokenBox { objectName: "goToken10"; x: 540; y: 427 }
+        ConceptionTokenBox { objectName: "goToken11"; x: 660; y: 405 }
+        ConceptionTokenBox { objectName: "goToken12"; x: 790; y: 414 }
+    }
+
+    footer: [
+        ActionButton { objectName: "btnp普通祈福"; tone: "paper"; width: 360; text: "普通祈福"; caption.text: "免费" },
+        ActionButton { objectName: "btnp特殊祈福"; tone: "gold"; width: 360; text: "特殊祈福"; caption.objectName: "textp元宝祈福消耗" }
+    ]
+}
