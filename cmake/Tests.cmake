@@ -61,7 +61,7 @@ if(TARGET qelmara-sim)
     "rm -rf '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 10 --data-dir '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --years 20 --data-dir '${resume_dir}' --resume")
   set_tests_properties(LongPlay.Resume PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
 endif()
-qelmara_program(qelmara-tapper SOURCES tests/tapper/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
+qelmara_program(qelmara-tapper SOURCES tests/tapper/*.cpp tests/sim/world_checks.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
 if(TARGET qelmara-tapper)
   # A short stretch of random play from the menu onwards; the long runs take more seeds and taps.
   foreach(seed 1 2)

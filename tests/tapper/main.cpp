@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     if (level == LogLevel::Error && !LogCapture::isAnyActive()) tapper.OnErrorLog(line);
   });
   const bool passed = tapper.Run(*taps);
-  fmt::print("seed={} taps={} years={} screens={}: {}\n", *seed, tapper.stepsRun(), tapper.yearsPlayed(),
-             tapper.screensReached().size(), fmt::join(tapper.screensReached(), " "));
+  fmt::print("seed={} taps={} years={} deepest_year={} screens={}: {}\n", *seed, tapper.stepsRun(),
+             tapper.yearsPlayed(), tapper.deepestYear(), tapper.screensReached().size(),
+             fmt::join(tapper.screensReached(), " "));
   return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

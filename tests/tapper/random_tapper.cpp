@@ -17,7 +17,9 @@
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/text.h"
 #include "gameplay/newgame/load_manager.h"
+#include "sim/world_checks.h"
 #include "ui/framework/ui_configs.h"
+#include "ui/framework/ui_link.h"
 
 namespace qelmara {
 namespace {
@@ -37,6 +39,8 @@ constexpr float kWayOnSeconds = 12;
 constexpr float kPollSeconds = 0.25f;
 constexpr int kMaxSettleFrames = 40;
 constexpr std::size_t kTraceSteps = 16;
+// The rules of the world are checked at every new year, and this often besides.
+constexpr int kWorldCheckSteps = 50;
 // The year's button is one among a score on the main screen, and its road passes several dialogs that can cancel it:
 // without a push the years hardly turn.
 constexpr std::string_view kNextYear = "MainUI/btnp下一回合";
@@ -47,10 +51,10 @@ constexpr double kOnToTheNextYearWeight = 3;
 constexpr std::string_view kToTheMenu = "返回主菜单";
 constexpr double kToTheMenuWeight = 0.2;
 
-// What the player may type into a field: names, the empty text, a long one, markup and format braces.
-constexpr std::array kTypedTexts{"",        "清和",      "李",
-                                 "张三丰",  "ABCabc123", "  ",
-                                 "{0}{}%s", "<b>粗</b>", "很长很长很长很长很长很长很长很长很长很长很长很长很长",
+// What the player may type into a field: names, the empty text, a long one, markup and quotes.
+constexpr std::array kTypedTexts{"",       "清和",      "李",
+                                 "张三丰", "ABCabc123", "  ",
+                                 "<>&\"'", "<b>粗</b>", "很长很长很长很长很长很长很长很长很长很长很长很长很长",
                                  "🙂"};
 
 // Offered to a crash handler, which may only copy it out.
@@ -83,23 +87,49 @@ std::string NameOf(const Node& control) {
 }
 
 // Every screen that is built, by its root node.
-std::map<const Node*, std::string> ScreenRoots() {
-  std::map<const Node*, std::string> roots;
-  for (int id = 1;; ++id) {
-    const auto define = static_cast<UIDefines>(id);
-    const std::string_view name = ToString(define);
-    if (name.empty() || name == ToString(UIDefines::None)) break;
-    const UICtrl* ctrl = UIManager::Instance().GetUI(define);
-    if (ctrl != nullptr && ctrl->IsAssetInit()) roots.emplace(&ctrl->gameObject(), name);
+std::map<const Node*, const UICtrl*> ScreenRoots() {
+  std::map<const Node*, const UICtrl*> roots;
+  for (int id = 1; ToString(static_cast<UIDefines>(id)) != ToString(UIDefines::None); ++id) {
+    const UICtrl* ctrl = UIManager::Instance().GetUI(static_cast<UIDefines>(id));
+    if (ctrl != nullptr && ctrl->IsAssetInit()) roots.emplace(&ctrl->gameObject(), ctrl);
   }
   return roots;
 }
 
-std::string ScreenOf(const Node& control, const std::map<const Node*, std::string>& roots) {
+// The screen that the player faces: the newest full screen or panel, or a notice that dims what lies below; the main
+// screen or the menu when there is none.
+const UICtrl* Topmost(const std::map<const Node*, const UICtrl*>& roots) {
+  const UICtrl* topmost = nullptr;
+  const auto rank = [](const UICtrl& ctrl) {
+    const LayerType layer = ctrl.uiLink()->layerType();
+    if (layer == LayerType::Cloud || (layer == LayerType::Top && !ctrl.uiLink()->blackBg())) return std::pair(-1, 0);
+    return std::pair(layer == LayerType::Root ? 0 : layer == LayerType::Top ? 2 : 1, ctrl.showPriority());
+  };
+  for (const auto& [root, ctrl] : roots) {
+    if (!ctrl->IsShow() || ctrl->parentCtrl() != nullptr) continue;
+    if (rank(*ctrl).first >= 0 && (topmost == nullptr || rank(*ctrl) > rank(*topmost))) topmost = ctrl;
+  }
+  return topmost;
+}
+
+// The nearest screen or tab that the node is part of.
+const UICtrl* ScreenOf(const Node& control, const std::map<const Node*, const UICtrl*>& roots) {
   for (const Node* node = &control; node != nullptr; node = node->parent()) {
     if (const auto found = roots.find(node); found != roots.end()) return found->second;
   }
-  return "no screen";  // A dropdown's list, for one.
+  return nullptr;  // A dropdown's list, for one.
+}
+
+// Notices, toasts and the lists of dropdowns lie above every screen and panel.
+bool IsAboveTheScreens(const UICtrl* screen) {
+  if (screen == nullptr) return true;
+  while (screen->parentCtrl() != nullptr) screen = screen->parentCtrl();
+  const LayerType layer = screen->uiLink()->layerType();
+  return layer == LayerType::Top || layer == LayerType::Cloud;
+}
+
+std::string NameOfScreen(const UICtrl* screen) {
+  return screen != nullptr ? std::string(ToString(screen->uiDefine())) : "no screen";
 }
 
 bool IsOnCanvas(Vec2 point) {
@@ -139,10 +169,12 @@ bool RandomTapper::Run(int taps) {
       Act(controls);
       driver_.Step(std::uniform_int_distribution(1, kMaxSettleFrames)(rng_));
       if (!errors_.empty()) Fail(fmt::format("error log: {}", errors_.front()));
-      if (const int year = CurrentTurn(); year != lastYear_) {
-        if (year == lastYear_ + 1) ++yearsPlayed_;
-        lastYear_ = year;
-      }
+      CheckTexts();
+      const int year = CurrentTurn();
+      if (year != lastYear_ || step_ % kWorldCheckSteps == 0) CheckWorldRules();
+      if (year == lastYear_ + 1) ++yearsPlayed_;
+      if (LoadManager::Instance().isInGame()) deepestYear_ = std::max(deepestYear_, year);
+      lastYear_ = year;
     }
   } catch (const std::exception& error) {
     Fail(error.what());
@@ -166,16 +198,23 @@ std::vector<RandomTapper::Control> RandomTapper::Reachable() {
     if (engine::Input::PressTargetAt(rect.center()) != node) continue;
     const std::string label = LabelOf(*node);
     if (Quits(*node, label)) continue;
-    const std::string screen = ScreenOf(*node, roots);
-    controls.push_back({node, screen, fmt::format("{}/{}", screen, NameOf(*node)), label});
+    const UICtrl* screen = ScreenOf(*node, roots);
+    controls.push_back({node, screen, fmt::format("{}/{}", NameOfScreen(screen), NameOf(*node)), label});
   }
   return controls;
 }
 
 bool RandomTapper::WaitForWayOn(std::vector<Control>& controls) {
-  for (float waited = 0; controls.empty(); waited += kPollSeconds) {
+  // The screen in front must offer a control of its own, unless a notice above it does.
+  const auto offersWayOn = [&controls](const UICtrl* topmost) {
+    return std::ranges::any_of(controls, [topmost](const Control& control) {
+      return IsAboveTheScreens(control.screen) || topmost == nullptr || control.node->IsInside(topmost->gameObject());
+    });
+  };
+  for (float waited = 0; !offersWayOn(Topmost(ScreenRoots())); waited += kPollSeconds) {
     if (waited >= kWayOnSeconds) {
-      Fail(fmt::format("no way on: nothing to touch for {} s", kWayOnSeconds));
+      Fail(fmt::format("no way on: {} offers nothing to touch for {} s", NameOfScreen(Topmost(ScreenRoots())),
+                       kWayOnSeconds));
       return false;
     }
     driver_.Wait(kPollSeconds);
@@ -270,18 +309,31 @@ void RandomTapper::Act(const std::vector<Control>& controls) {
 }
 
 void RandomTapper::NoteScreens() {
-  for (const auto& [root, name] : ScreenRoots()) {
-    if (root->activeInHierarchy()) screensReached_.insert(name);
+  for (const auto& [root, screen] : ScreenRoots()) {
+    if (screen->IsShow()) screensReached_.insert(NameOfScreen(screen));
   }
 }
 
 std::string RandomTapper::ShownScreens() const {
   std::vector<std::string> shown;
-  for (const auto& [root, name] : ScreenRoots()) {
-    if (root->activeInHierarchy()) shown.push_back(name);
+  for (const auto& [root, screen] : ScreenRoots()) {
+    if (screen->IsShow()) shown.push_back(NameOfScreen(screen));
   }
   std::ranges::sort(shown);
   return fmt::format("{}", fmt::join(shown, " "));
+}
+
+void RandomTapper::CheckTexts() {
+  for (const std::string& text : driver_.VisibleTexts()) {
+    if (HasLeftoverPlaceholder(text)) return Fail(fmt::format("a text with a leftover placeholder: {}", text));
+  }
+}
+
+void RandomTapper::CheckWorldRules() {
+  const LoadManager& loads = LoadManager::Instance();
+  if (!loads.isInGame() || loads.isLoading()) return;
+  const std::vector<std::string> problems = CheckWorld();
+  if (!problems.empty()) Fail(fmt::format("a broken rule: {}", fmt::join(problems, "; ")));
 }
 
 void RandomTapper::Fail(std::string_view fault) {

@@ -14,7 +14,8 @@ namespace qelmara {
 
 // Plays the game from the menu onwards as a restless finger: each step taps, holds or drags one of the controls that a
 // tap can reach, or presses the back key, and then lets the frames run. The choice is seeded, and favours controls
-// that have not been touched lately, so that play goes deep instead of opening and closing one dialog.
+// that have not been touched lately, so that play goes deep instead of opening and closing one dialog. No text on
+// screen may show a leftover placeholder, and the world keeps the rules that a long game checks.
 class RandomTapper {
  public:
   RandomTapper(TapDriver& driver, std::uint32_t seed, bool printSteps = false);
@@ -31,12 +32,13 @@ class RandomTapper {
 
   const std::set<std::string>& screensReached() const { return screensReached_; }
   int yearsPlayed() const { return yearsPlayed_; }
+  int deepestYear() const { return deepestYear_; }
   int stepsRun() const { return step_; }
 
  private:
   struct Control {
     engine::Node* node;
-    std::string screen;
+    const UICtrl* screen;
     std::string key;  // Screen and widget: the rows of a list share one.
     std::string label;
   };
@@ -48,6 +50,8 @@ class RandomTapper {
   void Act(const std::vector<Control>& controls);
   const Control& Pick(const std::vector<Control>& controls);
   void NoteScreens();
+  void CheckTexts();
+  void CheckWorldRules();
   void Fail(std::string_view fault);
   std::string ShownScreens() const;
 
@@ -57,6 +61,7 @@ class RandomTapper {
   std::mt19937 rng_;
   int step_ = 0;
   int yearsPlayed_ = 0;
+  int deepestYear_ = 0;
   int lastYear_ = 0;
   // How often each control was touched lately; it fades with every step.
   std::map<std::string, double> recentTouches_;
