@@ -10,8 +10,10 @@
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
 #include "views/build_building_box_view.h"
 
 namespace qelmara {
@@ -107,6 +109,9 @@ class RoadTest : public ScreenTest {
     WaitUntil([year] { return CurrentTurn() == year + 1; });
     WaitForCurtain();
     while (UIManager::Instance().IsUIShow(UIDefines::NotifyUI)) TapText("确定");
+    // The year's news may open once its matters are settled; this player reads none of it.
+    WaitUntil([] { return !UIManager::Instance().GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); });
+    if (IsShown<JoyfulNewsMainUI>()) Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
   }
 
   std::optional<Cell> bought;
