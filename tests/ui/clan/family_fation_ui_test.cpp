@@ -173,5 +173,31 @@ TEST_F(FamilyFationTest, AKeyRoleOpensTheirSheet) {
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, clan_->leaderId());
 }
 
+TEST_F(ScreenTest, AClanOfItsMainHouseAloneHasOneRowAndTheTutorialFindsIt) {
+  Launch();
+  MakePlayerClan();
+  auto& screen = Open<FamilyFationUI>();
+  ASSERT_EQ(screen.rows().size(), 1u);
+  EXPECT_FALSE(screen.IsFirstBoxExpanded());
+  EXPECT_FALSE(screen.TryGetFirstUpkeepRect());
+  EXPECT_FALSE(screen.TryGetFirstServantExpandButtonRect());
+  const std::optional<Rect> expand = screen.TryGetFirstExpandButtonRect();
+  ASSERT_TRUE(expand);
+  TapAt(expand->center());
+  EXPECT_TRUE(screen.IsFirstBoxExpanded());
+  EXPECT_TRUE(screen.TryGetFirstHouseholdListRect());
+  EXPECT_TRUE(screen.TryGetFirstKeyRoleButtonRect());
+  EXPECT_FALSE(screen.IsFirstBoxOnLowestUpkeepTier());
+  TapAt(screen.TryGetFirstLowestUpkeepButtonRect()->center());
+  EXPECT_TRUE(screen.IsFirstBoxOnLowestUpkeepTier());
+}
+
+TEST_F(ScreenTest, TheBranchesScreenClosesWithoutThePlayersClan) {
+  Launch();
+  UIManager::Instance().Show<FamilyFationUI>();
+  Step(3);
+  EXPECT_FALSE(IsShown<FamilyFationUI>());
+}
+
 }  // namespace
 }  // namespace qelmara

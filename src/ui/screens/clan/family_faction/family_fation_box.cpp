@@ -78,6 +78,11 @@ std::string FormatKeyRoleName(const RoleBasic& role) {
   return role.fullName();
 }
 
+std::optional<Rect> ActiveRect(const engine::Node& node) {
+  if (!node.activeInHierarchy()) return std::nullopt;
+  return node.screenRect();
+}
+
 void PlayReward() { AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1); }
 
 }  // namespace
@@ -154,7 +159,7 @@ void FamilyFationBox::ApplyExpandVisual(bool expanded) {
   rtf展开.SetScale({scale.x, expanded ? -1.f : 1.f});
 }
 
-std::string FamilyFationBox::BranchSurname() const {
+std::string FamilyFationBox::ResolveBranchSurname() const {
   const GenealogyBook* book = GenealogyManager::Instance().Get(FactionId());
   if (book != nullptr && !book->surname().empty()) return book->surname();
   return ClanName();
@@ -171,7 +176,7 @@ void FamilyFationBox::RefreshCollapsed() {
   if (view.IsMainHouse) {
     textp势力名称.SetText("本家 · " + ClanName());
   } else {
-    const std::string surname = BranchSurname();
+    const std::string surname = ResolveBranchSurname();
     textp外家名称.SetText(surname);
     textp势力名称.SetText((view.IsServantHouse ? "仆家 · " : "外家 · ") + surname);
     const FamilyFactionLoyaltyDelta delta = FamilyFactionLoyaltyHelper::PreviewAnnualDelta(view.FactionId);
@@ -350,7 +355,8 @@ void FamilyFationBox::OnPromoteClick() {
   const int factionId = view_->FactionId;
   FamilyFationUI* owner = owner_;
   NotifyManager::Instance().Notify(
-      "晋升外家", "是否将仆家「" + BranchSurname() + "」晋升为外家，此后将按家用供养，是否确认？", [factionId, owner] {
+      "晋升外家", "是否将仆家「" + ResolveBranchSurname() + "」晋升为外家，此后将按家用供养，是否确认？",
+      [factionId, owner] {
         if (!FamilyFactionHelper::TryPromoteServantToOuter(factionId)) return;
         PlayReward();
         if (owner != nullptr) owner->RefreshIfShown();
@@ -362,24 +368,26 @@ void FamilyFationBox::OnExpelClick() {
   const int factionId = view_->FactionId;
   FamilyFationUI* owner = owner_;
   if (view_->IsServantHouse) {
-    NotifyManager::Instance().Notify(
-        "逐出仆家", "是否逐出仆家「" + BranchSurname() + "」？确认后该支将整支离族，是否确认？", [factionId, owner] {
-          if (!ServantFactionLeavePass::TryExpelBranch(factionId)) return ShowTips("逐出失败");
-          PlayReward();
-          if (owner != nullptr) owner->RefreshIfShown();
-        });
+    NotifyManager::Instance().Notify("逐出仆家",
+                                     "是否逐出仆家「" + ResolveBranchSurname() + "」？确认后该支将整支离族，是否确认？",
+                                     [factionId, owner] {
+                                       if (!ServantFactionLeavePass::TryExpelBranch(factionId))
+                                         return ShowTips("逐出失败");
+                                       PlayReward();
+                                       if (owner != nullptr) owner->RefreshIfShown();
+                                     });
     return;
   }
-  NotifyManager::Instance().Notify("逐出外家",
-                                   "是否逐出外家「" + BranchSurname() + "」？对方或将起兵相抗，酿成内战，是否确认？",
-                                   [factionId, owner] {
-                                     std::string reason;
-                                     if (OuterFactionRebellionPass::TryActivateRebellion(factionId, reason)) {
-                                       if (owner != nullptr) owner->RefreshIfShown();
-                                     } else if (!reason.empty()) {
-                                       ShowTips(reason);
-                                     }
-                                   });
+  NotifyManager::Instance().Notify(
+      "逐出外家", "是否逐出外家「" + ResolveBranchSurname() + "」？对方或将起兵相抗，酿成内战，是否确认？",
+      [factionId, owner] {
+        std::string reason;
+        if (OuterFactionRebellionPass::TryActivateRebellion(factionId, reason)) {
+          if (owner != nullptr) owner->RefreshIfShown();
+        } else if (!reason.empty()) {
+          ShowTips(reason);
+        }
+      });
 }
 
 void FamilyFationBox::RefreshGlobalSupport() {
@@ -411,6 +419,44 @@ void FamilyFationBox::RefreshGlobalSupport() {
 void FamilyFationBox::OnGlobalTierClick(const cfg::FactionUpkeepTier* tier) {
   if (tier == nullptr || !IsGlobalRow() || owner_ == nullptr) return;
   owner_->SetGlobalUpkeepTier(rowKind_ == FamilyFationRowKind::OuterGlobal, tier->Tier);
+}
+
+std::optional<Rect> FamilyFationBox::TryGetExpandButtonRect() const {
+  if (IsGlobalRow()) return std::nullopt;
+  return ActiveRect(btnp展开);
+}
+
+std::optional<Rect> FamilyFationBox::TryGetUpkeepRect() const {
+  if (IsGlobalRow() || !expanded_) return std::nullopt;
+  return ActiveRect(rtf供养);
+}
+
+std::optional<Rect> FamilyFationBox::TryGetHouseholdListRect() const {
+  if (IsGlobalRow() || !expanded_ || !view_ || view_->IsServantHouse) return std::nullopt;
+  return ActiveRect(rtf家用清单);
+}
+
+std::optional<Rect> FamilyFationBox::TryGetServantCostRect() const {
+  if (IsGlobalRow() || !expanded_ || !view_ || !view_->IsServantHouse) return std::nullopt;
+  return ActiveRect(rtf仆家消耗);
+}
+
+std::optional<Rect> FamilyFationBox::TryGetLowestUpkeepButtonRect() const {
+  if (IsGlobalRow() || !expanded_ || goFamilyFationSupportLevelBox.usedCount() < 1) return std::nullopt;
+  return ActiveRect(goFamilyFationSupportLevelBox[0].btnpClick);
+}
+
+bool FamilyFationBox::IsOnLowestUpkeepTier() const {
+  if (IsGlobalRow() || !view_) return false;
+  const std::vector<const cfg::FactionUpkeepTier*> tiers = TiersInOrder();
+  return !tiers.empty() && view_->UpkeepTier == tiers.front()->Tier;
+}
+
+std::optional<Rect> FamilyFationBox::TryGetFirstKeyRoleButtonRect() const {
+  if (IsGlobalRow() || !expanded_ || goFamilyFationKeyRoleBox.usedCount() < 1) return std::nullopt;
+  const auto& slot = goFamilyFationKeyRoleBox[0];
+  if (!slot.go存在角色.activeInHierarchy()) return std::nullopt;
+  return ActiveRect(slot.btnp角色);
 }
 
 }  // namespace qelmara

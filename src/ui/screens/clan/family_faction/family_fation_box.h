@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/geometry.h"
 #include "gameplay/branches/family_faction_query.h"
 #include "views/family_fation_box_view.h"
 
@@ -40,6 +41,15 @@ class FamilyFationBox : public FamilyFationBoxView {
   bool IsExpanded() const { return expanded_; }
   const std::optional<FamilyFactionView>& view() const { return view_; }
 
+  // For the tutorial: each is nothing when the row is not of its kind or state.
+  std::optional<Rect> TryGetExpandButtonRect() const;
+  std::optional<Rect> TryGetUpkeepRect() const;
+  std::optional<Rect> TryGetHouseholdListRect() const;
+  std::optional<Rect> TryGetServantCostRect() const;
+  std::optional<Rect> TryGetLowestUpkeepButtonRect() const;
+  bool IsOnLowestUpkeepTier() const;
+  std::optional<Rect> TryGetFirstKeyRoleButtonRect() const;
+
  private:
   void ApplyRowModeVisual();
   void ApplyExpandVisual(bool expanded);
@@ -59,7 +69,7 @@ class FamilyFationBox : public FamilyFationBoxView {
   void OnHouseholdExplainClick() const;
   void OnPromoteClick();
   void OnExpelClick();
-  std::string BranchSurname() const;
+  std::string ResolveBranchSurname() const;
 
   FamilyFationUI* owner_ = nullptr;
   std::optional<FamilyFactionView> view_;

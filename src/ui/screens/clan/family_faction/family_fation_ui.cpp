@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "config/tables/tb_faction_upkeep_tier.h"
 #include "gameplay/branches/family_faction_events.h"
 #include "gameplay/branches/family_faction_household_helper.h"
 #include "gameplay/branches/family_faction_servant_cost_helper.h"
@@ -19,11 +18,6 @@ struct ClearOnExit {
   bool& flag;
   ~ClearOnExit() { flag = false; }
 };
-
-std::optional<Rect> ActiveRect(const engine::Node& node) {
-  if (!node.activeInHierarchy()) return std::nullopt;
-  return node.screenRect();
-}
 
 }  // namespace
 
@@ -145,8 +139,7 @@ FamilyFationBox* FamilyFationUI::TryGetFirstServantBox() const {
 
 std::optional<Rect> FamilyFationUI::TryGetFirstExpandButtonRect() const {
   const FamilyFationBox* box = TryGetFirstBox();
-  if (box == nullptr || box->IsGlobalRow()) return std::nullopt;
-  return ActiveRect(box->btnp展开);
+  return box != nullptr ? box->TryGetExpandButtonRect() : std::nullopt;
 }
 
 bool FamilyFationUI::IsFirstBoxExpanded() const {
@@ -156,50 +149,32 @@ bool FamilyFationUI::IsFirstBoxExpanded() const {
 
 std::optional<Rect> FamilyFationUI::TryGetFirstHouseholdListRect() const {
   const FamilyFationBox* box = TryGetFirstBox();
-  if (box == nullptr || box->IsGlobalRow() || !box->IsExpanded() || !box->view() || box->view()->IsServantHouse) {
-    return std::nullopt;
-  }
-  return ActiveRect(box->rtf家用清单);
+  return box != nullptr ? box->TryGetHouseholdListRect() : std::nullopt;
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstUpkeepRect() const {
   const FamilyFationBox* box = TryGetFirstBox();
-  if (box == nullptr || box->IsGlobalRow() || !box->IsExpanded()) return std::nullopt;
-  return ActiveRect(box->rtf供养);
+  return box != nullptr ? box->TryGetUpkeepRect() : std::nullopt;
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstLowestUpkeepButtonRect() const {
-  FamilyFationBox* box = TryGetFirstBox();
-  if (box == nullptr || box->IsGlobalRow() || !box->IsExpanded() ||
-      box->goFamilyFationSupportLevelBox.usedCount() < 1) {
-    return std::nullopt;
-  }
-  return ActiveRect(box->goFamilyFationSupportLevelBox[0].btnpClick);
+  const FamilyFationBox* box = TryGetFirstBox();
+  return box != nullptr ? box->TryGetLowestUpkeepButtonRect() : std::nullopt;
 }
 
 bool FamilyFationUI::IsFirstBoxOnLowestUpkeepTier() const {
   const FamilyFationBox* box = TryGetFirstBox();
-  if (box == nullptr || box->IsGlobalRow() || !box->view()) return false;
-  const auto& tiers = Table<cfg::TbFactionUpkeepTier>().DataList();
-  if (tiers.empty()) return false;
-  const auto lowest = std::ranges::min_element(tiers, {}, &cfg::FactionUpkeepTier::Tier);
-  return box->view()->UpkeepTier == lowest->Tier;
+  return box != nullptr && box->IsOnLowestUpkeepTier();
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstKeyRoleButtonRect() const {
-  FamilyFationBox* box = TryGetFirstBox();
-  if (box == nullptr || box->IsGlobalRow() || !box->IsExpanded() || box->goFamilyFationKeyRoleBox.usedCount() < 1) {
-    return std::nullopt;
-  }
-  auto& slot = box->goFamilyFationKeyRoleBox[0];
-  if (!slot.go存在角色.activeInHierarchy()) return std::nullopt;
-  return ActiveRect(slot.btnp角色);
+  const FamilyFationBox* box = TryGetFirstBox();
+  return box != nullptr ? box->TryGetFirstKeyRoleButtonRect() : std::nullopt;
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstServantExpandButtonRect() const {
   const FamilyFationBox* box = TryGetFirstServantBox();
-  if (box == nullptr) return std::nullopt;
-  return ActiveRect(box->btnp展开);
+  return box != nullptr ? box->TryGetExpandButtonRect() : std::nullopt;
 }
 
 bool FamilyFationUI::IsFirstServantBoxExpanded() const {
@@ -209,8 +184,7 @@ bool FamilyFationUI::IsFirstServantBoxExpanded() const {
 
 std::optional<Rect> FamilyFationUI::TryGetFirstServantCostRect() const {
   const FamilyFationBox* box = TryGetFirstServantBox();
-  if (box == nullptr || !box->IsExpanded()) return std::nullopt;
-  return ActiveRect(box->rtf仆家消耗);
+  return box != nullptr ? box->TryGetServantCostRect() : std::nullopt;
 }
 
 }  // namespace qelmara
