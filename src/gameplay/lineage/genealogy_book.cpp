@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "base/ranges.h"
 #include "gameplay/roles/role_basic.h"
@@ -39,6 +40,9 @@ int CountInBook(const RoleList& roles, int bookId) {
 
 GenealogyBook::GenealogyBook(msg::GenealogyInfo info)
     : owned_(std::make_unique<msg::GenealogyInfo>(std::move(info))), proto_(owned_.get()) {}
+
+GenealogyBook::GenealogyBook(std::unique_ptr<msg::GenealogyInfo> owned)
+    : owned_(std::move(owned)), proto_(owned_.get()) {}
 
 GenealogyBook::GenealogyBook(msg::GenealogyInfo* borrowed)
     : owned_(borrowed == nullptr ? std::make_unique<msg::GenealogyInfo>() : nullptr),

@@ -18,6 +18,7 @@ class GenealogyBook {
   };
 
   explicit GenealogyBook(msg::GenealogyInfo info);
+  explicit GenealogyBook(std::unique_ptr<msg::GenealogyInfo> owned);
   // Works on a record that stays its owner's, such as one of a world being built.
   explicit GenealogyBook(msg::GenealogyInfo* borrowed);
   ~GenealogyBook();

@@ -1,6 +1,7 @@
 #include "gameplay/lineage/genealogy_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "gameplay/families/family_manager.h"
@@ -13,7 +14,11 @@ namespace qelmara {
 void GenealogyManager::Load(msg::GameMainData& data) {
   map_.clear();
   nextId_ = data.genealogy_module().next_id();
-  for (const msg::GenealogyInfo& info : data.genealogy_module().genealogies()) Store(info);
+  // Taken out, not copied: with a book for each person this is the longest list but the people's own.
+  auto& books = *data.mutable_genealogy_module()->mutable_genealogies();
+  std::vector<msg::GenealogyInfo*> released(books.size());
+  books.UnsafeArenaExtractSubrange(0, books.size(), released.data());
+  for (msg::GenealogyInfo* info : released) Store(std::unique_ptr<msg::GenealogyInfo>(info));
 }
 
 void GenealogyManager::Save(msg::GameMainData& data) {
@@ -72,8 +77,13 @@ GenealogyBook* GenealogyManager::EnsurePersonalGenealogy(RoleBasic* role) {
 }
 
 GenealogyBook* GenealogyManager::Store(msg::GenealogyInfo info) {
-  EnsureNextIdAtLeast(info.id());
-  std::unique_ptr<GenealogyBook>& book = map_[info.id()];
+  return Store(std::make_unique<msg::GenealogyInfo>(std::move(info)));
+}
+
+GenealogyBook* GenealogyManager::Store(std::unique_ptr<msg::GenealogyInfo> info) {
+  const int id = info->id();
+  EnsureNextIdAtLeast(id);
+  std::unique_ptr<GenealogyBook>& book = map_[id];
   book = std::make_unique<GenealogyBook>(std::move(info));
   return book.get();
 }

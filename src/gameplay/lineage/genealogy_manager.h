@@ -33,6 +33,7 @@ class GenealogyManager : public Singleton<GenealogyManager>, public ISave {
 
  private:
   GenealogyBook* Store(msg::GenealogyInfo info);
+  GenealogyBook* Store(std::unique_ptr<msg::GenealogyInfo> info);
 
   int nextId_ = 0;  // The highest id so far.
   OrderedMap<int, std::unique_ptr<GenealogyBook>> map_;

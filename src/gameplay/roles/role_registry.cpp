@@ -45,6 +45,11 @@ RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
   return added;
 }
 
+void RoleRegistry::Reserve(std::size_t count) {
+  roleMap_.reserve(count);
+  everyone_.reserve(count);
+}
+
 void RoleRegistry::Remove(RoleId id) {
   RoleBasic* role = Find(id);
   if (role == nullptr) return;

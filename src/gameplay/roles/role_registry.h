@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -26,6 +27,8 @@ class RoleRegistry {
 
   // The id must be new.
   RoleBasic& Add(std::unique_ptr<RoleBasic> role);
+  // Room for `count` people in all, so that a load does not grow the look-up step by step.
+  void Reserve(std::size_t count);
   void Remove(RoleId id);
   void Clear();
 

@@ -38,6 +38,7 @@ void RoleManager::Load(msg::GameMainData& data) {
 
   const std::vector<msg::RoleInfo*> released = ReleaseAll(*module.mutable_role_list());
   std::vector<std::unique_ptr<msg::RoleInfo>> records(released.begin(), released.end());
+  registry_.Reserve(records.size());
   for (std::unique_ptr<msg::RoleInfo>& record : records) {
     // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
     if (record->id() == 0) throw InvalidDataError("存档中有角色缺少id");
