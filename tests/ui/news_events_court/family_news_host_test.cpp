@@ -2,6 +2,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -97,6 +98,16 @@ TEST_F(FamilyNewsHostTest, FourOfAKindOfferOneClickAndTheBurialIsHeldOnceAfterIt
   EXPECT_EQ(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), 0);
   EXPECT_GT(clan.influence(), influence);
   for (const RoleId id : made.dead) EXPECT_EQ(RoleManager::Instance().GetRole(id)->funeralLevel(), 2);
+}
+
+TEST_F(FamilyNewsHostTest, AOneClickWhoseListShrankToThreeDoesNothing) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 4);
+  Open<JoyfulNewsMainUI>();
+  ASSERT_TRUE(OneClickShown("btnp一键埋葬"));
+  FuneralTombstoneUtils::Bury(*RoleManager::Instance().GetRole(made.dead[0]), 1);
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp一键埋葬");
+  EXPECT_FALSE(Sees("请选择葬礼规格"));
+  EXPECT_FALSE(RoleManager::Instance().GetRole(made.dead[1])->IsFuneralComplete());
 }
 
 TEST_F(FamilyNewsHostTest, AShortPurseLeavesTheCountsAndTheOneClickAsTheyWere) {

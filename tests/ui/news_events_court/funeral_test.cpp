@@ -79,6 +79,25 @@ TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
   EXPECT_THAT(notify.notify->content, testing::HasSubstr(Role(made.dead[2]).fullName() + "\n风光大葬\n第"));
 }
 
+TEST_F(FuneralTest, TheCarouselWrapsAroundAndRefusesAStepWhileItSlides) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 2);
+  Open<JoyfulDeathUI>({.selectedIndex = 5});  // Beyond the last: the last.
+  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_TRUE(Visible("go选中") && Visible("go未选中"));
+
+  // Next from the last is the first, and a second press while it slides in is refused.
+  TapButton("btnp后一个角色");
+  EXPECT_EQ(screen().selectedIndex(), 0);
+  TapButton("btnp后一个角色");
+  EXPECT_EQ(screen().selectedIndex(), 0);
+  Wait(0.5f);
+  auto& name = dynamic_cast<engine::Text&>(Find(UIDefines::JoyfulDeathUI, "textp名字"));
+  EXPECT_EQ(name.plainText(), Role(made.dead[0]).fullName());
+  EXPECT_FLOAT_EQ(name.alpha(), 1.0f);
+  TapButton("btnp前一个角色");
+  EXPECT_EQ(screen().selectedIndex(), 1);
+}
+
 TEST_F(FuneralTest, AGrandFuneralThatCannotBePaidForLeavesTheDeadWaiting) {
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 1);
   ItemManager::Instance().TryRemoveItem(GlobalDefines::item_元宝_ID,

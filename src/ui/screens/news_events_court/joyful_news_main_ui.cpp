@@ -5,8 +5,6 @@
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_manager.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
@@ -23,15 +21,6 @@ namespace {
 using OneClick = JoyfulNewsOneClickProtocol;
 
 JoyfulNewsManager& News() { return JoyfulNewsManager::Instance(); }
-
-int UnburiedDeathCount() {
-  int count = 0;
-  for (const RoleId id : News().deathList()) {
-    const RoleBasic* role = RoleManager::Instance().GetRole(id);
-    if (role != nullptr && !role->IsFuneralComplete()) ++count;
-  }
-  return count;
-}
 
 // A list check of the ceremony screens that have nobody to show without it.
 bool HasAny(std::size_t count, const char* emptyTip) {
@@ -117,7 +106,7 @@ void JoyfulNewsMajorUI::RefreshContent() {
   view.textp新增子嗣.SetText(FormatText("新得子嗣：{0}人", news.birthDataList().size()));
   view.textp新增抓周.SetText(FormatText("本年抓周：{0}人", news.fortunePickList().size()));
   view.textp新增成年.SetText(FormatText("本年赐冠：{0}人", news.crownGiftList().size()));
-  view.textp新增死亡.SetText(FormatText("新增亡故：{0}人", UnburiedDeathCount()));
+  view.textp新增死亡.SetText(FormatText("新增亡故：{0}人", news.GetJoyfulDeathRedDotCount()));
   RefreshOneClickButtons();
 }
 

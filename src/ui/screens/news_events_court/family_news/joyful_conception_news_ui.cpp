@@ -47,10 +47,7 @@ void JoyfulConceptionNewsUI::OnInit() {
   view.btnp普通祈福.OnClick([this] { OnBless(false); });
   view.btnp特殊祈福.OnClick([this] { OnBless(true); });
   view.btnp祈福进度说明.OnClick([] { NotifyManager::Instance().SimpleNotify("祈福说明", std::string(BlessRuleText)); });
-  view.dropdown树.OnValueChanged([this](int group) {
-    currentTokenGroup_ = group;
-    RefreshTokens();
-  });
+  view.dropdown树.OnValueChanged([this](int group) { OnTokenGroupChanged(group); });
 }
 
 void JoyfulConceptionNewsUI::OnShow() {
@@ -137,6 +134,11 @@ void JoyfulConceptionNewsUI::RefreshTokens() {
     if (playedTokenAnimRecordIndices_.insert(recordIndex).second) box.dtAnim动画.Play();
   }
   tokenContainer_->EndRender();
+}
+
+void JoyfulConceptionNewsUI::OnTokenGroupChanged(int group) {
+  currentTokenGroup_ = group;
+  RefreshTokens();
 }
 
 void JoyfulConceptionNewsUI::TrySwitchRole(int step) {

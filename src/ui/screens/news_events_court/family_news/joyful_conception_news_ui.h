@@ -42,6 +42,7 @@ class JoyfulConceptionNewsUI : public UIScreen<JoyfulConceptionNewsUI> {
   void RefreshContent();
   void RefreshBlessButtons(const RoleBasic* role);
   void RefreshTokens();
+  void OnTokenGroupChanged(int group);
   void TrySwitchRole(int step);
   void OnBless(bool isYuanbao);
 

@@ -16,7 +16,7 @@ namespace {
 
 const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
 
-void DrawDead(AvatarGraphic& avatar, const RoleBasic& role) {
+void FillDeadRoleAvatar(AvatarGraphic& avatar, const RoleBasic& role) {
   avatar.Fill(role.id());
   avatar.SetGrayscale(true);
 }
@@ -44,10 +44,7 @@ void JoyfulDeathUI::OnInit() {
   view.btnpClose.OnClick([this] { Close(); });
   view.btnp简单埋葬.OnClick([this] { TryFuneralSelectedRole(GlobalDefines::葬入族祠); });
   view.btnp风光大葬.OnClick([this] { TryFuneralSelectedRole(GlobalDefines::风光大葬); });
-  view.dropdown墓场.OnValueChanged([this](int group) {
-    currentTombstoneGroup_ = group;
-    RefreshTombstoneArea();
-  });
+  view.dropdown墓场.OnValueChanged([this](int group) { OnTombstoneGroupChanged(group); });
 }
 
 void JoyfulDeathUI::OnShow() {
@@ -81,7 +78,7 @@ void JoyfulDeathUI::RefreshContent() {
   view.textp风光大葬消耗.SetText(GlobalDefines::风光大葬消耗.GetText());
   const int count = std::ssize(pendingRoleIds_);
   const RoleBasic* role = SelectedRole();
-  carousel_.LayoutInstant(count, role, DrawDead);
+  carousel_.LayoutInstant(count, role, FillDeadRoleAvatar);
   carousel_.SetStepInteractable(count >= 2);
   RefreshFuneralButtons(role);
   carousel_.RefreshDots(count, selectedIndex_);
@@ -101,7 +98,7 @@ void JoyfulDeathUI::TrySwitchRole(int step) {
   const RoleBasic* role = FindRole(pendingRoleIds_[index]);
   if (role == nullptr) return;
   selectedIndex_ = index;
-  carousel_.Slide(step, *role, DrawDead, [this] { RefreshFuneralButtons(SelectedRole()); });
+  carousel_.Slide(step, *role, FillDeadRoleAvatar, [this] { RefreshFuneralButtons(SelectedRole()); });
   carousel_.RefreshDots(count, selectedIndex_);
 }
 
@@ -129,8 +126,7 @@ void JoyfulDeathUI::SelectLatestTombstoneGroup() {
 
 void JoyfulDeathUI::RefreshTombstoneArea() {
   auto& view = uiView();
-  const auto& records = FuneralTombstoneUtils::RecordList();
-  const int recordCount = records.size();
+  const int recordCount = RecordCount();
   const int groupCount = (recordCount + TombstonesPerGroup - 1) / TombstonesPerGroup;
   view.dropdown墓场.SetActive(groupCount > 0);
   if (groupCount == 0) return tombstoneContainer_->Clear();
@@ -146,17 +142,26 @@ void JoyfulDeathUI::RefreshTombstoneArea() {
         item.btnpClick.OnClick([this, &item] { OnTombstoneClick(std::any_cast<int>(item.userData)); });
       }
     });
-    box.userData = recordIndex;
-    const msg::FuneralTombstoneRecord& record = records[recordIndex];
-    const RoleBasic* buried = FindRole(record.role_id());
-    const std::string inscription = (buried != nullptr ? buried->fullName() : "未知") + "之墓";
-    const bool grand = record.funeral_level() == GlobalDefines::风光大葬;
-    box.go石碑.SetActive(grand);
-    box.go木碑.SetActive(!grand);
-    (grand ? box.textp石碑 : box.textp木碑).SetText(inscription);
-    if (playedTombstoneAnimRecordIndices_.insert(recordIndex).second) box.dtAnim动画.Play();
+    FillTombstoneBox(box, recordIndex);
   }
   tombstoneContainer_->EndRender();
+}
+
+void JoyfulDeathUI::FillTombstoneBox(JoyfulDeathBoxView& box, int recordIndex) {
+  box.userData = recordIndex;
+  const msg::FuneralTombstoneRecord& record = FuneralTombstoneUtils::RecordList()[recordIndex];
+  const RoleBasic* buried = FindRole(record.role_id());
+  const std::string inscription = buried != nullptr ? buried->fullName() + "之墓" : "未知之墓";
+  const bool grand = record.funeral_level() == GlobalDefines::风光大葬;
+  box.go石碑.SetActive(grand);
+  box.go木碑.SetActive(!grand);
+  (grand ? box.textp石碑 : box.textp木碑).SetText(inscription);
+  if (playedTombstoneAnimRecordIndices_.insert(recordIndex).second) box.dtAnim动画.Play();
+}
+
+void JoyfulDeathUI::OnTombstoneGroupChanged(int group) {
+  currentTombstoneGroup_ = group;
+  RefreshTombstoneArea();
 }
 
 void JoyfulDeathUI::RefreshTombstoneDropdown(int groupCount) {

@@ -38,6 +38,8 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
   void SelectLatestTombstoneGroup();
   void RefreshTombstoneArea();
   void RefreshTombstoneDropdown(int groupCount);
+  void FillTombstoneBox(JoyfulDeathBoxView& box, int recordIndex);
+  void OnTombstoneGroupChanged(int group);
   void OnTombstoneClick(int recordIndex);
 
   std::vector<RoleId> pendingRoleIds_;
