@@ -120,6 +120,23 @@ int FamilyTreeUI_RoleShowController::ShowNode(RoleId roleId, int horizontalIndex
   return total;
 }
 
+// One line cell for every marked grid cell, row by row from the top and left to right, in the gap below its row.
+template <typename Box, typename Refresh>
+void FamilyTreeUI_RoleShowController::RenderLineCells(UIBoxContainer<Box>& pool, const std::vector<int>& grid,
+                                                      Refresh refresh) const {
+  pool.StartRender();
+  for (int row = 0; row <= maxVerticalIndex_; ++row) {
+    for (int column = 0; column <= maxHorizontalIndex_; ++column) {
+      const int status = grid[Cell(row, column)];
+      if (status == 0) continue;
+      Box& box = pool.Render();
+      PlaceAt(box.gameObject(), column, row, ROPE_START_VERTICAL_OFFSET);
+      refresh(box, status);
+    }
+  }
+  pool.EndRender();
+}
+
 void FamilyTreeUI_RoleShowController::RefreshRope() {
   std::ranges::fill(ropeTree_, 0);
   for (int row = 0; row < maxVerticalIndex_; ++row) {
@@ -146,18 +163,7 @@ void FamilyTreeUI_RoleShowController::RefreshRope() {
     }
   }
 
-  auto& pool = ropeBoxContainer_;
-  pool.StartRender();
-  for (int row = 0; row <= maxVerticalIndex_; ++row) {
-    for (int column = 0; column <= maxHorizontalIndex_; ++column) {
-      const int status = ropeTree_[Cell(row, column)];
-      if (status == 0) continue;
-      FamilyTreeRopeBox& box = pool.Render();
-      PlaceAt(box.gameObject(), column, row, ROPE_START_VERTICAL_OFFSET);
-      RefreshRopeBox(box, status);
-    }
-  }
-  pool.EndRender();
+  RenderLineCells(ropeBoxContainer_, ropeTree_, RefreshRopeBox);
 }
 
 void FamilyTreeUI_RoleShowController::RefreshFind() {
@@ -197,17 +203,7 @@ void FamilyTreeUI_RoleShowController::RefreshFind() {
     column = found;
   }
 
-  pool.StartRender();
-  for (int row = 0; row <= maxVerticalIndex_; ++row) {
-    for (int column = 0; column <= maxHorizontalIndex_; ++column) {
-      const int status = findTree_[Cell(row, column)];
-      if (status == 0) continue;
-      FamilyTreeFindBox& box = pool.Render();
-      PlaceAt(box.gameObject(), column, row, ROPE_START_VERTICAL_OFFSET);
-      RefreshFindBox(box, status);
-    }
-  }
-  pool.EndRender();
+  RenderLineCells(pool, findTree_, RefreshFindBox);
 }
 
 void FamilyTreeUI_RoleShowController::RefreshRopeBox(FamilyTreeRopeBox& box, int status) {

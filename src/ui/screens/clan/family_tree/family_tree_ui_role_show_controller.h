@@ -50,6 +50,8 @@ class FamilyTreeUI_RoleShowController {
   void ResetUnfoldMap();
   void ShowTree();
   int ShowNode(RoleId roleId, int horizontalIndex, int verticalIndex);
+  template <typename Box, typename Refresh>
+  void RenderLineCells(UIBoxContainer<Box>& pool, const std::vector<int>& grid, Refresh refresh) const;
   void RefreshRope();
   void RefreshFind();
   static void RefreshRopeBox(FamilyTreeRopeBox& box, int status);
