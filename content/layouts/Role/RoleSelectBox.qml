@@ -84,7 +84,9 @@ ListRow {
         height: 48
         clip: true
 
-        Row {
+        // Tags that do not fit wrap to a line the clip hides, rather than show cut in half.
+        Flow {
+            width: parent.width
             spacing: 10
 
             Seed { objectName: "goRoleSelectTraitBox"; RoleSelectTraitBox {} }
