@@ -7,33 +7,21 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/new_world.h"
-#include "support/notify_recorder.h"
 #include "support/test_family_news.h"
-#include "support/ui/screen_test.h"
+#include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
 namespace {
 
-class BirthNewsTest : public ScreenTest {
+class BirthNewsTest : public CeremonyScreenTest<JoyfulBirthNewsUI> {
  protected:
   BirthNewsTest() {
     made = AddFamilyNews(StartNewWorld(), 2);
     twin = AddTwin(made.newborns[0], "双喜");
   }
 
-  JoyfulBirthNewsUI& screen() { return *UIManager::Instance().GetUI<JoyfulBirthNewsUI>(); }
-  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
-  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulBirthNewsUI, key, nth); }
-  bool Visible(std::string_view key) {
-    try {
-      Find(UIDefines::JoyfulBirthNewsUI, key);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
   void GiveYuanbao(int count) { ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, count); }
   int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
   // The clip plays on the wall clock.
@@ -51,10 +39,6 @@ class BirthNewsTest : public ScreenTest {
     WaitForTheClip();
   }
 
-  struct Launched {
-    explicit Launched(TapDriver& driver) { driver.Launch(); }
-  } launched{*this};
-  NotifyRecorder notify;
   FamilyNews made;
   RoleId twin = 0;
 };

@@ -7,38 +7,21 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/new_world.h"
-#include "support/notify_recorder.h"
 #include "support/test_family_news.h"
-#include "support/ui/screen_test.h"
+#include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
 namespace {
 
-class ConceptionNewsTest : public ScreenTest {
+class ConceptionNewsTest : public CeremonyScreenTest<JoyfulConceptionNewsUI> {
  protected:
-  JoyfulConceptionNewsUI& screen() { return *UIManager::Instance().GetUI<JoyfulConceptionNewsUI>(); }
-  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
-  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulConceptionNewsUI, key, nth); }
-  bool Visible(UIDefines screen, std::string_view key, int nth = 0) {
-    try {
-      Find(screen, key, nth);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
   int TokensShown() {
     int shown = 0;
-    while (Visible(UIDefines::JoyfulConceptionNewsUI, "btnp令牌", shown)) ++shown;
+    while (Visible("btnp令牌", shown)) ++shown;
     return shown;
   }
-
-  struct Launched {
-    explicit Launched(TapDriver& driver) { driver.Launch(); }
-  } launched{*this};
-  NotifyRecorder notify;
 };
 
 TEST_F(ConceptionNewsTest, WithNobodyWithChildTheTreeAndTheProgressStillShow) {
@@ -49,8 +32,8 @@ TEST_F(ConceptionNewsTest, WithNobodyWithChildTheTreeAndTheProgressStillShow) {
   ASSERT_TRUE(IsShown<JoyfulConceptionNewsUI>());
   EXPECT_TRUE(Sees("暂无角色"));
   EXPECT_TRUE(Sees("120/1000"));
-  EXPECT_FALSE(Visible(UIDefines::JoyfulConceptionNewsUI, "btnp普通祈福"));
-  EXPECT_FALSE(Visible(UIDefines::JoyfulConceptionNewsUI, "dropdown树"));
+  EXPECT_FALSE(Visible("btnp普通祈福"));
+  EXPECT_FALSE(Visible("dropdown树"));
   TapButton("btnp祈福进度说明");
   ASSERT_TRUE(notify.notify.has_value());
   EXPECT_EQ(notify.notify->title, "祈福说明");

@@ -7,9 +7,8 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_utils.h"
 #include "support/new_world.h"
-#include "support/notify_recorder.h"
 #include "support/test_family_news.h"
-#include "support/ui/screen_test.h"
+#include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
@@ -19,21 +18,10 @@ namespace {
 
 using State = JoyfulCrownGiftUI::CrownGiftState;
 
-class CrowningTest : public ScreenTest {
+class CrowningTest : public CeremonyScreenTest<JoyfulCrownGiftUI> {
  protected:
   CrowningTest() { clan = &StartNewWorld(); }
 
-  JoyfulCrownGiftUI& screen() { return *UIManager::Instance().GetUI<JoyfulCrownGiftUI>(); }
-  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
-  void TapButton(std::string_view key) { Tap(UIDefines::JoyfulCrownGiftUI, key); }
-  bool Visible(std::string_view key) {
-    try {
-      Find(UIDefines::JoyfulCrownGiftUI, key);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
   void Crown() {
     TapButton("btnp一键安排");
     TapButton("btnp开始赐冠");
@@ -53,10 +41,6 @@ class CrowningTest : public ScreenTest {
   }
 
   // The game's own presenter comes with the launch, and the recorder replaces it.
-  struct Launched {
-    explicit Launched(TapDriver& driver) { driver.Launch(); }
-  } launched{*this};
-  NotifyRecorder notify;
   Family* clan = nullptr;
 };
 

@@ -5,9 +5,8 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/new_world.h"
-#include "support/notify_recorder.h"
 #include "support/test_family_news.h"
-#include "support/ui/screen_test.h"
+#include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
@@ -17,28 +16,14 @@ namespace {
 using State = JoyfulFortunePickUI::FortunePickState;
 using Ani = JoyfulFortunePickUIAni;
 
-class FortunePickTest : public ScreenTest {
+class FortunePickTest : public CeremonyScreenTest<JoyfulFortunePickUI> {
  protected:
   FortunePickTest() { made = AddFamilyNews(StartNewWorld(), 2); }
 
-  JoyfulFortunePickUI& screen() { return *UIManager::Instance().GetUI<JoyfulFortunePickUI>(); }
   RoleBasic& Infant(int nth) { return *RoleManager::Instance().GetRole(made.infants[nth]); }
-  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulFortunePickUI, key, nth); }
-  bool Visible(std::string_view key) {
-    try {
-      Find(UIDefines::JoyfulFortunePickUI, key);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
   void TapLock(std::string_view lockKey) { Tap(*Find(UIDefines::JoyfulFortunePickUI, lockKey).Find("btnpClick")); }
   int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
 
-  struct Launched {
-    explicit Launched(TapDriver& driver) { driver.Launch(); }
-  } launched{*this};
-  NotifyRecorder notify;
   FamilyNews made;
 };
 

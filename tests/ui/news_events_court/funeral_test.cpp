@@ -5,38 +5,21 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/new_world.h"
-#include "support/notify_recorder.h"
 #include "support/test_family_news.h"
-#include "support/ui/screen_test.h"
+#include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
 namespace {
 
-class FuneralTest : public ScreenTest {
+class FuneralTest : public CeremonyScreenTest<JoyfulDeathUI> {
  protected:
-  JoyfulDeathUI& screen() { return *UIManager::Instance().GetUI<JoyfulDeathUI>(); }
-  RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
-  void TapButton(std::string_view key, int nth = 0) { Tap(UIDefines::JoyfulDeathUI, key, nth); }
-  bool Visible(std::string_view key, int nth = 0) {
-    try {
-      Find(UIDefines::JoyfulDeathUI, key, nth);
-      return true;
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
   int TombstonesShown() {
     int shown = 0;
     while (Visible("btnpClick", shown)) ++shown;
     return shown;
   }
-
-  struct Launched {
-    explicit Launched(TapDriver& driver) { driver.Launch(); }
-  } launched{*this};
-  NotifyRecorder notify;
 };
 
 TEST_F(FuneralTest, TheHostOpensTheGraveyardsEvenWithNobodyToBury) {

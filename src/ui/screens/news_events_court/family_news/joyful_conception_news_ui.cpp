@@ -57,9 +57,9 @@ void JoyfulConceptionNewsUI::OnShow() {
   int fromParam = -1;
   if (JoyfulConceptionNewsUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
   selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
-  SelectLatestTokenGroup();
+  tokenGroups_.SelectLatest(RecordCount());
   // Only a blessing made here hangs its board before the player's eyes.
-  for (int i = 0; i < RecordCount(); ++i) playedTokenAnimRecordIndices_.insert(i);
+  tokenGroups_.MarkAllPlayed(RecordCount());
   RefreshContent();
 }
 
@@ -74,11 +74,6 @@ void JoyfulConceptionNewsUI::RebuildPendingRoleIds() {
     const RoleBasic* role = FindRole(id);
     if (role != nullptr && !role->isDead() && !role->hasConceptionBlessed()) pendingRoleIds_.push_back(id);
   }
-}
-
-void JoyfulConceptionNewsUI::SelectLatestTokenGroup() {
-  currentTokenGroup_ = RecordCount() > 0 ? (RecordCount() - 1) / TokensPerGroup : 0;
-  lastTokenDropdownGroupCount_ = -1;
 }
 
 void JoyfulConceptionNewsUI::RefreshContent() {
@@ -105,24 +100,8 @@ void JoyfulConceptionNewsUI::RefreshBlessButtons(const RoleBasic* role) {
 }
 
 void JoyfulConceptionNewsUI::RefreshTokens() {
-  auto& view = uiView();
-  const int recordCount = RecordCount();
-  view.dropdown树.SetActive(recordCount > 0);
-  if (recordCount == 0) return tokenContainer_->Clear();
-  const int groupCount = (recordCount + TokensPerGroup - 1) / TokensPerGroup;
-  currentTokenGroup_ = std::clamp(currentTokenGroup_, 0, groupCount - 1);
-  if (groupCount != lastTokenDropdownGroupCount_) {
-    std::vector<std::string> options;
-    for (int i = 1; i <= groupCount; ++i) options.push_back(FormatText("第{0}棵", i));
-    view.dropdown树.SetOptions(options);
-    lastTokenDropdownGroupCount_ = groupCount;
-  }
-  view.dropdown树.SetValueWithoutNotify(currentTokenGroup_);
-
   tokenContainer_->StartRender();
-  for (int position = 0; position < TokensPerGroup; ++position) {
-    const int recordIndex = currentTokenGroup_ * TokensPerGroup + position;
-    if (recordIndex >= recordCount) break;
+  for (const int recordIndex : tokenGroups_.Refresh(uiView().dropdown树, RecordCount())) {
     ConceptionTokenBoxView& box = tokenContainer_->Render([](ConceptionTokenBoxView& item, bool firstUse) {
       if (!firstUse) return;
       item.btnp令牌.OnClick([&item] {
@@ -131,13 +110,13 @@ void JoyfulConceptionNewsUI::RefreshTokens() {
     });
     box.userData = recordIndex;
     box.rtf令牌.SetAnchoredPosition({box.rtf令牌.anchoredPosition().x, 0});
-    if (playedTokenAnimRecordIndices_.insert(recordIndex).second) box.dtAnim动画.Play();
+    if (tokenGroups_.TakeFirstShow(recordIndex)) box.dtAnim动画.Play();
   }
   tokenContainer_->EndRender();
 }
 
 void JoyfulConceptionNewsUI::OnTokenGroupChanged(int group) {
-  currentTokenGroup_ = group;
+  tokenGroups_.SetGroup(group);
   RefreshTokens();
 }
 
@@ -162,7 +141,7 @@ void JoyfulConceptionNewsUI::OnBless(bool isYuanbao) {
   carousel_.Kill();
   RebuildPendingRoleIds();
   selectedIndex_ = kept < std::ssize(pendingRoleIds_) ? kept : 0;
-  SelectLatestTokenGroup();
+  tokenGroups_.SelectLatest(RecordCount());
   RefreshContent();
 }
 

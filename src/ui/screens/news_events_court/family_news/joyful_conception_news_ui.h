@@ -1,10 +1,10 @@
 #pragma once
 
-#include <set>
 #include <string_view>
 #include <vector>
 
 #include "ui/framework/ui_screen.h"
+#include "ui/screens/news_events_court/family_news/ceremony_record_groups.h"
 #include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"
 #include "views/conception_token_box_view.h"
 
@@ -29,7 +29,7 @@ class JoyfulConceptionNewsUI : public UIScreen<JoyfulConceptionNewsUI> {
 
   const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
   int selectedIndex() const { return selectedIndex_; }
-  int currentTokenGroup() const { return currentTokenGroup_; }
+  int currentTokenGroup() const { return tokenGroups_.currentGroup(); }
 
  private:
   void OnInit() override;
@@ -38,7 +38,6 @@ class JoyfulConceptionNewsUI : public UIScreen<JoyfulConceptionNewsUI> {
 
   const RoleBasic* SelectedRole() const;
   void RebuildPendingRoleIds();
-  void SelectLatestTokenGroup();
   void RefreshContent();
   void RefreshBlessButtons(const RoleBasic* role);
   void RefreshTokens();
@@ -50,9 +49,7 @@ class JoyfulConceptionNewsUI : public UIScreen<JoyfulConceptionNewsUI> {
   int selectedIndex_ = 0;
   CeremonyRoleCarousel carousel_;
   std::unique_ptr<UIBoxContainer<ConceptionTokenBoxView>> tokenContainer_;
-  int currentTokenGroup_ = 0;
-  int lastTokenDropdownGroupCount_ = -1;
-  std::set<int> playedTokenAnimRecordIndices_;
+  CeremonyRecordGroups tokenGroups_{TokensPerGroup, "第{0}棵"};
 };
 
 // One blessing read close.

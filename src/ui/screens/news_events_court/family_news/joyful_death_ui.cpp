@@ -54,9 +54,9 @@ void JoyfulDeathUI::OnShow() {
   int fromParam = -1;
   if (JoyfulDeathUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
   selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
-  SelectLatestTombstoneGroup();
+  tombstoneGroups_.SelectLatest(RecordCount());
   // Only a burial made here raises its tombstone before the player's eyes.
-  for (int i = 0; i < RecordCount(); ++i) playedTombstoneAnimRecordIndices_.insert(i);
+  tombstoneGroups_.MarkAllPlayed(RecordCount());
   RefreshContent();
 }
 
@@ -114,29 +114,14 @@ void JoyfulDeathUI::TryFuneralSelectedRole(int funeralLevel) {
   carousel_.Open();
   RebuildPendingRoleIds();
   selectedIndex_ = kept < std::ssize(pendingRoleIds_) ? kept : 0;
-  SelectLatestTombstoneGroup();
-  playedTombstoneAnimRecordIndices_.erase(RecordCount() - 1);
+  tombstoneGroups_.SelectLatest(RecordCount());
+  tombstoneGroups_.ForgetPlayed(RecordCount() - 1);
   RefreshContent();
 }
 
-void JoyfulDeathUI::SelectLatestTombstoneGroup() {
-  currentTombstoneGroup_ = RecordCount() > 0 ? (RecordCount() - 1) / TombstonesPerGroup : 0;
-  lastTombstoneDropdownGroupCount_ = -1;
-}
-
 void JoyfulDeathUI::RefreshTombstoneArea() {
-  auto& view = uiView();
-  const int recordCount = RecordCount();
-  const int groupCount = (recordCount + TombstonesPerGroup - 1) / TombstonesPerGroup;
-  view.dropdown墓场.SetActive(groupCount > 0);
-  if (groupCount == 0) return tombstoneContainer_->Clear();
-  currentTombstoneGroup_ = std::clamp(currentTombstoneGroup_, 0, groupCount - 1);
-  RefreshTombstoneDropdown(groupCount);
-
   tombstoneContainer_->StartRender();
-  for (int place = 0; place < TombstonesPerGroup; ++place) {
-    const int recordIndex = currentTombstoneGroup_ * TombstonesPerGroup + place;
-    if (recordIndex >= recordCount) break;
+  for (const int recordIndex : tombstoneGroups_.Refresh(uiView().dropdown墓场, RecordCount())) {
     JoyfulDeathBoxView& box = tombstoneContainer_->Render([this](JoyfulDeathBoxView& item, bool firstUse) {
       if (firstUse) {
         item.btnpClick.OnClick([this, &item] { OnTombstoneClick(std::any_cast<int>(item.userData)); });
@@ -156,23 +141,12 @@ void JoyfulDeathUI::FillTombstoneBox(JoyfulDeathBoxView& box, int recordIndex) {
   box.go石碑.SetActive(grand);
   box.go木碑.SetActive(!grand);
   (grand ? box.textp石碑 : box.textp木碑).SetText(inscription);
-  if (playedTombstoneAnimRecordIndices_.insert(recordIndex).second) box.dtAnim动画.Play();
+  if (tombstoneGroups_.TakeFirstShow(recordIndex)) box.dtAnim动画.Play();
 }
 
 void JoyfulDeathUI::OnTombstoneGroupChanged(int group) {
-  currentTombstoneGroup_ = group;
+  tombstoneGroups_.SetGroup(group);
   RefreshTombstoneArea();
-}
-
-void JoyfulDeathUI::RefreshTombstoneDropdown(int groupCount) {
-  auto& dropdown = uiView().dropdown墓场;
-  if (groupCount != lastTombstoneDropdownGroupCount_) {
-    std::vector<std::string> options;
-    for (int i = 1; i <= groupCount; ++i) options.push_back(FormatText("第{0}墓场", i));
-    dropdown.SetOptions(options);
-    lastTombstoneDropdownGroupCount_ = groupCount;
-  }
-  dropdown.SetValueWithoutNotify(currentTombstoneGroup_);
 }
 
 void JoyfulDeathUI::OnTombstoneClick(int recordIndex) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <set>
 #include <vector>
 
 #include "ui/framework/ui_screen.h"
+#include "ui/screens/news_events_court/family_news/ceremony_record_groups.h"
 #include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"
 #include "views/joyful_death_box_view.h"
 
@@ -21,7 +21,7 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
 
   const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
   int selectedIndex() const { return selectedIndex_; }
-  int currentTombstoneGroup() const { return currentTombstoneGroup_; }
+  int currentTombstoneGroup() const { return tombstoneGroups_.currentGroup(); }
 
  private:
   void OnInit() override;
@@ -35,9 +35,7 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
   void TrySwitchRole(int step);
   void TryFuneralSelectedRole(int funeralLevel);
 
-  void SelectLatestTombstoneGroup();
   void RefreshTombstoneArea();
-  void RefreshTombstoneDropdown(int groupCount);
   void FillTombstoneBox(JoyfulDeathBoxView& box, int recordIndex);
   void OnTombstoneGroupChanged(int group);
   void OnTombstoneClick(int recordIndex);
@@ -45,9 +43,7 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
   std::vector<RoleId> pendingRoleIds_;
   int selectedIndex_ = 0;
   CeremonyRoleCarousel carousel_;
-  int currentTombstoneGroup_ = 0;
-  int lastTombstoneDropdownGroupCount_ = -1;
-  std::set<int> playedTombstoneAnimRecordIndices_;
+  CeremonyRecordGroups tombstoneGroups_{TombstonesPerGroup, "第{0}墓场"};
   std::unique_ptr<UIBoxContainer<JoyfulDeathBoxView>> tombstoneContainer_;
 };
 
