@@ -111,4 +111,9 @@ SHOT(JoyfulConceptionTokenUI) {
   ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp令牌");
 }
 
+SHOT(JoyfulConceptionNewsUIEmpty) {
+  StartNewWorld();
+  ui.Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
+}
+
 }  // namespace qelmara

@@ -27,7 +27,7 @@ PaperScreen {
         height: 96
 
         SectionTitle { width: parent.width - 300 - Theme.gap; text: "祈福树" }
-        Dropdown { objectName: "dropdown树"; x: parent.width - width; width: 300; options: ["第1棵"] }
+        Dropdown { id: trees; objectName: "dropdown树"; x: parent.width - width; width: 300; options: ["第1棵"] }
     }
     Item {
         id: tree
@@ -37,6 +37,14 @@ PaperScreen {
         height: 700
 
         Picture { anchors.fill: parent; source: "news_tree"; mode: Picture.Stretch }
+        // Before the first blessing the dropdown has no tree to offer.
+        TextPro {
+            visible: !trees.visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height + 10
+            text: "树上尚无祈福之牌"
+            color: Theme.inkSoft
+        }
         // On the two boughs, six to each.
         ConceptionTokenBox { objectName: "goToken1"; x: 90; y: 262 }
         ConceptionTokenBox { objectName: "goToken2"; x: 230; y: 254 }

@@ -24,6 +24,13 @@ PaperScreen {
         height: 680
 
         Picture { anchors.fill: parent; source: "news_graveyard"; mode: Picture.Stretch; opacity: 0.8 }
+        // Before the first funeral the dropdown has no graveyard to offer.
+        TextPro {
+            visible: !graveyards.visible
+            anchors.centerIn: parent
+            text: "墓园之中，尚无族人长眠"
+            color: Theme.inkSoft
+        }
         Grid {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 60

@@ -79,6 +79,11 @@ TEST_F(FuneralTest, TheCarouselWrapsAroundAndRefusesAStepWhileItSlides) {
   EXPECT_FLOAT_EQ(name.alpha(), 1.0f);
   TapButton("btnp前一个角色");
   EXPECT_EQ(screen().selectedIndex(), 1);
+  Wait(0.5f);
+
+  // A negative index keeps the selection.
+  Open<JoyfulDeathUI>({.selectedIndex = -1});
+  EXPECT_EQ(screen().selectedIndex(), 1);
 }
 
 TEST_F(FuneralTest, AGrandFuneralThatCannotBePaidForLeavesTheDeadWaiting) {

@@ -1,6 +1,7 @@
 #include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/tween/node_tweens.h"
 #include "gameplay/roles/role_basic.h"
@@ -20,11 +21,8 @@ void CeremonyRoleCarousel::Open() {
   centerSlotIsNext_ = false;
 }
 
-int CeremonyRoleCarousel::TakeSelectedIndex(int& paramIndex, int current, int count) {
-  if (paramIndex >= 0) {
-    current = paramIndex;
-    paramIndex = -1;
-  }
+int CeremonyRoleCarousel::TakeSelectedIndex(int* paramIndex, int current, int count) {
+  if (paramIndex != nullptr && *paramIndex >= 0) current = std::exchange(*paramIndex, -1);
   return count <= 0 ? 0 : std::clamp(current, 0, count - 1);
 }
 

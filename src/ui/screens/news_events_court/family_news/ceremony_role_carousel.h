@@ -48,8 +48,9 @@ class CeremonyRoleCarousel {
 
   // Stops a slide, measures the viewport and makes the current slot the centre.
   void Open();
-  // The opening rule: a parameter's index of 0 or more is taken once, then everything is clamped.
-  static int TakeSelectedIndex(int& paramIndex, int current, int count);
+  // The opening rule: a parameter's index of 0 or more is taken, and left as -1 so that showing the screen again
+  // without a new parameter keeps the selection; then the index is clamped to the list.
+  static int TakeSelectedIndex(int* paramIndex, int current, int count);
 
   // Shows `shown` at once in the centre, or the empty state when nobody is shown.
   void LayoutInstant(int count, const RoleBasic* shown, const Draw& draw);

@@ -62,9 +62,9 @@ void JoyfulBirthNewsUI::OnShow() {
     if (group == birthGroups_.end()) group = birthGroups_.insert(group, BirthGroup{.motherId = birth.mother_id()});
     group->babyIds.push_back(birth.son_id());
   }
-  int fromParam = -1;
-  if (JoyfulBirthNewsUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
-  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(birthGroups_));
+  JoyfulBirthNewsUIParam* param = uiParam();
+  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(param != nullptr ? &param->selectedIndex : nullptr,
+                                                           selectedIndex_, std::ssize(birthGroups_));
   RefreshContent();
 }
 

@@ -54,9 +54,9 @@ void JoyfulConceptionNewsUI::OnShow() {
   carousel_.Kill();
   carousel_.Open();
   RebuildPendingRoleIds();
-  int fromParam = -1;
-  if (JoyfulConceptionNewsUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
-  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
+  JoyfulConceptionNewsUIParam* param = uiParam();
+  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(param != nullptr ? &param->selectedIndex : nullptr,
+                                                           selectedIndex_, std::ssize(pendingRoleIds_));
   tokenGroups_.SelectLatest(RecordCount());
   // Only a blessing made here hangs its board before the player's eyes.
   tokenGroups_.MarkAllPlayed(RecordCount());

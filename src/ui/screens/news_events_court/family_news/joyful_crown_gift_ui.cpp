@@ -146,9 +146,9 @@ void JoyfulCrownGiftUI::OnShow() {
   uiAni_->StopAni();
   carousel_.Open();
   RebuildPendingRoleIds();
-  int fromParam = -1;
-  if (JoyfulCrownGiftUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
-  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
+  JoyfulCrownGiftUIParam* param = uiParam();
+  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(param != nullptr ? &param->selectedIndex : nullptr,
+                                                           selectedIndex_, std::ssize(pendingRoleIds_));
   cappingCeremony2RoleId_.clear();
   SyncMainRoleAndState();
   RefreshContent();

@@ -51,9 +51,9 @@ void JoyfulDeathUI::OnShow() {
   carousel_.Kill();
   carousel_.Open();
   RebuildPendingRoleIds();
-  int fromParam = -1;
-  if (JoyfulDeathUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
-  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
+  JoyfulDeathUIParam* param = uiParam();
+  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(param != nullptr ? &param->selectedIndex : nullptr,
+                                                           selectedIndex_, std::ssize(pendingRoleIds_));
   tombstoneGroups_.SelectLatest(RecordCount());
   // Only a burial made here raises its tombstone before the player's eyes.
   tombstoneGroups_.MarkAllPlayed(RecordCount());

@@ -137,9 +137,9 @@ void JoyfulFortunePickUI::OnShow() {
   pickUIAni_->StopAni();
   carousel_.Open();
   RebuildPendingRoleIds();
-  int fromParam = -1;
-  if (JoyfulFortunePickUIParam* param = uiParam()) std::swap(fromParam, param->selectedIndex);
-  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(fromParam, selectedIndex_, std::ssize(pendingRoleIds_));
+  JoyfulFortunePickUIParam* param = uiParam();
+  selectedIndex_ = CeremonyRoleCarousel::TakeSelectedIndex(param != nullptr ? &param->selectedIndex : nullptr,
+                                                           selectedIndex_, std::ssize(pendingRoleIds_));
   SyncMainRoleAndPickState();
   RefreshContent();
 }
