@@ -19,6 +19,7 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
+#include "ui/screens/estate_economy/summary_main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
@@ -72,6 +73,12 @@ TEST_F(MainScreenTest, AManualSaveNeedsASlotAndTheMenuClosesBehindWhatItOpens) {
   EXPECT_FALSE(main().openSecondaryMenu());
   Wait(0.3f);
   EXPECT_FALSE(main().uiView().go次级菜单栏.activeInHierarchy());
+}
+
+TEST_F(MainScreenTest, TheOverviewButtonOpensTheOverviewOrSaysItIsNotOpenYet) {
+  const PlayingWorld world(*this);
+  Tap(UIDefines::MainUI, "btnp总览");
+  EXPECT_TRUE(IsShown<SummaryMainUI>() || Sees("总览尚未开放，敬请期待"));
 }
 
 TEST_F(MainScreenTest, TheCardsOverTheMapMakeWayWhileTheEstateIsEditedAndComeBackAfter) {

@@ -53,6 +53,7 @@
 #include "persistence/save_slot_manager.h"
 #include "persistence/setting_event.h"
 #include "platform/tap_tap_engine.h"
+#include "ui/framework/ui_configs.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_ui_layout_helper.h"
 #include "ui/map/tile_map_utils.h"
@@ -158,7 +159,12 @@ void MainUI::BindButtons() {
     }
   });
   view.btnp寻访.OnClick([&screens] { screens.Show<RoleGlobalFocusUI>(); });
-  view.btnp总览.OnClick([&screens] { screens.Show<SummaryMainUI>({.openFromMainUIOverview = true}); });
+  view.btnp总览.OnClick([&screens] {
+    // Until the overview is written, the button says so rather than doing nothing.
+    const UIConfigData* overview = UIConfigs::GetConfig(UIDefines::SummaryMainUI);
+    if (overview == nullptr || overview->uiCtrl == nullptr) return ShowTips("总览尚未开放，敬请期待");
+    screens.Show<SummaryMainUI>({.openFromMainUIOverview = true});
+  });
   view.btnp科举.OnClick([&screens] {
     if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
     screens.Show<KejuSelectUI>({.isCivil = true});
