@@ -34,6 +34,17 @@ TEST_F(FuneralTest, TheHostOpensTheGraveyardsEvenWithNobodyToBury) {
   EXPECT_EQ(TombstonesShown(), 0);
 }
 
+TEST_F(FuneralTest, TheHostCountsAgainWhenTheFuneralScreenCloses) {
+  AddFamilyNews(StartNewWorld(), 2);
+  Open<JoyfulNewsMainUI>();
+  EXPECT_TRUE(Sees("新增亡故：2人"));
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp死亡");
+  TapButton("btnp简单埋葬");
+  TapButton("btnpClose");
+  ASSERT_TRUE(IsShown<JoyfulNewsMajorUI>());
+  EXPECT_TRUE(Sees("新增亡故：1人"));
+}
+
 TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
   Open<JoyfulDeathUI>({.selectedIndex = 1});
