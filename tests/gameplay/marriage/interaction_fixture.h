@@ -13,27 +13,24 @@
 #include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "marriage_screens.h"
 #include "messages/item.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
+#include "two_clans_test.h"
 
 namespace qelmara {
 
 // A flag that means nothing else, so that every interaction's wait can be tried with it.
 inline constexpr int kWaitFlag = GlobalDefines::角色Flag_近期问好;
 
-class InteractionTest : public testing::Test {
+class InteractionTest : public TwoClansTest {
  public:
+  InteractionTest() : TwoClansTest(11, 1) {}
+
   void SetUp() override {
-    LoadRealTables();
-    GameRng::InitNew(11);
-    GameTurnManager::Instance().SetTurn(1);
-    clan = &MakePlayerClan();
-    rival = &MakeRivalClan();
-    me = &LeaderOf(*clan);
+    TwoClansTest::SetUp();
     me->SetLifespan(500);
     roles.SetAp(5);
     OpenGoodsBags({cfg::ItemType::珍品, cfg::ItemType::方药, cfg::ItemType::特殊});
@@ -61,11 +58,6 @@ class InteractionTest : public testing::Test {
 
   RoleInteractionComponent& interactions = RoleInteractions();
   RoleManager& roles = RoleManager::Instance();
-  NotifyRecorder notices;
-  MarriageScreens screens;
-  Family* clan = nullptr;
-  Family* rival = nullptr;
-  RoleBasic* me = nullptr;
 };
 
 }  // namespace qelmara

@@ -25,39 +25,31 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "marriage_screens.h"
 #include "messages/item.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
+#include "two_clans_test.h"
 
 namespace qelmara {
 namespace {
 
 using namespace GlobalDefines;
 
-class MarriageRulesTest : public testing::Test {
+class MarriageRulesTest : public TwoClansTest {
  protected:
+  MarriageRulesTest() : TwoClansTest(9, 12) {}
+
   void SetUp() override {
-    LoadRealTables();
-    GameRng::InitNew(9);
-    GameTurnManager::Instance().SetTurn(12);
-    clan = &MakePlayerClan();
-    rival = &MakeRivalClan();
-    me = &LeaderOf(*clan);
+    TwoClansTest::SetUp();
     roles.SetAp(5);
   }
 
   RoleManager& roles = RoleManager::Instance();
   ItemManager& items = ItemManager::Instance();
   MarryManager& marriage = MarryManager::Instance();
-  NotifyRecorder notices;
-  MarriageScreens screens;
-  Family* clan = nullptr;
-  Family* rival = nullptr;
-  RoleBasic* me = nullptr;
 };
 
 TEST_F(MarriageRulesTest, LoadingAnotherSlotForgetsTheBusinessUnderWayButKeepsTheYearsCount) {

@@ -17,12 +17,12 @@
 #include "gameplay/marriage/proposal/betrothal_offer.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "marriage_screens.h"
 #include "messages/item.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
+#include "two_clans_test.h"
 
 namespace qelmara {
 namespace {
@@ -32,15 +32,12 @@ using namespace GlobalDefines;
 constexpr int kJade = 40011;  // A treasure worth 300 points a unit.
 constexpr int kVase = 40001;
 
-class ProcessionTest : public testing::Test {
+class ProcessionTest : public TwoClansTest {
  protected:
+  ProcessionTest() : TwoClansTest(5, 1) {}
+
   void SetUp() override {
-    LoadRealTables();
-    GameRng::InitNew(5);
-    GameTurnManager::Instance().SetTurn(1);
-    clan = &MakePlayerClan();
-    rival = &MakeRivalClan();
-    me = &LeaderOf(*clan);
+    TwoClansTest::SetUp();
     AddClanMember(*clan, {.age = 18, .isMale = false});
     bride = &AddClanMember(*rival, {.age = 19, .isMale = false});
     AddClanMember(*rival, {.age = 45, .isMale = false});
@@ -89,11 +86,6 @@ class ProcessionTest : public testing::Test {
 
   ItemManager& items = ItemManager::Instance();
   MarryManager& marriage = MarryManager::Instance();
-  NotifyRecorder notices;
-  MarriageScreens screens;
-  Family* clan = nullptr;
-  Family* rival = nullptr;
-  RoleBasic* me = nullptr;
   RoleBasic* bride = nullptr;
   bool closed = false;
 };
