@@ -51,6 +51,8 @@ class Family {
   bool IsWild() const { return Kind() == FamilyKind::Wild; }
   bool HasEstate() const { return estate_ != nullptr; }
   bool IsDestroyed() const;
+  // Standing, with an estate on the map.
+  bool HoldsLand() const { return HasEstate() && !IsDestroyed(); }
   void AttachLanded(const msg::LandedFamilyProfile& profile, FamilyKind kind);
   void DetachLanded();
   void MarkDestroyed();

@@ -73,7 +73,7 @@ std::vector<const Family*> NearestFirst(std::vector<const Family*> nodes, Cell f
 }  // namespace
 
 bool FamilyProximityGraph::IsGraphNode(const Family& family) {
-  return !family.IsDestroyed() && family.HasEstate() && family.centerPos() != Cell{};
+  return family.HoldsLand() && family.centerPos() != Cell{};
 }
 
 void FamilyProximityGraph::Rebuild(std::span<Family* const> families) {

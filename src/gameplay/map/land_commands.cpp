@@ -24,8 +24,6 @@ bool IsAtPlotLimit(const Family& family) {
   return family.IsPlayer() && limit >= 1 && std::ssize(family.posList()) >= limit;
 }
 
-bool HoldsLand(const Family* family) { return family != nullptr && !family->IsDestroyed() && family->HasEstate(); }
-
 }  // namespace
 
 FamilyId MapProtocol::ResolveBuildFamilyId(const BuildBasic& build) {
@@ -78,7 +76,8 @@ bool MapProtocol::TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell c
   auto& families = FamilyManager::Instance();
   Family* from = families.GetFamily(fromFamilyId);
   Family* to = families.GetFamily(toFamilyId);
-  if (!HoldsLand(from) || !HoldsLand(to) || !from->ExistPos(cell) || cell == from->centerPos()) return false;
+  if (from == nullptr || to == nullptr || !from->HoldsLand() || !to->HoldsLand()) return false;
+  if (!from->ExistPos(cell) || cell == from->centerPos()) return false;
   if (from == families.myFamily() && FamilyVassalHelper::IsVassalOfPlayer(to)) return Refuse("附庸不得侵占宗主土地");
 
   from->RemovePos(cell);

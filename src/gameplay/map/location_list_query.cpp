@@ -18,7 +18,7 @@ using Cells = std::vector<Cell>;
 // Null unless the family stands and has an estate.
 const Family* Landed(FamilyId id) {
   const Family* family = id > 0 ? FamilyManager::Instance().GetFamily(id) : nullptr;
-  return family != nullptr && !family->IsDestroyed() && family->HasEstate() ? family : nullptr;
+  return family != nullptr && family->HoldsLand() ? family : nullptr;
 }
 
 const Family* LandedNpc(FamilyId id) {

@@ -12,8 +12,6 @@ namespace {
 
 IMapCanvas* canvas = nullptr;
 
-bool HoldsLand(const Family* family) { return family != nullptr && !family->IsDestroyed() && family->HasEstate(); }
-
 BuildLayer LayerOf(int buildId) {
   return MapBuildTerrain::IsBridgeBuild(buildId) ? BuildLayer::Bridge : BuildLayer::Surface;
 }
@@ -44,13 +42,13 @@ void MapDrawer::RebuildAllBorders() {
 }
 
 void MapDrawer::DrawFamily(const Family* family) {
-  if (canvas != nullptr && HoldsLand(family)) DrawBorder(family->familyId(), family->posList());
+  if (canvas != nullptr && family != nullptr && family->HoldsLand()) DrawBorder(family->familyId(), family->posList());
 }
 
 void MapDrawer::DrawBorder(FamilyId familyId, std::span<const Cell> cells) {
   if (canvas == nullptr) return LogWarning("主场景未加载，无法绘制世界");
   const Family* family = FamilyManager::Instance().GetFamily(familyId);
-  if (!HoldsLand(family)) return ClearBorder(familyId);
+  if (family == nullptr || !family->HoldsLand()) return ClearBorder(familyId);
   canvas->DrawBorder(familyId, cells, family->borderColor());
 }
 

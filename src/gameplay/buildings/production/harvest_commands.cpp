@@ -66,9 +66,7 @@ void BuildProtocol::HarvestBuildSpecialty(BuildUnitId unitId, Action onSuccess, 
   CollectSlot(goods.template_id(), goods.count(), markCollected, std::move(onSuccess), std::move(onCancel));
 }
 
-bool BuildProtocol::CanAccessFamilyBuildList(const Family* family) {
-  return family != nullptr && !family->IsDestroyed() && family->HasEstate();
-}
+bool BuildProtocol::CanAccessFamilyBuildList(const Family* family) { return family != nullptr && family->HoldsLand(); }
 
 int BuildProtocol::CountEconomyHarvestSlots() {
   const Family* player = FamilyManager::Instance().myFamily();

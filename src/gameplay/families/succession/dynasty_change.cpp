@@ -148,7 +148,7 @@ int DynastyChange::PickUnusedBorderColor() {
   const auto& colors = Table<cfg::TbFamilyBorderColor>().DataList();
   for (const auto& color : colors) {
     const auto wearsIt = [&](const Family* family) {
-      return !family->IsDestroyed() && family->HasEstate() && family->borderColorIndex() == color.Id;
+      return family->HoldsLand() && family->borderColorIndex() == color.Id;
     };
     if (std::ranges::none_of(FamilyManager::Instance().GetFamilies(), wearsIt)) return color.Id;
   }
