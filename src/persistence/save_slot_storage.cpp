@@ -1,12 +1,12 @@
 #include "persistence/save_slot_storage.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "base/errors.h"
 #include "base/ids.h"
+#include "base/rounding.h"
 #include "core/global_defines.h"
 #include "messages/main.h"
 #include "persistence/files/save_transactions.h"
@@ -42,8 +42,7 @@ int SumMoney(const msg::ItemModule& items, int templateId) {
   for (const msg::ItemMoneyInfo& money : items.money_list()) {
     if (money.template_id() == templateId) sum += money.count();
   }
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+  return SaturateToInt(sum);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include "base/log.h"
+#include "base/rounding.h"
 #include "config/tables/tb_science_tree.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -70,7 +71,7 @@ void ScienceProtocol::ModifyResearchPoints(int delta) {
   if (delta == 0) return;
   msg::ScienceResearchProgress& progress = Progress();
   const std::int64_t points = static_cast<std::int64_t>(progress.research_points()) + delta;
-  progress.set_research_points(static_cast<int>(std::clamp<std::int64_t>(points, 0, INT32_MAX)));
+  progress.set_research_points(std::max(SaturateToInt(points), 0));
   Publish(SciencePointsChangedEvent{delta});
 }
 

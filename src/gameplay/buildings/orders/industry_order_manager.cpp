@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "core/event_manager.h"
@@ -132,7 +133,7 @@ int IndustryOrderManager::CalcFamilyRewardCopper(const cfg::IndustryOrder* row) 
   std::int64_t worth = 0;
   for (const auto& [itemId, count] : row->Requirements) worth += std::int64_t{count} * GetItemCostPrice(itemId);
   const std::int64_t reward = worth * IndustryOrderDefines::FamilyRewardPriceCoefPermyriad / kPermyriad;
-  return std::max(static_cast<int>(std::clamp<std::int64_t>(reward, INT32_MIN, INT32_MAX)), 0);
+  return std::max(SaturateToInt(reward), 0);
 }
 
 int IndustryOrderManager::GetItemCostPrice(int itemId) {
