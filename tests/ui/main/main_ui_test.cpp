@@ -19,7 +19,6 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
-#include "ui/screens/estate_economy/summary_main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
@@ -75,10 +74,23 @@ TEST_F(MainScreenTest, AManualSaveNeedsASlotAndTheMenuClosesBehindWhatItOpens) {
   EXPECT_FALSE(main().uiView().go次级菜单栏.activeInHierarchy());
 }
 
-TEST_F(MainScreenTest, TheOverviewButtonOpensTheOverviewOrSaysItIsNotOpenYet) {
+TEST_F(MainScreenTest, AButtonToAScreenNotWrittenYetSaysSoInsteadOfDoingNothing) {
   const PlayingWorld world(*this);
-  Tap(UIDefines::MainUI, "btnp总览");
-  EXPECT_TRUE(IsShown<SummaryMainUI>() || Sees("总览尚未开放，敬请期待"));
+  struct Entry {
+    const char* menu;
+    const char* button;
+    UIDefines screen;
+    const char* tip;
+  };
+  for (const Entry& entry : {Entry{nullptr, "btnp总览", UIDefines::SummaryMainUI, "总览尚未开放，敬请期待"},
+                             Entry{"btnp更多", "btnp事务", UIDefines::AffairMainUI, "事务尚未开放，敬请期待"}}) {
+    SCOPED_TRACE(entry.button);
+    if (entry.menu != nullptr) Tap(UIDefines::MainUI, entry.menu);
+    Tap(UIDefines::MainUI, entry.button);
+    EXPECT_TRUE(UIManager::Instance().IsUIShow(entry.screen) || Sees(entry.tip));
+    UIManager::Instance().Close(entry.screen);
+    Wait(3);
+  }
 }
 
 TEST_F(MainScreenTest, TheCardsOverTheMapMakeWayWhileTheEstateIsEditedAndComeBackAfter) {

@@ -76,6 +76,14 @@ namespace {
 constexpr char kBadColor[] = "#B64E48";
 constexpr int kMaxShortagePieces = 3;
 
+// A screen not written yet is answered with a tip rather than silence.
+bool SaidNotOpenYet(UIDefines screen, std::string_view feature) {
+  const UIConfigData* config = UIConfigs::GetConfig(screen);
+  if (config != nullptr && config->uiCtrl != nullptr) return false;
+  ShowTips(fmt::format("{}尚未开放，敬请期待", feature));
+  return true;
+}
+
 std::optional<Rect> RectOf(const engine::Node& node, bool mustBeActive = false) {
   if (mustBeActive && !node.activeInHierarchy()) return std::nullopt;
   return node.screenRect();
@@ -127,6 +135,7 @@ void MainUI::BindButtons() {
   view.btnp营造.OnClick([&screens] { screens.Show<BuildMainUI>(); });
   view.btnp游商.OnClick([&screens] {
     if (!RoamingMerchantManager::Instance().IsPresent()) return ShowTips("游商尚未到来");
+    if (SaidNotOpenYet(UIDefines::RoamingMerchantUI, "游商")) return;
     screens.Show<RoamingMerchantUI>();
   });
   view.btnp更多.OnClick([this] { ShowSecondaryMenu(!openSecondaryMenu_, false); });
@@ -137,11 +146,14 @@ void MainUI::BindButtons() {
     if (!FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::Science)) {
       return ShowTips("突破至寒门后方可进行科研");
     }
+    if (SaidNotOpenYet(UIDefines::ScienceMainUI, "科研")) return;
     screens.Show<ScienceMainUI>();
     ShowSecondaryMenu(false, false);
   });
   view.btnp喜讯.OnClick(fromMenu([&screens] { screens.Show<JoyfulNewsMainUI>(); }));
-  view.btnp事务.OnClick(fromMenu([&screens] { screens.Show<AffairMainUI>(); }));
+  view.btnp事务.OnClick(fromMenu([&screens] {
+    if (!SaidNotOpenYet(UIDefines::AffairMainUI, "事务")) screens.Show<AffairMainUI>();
+  }));
   view.btnp仓库.OnClick([&screens] { screens.Show<ItemMainUI>(); });
   view.btnp设置.OnClick([&screens] { screens.Show<SettingUI>(); });
   view.btnp下一回合.OnClick([this] { OnNextTurnClick(); });
@@ -160,22 +172,23 @@ void MainUI::BindButtons() {
   });
   view.btnp寻访.OnClick([&screens] { screens.Show<RoleGlobalFocusUI>(); });
   view.btnp总览.OnClick([&screens] {
-    // Until the overview is written, the button says so rather than doing nothing.
-    const UIConfigData* overview = UIConfigs::GetConfig(UIDefines::SummaryMainUI);
-    if (overview == nullptr || overview->uiCtrl == nullptr) return ShowTips("总览尚未开放，敬请期待");
+    if (SaidNotOpenYet(UIDefines::SummaryMainUI, "总览")) return;
     screens.Show<SummaryMainUI>({.openFromMainUIOverview = true});
   });
   view.btnp科举.OnClick([&screens] {
     if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
+    if (SaidNotOpenYet(UIDefines::KejuSelectUI, "科举")) return;
     screens.Show<KejuSelectUI>({.isCivil = true});
   });
   view.btnp武举.OnClick([&screens] {
     if (!KejuManager::Instance().IsMilitaryExamEnabled()) return;
     if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
+    if (SaidNotOpenYet(UIDefines::KejuSelectUI, "武举")) return;
     screens.Show<KejuSelectUI>({.isCivil = false});
   });
   view.btnp朝廷.OnClick([&screens] {
     if (!KejuCourtFeatureHelper::IsUnlocked()) return ShowTips(KejuCourtFeatureHelper::UnlockTip);
+    if (SaidNotOpenYet(UIDefines::CourtMainUI, "朝廷")) return;
     screens.Show<CourtMainUI>();
   });
   view.btnp排行榜.OnClick([&screens] { screens.Show<RankMainUI>(); });
@@ -183,10 +196,12 @@ void MainUI::BindButtons() {
   view.btnp势力.OnClick([&screens] { screens.Show<FamilyFationUI>(); });
   view.btnp管家.OnClick([&screens] {
     if (!ButlerMainFeatureHelper::IsUnlocked()) return ShowTips(ButlerMainFeatureHelper::UnlockTip);
+    if (SaidNotOpenYet(UIDefines::ButlerMainUI, "管家")) return;
     screens.Show<ButlerMainUI>();
   });
   view.btnp仙灵供奉.OnClick([&screens] {
     if (!FamilyEnshrineFeatureHelper::IsUnlocked()) return ShowTips(FamilyEnshrineFeatureHelper::UnlockTip);
+    if (SaidNotOpenYet(UIDefines::FamilyEnshrineUI, "仙灵供奉")) return;
     screens.Show<FamilyEnshrineUI>();
   });
   view.btnp恩义谋划.OnClick([&screens] {
