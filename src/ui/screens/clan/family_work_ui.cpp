@@ -10,10 +10,12 @@
 #include "core/color_utility.h"
 #include "core/emoji_helper.h"
 #include "core/game_turn_manager.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -25,10 +27,6 @@ namespace {
 
 using cfg::AttrType;
 
-constexpr int kExpPerPoint = 9;
-constexpr int kCopperPerAp = 100;
-constexpr int kCopperItemId = 1;
-constexpr std::array kArts = {AttrType::礼, AttrType::乐, AttrType::射, AttrType::御, AttrType::书, AttrType::数};
 // 数 has a violet of its own beside the colours of the other arts.
 constexpr std::array kArtColors = {"#91BF90", "#556E9E", "#CC7E5E", "#8C6B42", "#406162", "#7A5C9E"};
 
@@ -153,11 +151,11 @@ void FamilyWorkUI::RefreshAttrHighlight() {
   const std::array markers = {&view.go礼选中, &view.go乐选中, &view.go射选中,
                               &view.go御选中, &view.go书选中, &view.go数选中};
   const std::array values = {&view.textp礼, &view.textp乐, &view.textp射, &view.textp御, &view.textp书, &view.textp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
-    const bool isActive = kArts[i] == active;
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    const bool isActive = SixArts::All[i] == active;
     markers[i]->SetActive(isActive);
     values[i]->SetColor(ColorUtility::GetColorByHtml(isActive ? kArtColors[i] : InactiveAttrColor));
-    values[i]->SetText(living ? std::to_string(role->GetAttr(kArts[i])) : "");
+    values[i]->SetText(living ? std::to_string(role->GetAttr(SixArts::All[i])) : "");
   }
 }
 
@@ -180,14 +178,16 @@ void FamilyWorkUI::RefreshApAndPreview() {
   }
   const std::string name = cfg::ToString(art);
   const auto line = [&](int value, int exp) {
-    return fmt::format("{}：{}\t{}经验： {} / {}", name, value, name, exp, kExpPerPoint);
+    return fmt::format("{}：{}\t{}经验： {} / {}", name, value, name, exp, GlobalDefines::单次属性提升需要的最大经验值);
   };
   const int value = role->GetAttr(art);
   const int exp = role->GetAttrExpCurrent(art);
-  const AttrPreview after = PreviewAttrAfterExp(value, exp, role->CalcTraitAdjustedExpGain(art, costAp_), kExpPerPoint);
+  const AttrPreview after = PreviewAttrAfterExp(value, exp, role->CalcTraitAdjustedExpGain(art, costAp_),
+                                                GlobalDefines::单次属性提升需要的最大经验值);
   view.textp目前经验.SetText(line(value, exp));
   view.textp目标经验.SetText(line(after.attr, after.exp));
-  view.textp铜币收益.SetText(fmt::format("{} 铜币 +{}", EmojiHelper::GetEmoji(kCopperItemId), costAp_ * kCopperPerAp));
+  view.textp铜币收益.SetText(fmt::format("{} 铜币 +{}", EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID),
+                                         costAp_ * GlobalDefines::打工铜币每点行动力));
 }
 
 void FamilyWorkUI::RefreshWorkButtons() {
@@ -244,8 +244,8 @@ void FamilyWorkUI::OnStartWorkClick() {
   if (costAp_ == 0) return ShowTips("行动力不足");
   const std::optional<FamilyWorkGain> gain = FamilyProtocol::DoFamilyWork(selectedRoleId_, art, costAp_);
   if (!gain) return;
-  ShowTips(fmt::format("打工完成，获得 {} +{}，{}经验 +{}", EmojiHelper::GetEmoji(kCopperItemId), gain->copperGain,
-                       cfg::ToString(art), gain->expGain));
+  ShowTips(fmt::format("打工完成，获得 {} +{}，{}经验 +{}", EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID),
+                       gain->copperGain, cfg::ToString(art), gain->expGain));
   RefreshAll();
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "views/role_select2_ui_view.h"
@@ -16,8 +17,6 @@ namespace qelmara {
 namespace {
 
 using cfg::AttrType;
-
-constexpr std::array kArts = {AttrType::礼, AttrType::乐, AttrType::射, AttrType::御, AttrType::书, AttrType::数};
 
 // Lineal members first, then the elder, then the lower id.
 bool ComesFirst(const RoleBasic* a, const RoleBasic* b) {
@@ -44,7 +43,7 @@ void RoleSelect2UI::OnInit() {
         row.textp姓名.SetText("[" + kinship + "]" + role->fullName());
         row.textp年龄.SetText(fmt::format("{}岁", role->yearAge()));
         const std::array values = {&row.textp礼, &row.textp乐, &row.textp射, &row.textp御, &row.textp书, &row.textp数};
-        for (std::size_t i = 0; i < kArts.size(); ++i) values[i]->SetText(role->GetAttr(kArts[i]));
+        for (std::size_t i = 0; i < SixArts::All.size(); ++i) values[i]->SetText(role->GetAttr(SixArts::All[i]));
         row.btnpClick.OnClick([this, id = role->id()] {
           const RoleSelect2UIParam* param = uiParam();
           if (param == nullptr || !param->onRoleClick) return;

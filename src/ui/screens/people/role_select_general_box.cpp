@@ -10,6 +10,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
 #include "gameplay/marriage/marry_utils.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/traits/trait_utils.h"
@@ -28,8 +29,6 @@ const std::vector<std::string> kSortDropdownOptionsWithMatchmaking = {"年龄", 
 constexpr int kSortDropdownIndexAge = 0;
 constexpr int kSortDropdownIndexFamilyLevel = 1;
 constexpr int kSortDropdownIndexMatchmakingDifficulty = 2;
-
-constexpr std::array kArts = {AttrType::礼, AttrType::乐, AttrType::射, AttrType::御, AttrType::书, AttrType::数};
 
 std::string FamilyLabel(const RoleBasic& role) {
   if (const Family* family = role.family()) return fmt::format("{}(ID:{})", family->fullName(), family->familyId());
@@ -51,8 +50,8 @@ void RoleSelectGeneralBox::OnInit() {
   sv角色.Bind([this](RoleSelectBoxView& cell, int index) { RenderRoleBox(cell, index); },
               [this] { return static_cast<int>(roleIdList_.size()); });
   const std::array buttons = {&btnp礼, &btnp乐, &btnp射, &btnp御, &btnp书, &btnp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
-    buttons[i]->OnClick([this, art = kArts[i]] { OnArtSortClick(art); });
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    buttons[i]->OnClick([this, art = SixArts::All[i]] { OnArtSortClick(art); });
   }
   btnp排序正序.OnClick([this] { OnAgeDirectionClick(false); });
   btnp排序倒序.OnClick([this] { OnAgeDirectionClick(true); });
@@ -194,8 +193,8 @@ void RoleSelectGeneralBox::RefreshSortButtons() {
   const bool artSort = queryParam_ && !queryParam_->sortByAgeOnly && !queryParam_->sortByFamilyLevel &&
                        !queryParam_->sortByMatchmakingDifficulty;
   const std::array buttons = {&btnp礼, &btnp乐, &btnp射, &btnp御, &btnp书, &btnp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
-    buttons[i]->SetSelected(artSort && queryParam_->primarySortType == kArts[i]);
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    buttons[i]->SetSelected(artSort && queryParam_->primarySortType == SixArts::All[i]);
   }
   const bool ascending = !queryParam_ || queryParam_->ageAscending;
   btnp排序正序.SetActive(ascending);
@@ -230,7 +229,7 @@ void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {
   cell.textpName.SetText(role->fullName());
   cell.textpAge.SetText(fmt::format("{}岁", role->yearAge()));
   const std::array values = {&cell.textp礼, &cell.textp乐, &cell.textp射, &cell.textp御, &cell.textp书, &cell.textp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) values[i]->SetText(role->GetAttr(kArts[i]));
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) values[i]->SetText(role->GetAttr(SixArts::All[i]));
   cell.textp家族名称.SetText(FamilyLabel(*role));
 
   const std::string relation = PlayerRelationLabel(*role);

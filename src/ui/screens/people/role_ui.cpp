@@ -12,6 +12,7 @@
 #include "config/tables/tb_role_bloodline.h"
 #include "config/tables/tb_trait.h"
 #include "core/color_utility.h"
+#include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/notify_manager.h"
 #include "core/scene_values.h"
@@ -21,6 +22,7 @@
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/favor/role_favor_component.h"
 #include "gameplay/roles/flags/role_flag_component.h"
@@ -46,10 +48,8 @@ namespace {
 using cfg::AttrType;
 using Tab = RoleUIFamilyRelationTab;
 
-constexpr int kExpPerPoint = 9;
 constexpr int kConcubineSlots = 3;
 constexpr char kLostPerson[] = "此人的信息已湮没在历史的长河里";
-constexpr std::array kArts = {AttrType::礼, AttrType::乐, AttrType::射, AttrType::御, AttrType::书, AttrType::数};
 
 RoleBasic* FindRole(RoleId id) { return RoleManager::Instance().GetRole(id); }
 
@@ -103,8 +103,8 @@ void RoleUI::OnInit() {
   view.btnpClose.OnClick([this] { Close(); });
   view.btnp关闭.OnClick([this] { Close(); });
   const std::array artButtons = {&view.btnp礼, &view.btnp乐, &view.btnp射, &view.btnp御, &view.btnp书, &view.btnp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
-    artButtons[i]->OnClick([this, art = kArts[i]] { OnAttrClick(art); });
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    artButtons[i]->OnClick([this, art = SixArts::All[i]] { OnAttrClick(art); });
   }
   view.btnp对象切换.OnClick([this] { OnSwitchSpouseClick(); });
   view.btnp裁剪.OnClick([this] { OnCutClick(); });
@@ -265,10 +265,10 @@ void RoleUI::RefreshAttr() {
   if (role == nullptr) return;
   auto& view = uiView();
   const std::array buttons = {&view.btnp礼, &view.btnp乐, &view.btnp射, &view.btnp御, &view.btnp书, &view.btnp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
     // An art without its row has nothing to explain.
-    buttons[i]->SetActive(Table<cfg::TbRoleAttr>().GetDataBytype(kArts[i]) != nullptr);
-    buttons[i]->SetText(std::to_string(role->GetAttr(kArts[i])));
+    buttons[i]->SetActive(Table<cfg::TbRoleAttr>().GetDataBytype(SixArts::All[i]) != nullptr);
+    buttons[i]->SetText(std::to_string(role->GetAttr(SixArts::All[i])));
   }
 }
 
@@ -279,8 +279,9 @@ void RoleUI::OnAttrClick(AttrType art) {
   auto& view = uiView();
   const std::array anchors = {&view.rtf礼, &view.rtf乐, &view.rtf射, &view.rtf御, &view.rtf书, &view.rtf数};
   const engine::Node& anchor = *anchors[static_cast<int>(art) - 1];
-  NotifyManager::Instance().ShowToast(
-      fmt::format("{}，经验: {} / {}", row->Desc, role->GetAttrExpCurrent(art), kExpPerPoint), anchor.screenRect());
+  NotifyManager::Instance().ShowToast(fmt::format("{}，经验: {} / {}", row->Desc, role->GetAttrExpCurrent(art),
+                                                  GlobalDefines::单次属性提升需要的最大经验值),
+                                      anchor.screenRect());
 }
 
 void RoleUI::RefreshTrait() {

@@ -15,6 +15,7 @@
 #include "gameplay/marriage/marry_utils.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/marriage/role_interaction_component.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/link/link_actions.h"
@@ -30,9 +31,6 @@ namespace qelmara {
 REGISTER_SCREEN(MatchmakingUI);
 
 namespace {
-
-constexpr std::array kArts = {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射,
-                              cfg::AttrType::御, cfg::AttrType::书, cfg::AttrType::数};
 
 int MatchmakingLimit() {
   const Family* family = FamilyManager::Instance().myFamily();
@@ -52,8 +50,8 @@ void MatchmakingUI::OnInit() {
   view.btnp排序正序.OnClick([this] { SetAgeAscending(false); });
   view.btnp排序倒序.OnClick([this] { SetAgeAscending(true); });
   const std::array buttons = {&view.btnp礼, &view.btnp乐, &view.btnp射, &view.btnp御, &view.btnp书, &view.btnp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
-    buttons[i]->OnClick([this, art = kArts[i]] { ToggleAttrSort(art); });
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    buttons[i]->OnClick([this, art = SixArts::All[i]] { ToggleAttrSort(art); });
   }
   view.btnp筛选.OnClick([this] { OnFilterClick(); });
   view.btnp重置说媒.OnClick([] { LinkMatchmakingReset().OnLinkClicked(); });
@@ -144,8 +142,8 @@ void MatchmakingUI::RefreshSortButtons() {
   view.btnp排序正序.SetActive(queryParam_.ageAscending);
   view.btnp排序倒序.SetActive(!queryParam_.ageAscending);
   const std::array buttons = {&view.btnp礼, &view.btnp乐, &view.btnp射, &view.btnp御, &view.btnp书, &view.btnp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) {
-    buttons[i]->SetSelected(!queryParam_.sortByAgeOnly && queryParam_.primarySortType == kArts[i]);
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    buttons[i]->SetSelected(!queryParam_.sortByAgeOnly && queryParam_.primarySortType == SixArts::All[i]);
   }
 }
 
@@ -182,7 +180,7 @@ void MatchmakingUI::RenderMatchmakingBox(Row& row, int index) {
   row.textpName.SetText(role->fullName());
   row.textpAge.SetText(fmt::format("{}岁", role->yearAge()));
   const std::array values = {&row.textp礼, &row.textp乐, &row.textp射, &row.textp御, &row.textp书, &row.textp数};
-  for (std::size_t i = 0; i < kArts.size(); ++i) values[i]->SetText(role->GetAttr(kArts[i]));
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) values[i]->SetText(role->GetAttr(SixArts::All[i]));
   const MarryManager& marriage = MarryManager::Instance();
   row.reddot说媒.RefreshWithCount(marriage.GetLastMatchmakingTimesCurTurn() >= 1 &&
                                   marriage.IsMatchmakingRedDotRole(id));

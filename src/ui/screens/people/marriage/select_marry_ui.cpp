@@ -7,6 +7,7 @@
 #include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/marriage/marry_manager.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "ui/screens/people/marriage/select_matchmaker_ui.h"
 #include "ui/screens/people/role_appearance_ui.h"
@@ -16,12 +17,7 @@ namespace qelmara {
 
 REGISTER_SCREEN(SelectMarryUI);
 
-namespace {
-
-constexpr std::array kArts = {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射,
-                              cfg::AttrType::御, cfg::AttrType::书, cfg::AttrType::数};
-
-}  // namespace
+namespace {}  // namespace
 
 void SelectMarryUI::OnInit() {
   uiView().btnpClose.OnClick([this] { OnCloseClick(); });
@@ -62,7 +58,7 @@ void SelectMarryUI::RefreshMarryBox() {
     card.textpAge.SetText(fmt::format("{}岁", candidate.yearAge()));
     const std::array values = {&card.textp礼, &card.textp乐, &card.textp射,
                                &card.textp御, &card.textp书, &card.textp数};
-    for (std::size_t i = 0; i < kArts.size(); ++i) values[i]->SetText(candidate.GetAttr(kArts[i]));
+    for (std::size_t i = 0; i < SixArts::All.size(); ++i) values[i]->SetText(candidate.GetAttr(SixArts::All[i]));
     card.textp成功率.SetText(fmt::format("成功率\n{}%", info->successRate));
     card.textp描述.SetText(info->desc + " <color=#DD3E3E>" + info->GetInheritTraitDesc());
     card.img佳.SetActive(info->IsHighQuality());
