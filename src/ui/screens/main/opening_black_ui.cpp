@@ -2,6 +2,7 @@
 
 #include "base/frame_clock.h"
 #include "base/text.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "ui/screens/main/save_slot_ui.h"
 #include "views/opening_black_ui_view.h"
@@ -9,7 +10,6 @@
 namespace qelmara {
 namespace {
 
-constexpr int kMaleAvatarIndex = 11;
 constexpr char kOpeningDialog[] = "游戏开局_1_1";
 
 // Each line ends with CR LF, and an empty line parts the paragraphs.
@@ -66,7 +66,8 @@ void OpeningBlackUI::OnShow() {
 }
 
 bool OpeningBlackUI::IsMale() const {
-  return saveData_ && saveData_->avatarComponent && saveData_->avatarComponent->avatar_index() == kMaleAvatarIndex;
+  return saveData_ && saveData_->avatarComponent &&
+         saveData_->avatarComponent->avatar_index() == GlobalDefines::AVATAR_ADULT_MALE;
 }
 
 // Frames do not fall on the interval, so the characters follow the time that has passed.

@@ -39,7 +39,6 @@ namespace qelmara {
 namespace {
 
 constexpr int kKeyRoleSlots = 4;
-constexpr int kCopper = 1;
 
 std::vector<const cfg::FactionUpkeepTier*> TiersInOrder() {
   std::vector<const cfg::FactionUpkeepTier*> tiers;
@@ -65,7 +64,9 @@ std::string ClanName() {
   return clan != nullptr ? clan->name() : std::string();
 }
 
-std::string Copper(std::int64_t value) { return MiscUtils::FormatThousands(value) + EmojiHelper::GetEmoji(kCopper); }
+std::string Copper(std::int64_t value) {
+  return MiscUtils::FormatThousands(value) + EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
+}
 
 // The leader's word for the person follows the name.
 std::string FormatKeyRoleName(const RoleBasic& role) {
@@ -264,7 +265,7 @@ void FamilyFationBox::RefreshHousehold() {
     value += static_cast<std::int64_t>(YearLedgerSnapshot::GetBuyPriceCopper(entries[i].itemId)) * entries[i].count;
   }
   textp家用清单.SetText("家用清单 <color=#B64E48><size=24>(价值 " + MiscUtils::FormatThousands(value) + " " +
-                        EmojiHelper::GetEmoji(kCopper) + ")</size></color>");
+                        EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID) + ")</size></color>");
   go无家用.SetActive(entries.empty());
   goFamilyFationConsumeBox.Fill(entries, [](auto& entry, const ConsumeItemData& data) {
     const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(data.itemId);

@@ -10,6 +10,7 @@
 #include "config/tables/tb_trade_area.h"
 #include "core/emoji_helper.h"
 #include "core/game_turn_manager.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_industry_node.h"
@@ -28,7 +29,6 @@ namespace qelmara {
 namespace {
 
 constexpr int kProductionOrder = 60002;
-constexpr int kNodeLevelCap = 5;
 
 }  // namespace
 
@@ -111,7 +111,7 @@ void IndustryBuildingUI::RefreshLeader(const BuildIndustryNode& node) {
 void IndustryBuildingUI::RefreshUpgrade(const BuildIndustryNode& node) {
   auto& view = uiView();
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeIndustryNode(node.unitId()));
-  if (node.isLevelMax() || node.level() >= kNodeLevelCap) {
+  if (node.isLevelMax() || node.level() >= GlobalDefines::INDUSTRY_NODE_MAX_LV) {
     view.textp升级材料.SetText("已满级");
     return;
   }

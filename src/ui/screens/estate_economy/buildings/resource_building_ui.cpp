@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/tables/tb_building_resource_single.h"
+#include "core/global_defines.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
@@ -16,11 +17,6 @@
 #include "views/resource_building_ui_view.h"
 
 namespace qelmara {
-namespace {
-
-constexpr int kResourceLevelCap = 10;
-
-}  // namespace
 
 REGISTER_SCREEN(ResourceBuildingUI);
 
@@ -70,7 +66,7 @@ void ResourceBuildingUI::RefreshAll() {
       *leaderContainer, build->leaderId(), [this] { return buildUnitId; }, [this] { RefreshAll(); });
 
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeResourceBuild(buildUnitId));
-  if (build->level() >= kResourceLevelCap) {
+  if (build->level() >= GlobalDefines::ANCILLARY_BUILD_MAX_LV) {
     view.textp升级材料.SetText("已满级");
     return;
   }
