@@ -37,6 +37,7 @@
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/news_events_court/industry_order_screen_presenter.h"
 #include "ui/screens/people/marriage/marriage_screen_presenter.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
 #include "ui/screens/popups/notify_presenter.h"
@@ -84,6 +85,7 @@ void GameLaunch::OnCreated() {
   LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
   SetMarriagePresenter(&MarriageScreenPresenter::Instance());
   FamilySuccessionManager::SetPresenter(&SuccessionScreenPresenter::Instance());
+  IndustryOrderManager::Instance().SetPresenter(&IndustryOrderScreenPresenter::Instance());
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {

@@ -12,6 +12,8 @@ struct AffairCommissionsChangedEvent {};
 class AffairManager {
  public:
   static bool NeedShowFortuneRedDot();
+  // Stores every active opportunity as seen, which clears its badge.
+  static void MarkFortunesSeen();
 };
 
 }  // namespace qelmara

@@ -8,4 +8,6 @@ bool AffairManager::NeedShowFortuneRedDot() {
   return false;
 }
 
+void AffairManager::MarkFortunesSeen() { Unbuilt("affairs"); }
+
 }  // namespace qelmara

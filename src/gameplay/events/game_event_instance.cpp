@@ -24,6 +24,16 @@ std::int32_t GameEventInstance::InstanceId() const {
   return 0;
 }
 
+bool GameEventInstance::IsActive() const {
+  Unbuilt("narrative events");
+  return false;
+}
+
+FamilyId GameEventInstance::FamilyId1() const {
+  Unbuilt("narrative events");
+  return 0;
+}
+
 Cell GameEventInstance::Location1() const {
   Unbuilt("narrative events");
   return {};

@@ -14,6 +14,8 @@ class GameEventInstance {
   RoleId RoleId1() const;
   RoleId RoleId2() const;
   std::int32_t InstanceId() const;
+  bool IsActive() const;
+  FamilyId FamilyId1() const;
   Cell Location1() const;
   // Turns left; negative when the event has no countdown.
   int CountdownRemaining() const;

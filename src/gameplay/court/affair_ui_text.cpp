@@ -1,0 +1,14 @@
+#include "gameplay/court/affair_ui_text.h"
+
+#include <fmt/format.h>
+#include "gameplay/events/game_event_instance.h"
+
+namespace qelmara {
+
+std::string AffairUIText::FormatCountdown(const GameEventInstance* instance, bool accepted) {
+  const int remaining = instance != nullptr ? instance->CountdownRemaining() : -1;
+  if (remaining < 0) return accepted ? "剩余完成：不限" : "过期时间：不限";
+  return fmt::format(accepted ? fmt::runtime("剩余完成：{0} 年") : fmt::runtime("过期时间：{0} 年"), remaining);
+}
+
+}  // namespace qelmara

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace qelmara {
+
+class GameEventInstance;
+
+// The words of the affair rows.
+class AffairUIText {
+ public:
+  // Years left to finish an accepted affair, or to accept one that is offered.
+  static std::string FormatCountdown(const GameEventInstance* instance, bool accepted);
+};
+
+}  // namespace qelmara
