@@ -212,6 +212,54 @@ TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
   EXPECT_FALSE(tree().SuppressTreeNodeClicks());
 }
 
+// The window losing focus, or the game being sent away, in the middle of a pinch.
+TEST_F(FamilyTreeTest, LeavingTheWindowStopsAPinchUntilEveryFingerHasLifted) {
+  struct Leave {
+    const char* name;
+    Signal<bool>* signal;
+    bool away;
+  };
+  const std::vector<Leave> leaves{{"focus", &host().onFocusChanged, false}, {"pause", &host().onPauseChanged, true}};
+  for (const auto& [name, signal, away] : leaves) {
+    SCOPED_TRACE(name);
+    OpenTree(grandson_->id());
+    tree().ApplyScale(1);
+    const Vec2 centre = TreeCentre();
+    float spread = 100;
+    const auto fingers = [&](TouchPhase phase) {
+      SimulatedInput::Finger(1, phase, centre - Vec2{spread, 0});
+      SimulatedInput::Finger(2, phase, centre + Vec2{spread, 0});
+      Step();
+    };
+    const auto widen = [&] {
+      spread += 20;
+      fingers(TouchPhase::Moved);
+    };
+    fingers(TouchPhase::Began);
+    Step();
+    widen();
+    widen();
+    const float pinched = tree().scale();
+    EXPECT_GT(pinched, 1);
+
+    signal->Emit(away);
+    widen();
+    EXPECT_EQ(tree().scale(), pinched);
+    EXPECT_TRUE(tree().SuppressTreeNodeClicks());
+    // Back again with the fingers still down: they are spent.
+    signal->Emit(!away);
+    widen();
+    widen();
+    EXPECT_EQ(tree().scale(), pinched);
+    EXPECT_TRUE(tree().SuppressTreeNodeClicks());
+
+    fingers(TouchPhase::Ended);
+    Step();
+    EXPECT_FALSE(tree().SuppressTreeNodeClicks());
+    Tap(UIDefines::FamilyTreeUI, "btnpClose");
+  }
+}
+
 TEST_F(FamilyTreeTest, AFingerThatBeganOffTheTreeNeverPinches) {
   OpenTree(grandson_->id());
   const Vec2 centre = TreeCentre();

@@ -23,13 +23,24 @@ void FamilyTreeScrollRect::SetInteractionEnabled(bool value) {
   ResetGesture();
 }
 
+void FamilyTreeScrollRect::SetApplicationFocused(bool value) {
+  applicationFocused_ = value;
+  ResetGesture();
+}
+
+void FamilyTreeScrollRect::SetApplicationPaused(bool value) {
+  applicationPaused_ = value;
+  ResetGesture();
+}
+
 bool FamilyTreeScrollRect::SuppressNodeClicks() {
   SynchronizeInput();
   return !CanInteract() || waitForRelease_ || gestureSequence_ || blockedClickFrame_ >= FrameClock::frameCount();
 }
 
 bool FamilyTreeScrollRect::CanInteract() const {
-  return applyScale_ != nullptr && interactionEnabled_ && activeInHierarchy();
+  return applyScale_ != nullptr && interactionEnabled_ && applicationFocused_ && !applicationPaused_ &&
+         activeInHierarchy();
 }
 
 void FamilyTreeScrollRect::ResetGesture() {

@@ -24,6 +24,9 @@ class FamilyTreeScrollRect : public engine::ScrollArea {
 
   void Configure(float minimumScale, float maximumScale, std::function<void(float)> scaleCallback);
   void SetInteractionEnabled(bool value);
+  // While the window is away nothing responds, and fingers held across its return must lift first.
+  void SetApplicationFocused(bool value);
+  void SetApplicationPaused(bool value);
   bool SuppressNodeClicks();
   bool CanInteract() const;
   void ResetGesture();
@@ -59,6 +62,8 @@ class FamilyTreeScrollRect : public engine::ScrollArea {
   float minScale_ = 1;
   float maxScale_ = 1;
   bool interactionEnabled_ = true;
+  bool applicationFocused_ = true;
+  bool applicationPaused_ = false;
   bool baseDragging_ = false;
 
   bool waitForRelease_ = false;

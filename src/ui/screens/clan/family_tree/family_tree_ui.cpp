@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/host.h"
 #include "gameplay/lineage/genealogy_book.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "ui/screens/clan/family_tree/family_tree_box.h"
@@ -39,6 +40,10 @@ void FamilyTreeUI::OnInit() {
   view.slider可视范围.OnValueChanged([this](float value) { ApplyScale(value); });
   treeScrollRect_->Configure(view.slider可视范围.minValue(), view.slider可视范围.maxValue(),
                              [this](float value) { ApplyScale(value); });
+  engine::Host& host = engine::Host::Current();
+  focusChanged_ =
+      host.onFocusChanged.Connect([this](bool focused) { treeScrollRect_->SetApplicationFocused(focused); });
+  pauseChanged_ = host.onPauseChanged.Connect([this](bool paused) { treeScrollRect_->SetApplicationPaused(paused); });
   ApplyScale(1);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/ids.h"
+#include "base/signal.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -56,6 +57,8 @@ class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
   bool restrictInteraction_ = false;
   FamilyTreeScrollRect* treeScrollRect_ = nullptr;
   std::unique_ptr<FamilyTreeUI_RoleShowController> roleShowController_;
+  Subscription focusChanged_;
+  Subscription pauseChanged_;
 };
 
 }  // namespace qelmara
