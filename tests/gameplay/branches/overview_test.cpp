@@ -1,10 +1,13 @@
 #include "config/tables/tb_faction_upkeep_tier.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
 #include "gameplay/branches/branch_fixture.h"
 #include "gameplay/branches/family_faction_household_helper.h"
 #include "gameplay/branches/family_faction_query.h"
 #include "gameplay/branches/family_faction_servant_cost_helper.h"
+#include "gameplay/roles/role_protocol.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -52,6 +55,26 @@ TEST_F(BranchOverview, BranchesComeMainOuterServantWithWhatEachHolds) {
   EXPECT_TRUE(views[2].IsServantHouse);
   EXPECT_TRUE(views[2].HouseholdDemand.empty());
   EXPECT_EQ(views[1].KeyRoles.size(), views[1].KeyRoleAttitudes.size());
+}
+
+// Within the outer branches: the intrigue mark first, then authority, then the lower id. An emptied record still shows.
+TEST_F(BranchOverview, OuterBranchesSortByTheIntrigueMarkThenAuthorityThenId) {
+  constexpr int kThird = 503;
+  constexpr int kEmptied = 504;
+  SetRows<cfg::TbRoleFlag>({{.Id = GlobalDefines::角色Flag_勾心斗角, .DurationTurns = 5}});
+  RoleBasic& schemer = Join(kOuter);
+  Join(kOther).SetResearcherDuty(0);
+  Join(kThird);
+  FamilyFactionHelper::EnsureFactionEntry(&clan, kEmptied);
+  EXPECT_EQ(Ids(FamilyFactionQuery::BuildAllViews()), (std::vector{mainHouse, kOther, kOuter, kThird, kEmptied}));
+
+  RoleProtocol::ApplyRoleFlag(schemer.id(), GlobalDefines::角色Flag_勾心斗角);
+  const std::vector<FamilyFactionView> views = FamilyFactionQuery::BuildAllViews();
+  EXPECT_EQ(Ids(views), (std::vector{mainHouse, kOuter, kOther, kThird, kEmptied}));
+  EXPECT_TRUE(views[1].HasIntrigueRedDot);
+  EXPECT_FALSE(views[2].HasIntrigueRedDot);
+  EXPECT_EQ(views[4].AliveCount, 0);
+  EXPECT_TRUE(views[4].KeyRoles.empty());
 }
 
 TEST_F(BranchOverview, AllServantBranchesTakeOneTierTogether) {

@@ -1,8 +1,11 @@
 #include "ui/screens/clan/family_faction/family_fation_ui.h"
+#include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_household_helper.h"
+#include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_protocol.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/family_faction/family_fation_box.h"
@@ -171,6 +174,26 @@ TEST_F(FamilyFationTest, AKeyRoleOpensTheirSheet) {
   Tap(slots[0].btnp角色);
   ASSERT_TRUE(IsShown<RoleUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, clan_->leaderId());
+}
+
+// Meagre upkeep shows the coming fall of loyalty; a key role who schemes is called to account, not opened.
+TEST_F(FamilyFationTest, ASchemingKeyRoleLeadsItsBranchAndIsNotOpened) {
+  ASSERT_TRUE(FamilyFactionHouseholdHelper::TrySetUpkeepTier(sun_, -2));
+  const RoleBasic* schemer = FamilyFactionMemberHelper::GetKeyRoles(sun_).front();
+  RoleProtocol::ApplyRoleFlag(schemer->id(), GlobalDefines::角色Flag_勾心斗角);
+  Open<FamilyFationUI>();
+  ASSERT_EQ(RowOf(sun_), 2);
+  EXPECT_THAT(Box(2).textp忠诚简易信息.GetString("text"), testing::EndsWith("<color=#B64E48>↓</color>"));
+  EXPECT_TRUE(Box(2).reddot势力.GetNode("redDotGo")->activeSelf());
+
+  Expand(sun_);
+  FamilyFationBox& row = Box(RowOf(sun_));
+  EXPECT_THAT(row.textp忠诚.GetString("text"), testing::StartsWith("80<color=#B64E48><size=32> (次年-"));
+  auto& slots = row.goFamilyFationKeyRoleBox;
+  EXPECT_TRUE(slots[0].go勾心斗角.activeSelf());
+  EXPECT_FALSE(slots[1].go存在角色.activeSelf() || slots[1].go离心.activeSelf() || slots[1].go忠贞.activeSelf());
+  Tap(slots[0].btnp角色);
+  EXPECT_FALSE(IsShown<RoleUI>());
 }
 
 TEST_F(ScreenTest, AClanOfItsMainHouseAloneHasOneRowAndTheTutorialFindsIt) {
