@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ constexpr std::string_view kCaseMark = "mutation-case\t";
 constexpr int kMaxFrames = 20000;
 // What is kept of a case's output, to show when it dies.
 constexpr std::size_t kKeptLogLines = 200;
+// How much longer than its processor time a case may wait on the clock.
+constexpr unsigned kClockTimesProcessorTime = 5;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
@@ -324,6 +327,18 @@ class CaseRunner {
   Subscription errorsToken_;
 };
 
+// A case that spins is stopped by its processor time, so that a busy machine does not pass for a hang; one that waits
+// for ever, by the clock.
+void WatchCase(int seconds) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  rlimit limit{};
+  getrlimit(RLIMIT_CPU, &limit);
+  limit.rlim_cur = static_cast<rlim_t>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + 1 + seconds);
+  setrlimit(RLIMIT_CPU, &limit);
+  alarm(static_cast<unsigned>(seconds) * kClockTimesProcessorTime);
+}
+
 int RunChild(const MutationOptions& options) {
   const fs::path work = *options.base / fmt::format("work-{}", options.from);
   fs::create_directories(work);
@@ -333,7 +348,7 @@ int RunChild(const MutationOptions& options) {
   UseRealGame();
   CaseRunner runner(options);
   for (int index = options.from; index < options.from + options.cases; ++index) {
-    alarm(static_cast<unsigned>(options.watchdog));
+    WatchCase(options.watchdog);
     const CaseResult result = runner.Run(index);
     alarm(0);
     fmt::print("{}{}\t{}\t{}\t{}\n", kCaseMark, index, OutcomeName(result.outcome), OneLine(result.detail),
@@ -376,7 +391,8 @@ int Wait(pid_t pid) {
 
 std::string DescribeStatus(int status) {
   if (WIFSIGNALED(status)) {
-    if (WTERMSIG(status) == SIGALRM) return "hang: the watchdog ended it";
+    if (WTERMSIG(status) == SIGXCPU) return "hang: the watchdog ended it for its processor time";
+    if (WTERMSIG(status) == SIGALRM) return "hang: the watchdog ended it for waiting";
     return fmt::format("crash: {}", strsignal(WTERMSIG(status)));
   }
   return fmt::format("died with status {} (a sanitizer report, or an abort)", WEXITSTATUS(status));

@@ -1,15 +1,20 @@
 #include "gameplay/families/family_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
+#include "base/errors.h"
 #include "core/event_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_factory.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/map/ground_controller.h"
+#include "gameplay/map/tile_map_controller.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/rival_clans/family_scheme_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -45,7 +50,22 @@ void FamilyManager::Load(msg::GameMainData& data) {
   for (const msg::FamilyInfo& info : module.families()) {
     RegisterFamily(FamilyFactory::FromProto(info));
   }
+  RefuseLandOffTheMap();
   RebuildFamilyProximityGraph();
+}
+
+// Only a damaged slot holds land off the map, and a cell far enough off overflows the neighbour arithmetic.
+void FamilyManager::RefuseLandOffTheMap() const {
+  const GroundController* ground = TileMapController::groundController();
+  if (ground == nullptr) return;
+  for (const Family* family : families_) {
+    for (const Cell cell : family->posList()) {
+      if (ground->GetTile(cell) == nullptr) {
+        throw InvalidDataError(
+            fmt::format("存档中家族 {} 的领地 ({}, {}) 不在地图上", family->familyId(), cell.x, cell.y));
+      }
+    }
+  }
 }
 
 void FamilyManager::Save(msg::GameMainData& data) {

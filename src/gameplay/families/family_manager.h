@@ -89,6 +89,7 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   void ClearFamilyWorkRedDot();
 
  private:
+  void RefuseLandOffTheMap() const;
   void RemoveFromOfficialGenealogyIndex(const Family& family);
   void ClearTurnInteractUsage();
 

@@ -1,6 +1,7 @@
 #include "gameplay/lineage/genealogy_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "base/log.h"
@@ -45,7 +46,8 @@ bool GenealogyManager::HasLivingFamily(int genealogyId) const {
 }
 
 // Storing a book raises the counter past its id, so the next one is always free.
-int GenealogyManager::GetNextId() { return ++nextId_; }
+// A counter at the limit, which only a damaged slot holds, gives no id; Register refuses that with its error.
+int GenealogyManager::GetNextId() { return nextId_ == std::numeric_limits<int>::max() ? 0 : ++nextId_; }
 
 void GenealogyManager::EnsureNextIdAtLeast(int minExclusive) { nextId_ = std::max(nextId_, minExclusive); }
 

@@ -1,6 +1,7 @@
 #include "gameplay/roles/role_basic.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "core/game_turn_manager.h"
@@ -61,7 +62,11 @@ void RoleBasic::SetFactionId(int factionId) {
 
 bool RoleBasic::isAdult() const { return yearAge() >= GlobalDefines::ADULT_AGE_YEAR; }
 
-void RoleBasic::AddAge() { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(yearAge() + 1); }
+// An age at the limit comes only from a damaged slot; it stays there rather than overflow.
+void RoleBasic::AddAge() {
+  const int age = yearAge();
+  RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(age == std::numeric_limits<int>::max() ? age : age + 1);
+}
 
 void RoleBasic::SetAge(int age) { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(std::max(age, 0)); }
 

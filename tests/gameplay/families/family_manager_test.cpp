@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "base/errors.h"
+
 #include "config/tables/tb_family_tradition.h"
 #include "config/tables/tb_land_tile.h"
 #include "core/game_rng.h"
@@ -16,6 +20,7 @@
 #include "support/log_capture.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_map.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -74,6 +79,17 @@ TEST(FamilyManagerTest, BrokenRecordsAreRepairedAndSavedInTheirOrder) {
   EXPECT_EQ(first.SerializeAsString(), second.SerializeAsString());
   EXPECT_THAT(IdsOf(Families().GetFamilies()), ElementsAre(7, 1, 3, 2));
   EXPECT_EQ(Families().myFamily()->influence(), 12);
+}
+
+TEST(FamilyManagerTest, LandOffTheMapFailsTheLoad) {
+  test_map::SetUp();
+  msg::GameMainData data;
+  Families().Save(data);
+  Families().Load(data);
+  msg::EstateAssets& estate = *data.mutable_family_module()->mutable_families(0)->mutable_landed()->mutable_estate();
+  ASSERT_EQ(estate.owned_positions_size(), 1);
+  estate.mutable_owned_positions(0)->set_x(std::numeric_limits<int>::max());
+  EXPECT_THROW(Families().Load(data), InvalidDataError);
 }
 
 TEST(FamilyManagerTest, AReplacedFamilyKeepsItsPlaceAndLeavesTheGenealogyIndex) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/text.h"
 #include "config/tables/tb_generation_name.h"
 #include "core/game_rng.h"
@@ -103,6 +105,14 @@ TEST(GenealogyBooks, SurviveASaveAndNeverShareAnId) {
   books.Load(data);
   EXPECT_EQ(books.GetAll().size(), 2u);
   EXPECT_EQ(books.Get(5)->generationChars(), kFirstSet);
+}
+
+TEST(GenealogyBooks, ACounterAtTheLimitGivesNoBookAndSaysSo) {
+  GenealogyManager& books = GenealogyManager::Instance();
+  books.EnsureNextIdAtLeast(std::numeric_limits<int>::max());
+  const LogCapture log;
+  EXPECT_EQ(books.Create(1, "李"), nullptr);
+  EXPECT_EQ(log.errors.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/errors.h"
 #include "base/ranges.h"
 #include "base/scope_exit.h"
@@ -81,6 +83,13 @@ TEST(RoleRegistryTest, AFullNameBorrowsTheClansSurnameAndYieldsToAnOverride) {
   EXPECT_EQ(foundling.fullName(), "王拾");
   foundling.MainInfo().mutable_identity()->set_override_full_name("无名氏");
   EXPECT_EQ(foundling.fullName(), "无名氏");
+}
+
+TEST(RoleRegistryTest, AnAgeAtTheLimitStaysThere) {
+  RoleBasic& role = AddPerson();
+  role.SetAge(std::numeric_limits<int>::max());
+  role.AddAge();
+  EXPECT_EQ(role.yearAge(), std::numeric_limits<int>::max());
 }
 
 TEST(RoleRegistryTest, DeathKeepsItsFirstTurnAndParticipationLastsOneTurn) {
