@@ -212,6 +212,47 @@ TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
   EXPECT_FALSE(tree().SuppressTreeNodeClicks());
 }
 
+TEST_F(FamilyTreeTest, TheFingerLeftAfterAPinchDragsOnAndThreeFingersDoNothing) {
+  OpenTree(grandson_->id());
+  tree().ApplyScale(1.6f);
+  auto& area = *tree().treeScrollRect();
+  area.SetScrollOffset({150, 150});
+  const Vec2 centre = TreeCentre();
+  SimulatedInput::Finger(1, TouchPhase::Began, centre - Vec2{100, 0});
+  SimulatedInput::Finger(2, TouchPhase::Began, centre + Vec2{100, 0});
+  Step(2);
+  SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{100, 0});
+  Step(2);
+  const Vec2 face = Cell(*middle_).rtf头像框.screenRect().center();
+  for (int i = 1; i <= 3; ++i) {
+    SimulatedInput::Finger(1, TouchPhase::Moved, centre - Vec2{100.f + 20 * i, 0});
+    Step();
+  }
+  // The tree follows the finger from where it was when its partner lifted.
+  EXPECT_NEAR(Cell(*middle_).rtf头像框.screenRect().center().x - face.x, -60, 2);
+  SimulatedInput::Finger(1, TouchPhase::Ended, centre - Vec2{160, 0});
+  Step(2);
+  EXPECT_FALSE(tree().SuppressTreeNodeClicks());
+
+  const Vec2 offset = area.scrollOffset();
+  const float scale = tree().scale();
+  for (int finger = 1; finger <= 3; ++finger) {
+    SimulatedInput::Finger(finger, TouchPhase::Began, centre + Vec2{60.f * (finger - 2), 0});
+  }
+  Step(2);
+  for (int i = 1; i <= 3; ++i) {
+    for (int finger = 1; finger <= 3; ++finger) {
+      SimulatedInput::Finger(finger, TouchPhase::Moved,
+                             centre + Vec2{(60.f + 20 * i) * (finger - 2) - 20.f * i, 30.f * i});
+    }
+    Step();
+  }
+  EXPECT_EQ(tree().scale(), scale);
+  EXPECT_NEAR((area.scrollOffset() - offset).length(), 0, 1e-3f);
+  for (int finger = 1; finger <= 3; ++finger) SimulatedInput::Finger(finger, TouchPhase::Ended, centre);
+  Step(2);
+}
+
 // The window losing focus, or the game being sent away, in the middle of a pinch.
 TEST_F(FamilyTreeTest, LeavingTheWindowStopsAPinchUntilEveryFingerHasLifted) {
   struct Leave {
