@@ -50,7 +50,7 @@ PaperScreen {
             text: "加强"
             caption.text: "本年打葱至6次"
 
-            UIParticlePlayer { objectName: "vfx加强特效"; x: parent.width - 70; y: -40; width: 110; height: 110; effectPath: "Assets/ABs/UI/Effects/Sparkle.qml" }
+            UIParticlePlayer { objectName: "vfx加强特效"; x: parent.width - 44; y: -48; width: 80; height: 80; effectPath: "Assets/ABs/UI/Effects/Sparkle.qml" }
         },
         ActionButton { objectName: "btnp洗三剩余次数"; width: 300; text: "打葱"; caption.objectName: "textp洗三剩余次数" },
         ActionButton { objectName: "btnp赠送长命锁"; tone: "paper"; width: 320; text: "赠送长命锁" }
