@@ -100,6 +100,31 @@ TEST_F(FamilyNewsHostTest, FourOfAKindOfferOneClickAndTheBurialIsHeldOnceAfterIt
   for (const RoleId id : made.dead) EXPECT_EQ(RoleManager::Instance().GetRole(id)->funeralLevel(), 2);
 }
 
+TEST_F(FamilyNewsHostTest, EachOtherOneClickHoldsItsCeremonyForAllAndRefreshesTheTab) {
+  struct Case {
+    const char* button;
+    const char* dialog;
+    const char* confirm;
+  };
+  const Case cases[] = {{"btnp一键祈福", "4个角色将统一祈福，请选择祈福方式", "普通祈福"},
+                        {"btnp一键打葱", "4个婴孩将统一打葱", "确认打葱"},
+                        {"btnp一键抓周", "4个角色将统一抓周", "确认抓周"},
+                        {"btnp一键赐冠", "4个角色将统一赐冠", "确认赐冠"}};
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 4);
+  Open<JoyfulNewsMainUI>();
+  for (const Case& c : cases) {
+    Tap(UIDefines::JoyfulNewsMajorUI, c.button);
+    EXPECT_TRUE(Sees(c.dialog)) << c.button;
+    TapText(c.confirm);
+    EXPECT_FALSE(OneClickShown(c.button)) << c.button;
+  }
+  RoleManager& roles = RoleManager::Instance();
+  for (const RoleId id : made.mothers) EXPECT_TRUE(roles.GetRole(id)->hasConceptionBlessed());
+  for (const RoleId id : made.infants) EXPECT_NE(roles.GetRole(id)->fortunePickId(), 0);
+  for (const RoleId id : made.youths) EXPECT_TRUE(roles.GetRole(id)->isCrownGift());
+  EXPECT_TRUE(OneClickShown("btnp一键埋葬"));
+}
+
 TEST_F(FamilyNewsHostTest, AOneClickWhoseListShrankToThreeDoesNothing) {
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 4);
   Open<JoyfulNewsMainUI>();
