@@ -221,16 +221,16 @@ TEST_F(FamilyTreeTest, TheFingerLeftAfterAPinchDragsOnAndThreeFingersDoNothing) 
   SimulatedInput::Finger(1, TouchPhase::Began, centre - Vec2{100, 0});
   SimulatedInput::Finger(2, TouchPhase::Began, centre + Vec2{100, 0});
   Step(2);
-  SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{100, 0});
-  Step(2);
   const Vec2 face = Cell(*middle_).rtf头像框.screenRect().center();
-  for (int i = 1; i <= 3; ++i) {
+  // The partner lifts as the finger moves on.
+  SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{100, 0});
+  for (int i = 1; i <= 4; ++i) {
     SimulatedInput::Finger(1, TouchPhase::Moved, centre - Vec2{100.f + 20 * i, 0});
     Step();
   }
-  // The tree follows the finger from where it was when its partner lifted.
-  EXPECT_NEAR(Cell(*middle_).rtf头像框.screenRect().center().x - face.x, -60, 2);
-  SimulatedInput::Finger(1, TouchPhase::Ended, centre - Vec2{160, 0});
+  // The tree follows the finger every step of the way, from where it was when its partner lifted.
+  EXPECT_NEAR(Cell(*middle_).rtf头像框.screenRect().center().x - face.x, -80, 2);
+  SimulatedInput::Finger(1, TouchPhase::Ended, centre - Vec2{180, 0});
   Step(2);
   EXPECT_FALSE(tree().SuppressTreeNodeClicks());
 

@@ -235,9 +235,9 @@ void FamilyTreeScrollRect::UpdatePinch() {
   hasPinchSample_ = true;
 }
 
-// The finger left on the tree drags it from where it is now: its first frame alone only takes it up.
+// The finger left on the tree drags it on from where it was a frame ago, so that the tree neither jumps nor lags.
 void FamilyTreeScrollRect::FollowSurvivor(const Touch& touch) {
-  if (std::exchange(survivorFinger_, touch.fingerId) != touch.fingerId) return StopMovement();
+  if (std::exchange(survivorFinger_, touch.fingerId) != touch.fingerId) StopMovement();
   const Vec2 moved = ScreenToLocal(touch.position) - ScreenToLocal(touch.position - touch.deltaPosition);
   SetScrollOffset(scrollOffset() + Vec2{-moved.x, moved.y});
 }
