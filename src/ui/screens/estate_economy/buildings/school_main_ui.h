@@ -2,10 +2,52 @@
 
 #include <cstdint>
 
+#include "base/ids.h"
+#include "ui/framework/ui_screen.h"
+
 namespace qelmara {
+
+class BuildSchool;
+struct SchoolStudentBoxView;
+struct SchoolTeacherBoxView;
 
 struct SchoolMainUIParam {
   std::int64_t buildUnitId = 0;
+};
+
+// One family school: three teacher seats, nine student seats, the year's teaching and the next level.
+class SchoolMainUI : public UIScreen<SchoolMainUI> {
+ public:
+  static constexpr int kTeacherSeats = 3;
+  static constexpr int kStudentSeats = 9;
+  static constexpr const char* UpgradeHighlightColor = "#288051";
+
+  // Closes the screen when the school is gone.
+  void RefreshContent();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+
+  BuildSchool* mainBuild() const;
+  void RefreshHeader(BuildSchool& school);
+  void RefreshTeachers(BuildSchool& school);
+  void RenderTeacherBox(SchoolTeacherBoxView& box, BuildSchool& school, int seat);
+  void RefreshStudents(BuildSchool& school);
+  void RenderStudentBox(SchoolStudentBoxView& box, BuildSchool& school, int seat);
+  void RefreshUpgrade(BuildSchool& school);
+
+  void BindTeacherBox(SchoolTeacherBoxView& box);
+  void BindStudentBox(SchoolStudentBoxView& box);
+  void OpenTeacherSelect(int seat);
+  void OnTeacherPicked(int seat, RoleId roleId);
+  void OnTeacherStarClick(int seat);
+  void OpenStudentSelect();
+  void OnDropStudentClick(int seat);
+  void OnUpgradeClick();
+  void ShowTruancyHelp();
+
+  BuildUnitId buildUnitId = 0;
 };
 
 }  // namespace qelmara

@@ -1,0 +1,37 @@
+#include <utility>
+
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/school_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/role.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "support/test_estate.h"
+#include "ui/screens/estate_economy/buildings/school_main_ui.h"
+
+namespace qelmara {
+
+// The rites school at its third level, with the head of the family teaching and every member who may study.
+SHOT(SchoolMainUI) {
+  Family& clan = StartNewWorld();
+  const BuildUnitId school = AddBuilding(&clan, 9001000, {.level = 3}).unitId();
+  SchoolProtocol::AppointTeacher(school, 0, clan.leaderId());
+  RoleBasic& leader = *RoleManager::Instance().GetRole(clan.leaderId());
+  for (const auto& [age, name] : {std::pair{14, "承泽"}, {11, "婉清"}, {8, "承恩"}}) {
+    RoleBasic& child = AddClanMember(clan, {.age = age, .isMale = age != 11, .parent = &leader});
+    child.MainInfo().mutable_identity()->set_name(name);
+    child.ModifyAvatar(AvatarUtils::RandomAvatar(age != 11 ? cfg::GenderType::Male : cfg::GenderType::Female));
+  }
+  for (const RoleId id : clan.aliveRoleList()) {
+    if (id != clan.leaderId()) SchoolProtocol::AddStudent(school, id);
+  }
+  ItemProtocol::AddItem(1, 5000);
+  ui.Open<SchoolMainUI>({school});
+}
+
+}  // namespace qelmara
