@@ -60,7 +60,6 @@ def check(content):
     content.require_ids("TbCappingCeremonyMain", [1])
     content.require_ids("TbFortunePickLock", range(1, 2 * PICK_GRID + 1))
     check_briefs(content)
-    check_births(content)
     if len(content.rows("TbJoyfulConception")) < BLESSINGS:
         content.fail_table("TbJoyfulConception", f"a pregnancy draws one of at least {BLESSINGS} blessings")
     check_ascending(content, "TbCappingCeremonyMain", "NeedInfluence")
@@ -68,18 +67,6 @@ def check(content):
     check_ascending(content, "TbCrownGiftWeight", "Quality")
     check_picks(content)
     check_pick_locks(content)
-
-
-def check_births(content):
-    born = [row["GenderList"] for row in content.rows("TbBirthCategory") if row["Weight"] > 0]
-    for litter, name in ((["Male"], "a boy"), (["Female"], "a girl")):
-        if litter not in born:
-            content.fail_table("TbBirthCategory", f"no weighed category gives {name} alone")
-    if not any(len(litter) == 2 for litter in born):
-        content.fail_table("TbBirthCategory", "no weighed category gives twins")
-    for row in content.rows("TbBirthCategory"):
-        if any(gender not in ("Male", "Female") for gender in row["GenderList"]):
-            content.fail(row, "GenderList", "every entry is a boy or a girl")
 
 
 def check_briefs(content):
@@ -124,7 +111,7 @@ def check_picks(content):
 def check_births(content):
     births = [birth for birth in content.rows("TbBirthCategory") if birth["Weight"] > 0]
     for birth in content.rows("TbBirthCategory"):
-        if not birth["GenderList"] or "None" in birth["GenderList"]:
+        if not birth["GenderList"] or any(gender not in ("Male", "Female") for gender in birth["GenderList"]):
             content.fail(birth, "GenderList", "each baby is a boy or a girl")
     for kind, genders in BIRTHS.items():
         if not any(birth["GenderList"] == genders or (genders is None and len(birth["GenderList"]) == 2)
@@ -137,9 +124,15 @@ def check_pick_locks(content):
     if len(picks) != PICK_GRID * PICK_GRID:
         content.fail_table("TbFortunePick", f"the picks fill a grid of {PICK_GRID} by {PICK_GRID}")
         return
-    for pick in picks:
+    # The screen lays pick p at place p of the grid, and the six locks beside its rows, then its columns.
+    for place, pick in enumerate(picks, start=1):
+        if pick["Id"] != place:
+            content.fail(pick, "Id", f"the pick at place {place} of the grid must have the id {place}")
         if not pick["ResPath"]:
             content.fail(pick, "ResPath", "a pick is laid out as a picture")
+    for place, lock in enumerate(content.rows("TbFortunePickLock"), start=1):
+        if lock["Id"] != place:
+            content.fail(lock, "Id", f"the lock at place {place} must have the id {place}")
     grid = [[pick["Id"] for pick in picks[row * PICK_GRID:(row + 1) * PICK_GRID]] for row in range(PICK_GRID)]
     lines = grid + [list(column) for column in zip(*grid)]
     for lock_id, line in enumerate(lines, start=1):
