@@ -73,6 +73,9 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   WaitUntil([this] { return screen().state() == State::Result; });
   EXPECT_TRUE(Sees("蹒跚着爬向"));
   EXPECT_TRUE(Sees("算盘"));
+  // The eight picks the locks kept out still show it in the result.
+  EXPECT_TRUE(Visible("imgLock", 7));
+  EXPECT_FALSE(Visible("imgLock", 8));
 
   WaitUntil([this] { return screen().mainRoleId() == made.infants[1]; });
   EXPECT_EQ(screen().state(), State::None);
