@@ -106,6 +106,15 @@ TEST_F(CrowningTest, ThePickerOffersNeitherTheYouthNorASeatedGuest) {
   EXPECT_EQ(screen().seatedGuests().at(1), first);
 }
 
+TEST_F(CrowningTest, TheAutoArrangementStopsAtTheFirstLockedSeat) {
+  AddFamilyNews(*clan, 1);
+  CrownGiftManager::Instance().UnlockCappingCeremony(3);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  TapButton("btnp一键安排");
+  EXPECT_EQ(screen().seatedGuests().size(), 1u);
+  EXPECT_TRUE(screen().seatedGuests().contains(1));
+}
+
 TEST_F(CrowningTest, ALockedSeatAsksForPrestigeThenForItsPrice) {
   AddFamilyNews(*clan, 1);
   Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
