@@ -10,6 +10,7 @@
 #include "support/test_family_news.h"
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
+#include "ui/framework/widgets/ui_video_player.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
@@ -87,6 +88,24 @@ TEST_F(BirthNewsTest, TheEnhancementGivesThreeMoreRitesToBabiesWhoHadAll) {
   EXPECT_TRUE(Sees("剩余3次"));
   PerformRites();
   EXPECT_EQ(Role(twin).daSanCount(), 6);
+}
+
+TEST_F(BirthNewsTest, AFailedClipStillHoldsTheRitesAndClosingDuringTheClipDropsThem) {
+  Open<JoyfulBirthNewsUI>({.selectedIndex = 1});
+  TapButton("btnp洗三剩余次数");
+  TapButton("btnpClose");
+  ASSERT_FALSE(IsShown<JoyfulBirthNewsUI>());
+  Step(5);
+  EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 0);
+
+  Open<JoyfulBirthNewsUI>({.selectedIndex = 1});
+  EXPECT_FALSE(screen().isDaSanVideoPlaying());
+  TapButton("btnp洗三剩余次数");
+  ASSERT_TRUE(screen().isDaSanVideoPlaying());
+  dynamic_cast<UIVideoPlayer&>(Find(kScreen, "video打葱")).OnError.Emit("no decoder");
+  EXPECT_FALSE(screen().isDaSanVideoPlaying());
+  EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
+  EXPECT_EQ(notify.tips.size(), 3u);
 }
 
 TEST_F(BirthNewsTest, TheLockIsPaidOnceForTheBabiesWhoLackIt) {
