@@ -8,9 +8,9 @@
 #include "gameplay/roles/role_manager.h"
 #include "support/new_world.h"
 #include "support/test_family_news.h"
+#include "ui/framework/widgets/ui_video_player.h"
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
-#include "ui/framework/widgets/ui_video_player.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
