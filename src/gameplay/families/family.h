@@ -34,8 +34,14 @@ class Family {
   Family(const Family&) = delete;
   Family& operator=(const Family&) = delete;
 
-  msg::FamilyInfo& Proto() { return *proto_; }
-  const msg::FamilyInfo& Proto() const { return *proto_; }
+  msg::FamilyInfo& Proto() {
+    core_.Settle();
+    return *proto_;
+  }
+  const msg::FamilyInfo& Proto() const {
+    core_.Settle();
+    return *proto_;
+  }
   FamilyCore& Core() { return core_; }
   FamilyEstate* Estate() { return estate_.get(); }
   const FamilyEstate* Estate() const { return estate_.get(); }

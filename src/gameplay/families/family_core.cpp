@@ -19,6 +19,7 @@ const std::string& FamilyCore::DisplayName() const { return proto_.surname(); }
 std::string FamilyCore::FullDisplayName() const { return DisplayName() + "家"; }
 
 std::span<const RoleId> FamilyCore::MemberIds() const {
+  Settle();
   return {proto_.member_ids().data(), static_cast<std::size_t>(proto_.member_ids_size())};
 }
 
@@ -51,20 +52,22 @@ void FamilyCore::AddMember(RoleId roleId) {
     return;
   }
   if (MemberSet().contains(roleId)) return;
+  // Back after leaving: the old place goes first, so that the new one is last.
+  if (leaving_.contains(roleId)) Settle();
   proto_.add_member_ids(roleId);
   memberSet_->insert(roleId);
 }
 
 void FamilyCore::RemoveMember(RoleId roleId) {
-  if (!MemberSet().contains(roleId)) return;
+  MemberSet();
+  if (memberSet_->erase(roleId) > 0) leaving_.insert(roleId);
+}
+
+void FamilyCore::Settle() const {
+  if (leaving_.empty()) return;
   auto& ids = *proto_.mutable_member_ids();
-  // Without repeats, the first one found is the only one.
-  if (memberSet_->size() == static_cast<std::size_t>(ids.size())) {
-    ids.erase(std::ranges::find(ids, roleId));
-  } else {
-    ids.erase(std::remove(ids.begin(), ids.end(), roleId), ids.end());
-  }
-  memberSet_->erase(roleId);
+  ids.erase(std::remove_if(ids.begin(), ids.end(), [this](RoleId id) { return leaving_.contains(id); }), ids.end());
+  leaving_.clear();
 }
 
 int FamilyCore::PurgeStaleMembers() {
@@ -72,6 +75,7 @@ int FamilyCore::PurgeStaleMembers() {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     return role == nullptr || role->familyId() != Id();
   };
+  Settle();
   auto& ids = *proto_.mutable_member_ids();
   const int before = ids.size();
   ids.erase(std::remove_if(ids.begin(), ids.end(), isStale), ids.end());
@@ -80,7 +84,10 @@ int FamilyCore::PurgeStaleMembers() {
 }
 
 const std::unordered_set<RoleId>& FamilyCore::MemberSet() {
-  if (!memberSet_) memberSet_.emplace(proto_.member_ids().begin(), proto_.member_ids().end());
+  if (!memberSet_) {
+    Settle();
+    memberSet_.emplace(proto_.member_ids().begin(), proto_.member_ids().end());
+  }
   return *memberSet_;
 }
 

@@ -37,12 +37,17 @@ class FamilyCore {
   // Drops unknown people and those who now belong elsewhere; the clan's own dead stay.
   int PurgeStaleMembers();
 
+  // Writes the removals still waiting into the saved list; reading the list does it too.
+  void Settle() const;
+
  private:
   const std::unordered_set<RoleId>& MemberSet();
 
   msg::FamilyInfo& proto_;
   // The saved list, for look-ups; built on the first addition, since a family of the dead is long.
   std::optional<std::unordered_set<RoleId>> memberSet_;
+  // Gone from the set but not yet from the saved list: a year of weddings then walks the list once, not once each.
+  mutable std::unordered_set<RoleId> leaving_;
 };
 
 }  // namespace qelmara
