@@ -2,6 +2,7 @@
 
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/school_protocol.h"
+#include "gameplay/buildings/science_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -13,6 +14,7 @@
 #include "support/test_clans.h"
 #include "support/test_estate.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
+#include "ui/screens/estate_economy/buildings/science_main_ui.h"
 
 namespace qelmara {
 
@@ -32,6 +34,22 @@ SHOT(SchoolMainUI) {
   }
   ItemProtocol::AddItem(1, 5000);
   ui.Open<SchoolMainUI>({school});
+}
+
+// The family tree a few techs in, with points to spare and the first researcher seated.
+SHOT(ScienceMainUI) {
+  Family& clan = StartNewWorld();
+  ScienceProtocol::ModifyResearchPoints(500);
+  for (const int tech : {1, 2, 11}) ScienceProtocol::TryResearch(tech);
+  ScienceProtocol::AppointResearcher(0, clan.leaderId());
+  ui.Open<ScienceMainUI>();
+}
+
+SHOT(ScienceMainUIGarden) {
+  StartNewWorld();
+  ui.Open<ScienceMainUI>();
+  ui.TapText("园林科技");
+  ui.Save("ScienceMainUIGarden");
 }
 
 }  // namespace qelmara
