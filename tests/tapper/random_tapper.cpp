@@ -8,6 +8,8 @@
 #include <exception>
 #include <iterator>
 
+#include "core/event_manager.h"
+#include "core/game_turn_event.h"
 #include "core/game_turn_manager.h"
 #include "core/scene_values.h"
 #include "engine/layouts.h"
@@ -39,7 +41,7 @@ constexpr float kWayOnSeconds = 12;
 constexpr float kPollSeconds = 0.25f;
 constexpr int kMaxSettleFrames = 40;
 constexpr std::size_t kTraceSteps = 16;
-// The rules of the world are checked at every new year, and this often besides.
+// The rules of the world are checked once every new year has settled, and this often besides.
 constexpr int kWorldCheckSteps = 50;
 // The year's button is one among a score on the main screen, and its road passes several dialogs that can cancel it:
 // without a push the years hardly turn.
@@ -50,6 +52,8 @@ constexpr double kOnToTheNextYearWeight = 3;
 // Back to the menu ends the game under way, which would keep play shallow.
 constexpr std::string_view kToTheMenu = "返回主菜单";
 constexpr double kToTheMenuWeight = 0.2;
+// A way back weighs as one more control for every so many steps that the same screens stay open.
+constexpr int kStepsToLeaveScreens = 8;
 
 // What the player may type into a field: names, the empty text, a long one, markup and quotes.
 constexpr std::array kTypedTexts{"",       "清和",      "李",
@@ -132,6 +136,11 @@ std::string NameOfScreen(const UICtrl* screen) {
   return screen != nullptr ? std::string(ToString(screen->uiDefine())) : "no screen";
 }
 
+bool Closes(const RandomTapper::Control& control) {
+  const std::string name = control.node->name();
+  return name == "btnpClose" || name == "btnpClose2" || name == "btnp关闭" || control.label == "返回";
+}
+
 bool IsOnCanvas(Vec2 point) {
   return point.x >= 0 && point.y >= 0 && point.x < engine::Screen::kWidth && point.y < engine::Screen::kHeight;
 }
@@ -145,6 +154,14 @@ bool Quits(const Node& control, std::string_view label) {
 
 RandomTapper::RandomTapper(TapDriver& driver, std::uint32_t seed, bool printSteps)
     : driver_(driver), seed_(seed), printSteps_(printSteps), rng_(seed) {
+  // A leader who dies in the year's advance is succeeded in the sweep after the curtain has opened.
+  yearEvents_ = Subscribe<GameTurnEvent>([this](const GameTurnEvent& event) {
+    if (event.eventType == GameTurnEvent::EventType::GameTurnEnd) yearUnsettled_ = true;
+    if (event.eventType == GameTurnEvent::EventType::CloudEndExpend && yearUnsettled_) {
+      yearUnsettled_ = false;
+      yearJustSettled_ = true;
+    }
+  });
   // Outside links would open a browser.
   SceneValues& values = SceneValues::Current();
   values.privacyPolicyUrl.clear();
@@ -171,7 +188,9 @@ bool RandomTapper::Run(int taps) {
       if (!errors_.empty()) Fail(fmt::format("error log: {}", errors_.front()));
       CheckTexts();
       const int year = CurrentTurn();
-      if (year != lastYear_ || step_ % kWorldCheckSteps == 0) CheckWorldRules();
+      if (!yearUnsettled_ && (std::exchange(yearJustSettled_, false) || step_ % kWorldCheckSteps == 0)) {
+        CheckWorldRules();
+      }
       if (year == lastYear_ + 1) ++yearsPlayed_;
       if (LoadManager::Instance().isInGame()) deepestYear_ = std::max(deepestYear_, year);
       lastYear_ = year;
@@ -233,6 +252,11 @@ const RandomTapper::Control& RandomTapper::Pick(const std::vector<Control>& cont
   for (const Control& control : controls) ++alike[control.key];
   std::vector<double> weights;
   for (const Control& control : controls) {
+    // A way back is needed again and again, and more the longer the same screens stay.
+    if (Closes(control)) {
+      weights.push_back(1 + static_cast<double>(stepsOnTheseScreens_) / kStepsToLeaveScreens);
+      continue;
+    }
     const double touches = recentTouches_[control.key + control.label];
     double weight = 1;
     if (control.key == kNextYear) weight = kNextYearWeight;
@@ -245,6 +269,9 @@ const RandomTapper::Control& RandomTapper::Pick(const std::vector<Control>& cont
 
 void RandomTapper::Act(const std::vector<Control>& controls) {
   for (auto& [key, touches] : recentTouches_) touches *= kTouchFade;
+  std::string screens = ShownScreens();
+  stepsOnTheseScreens_ = screens == lastScreens_ ? stepsOnTheseScreens_ + 1 : 0;
+  lastScreens_ = std::move(screens);
   const int roll = std::uniform_int_distribution(0, 99)(rng_);
   const auto uniform = [this](float low, float high) { return std::uniform_real_distribution(low, high)(rng_); };
   const Vec2 anywhere{uniform(0, engine::Screen::kWidth), uniform(0, engine::Screen::kHeight)};
@@ -276,7 +303,7 @@ void RandomTapper::Act(const std::vector<Control>& controls) {
     action = fmt::format("tap at ({:.0f}, {:.0f})", from.x, from.y);
   } else {
     control = &Pick(controls);
-    recentTouches_[control->key + control->label] += 1;
+    if (!Closes(*control)) recentTouches_[control->key + control->label] += 1;
     kind = dynamic_cast<engine::InputField*>(control->node) != nullptr ? Kind::Type
            : roll >= 100 - kHoldPercent                                ? Kind::Hold
                                                                        : Kind::Tap;

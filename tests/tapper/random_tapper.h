@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "support/ui/tap_driver.h"
 
 namespace qelmara {
@@ -35,13 +36,15 @@ class RandomTapper {
   int deepestYear() const { return deepestYear_; }
   int stepsRun() const { return step_; }
 
- private:
+ public:
   struct Control {
     engine::Node* node;
     const UICtrl* screen;
     std::string key;  // Screen and widget: the rows of a list share one.
     std::string label;
   };
+
+ private:
   enum class Kind { Tap, Hold, Drag, Type, Back, MapTap };
 
   std::vector<Control> Reachable();
@@ -62,9 +65,15 @@ class RandomTapper {
   int step_ = 0;
   int yearsPlayed_ = 0;
   int deepestYear_ = 0;
+  Subscription yearEvents_;
+  // From the end of a year until its curtain has opened.
+  bool yearUnsettled_ = false;
+  bool yearJustSettled_ = false;
   int lastYear_ = 0;
   // How often each control was touched lately; it fades with every step.
   std::map<std::string, double> recentTouches_;
+  std::string lastScreens_;
+  int stepsOnTheseScreens_ = 0;
   std::set<std::string> screensReached_;
   std::deque<std::string> trace_;
   std::vector<std::string> errors_;
