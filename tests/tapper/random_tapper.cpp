@@ -18,6 +18,8 @@
 #include "engine/widgets/scroll_area.h"
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/text.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "sim/world_checks.h"
 #include "ui/framework/ui_configs.h"
@@ -359,6 +361,9 @@ void RandomTapper::CheckTexts() {
 void RandomTapper::CheckWorldRules() {
   const LoadManager& loads = LoadManager::Instance();
   if (!loads.isInGame() || loads.isLoading()) return;
+  // Once the clan has ended, the game only waits for the player to go back to the menu.
+  const Family* clan = FamilyManager::Instance().myFamily();
+  if (clan == nullptr || clan->IsDestroyed()) return;
   const std::vector<std::string> problems = CheckWorld();
   if (!problems.empty()) Fail(fmt::format("a broken rule: {}", fmt::join(problems, "; ")));
 }
