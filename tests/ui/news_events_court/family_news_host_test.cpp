@@ -2,6 +2,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/ceremonies/conception_bless_utils.h"
 #include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -144,6 +145,20 @@ TEST_F(FamilyNewsHostTest, AShortPurseLeavesTheCountsAndTheOneClickAsTheyWere) {
   Step(5);
   EXPECT_TRUE(Sees("新增喜脉：4例"));
   EXPECT_TRUE(OneClickShown("btnp一键祈福"));
+}
+
+TEST_F(FamilyNewsHostTest, APaidBlessingForAllIsChargedOnce) {
+  AddFamilyNews(StartNewWorld(), 4);
+  Open<JoyfulNewsMainUI>();
+  // With the price for all four, it is paid once and each pregnancy gets the paid blessing.
+  ItemManager& items = ItemManager::Instance();
+  items.AddItem(GlobalDefines::item_元宝_ID, 8 - items.GetCount(GlobalDefines::item_元宝_ID));
+  const int progress = ConceptionBlessUtils::Progress();
+  Tap(UIDefines::JoyfulNewsMajorUI, "btnp一键祈福");
+  TapText("完美祈福");
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_元宝_ID), 0);
+  EXPECT_EQ(ConceptionBlessUtils::Progress(), progress + 40);
+  EXPECT_FALSE(OneClickShown("btnp一键祈福"));
 }
 
 TEST_F(FamilyNewsHostTest, EmptyListsTipWhereTheirScreenWouldShowNobody) {
