@@ -16,6 +16,7 @@
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/layouts.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/screens/clan/battle_ui.h"
 #include "ui/screens/clan/succession/succession_screen_presenter.h"
+#include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -86,6 +88,7 @@ void GameLaunch::OnCreated() {
   SetMarriagePresenter(&MarriageScreenPresenter::Instance());
   FamilySuccessionManager::SetPresenter(&SuccessionScreenPresenter::Instance());
   IndustryOrderManager::Instance().SetPresenter(&IndustryOrderScreenPresenter::Instance());
+  BuildManager::Instance().historicScenicComponent().SetPresenter(&HistoricScenicScreenPresenter::Instance());
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {

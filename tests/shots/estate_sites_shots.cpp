@@ -1,6 +1,11 @@
 #include <utility>
 
+#include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/scenic/build_historic_scenic.h"
+#include "gameplay/buildings/scenic/build_historic_scenic_component.h"
 #include "gameplay/buildings/school_protocol.h"
 #include "gameplay/buildings/science_protocol.h"
 #include "gameplay/families/family.h"
@@ -15,6 +20,7 @@
 #include "support/test_estate.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
 #include "ui/screens/estate_economy/buildings/science_main_ui.h"
+#include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
 
 namespace qelmara {
 
@@ -50,6 +56,28 @@ SHOT(ScienceMainUIGarden) {
   ui.Open<ScienceMainUI>();
   ui.TapText("园林科技");
   ui.Save("ScienceMainUIGarden");
+}
+
+// Three youths back from a site's tour, settled plainly through the overview's command.
+SHOT(HistoricScenicStudyConfirmUI) {
+  Family& clan = StartNewWorld();
+  BuildManager& buildings = BuildManager::Instance();
+  BuildHistoricScenic* site = nullptr;
+  for (const BuildUnitId id : buildings.historicScenicComponent().buildList()) {
+    if ((site = buildings.GetHistoricScenicBuild(id)) != nullptr) break;
+  }
+  GameTurnManager::Instance().SetTurn(2);
+  site->SetLastStudyIndex(-999);
+  RoleBasic& leader = *RoleManager::Instance().GetRole(clan.leaderId());
+  for (const auto& [age, name] : {std::pair{17, "承泽"}, {16, "婉清"}, {15, "承恩"}}) {
+    RoleBasic& youth = AddClanMember(clan, {.age = age, .isMale = age != 16, .parent = &leader});
+    youth.MainInfo().mutable_identity()->set_name(name);
+    youth.ModifyAvatar(AvatarUtils::RandomAvatar(age != 16 ? cfg::GenderType::Male : cfg::GenderType::Female));
+    site->AddStudyRoleId(youth.id());
+  }
+  BuildProtocol::HistoricScenicStartStudyAll(false);
+  ui.Step(2);
+  ui.Save("HistoricScenicStudyConfirmUI");
 }
 
 }  // namespace qelmara

@@ -1,7 +1,6 @@
 #include "gameplay/buildings/build_protocol.h"
 
 #include <algorithm>
-#include "base/unbuilt.h"
 #include "config/tables/tb_historic_scenic_explore_flavor.h"
 #include "config/tables/tb_historic_scenic_explore_reward.h"
 #include "config/tables/tb_historic_scenic_level_single.h"
@@ -105,11 +104,7 @@ void BuildProtocol::HistoricScenicStartStudyAll(bool perfect) {
   }
   if (!settled.empty()) {
     PlayRewardSound();
-    if (IHistoricScenicPresenter* screens = index.presenter()) {
-      screens->ShowStudyTourSettlement(settled);
-    } else {
-      Unbuilt("HistoricScenicStudyConfirmUI");
-    }
+    if (IHistoricScenicPresenter* screens = index.presenter()) screens->ShowStudyTourSettlement(settled);
   }
   PublishScenic(HistoricScenicEvent::EventType::StudyTour);
 }
