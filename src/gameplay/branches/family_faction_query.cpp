@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/global_defines.h"
 #include "gameplay/branches/branched_family.h"
 #include "gameplay/branches/family_faction_attitude_helper.h"
 #include "gameplay/branches/family_faction_authority_helper.h"
@@ -47,7 +48,7 @@ FamilyFactionView FamilyFactionQuery::BuildView(int factionId, const Family* fam
   view.AuthorityTier = FamilyFactionAuthorityHelper::GetAuthorityTierKind(factionId, family);
 
   const msg::FamilyFactionEntry* entry = FamilyFactionHelper::GetFactionEntry(family, factionId);
-  if (!view.IsMainHouse) view.Loyalty = entry != nullptr ? entry->loyalty() : kLoyaltyWithoutRecord;
+  if (!view.IsMainHouse) view.Loyalty = entry != nullptr ? entry->loyalty() : GlobalDefines::族内势力_忠诚开局;
   view.UpkeepTier = entry != nullptr ? entry->upkeep_tier() : 0;
   view.UpkeepTierCfg = FamilyFactionHouseholdHelper::GetUpkeepTierCfg(view.UpkeepTier);
 

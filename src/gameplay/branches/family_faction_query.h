@@ -40,8 +40,6 @@ struct FamilyFactionView {
 // The branches of the player's family as the screen lists them. Changes nothing.
 class FamilyFactionQuery {
  public:
-  static constexpr int kLoyaltyWithoutRecord = 80;
-
   // Main house, then outer branches, then servant ones; within a kind the marked first, then by authority and id.
   // Empty for a family that cannot have branches.
   static std::vector<FamilyFactionView> BuildAllViews(const Family* family = nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "config/enums/attr_type.h"
+#include "core/global_defines.h"
 #include "gameplay/buildings/build_basic.h"
 
 namespace qelmara {
@@ -14,7 +15,7 @@ struct BuildingIndustryNodeSingle;
 // The seat of one industry. Under a steward it makes the industry's specialty and supplies the market.
 class BuildIndustryNode : public BuildBasic {
  public:
-  static constexpr int kProgressPerSpecialty = 100;
+  static constexpr int kProgressPerSpecialty = GlobalDefines::SPECIALTY_PROGRESS_FULL;
 
   using BuildBasic::BuildBasic;
 

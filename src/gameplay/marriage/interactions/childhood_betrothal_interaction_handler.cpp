@@ -21,8 +21,8 @@ namespace {
 using namespace InteractionSupport;
 
 // Each parent's favour weighs half when both live.
-constexpr int kOneParentFactor = 80;
-constexpr int kBothParentsFactor = 40;
+constexpr int kOneParentFactor = GlobalDefines::娃娃亲单亲好感加成上限;
+constexpr int kBothParentsFactor = GlobalDefines::娃娃亲双亲好感加成上限;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ int ChildhoodBetrothalInteractionHandler::CalcBetrothalSuccessRate(const RoleBas
   if (target == nullptr) return 0;
   const RoleBasic* father = GetLivingParent(target->fatherId());
   const RoleBasic* mother = GetLivingParent(target->motherId());
-  int rate = bonus + OrphanRate;
+  int rate = bonus + GlobalDefines::娃娃亲无父母基础成功率;
   if (father != nullptr && mother != nullptr) {
     rate = bonus + father->favorToPlayerFamily() * kBothParentsFactor / 100 +
            mother->favorToPlayerFamily() * kBothParentsFactor / 100;
@@ -93,15 +93,16 @@ void ChildhoodBetrothalInteractionHandler::Execute(RoleBasic&, RoleBasic& target
     const std::string content =
         "欲与" + target->fullName() + "定下娃娃亲，以" + member->fullName() + "相配。\n对方父母好感影响应允几率。\n" +
         fmt::format("小额定亲成功率：{}%\n", CalcBetrothalSuccessRate(target, 0)) +
-        fmt::format("携带重金成功率：{}%", CalcBetrothalSuccessRate(target, RichBonus)) +
+        fmt::format("携带重金成功率：{}%", CalcBetrothalSuccessRate(target, GlobalDefines::重金定亲成功率加成)) +
         RoleInteractions().BuildCostApConfirmSuffix(RoleInteractionComponent::ChildhoodBetrothal);
     const auto offer = [targetId, memberId, context](cfg::ItemPrice price, int bonus) {
       return [targetId, memberId, context, price, bonus] { TryPropose(targetId, memberId, price, bonus, context); };
     };
-    ShowOptions(
-        "定下娃娃亲", content,
-        {Option("小额定亲", offer(GlobalDefines::小额定亲消耗, 0), GlobalDefines::小额定亲消耗),
-         Option("携带重金", offer(GlobalDefines::重金定亲消耗, RichBonus), GlobalDefines::重金定亲消耗), GiveUp()});
+    ShowOptions("定下娃娃亲", content,
+                {Option("小额定亲", offer(GlobalDefines::小额定亲消耗, 0), GlobalDefines::小额定亲消耗),
+                 Option("携带重金", offer(GlobalDefines::重金定亲消耗, GlobalDefines::重金定亲成功率加成),
+                        GlobalDefines::重金定亲消耗),
+                 GiveUp()});
   });
 }
 

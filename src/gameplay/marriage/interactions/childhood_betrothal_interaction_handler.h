@@ -12,9 +12,6 @@ namespace qelmara {
 // Betrothing a child of another clan to a child of the player's. The child's parents decide.
 class ChildhoodBetrothalInteractionHandler final : public IRoleInteractionHandler {
  public:
-  static constexpr int RichBonus = 20;
-  static constexpr int OrphanRate = 30;
-
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "本回合已向此人提议定亲"; }
