@@ -26,11 +26,6 @@
 #include "views/industry_building_ui_view.h"
 
 namespace qelmara {
-namespace {
-
-constexpr int kProductionOrder = 60002;
-
-}  // namespace
 
 REGISTER_SCREEN(IndustryBuildingUI);
 
@@ -100,7 +95,7 @@ void IndustryBuildingUI::RefreshSpecialty(const BuildIndustryNode& node) {
 }
 
 void IndustryBuildingUI::RefreshSuperProduceCost() {
-  uiView().textp超级生产消耗.SetText(fmt::format("{}{}", 1, EmojiHelper::GetEmoji(kProductionOrder)));
+  uiView().textp超级生产消耗.SetText(fmt::format("{}{}", 1, EmojiHelper::GetEmoji(GlobalDefines::item_生产令_ID)));
 }
 
 void IndustryBuildingUI::RefreshLeader(const BuildIndustryNode& node) {
@@ -128,15 +123,15 @@ void IndustryBuildingUI::OnUpgradeClick() {
 void IndustryBuildingUI::OnSuperProduceClick() {
   const BuildIndustryNode* node = mainBuild();
   if (node == nullptr) return;
-  if (ItemManager::Instance().GetCount(kProductionOrder) < 1)
-    return ShowTips(ItemNameOr(kProductionOrder, "生产令") + "不足");
+  if (ItemManager::Instance().GetCount(GlobalDefines::item_生产令_ID) < 1)
+    return ShowTips(ItemNameOr(GlobalDefines::item_生产令_ID, "生产令") + "不足");
   const std::string question =
-      fmt::format("是否消耗{}{}加速名产进度（预计+{}）？", 1, EmojiHelper::GetEmoji(kProductionOrder),
+      fmt::format("是否消耗{}{}加速名产进度（预计+{}）？", 1, EmojiHelper::GetEmoji(GlobalDefines::item_生产令_ID),
                   BuildProtocol::kSuperProduceYears * node->GetAnnualSpecialtyProgressGain());
   const BuildUnitId unitId = buildUnitId;
-  NotifyManager::Instance().Notify("超级生产", question, cfg::ItemPrice{kProductionOrder, 1}, [this, unitId] {
-    BuildProtocol::SuperProduceSpecialty(unitId, [this] { RefreshAll(); });
-  });
+  NotifyManager::Instance().Notify(
+      "超级生产", question, cfg::ItemPrice{GlobalDefines::item_生产令_ID, 1},
+      [this, unitId] { BuildProtocol::SuperProduceSpecialty(unitId, [this] { RefreshAll(); }); });
 }
 
 void IndustryBuildingUI::OnSpecialtyTipClick() {
