@@ -17,8 +17,6 @@ namespace qelmara {
 
 REGISTER_SCREEN(SelectMarryUI);
 
-namespace {}  // namespace
-
 void SelectMarryUI::OnInit() {
   uiView().btnpClose.OnClick([this] { OnCloseClick(); });
   uiView().btnp换一批.OnClick([this] { OnChangeMarry(); });
