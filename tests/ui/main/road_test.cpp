@@ -111,6 +111,8 @@ class RoadTest : public ScreenTest {
     while (UIManager::Instance().IsUIShow(UIDefines::NotifyUI)) TapText("确定");
     // The year's news may open once its matters are settled; this player reads none of it.
     WaitUntil([] { return !UIManager::Instance().GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); });
+    // A screen asked for may still be loading its layout.
+    WaitUntil([] { return !UIManager::Instance().HasLoadingRootUi(); });
     if (IsShown<JoyfulNewsMainUI>()) Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
   }
 
