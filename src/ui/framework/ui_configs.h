@@ -33,6 +33,11 @@ struct UIConfigData {
 class UIConfigs {
  public:
   static const UIConfigData* GetConfig(UIDefines define);
+  // Whether the screen has its classes; showing one that has not does nothing.
+  static bool IsWritten(UIDefines define) {
+    const UIConfigData* config = GetConfig(define);
+    return config != nullptr && config->uiCtrl != nullptr;
+  }
   static std::span<const UIConfigData> All();
 
   // Gives a screen its classes. Tests may give it another layout too.

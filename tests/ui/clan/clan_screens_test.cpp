@@ -92,11 +92,16 @@ TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {
   EXPECT_TRUE(IsShown<FamilyOfficeUI>());
 }
 
-TEST_F(ClanScreensTest, TheClansmenOverviewIsTitledAsOneAndAPickerStaysAPicker) {
+TEST_F(ClanScreensTest, TheClanPagesButtonsLeadWhereTheySayOrSayTheyAreNotOpen) {
   Open<MyFamilyMainUI>();
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp族人总览"));
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().textp标题.plainText(), "族人总览");
+
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClose"));
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp内务编制"));
+  Wait(0.3f);
+  EXPECT_TRUE(UIManager::Instance().IsUIShow(UIDefines::FamilyDomesticStaffUI) || Sees("内务编制尚未开放，敬请期待"));
 
   Open<RoleSelectPerfectUI>({});
   EXPECT_EQ(UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().textp标题.plainText(), "择人");

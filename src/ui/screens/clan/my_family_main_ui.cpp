@@ -28,6 +28,7 @@
 #include "gameplay/rival_clans/family_army_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "ui/framework/ui_configs.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_ui.h"
 #include "ui/screens/clan/generation_name_edit/role_generation_character_box.h"
@@ -82,7 +83,10 @@ void MyFamilyMainUI::OnInit() {
   view.btnp产业总览.OnClick([] {
     if (const Family* clan = MyFamily()) UIManager::Instance().Show<BuildSelectPerfectUI>({clan->familyId()});
   });
-  view.btnp内务编制.OnClick([] { UIManager::Instance().Show<FamilyDomesticStaffUI>(); });
+  view.btnp内务编制.OnClick([] {
+    if (!UIConfigs::IsWritten(UIDefines::FamilyDomesticStaffUI)) return ShowTips("内务编制尚未开放，敬请期待");
+    UIManager::Instance().Show<FamilyDomesticStaffUI>();
+  });
 
   Listen<FamilyPlayerInfluenceChangedEvent>([this](const auto&) { RefreshDisplay(); });
   Listen<FamilyLevelBreakthroughEvent>([this](const auto&) { RefreshDisplay(); });

@@ -78,8 +78,7 @@ constexpr int kMaxShortagePieces = 3;
 
 // A screen not written yet is answered with a tip rather than silence.
 bool SaidNotOpenYet(UIDefines screen, std::string_view feature) {
-  const UIConfigData* config = UIConfigs::GetConfig(screen);
-  if (config != nullptr && config->uiCtrl != nullptr) return false;
+  if (UIConfigs::IsWritten(screen)) return false;
   ShowTips(fmt::format("{}尚未开放，敬请期待", feature));
   return true;
 }
