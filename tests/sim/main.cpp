@@ -48,7 +48,8 @@ constexpr int kSlot = 1;
 // The player's clan died out before the last year.
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
-    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume]\n";
+    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume]\n"
+    "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
   int seed = 1;
