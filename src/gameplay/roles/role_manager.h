@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -52,8 +53,9 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   RoleList CollectAllAliveRoles() const { return registry_.living(); }
   int CountAliveRoles() const { return static_cast<int>(registry_.living().size()); }
 
-  // Skips the ids that are taken, which only a counter damaged in a slot can reach.
+  // Ids are positive, and skip the ones that are taken; only a counter damaged in a slot can be below 0 or reach one.
   int GetNextId() {
+    nextId_ = std::max(nextId_, 0);
     do ++nextId_;
     while (GetRole(nextId_) != nullptr);
     return nextId_;

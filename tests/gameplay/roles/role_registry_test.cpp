@@ -197,8 +197,9 @@ TEST(RoleSaveTest, TwoRecordsWithOneIdOrOneWithNoneFailTheLoad) {
   }
 }
 
-TEST(RoleSaveTest, ACounterBelowThePeoplesIdsNeverHandsOutTheirs) {
+TEST(RoleSaveTest, ACounterBelowThePeoplesIdsNeverHandsOutTheirsNorNone) {
   msg::GameMainData data;
+  data.mutable_role_module()->set_next_id(-2);
   for (const RoleId id : {1, 2, 4}) data.mutable_role_module()->add_role_list()->set_id(id);
   Roles().Load(data);
   EXPECT_EQ(Roles().GetNextId(), 3);
