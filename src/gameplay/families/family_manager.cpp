@@ -59,7 +59,9 @@ void FamilyManager::RefuseLandOffTheMap() const {
   const GroundController* ground = TileMapController::groundController();
   if (ground == nullptr) return;
   for (const Family* family : families_) {
-    for (const Cell cell : family->posList()) {
+    std::vector<Cell> cells = family->posList();
+    cells.push_back(family->centerPos());
+    for (const Cell cell : cells) {
       if (ground->GetTile(cell) == nullptr) {
         throw InvalidDataError(
             fmt::format("存档中家族 {} 的领地 ({}, {}) 不在地图上", family->familyId(), cell.x, cell.y));

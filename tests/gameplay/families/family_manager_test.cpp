@@ -88,8 +88,16 @@ TEST(FamilyManagerTest, LandOffTheMapFailsTheLoad) {
   Families().Load(data);
   msg::EstateAssets& estate = *data.mutable_family_module()->mutable_families(0)->mutable_landed()->mutable_estate();
   ASSERT_EQ(estate.owned_positions_size(), 1);
+  msg::GameMainData farCentre = data;
   estate.mutable_owned_positions(0)->set_x(std::numeric_limits<int>::max());
   EXPECT_THROW(Families().Load(data), InvalidDataError);
+  farCentre.mutable_family_module()
+      ->mutable_families(0)
+      ->mutable_landed()
+      ->mutable_estate()
+      ->mutable_center_pos()
+      ->set_y(std::numeric_limits<int>::min());
+  EXPECT_THROW(Families().Load(farCentre), InvalidDataError);
 }
 
 TEST(FamilyManagerTest, AReplacedFamilyKeepsItsPlaceAndLeavesTheGenealogyIndex) {
