@@ -37,6 +37,7 @@
 #include "sim/slot_mutator.h"
 #include "sim/world_checks.h"
 #include "support/new_world.h"
+#include "support/quiet_load_presenter.h"
 
 namespace qelmara {
 namespace {
@@ -156,24 +157,6 @@ class CaseScreens : public SimPresenter {
     if (!tips.empty()) tips += " / ";
     tips += tip;
   }
-};
-
-// The loading road without a window: the scene and the pictures are there at once.
-class QuietLoadPresenter final : public ILoadPresenter {
- public:
-  void ShowLoading(std::shared_ptr<const ILoadData>) override {}
-  void CloseLoading() override {}
-  void HideStartBackground() override {}
-  void CloseOpeningStory() override {}
-  void CloseAllScreens() override {}
-  void ShowMainMenu() override {}
-  Routine LoadMainScene() override { co_return; }
-  Routine UnloadMainScene() override { co_return; }
-  void OpenGameScreens() override {}
-  bool AreGameScreensReady() const override { return true; }
-  Routine LoadMapDrawing() override { co_return; }
-  void PlayCurtainOpening() override {}
-  void MoveCameraTo(Cell, float) override {}
 };
 
 struct CaseResult {

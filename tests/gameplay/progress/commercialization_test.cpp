@@ -9,30 +9,13 @@
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
 #include "support/notify_recorder.h"
+#include "support/quiet_load_presenter.h"
 #include "support/sample_save.h"
 
 namespace qelmara {
 namespace {
 
 constexpr char kAutoSaveTip[] = "观看广告自动存档";
-
-// Leaves for the menu with nothing to show.
-class QuietPresenter final : public ILoadPresenter {
- public:
-  void ShowLoading(std::shared_ptr<const ILoadData>) override {}
-  void CloseLoading() override {}
-  void HideStartBackground() override {}
-  void CloseOpeningStory() override {}
-  void CloseAllScreens() override {}
-  void ShowMainMenu() override {}
-  Routine LoadMainScene() override { co_return; }
-  Routine UnloadMainScene() override { co_return; }
-  void OpenGameScreens() override {}
-  bool AreGameScreensReady() const override { return true; }
-  Routine LoadMapDrawing() override { co_return; }
-  void PlayCurtainOpening() override {}
-  void MoveCameraTo(Cell, float) override {}
-};
 
 void Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) FrameClock::Step();
@@ -56,7 +39,7 @@ class AutoSaveAfterAdTest : public testing::Test {
   }
 
   NotifyRecorder notify_;
-  QuietPresenter presenter_;
+  QuietLoadPresenter presenter_;
   bool mainUiIdle_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 
-#include "base/unbuilt.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/audio_engine.h"
 #include "core/global_defines.h"
@@ -43,10 +42,9 @@ void IndustryOrderProtocol::NavigateToMarket(int tradeAreaId) {
   if (area == nullptr) return ShowTips("未找到对应集市");
   const BuildBasic* market = BuildManager::Instance().GetBuild(static_cast<BuildUnitId>(area->MarketId));
   if (market == nullptr) return ShowTips("集市建筑不存在");
+  // Without screens there is no market to show.
   if (IIndustryOrderPresenter* screens = IndustryOrderManager::Instance().presenter()) {
     screens->NavigateToMarket(market->pos(), tradeAreaId);
-  } else {
-    Unbuilt("MarketMainUI");
   }
 }
 
