@@ -5,6 +5,7 @@
 
 #include "engine/tween/node_tweens.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 
 namespace qelmara {
 
@@ -112,6 +113,24 @@ void CeremonyRoleCarousel::SetStepInteractable(bool allowed) {
   const bool interactable = allowed && !isRoleSwitchAnimating_;
   widgets_.previous->SetInteractable(interactable);
   widgets_.next->SetInteractable(interactable);
+}
+
+const RoleBasic* CeremonyRoleCarousel::FindRole(RoleId id) {
+  return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr;
+}
+
+std::vector<RoleId> CeremonyRoleCarousel::Pending(std::span<const RoleId> listed,
+                                                  const std::function<bool(const RoleBasic&)>& waits) {
+  std::vector<RoleId> pending;
+  for (const RoleId id : listed) {
+    const RoleBasic* role = FindRole(id);
+    if (role != nullptr && waits(*role)) pending.push_back(id);
+  }
+  return pending;
+}
+
+const RoleBasic* CeremonyRoleCarousel::At(std::span<const RoleId> ids, int index) {
+  return index >= 0 && index < std::ssize(ids) ? FindRole(ids[index]) : nullptr;
 }
 
 }  // namespace qelmara

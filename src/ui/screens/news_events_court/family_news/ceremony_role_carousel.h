@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "base/signal.h"
 #include "engine/tween/tween.h"
@@ -51,6 +53,13 @@ class CeremonyRoleCarousel {
   // The opening rule: a parameter's index of 0 or more is taken, and left as -1 so that showing the screen again
   // without a new parameter keeps the selection; then the index is clamped to the list.
   static int TakeSelectedIndex(int* paramIndex, int current, int count);
+  // A listed person, or none for id 0 or one who is no longer known.
+  static const RoleBasic* FindRole(RoleId id);
+  // The listed people that `waits` accepts, in list order.
+  static std::vector<RoleId> Pending(std::span<const RoleId> listed,
+                                     const std::function<bool(const RoleBasic&)>& waits);
+  // The person at `index`, or none out of range.
+  static const RoleBasic* At(std::span<const RoleId> ids, int index);
 
   // Shows `shown` at once in the centre, or the empty state when nobody is shown.
   void LayoutInstant(int count, const RoleBasic* shown, const Draw& draw);

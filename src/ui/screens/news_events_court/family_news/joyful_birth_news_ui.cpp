@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kNameMaxLength = 4;
 
-const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
+constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
 void DrawMother(AvatarGraphic& avatar, const RoleBasic& mother) { avatar.Fill(mother.id()); }
 

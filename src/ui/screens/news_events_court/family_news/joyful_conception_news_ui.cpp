@@ -18,7 +18,7 @@
 namespace qelmara {
 namespace {
 
-const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
+constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
 void DrawMother(AvatarGraphic& avatar, const RoleBasic& role) { avatar.Fill(role.id()); }
 
@@ -64,16 +64,13 @@ void JoyfulConceptionNewsUI::OnShow() {
 }
 
 const RoleBasic* JoyfulConceptionNewsUI::SelectedRole() const {
-  if (selectedIndex_ < 0 || selectedIndex_ >= std::ssize(pendingRoleIds_)) return nullptr;
-  return FindRole(pendingRoleIds_[selectedIndex_]);
+  return CeremonyRoleCarousel::At(pendingRoleIds_, selectedIndex_);
 }
 
 void JoyfulConceptionNewsUI::RebuildPendingRoleIds() {
-  pendingRoleIds_.clear();
-  for (const RoleId id : JoyfulNewsManager::Instance().conceptionList()) {
-    const RoleBasic* role = FindRole(id);
-    if (role != nullptr && !role->isDead() && !role->hasConceptionBlessed()) pendingRoleIds_.push_back(id);
-  }
+  pendingRoleIds_ = CeremonyRoleCarousel::Pending(
+      JoyfulNewsManager::Instance().conceptionList(),
+      [](const RoleBasic& role) { return !role.isDead() && !role.hasConceptionBlessed(); });
 }
 
 void JoyfulConceptionNewsUI::RefreshContent() {

@@ -34,7 +34,7 @@ constexpr float kFlyInterval = 0.3f;
 
 const std::vector<cfg::CappingCeremonyMain>& Seats() { return Table<cfg::TbCappingCeremonyMain>().DataList(); }
 
-const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
+constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
 std::string Colored(const cfg::Trait& trait, bool bracketed) {
   return FormatText(bracketed ? "<color={0}>[{1}]</color>" : "<color={0}>{1}",
@@ -172,16 +172,12 @@ void JoyfulCrownGiftUI::OnClose() {
 const RoleBasic* JoyfulCrownGiftUI::MainRole() const { return FindRole(mainRoleId_); }
 
 void JoyfulCrownGiftUI::RebuildPendingRoleIds() {
-  pendingRoleIds_.clear();
-  for (const RoleId id : JoyfulNewsManager::Instance().crownGiftList()) {
-    const RoleBasic* role = FindRole(id);
-    if (role != nullptr && !role->isDead()) pendingRoleIds_.push_back(id);
-  }
+  pendingRoleIds_ = CeremonyRoleCarousel::Pending(JoyfulNewsManager::Instance().crownGiftList(),
+                                                  [](const RoleBasic& role) { return !role.isDead(); });
 }
 
 void JoyfulCrownGiftUI::SyncMainRoleAndState() {
-  const bool inRange = selectedIndex_ >= 0 && selectedIndex_ < std::ssize(pendingRoleIds_);
-  const RoleBasic* role = inRange ? FindRole(pendingRoleIds_[selectedIndex_]) : nullptr;
+  const RoleBasic* role = CeremonyRoleCarousel::At(pendingRoleIds_, selectedIndex_);
   mainRoleId_ = role != nullptr ? role->id() : 0;
   if (role == nullptr) {
     schoolTrait_ = educationTrait_ = nullptr;

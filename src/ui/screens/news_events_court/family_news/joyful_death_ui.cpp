@@ -14,7 +14,7 @@
 namespace qelmara {
 namespace {
 
-const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
+constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
 void FillDeadRoleAvatar(AvatarGraphic& avatar, const RoleBasic& role) {
   avatar.Fill(role.id());
@@ -61,16 +61,13 @@ void JoyfulDeathUI::OnShow() {
 }
 
 const RoleBasic* JoyfulDeathUI::SelectedRole() const {
-  if (selectedIndex_ < 0 || selectedIndex_ >= std::ssize(pendingRoleIds_)) return nullptr;
-  return FindRole(pendingRoleIds_[selectedIndex_]);
+  return CeremonyRoleCarousel::At(pendingRoleIds_, selectedIndex_);
 }
 
 void JoyfulDeathUI::RebuildPendingRoleIds() {
-  pendingRoleIds_.clear();
-  for (const RoleId id : JoyfulNewsManager::Instance().deathList()) {
-    const RoleBasic* role = FindRole(id);
-    if (role != nullptr && role->isDead() && !role->IsFuneralComplete()) pendingRoleIds_.push_back(id);
-  }
+  pendingRoleIds_ = CeremonyRoleCarousel::Pending(JoyfulNewsManager::Instance().deathList(), [](const RoleBasic& role) {
+    return role.isDead() && !role.IsFuneralComplete();
+  });
 }
 
 void JoyfulDeathUI::RefreshContent() {

@@ -30,7 +30,7 @@ constexpr char kPickNameColor[] = "#4C7E76";
 const std::vector<cfg::FortunePick>& Picks() { return Table<cfg::TbFortunePick>().DataList(); }
 const std::vector<cfg::FortunePickLock>& Locks() { return Table<cfg::TbFortunePickLock>().DataList(); }
 
-const RoleBasic* FindRole(RoleId id) { return id != 0 ? RoleManager::Instance().GetRole(id) : nullptr; }
+constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
 std::string TraitName(const cfg::Trait* trait) {
   if (trait == nullptr) return {};
@@ -166,16 +166,12 @@ void JoyfulFortunePickUI::OnEvent(const RoleEvent& event) {
 const RoleBasic* JoyfulFortunePickUI::MainRole() const { return FindRole(mainRoleId_); }
 
 void JoyfulFortunePickUI::RebuildPendingRoleIds() {
-  pendingRoleIds_.clear();
-  for (const RoleId id : JoyfulNewsManager::Instance().fortunePickList()) {
-    const RoleBasic* role = FindRole(id);
-    if (role != nullptr && !role->isDead()) pendingRoleIds_.push_back(id);
-  }
+  pendingRoleIds_ = CeremonyRoleCarousel::Pending(JoyfulNewsManager::Instance().fortunePickList(),
+                                                  [](const RoleBasic& role) { return !role.isDead(); });
 }
 
 void JoyfulFortunePickUI::SyncMainRoleAndPickState() {
-  const bool inRange = selectedIndex_ >= 0 && selectedIndex_ < std::ssize(pendingRoleIds_);
-  const RoleBasic* role = inRange ? FindRole(pendingRoleIds_[selectedIndex_]) : nullptr;
+  const RoleBasic* role = CeremonyRoleCarousel::At(pendingRoleIds_, selectedIndex_);
   mainRoleId_ = role != nullptr ? role->id() : 0;
   state_ = role != nullptr && role->fortunePickId() != 0 ? FortunePickState::Result : FortunePickState::None;
   UpdateUnlockPickIdList();
