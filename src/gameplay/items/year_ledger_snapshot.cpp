@@ -19,8 +19,7 @@
 namespace qelmara {
 namespace {
 
-constexpr int kServantFoodTaxId = -2;
-constexpr int kServantSalaryTaxId = -3;
+using ServantCosts = FamilyFactionServantCostHelper;
 constexpr int kFirstTributeTaxId = -100000;
 
 // Units by item, in ascending id order.
@@ -98,8 +97,14 @@ void FillUpkeepAndTributes(YearLedgerSnapshot& ledger, const Family* family, boo
   const ServantFamilyCost servants = FamilyFactionServantCostHelper::PreviewPlayerTotal(family);
   ledger.servantFoodCopper = servants.FoodCopper;
   ledger.servantSalaryCopper = servants.SalaryCopper;
-  list({.taxId = kServantFoodTaxId, .name = "仆家伙食", .copper = servants.FoodCopper, .hideExplain = true});
-  list({.taxId = kServantSalaryTaxId, .name = "仆家年俸", .copper = servants.SalaryCopper, .hideExplain = true});
+  list({.taxId = ServantCosts::YearLedgerFoodEntryId,
+        .name = ServantCosts::YearLedgerFoodName,
+        .copper = servants.FoodCopper,
+        .hideExplain = true});
+  list({.taxId = ServantCosts::YearLedgerSalaryEntryId,
+        .name = ServantCosts::YearLedgerSalaryName,
+        .copper = servants.SalaryCopper,
+        .hideExplain = true});
 
   for (const Family* vassal : FamilyVassalHelper::CollectPlayerVassals()) {
     const int tribute = std::max(FamilyVassalHelper::GetAnnualTributeCopper(vassal), 0);
