@@ -6,6 +6,8 @@
 #include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/science_manager.h"
+#include "gameplay/court/court_manager.h"
+#include "gameplay/court/keju_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
@@ -48,8 +50,8 @@ std::vector<IGameTurn*> YearlyOrder() {
       &BuildManager::Instance(),
       &FamilyManager::Instance(),
       &RoleManager::Instance(),
-      // KejuManager
-      // CourtManager
+      &KejuManager::Instance(),
+      &CourtManager::Instance(),
       // MiniGameManager
       &ScienceManager::Instance(),
       &CalendarHouseholdManager::Instance(),
@@ -72,8 +74,8 @@ std::vector<ISave*> SaveOrder() {
       &IndustryOrderManager::Instance(),
       // AffairManager
       &CalendarHouseholdManager::Instance(),
-      // KejuManager
-      // CourtManager
+      &KejuManager::Instance(),
+      &CourtManager::Instance(),
       // FamilyEnshrineManager
       &RoleSelectFilterManager::Instance(),
       &VipManager::Instance(),

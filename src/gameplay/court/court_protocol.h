@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "base/ids.h"
 
 namespace qelmara {
 
-// The commands on court offices.
+enum class OfficialType;
+
+// The commands on court offices. Each publishes its CourtEvent only when it happened.
 class CourtProtocol {
  public:
+  static void AddOfficial(RoleId roleId, OfficialType type, int rank);
+  static void ResignOfficial(RoleId roleId);
   static bool SetOfficialRank(RoleId roleId, int rank);
+  // Pays the donation and hands back the flattery line it earns.
+  static bool DonateTask(RoleId roleId, int donateId, std::string& flatterText);
 };
 
 }  // namespace qelmara

@@ -1,19 +1,56 @@
 #pragma once
 
+#include <string>
+
+#include "base/ids.h"
+#include "core/hooks.h"
 #include "core/singleton.h"
 
 namespace qelmara {
 
-// The imperial examinations.
-class KejuManager : public Singleton<KejuManager> {
+class IKejuPresenter;
+
+// The imperial examinations: every fourth year from the fourth on, held once in its year.
+class KejuManager : public Singleton<KejuManager>, public IGameTurn, public ISave {
  public:
+  static constexpr int CivilExamFirstYear = 4;
+  static constexpr int ExamInterval = 4;
+  static constexpr int MilitaryExamFirstYear = 6;
+  static constexpr const char* CivilExamRedDotSeenKeyPrefix = "Keju_CivilExamRedDotSeen";
+  static constexpr const char* MilitaryExamRedDotSeenKeyPrefix = "Keju_MilitaryExamRedDotSeen";
+
+  bool IsCivilExamYear() const;
+  bool IsCivilExamEnded() const;
   bool ShouldShowCivilExamButton() const;
-  bool ShouldShowMilitaryExamButton() const;
-  bool IsMilitaryExamEnabled() const;
   // This year's civil examination has not been looked at yet.
   bool NeedShowCivilExamFirstShowRedDot() const;
-  // The military examination keeps no seen mark.
+  void MarkExamFirstShowRedDotSeen(bool isCivil);
+  static std::string GetRedDotSeenKey(bool isCivil, int year);
+  // Not clamped; 0 for nobody.
+  static int GetBaseListingProbability(bool isCivil, RoleId roleId);
+  void TryRecordExamStartYearAfterExam(bool isCivil);
+
+  // The military examination is declared but switched off.
+  bool IsMilitaryExamEnabled() const { return false; }
+  bool IsMilitaryExamYear() const { return false; }
+  bool IsMilitaryExamEnded() const { return false; }
+  bool ShouldShowMilitaryExamButton() const { return false; }
   bool NeedShowMilitaryExamFirstShowRedDot() const { return false; }
+
+  int civilExamStartYear() const { return civilExamStartYear_; }
+
+  void GameTurnEnd() override;
+  void GameTurnStart() override;
+  void Load(msg::GameMainData& data) override;
+  void Save(msg::GameMainData& data) override;
+
+  void SetPresenter(IKejuPresenter* presenter) { presenter_ = presenter; }
+  IKejuPresenter* presenter() const { return presenter_; }
+
+ private:
+  int civilExamStartYear_ = 0;
+  int militaryExamStartYear_ = 0;
+  IKejuPresenter* presenter_ = nullptr;
 };
 
 }  // namespace qelmara

@@ -1,0 +1,153 @@
+#include "messages/keju.h"
+#include "config/tables/tb_court_main.h"
+#include "config/tables/tb_court_rank.h"
+#include "core/event_manager.h"
+#include "core/game_turn_manager.h"
+#include "core/preferences.h"
+#include "gameplay/court/court_manager.h"
+#include "gameplay/court/keju_event.h"
+#include "gameplay/court/keju_manager.h"
+#include "gameplay/court/keju_presenter.h"
+#include "gameplay/court/keju_protocol.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "messages/main.h"
+#include "support/estate_fixture.h"
+
+namespace qelmara {
+namespace {
+
+class KejuTest : public EstateFixture, public IKejuPresenter {
+ protected:
+  KejuTest() {
+    SetRows<cfg::TbCourtRank>({{9, 9, 1, 10, 4}});
+    FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::KejuCourt);
+    keju.SetPresenter(this);
+    GameTurnManager::Instance().SetTurn(8);
+  }
+  ~KejuTest() override { keju.SetPresenter(nullptr); }
+
+  void ShowReady(const std::vector<RoleId>& roleIds, bool) override { readyShown = roleIds; }
+  void ShowResult(bool, const std::vector<KejuResultEntry>& results) override { resultShown = results; }
+
+  RoleBasic& Scholar(int calligraphy, int rites) {
+    RoleBasic& member = AddClanMember(player, {.age = 18});
+    member.ModifyAttr(cfg::AttrType::书, calligraphy - member.GetCalligraphy());
+    member.ModifyAttr(cfg::AttrType::礼, rites - member.GetRites());
+    return member;
+  }
+
+  KejuManager& keju = KejuManager::Instance();
+  std::optional<std::vector<RoleId>> readyShown;
+  std::optional<std::vector<KejuResultEntry>> resultShown;
+  std::vector<KejuEvent::EventType> events;
+  Subscription onKeju = Subscribe<KejuEvent>([this](const KejuEvent& e) { events.push_back(e.eventType); });
+};
+
+TEST_F(KejuTest, EveryFourthYearFromTheFourthHoldsAnExam) {
+  for (const auto& [turn, open] :
+       {std::pair{0, false}, {1, false}, {3, false}, {4, true}, {6, false}, {8, true}, {10, false}, {12, true}}) {
+    GameTurnManager::Instance().SetTurn(turn);
+    EXPECT_EQ(keju.IsCivilExamYear(), open) << turn;
+    EXPECT_EQ(keju.ShouldShowCivilExamButton(), open) << turn;
+  }
+  EXPECT_EQ(KejuManager::GetRedDotSeenKey(true, 8), "Keju_CivilExamRedDotSeen_8");
+  EXPECT_FALSE(keju.IsMilitaryExamEnabled());
+  FeatureUnlockManager::Instance().Load(*std::make_unique<msg::GameMainData>());
+  EXPECT_FALSE(keju.ShouldShowCivilExamButton());
+}
+
+TEST_F(KejuTest, TheBaseChanceWeighsCalligraphyFourTimesOverRites) {
+  for (const auto& [calligraphy, rites, percent] :
+       {std::tuple{37, 52, 80}, {62, 1, 99}, {50, 50, 100}, {60, 10, 100}, {0, 0, 0}, {90, 90, 180}}) {
+    EXPECT_EQ(KejuManager::GetBaseListingProbability(true, Scholar(calligraphy, rites).id()), percent);
+  }
+  EXPECT_EQ(KejuManager::GetBaseListingProbability(true, 987654), 0);
+}
+
+TEST_F(KejuTest, TheTravelFeeIsPaidForTheLivingAndOpensTheReadiness) {
+  const RoleBasic& a = Scholar(10, 10);
+  const RoleBasic& b = Scholar(10, 10);
+  RoleBasic& gone = Scholar(10, 10);
+  gone.MainInfo().mutable_identity()->set_is_dead(true);
+  const RoleBasic& c = Scholar(10, 10);
+  items.AddItem(1, 2999);
+  KejuProtocol::OpenKejuReadyAfterPayTravelFee({a.id(), gone.id(), b.id(), c.id()}, true);
+  EXPECT_FALSE(readyShown.has_value());
+  EXPECT_EQ(items.GetCount(1), 2999);
+  EXPECT_TRUE(events.empty());
+
+  items.AddItem(1, 1);
+  KejuProtocol::OpenKejuReadyAfterPayTravelFee({a.id(), gone.id(), b.id(), c.id()}, true);
+  EXPECT_EQ(items.GetCount(1), 0);
+  EXPECT_EQ(readyShown, (std::vector<RoleId>{a.id(), b.id(), c.id()}));
+  EXPECT_EQ(events, std::vector{KejuEvent::EventType::PayTravelFee});
+
+  // The military exam is refused without a word; nobody left is refused with one.
+  readyShown.reset();
+  KejuProtocol::OpenKejuReadyAfterPayTravelFee({a.id()}, false);
+  KejuProtocol::OpenKejuReadyAfterPayTravelFee({gone.id()}, true);
+  EXPECT_FALSE(readyShown.has_value());
+  EXPECT_EQ(screen.lastTip(), "所选子弟均已离世，无法参加考试");
+}
+
+TEST_F(KejuTest, CertainAndHopelessExamineesMeetTheirFateAndThePassedTakeOffice) {
+  const RoleBasic& certain = Scholar(98, 0);
+  const RoleBasic& hopeless = Scholar(0, 0);
+  const RoleBasic& sponsored = Scholar(0, 0);
+  OrderedMap<RoleId, int> bonus;
+  bonus[certain.id()] = 10;
+  bonus[sponsored.id()] = 100;
+  KejuProtocol::ExecuteExam({hopeless.id(), certain.id(), sponsored.id()}, true, &bonus);
+
+  ASSERT_TRUE(resultShown.has_value());
+  ASSERT_EQ(resultShown->size(), 3u);
+  EXPECT_EQ((*resultShown)[0].roleId, hopeless.id());
+  EXPECT_FALSE((*resultShown)[0].isSuccess);
+  EXPECT_TRUE((*resultShown)[1].isSuccess);
+  EXPECT_TRUE((*resultShown)[2].isSuccess);
+  CourtManager& court = CourtManager::Instance();
+  EXPECT_FALSE(court.IsOfficial(hopeless.id()));
+  ASSERT_TRUE(court.IsOfficial(certain.id()));
+  EXPECT_EQ(court.GetOfficialInfo(certain.id())->rank(), 9);
+  EXPECT_EQ(court.GetOfficialInfo(certain.id())->type(), msg::OfficialType::civil);
+  EXPECT_EQ(events, std::vector{KejuEvent::EventType::ExamSettled});
+  // Held this year: the button goes.
+  EXPECT_TRUE(keju.IsCivilExamEnded());
+  EXPECT_FALSE(keju.ShouldShowCivilExamButton());
+
+  // Someone who passes again keeps the office he has.
+  court.GetOfficialInfo(certain.id())->set_merit(1);
+  KejuProtocol::ExecuteExam({certain.id()}, true, &bonus);
+  EXPECT_TRUE((*resultShown)[0].isSuccess);
+  EXPECT_EQ(court.GetOfficialInfo(certain.id())->merit(), 1);
+}
+
+TEST_F(KejuTest, AnExamOutsideItsYearRecordsNothing) {
+  GameTurnManager::Instance().SetTurn(9);
+  KejuProtocol::ExecuteExam({Scholar(98, 98).id()}, true);
+  EXPECT_TRUE(resultShown.has_value());
+  EXPECT_EQ(keju.civilExamStartYear(), 0);
+}
+
+TEST_F(KejuTest, TheSeenMarkAndTheHeldYearLastAsTheyShould) {
+  EXPECT_TRUE(keju.NeedShowCivilExamFirstShowRedDot());
+  keju.MarkExamFirstShowRedDotSeen(true);
+  keju.MarkExamFirstShowRedDotSeen(true);
+  EXPECT_EQ(Preferences::Instance().GetInt("Keju_CivilExamRedDotSeen_8"), 1);
+  EXPECT_FALSE(keju.NeedShowCivilExamFirstShowRedDot());
+  GameTurnManager::Instance().SetTurn(12);
+  EXPECT_TRUE(keju.NeedShowCivilExamFirstShowRedDot());
+
+  // The year ends, held or not; the start years survive a save.
+  keju.GameTurnEnd();
+  EXPECT_EQ(keju.civilExamStartYear(), 12);
+  auto data = std::make_unique<msg::GameMainData>();
+  keju.Save(*data);
+  GameTurnManager::Instance().SetTurn(4);
+  keju.GameTurnEnd();
+  keju.Load(*data);
+  EXPECT_EQ(keju.civilExamStartYear(), 12);
+}
+
+}  // namespace
+}  // namespace qelmara
