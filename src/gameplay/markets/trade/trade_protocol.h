@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qelmara {
+
+class TradeSession;
+
+// The player's commands at a market. Each answers true when it went through.
+class TradeProtocol {
+ public:
+  static bool SettleMarketTrade(const TradeSession* session);
+  // Buys the treasure-bag pages that the basket lacks.
+  static bool ExpandTreasureBagForTrade(const TradeSession* session);
+  static bool UpgradeMarket(int areaId);
+  // The same tests as UpgradeMarket, silent, and whether the cost is at hand.
+  static bool CanUpgradeMarket(int areaId);
+};
+
+}  // namespace qelmara
