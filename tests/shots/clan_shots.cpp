@@ -1,3 +1,5 @@
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -7,6 +9,7 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
+#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
 #include "ui/screens/clan/employ_servant_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/family_work_ui.h"
@@ -45,6 +48,28 @@ SHOT(MyFamilyMainUI) {
 SHOT(FamilyOfficeUI) {
   ClanWithOffices();
   ui.Open<FamilyOfficeUI>();
+}
+
+// Household posts of the outer court, at a level that leaves some seats closed.
+SHOT(FamilyDomesticStaffUI) {
+  Family& clan = StartNewWorld(kWorld);
+  clan.SetFamilyLevelId(2);
+  const struct {
+    int post;
+    bool male;
+    int art;
+  } holders[] = {{DomesticStaffDefines::PostId_家仆, true, 8},
+                 {DomesticStaffDefines::PostId_家仆, true, 16},
+                 {DomesticStaffDefines::PostId_车夫, true, 25},
+                 {DomesticStaffDefines::PostId_商运领队, false, 14}};
+  for (const auto& holder : holders) {
+    RoleBasic& person = AddClanMember(clan, {.age = 24 + holder.art, .isMale = holder.male});
+    *person.MainInfo().mutable_avatar() =
+        AvatarUtils::RandomAvatar(person.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female);
+    person.BaseProperty().set_charioteering(holder.art);
+    DomesticStaffProtocol::Assign(holder.post, person.id());
+  }
+  ui.Open<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
 }
 
 SHOT(FamilyWorkUI) {

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "gameplay/branches/domestic_staff_changed_event.h"
+
 namespace qelmara {
 
-// Published by the household posts' commands.
-struct DomesticStaffChangedEvent {
-  int postId = 0;
-};
 struct OuterFactionIntrigueRedDotChangedEvent {};
 struct FamilyEnshrineRedDotChangedEvent {};
 

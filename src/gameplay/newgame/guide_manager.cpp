@@ -18,6 +18,8 @@ void GuideManager::TryStartGuide1005() { Unbuilt("tutorial guides"); }
 
 void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }
 
+void GuideManager::TryStartGuide1006() { Unbuilt("tutorial guides"); }
+
 void GuideManager::TryStartGuide1003() { Unbuilt("tutorial guides"); }
 
 bool GuideManager::IsSurveyRewardClaimed() const {

@@ -12,6 +12,8 @@ class GuideManager : public Singleton<GuideManager> {
   // Only once guide 1004 is finished and 1005 is not.
   void TryStartGuide1005();
   void TryStartGuide1010();
+  // Only once guide 1005 is finished and 1006 is not.
+  void TryStartGuide1006();
   // After the person sheet closed, once guide 1002 is done.
   void TryStartGuide1003();
   // The main screen's survey and review, which are asked once per game.

@@ -6,4 +6,6 @@ namespace qelmara {
 
 void FamilyEnvoyProtocol::ApplyAnnualTick() { Unbuilt("envoys"); }
 
+void FamilyEnvoyProtocol::ClearAllStationsForRole(RoleId) { Unbuilt("envoys"); }
+
 }  // namespace qelmara

@@ -101,7 +101,7 @@ TEST_F(ClanScreensTest, TheClanPagesButtonsLeadWhereTheySayOrSayTheyAreNotOpen) 
   Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClose"));
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp内务编制"));
   Wait(0.3f);
-  EXPECT_TRUE(UIManager::Instance().IsUIShow(UIDefines::FamilyDomesticStaffUI) || Sees("内务编制尚未开放，敬请期待"));
+  EXPECT_TRUE(UIManager::Instance().IsUIShow(UIDefines::FamilyDomesticStaffUI));
 
   Open<RoleSelectPerfectUI>({});
   EXPECT_EQ(UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().textp标题.plainText(), "择人");

@@ -83,10 +83,7 @@ void MyFamilyMainUI::OnInit() {
   view.btnp产业总览.OnClick([] {
     if (const Family* clan = MyFamily()) UIManager::Instance().Show<BuildSelectPerfectUI>({clan->familyId()});
   });
-  view.btnp内务编制.OnClick([] {
-    if (!UIConfigs::IsWritten(UIDefines::FamilyDomesticStaffUI)) return ShowTips("内务编制尚未开放，敬请期待");
-    UIManager::Instance().Show<FamilyDomesticStaffUI>();
-  });
+  view.btnp内务编制.OnClick([] { UIManager::Instance().Show<FamilyDomesticStaffUI>(); });
 
   Listen<FamilyPlayerInfluenceChangedEvent>([this](const auto&) { RefreshDisplay(); });
   Listen<FamilyLevelBreakthroughEvent>([this](const auto&) { RefreshDisplay(); });
