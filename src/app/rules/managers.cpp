@@ -14,6 +14,7 @@
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/scenic_chest_manager.h"
+#include "gameplay/markets/butler_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
@@ -62,7 +63,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       &RankManager::Instance(),
       &TradeManager::Instance(),
       // RoamingMerchantManager
-      // ButlerManager
+      &ButlerManager::Instance(),
   };
 }
 
@@ -96,7 +97,7 @@ std::vector<ISave*> SaveOrder() {
       &FamilyManager::Instance(),
       &CrownGiftManager::Instance(),
       &CommercializationMgr::Instance(),
-      // ButlerManager
+      &ButlerManager::Instance(),
   };
 }
 

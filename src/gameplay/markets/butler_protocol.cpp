@@ -1,35 +1,123 @@
 #include "gameplay/markets/butler_protocol.h"
 
 #include "base/unbuilt.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/branches/family_faction_servant_cost_helper.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/school_protocol.h"
+#include "gameplay/buildings/science_protocol.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/markets/butler_events.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/refugees/refugee_recruit_helper.h"
+#include "gameplay/roles/role_basic.h"
 
 namespace qelmara {
+namespace {
 
-void ButlerProtocol::ClearFocusTrainHeldByRole(RoleId) { Unbuilt("focus training"); }
+ButlerManager& Office() { return ButlerManager::Instance(); }
 
-void ButlerProtocol::ClearSocialTrainHeldByRole(RoleId) { Unbuilt("social training"); }
+constexpr float kRefugeeArrivalChance = 0.25f;
 
-void ButlerProtocol::ClearHomeRestHeldByRole(RoleId) { Unbuilt("home rest"); }
+}  // namespace
 
-void ButlerProtocol::RemoveRequestsHeldByRole(RoleId) { Unbuilt("petitions"); }
+// ---- The yearly steps
 
-int ButlerProtocol::SettleHomeRestAnnualCost() {
-  Unbuilt("home rest");
+void ButlerProtocol::TryRollAnnualRefugeeTeam() {
+  const int turn = CurrentTurn();
+  if (turn < 1) return;
+  // Derived from the turn, so that replaying a year from its save brings the same team.
+  RngScope stream = GameRng::Derive(RngChannel::流民到来, turn, 0, 0);
+  if (!stream.Chance(kRefugeeArrivalChance)) return;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() + 1);
+  JoyfulNewsManager::Instance().TryAddRefugeeTeamBrief();
+  PublishRefugeeTeamChanged();
+}
+
+void ButlerProtocol::TryAnnualButlerDutyAssign() { Unbuilt("butler duties"); }
+
+int ButlerProtocol::AutoAssignAllDuties() {
+  Unbuilt("butler duties");
   return 0;
 }
 
-bool ButlerProtocol::TryAddHomeRest(RoleId, bool) {
-  Unbuilt("home rest");
-  return false;
+// ---- Duties
+
+void ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(RoleBasic* role) {
+  if (role == nullptr) return;
+  const RoleId id = role->id();
+  if (role->familyOffice()) {
+    FamilyProtocol::ClearOfficesHeldByRole(id);
+  } else if (role->managedBuildingUnitId() != 0) {
+    BuildProtocol::ClearLeaderHeldByRole(id);
+  } else if (role->isResearcher()) {
+    ScienceProtocol::ClearResearcherHeldByRole(id);
+  } else if (role->isSchoolTeacher()) {
+    SchoolProtocol::ClearTeacherHeldByRole(id);
+  } else if (role->internalPostId() != 0) {
+    DomesticStaffProtocol::ClearHeldByRole(id);
+  } else if (Office().IsInSocialTrain(id) || role->isSocialTrain()) {
+    TryRemoveSocialTrain(id);
+  } else if (Office().IsInHomeRest(id) || role->isHomeRest()) {
+    TryRemoveHomeRest(id);
+  }
 }
 
-void ButlerProtocol::TryRegisterOuterMarriageBless(RoleId, MarriageForm) { Unbuilt("petitions"); }
+void ButlerProtocol::ClearFocusTrainHeldByRole(RoleId roleId) { TryRemoveFocusTrain(roleId); }
 
-void ButlerProtocol::TryFulfillOuterMarriageSilent(RoleId) { Unbuilt("petitions"); }
+void ButlerProtocol::ClearSocialTrainHeldByRole(RoleId roleId) { TryRemoveSocialTrain(roleId); }
 
-void ButlerProtocol::SettlePendingNoneActionRequests() { Unbuilt("petitions"); }
+void ButlerProtocol::ClearHomeRestHeldByRole(RoleId roleId) { TryRemoveHomeRest(roleId); }
 
-void ButlerProtocol::ClearAllRequests() { Unbuilt("petitions"); }
+// ---- Refugee teams
 
-void ButlerProtocol::RollAndRegisterSocialTrainPetitions() { Unbuilt("petitions"); }
+const cfg::RefugeeHousehold* ButlerProtocol::TryPickRefugeeHousehold() {
+  return RefugeeRecruitHelper::TryPickHousehold();
+}
+
+bool ButlerProtocol::TrySettleRefugeeHousehold(int householdId, int& memberCount, std::string& householdSurname) {
+  memberCount = 0;
+  householdSurname.clear();
+  if (Office().refugeeTeamCount() < 1 || FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) return false;
+  const std::optional<SettledHousehold> settled = RefugeeRecruitHelper::TrySettle(householdId);
+  if (!settled) return false;
+  memberCount = settled->memberCount;
+  householdSurname = settled->householdSurname;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() - 1);
+  PublishRefugeeTeamChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryDismissRefugeeTeam() {
+  if (Office().refugeeTeamCount() <= 0) return false;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() - 1);
+  PublishRefugeeTeamChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryBuyRefugeeTeamWithYuanbao() {
+  if (Office().refugeeTeamCount() >= 1) return false;
+  const cfg::ItemPrice price = GlobalDefines::招纳流民消耗;
+  if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() + 1);
+  PublishRefugeeTeamChanged();
+  return true;
+}
+
+// ---- Events
+
+void ButlerProtocol::PublishRequestChanged() { Publish(ButlerRequestChangedEvent{}); }
+void ButlerProtocol::PublishFocusTrainChanged() { Publish(ButlerFocusTrainChangedEvent{}); }
+void ButlerProtocol::PublishSocialTrainChanged() { Publish(ButlerSocialTrainChangedEvent{}); }
+void ButlerProtocol::PublishHomeRestChanged() { Publish(ButlerHomeRestChangedEvent{}); }
+void ButlerProtocol::PublishAutoTradeChanged() { Publish(ButlerAutoTradeChangedEvent{}); }
+void ButlerProtocol::PublishRefugeeTeamChanged() { Publish(ButlerRefugeeTeamChangedEvent{}); }
 
 }  // namespace qelmara

@@ -1,24 +1,98 @@
 #pragma once
 
+#include <string>
+
 #include "base/ids.h"
+#include "config/enums/attr_type.h"
 #include "gameplay/roles/role_types.h"
+#include "messages/butler.h"
 
 namespace qelmara {
 
-// The butler's commands.
+namespace cfg {
+struct RefugeeHousehold;
+}
+class RoleBasic;
+
+// Copper and family influence that social-training reports win or lose, summed before they are paid.
+struct SocialTrainRewardDelta {
+  int CopperLost = 0;
+  int CopperGain = 0;
+  int PrestigeLost = 0;
+  int PrestigeGain = 0;
+};
+
+struct SocialTrainReadBatchResult {
+  int Count = 0;
+  int CopperLost = 0;
+  int CopperGain = 0;
+  int PrestigeLost = 0;
+  int PrestigeGain = 0;
+};
+
+// The butler's commands. A refusal returns false and changes nothing; only the two tips for minors are shown here.
 class ButlerProtocol {
  public:
+  // ---- The yearly steps of the office
+  static void TryRollAnnualRefugeeTeam();
+  static void TryAnnualButlerDutyAssign();
+
+  // ---- Duties. Each clear is harmless when the member holds nothing here.
+  static void ClearOtherDutiesBeforeButlerAssign(RoleBasic* role);
   static void ClearFocusTrainHeldByRole(RoleId roleId);
   static void ClearSocialTrainHeldByRole(RoleId roleId);
   static void ClearHomeRestHeldByRole(RoleId roleId);
   static void RemoveRequestsHeldByRole(RoleId roleId);
-  static int SettleHomeRestAnnualCost();
-  static bool TryAddHomeRest(RoleId roleId, bool allowReplace);
-  static void TryRegisterOuterMarriageBless(RoleId roleId, MarriageForm form);
-  static void TryFulfillOuterMarriageSilent(RoleId roleId);
+  // The members appointed.
+  static int AutoAssignAllDuties();
+
+  // ---- Refugee teams
+  static const cfg::RefugeeHousehold* TryPickRefugeeHousehold();
+  static bool TrySettleRefugeeHousehold(int householdId, int& memberCount, std::string& householdSurname);
+  static bool TryDismissRefugeeTeam();
+  static bool TryBuyRefugeeTeamWithYuanbao();
+
+  // ---- Petitions
+  static bool TryRegisterOuterMarriageBless(RoleId roleId, MarriageForm form);
+  static bool TryFulfillOuterMarriageSilent(RoleId roleId);
   static void SettlePendingNoneActionRequests();
   static void ClearAllRequests();
+  // The request is matched by content, since screens hold copies of the list.
+  static bool TryApproveRequest(const msg::ButlerRequest* request);
+  static bool TryReadRequest(const msg::ButlerRequest* request);
+  static SocialTrainReadBatchResult ReadAllUnreadRequests();
+  static bool TryApplySocialTrainReward(const msg::ButlerRequest* request);
+  static bool TryAccumulateSocialTrainReward(const msg::ButlerRequest* request, SocialTrainRewardDelta& delta);
+  static void ApplySocialTrainRewardDelta(const SocialTrainRewardDelta& delta);
+
+  // ---- Focus training
+  static bool TryAddFocusTrain(RoleId roleId, cfg::AttrType attr);
+  static bool TryRemoveFocusTrain(RoleId roleId);
+  static bool TryReplaceFocusTrain(RoleId oldRoleId, RoleId newRoleId);
+  static bool TrySetFocusTrainAttr(RoleId roleId, cfg::AttrType attr);
+  static bool TryCycleFocusTrainAttr(RoleId roleId);
+  static void ApplyFocusTrainGrowth();
+
+  // ---- Social training
+  static bool TryAddSocialTrain(RoleId roleId, bool allowReplace);
+  static bool TryRemoveSocialTrain(RoleId roleId);
+  // The members sent, or called back.
+  static int AutoArrangeIdleToSocialTrain();
+  static int AutoCancelAllSocialTrain();
   static void RollAndRegisterSocialTrainPetitions();
+
+  // ---- Home rest
+  static bool TryAddHomeRest(RoleId roleId, bool allowReplace);
+  static bool TryRemoveHomeRest(RoleId roleId);
+  // The copper charged.
+  static int SettleHomeRestAnnualCost();
+
+  static void PublishRequestChanged();
+  static void PublishFocusTrainChanged();
+  static void PublishSocialTrainChanged();
+  static void PublishHomeRestChanged();
+  static void PublishAutoTradeChanged();
+  static void PublishRefugeeTeamChanged();
 };
 
 }  // namespace qelmara

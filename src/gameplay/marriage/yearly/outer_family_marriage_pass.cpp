@@ -22,7 +22,7 @@ namespace {
 void FulfillPendingSilent() {
   // Fulfilling changes the list of petitions.
   std::vector<RoleId> pending;
-  for (const msg::ButlerRequest& request : ButlerManager::Instance().requests()) {
+  for (const msg::ButlerRequest& request : ButlerManager::Instance().requestList()) {
     if (request.type() != static_cast<int>(cfg::ButlerRequestType::外家求祝福) || request.executed()) continue;
     if (const RoleId id = request.outer_marriage().role_id(); id != 0) pending.push_back(id);
   }
