@@ -15,6 +15,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/scenic_chest_manager.h"
 #include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/mini_game_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
@@ -53,7 +54,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       &RoleManager::Instance(),
       &KejuManager::Instance(),
       &CourtManager::Instance(),
-      // MiniGameManager
+      &MiniGameManager::Instance(),
       &ScienceManager::Instance(),
       &CalendarHouseholdManager::Instance(),
       &IndustryOrderManager::Instance(),
@@ -84,7 +85,7 @@ std::vector<ISave*> SaveOrder() {
       &ScienceManager::Instance(),
       &ScenicChestManager::Instance(),
       // RoamingMerchantManager
-      // MiniGameManager
+      &MiniGameManager::Instance(),
       &MarryManager::Instance(),
       &JoyfulNewsManager::Instance(),
       &ItemManager::Instance(),

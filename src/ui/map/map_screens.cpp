@@ -8,7 +8,7 @@
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
 #include "ui/screens/estate_economy/historic_scenic_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
-#include "ui/screens/estate_economy/market_main_ui.h"
+#include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {

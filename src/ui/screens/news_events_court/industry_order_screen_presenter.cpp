@@ -2,7 +2,7 @@
 
 #include "ui/framework/ui_manager.h"
 #include "ui/map/camera_utils.h"
-#include "ui/screens/estate_economy/market_main_ui.h"
+#include "ui/screens/estate_economy/markets/market_main_ui.h"
 
 namespace qelmara {
 
