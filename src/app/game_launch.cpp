@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/layouts.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/court/keju_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
@@ -39,6 +40,7 @@
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/news_events_court/court/keju_result_ui.h"
 #include "ui/screens/news_events_court/industry_order_screen_presenter.h"
 #include "ui/screens/people/marriage/marriage_screen_presenter.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
@@ -89,6 +91,7 @@ void GameLaunch::OnCreated() {
   FamilySuccessionManager::SetPresenter(&SuccessionScreenPresenter::Instance());
   IndustryOrderManager::Instance().SetPresenter(&IndustryOrderScreenPresenter::Instance());
   BuildManager::Instance().historicScenicComponent().SetPresenter(&HistoricScenicScreenPresenter::Instance());
+  KejuManager::Instance().SetPresenter(&KejuScreenPresenter::Instance());
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {

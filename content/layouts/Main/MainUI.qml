@@ -223,7 +223,7 @@ UILink {
             icon: "main_icon_court"
             text: "朝廷"
 
-            RedDotComponent { objectName: "reddot朝廷" }
+            RedDotComponent { objectName: "reddot朝廷"; redDotId: 15000 }
         }
         RoundButton {
             objectName: "btnp科举"

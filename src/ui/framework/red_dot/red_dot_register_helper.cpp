@@ -11,6 +11,8 @@
 #include "gameplay/buildings/science_events.h"
 #include "gameplay/buildings/science_helper.h"
 #include "gameplay/court/affair_events.h"
+#include "gameplay/court/court_event.h"
+#include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju_event.h"
 #include "gameplay/court/keju_manager.h"
 #include "gameplay/events/game_event_events.h"
@@ -62,6 +64,7 @@ std::vector<RedDot> RedDotRegisterHelper::InitTree() {
           Dot(AFFAIR_MAIN, Dot(AFFAIR_COMMISSION), Dot(AFFAIR_FORTUNE))),
       Dot(MAIN_SUMMARY, Dot(SUMMARY_FAMILY), Dot(SUMMARY_MARKET), Dot(HISTORIC_MAIN)),
       Dot(KEJU_MAIN, Dot(KEJU_CIVIL_NEED_FIRST_SHOW), Dot(KEJU_MILITARY_NEED_FIRST_SHOW)),
+      Dot(COURT_MAIN, Dot(COURT_ANY_RANK_CAN_UP)),
       Dot(MAIN_FAMILY, Dot(FAMILY_INFLUENCE_MAIN),
           Dot(SUMMARY_INDUSTRY, Dot(FAMILY_INDUSTRY_BUILD), Dot(FAMILY_SCHOOL)),
           Dot(FAMILY_OFFICE, Dot(FAMILY_OFFICE_VACANT))),
@@ -129,6 +132,15 @@ void RegisterKejuNeedFirstShow() {
   Rule<KejuEvent>(RedDotDefine::KEJU_CIVIL_NEED_FIRST_SHOW, civil);
   Yearly(RedDotDefine::KEJU_MILITARY_NEED_FIRST_SHOW, military);
   Rule<KejuEvent>(RedDotDefine::KEJU_MILITARY_NEED_FIRST_SHOW, military);
+}
+
+// Lit while some official of the family could be pushed on by a donation the purse can pay.
+void RegisterCourt() {
+  const Count count = [] { return Flag(CourtManager::Instance().AnyFamilyOfficialCanDonateForRedDot()); };
+  Yearly(RedDotDefine::COURT_ANY_RANK_CAN_UP, count);
+  Rule<CourtEvent>(RedDotDefine::COURT_ANY_RANK_CAN_UP, count);
+  Rule<MoneyEvent>(RedDotDefine::COURT_ANY_RANK_CAN_UP, count);
+  Rule<FeatureUnlockEvent>(RedDotDefine::COURT_ANY_RANK_CAN_UP, count);
 }
 
 template <JoyfulNewsEvent::EventType Type>
@@ -351,6 +363,7 @@ void RedDotRegisterHelper::InitEvent() {
   Forward<HistoricScenicEvent>();
   Forward<MoneyEvent>();
   Forward<KejuEvent>();
+  Forward<CourtEvent>();
   Forward<JoyfulNewsEvent>();
   Forward<FamilyPlayerInfluenceChangedEvent>();
   Forward<FamilyLevelBreakthroughEvent>();
@@ -397,6 +410,7 @@ void RedDotRegisterHelper::InitEvent() {
   RegisterMarry();
   RegisterHistoricMain();
   RegisterKejuNeedFirstShow();
+  RegisterCourt();
   RegisterJoyful<News::ConceptionRedDotChanged>(JOYFUL_CONCEPTION_NEWS,
                                                 &JoyfulNewsManager::GetJoyfulConceptionRedDotCount);
   RegisterJoyful<News::BirthRedDotChanged>(JOYFUL_BIRTH_NEWS, &JoyfulNewsManager::GetJoyfulBirthRedDotCount);

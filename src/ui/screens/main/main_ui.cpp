@@ -66,7 +66,7 @@
 #include "ui/screens/main/main_ui_mission_component.h"
 #include "ui/screens/main/main_ui_war_component.h"
 #include "ui/screens/money/money_box.h"
-#include "ui/screens/news_events_court/keju_select_ui.h"
+#include "ui/screens/news_events_court/court/keju_select_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/main_ui_view.h"
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "base/ids.h"
+#include "base/ordered.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct KejuSponsor;
+}
+class KejuReadyBox;
+struct KejuReadyBoxView;
+
+struct KejuReadyUIParam {
+  std::vector<RoleId> roleIdList;
+  bool isCivil = true;
+};
+
+// The examinees on their way: each one's chance and the sponsorships that raise it. Only starting leaves it.
+class KejuReadyUI : public UIScreen<KejuReadyUI> {
+ public:
+  void RefreshContent();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+
+  void RenderRoleBox(KejuReadyBoxView& box, int index);
+  std::string GetSponsorText(RoleId roleId) const;
+  int SponsoredCount(RoleId roleId) const;
+  void OnSponsorClick(RoleId roleId);
+  void OnStartExamClick();
+
+  bool isCivil = true;
+  std::vector<RoleId> roleIdList;
+  OrderedMap<RoleId, int> roleSponsoredCountMap;
+  OrderedMap<RoleId, int> roleProbabilityBonusMap;
+  std::vector<const cfg::KejuSponsor*> sponsorList;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,160 @@
+#include "ui/screens/news_events_court/court/keju_select_ui.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include "config/tables/tb_family_level.h"
+#include "core/event_manager.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/court/keju_event.h"
+#include "gameplay/court/keju_manager.h"
+#include "gameplay/court/keju_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/queries/role_list_query.h"
+#include "gameplay/roles/role_basic.h"
+#include "views/keju_select_box_view.h"
+#include "views/keju_select_ui_view.h"
+
+namespace qelmara {
+
+REGISTER_SCREEN(KejuSelectUI);
+
+namespace {
+
+bool Contains(const std::vector<RoleId>& ids, RoleId id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+int KejuSelectUI::GetKejuLimit() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const cfg::FamilyLevel* level = family != nullptr ? family->GetLevelCfg() : nullptr;
+  return level != nullptr ? level->KejuLimit : 0;
+}
+
+void KejuSelectUI::OnInit() {
+  auto& view = uiView();
+  view.btnpClose.OnClick([this] { Close(); });
+  view.btnp确认派遣.OnClick([this] { OnConfirmClick(); });
+  view.btnp玩法说明.OnClick([this] { OnPlayHelpClick(); });
+  view.btnp仅本家.OnClick([this] { OnOnlyMainHouseClick(); });
+}
+
+void KejuSelectUI::OnShow() {
+  const KejuSelectUIParam* param = uiParam();
+  if (param == nullptr) return Close();
+  isCivil = param->isCivil;
+  onlyMainHouse = true;
+  KejuManager::Instance().MarkExamFirstShowRedDotSeen(isCivil);
+  Publish(KejuEvent{KejuEvent::EventType::OpenSelectUI, isCivil});
+  selectedRoleIdList.clear();
+  RebuildRoleList();
+  RefreshContent();
+}
+
+void KejuSelectUI::RebuildRoleList() {
+  RoleListQueryParam query;
+  query.familyId = FamilyManager::Instance().myFamilyId();
+  query.isAdult = true;
+  query.isOfficial = false;
+  query.isServantHouse = false;
+  query.isDead = false;
+  if (onlyMainHouse) query.isMainHouse = true;
+  roleList.clear();
+  for (const RoleBasic* role : RoleListQuery::Find(query)) roleList.push_back(role);
+  std::vector<std::pair<int, const RoleBasic*>> ranked;
+  for (const RoleBasic* role : roleList)
+    ranked.emplace_back(KejuManager::GetBaseListingProbability(isCivil, role->id()), role);
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first > b.first;
+    return a.second->id() < b.second->id();
+  });
+  roleList.clear();
+  for (const auto& [chance, role] : ranked) roleList.push_back(role);
+}
+
+void KejuSelectUI::RefreshContent() {
+  auto& view = uiView();
+  view.btnp仅本家.SetSelected(onlyMainHouse);
+  view.goKejuSelectBox.Fill(roleList,
+                            [this](KejuSelectBoxView& box, const RoleBasic* role) { RenderSelectBox(box, *role); });
+  RefreshInfo();
+}
+
+void KejuSelectUI::RenderSelectBox(KejuSelectBoxView& box, const RoleBasic& role) {
+  box.avatarRoleMask.Fill(role.id());
+  box.textp名字.SetText(role.fullName());
+  box.textp年龄.SetText(fmt::format("{0}岁", role.yearAge()));
+  box.go选中.SetActive(Contains(selectedRoleIdList, role.id()));
+  box.go文举.SetActive(isCivil);
+  box.go武举.SetActive(!isCivil);
+  if (isCivil) {
+    box.textp书.SetText(role.GetCalligraphy());
+    box.textp礼.SetText(role.GetRites());
+  } else {
+    box.textp射.SetText(role.GetArchery());
+    box.textp御.SetText(role.GetCharioteering());
+  }
+  box.textp上榜概率.SetText(
+      fmt::format("基础上榜概率：{0}%", KejuManager::GetBaseListingProbability(isCivil, role.id())));
+  const RoleId id = role.id();
+  box.btnpClick.OnClick([this, id] { ToggleRole(id); });
+}
+
+void KejuSelectUI::ToggleRole(RoleId roleId) {
+  if (const auto it = std::find(selectedRoleIdList.begin(), selectedRoleIdList.end(), roleId);
+      it != selectedRoleIdList.end()) {
+    selectedRoleIdList.erase(it);
+  } else {
+    if (std::ssize(selectedRoleIdList) >= GetKejuLimit()) return ShowTips("派遣名额已满");
+    selectedRoleIdList.push_back(roleId);
+  }
+  RefreshContent();
+}
+
+void KejuSelectUI::OnOnlyMainHouseClick() {
+  onlyMainHouse = !onlyMainHouse;
+  RebuildRoleList();
+  for (int i = std::ssize(selectedRoleIdList) - 1; i >= 0; --i) {
+    const RoleId id = selectedRoleIdList[i];
+    const bool stillThere =
+        std::any_of(roleList.begin(), roleList.end(), [id](const RoleBasic* r) { return r->id() == id; });
+    if (!stillThere) selectedRoleIdList.erase(selectedRoleIdList.begin() + i);
+  }
+  RefreshContent();
+}
+
+void KejuSelectUI::RefreshInfo() {
+  auto& view = uiView();
+  view.go文举.SetActive(isCivil);
+  view.go武举.SetActive(!isCivil);
+  view.textp派遣名额.SetText(fmt::format("{0} / {1}", selectedRoleIdList.size(), GetKejuLimit()));
+  const std::int64_t fee = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
+  const bool short_ = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId) < fee;
+  view.textp派遣消耗.SetText(fmt::format("需要 <color={0}>{1}</color> <sprite name=\"Emoji_1\"> 路费</color>",
+                                         short_ ? "#B64E48" : "#7FC97D", fee));
+}
+
+void KejuSelectUI::OnPlayHelpClick() {
+  std::string lines;
+  for (const cfg::FamilyLevel& row : Table<cfg::TbFamilyLevel>().DataList()) {
+    if (!lines.empty()) lines += "\n";
+    lines += fmt::format("家族等级：{0}，科举名额：{1}", row.Name, row.KejuLimit);
+  }
+  NotifyManager::Instance().SimpleNotify("玩法提示", lines);
+}
+
+void KejuSelectUI::OnConfirmClick() {
+  if (selectedRoleIdList.empty()) return ShowTips("请先选择派遣子弟");
+  const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
+  const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
+  if (!ItemProtocol::CheckItemEnough(fee)) return;
+  const std::vector<RoleId> chosen = selectedRoleIdList;
+  const bool civil = isCivil;
+  Close();
+  KejuProtocol::OpenKejuReadyAfterPayTravelFee(chosen, civil);
+}
+
+}  // namespace qelmara

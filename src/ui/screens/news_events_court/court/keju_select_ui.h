@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "base/ids.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class RoleBasic;
+struct KejuSelectBoxView;
+
+struct KejuSelectUIParam {
+  bool isCivil = true;
+};
+
+// Whom the family sends to this year's examination, within the quota of its level.
+class KejuSelectUI : public UIScreen<KejuSelectUI> {
+ public:
+  void RefreshContent();
+  // The quota of the player family's level; 0 without one.
+  static int GetKejuLimit();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+
+  void RebuildRoleList();
+  void RenderSelectBox(KejuSelectBoxView& box, const RoleBasic& role);
+  void ToggleRole(RoleId roleId);
+  void OnOnlyMainHouseClick();
+  void RefreshInfo();
+  void OnPlayHelpClick();
+  void OnConfirmClick();
+
+  bool isCivil = true;
+  bool onlyMainHouse = true;
+  std::vector<const RoleBasic*> roleList;
+  std::vector<RoleId> selectedRoleIdList;
+};
+
+}  // namespace qelmara

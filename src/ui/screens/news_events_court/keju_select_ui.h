@@ -1,9 +1,0 @@
-#pragma once
-
-namespace qelmara {
-
-struct KejuSelectUIParam {
-  bool isCivil = true;
-};
-
-}  // namespace qelmara

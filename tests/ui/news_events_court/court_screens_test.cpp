@@ -1,0 +1,165 @@
+#include "core/game_turn_manager.h"
+#include "gameplay/court/court_manager.h"
+#include "gameplay/court/court_protocol.h"
+#include "gameplay/court/keju_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/court.h"
+#include "messages/role.h"
+#include "persistence/save_manager.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/main/main_ui.h"
+#include "ui/screens/news_events_court/court/court_main_ui.h"
+#include "ui/screens/news_events_court/court/court_promotion_ui.h"
+#include "ui/screens/news_events_court/court/keju_ready_ui.h"
+#include "ui/screens/news_events_court/court/keju_result_ui.h"
+#include "ui/screens/news_events_court/court/keju_select_ui.h"
+#include "views/court_promotion_ui_view.h"
+#include "views/keju_result_box_view.h"
+#include "views/keju_result_ui_view.h"
+#include "views/keju_select_ui_view.h"
+#include "views/main_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+class CourtScreensTest : public ScreenTest {
+ protected:
+  CourtScreensTest() { Launch(); }
+
+  RoleBasic& Son(const char* name, int calligraphy, int rites) {
+    FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::KejuCourt);
+    RoleBasic& son = AddClanMember(clan(), {.age = 18, .parent = &LeaderOf(clan())});
+    son.MainInfo().mutable_identity()->set_name(name);
+    son.MainInfo().mutable_vitals()->set_life_span(80);
+    son.ModifyAttr(cfg::AttrType::书, calligraphy - son.GetCalligraphy());
+    son.ModifyAttr(cfg::AttrType::礼, rites - son.GetRites());
+    return son;
+  }
+  virtual Family& clan() = 0;
+  bool SeesTip(std::string_view words) {
+    Step();
+    return Sees(words);
+  }
+};
+
+class ExamRoadTest : public CourtScreensTest {
+ protected:
+  Family& clan() override { return world.clan(); }
+  PlayingWorld world{*this};
+};
+
+// The whole road: the main screen's button, the choice, the fee, a sponsorship, the roll and the list.
+TEST_F(ExamRoadTest, ASonSitsTheExamByTapsTakesOfficeAndRisesOverTheYears) {
+  GameTurnManager::Instance().SetTurn(8);
+  RoleBasic& scholar = Son("承泽", 45, 40);
+  RoleBasic& dunce = Son("承恩", 0, 0);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  ItemProtocol::AddItem(1, 5000);
+  const int copper = ItemManager::Instance().GetCount(1);
+
+  Tap(UIDefines::MainUI, "btnp科举");
+  ASSERT_TRUE(IsShown<KejuSelectUI>());
+  EXPECT_FALSE(KejuManager::Instance().NeedShowCivilExamFirstShowRedDot());
+  Tap(UIDefines::KejuSelectUI, "btnp确认派遣");
+  EXPECT_TRUE(SeesTip("请先选择派遣子弟"));
+  TapText("沈承泽");
+  Wait(3);
+  // A level-one family may send one.
+  TapText("沈承恩");
+  EXPECT_TRUE(SeesTip("派遣名额已满"));
+  EXPECT_EQ(Find(UIDefines::KejuSelectUI, "textp派遣名额").GetString("text"), "1 / 1");
+  Tap(UIDefines::KejuSelectUI, "btnp确认派遣");
+
+  ASSERT_TRUE(IsShown<KejuReadyUI>());
+  EXPECT_FALSE(IsShown<KejuSelectUI>());
+  EXPECT_EQ(ItemManager::Instance().GetCount(1), copper - 1000);
+  EXPECT_TRUE(Sees("上榜概率：88%"));
+  Tap(UIDefines::KejuReadyUI, "btnp资助");
+  EXPECT_TRUE(Sees("上榜概率：96%"));
+  EXPECT_EQ(ItemManager::Instance().GetCount(1), copper - 1500);
+  Tap(UIDefines::KejuReadyUI, "btnp资助");
+  EXPECT_TRUE(Sees("上榜概率：108%"));
+  Tap(UIDefines::KejuReadyUI, "btnp开始考试");
+
+  ASSERT_TRUE(IsShown<KejuResultUI>());
+  const KejuResultBoxView& line = UIManager::Instance().GetUI<KejuResultUI>()->uiView().goKejuResultBox[0];
+  EXPECT_TRUE(line.go上榜.activeSelf());
+  EXPECT_FALSE(line.go落榜.activeSelf());
+  Tap(UIDefines::KejuResultUI, "btnp确定");
+  EXPECT_FALSE(IsShown<KejuResultUI>());
+  CourtManager& court = CourtManager::Instance();
+  ASSERT_TRUE(court.IsOfficial(scholar.id()));
+  EXPECT_FALSE(court.IsOfficial(dunce.id()));
+  // Held this year: the button goes, and the court's opens.
+  EXPECT_FALSE(UIManager::Instance().GetUI<MainUI>()->uiView().btnp科举.activeSelf());
+  Tap(UIDefines::MainUI, "btnp朝廷");
+  ASSERT_TRUE(IsShown<CourtMainUI>());
+  TapText("沈承泽");
+  ASSERT_TRUE(IsShown<CourtPromotionUI>());
+  EXPECT_TRUE(Sees("主簿 ・ 文官"));
+  UIManager::Instance().CloseAll();
+
+  // Thirty a year on a task of eighty: done in the third year, and that earns the eighth rank.
+  PassYears(2);
+  ASSERT_TRUE(court.IsOfficial(scholar.id()));
+  EXPECT_EQ(court.GetOfficialInfo(scholar.id())->rank(), 9);
+  PassYears(1);
+  EXPECT_EQ(court.GetOfficialInfo(scholar.id())->rank(), 8);
+  const RoleId scholarId = scholar.id();
+  const int progress = court.GetOfficialInfo(scholarId)->task_progress();
+
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(1, false));
+  court.ResignOfficial(scholarId);
+  ASSERT_TRUE(SaveManager::Instance().LoadGame(1));
+  ASSERT_TRUE(court.IsOfficial(scholarId));
+  EXPECT_EQ(court.GetOfficialInfo(scholarId)->rank(), 8);
+  EXPECT_EQ(court.GetOfficialInfo(scholarId)->task_progress(), progress);
+  EXPECT_EQ(KejuManager::Instance().civilExamStartYear(), 8);
+}
+
+class PromotionScreenTest : public CourtScreensTest {
+ protected:
+  Family& clan() override { return clan_; }
+  CourtPromotionUIView& view() { return UIManager::Instance().GetUI<CourtPromotionUI>()->uiView(); }
+  Family& clan_ = StartNewWorld();
+};
+
+TEST_F(PromotionScreenTest, DonationsFillTheTaskAndTheScreenFollowsTheOffice) {
+  const RoleBasic& son = Son("承泽", 50, 50);
+  CourtManager& court = CourtManager::Instance();
+  court.AddOfficial(son.id(), OfficialType::Civil, 9);
+  court.GetOfficialInfo(son.id())->set_task_progress(70);
+  ItemProtocol::AddItem(1, 5000);
+  Open<CourtPromotionUI>({.roleId = son.id()});
+  EXPECT_TRUE(view().go公务未完成.activeSelf());
+  EXPECT_EQ(view().textp进度.GetString("text"), "70/80");
+
+  Tap(view().btnp少量铜币);
+  EXPECT_TRUE(view().go公务已完成.activeSelf());
+  EXPECT_EQ(court.GetOfficialInfo(son.id())->merit(), 1);
+  EXPECT_TRUE(view().rtf马屁.activeSelf());
+  EXPECT_FALSE(view().btnp大量铜币.GetBool("interactable"));
+  Wait(2);
+  EXPECT_FALSE(view().rtf马屁.activeSelf());
+
+  // The first rank has no task: the buttons stay off.
+  CourtProtocol::SetOfficialRank(son.id(), 1);
+  Step();
+  EXPECT_TRUE(view().go公务已完成.activeSelf());
+  EXPECT_FALSE(view().btnp少量铜币.GetBool("interactable"));
+
+  CourtProtocol::ResignOfficial(son.id());
+  Step();
+  EXPECT_FALSE(IsShown<CourtPromotionUI>());
+}
+
+}  // namespace
+}  // namespace qelmara
