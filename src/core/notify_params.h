@@ -59,8 +59,9 @@ struct DialogUIParam {
   DialogCallback completeDialog;
   DialogCallback onEnterDialog;
   DialogSpeakerMap customSpeakerMap;
-  // The starts of further chains, played when the current one ends.
-  std::vector<std::string> dialogQueue;
+  // The starts of further chains, played when the current one ends. Shared, so that the caller may append to it
+  // while the conversation runs.
+  std::shared_ptr<std::vector<std::string>> dialogQueue;
   std::function<void(const std::string& fromId, const std::string& toId)> onChooseDialog;
   // By segment id, in place of the row's own text.
   std::map<std::string, std::string> contentOverride;

@@ -70,7 +70,7 @@ TEST_F(ScreenTest, ConversationSkipsMissingChoicesAndPlaysItsQueue) {
   Open<DialogUI>({.dialogId = "问",
                   .completeDialog = [&](const std::string& id) { log.push_back("完" + id); },
                   .onEnterDialog = [&](const std::string& id) { log.push_back(id); },
-                  .dialogQueue = {"无", "尾"},
+                  .dialogQueue = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"无", "尾"}),
                   .onChooseDialog = [&](const std::string& from, const std::string& to) { log.push_back(from + to); }});
   TapText("愿往");
   Tap(UIDefines::DialogUI, "btnp下一步");

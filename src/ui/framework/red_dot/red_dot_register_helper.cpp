@@ -31,7 +31,7 @@
 #include "gameplay/progress/commercialization_mgr.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/vip_manager.h"
-#include "gameplay/rival_clans/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/roles/role_event.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/red_dot/red_dot_define.h"

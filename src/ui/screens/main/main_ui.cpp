@@ -43,7 +43,7 @@
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/keju_court_feature_helper.h"
-#include "gameplay/rival_clans/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_event.h"

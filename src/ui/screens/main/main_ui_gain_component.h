@@ -7,7 +7,7 @@
 #include "base/routine.h"
 #include "base/signal.h"
 #include "gameplay/buildings/build_protocol.h"
-#include "gameplay/rival_clans/family_scheme_bubble_service.h"
+#include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
 
 namespace qelmara {
 

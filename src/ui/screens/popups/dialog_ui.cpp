@@ -38,9 +38,10 @@ void DialogUI::DoJump(std::string nextSid) {
 }
 
 void DialogUI::FinishCurrentSegment() {
-  const std::vector<std::string>& queue = uiParam()->dialogQueue;
-  while (queueIndex_ < queue.size()) {
-    const std::string& id = queue[queueIndex_++];
+  // Read again at each step: the caller may have added to it meanwhile.
+  const std::shared_ptr<std::vector<std::string>> queue = uiParam()->dialogQueue;
+  while (queue != nullptr && queueIndex_ < queue->size()) {
+    const std::string id = (*queue)[queueIndex_++];
     if (DialogScript::CheckValid(id)) return DoJump(id);
   }
   if (Report(uiParam()->completeDialog, currentDialogId_)) Close();

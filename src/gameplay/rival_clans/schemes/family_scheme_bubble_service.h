@@ -18,12 +18,13 @@ struct FamilySchemeMapBubbleInfo {
   Vec2 WorldPosition;
 };
 
-// The bubbles that the running schemes put over the map.
+// The bubbles that the running schemes put over the map, read afresh from the save each time.
 class FamilySchemeBubbleService {
  public:
-  // Clears the list first.
+  // Clears the list first; the grace line's bubbles come first.
   static void CollectVisibleBubbles(std::vector<FamilySchemeMapBubbleInfo>& bubbles);
-  // True when the bubbles changed.
+  static void CollectLineBubbles(cfg::SchemeLine line, std::vector<FamilySchemeMapBubbleInfo>& bubbles);
+  // True when the bubble was used up.
   static bool TryClickBubble(cfg::SchemeLine line, int stepOrder);
 };
 

@@ -1,0 +1,106 @@
+#include "gameplay/rival_clans/clan_quiz_session.h"
+
+#include <fmt/format.h>
+
+#include "config/tables/tb_npc_dialog.h"
+#include "core/audio_engine.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/families/queries/family_clan_land_gate.h"
+#include "gameplay/roles/dialog_script.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+
+namespace qelmara {
+namespace {
+
+bool HasRow(const std::string& id) { return Table<cfg::TbNpcDialog>().GetOrDefault(id) != nullptr; }
+
+}  // namespace
+
+bool ClanQuizSession::TryStart(const ClanQuizSpec& spec, FamilyId familyId) {
+  if (!FamilyClanLandGate::TryRequireLandNearby(familyId)) return false;
+  Family* clan = FamilyManager::Instance().GetNpcFamily(familyId);
+  if (clan == nullptr || clan->Npc() == nullptr) return Refuse(spec.NoClanTip);
+  const bool used = spec.movesGrace ? clan->Npc()->UsedGraceBefriend() : clan->Npc()->UsedInfiltrationProbe();
+  if (used) return Refuse(spec.AlreadyHeldTip);
+  if (!HasRow(spec.OpenDialogId)) return Refuse(spec.MissingOpeningTip);
+
+  // Drawn before the flag is set: a quiz refused here has used its numbers and leaves the flag clear.
+  std::vector<std::string> questions = BuildQuestionQueue(spec);
+  if (static_cast<int>(questions.size()) < QuestionCount) return Refuse(spec.TooFewQuestionsTip);
+  const bool marked =
+      spec.movesGrace ? clan->Npc()->TryMarkGraceBefriendUsed() : clan->Npc()->TryMarkInfiltrationProbeUsed();
+  if (!marked) return Refuse(spec.AlreadyHeldTip);
+
+  auto state = std::make_shared<SessionState>();
+  *state->QuestionQueue = std::move(questions);
+  state->QuestionTotal = static_cast<int>(state->QuestionQueue->size());
+  NotifyManager::Instance().ShowDialog(
+      {.dialogId = spec.OpenDialogId,
+       .onEnterDialog = [&spec, familyId, state](const std::string& id) { OnEnterDialog(spec, familyId, id, *state); },
+       .customSpeakerMap = BuildSpeakerMap(*clan),
+       .dialogQueue = state->QuestionQueue});
+  return true;
+}
+
+std::vector<std::string> ClanQuizSession::BuildQuestionQueue(const ClanQuizSpec& spec) {
+  std::vector<std::string> ids;
+  for (int n = 1; n <= MaxQuestionNumber; ++n) {
+    std::string id = fmt::format("{}{:02}", spec.QuestionIdPrefix, n);
+    if (HasRow(id)) ids.push_back(std::move(id));
+  }
+  for (int m = static_cast<int>(ids.size()); m >= 2; --m) {
+    const int i = GameRng::RangeExclusive(0, m);
+    std::swap(ids[i], ids[m - 1]);
+  }
+  if (static_cast<int>(ids.size()) > QuestionCount) ids.resize(QuestionCount);
+  return ids;
+}
+
+DialogSpeakerMap ClanQuizSession::BuildSpeakerMap(const Family& clan) {
+  const RoleBasic* leader = clan.leaderId() != 0 ? RoleManager::Instance().GetRole(clan.leaderId()) : nullptr;
+  if (leader != nullptr) return {{"CUSTOM_AVATAR_1", DialogScript::FromRoleInfo(leader->MainInfo(), leader->fullName())}};
+  return {{"CUSTOM_AVATAR_1", DialogSpeaker{.speakerName = clan.fullName()}}};
+}
+
+void ClanQuizSession::OnEnterDialog(const ClanQuizSpec& spec, FamilyId familyId, const std::string& dialogId,
+                                    SessionState& state) {
+  if (dialogId.empty()) return;
+  int step = 0;
+  if (dialogId.ends_with("_OK")) {
+    ++state.CorrectCount;
+    step = AnswerStep;
+  } else if (dialogId.find("_BAD") != std::string::npos) {
+    step = -AnswerStep;
+  } else {
+    return;
+  }
+  AudioEngine::Instance().PlayOneShotSFX(step > 0 ? GlobalDefines::AUDIO_SFX_REWARD_KEY : GlobalDefines::AUDIO_SFX_FAIL_KEY,
+                                         1);
+  ++state.ResolvedCount;
+  if (spec.movesGrace) {
+    FamilyProtocol::ModifyGrace(familyId, step);
+  } else {
+    FamilyProtocol::ModifyInfiltration(familyId, step);
+  }
+  if (state.ResolvedCount >= state.QuestionTotal && !state.EndQueued) {
+    const std::string endId = ResolveEndDialogId(spec, state.CorrectCount);
+    if (HasRow(endId)) {
+      state.QuestionQueue->push_back(endId);
+      state.EndQueued = true;
+    }
+  }
+}
+
+std::string ClanQuizSession::ResolveEndDialogId(const ClanQuizSpec& spec, int correctCount) {
+  if (correctCount < 2) return spec.EndDialogIdLow;
+  if (correctCount < 4) return spec.EndDialogIdMid;
+  return spec.EndDialogIdHigh;
+}
+
+}  // namespace qelmara

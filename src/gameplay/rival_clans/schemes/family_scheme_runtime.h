@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/ids.h"
+#include "config/enums/scheme_line.h"
+#include "gameplay/rival_clans/schemes/family_scheme_quest_handler.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct FamilySchemeStep;
+}
+
+// The player's schemes against rival clans as they run. Every command changes nothing when it returns false.
+class FamilySchemeRuntime {
+ public:
+  enum class SchemeAbandonReason { Manual = 0, Expired = 1, KeyRoleDead = 2, WarDeclared = 3 };
+
+  static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);
+  static bool TryAcceptStepQuest(cfg::SchemeLine line);
+  static bool TryCompleteStep(cfg::SchemeLine line);
+  static bool TryClaimReward(cfg::SchemeLine line, std::string& tip);
+  static bool TryAbandonScheme(cfg::SchemeLine line);
+  static bool TryClickBubble(cfg::SchemeLine line, int stepOrder);
+
+  // Whether any scheme was ended.
+  static bool AbandonActiveSchemesOnWarDeclared(FamilyId targetFamilyId, bool writeBrief);
+  // Before the clan is absorbed; the scheme to keep only loses its bubbles.
+  static void AbandonActiveSchemesTargetingFamily(FamilyId targetFamilyId, std::optional<int> keepSchemeId);
+  // A running scheme lapses, or fails with a key role who died.
+  static void OnTurnStart();
+
+  static FamilySchemeRuntimeContext BuildContext(cfg::SchemeLine line, msg::ActiveScheme* active);
+  static msg::SchemeStepProgress* FindStep(msg::ActiveScheme& active, int stepOrder);
+  // The smallest order after the given one of a step still to be done; 0 for none.
+  static int FindNextStepOrder(const msg::ActiveScheme& active, int afterOrder);
+  static int PickQuestId(int poolId, RoleId keyRoleId);
+  static bool ShouldSkipAtActivate(cfg::SchemeLine line, const cfg::FamilySchemeStep& step, int grace,
+                                   int infiltration);
+
+ private:
+  static bool TryGetRunningContext(cfg::SchemeLine line, FamilySchemeRuntimeContext& ctx,
+                                   msg::SchemeStepProgress*& step);
+  static bool TryGrantReward(int rewardId, FamilyId targetFamilyId, int keepActiveSchemeId, std::string& tip);
+  static bool TryGrantAdjacentEmptyLand(Family* target, std::string& tip);
+  static bool TryGrantAnnexClan(Family* target, int keepActiveSchemeId, std::string& tip);
+  static void AbandonActive(cfg::SchemeLine line, SchemeAbandonReason reason, RoleId deadRoleId);
+  static void ClearAllBubbles(const FamilySchemeRuntimeContext& ctx);
+  static void CheckPassiveAbandon(cfg::SchemeLine line, int turn);
+};
+
+}  // namespace qelmara
