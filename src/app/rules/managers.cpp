@@ -23,6 +23,7 @@
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/rank_manager.h"
 #include "gameplay/progress/vip_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
@@ -94,7 +95,7 @@ std::vector<ISave*> SaveOrder() {
       &GenealogyManager::Instance(),
       &GameTurnManager::Instance(),
       &FeatureUnlockManager::Instance(),
-      // FamilySchemeManager
+      &FamilySchemeManager::Instance(),
       &FamilyManager::Instance(),
       &CrownGiftManager::Instance(),
       &CommercializationMgr::Instance(),

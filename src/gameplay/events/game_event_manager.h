@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "base/ids.h"
+#include "config/records/item_price.h"
 #include "core/singleton.h"
 #include "gameplay/events/game_event_repository.h"
 #include "messages/game_event.h"
@@ -20,6 +21,8 @@ struct GameEventActivationContext {
   std::optional<RoleId> RoleId3;
   std::optional<FamilyId> FamilyId1;
   std::optional<RoleId> OptionParticipant1;
+  std::optional<BuildUnitId> BuildUnitId1;
+  std::optional<cfg::ItemPrice> Item1;
 };
 
 // Runs the narrative events.

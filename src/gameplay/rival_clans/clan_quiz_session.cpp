@@ -64,7 +64,8 @@ std::vector<std::string> ClanQuizSession::BuildQuestionQueue(const ClanQuizSpec&
 
 DialogSpeakerMap ClanQuizSession::BuildSpeakerMap(const Family& clan) {
   const RoleBasic* leader = clan.leaderId() != 0 ? RoleManager::Instance().GetRole(clan.leaderId()) : nullptr;
-  if (leader != nullptr) return {{"CUSTOM_AVATAR_1", DialogScript::FromRoleInfo(leader->MainInfo(), leader->fullName())}};
+  if (leader != nullptr)
+    return {{"CUSTOM_AVATAR_1", DialogScript::FromRoleInfo(leader->MainInfo(), leader->fullName())}};
   return {{"CUSTOM_AVATAR_1", DialogSpeaker{.speakerName = clan.fullName()}}};
 }
 
@@ -80,8 +81,8 @@ void ClanQuizSession::OnEnterDialog(const ClanQuizSpec& spec, FamilyId familyId,
   } else {
     return;
   }
-  AudioEngine::Instance().PlayOneShotSFX(step > 0 ? GlobalDefines::AUDIO_SFX_REWARD_KEY : GlobalDefines::AUDIO_SFX_FAIL_KEY,
-                                         1);
+  AudioEngine::Instance().PlayOneShotSFX(
+      step > 0 ? GlobalDefines::AUDIO_SFX_REWARD_KEY : GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
   ++state.ResolvedCount;
   if (spec.movesGrace) {
     FamilyProtocol::ModifyGrace(familyId, step);

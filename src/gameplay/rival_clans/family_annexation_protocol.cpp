@@ -10,4 +10,9 @@ FamilyAnnexationProtocol::Result FamilyAnnexationProtocol::TryAnnex(FamilyId, Fa
   return {};
 }
 
+bool FamilyAnnexationProtocol::MeetAnnexAcceptCond(const Family*, std::string&) {
+  Unbuilt("annexation");
+  return false;
+}
+
 }  // namespace qelmara

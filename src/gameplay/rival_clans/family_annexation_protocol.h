@@ -6,6 +6,7 @@
 
 namespace qelmara {
 
+class Family;
 class RoleBasic;
 
 // Merges one clan into another.
@@ -23,6 +24,8 @@ class FamilyAnnexationProtocol {
   static Result TryAnnex(FamilyId absorbedFamilyId, FamilyId receiverFamilyId, bool showMergeUi,
                          bool validateSchemeAcceptCond, std::optional<int> keepActiveSchemeId,
                          const RoleBasic* heirChildForUi);
+  // Whether the player's clan may take up a scheme that ends in annexing the target, with the tip when not.
+  static bool MeetAnnexAcceptCond(const Family* target, std::string& failTip);
 };
 
 }  // namespace qelmara

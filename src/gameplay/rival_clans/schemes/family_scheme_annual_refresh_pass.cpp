@@ -74,5 +74,4 @@ void FamilySchemeAnnualRefreshPass::RecordSchemeEnded(Family* family, int scheme
   entry.set_cooldown_until_turn(row != nullptr && row->ReappearCdTurns >= 1 ? endTurn + row->ReappearCdTurns : 0);
 }
 
-
 }  // namespace qelmara

@@ -15,13 +15,12 @@ void FamilySchemeDialogUtil::PlayAcceptQuestDialog(const msg::SchemeStepProgress
                                                    std::function<void()> onComplete) {
   if (quest != nullptr && !quest->AcceptDialogId.empty()) {
     if (Table<cfg::TbNpcDialog>().GetOrDefault(quest->AcceptDialogId) == nullptr) return ShowTips("任务对话未配置");
-    NotifyManager::Instance().ShowDialog(
-        {.dialogId = quest->AcceptDialogId,
-         .completeDialog =
-             [onComplete = std::move(onComplete)](const std::string&) {
-               if (onComplete) onComplete();
-             },
-         .customSpeakerMap = BuildSpeakerMap(step)});
+    NotifyManager::Instance().ShowDialog({.dialogId = quest->AcceptDialogId,
+                                          .completeDialog =
+                                              [onComplete = std::move(onComplete)](const std::string&) {
+                                                if (onComplete) onComplete();
+                                              },
+                                          .customSpeakerMap = BuildSpeakerMap(step)});
     return;
   }
   if (onComplete) onComplete();

@@ -19,8 +19,7 @@ bool FamilySchemeDonateCopperQuestHandler::OnAccept(const FamilySchemeRuntimeCon
          step.key_role_id() > 0 && RoleManager::Instance().GetRole(step.key_role_id()) != nullptr;
 }
 
-bool FamilySchemeDonateCopperQuestHandler::TryComplete(const FamilySchemeRuntimeContext& ctx,
-                                                       msg::SchemeStepProgress&,
+bool FamilySchemeDonateCopperQuestHandler::TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress&,
                                                        const cfg::FamilySchemeQuest& quest) const {
   if (ctx.TargetFamily == nullptr) return false;
   const int copper = FamilySchemeDonateCopperUtil::CalcRequiredCopper(&quest, ctx.TargetFamily->level());

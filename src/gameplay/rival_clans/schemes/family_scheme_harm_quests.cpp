@@ -81,7 +81,7 @@ bool FamilySchemeHarmQuestUtil::IsSatisfied(const FamilySchemeHarmKind& harm, co
 }
 
 std::string FamilySchemeHarmQuestUtil::FormatInsufficientTip(const FamilySchemeHarmKind& harm,
-                                                            const msg::SchemeStepProgress& step) {
+                                                             const msg::SchemeStepProgress& step) {
   const RoleBasic* target = TargetOf(step);
   const std::string name = target != nullptr ? target->fullName() : std::string("目标") + harm.word;
   return "尚未使" + name + (harm.kill ? "殁命" : "身受重伤");

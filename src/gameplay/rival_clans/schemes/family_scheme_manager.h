@@ -59,7 +59,9 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   bool NeedShowGraceSchemeOfferRedDot(FamilyId familyId) const;
   bool NeedShowIntrigueSchemeOfferRedDot(FamilyId familyId) const;
   bool HasAcceptableScheme(FamilyId familyId, cfg::SchemeLine line) const;
-  bool HasAcceptableGraceScheme(FamilyId familyId) const { return HasAcceptableScheme(familyId, cfg::SchemeLine::交好); }
+  bool HasAcceptableGraceScheme(FamilyId familyId) const {
+    return HasAcceptableScheme(familyId, cfg::SchemeLine::交好);
+  }
   bool HasAcceptableIntrigueScheme(FamilyId familyId) const {
     return HasAcceptableScheme(familyId, cfg::SchemeLine::阴谋);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
+#include "config/enums/scheme_quest_kind.h"
 #include "gameplay/rival_clans/schemes/family_scheme_quest_handler.h"
 #include "gameplay/roles/queries/role_list_query.h"
 

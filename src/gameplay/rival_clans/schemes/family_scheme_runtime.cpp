@@ -1,7 +1,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "config/tables/tb_family_scheme.h"
 #include "config/tables/tb_family_scheme_quest.h"
@@ -50,7 +50,7 @@ const IFamilySchemeQuestHandler* HandlerOf(const cfg::FamilySchemeQuest* quest) 
 }
 
 bool IsOpen(const msg::SchemeStepProgress& step) {
-  return step.state() == msg::SCHEME_STEP_PENDING || step.state() == msg::SCHEME_STEP_IN_PROGRESS;
+  return step.state() == ::FamilyScheme::SCHEME_STEP_PENDING || step.state() == ::FamilyScheme::SCHEME_STEP_IN_PROGRESS;
 }
 
 std::vector<Cell>& StealLandBuffer() {
@@ -130,7 +130,8 @@ bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyI
       !FamilySchemeQuery::MeetAcceptExtraCond(target, schemeId, ignored)) {
     return false;
   }
-  std::vector<const cfg::FamilySchemeStep*> rows = Table<cfg::TbFamilySchemeStep>().GetDataListBygroup_id(row->StepGroupId);
+  std::vector<const cfg::FamilySchemeStep*> rows =
+      Table<cfg::TbFamilySchemeStep>().GetDataListBygroup_id(row->StepGroupId);
   if (rows.empty()) return false;
 
   msg::ActiveScheme active;
@@ -138,7 +139,7 @@ bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyI
   active.set_target_family_id(targetFamilyId);
   active.set_activated_turn(turn);
   active.set_expire_turn(row->InstanceExpireTurns >= 1 ? turn + row->InstanceExpireTurns : 0);
-  active.set_state(msg::ACTIVE_SCHEME_RUNNING);
+  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
 
   const int grace = target->grace();
   const int infiltration = target->infiltration();
@@ -150,11 +151,12 @@ bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyI
     step->set_step_order(stepRow->Order);
     step->set_key_role_id(keyRoleId);
     step->set_quest_id(questId);
-    step->set_state(ShouldSkipAtActivate(row->Line, *stepRow, grace, infiltration) ? msg::SCHEME_STEP_SKIPPED
-                                                                                    : msg::SCHEME_STEP_PENDING);
+    step->set_state(ShouldSkipAtActivate(row->Line, *stepRow, grace, infiltration)
+                        ? ::FamilyScheme::SCHEME_STEP_SKIPPED
+                        : ::FamilyScheme::SCHEME_STEP_PENDING);
   }
   active.set_current_step_order(FindNextStepOrder(active, 0));
-  if (active.current_step_order() == 0) active.set_state(msg::ACTIVE_SCHEME_COMPLETED);
+  if (active.current_step_order() == 0) active.set_state(::FamilyScheme::ACTIVE_SCHEME_COMPLETED);
   Manager().SetActive(row->Line, active);
   return true;
 }
@@ -162,7 +164,8 @@ bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyI
 bool FamilySchemeRuntime::TryGetRunningContext(cfg::SchemeLine line, FamilySchemeRuntimeContext& ctx,
                                                msg::SchemeStepProgress*& step) {
   msg::ActiveScheme* active = Manager().MutableActive(line);
-  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != msg::ACTIVE_SCHEME_RUNNING) return false;
+  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != ::FamilyScheme::ACTIVE_SCHEME_RUNNING)
+    return false;
   ctx = BuildContext(line, active);
   if (ctx.TargetFamily == nullptr || ctx.SchemeCfg == nullptr) return false;
   step = FindStep(*active, active->current_step_order());
@@ -172,23 +175,23 @@ bool FamilySchemeRuntime::TryGetRunningContext(cfg::SchemeLine line, FamilySchem
 bool FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine line) {
   FamilySchemeRuntimeContext ctx;
   msg::SchemeStepProgress* step = nullptr;
-  if (!TryGetRunningContext(line, ctx, step) || step->state() != msg::SCHEME_STEP_PENDING) return false;
+  if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_PENDING) return false;
   const cfg::FamilySchemeQuest* quest = QuestOf(*step);
   const IFamilySchemeQuestHandler* handler = HandlerOf(quest);
   if (handler == nullptr || !handler->OnAccept(ctx, *step, *quest)) return false;
-  step->set_state(msg::SCHEME_STEP_IN_PROGRESS);
+  step->set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
   return true;
 }
 
 bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
   FamilySchemeRuntimeContext ctx;
   msg::SchemeStepProgress* step = nullptr;
-  if (!TryGetRunningContext(line, ctx, step) || step->state() != msg::SCHEME_STEP_IN_PROGRESS) return false;
+  if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_IN_PROGRESS) return false;
   const cfg::FamilySchemeQuest* quest = QuestOf(*step);
   const IFamilySchemeQuestHandler* handler = HandlerOf(quest);
   if (handler == nullptr || !handler->TryComplete(ctx, *step, *quest)) return false;
 
-  step->set_state(msg::SCHEME_STEP_SUCCEEDED);
+  step->set_state(::FamilyScheme::SCHEME_STEP_SUCCEEDED);
   handler->ClearBubble(ctx, *step);
   const int order = step->step_order();
   const FamilyId targetId = ctx.TargetFamily->familyId();
@@ -202,7 +205,7 @@ bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
   if (active == nullptr) return true;
   const int next = FindNextStepOrder(*active, order);
   if (next == 0) {
-    active->set_state(msg::ACTIVE_SCHEME_COMPLETED);
+    active->set_state(::FamilyScheme::ACTIVE_SCHEME_COMPLETED);
   } else {
     active->set_current_step_order(next);
   }
@@ -213,7 +216,8 @@ bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
 bool FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine line, std::string& tip) {
   tip.clear();
   const msg::ActiveScheme* active = Manager().GetActive(line);
-  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != msg::ACTIVE_SCHEME_COMPLETED) return false;
+  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != ::FamilyScheme::ACTIVE_SCHEME_COMPLETED)
+    return false;
   const cfg::FamilyScheme* row = Table<cfg::TbFamilyScheme>().GetOrDefault(active->scheme_id());
   const FamilyId targetId = active->target_family_id();
   if (row == nullptr || FamilyManager::Instance().GetNpcFamily(targetId) == nullptr) return false;
@@ -224,7 +228,8 @@ bool FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine line, std::string& tip)
     return false;
   }
   if (tip.empty()) tip = FamilySchemeUIUtil::FormatGrantedRewardTip(row->RewardId);
-  FamilySchemeAnnualRefreshPass::RecordSchemeEnded(FamilyManager::Instance().GetNpcFamily(targetId), schemeId, CurrentTurn());
+  FamilySchemeAnnualRefreshPass::RecordSchemeEnded(FamilyManager::Instance().GetNpcFamily(targetId), schemeId,
+                                                   CurrentTurn());
   Manager().ClearActive(line);
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   return true;
@@ -314,14 +319,17 @@ void FamilySchemeRuntime::AbandonActive(cfg::SchemeLine line, SchemeAbandonReaso
       break;
   }
   ClearAllBubbles(ctx);
-  FamilySchemeAnnualRefreshPass::RecordSchemeEnded(FamilyManager::Instance().GetNpcFamily(targetId), schemeId, CurrentTurn());
+  FamilySchemeAnnualRefreshPass::RecordSchemeEnded(FamilyManager::Instance().GetNpcFamily(targetId), schemeId,
+                                                   CurrentTurn());
   Manager().ClearActive(line);
 }
 
 bool FamilySchemeRuntime::TryAbandonScheme(cfg::SchemeLine line) {
   const msg::ActiveScheme* active = Manager().GetActive(line);
   if (!FamilySchemeManager::IsSlotOccupied(active)) return false;
-  if (active->state() != msg::ACTIVE_SCHEME_RUNNING && active->state() != msg::ACTIVE_SCHEME_COMPLETED) return false;
+  if (active->state() != ::FamilyScheme::ACTIVE_SCHEME_RUNNING &&
+      active->state() != ::FamilyScheme::ACTIVE_SCHEME_COMPLETED)
+    return false;
   AbandonActive(line, SchemeAbandonReason::Manual, 0);
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
   return true;
@@ -334,7 +342,7 @@ void FamilySchemeRuntime::OnTurnStart() {
 
 void FamilySchemeRuntime::CheckPassiveAbandon(cfg::SchemeLine line, int turn) {
   const msg::ActiveScheme* active = Manager().GetActive(line);
-  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != msg::ACTIVE_SCHEME_RUNNING) return;
+  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != ::FamilyScheme::ACTIVE_SCHEME_RUNNING) return;
   if (active->expire_turn() > 0 && turn >= active->expire_turn()) {
     return AbandonActive(line, SchemeAbandonReason::Expired, 0);
   }
@@ -373,9 +381,10 @@ void FamilySchemeRuntime::AbandonActiveSchemesTargetingFamily(FamilyId targetFam
 
 bool FamilySchemeRuntime::TryClickBubble(cfg::SchemeLine line, int stepOrder) {
   msg::ActiveScheme* active = Manager().MutableActive(line);
-  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != msg::ACTIVE_SCHEME_RUNNING) return false;
+  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != ::FamilyScheme::ACTIVE_SCHEME_RUNNING)
+    return false;
   msg::SchemeStepProgress* step = FindStep(*active, stepOrder);
-  if (step == nullptr || step->state() != msg::SCHEME_STEP_IN_PROGRESS) return false;
+  if (step == nullptr || step->state() != ::FamilyScheme::SCHEME_STEP_IN_PROGRESS) return false;
   const cfg::FamilySchemeQuest* quest = QuestOf(*step);
   if (quest == nullptr || quest->QuestKind != cfg::SchemeQuestKind::交物) return false;
   const auto* handler =

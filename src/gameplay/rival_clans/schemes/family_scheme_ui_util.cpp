@@ -67,7 +67,8 @@ std::string FamilySchemeUIUtil::FormatProgressText(const msg::ActiveScheme* acti
   if (active == nullptr || active->steps().empty()) return "(0/0)";
   int done = 0;
   for (const msg::SchemeStepProgress& step : active->steps()) {
-    if (step.state() == msg::SCHEME_STEP_SKIPPED || step.state() == msg::SCHEME_STEP_SUCCEEDED) ++done;
+    if (step.state() == ::FamilyScheme::SCHEME_STEP_SKIPPED || step.state() == ::FamilyScheme::SCHEME_STEP_SUCCEEDED)
+      ++done;
   }
   return fmt::format("({}/{})", done, active->steps_size());
 }
@@ -101,7 +102,8 @@ std::string FamilySchemeUIUtil::FormatInProgressQuestDesc(const msg::SchemeStepP
       break;
   }
   if (const auto harm = FamilySchemeHarmQuestUtil::Find(quest->QuestKind)) {
-    return "使" + LinkOr(step->target_role_id(), harm->word) + (harm->kill ? "殁命后前来复命。" : "身受重伤后前来复命。");
+    return "使" + LinkOr(step->target_role_id(), harm->word) +
+           (harm->kill ? "殁命后前来复命。" : "身受重伤后前来复命。");
   }
   return quest->Desc;
 }

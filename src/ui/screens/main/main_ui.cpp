@@ -43,8 +43,9 @@
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/keju_court_feature_helper.h"
-#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_event.h"
 #include "gameplay/roles/role_manager.h"
@@ -407,11 +408,11 @@ void MainUI::RefreshSchemeLine(int line) {
   const bool isGrace = line == static_cast<int>(cfg::SchemeLine::交好);
   ButtonPro& button = isGrace ? view.btnp恩义谋划 : view.btnp阴谋谋划;
   const msg::ActiveScheme* active = FamilySchemeManager::Instance().GetActive(static_cast<cfg::SchemeLine>(line));
-  button.SetActive(active != nullptr);
-  if (active == nullptr) return;
+  button.SetActive(FamilySchemeManager::IsSlotOccupied(active));
+  if (!FamilySchemeManager::IsSlotOccupied(active)) return;
   const cfg::FamilyScheme* row = Table<cfg::TbFamilyScheme>().GetOrDefault(active->scheme_id());
   (isGrace ? view.textp恩义谋划 : view.textp阴谋谋划).SetText(row != nullptr ? row->Desc : "");
-  (isGrace ? view.textp恩义谋划进度 : view.textp阴谋谋划进度).SetText(FamilySchemeManager::FormatProgressText(*active));
+  (isGrace ? view.textp恩义谋划进度 : view.textp阴谋谋划进度).SetText(FamilySchemeUIUtil::FormatProgressText(active));
 }
 
 void MainUI::RefreshMission() {
