@@ -17,12 +17,12 @@
 #include "gameplay/rival_clans/family_army_annual_pass.h"
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_envoy_protocol.h"
-#include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
-#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
 #include "gameplay/rival_clans/neighbor_invasion_war_pass.h"
 #include "gameplay/rival_clans/npc_clan_atmosphere_pass.h"
 #include "gameplay/rival_clans/npc_clan_development_pass.h"
+#include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 
 namespace qelmara {
 

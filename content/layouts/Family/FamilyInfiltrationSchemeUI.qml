@@ -1,0 +1,37 @@
+import QtQuick
+import Qelmara
+
+// The schemes on one line that a neighbouring clan offers; taking one up opens the running-scheme screen.
+PaperScreen {
+    title: "阴谋谋划"
+    closeButton.objectName: "btnp关闭"
+
+    Card { width: parent.width; height: 180 }
+    Column {
+        x: 32
+        y: 26
+        width: parent.width - 64
+        spacing: 14
+
+        Row {
+            spacing: 16
+
+            Caption { anchors.verticalCenter: parent.verticalCenter; text: "渗透" }
+            TextPro { objectName: "textp档位"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontHeading; bold: true; color: Theme.wood }
+        }
+        Caption { width: parent.width; text: "暗中图谋邻族，事成则夺其地界、甚或吞并其家。每条谋划同一时间只能进行一桩。" }
+    }
+    ScrollArea {
+        y: 204
+        width: parent.width
+        height: parent.height - 204
+
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
+            Seed { objectName: "goFamilySchemeBox"; FamilySchemeBox {} }
+        }
+    }
+    EmptyState { objectName: "go空"; anchors.centerIn: parent; text: "此家眼下并无可施的阴谋，来年再看。" }
+}

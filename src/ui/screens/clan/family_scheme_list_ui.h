@@ -1,0 +1,90 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <vector>
+
+#include "config/enums/scheme_line.h"
+#include "config/tables/tb_family_scheme.h"
+#include "core/audio_engine.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_query.h"
+#include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
+#include "ui/framework/ui_screen.h"
+#include "ui/screens/clan/family_scheme_box.h"
+#include "ui/screens/clan/family_scheme_main_ui.h"
+#include "ui/screens/main/main_ui.h"
+
+namespace qelmara {
+
+// The two twin lists of the schemes that one clan offers, one for each line. Self names its line, its busy tip, the
+// clan value it shows and how it marks the offers seen.
+template <typename Self>
+class FamilySchemeListUI : public UIScreen<Self> {
+ public:
+  const std::vector<int>& schemeIdList() const { return schemeIdList_; }
+
+ protected:
+  void OnInit() override {
+    auto& view = this->uiView();
+    view.btnp关闭.OnClick([this] { this->Close(); });
+  }
+
+  void OnShow() override {
+    const auto* param = this->uiParam();
+    Family* clan =
+        param != nullptr ? FamilyManager::Instance().GetNpcFamily(static_cast<FamilyId>(param->familyId)) : nullptr;
+    if (clan == nullptr) return this->Close();
+    familyId_ = clan->familyId();
+    Self::MarkSeen(familyId_);
+    RefreshContent();
+  }
+
+  void RefreshContent() {
+    Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
+    if (clan == nullptr) return this->Close();
+    auto& view = this->uiView();
+    view.textp档位.SetText(Self::FormatTier(*clan));
+    const int turn = CurrentTurn();
+    FamilySchemeQuery::CollectOfferedSchemeIds(clan, Self::kLine, turn, schemeIdList_);
+    std::vector<const cfg::FamilyScheme*> rows;
+    for (const int id : schemeIdList_) {
+      if (const cfg::FamilyScheme* row = Table<cfg::TbFamilyScheme>().GetOrDefault(id)) rows.push_back(row);
+    }
+    view.go空.SetActive(rows.empty());
+    view.goFamilySchemeBox.Fill(rows, [this, clan, turn](FamilySchemeBox& box, const cfg::FamilyScheme* row) {
+      box.userData = row->Id;
+      FamilySchemeBox::FillSchemeBox(box, *row);
+      box.gray接取.SetGray(!FamilySchemeQuery::CanAcceptScheme(clan, row->Id, turn));
+      // Grey rows take the tap too, to say why.
+      box.btnp接取.OnClick([this, &box] { OnAcceptClick(box); });
+    });
+  }
+
+  void OnAcceptClick(const FamilySchemeBox& box) {
+    const int* schemeId = std::any_cast<int>(&box.userData);
+    if (schemeId == nullptr) return;
+    if (FamilySchemeManager::Instance().IsSlotOccupied(Self::kLine)) return ShowTips(Self::kLineBusyTip);
+    Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
+    if (clan == nullptr) return this->Close();
+    if (const auto tip = FamilySchemeQuery::TryGetAcceptBlockTip(clan, *schemeId, CurrentTurn())) {
+      return ShowTips(*tip);
+    }
+    if (!FamilySchemeRuntime::TryActivateScheme(*schemeId, familyId_)) return ShowTips("无法接取该谋划");
+    AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
+    if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsShow()) main->RefreshDisplay();
+    this->Close();
+    UIManager::Instance().Show<FamilySchemeMainUI>({.line = Self::kLine});
+  }
+
+ private:
+  FamilyId familyId_ = 0;
+  std::vector<int> schemeIdList_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "config/enums/joyful_brief_type.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_query.h"
+#include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
+#include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/family_scheme.h"
+#include "messages/joyful_news.h"
+#include "persistence/save_manager.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_schemes.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kSlot = 1;
+constexpr int kCallOfFriendship = 101;  // 通家之好: three steps, a plot of the neighbour's land.
+constexpr int kNibbleBorder = 201;      // 蚕食其疆: eight years to finish.
+
+using ::testing::Contains;
+
+const msg::ActiveScheme& Active(cfg::SchemeLine line) { return *FamilySchemeManager::Instance().GetActive(line); }
+
+void SaveAndLoad() {
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
+  ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
+}
+
+// Looked up afresh: a load replaces every record.
+Family& Rival(FamilyId id) { return *FamilyManager::Instance().GetNpcFamily(id); }
+
+TEST(SchemeWorldTest, AGraceSchemeIsOfferedTakenRunAcrossYearsAndRewardedThroughSaves) {
+  const NotifyRecorder screen;
+  StartNewWorld();
+  const FamilyId rivalId = TouchNearestRival().familyId();
+  const int tiles = static_cast<int>(FamilyManager::Instance().myFamily()->posList().size());
+  PassYears(1);
+
+  std::vector<int> offered;
+  FamilySchemeQuery::CollectOfferedSchemeIds(&Rival(rivalId), cfg::SchemeLine::交好, CurrentTurn(), offered);
+  EXPECT_THAT(offered, Contains(kCallOfFriendship));
+  EXPECT_TRUE(FamilySchemeManager::Instance().NeedShowGraceSchemeOfferRedDot(rivalId));
+  SaveAndLoad();
+  ASSERT_TRUE(FamilySchemeQuery::CanAcceptScheme(&Rival(rivalId), kCallOfFriendship, CurrentTurn()));
+
+  ASSERT_TRUE(FamilySchemeRuntime::TryActivateScheme(kCallOfFriendship, rivalId));
+  EXPECT_FALSE(FamilySchemeManager::Instance().NeedShowGraceSchemeOfferRedDot(rivalId)) << "the line is busy";
+  EXPECT_EQ(Active(cfg::SchemeLine::交好).steps_size(), 3);
+  EXPECT_EQ(FamilySchemeUIUtil::FormatProgressText(&Active(cfg::SchemeLine::交好)), "(0/3)");
+  SaveAndLoad();
+
+  // Each step: take the quest, do the deed a year later, report it.
+  for (int step = 1; step <= 3; ++step) {
+    const msg::ActiveScheme& active = Active(cfg::SchemeLine::交好);
+    ASSERT_EQ(active.state(), ::FamilyScheme::ACTIVE_SCHEME_RUNNING) << "step " << step;
+    ASSERT_EQ(active.current_step_order(), step);
+    if (step == 3) ItemManager::Instance().ForceRemoveCopper(ItemManager::Instance().GetCount(1));
+    ASSERT_TRUE(FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine::交好)) << "step " << step;
+    EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好)) << "nothing is done yet";
+    PassYears(1);
+    SaveAndLoad();
+    const msg::SchemeStepProgress& progress = Active(cfg::SchemeLine::交好).steps(step - 1);
+    RoleProtocol::ModifyBaseFavor(progress.key_role_id(), 60);
+    ItemManager::Instance().AddItem(1, 5000);
+    const int grace = Rival(rivalId).grace();
+    ASSERT_TRUE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好)) << "step " << step;
+    EXPECT_EQ(Rival(rivalId).grace(), std::min(grace + 5, 100));
+    SaveAndLoad();
+  }
+  EXPECT_EQ(Active(cfg::SchemeLine::交好).state(), ::FamilyScheme::ACTIVE_SCHEME_COMPLETED);
+  EXPECT_EQ(FamilySchemeUIUtil::FormatProgressText(&Active(cfg::SchemeLine::交好)), "(3/3)");
+
+  std::string tip;
+  ASSERT_TRUE(FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine::交好, tip));
+  EXPECT_EQ(tip, "获得一处邻族地块");
+  EXPECT_EQ(static_cast<int>(FamilyManager::Instance().myFamily()->posList().size()), tiles + 1);
+  EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::交好));
+  const int turn = CurrentTurn();
+  EXPECT_EQ(FamilySchemeQuery::TryGetAcceptBlockTip(&Rival(rivalId), kCallOfFriendship, turn), "谋划冷却中，剩余 3 年");
+  SaveAndLoad();
+  EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::交好));
+  EXPECT_EQ(FamilySchemeQuery::FindEntry(&Rival(rivalId), kCallOfFriendship)->cooldown_until_turn(), turn + 3);
+}
+
+TEST(SchemeWorldTest, AnIntrigueFailsAtTheYearStartAfterItsKeyPersonDies) {
+  const NotifyRecorder screen;
+  StartNewWorld();
+  const FamilyId rivalId = TouchNearestRival().familyId();
+  PassYears(1);
+  const int start = CurrentTurn();
+  ASSERT_TRUE(FamilySchemeRuntime::TryActivateScheme(kNibbleBorder, rivalId));
+  EXPECT_EQ(Active(cfg::SchemeLine::阴谋).expire_turn(), start + 8);
+  EXPECT_EQ(FamilySchemeUIUtil::FormatInstanceExpireHint(&Active(cfg::SchemeLine::阴谋), start), "剩余 8 年谋划失效");
+  SaveAndLoad();
+
+  const RoleId keyRoleId = Active(cfg::SchemeLine::阴谋).steps(1).key_role_id();
+  RoleManager::Instance().roleDeathComponent().KillRole(RoleManager::Instance().GetRole(keyRoleId), 0, false, false);
+  ASSERT_TRUE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::阴谋)) << "checked at the year start";
+  SaveAndLoad();
+  PassYears(1);
+  EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::阴谋));
+  bool briefed = false;
+  for (const auto& entry : JoyfulNewsManager::Instance().briefNews().entry_list()) {
+    briefed |= entry.type() == static_cast<int>(cfg::JoyfulBriefType::谋划关键人殁) && entry.family_id() == rivalId;
+  }
+  EXPECT_TRUE(briefed);
+  EXPECT_EQ(FamilySchemeQuery::FindEntry(&Rival(rivalId), kNibbleBorder)->cooldown_until_turn(), CurrentTurn() + 3);
+  SaveAndLoad();
+  EXPECT_EQ(FamilySchemeQuery::TryGetAcceptBlockTip(&Rival(rivalId), kNibbleBorder, CurrentTurn()),
+            "谋划冷却中，剩余 3 年");
+}
+
+}  // namespace
+}  // namespace qelmara
