@@ -23,6 +23,8 @@ def check(content):
     check_offices(content)
     check_clan_looks(content)
     content.require_ids("TbFamilyAnnualTax", TAX_IDS)
+    content.require_ids("TbFamilyEnshrineGod", [1, 2, 3])
+    content.require_ids("TbFamilyEnshrineSpecial", [101, 102, 103])
     if len({job["AttrType"] for job in content.rows("TbFamilyWorkJob")}) != ART_COUNT:
         content.fail_table("TbFamilyWorkJob", "every art needs a job")
 

@@ -2,6 +2,7 @@
 
 #include "core/game_init_manager.h"
 #include "core/game_turn_manager.h"
+#include "gameplay/branches/family_enshrine_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
@@ -60,7 +61,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       &CalendarHouseholdManager::Instance(),
       &IndustryOrderManager::Instance(),
       // AffairManager
-      // FamilyEnshrineManager
+      &FamilyEnshrineManager::Instance(),
       // GameEventManager
       &RankManager::Instance(),
       &TradeManager::Instance(),
@@ -79,7 +80,7 @@ std::vector<ISave*> SaveOrder() {
       &CalendarHouseholdManager::Instance(),
       &KejuManager::Instance(),
       &CourtManager::Instance(),
-      // FamilyEnshrineManager
+      &FamilyEnshrineManager::Instance(),
       &RoleSelectFilterManager::Instance(),
       &VipManager::Instance(),
       &TradeManager::Instance(),
