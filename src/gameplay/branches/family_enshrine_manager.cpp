@@ -37,7 +37,8 @@ void FamilyEnshrineManager::GameTurnStart() {
   if (FamilyEnshrineProtocol::IsNianProgressFull()) {
     FamilyEnshrineProtocol::ResolveForcedNianCalamityOnTurnStart();
   } else {
-    state.set_nian_progress(std::min(state.nian_progress() + GlobalDefines::年兽_每年进度, GlobalDefines::年兽_进度上限));
+    state.set_nian_progress(
+        std::min(state.nian_progress() + GlobalDefines::年兽_每年进度, GlobalDefines::年兽_进度上限));
   }
 
   if (IsManifesting(GlobalDefines::供奉神_财神)) {
@@ -76,7 +77,8 @@ int FamilyEnshrineManager::GetManifestRemainYears(int godId) {
 }
 
 bool FamilyEnshrineManager::IsSpecialActive(int specialId) {
-  if (specialId <= 0 || std::ranges::find(save().unlocked_special_ids(), specialId) == save().unlocked_special_ids().end()) {
+  if (specialId <= 0 ||
+      std::ranges::find(save().unlocked_special_ids(), specialId) == save().unlocked_special_ids().end()) {
     return false;
   }
   const int godId = ResolveGodIdBySpecial(specialId);

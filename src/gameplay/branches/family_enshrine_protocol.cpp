@@ -38,7 +38,8 @@ const cfg::FamilyEnshrineGod* GodRow(int godId) { return Table<cfg::TbFamilyEnsh
 
 bool IsPlayerMemberOutsideServants(const RoleBasic& role) {
   const Family* family = FamilyManager::Instance().myFamily();
-  return family != nullptr && role.familyId() == family->familyId() && !FamilyFactionHelper::IsServantHouseMember(&role);
+  return family != nullptr && role.familyId() == family->familyId() &&
+         !FamilyFactionHelper::IsServantHouseMember(&role);
 }
 
 bool Pay(cfg::ItemPrice price) {
@@ -53,9 +54,7 @@ int FamilyEnshrineProtocol::GetProgress() { return State().progress(); }
 int FamilyEnshrineProtocol::GetNianProgress() { return State().nian_progress(); }
 bool FamilyEnshrineProtocol::IsNianProgressFull() { return GetNianProgress() >= GlobalDefines::年兽_进度上限; }
 
-bool FamilyEnshrineProtocol::IsWorshipProgressFull() {
-  return GetWorshipGodId() > 0 && GetProgress() >= kFullProgress;
-}
+bool FamilyEnshrineProtocol::IsWorshipProgressFull() { return GetWorshipGodId() > 0 && GetProgress() >= kFullProgress; }
 
 bool FamilyEnshrineProtocol::CanManifestCurrentWorship() {
   return IsWorshipProgressFull() && !IsManifesting(GetWorshipGodId());
@@ -195,7 +194,8 @@ OrderedSet<RoleId> FamilyEnshrineProtocol::BuildNianDeathProtectedRoleIds(std::s
   for (const Family* family : FamilyManager::Instance().GetFamilies()) {
     if (family == nullptr || family->IsDestroyed()) continue;
     if (family->leaderId() != 0) protectedIds.insert(family->leaderId());
-    if (const RoleBasic* heir = FamilySuccessionManager::FindPresumptiveHeir(family).Heir) protectedIds.insert(heir->id());
+    if (const RoleBasic* heir = FamilySuccessionManager::FindPresumptiveHeir(family).Heir)
+      protectedIds.insert(heir->id());
   }
   count = protectedIds.size();
   return protectedIds;

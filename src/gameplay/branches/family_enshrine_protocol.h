@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "base/ordered.h"
 #include "base/ids.h"
+#include "base/ordered.h"
 #include "gameplay/branches/nian_calamity_result.h"
 #include "gameplay/items/item_counts.h"
 

@@ -201,7 +201,6 @@ void MainUI::BindButtons() {
   });
   view.btnp仙灵供奉.OnClick([&screens] {
     if (!FamilyEnshrineFeatureHelper::IsUnlocked()) return ShowTips(FamilyEnshrineFeatureHelper::UnlockTip);
-    if (SaidNotOpenYet(UIDefines::FamilyEnshrineUI, "仙灵供奉")) return;
     screens.Show<FamilyEnshrineUI>();
   });
   view.btnp恩义谋划.OnClick([&screens] {

@@ -1,0 +1,47 @@
+#include "core/global_defines.h"
+#include "gameplay/branches/family_enshrine_protocol.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/clan/shrine/family_enshrine_ui.h"
+
+namespace qelmara {
+namespace {
+
+using Shrine = FamilyEnshrineProtocol;
+
+class ShrineUITest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    MakePlayerClan();
+  }
+};
+
+TEST_F(ShrineUITest, ASpiritIsChosenAndWorshippedAfterTheConfirmation) {
+  Open<FamilyEnshrineUI>();
+  EXPECT_TRUE(Sees("每年供奉："));
+  Tap(Find(UIDefines::FamilyEnshrineUI, "btnpClick", 1));
+  Tap(Find(UIDefines::FamilyEnshrineUI, "btnp开始供奉"));
+  EXPECT_TRUE(Sees("是否开始供奉月老"));
+  TapText("确定");
+  EXPECT_EQ(Shrine::GetWorshipGodId(), GlobalDefines::供奉神_月老);
+  EXPECT_TRUE(Sees("0/100"));
+
+  Tap(Find(UIDefines::FamilyEnshrineUI, "btnp取消供奉"));
+  TapText("确定");
+  EXPECT_EQ(Shrine::GetWorshipGodId(), 0);
+}
+
+TEST_F(ShrineUITest, AFullNianBarIsSuppressedForNothing) {
+  Shrine::GmSetNianProgress(100);
+  Open<FamilyEnshrineUI>();
+  Tap(Find(UIDefines::FamilyEnshrineUI, "btnp镇压年兽"));
+  TapText("确定");
+  EXPECT_EQ(Shrine::GetNianProgress(), 0);
+  Wait(0.3f);
+  EXPECT_TRUE(Sees("年兽已镇压，灾乱平息。"));
+  EXPECT_TRUE(Find(UIDefines::FamilyEnshrineUI, "btnp激发灾乱").activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace qelmara
