@@ -12,6 +12,7 @@
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
 
@@ -35,6 +36,8 @@ SHOT(MainUI_Years) {
     }
     ui.WaitUntil([] { return !UIManager::Instance().GetUI<TurnCloudUI>()->IsCloudCovering(); });
     ui.Wait(1);
+    // The year's news opens by itself when it has something to tell.
+    if (ui.IsShown<JoyfulNewsMainUI>()) ui.Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
   }
   ui.Save("MainUI_Years");
   ui.Tap(UIDefines::MainUI, "btnp账本");
