@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "base/unbuilt.h"
 #include "config/tables/tb_butler_petition.h"
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/markets/butler_protocol.h"
+#include "gameplay/markets/duty_optimal_assign.h"
 #include "gameplay/markets/focus_train_helper.h"
 #include "gameplay/markets/home_rest_helper.h"
 #include "gameplay/roles/role_basic.h"
@@ -69,6 +72,7 @@ void ButlerManager::Load(msg::GameMainData& data) {
   homeRestRoleIds_.clear();
   autoTradeTrip_.reset();
   refugeeTeamCount_ = 0;
+  autoTrade_.ClearShelf();
   if (!data.has_butler_module()) data.mutable_butler_module();
   const msg::ButlerModule& module = data.butler_module();
   refugeeTeamCount_ = module.refugee_team_count();
@@ -119,7 +123,7 @@ void ButlerManager::Save(msg::GameMainData& data) {
   module.set_refugee_team_count(refugeeTeamCount_);
 }
 
-void ButlerManager::GameTurnEnd() {}
+void ButlerManager::GameTurnEnd() { ButlerProtocol::SettleAutoTradeTransitYearEnd(); }
 
 void ButlerManager::GameTurnStart() {
   ButlerProtocol::ApplyFocusTrainGrowth();
@@ -246,28 +250,43 @@ int ButlerManager::GetHomeRestTotalAnnualCost() {
 // ---- The caravan and the household tab
 
 bool ButlerManager::HasUnclaimedAutoTrade() const {
-  Unbuilt("caravans");
-  return false;
+  return AutoTradeComponent::GetPhase(autoTradeTripOrNull()) == AutoTradeComponent::TripPhase::Arrived;
 }
 
 bool ButlerManager::HasOverloadedAutoTradeInTransit() const {
-  Unbuilt("caravans");
-  return false;
+  return AutoTradeComponent::GetPhase(autoTradeTripOrNull()) == AutoTradeComponent::TripPhase::InTransit &&
+         AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*autoTradeTrip_)) >
+             AutoTradeComponent::GetFreightCapacity();
 }
 
 bool ButlerManager::NeedShowAutoTradeDepartRedDot() const {
-  Unbuilt("caravans");
-  return false;
+  if (AutoTradeComponent::GetPhase(autoTradeTripOrNull()) != AutoTradeComponent::TripPhase::Idle) return false;
+  const auto treasures = ItemManager::Instance().GetGoodsByType(cfg::ItemType::珍品);
+  return std::any_of(treasures.begin(), treasures.end(), [](const GoodsStack& stack) { return stack.count > 0; });
 }
 
 bool ButlerManager::NeedShowAppointTradeLeaderRedDot() const {
-  Unbuilt("caravans");
-  return false;
+  Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr || !family->HasEstate()) return false;
+  if (DomesticStaffHelper::GetUnlockedSlotCount(DomesticStaffDefines::PostId_商运领队, family) < 1) return false;
+  if (AutoTradeComponent::HasTradeLeader()) return false;
+  const RoleManager& roles = RoleManager::Instance();
+  return std::any_of(family->roleList().begin(), family->roleList().end(), [&roles](RoleId id) {
+    const RoleBasic* role = roles.GetRole(id);
+    return role != nullptr && !role->isDead() && role->isAdult() && !role->hasDuty();
+  });
 }
 
 bool ButlerManager::NeedShowVacantDutyRedDot() const {
-  Unbuilt("butler duties");
-  return false;
+  if (DutyOptimalAssign::CountUnfilledSeats() <= 0) return false;
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return false;
+  const RoleManager& roles = RoleManager::Instance();
+  return std::any_of(family->roleList().begin(), family->roleList().end(), [&](RoleId id) {
+    const RoleBasic* role = roles.GetRole(id);
+    return role != nullptr && !role->isDead() && role->isAdult() && !role->hasDuty() && !IsInHomeRest(id) &&
+           !role->isHomeRest();
+  });
 }
 
 bool ButlerManager::NeedShowHouseholdRedDot() const {

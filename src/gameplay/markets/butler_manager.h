@@ -6,6 +6,7 @@
 #include "base/ids.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
+#include "gameplay/markets/auto_trade_component.h"
 #include "messages/butler.h"
 
 namespace qelmara {
@@ -32,6 +33,8 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   int refugeeTeamCount() const { return refugeeTeamCount_; }
   const std::optional<msg::AutoTradeTrip>& autoTradeTrip() const { return autoTradeTrip_; }
   const msg::AutoTradeTrip* autoTradeTripOrNull() const { return autoTradeTrip_ ? &*autoTradeTrip_ : nullptr; }
+  AutoTradeComponent& autoTrade() { return autoTrade_; }
+  const AutoTradeComponent& autoTrade() const { return autoTrade_; }
 
   // ---- For ButlerProtocol only
   std::vector<msg::ButlerRequest>& GetRequestListForProtocol() { return requestList_; }
@@ -92,6 +95,7 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   std::vector<RoleId> homeRestRoleIds_;
   std::optional<msg::AutoTradeTrip> autoTradeTrip_;
   int refugeeTeamCount_ = 0;
+  AutoTradeComponent autoTrade_;
 };
 
 }  // namespace qelmara

@@ -16,6 +16,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/butler_events.h"
 #include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/duty_optimal_assign.h"
 #include "gameplay/markets/refugees/refugee_recruit_helper.h"
 #include "gameplay/roles/role_basic.h"
 
@@ -41,12 +42,12 @@ void ButlerProtocol::TryRollAnnualRefugeeTeam() {
   PublishRefugeeTeamChanged();
 }
 
-void ButlerProtocol::TryAnnualButlerDutyAssign() { Unbuilt("butler duties"); }
-
-int ButlerProtocol::AutoAssignAllDuties() {
-  Unbuilt("butler duties");
-  return 0;
+void ButlerProtocol::TryAnnualButlerDutyAssign() {
+  if (!DutyOptimalAssign::HasLivingButler()) return;
+  if (DutyOptimalAssign::Run().changed) JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief();
 }
+
+int ButlerProtocol::AutoAssignAllDuties() { return DutyOptimalAssign::Run().appointed; }
 
 // ---- Duties
 

@@ -87,6 +87,15 @@ class ButlerProtocol {
   // The copper charged.
   static int SettleHomeRestAnnualCost();
 
+  // ---- The caravan
+  static bool TryFillShelfSlot(int slotIndex, int templateId);
+  static bool TryClearShelfSlot(int slotIndex);
+  // The pieces placed.
+  static int AutoFillShelf();
+  static bool TryDepartAutoTrade();
+  static bool TryClaimAutoTradeIncome(int& income);
+  static void SettleAutoTradeTransitYearEnd();
+
   static void PublishRequestChanged();
   static void PublishFocusTrainChanged();
   static void PublishSocialTrainChanged();

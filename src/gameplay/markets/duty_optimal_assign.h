@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ids.h"
+#include "config/enums/attr_type.h"
+
+namespace qelmara {
+
+class Family;
+class RoleBasic;
+
+// The butler staffs the family's seats by talent: every free adult is taken off the seats that may be reassigned,
+// then each seat, the weightiest first, goes to the member best in its art. Who is left goes into social training.
+// A greedy pass; no search over combinations is made.
+class DutyOptimalAssign {
+ public:
+  struct AssignSlot {
+    int AuthorityWeight = 0;
+    // Collection order; breaks ties between equal weights.
+    int SortKey = 0;
+    // None or All: no preference.
+    cfg::AttrType AttrType = cfg::AttrType::None;
+    std::optional<bool> RequireMale;
+    bool ExcludeServant = false;
+    std::function<bool(RoleId)> Appoint;
+  };
+
+  struct Result {
+    int appointed = 0;
+    int socialTrain = 0;
+    bool changed = false;
+  };
+
+  static Result Run();
+  // Of the player's family; 0 without one.
+  static int CountUnfilledSeats();
+  static int CountUnfilled(Family& family);
+  // The player's family when none is given.
+  static bool HasLivingButler(const Family* family = nullptr);
+
+  // ---- Steps of Run
+  using DutySnapshot = std::vector<std::pair<RoleId, std::string>>;
+  static DutySnapshot SnapshotDuties(const Family& family);
+  static std::string DutySignature(const RoleBasic& role);
+  static bool DutySnapshotsEqual(const DutySnapshot& a, const DutySnapshot& b);
+  static std::vector<RoleBasic*> CollectPool(const Family& family);
+  static void ClearAutoDuties(const std::vector<RoleBasic*>& pool);
+  static std::vector<AssignSlot> CollectSlots(Family& family);
+  static int FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot);
+  static bool IsLivingLockedRole(RoleId roleId);
+  static bool TryAppointSteward(BuildUnitId buildUnitId, RoleId roleId);
+};
+
+}  // namespace qelmara
