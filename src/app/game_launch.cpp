@@ -25,6 +25,8 @@
 #include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/vip_manager.h"
+#include "gameplay/rival_clans/family_treasury_protocol.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "platform/privacy_config_engine.h"
@@ -36,6 +38,8 @@
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/screens/clan/battle_ui.h"
 #include "ui/screens/clan/succession/succession_screen_presenter.h"
+#include "ui/screens/clan/war_battle_screen_presenter.h"
+#include "ui/screens/estate_economy/items/item_main_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
@@ -76,7 +80,8 @@ void WireConsole() {
       main->RefreshMoney();
   };
   host.openBattle = [](const std::string& nameA, int troopsA, const std::string& nameB, int troopsB) {
-    UIManager::Instance().Show<BattleUI>({.sideA = {nameA, troopsA}, .sideB = {nameB, troopsB}});
+    UIManager::Instance().Show<BattleUI>({.sideA = {.factionName = nameA, .troopCount = troopsA},
+                                          .sideB = {.factionName = nameB, .troopCount = troopsB}});
   };
 }
 
@@ -92,6 +97,9 @@ void GameLaunch::OnCreated() {
   IndustryOrderManager::Instance().SetPresenter(&IndustryOrderScreenPresenter::Instance());
   BuildManager::Instance().historicScenicComponent().SetPresenter(&HistoricScenicScreenPresenter::Instance());
   KejuManager::Instance().SetPresenter(&KejuScreenPresenter::Instance());
+  FamilyWarProtocol::SetBattlePresenter(&WarBattleScreenPresenter::Instance());
+  FamilyTreasuryProtocol::SetOpenInventory(
+      [](cfg::ItemType type) { UIManager::Instance().Show<ItemMainUI>({.openItemType = type}); });
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {

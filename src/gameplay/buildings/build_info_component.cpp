@@ -43,13 +43,10 @@ BuildBasic& BuildInfoComponent::AddBuildInfo(msg::BuildInfo record) {
   const BuildUnitId unitId = record.unit_id();
   if (buildMap_.contains(unitId)) throw InvalidDataError(fmt::format("building {} is already registered", unitId));
 
-  if (freePlaces_.empty()) {
-    freePlaces_.push_back(places_.size());
-    places_.emplace_back();
-  }
-  const std::size_t place = freePlaces_.back();
-  freePlaces_.pop_back();
-  places_[place] = CreateBuild(std::move(record));
+  // A new building always goes last, never into a freed place, so that the list keeps the order of building that a
+  // save writes and a load reads back.
+  const std::size_t place = places_.size();
+  places_.push_back(CreateBuild(std::move(record)));
   buildMap_[unitId] = place;
 
   BuildBasic& build = *places_[place];
@@ -65,7 +62,6 @@ void BuildInfoComponent::RemoveBuildInfo(BuildUnitId unitId) {
   UnregisterPos(places_[place]->pos(), places_[place]->buildId());
   buildMap_.erase(found);
   places_[place].reset();
-  freePlaces_.push_back(place);
 }
 
 void BuildInfoComponent::ChangeBuildPos(Cell oldCell, Cell newCell, bool flipX) {
@@ -86,7 +82,6 @@ void BuildInfoComponent::UnregisterPos(Cell cell, int templateId) { LayerOf(temp
 
 void BuildInfoComponent::ForceUpdate(std::vector<msg::BuildInfo> records) {
   places_.clear();
-  freePlaces_.clear();
   buildMap_.clear();
   pos2BuildId_.clear();
   bridgePos2BuildId_.clear();

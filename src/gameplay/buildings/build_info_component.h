@@ -52,8 +52,7 @@ class BuildInfoComponent {
   Layer& LayerOf(int templateId);
   BuildBasic* GetBuildIn(const Layer& layer, Cell cell) const;
 
-  std::vector<std::unique_ptr<BuildBasic>> places_;  // null where one is free
-  std::vector<std::size_t> freePlaces_;
+  std::vector<std::unique_ptr<BuildBasic>> places_;        // null where one is free
   std::unordered_map<BuildUnitId, std::size_t> buildMap_;  // indexes places_
   Layer pos2BuildId_;
   Layer bridgePos2BuildId_;

@@ -1,12 +1,27 @@
 #include "gameplay/rival_clans/family_army_protocol.h"
 
-#include "base/unbuilt.h"
+#include "core/audio_engine.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/rival_clans/family_army_helper.h"
 
 namespace qelmara {
 
-bool FamilyArmyProtocol::TryQuickFillWithYuanbao(Family*) {
-  Unbuilt("troops");
-  return false;
+bool FamilyArmyProtocol::TryQuickFillWithYuanbao(Family* family) {
+  Family* player = FamilyManager::Instance().myFamily();
+  if (family == nullptr) family = player;
+  if (family == nullptr || family != player || !family->HoldsLand()) return false;
+  if (FamilyArmyHelper::IsTroopFull(family)) return Refuse("部曲已满");
+
+  const cfg::ItemPrice price = GlobalDefines::部曲快速补齐消耗;
+  if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
+  FamilyArmyHelper::FillTroopToCap(family);
+  ShowTips("部曲已补齐");
+  PlayRewardSound();
+  return true;
 }
 
 }  // namespace qelmara

@@ -1,25 +1,79 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/cell.h"
 #include "base/ids.h"
+#include "messages/fwd.h"
 
 namespace qelmara {
 
-// A war of the player's starts or ends.
-struct FamilyWarChangedEvent {};
+class Family;
+class IWarBattlePresenter;
+struct BattleResult;
 
-// The commands of the wars between the player and the other clans.
+// The war state of a rival clan changed: a pretext, a declaration, a start or a settlement.
+struct FamilyWarChangedEvent {
+  FamilyId npcFamilyId = 0;
+};
+
+// The wars between the player and the rival clans. Each is decided by one battle; while one is open the year cannot
+// end.
 class FamilyWarProtocol {
  public:
   struct ActiveWar {
     FamilyId npcFamilyId = 0;
     int warTypeId = 0;
   };
+  struct Officers {
+    RoleId vanguardRoleId = 0;
+    RoleId generalRoleId = 0;
+  };
+
+  // Null fights every battle at once, without a screen.
+  static void SetBattlePresenter(IWarBattlePresenter* presenter);
+
+  // Null for a clan that is no rival.
+  static msg::FamilyWarInfo* EnsureWar(Family* family);
+  static int GetCasusBelliWarTypeId(const Family* family);
+  static int GetActiveWarTypeId(const Family* family);
+  static bool HasCasusBelli(const Family* family, int warTypeId);
+  static bool HasActiveWar(const Family* family);
+  static bool IsInOffensiveWarRest(const Family* family);
+  static void MarkOffensiveWarYear(Family* family);
+  static bool CanNpcAttackPlayerByProgress();
+
+  static bool TryGrantCasusBelli(FamilyId npcFamilyId, int warTypeId);
+  static void PublishChanged(FamilyId npcFamilyId);
+  // The player's declaration.
+  static bool TryDeclareWar(FamilyId npcFamilyId, int warTypeId);
+  static void AbortSchemesOnWarDeclared(const Family& family, bool writeBrief);
+  // A war that an event starts; nothing is shown, the reason is given back.
+  static bool TryStartSystemWar(FamilyId npcFamilyId, int warTypeId, std::string& failReason);
 
   // Each clan at war with the player, in the registry's order.
   static std::vector<ActiveWar> CollectActiveWars();
   static void OpenWarBattle(FamilyId npcFamilyId);
+  // The general has the best charioteering, the vanguard the best archery of the rest; the earlier member on ties.
+  static Officers PickEnemyOfficers(const Family* family);
+  static RoleId GetPostAssigneeRoleId(int postId);
+  static bool HasPlayerGuardOfficers();
+  // A result that is not of the war in progress is ignored.
+  static void SettleBattle(FamilyId npcFamilyId, int warTypeId, const BattleResult* result);
+
+  static int CountSeizeCandidates(const Family* attacker, const Family* victim);
+  static int CountSeizeCandidates(const Family* npc);
+  // Moves up to maxCount of the victim's border cells, those least embedded first; gives the number moved.
+  static int SeizeAdjacentPlots(Family* attacker, Family* victim, int maxCount);
+  static int SeizeAdjacentPlots(Family* npc, int maxCount);
+  static int CountAdjacentOwnedBy(Cell cell, const Family* owner);
+  static int CountCedeCandidates(const Family* npc);
+  static int CedeAdjacentPlotsToNpc(Family* npc, int maxCount);
+
+ private:
+  static std::vector<Cell> CollectSeizeCandidates(const Family* attacker, const Family* victim);
 };
 
 }  // namespace qelmara

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <vector>
+
+#include "base/ids.h"
+
 namespace qelmara {
 
-// Rival clans may invade a neighbour.
+class Family;
+
+// Once a year a rested, armed rival clan may turn on a land neighbour. An attack on the player comes as a narrative
+// event that starts the war; one on another rival clan is fought at once.
 class NeighborInvasionWarPass {
  public:
+  // How many troops fewer than the player an attacker may have and still invade.
+  static constexpr int TroopAdvantageSlack = 200;
+
   static void Run();
+  static bool CanAttackerAct(const Family* clan);
+  static bool TryPickTarget(const Family* attacker, Family* myFamily, Family*& target);
+  static bool IsValidTarget(const Family* attacker, const Family* target);
+  static void TryDeclareOnPlayer(Family* attacker, const Family* player);
+  static void TryDeclareOnNpc(Family* attacker, Family* defender);
+  static float GetBorderWarIntentProb(int grace);
+  static bool HasPendingSuddenForFamily(FamilyId familyId);
+  static void ResolveNpcVsNpcBattle(Family* attacker, Family* defender);
+
+ private:
+  static std::vector<Family*>& CandidateBuffer();
 };
 
 }  // namespace qelmara

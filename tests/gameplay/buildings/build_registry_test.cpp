@@ -18,12 +18,13 @@ std::vector<BuildUnitId> Found(const BuildListQueryParam& param = {}) {
   return ids;
 }
 
-TEST_F(BuildRegistryTest, NewcomersTakeThePlaceFreedLast) {
+// A freed place is not reused, so that a saved and reloaded world lists its buildings in the same order.
+TEST_F(BuildRegistryTest, NewcomersGoLastEvenAfterRemovals) {
   for (int i = 0; i < 4; ++i) Own(kPaddy);
   buildings.buildInfoComponent().RemoveBuildInfo(1);
   buildings.buildInfoComponent().RemoveBuildInfo(3);
   for (int i = 0; i < 3; ++i) Own(kPaddy);
-  EXPECT_THAT(Found(), ElementsAre(6, 2, 5, 4, 7));
+  EXPECT_THAT(Found(), ElementsAre(2, 4, 5, 6, 7));
 }
 
 TEST_F(BuildRegistryTest, ABuildingHidesTheBridgeUnderItAndMovesAlone) {

@@ -172,6 +172,8 @@ bool RefuseForced(fmt::format_string<Args...> reason, Args&&... args) {
 
 void FamilySuccessionManager::SetPresenter(ISuccessionPresenter* screens) { presenter = screens; }
 
+ISuccessionPresenter* FamilySuccessionManager::Presenter() { return presenter; }
+
 void FamilySuccessionManager::Reset() { Pending() = {}; }
 
 void FamilySuccessionManager::OnRoleDied(const RoleBasic* role) {

@@ -13,6 +13,8 @@ class FamilySuccessionManager {
  public:
   // Null runs without screens.
   static void SetPresenter(ISuccessionPresenter* presenter);
+  // The annexation shows its merge screen through the same screens.
+  static ISuccessionPresenter* Presenter();
   // Forgets an open question; for a load or a new game.
   static void Reset();
 
