@@ -29,7 +29,7 @@
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/family_grace_scheme_ui.h"
 #include "ui/screens/clan/family_infiltration_scheme_ui.h"
-#include "ui/screens/estate_economy/historic_scenic_main_ui.h"
+#include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/money/money_box.h"
 #include "ui/screens/money/money_fly_ui.h"
