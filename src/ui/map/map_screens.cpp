@@ -6,9 +6,9 @@
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
-#include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
+#include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {
