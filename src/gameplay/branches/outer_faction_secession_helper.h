@@ -1,14 +1,63 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "base/cell.h"
+#include "base/ids.h"
+#include "base/ordered.h"
+#include "config/enums/build_type.h"
+#include "gameplay/roles/role_types.h"
+#include "messages/fwd.h"
 
 namespace qelmara {
 
-// An outer branch that leaves to found a clan of its own.
+class Family;
+
+// An outer branch that leaves the player's family to found a clan of its own, on three to six connected cells carved
+// out of the player's estate around a new mansion. Cells are ordered by x, then y.
 class OuterFactionSecessionHelper {
  public:
-  // The reason says why not.
+  enum class MansionPrep { Ready = 0, Demolish = 1, Bridge = 2 };
+
+  static constexpr int MinPlotCount = 3;
+  static constexpr int MaxPlotCount = 6;
+  // What may be pulled down to make room for the mansion, the first kind first.
+  static constexpr std::array DemolishPriority{cfg::BuildType::自然造物, cfg::BuildType::原料建筑,
+                                               cfg::BuildType::加工建筑, cfg::BuildType::产业节点,
+                                               cfg::BuildType::学堂};
+
+  // The reason says why not; the new clan's id is given even when its mansion could not be placed.
+  static bool TrySecede(int factionId, std::string& reason, FamilyId& newFamilyId);
   static bool TrySecede(int factionId, std::string* reason = nullptr);
+  // Whether the estate could lose a plot at all. Changes nothing.
+  static bool CanCarveSecessionPlot();
+
+  // Every owned cell but the mansion's.
+  static OrderedSet<Cell> CollectTransferCandidates(const Family& family);
+  // The largest plot that can hold a mansion.
+  static bool TryFindPlot(const OrderedSet<Cell>& candidates, std::vector<Cell>& plot, Cell& mansionCell,
+                          MansionPrep& prep, BuildUnitId& demolishUnitId);
+  static std::vector<Cell> FloodFill(Cell seed, const OrderedSet<Cell>& candidates, OrderedSet<Cell>& visited);
+  static std::optional<std::vector<Cell>> GrowConnected(Cell start, const OrderedSet<Cell>& component, int size);
+  static bool TryResolveMansionCell(const std::vector<Cell>& plot, Cell& mansionCell, MansionPrep& prep,
+                                    BuildUnitId& demolishUnitId);
+  static bool IsEmptyBuildable(Cell cell);
+  static bool PrepareMansionCell(Family& player, Cell mansionCell, MansionPrep prep, BuildUnitId demolishUnitId,
+                                 std::string& reason);
+  static bool PlaceBridge(Family* family, Cell cell);
+  static int GetBridgeTemplateId();
+  static bool CreateNpcFamily(RoleBasic& leader, Cell mansionCell, Family*& newFamily, std::string& reason);
+  static bool TransferPlots(Family& player, Family& newFamily, const std::vector<Cell>& plot, std::string& reason);
+  static bool PlaceMansion(Family* family, Cell mansionCell, std::string& reason);
+  static void MigrateMembers(const RoleList& members, FamilyId newFamilyId);
+  // The eldest, the smaller id on equal age; a genealogy of 0 takes anyone.
+  static RoleBasic* PickOldestMember(const RoleList& members, int genealogyId);
+
+ private:
+  static void PlaceFinishedBuilding(Family& family, Cell cell, int buildId, int level, int buildRound);
 };
 
 }  // namespace qelmara

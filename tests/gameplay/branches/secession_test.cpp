@@ -1,0 +1,105 @@
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_member_helper.h"
+#include "gameplay/branches/outer_faction_secession_helper.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/test_clans.h"
+#include "support/test_map.h"
+
+namespace qelmara {
+namespace {
+
+using Secession = OuterFactionSecessionHelper;
+using Prep = Secession::MansionPrep;
+
+class SecessionTest : public testing::Test {
+ protected:
+  void Give(std::initializer_list<Cell> cells) {
+    for (const Cell cell : cells) clan.AddPos(cell);
+  }
+  void GiveRow(int y, int fromX, int toX) {
+    for (int x = fromX; x <= toX; ++x) clan.AddPos({x, y});
+  }
+  struct Found {
+    bool ok = false;
+    std::vector<Cell> plot;
+    Cell mansion;
+    Prep prep = Prep::Ready;
+  };
+  Found Find() {
+    Found found;
+    BuildUnitId unitId = 0;
+    found.ok = Secession::TryFindPlot(Secession::CollectTransferCandidates(clan), found.plot, found.mansion, found.prep,
+                                      unitId);
+    return found;
+  }
+
+  Family& clan = test_map::SetUp();
+};
+
+TEST_F(SecessionTest, TheLargestConnectedPlotWinsAndTheMansionCellIsNeverCarved) {
+  Give({{4, 3}, {3, 4}});
+  EXPECT_FALSE(Secession::CanCarveSecessionPlot());
+
+  GiveRow(1, 0, 4);
+  EXPECT_EQ(Find().plot.size(), 5u);
+  Give({{0, 2}, {1, 2}});
+  const Found seven = Find();
+  EXPECT_EQ(seven.plot.size(), 6u);
+  EXPECT_EQ(std::ranges::count(seven.plot, test_map::kHome), 0);
+  EXPECT_TRUE(Secession::CanCarveSecessionPlot());
+}
+
+TEST_F(SecessionTest, WaterIsBridgedForTheMansionButTheSeaNeverIs) {
+  for (int y = 0; y < 4; ++y) Give({{7, y}});
+  EXPECT_FALSE(Find().ok);
+  for (int y = 0; y < 4; ++y) Give({{5, y}});
+  const Found river = Find();
+  ASSERT_TRUE(river.ok);
+  EXPECT_EQ(river.prep, Prep::Bridge);
+  EXPECT_EQ(river.mansion.x, 5);
+}
+
+TEST_F(SecessionTest, AFieldIsPulledDownWhenEveryCellIsBuilt) {
+  GiveRow(1, 0, 2);
+  for (int x = 0; x <= 2; ++x) test_map::Put(x == 2 ? test_map::kField : test_map::kFarm, {x, 1});
+  const Found built = Find();
+  ASSERT_TRUE(built.ok);
+  EXPECT_EQ(built.prep, Prep::Demolish);
+  EXPECT_EQ(built.mansion, (Cell{2, 1}));
+}
+
+TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
+  GiveRow(1, 0, 4);
+  const int branch = AddBranch(clan, "赵", {30, 50, 50});
+  const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(branch, &clan);
+  ASSERT_EQ(members.size(), 3u);
+
+  std::string reason;
+  FamilyId newId = 0;
+  ASSERT_TRUE(Secession::TrySecede(branch, reason, newId)) << reason;
+  Family* rebels = FamilyManager::Instance().GetFamily(newId);
+  ASSERT_NE(rebels, nullptr);
+  EXPECT_TRUE(rebels->IsNpcEstate());
+  EXPECT_EQ(rebels->name(), "赵");
+  EXPECT_EQ(rebels->posList().size(), 5u);
+  EXPECT_EQ(rebels->officialGenealogyId(), branch);
+  EXPECT_EQ(rebels->leaderId(), std::min(members[1]->id(), members[2]->id()));
+  for (const RoleBasic* member : members) EXPECT_EQ(member->familyId(), newId);
+  EXPECT_FALSE(clan.ExistPos({0, 1}));
+  EXPECT_TRUE(clan.ExistPos(test_map::kHome));
+  EXPECT_EQ(FamilyFactionHelper::GetFactionEntry(&clan, branch), nullptr);
+  const BuildBasic* mansion = BuildManager::Instance().GetSurfaceBuild(rebels->centerPos());
+  ASSERT_NE(mansion, nullptr);
+  EXPECT_EQ(mansion->buildId(), test_map::kMansion);
+
+  EXPECT_FALSE(Secession::TrySecede(clan.officialGenealogyId(), &reason));
+  EXPECT_EQ(reason, "factionId 须为外家势力");
+  EXPECT_FALSE(Secession::TrySecede(branch, &reason));
+  EXPECT_EQ(reason, "找不到外家势力 " + std::to_string(branch));
+}
+
+}  // namespace
+}  // namespace qelmara
