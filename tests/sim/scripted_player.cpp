@@ -13,6 +13,7 @@
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
 #include "config/tables/tb_tb_industry_order.h"
+#include "config/tables/tb_trade_area.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/buildings/build_basic.h"
@@ -32,6 +33,9 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
+#include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/markets/trade/trade_protocol.h"
+#include "gameplay/markets/trade/trade_session.h"
 #include "gameplay/marriage/interactions/medical_interaction_handler.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
@@ -88,7 +92,7 @@ void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   for (void (ScriptedPlayer::*step)() :
        {&ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
-        &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise,
+        &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::Trade,
         &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
@@ -306,6 +310,81 @@ void ScriptedPlayer::FulfilOrders() {
     IndustryOrderProtocol::TryCompleteFromUI(id);
     screens_.AnswerDialogs();
     NextTap();
+  }
+}
+
+// What the open orders ask for, by item.
+OrderedMap<int, int> OrderedGoods() {
+  OrderedMap<int, int> wanted;
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return wanted;
+  for (const auto& order : *orders) {
+    if (const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order)) {
+      for (const auto& [itemId, count] : row->Requirements) wanted[itemId] += count;
+    }
+  }
+  return wanted;
+}
+
+void ScriptedPlayer::Trade() {
+  BuyForOrders();
+  SellSurplus();
+}
+
+void ScriptedPlayer::Settle(const TradeSession& basket) {
+  if (!basket.HasAnyPending()) return;
+  TradeProtocol::SettleMarketTrade(&basket);
+  screens_.AnswerDialogs();
+  NextTap();
+}
+
+// Buys, at the first market that stocks it, each treasure that an order lacks, while the purse keeps its reserve.
+void ScriptedPlayer::BuyForOrders() {
+  for (const auto& [itemId, wanted] : OrderedGoods()) {
+    const int missing = wanted - ItemManager::Instance().GetCount(itemId);
+    const int areaId = missing > 0 ? IndustryOrderManager::FindFirstMarketAreaSelling(itemId) : 0;
+    if (areaId == 0) continue;
+    TradeSession basket = TradeSession::Create(areaId);
+    for (int i = 0; i < missing; ++i) {
+      if (Copper() - basket.GetBuyCost() - basket.GetDisplayBuyPrice(itemId) < kReserve) break;
+      if (!basket.TryBuyOne(itemId)) break;
+    }
+    if (basket.GetBagSlotShortfall() > 0) continue;
+    Settle(basket);
+  }
+}
+
+// Sells each treasure that no order asks for at the market that pays most for it, one action point a piece, while
+// the market's funds cover the sale.
+void ScriptedPlayer::SellSurplus() {
+  const OrderedMap<int, int> wanted = OrderedGoods();
+  OrderedMap<int, int> surplus;
+  for (const GoodsStack& stack : ItemManager::Instance().GetGoodsByType(cfg::ItemType::珍品)) {
+    surplus[stack.templateId] += stack.count;
+  }
+  for (auto it = surplus.begin(); it != surplus.end(); ++it) {
+    const auto found = wanted.find(it->first);
+    it.value() -= found != wanted.end() ? found->second : 0;
+  }
+  for (const auto& [itemId, count] : surplus) {
+    if (count < 1) continue;
+    int bestArea = 0;
+    int bestPrice = 0;
+    for (const cfg::TradeArea& area : Table<cfg::TbTradeArea>().DataList()) {
+      TradeSession basket = TradeSession::Create(area.Id);
+      const int price = basket.GetSellReceivePrice(itemId);
+      if (price > bestPrice && basket.SnapshotFundPool() >= price) {
+        bestArea = area.Id;
+        bestPrice = price;
+      }
+    }
+    if (bestArea == 0) continue;
+    TradeSession basket = TradeSession::Create(bestArea);
+    for (int i = 0; i < count && basket.GetApCost() < RoleManager::Instance().ap(); ++i) {
+      if (basket.GetRawSellRevenue() + basket.GetSellReceivePrice(itemId) > basket.SnapshotFundPool()) break;
+      if (!basket.TrySellOne(itemId)) break;
+    }
+    Settle(basket);
   }
 }
 

@@ -7,11 +7,12 @@
 namespace qelmara {
 
 class SimPresenter;
+class TradeSession;
 
 // Plays the player's side of a year through the commands that the screens call, as a careful player would:
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds what the open orders need and buys land
 // when money allows, tends the injured, finds a match for those of age, takes a young concubine while the line has no
-// son, and raises the clan's rank.
+// son, raises the clan's rank, buys at the markets what its orders lack and sells the treasures that none asks for.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
@@ -41,6 +42,10 @@ class ScriptedPlayer : public IMarriagePresenter {
   void TakeConcubineForAnHeir();
   void Rise();
   void FulfilOrders();
+  void Trade();
+  void BuyForOrders();
+  void SellSurplus();
+  void Settle(const TradeSession& basket);
   void Heal();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
   // maxAge. True on a match.
