@@ -40,6 +40,7 @@
 #include "ui/screens/clan/succession/succession_screen_presenter.h"
 #include "ui/screens/clan/war_battle_screen_presenter.h"
 #include "ui/screens/estate_economy/items/item_main_ui.h"
+#include "ui/screens/estate_economy/markets/roaming_merchant_screen_presenter.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
 #include "ui/screens/main/game_load_presenter.h"
 #include "ui/screens/main/main_ui.h"
@@ -100,6 +101,7 @@ void GameLaunch::OnCreated() {
   FamilyWarProtocol::SetBattlePresenter(&WarBattleScreenPresenter::Instance());
   FamilyTreasuryProtocol::SetOpenInventory(
       [](cfg::ItemType type) { UIManager::Instance().Show<ItemMainUI>({.openItemType = type}); });
+  RoamingMerchantProtocol::SetPresenter(&RoamingMerchantScreenPresenter::Instance());
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {

@@ -17,6 +17,7 @@
 #include "gameplay/map/scenic_chest_manager.h"
 #include "gameplay/markets/butler_manager.h"
 #include "gameplay/markets/mini_game_manager.h"
+#include "gameplay/markets/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
@@ -43,7 +44,7 @@ std::vector<IGameInit*> NewGameOrder() {
       &IndustryOrderManager::Instance(),
       &TradeManager::Instance(),
       &ScienceManager::Instance(),
-      // RoamingMerchantManager
+      &RoamingMerchantManager::Instance(),
       &FamilyManager::Instance(),
       // AffairManager
   };
@@ -65,7 +66,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       // GameEventManager
       &RankManager::Instance(),
       &TradeManager::Instance(),
-      // RoamingMerchantManager
+      &RoamingMerchantManager::Instance(),
       &ButlerManager::Instance(),
   };
 }
@@ -86,7 +87,7 @@ std::vector<ISave*> SaveOrder() {
       &TradeManager::Instance(),
       &ScienceManager::Instance(),
       &ScenicChestManager::Instance(),
-      // RoamingMerchantManager
+      &RoamingMerchantManager::Instance(),
       &MiniGameManager::Instance(),
       &MarryManager::Instance(),
       &JoyfulNewsManager::Instance(),
