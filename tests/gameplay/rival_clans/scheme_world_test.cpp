@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "config/enums/joyful_brief_type.h"
+#include "config/tables/tb_family_scheme_quest.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
+#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
 #include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -118,6 +121,44 @@ TEST(SchemeWorldTest, AnIntrigueFailsAtTheYearStartAfterItsKeyPersonDies) {
   SaveAndLoad();
   EXPECT_EQ(FamilySchemeQuery::TryGetAcceptBlockTip(&Rival(rivalId), kNibbleBorder, CurrentTurn()),
             "谋划冷却中，剩余 3 年");
+}
+
+// 寻访珍宝: a treasure at a scenic site, whose bubble stands over the site until it is tapped.
+TEST(SchemeWorldTest, AnItemQuestRaisesABubbleThatTheFirstTapUsesUp) {
+  const NotifyRecorder screen;
+  StartNewWorld();
+  const FamilyId rivalId = TouchNearestRival().familyId();
+  constexpr int kTreasureQuest = 501;
+  msg::ActiveScheme active;
+  active.set_scheme_id(103);
+  active.set_target_family_id(rivalId);
+  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
+  active.set_current_step_order(2);
+  msg::SchemeStepProgress& step = *active.add_steps();
+  step.set_step_order(2);
+  step.set_quest_id(kTreasureQuest);
+  const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(kTreasureQuest);
+  ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
+  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
+  FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+
+  std::vector<FamilySchemeMapBubbleInfo> bubbles;
+  FamilySchemeBubbleService::CollectVisibleBubbles(bubbles);
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_EQ(bubbles[0].Label, "寻访珍宝");
+  EXPECT_EQ(bubbles[0].BuildUnitId, step.build_unit_id());
+  EXPECT_TRUE(FamilySchemeBubbleService::TryClickBubble(cfg::SchemeLine::交好, 2));
+  EXPECT_FALSE(FamilySchemeBubbleService::TryClickBubble(cfg::SchemeLine::交好, 2));
+  FamilySchemeBubbleService::CollectVisibleBubbles(bubbles);
+  EXPECT_TRUE(bubbles.empty());
+  EXPECT_THAT(FamilySchemeUIUtil::FormatInProgressQuestDesc(&Active(cfg::SchemeLine::交好).steps(0), &quest, 1),
+              ::testing::StartsWith("在"));
+
+  // Handed over from the bag, without the bubble.
+  EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好));
+  ItemManager::Instance().AddItem(Active(cfg::SchemeLine::交好).steps(0).submit_item_id(), 1);
+  EXPECT_TRUE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好));
+  EXPECT_EQ(ItemManager::Instance().GetCount(Active(cfg::SchemeLine::交好).steps(0).submit_item_id()), 0);
 }
 
 }  // namespace

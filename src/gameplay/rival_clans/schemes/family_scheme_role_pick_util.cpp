@@ -88,13 +88,13 @@ std::vector<RoleId> FamilySchemeRolePickUtil::GetAliveSecretLoverIds(const RoleB
 
 std::vector<RoleId> FamilySchemeRolePickUtil::GetAliveSiblingIds(const RoleBasic* role) {
   std::vector<RoleId> siblings;
-  if (role == nullptr || role->bornFromId() == 0) return siblings;
-  const RoleBasic* mother = RoleManager::Instance().GetRole(role->bornFromId());
+  if (role == nullptr || role->motherId() == 0) return siblings;
+  const RoleBasic* mother = RoleManager::Instance().GetRole(role->motherId());
   if (mother == nullptr) return siblings;
   for (const RoleId id : mother->sonIdList()) {
     if (id == role->id()) continue;
     const RoleBasic* child = AliveRole(id);
-    if (child != nullptr && child->bornFromId() == role->bornFromId()) siblings.push_back(id);
+    if (child != nullptr && child->motherId() == role->motherId()) siblings.push_back(id);
   }
   return siblings;
 }

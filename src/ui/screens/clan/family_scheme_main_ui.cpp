@@ -8,6 +8,7 @@
 #include "config/tables/tb_family_scheme_step.h"
 #include "config/tables/tb_item.h"
 #include "core/audio_engine.h"
+#include "core/color_utility.h"
 #include "core/game_turn_event.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
@@ -39,6 +40,8 @@ namespace qelmara {
 namespace {
 
 constexpr char kSubmitFailed[] = "提交失败";
+constexpr char kRewardColor[] = "#32845B";
+constexpr char kExpiryColor[] = "#B64E48";
 
 const cfg::FamilySchemeQuest* QuestOf(const msg::SchemeStepProgress& step) {
   return Table<cfg::TbFamilySchemeQuest>().GetOrDefault(step.quest_id());
@@ -93,6 +96,7 @@ void FamilySchemeMainUI::RefreshContent() {
     hint = FamilySchemeUIUtil::FormatInstanceExpireHint(active, CurrentTurn());
   }
   view.textp谋划过期提示.SetActive(!hint.empty());
+  view.textp谋划过期提示.SetColor(ColorUtility::GetColorByHtml(completed ? kRewardColor : kExpiryColor));
   view.textp谋划过期提示.SetText(hint);
   view.btnp完成.SetActive(completed);
   view.btnp放弃.SetActive(running || completed);

@@ -1,5 +1,6 @@
 #include "ui/screens/main/main_ui_gain_component.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/items/item_add_preview.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/map/hex_metrics.h"
 #include "messages/game_event.h"
 #include "ui/framework/atlas_engine.h"
 #include "ui/framework/ui_engine.h"
@@ -159,12 +161,17 @@ void MainUI_GainComponent::RenderSchemeBubbles() {
       if (FamilySchemeBubbleService::TryClickBubble(line, step)) RefreshContent();
     });
   }
-  // A neighbour with a scheme to take up on a free line says so over its seat; the grace one stands a little left.
+  // A neighbour with a scheme to take up on a free line says so over its cell nearest the player's seat, the grace
+  // bubble a little to the left.
   const FamilySchemeManager& schemes = FamilySchemeManager::Instance();
+  const Family* mine = FamilyManager::Instance().myFamily();
   for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
     const FamilyId id = clan->familyId();
-    if (!FamilyClanLandGate::IsLandNearbyToMyFamily(id)) continue;
-    const Vec2 seat = WorldOf(clan->centerPos());
+    if (mine == nullptr || clan->posList().empty() || !FamilyClanLandGate::IsLandNearbyToMyFamily(id)) continue;
+    const Cell home = mine->centerPos();
+    const Cell border = *std::ranges::min_element(clan->posList(), {},
+                                                  [home](Cell cell) { return HexMetrics::GetDistance(home, cell); });
+    const Vec2 seat = WorldOf(border);
     if (!schemes.IsSlotOccupied(cfg::SchemeLine::交好) && schemes.HasAcceptableGraceScheme(id)) {
       Box& bubble = RenderBubble(seat + Vec2{-0.45f, 0}, "提示2", kClickSound);
       bubble.textp任务.SetText("交好");

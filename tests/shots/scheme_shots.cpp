@@ -1,0 +1,111 @@
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/map/map_drawer.h"
+#include "gameplay/rival_clans/grace_befriend_session.h"
+#include "gameplay/rival_clans/infiltration_probe_session.h"
+#include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/family_scheme.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_schemes.h"
+#include "support/ui/playing_world.h"
+#include "ui/screens/clan/family_grace_scheme_ui.h"
+#include "ui/screens/clan/family_infiltration_scheme_ui.h"
+#include "ui/screens/clan/family_scheme_main_ui.h"
+#include "ui/screens/main/main_ui.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kCallOfFriendship = 101;
+
+// A new world a year on, whose nearest neighbour's land touches the player's.
+FamilyId NeighbourWithOffers() {
+  StartNewWorld();
+  const FamilyId id = TouchNearestRival().familyId();
+  PassYears(1);
+  return id;
+}
+
+// The key person of the current step is won over, and the treasury can pay.
+void DoCurrentStep(cfg::SchemeLine line) {
+  FamilySchemeRuntime::TryAcceptStepQuest(line);
+  const msg::ActiveScheme& active = *FamilySchemeManager::Instance().GetActive(line);
+  for (const msg::SchemeStepProgress& step : active.steps()) {
+    if (step.step_order() == active.current_step_order()) RoleProtocol::ModifyBaseFavor(step.key_role_id(), 60);
+  }
+  ItemManager::Instance().AddItem(1, 5000);
+  FamilySchemeRuntime::TryCompleteStep(line);
+}
+
+}  // namespace
+
+SHOT(FamilyGraceSchemeUI) { ui.Open<FamilyGraceSchemeUI>({.familyId = NeighbourWithOffers()}); }
+
+SHOT(FamilyInfiltrationSchemeUI) {
+  const FamilyId id = NeighbourWithOffers();
+  ui.Open<FamilyInfiltrationSchemeUI>({.familyId = id});
+  ui.Save("FamilyInfiltrationSchemeUI");
+  // With a scheme under way against a clan, its list is grey and says so.
+  FamilySchemeRuntime::TryActivateScheme(201, id);
+  ui.Open<FamilyInfiltrationSchemeUI>({.familyId = id});
+  ui.TapText("接取");
+  ui.Save("FamilyInfiltrationSchemeUI_Busy", 0.2f);
+}
+
+// The first step skipped for the clan's goodwill, the second done, the third under way.
+SHOT(FamilySchemeMainUI) {
+  const FamilyId id = NeighbourWithOffers();
+  FamilyProtocol::ModifyGrace(id, 35);
+  FamilySchemeRuntime::TryActivateScheme(kCallOfFriendship, id);
+  DoCurrentStep(cfg::SchemeLine::交好);
+  FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine::交好);
+  ui.Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::交好});
+  ui.Save("FamilySchemeMainUI");
+  ui.TapText("前来复命");
+  ui.Save("FamilySchemeMainUI_Submitted", 0.2f);
+}
+
+SHOT(FamilySchemeMainUI_Completed) {
+  const FamilyId id = NeighbourWithOffers();
+  FamilySchemeRuntime::TryActivateScheme(kCallOfFriendship, id);
+  for (int step = 0; step < 3; ++step) DoCurrentStep(cfg::SchemeLine::交好);
+  ui.Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::交好});
+  ui.Save("FamilySchemeMainUI_Completed");
+  ui.TapText("领取奖励");
+  ui.Save("FamilySchemeMainUI_Claimed", 0.3f);
+}
+
+// The bubbles over a neighbour's seat that open its two lists.
+SHOT(MainUI_SchemeOffers) {
+  const PlayingWorld world(ui);
+  MapDrawer::DrawFamily(&TouchNearestRival());
+  FamilySchemeAnnualRefreshPass::Run();
+  UIManager::Instance().GetUI<MainUI>()->RefreshDisplay();
+  ui.Save("MainUI_SchemeOffers");
+  ui.TapText("交好");
+  ui.Save("MainUI_SchemeOffers_Opened");
+}
+
+SHOT(DialogUI_ClanQuiz) {
+  StartNewWorld();
+  const FamilyId id = TouchNearestRival().familyId();
+  GraceBefriendSession::TryStart(id);
+  ui.Save("DialogUI_Riddle_Opening");
+  ui.Tap(UIDefines::DialogUI, "btnp下一步");
+  ui.Save("DialogUI_Riddle");
+}
+
+SHOT(DialogUI_ProbeQuiz) {
+  StartNewWorld();
+  InfiltrationProbeSession::TryStart(TouchNearestRival().familyId());
+  ui.Wait(0.5f);
+  ui.Tap(UIDefines::DialogUI, "btnp下一步");
+}
+
+}  // namespace qelmara
