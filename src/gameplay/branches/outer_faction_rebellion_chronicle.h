@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gameplay/roles/role_types.h"
+
+namespace qelmara {
+
+class Family;
+
+// The life-chronicle entries of a rebellion: its rising, and how its war ended.
+class OuterFactionRebellionChronicle {
+ public:
+  static void PushToAliveMembers(const Family& family, int entryId);
+  static void PushToRoles(const RoleList& roles, int entryId);
+};
+
+}  // namespace qelmara
