@@ -61,7 +61,7 @@
 #include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/butler_main_ui.h"
-#include "ui/screens/estate_economy/summary_main_ui.h"
+#include "ui/screens/estate_economy/summary/summary_main_ui.h"
 #include "ui/screens/main/main_ui_family_token_component.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/main_ui_mission_component.h"

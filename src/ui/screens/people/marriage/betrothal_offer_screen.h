@@ -13,7 +13,7 @@
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/estate_economy/items/item_box.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
-#include "ui/screens/estate_economy/summary_main_ui.h"
+#include "ui/screens/estate_economy/summary/summary_main_ui.h"
 
 namespace qelmara {
 

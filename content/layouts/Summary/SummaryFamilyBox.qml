@@ -1,0 +1,21 @@
+import QtQuick
+import Qelmara
+
+// One clan: name, standing, grace towards the player, and the way to it.
+Card {
+    width: parent ? parent.width : 1008
+    height: 120
+
+    TextPro { objectName: "textp家族"; x: 36; width: 280; height: parent.height; verticalAlignment: Text.AlignVCenter; bold: true; wrap: false; shrinkToFit: true }
+    TextPro { objectName: "textp门第"; x: 330; width: 240; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true }
+    TextPro { objectName: "textp恩义"; x: 590; width: 240; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: Theme.good; wrap: false; shrinkToFit: true }
+    ActionButton {
+        objectName: "btnp前往"
+        anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+        width: 150; height: 88
+        fontSize: Theme.fontBody
+        text: "前往"
+
+        RedDotComponent { objectName: "reddotDot" }
+    }
+}
