@@ -47,6 +47,13 @@ void DoCurrentStep(cfg::SchemeLine line) {
 
 SHOT(FamilyGraceSchemeUI) { ui.Open<FamilyGraceSchemeUI>({.familyId = NeighbourWithOffers()}); }
 
+// A clan risen to a level whose hard schemes have not been rolled yet.
+SHOT(FamilyGraceSchemeUI_Empty) {
+  const FamilyId id = NeighbourWithOffers();
+  FamilyManager::Instance().GetNpcFamily(id)->SetFamilyLevelId(6);
+  ui.Open<FamilyGraceSchemeUI>({.familyId = id});
+}
+
 SHOT(FamilyInfiltrationSchemeUI) {
   const FamilyId id = NeighbourWithOffers();
   ui.Open<FamilyInfiltrationSchemeUI>({.familyId = id});

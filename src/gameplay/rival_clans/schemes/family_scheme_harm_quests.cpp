@@ -17,17 +17,17 @@ using K = cfg::SchemeQuestKind;
 using T = FamilySchemeHarmKind::Target;
 
 constexpr std::array<FamilySchemeHarmKind, 11> kHarmKinds{{
-    {K::击伤仇敌, T::Enemy, false, "仇敌"},
-    {K::诛灭仇敌, T::Enemy, true, "仇敌"},
-    {K::杀死暗侣, T::SecretLover, true, "暗侣"},
-    {K::重伤朋友, T::Friend, false, "朋友"},
-    {K::杀死朋友, T::Friend, true, "朋友"},
-    {K::重伤手足, T::Sibling, false, "手足"},
-    {K::杀死手足, T::Sibling, true, "手足"},
-    {K::杀死父亲, T::Father, true, "父亲"},
-    {K::杀死族长, T::Leader, true, "族长"},
-    {K::杀死女配偶暗侣, T::SpouseSecretLover, true, "暗侣"},
-    {K::杀死男配偶暗侣, T::SpouseSecretLover, true, "暗侣"},
+    {K::击伤仇敌, T::Enemy, false, "仇敌", "目标仇敌"},
+    {K::诛灭仇敌, T::Enemy, true, "仇敌", "目标仇敌"},
+    {K::杀死暗侣, T::SecretLover, true, "暗侣", "目标暗侣"},
+    {K::重伤朋友, T::Friend, false, "朋友", "目标朋友"},
+    {K::杀死朋友, T::Friend, true, "朋友", "目标朋友"},
+    {K::重伤手足, T::Sibling, false, "手足", "目标手足"},
+    {K::杀死手足, T::Sibling, true, "手足", "目标手足"},
+    {K::杀死父亲, T::Father, true, "父亲", "目标父亲"},
+    {K::杀死族长, T::Leader, true, "族长", "目标族长"},
+    {K::杀死女配偶暗侣, T::SpouseSecretLover, true, "暗侣", "目标暗侣"},
+    {K::杀死男配偶暗侣, T::SpouseSecretLover, true, "暗侣", "目标暗侣"},
 }};
 
 const RoleBasic* TargetOf(const msg::SchemeStepProgress& step) {
@@ -82,9 +82,19 @@ bool FamilySchemeHarmQuestUtil::IsSatisfied(const FamilySchemeHarmKind& harm, co
 
 std::string FamilySchemeHarmQuestUtil::FormatInsufficientTip(const FamilySchemeHarmKind& harm,
                                                              const msg::SchemeStepProgress& step) {
+  return harm.kill ? FormatInsufficientDeathTip(harm, step) : FormatInsufficientInjuryTip(harm, step);
+}
+
+std::string FamilySchemeHarmQuestUtil::FormatInsufficientInjuryTip(const FamilySchemeHarmKind& harm,
+                                                                   const msg::SchemeStepProgress& step) {
   const RoleBasic* target = TargetOf(step);
-  const std::string name = target != nullptr ? target->fullName() : std::string("目标") + harm.word;
-  return "尚未使" + name + (harm.kill ? "殁命" : "身受重伤");
+  return "尚未使" + (target != nullptr ? target->fullName() : std::string(harm.missingName)) + "身受重伤";
+}
+
+std::string FamilySchemeHarmQuestUtil::FormatInsufficientDeathTip(const FamilySchemeHarmKind& harm,
+                                                                  const msg::SchemeStepProgress& step) {
+  const RoleBasic* target = TargetOf(step);
+  return "尚未使" + (target != nullptr ? target->fullName() : std::string(harm.missingName)) + "殁命";
 }
 
 FamilySchemeHarmQuestHandler::FamilySchemeHarmQuestHandler(cfg::SchemeQuestKind kind)

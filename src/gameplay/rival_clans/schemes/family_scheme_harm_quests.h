@@ -18,8 +18,10 @@ struct FamilySchemeHarmKind {
   cfg::SchemeQuestKind kind = cfg::SchemeQuestKind::None;
   Target target = Target::Enemy;
   bool kill = false;
-  // Such as "仇敌"; the tips put "目标" before it.
+  // Such as "仇敌", in the quest's text when the target is unknown.
   const char* word = "";
+  // Such as "目标仇敌", in the tips when the target is unknown.
+  const char* missingName = "";
 };
 
 class FamilySchemeHarmQuestUtil {
@@ -31,8 +33,10 @@ class FamilySchemeHarmQuestUtil {
   static bool IsInjurySatisfied(const msg::SchemeStepProgress& step);
   static bool IsDeathSatisfied(const msg::SchemeStepProgress& step);
   static bool IsSatisfied(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
-  // "尚未使" + the target + "身受重伤" or "殁命".
+  // "尚未使" + the target + "身受重伤" or "殁命", by the kind.
   static std::string FormatInsufficientTip(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
+  static std::string FormatInsufficientInjuryTip(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
+  static std::string FormatInsufficientDeathTip(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
 };
 
 class FamilySchemeHarmQuestHandler : public IFamilySchemeQuestHandler {

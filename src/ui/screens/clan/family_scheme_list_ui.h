@@ -58,12 +58,16 @@ class FamilySchemeListUI : public UIScreen<Self> {
     }
     view.go空.SetActive(rows.empty());
     view.goFamilySchemeBox.Fill(rows, [this, clan, turn](FamilySchemeBox& box, const cfg::FamilyScheme* row) {
-      box.userData = row->Id;
-      FamilySchemeBox::FillSchemeBox(box, *row);
-      box.gray接取.SetGray(!FamilySchemeQuery::CanAcceptScheme(clan, row->Id, turn));
-      // Grey rows take the tap too, to say why.
-      box.btnp接取.OnClick([this, &box] { OnAcceptClick(box); });
+      RenderSchemeBox(box, *row, clan, turn);
     });
+  }
+
+  void RenderSchemeBox(FamilySchemeBox& box, const cfg::FamilyScheme& scheme, Family* clan, int turn) {
+    box.userData = scheme.Id;
+    FamilySchemeBox::FillSchemeBox(box, scheme);
+    box.gray接取.SetGray(!FamilySchemeQuery::CanAcceptScheme(clan, scheme.Id, turn));
+    // Grey rows take the tap too, to say why.
+    box.btnp接取.OnClick([this, &box] { OnAcceptClick(box); });
   }
 
   void OnAcceptClick(const FamilySchemeBox& box) {

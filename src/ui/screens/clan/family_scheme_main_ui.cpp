@@ -110,40 +110,44 @@ void FamilySchemeMainUI::RefreshContent() {
   std::ranges::stable_sort(steps, {}, [](const auto& entry) { return entry.first.step_order(); });
   const int level = TargetLevel(*active);
   const int current = active->current_step_order();
-  view.goSchemeBox.Fill(steps, [this, level, current, running](auto& box, const auto& entry) {
-    const auto& [step, row] = entry;
-    const cfg::FamilySchemeQuest* quest = QuestOf(step);
-    box.userData = step.step_order();
-    box.textp步骤标题.SetText(row->Name);
-
-    const RoleBasic* keyRole = step.key_role_id() != 0 ? RoleManager::Instance().GetRole(step.key_role_id()) : nullptr;
-    box.avatar策划者.SetActive(keyRole != nullptr);
-    if (keyRole != nullptr) {
-      box.avatar策划者.Fill(keyRole->MainInfo());
-      box.avatar策划者.SetGrayscale(keyRole->isDead());
-    }
-    box.textp族长名称.SetText(keyRole != nullptr ? keyRole->fullName() : "—");
-
-    const bool inProgress = step.state() == ::FamilyScheme::SCHEME_STEP_IN_PROGRESS;
-    box.textp步骤描述.SetText(inProgress ? FamilySchemeUIUtil::FormatInProgressQuestDesc(&step, quest, level)
-                                         : row->Desc);
-    LinkUtil::ForceBuildLink(box.textp步骤描述);
-
-    box.go已完成.SetActive(step.state() == ::FamilyScheme::SCHEME_STEP_SUCCEEDED);
-    box.textp已完成.SetText(FamilySchemeUIUtil::FormatStepCompletedText(line_));
-    box.go已跳过.SetActive(step.state() == ::FamilyScheme::SCHEME_STEP_SKIPPED);
-    box.textp跳过文本.SetText(FamilySchemeUIUtil::FormatStepSkippedText(line_, row->SkipThreshold));
-
-    const bool isCurrent = running && step.step_order() == current;
-    box.btnp领取任务.SetActive(isCurrent && step.state() == ::FamilyScheme::SCHEME_STEP_PENDING);
-    box.btnp任务提交.SetActive(isCurrent && inProgress && quest != nullptr &&
-                               quest->QuestKind != cfg::SchemeQuestKind::None);
-
-    const int order = step.step_order();
-    box.btnp策划者.OnClick([this, order] { OnKeyRoleClick(order); });
-    box.btnp领取任务.OnClick([this, order] { OnAcceptClick(order); });
-    box.btnp任务提交.OnClick([this, order] { OnSubmitClick(order); });
+  view.goSchemeBox.Fill(steps, [this, level, current, running](SchemeBoxView& box, const auto& entry) {
+    RenderStepBox(box, entry.first, *entry.second, {.targetLevel = level, .currentOrder = current, .running = running});
   });
+}
+
+void FamilySchemeMainUI::RenderStepBox(SchemeBoxView& box, const msg::SchemeStepProgress& step,
+                                       const cfg::FamilySchemeStep& row, const StepView& scheme) {
+  const cfg::FamilySchemeQuest* quest = QuestOf(step);
+  box.userData = step.step_order();
+  box.textp步骤标题.SetText(row.Name);
+
+  const RoleBasic* keyRole = step.key_role_id() != 0 ? RoleManager::Instance().GetRole(step.key_role_id()) : nullptr;
+  box.avatar策划者.SetActive(keyRole != nullptr);
+  if (keyRole != nullptr) {
+    box.avatar策划者.Fill(keyRole->MainInfo());
+    box.avatar策划者.SetGrayscale(keyRole->isDead());
+  }
+  box.textp族长名称.SetText(keyRole != nullptr ? keyRole->fullName() : "—");
+
+  const bool inProgress = step.state() == ::FamilyScheme::SCHEME_STEP_IN_PROGRESS;
+  box.textp步骤描述.SetText(inProgress ? FamilySchemeUIUtil::FormatInProgressQuestDesc(&step, quest, scheme.targetLevel)
+                                       : row.Desc);
+  LinkUtil::ForceBuildLink(box.textp步骤描述);
+
+  box.go已完成.SetActive(step.state() == ::FamilyScheme::SCHEME_STEP_SUCCEEDED);
+  box.textp已完成.SetText(FamilySchemeUIUtil::FormatStepCompletedText(line_));
+  box.go已跳过.SetActive(step.state() == ::FamilyScheme::SCHEME_STEP_SKIPPED);
+  box.textp跳过文本.SetText(FamilySchemeUIUtil::FormatStepSkippedText(line_, row.SkipThreshold));
+
+  const bool isCurrent = scheme.running && step.step_order() == scheme.currentOrder;
+  box.btnp领取任务.SetActive(isCurrent && step.state() == ::FamilyScheme::SCHEME_STEP_PENDING);
+  box.btnp任务提交.SetActive(isCurrent && inProgress && quest != nullptr &&
+                             quest->QuestKind != cfg::SchemeQuestKind::None);
+
+  const int order = step.step_order();
+  box.btnp策划者.OnClick([this, order] { OnKeyRoleClick(order); });
+  box.btnp领取任务.OnClick([this, order] { OnAcceptClick(order); });
+  box.btnp任务提交.OnClick([this, order] { OnSubmitClick(order); });
 }
 
 void FamilySchemeMainUI::RefreshMainUI() {

@@ -6,6 +6,12 @@
 
 namespace qelmara {
 
+struct SchemeBoxView;
+
+namespace cfg {
+struct FamilySchemeStep;
+}
+
 struct FamilySchemeMainUIParam {
   cfg::SchemeLine line = cfg::SchemeLine::交好;
 };
@@ -18,7 +24,16 @@ class FamilySchemeMainUI : public UIScreen<FamilySchemeMainUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  // What every step row needs to know of its scheme.
+  struct StepView {
+    int targetLevel = 0;
+    int currentOrder = 0;
+    bool running = false;
+  };
+
   void RefreshContent();
+  void RenderStepBox(SchemeBoxView& box, const msg::SchemeStepProgress& step, const cfg::FamilySchemeStep& row,
+                     const StepView& scheme);
   void RefreshMainUI();
 
   const msg::SchemeStepProgress* FindStep(int stepOrder) const;
