@@ -60,7 +60,7 @@
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
-#include "ui/screens/estate_economy/butler_main_ui.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_main_ui.h"
 #include "ui/screens/main/main_ui_family_token_component.h"
 #include "ui/screens/main/main_ui_gain_component.h"
@@ -196,7 +196,6 @@ void MainUI::BindButtons() {
   view.btnp势力.OnClick([&screens] { screens.Show<FamilyFationUI>(); });
   view.btnp管家.OnClick([&screens] {
     if (!ButlerMainFeatureHelper::IsUnlocked()) return ShowTips(ButlerMainFeatureHelper::UnlockTip);
-    if (SaidNotOpenYet(UIDefines::ButlerMainUI, "管家")) return;
     screens.Show<ButlerMainUI>();
   });
   view.btnp仙灵供奉.OnClick([&screens] {

@@ -18,7 +18,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"
-#include "ui/screens/estate_economy/butler_main_ui.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 

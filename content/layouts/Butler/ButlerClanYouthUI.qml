@@ -1,0 +1,76 @@
+import QtQuick
+import Qelmara
+
+// The clan's youth in the steward's three programmes: focus training, social training and home rest.
+UITab {
+    uiName: "ButlerClanYouthUI"
+    anchors.fill: parent
+
+    Column {
+        width: parent.width
+        spacing: 14
+
+        SectionTitle { width: parent.width; text: "重点培养" }
+        Row {
+            spacing: 20
+
+            Seed { objectName: "goButlerClanImportantYouthBox"; ButlerClanImportantYouthBox {} }
+        }
+        Item {
+            width: parent.width
+            height: 96
+
+            SectionTitle { width: 380; anchors.verticalCenter: parent.verticalCenter; text: "社会历练" }
+            Caption { objectName: "textp安排人数"; x: 400; anchors.verticalCenter: parent.verticalCenter; wrap: false }
+            Row {
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                spacing: 12
+
+                ActionButton { objectName: "btnp一键安排"; width: 210; height: 96; fontSize: Theme.fontBody; text: "一键安排" }
+                ActionButton { objectName: "btnp一键撤销"; width: 210; height: 96; fontSize: Theme.fontBody; tone: "red"; text: "一键撤销" }
+            }
+        }
+        Card {
+            width: parent.width
+            height: 310
+            inset: true
+
+            ScrollList {
+                objectName: "sv社会历练"
+                anchors { fill: parent; margins: 14 }
+                columns: 5
+                spacing: 8
+
+                ButlerClanOrdealYouthBox {}
+            }
+        }
+        Item {
+            width: parent.width
+            height: 72
+
+            SectionTitle { width: 380; anchors.verticalCenter: parent.verticalCenter; text: "家居静养" }
+            Caption {
+                x: 400
+                width: parent.width - x
+                anchors.verticalCenter: parent.verticalCenter
+                text: "养身调息，康健宜子；每多一人，花费加倍"
+                shrinkToFit: true
+                wrap: false
+            }
+        }
+        Card {
+            width: parent.width
+            height: 350
+            inset: true
+
+            ScrollList {
+                objectName: "sv家居静养"
+                anchors { fill: parent; margins: 14 }
+                columns: 5
+                spacing: 8
+
+                ButlerClanRestYouthBox {}
+            }
+        }
+    }
+}

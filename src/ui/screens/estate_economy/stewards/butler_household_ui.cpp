@@ -1,0 +1,302 @@
+#include "ui/screens/estate_economy/stewards/butler_household_ui.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_refugee_household.h"
+#include "core/audio_engine.h"
+#include "core/emoji_helper.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/branches/domestic_staff_changed_event.h"
+#include "gameplay/branches/family_faction_servant_cost_helper.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/butler_events.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/butler_protocol.h"
+#include "gameplay/markets/duty_optimal_assign.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "ui/framework/atlas_engine.h"
+#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
+#include "ui/screens/estate_economy/items/item_select_ui.h"
+#include "ui/screens/estate_economy/items/item_ui.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/butler_household_ui_view.h"
+#include "views/household_caravan_goods_box_view.h"
+
+namespace qelmara {
+namespace {
+
+using Phase = AutoTradeComponent::TripPhase;
+using Tone = NotifyUIParam::BtnColor;
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+AutoTradeComponent& Caravan() { return Office().autoTrade(); }
+std::string CopperTag() { return EmojiHelper::GetEmoji(1); }
+
+NotifyUIParam::BtnParam CloseThen(Tone color, std::string text, Action action) {
+  return {.color = color, .text = std::move(text), .onClick = NotifyManager::CloseThen(std::move(action))};
+}
+
+}  // namespace
+
+REGISTER_SCREEN(ButlerHouseholdUI);
+
+void ButlerHouseholdUI::OnInit() {
+  auto& view = uiView();
+  view.sv货物栏.Bind([this](HouseholdCaravanGoodsBoxView& box, int index) { RenderGoodsBox(box, index); },
+                     [this] { return static_cast<int>(goodsDisplayIds_.size()); });
+  view.btnp一键填充.OnClick([this] { OnAutoFill(); });
+  view.btnp出发.OnClick([this] { OnDepart(); });
+  view.btnp获取收入.OnClick([this] { OnClaim(); });
+  view.btnp一键安排空缺岗位.OnClick([this] { OnReassignDuties(); });
+  view.btnp招纳流民.OnClick([this] { OnRecruitRefugees(); });
+  view.btnp商运领队.OnClick([this] { OnLeaderClick(); });
+  const auto openPosts = [](cfg::DomesticStaffCategory category) {
+    UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = category});
+  };
+  view.btnp安排领队.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::管家); });
+  view.btnp货运安排.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
+  view.btnp安全安排.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
+  Listen<ButlerAutoTradeChangedEvent>([this](const auto&) {
+    if (IsShow()) RefreshContent();
+  });
+  Listen<ButlerRefugeeTeamChangedEvent>([this](const auto&) {
+    if (IsShow()) RefreshRefugeeButton();
+  });
+  Listen<DomesticStaffChangedEvent>([this](const auto&) {
+    if (IsShow()) RefreshContent();
+  });
+}
+
+std::optional<Rect> ButlerHouseholdUI::TryGetRecruitRefugeeButtonRect() const {
+  if (!IsShow()) return std::nullopt;
+  return uiView().btnp招纳流民.screenRect();
+}
+
+void ButlerHouseholdUI::RefreshContent() {
+  RefreshDutyInfo();
+  RefreshRefugeeButton();
+  auto& view = uiView();
+  const msg::AutoTradeTrip* trip = Office().autoTradeTripOrNull();
+  const Phase phase = AutoTradeComponent::GetPhase(trip);
+  view.go不存在商队.SetActive(phase == Phase::NoLeader);
+  view.go存在商队.SetActive(phase != Phase::NoLeader);
+  view.go未出发.SetActive(phase == Phase::Idle);
+  view.go出发中.SetActive(phase == Phase::InTransit);
+  view.go已到达.SetActive(phase == Phase::Arrived);
+  view.go损失预估.SetActive(false);
+  if (phase == Phase::NoLeader) return;
+  RefreshLeaderAndStats();
+  if (phase == Phase::Idle) {
+    Caravan().SyncShelfCapacity();
+    RefreshIdleGoods();
+    RefreshPreview();
+  } else if (phase == Phase::InTransit) {
+    RefreshTransitGoods(true);
+    view.go损失预估.SetActive(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip)) >
+                              AutoTradeComponent::GetFreightCapacity());
+    view.textp旅途中预估收入.SetText(AutoTradeComponent::FormatTransitText(trip));
+  } else {
+    RefreshTransitGoods(false);
+    view.textp收入数量.SetText(AutoTradeComponent::FormatArrivedText(trip));
+  }
+}
+
+void ButlerHouseholdUI::RefreshLeaderAndStats() {
+  auto& view = uiView();
+  const RoleBasic* leader = RoleManager::Instance().GetRole(AutoTradeComponent::GetTradeLeaderRoleId());
+  const bool living = leader != nullptr && !leader->isDead();
+  view.avatarRoleMask.SetActive(living);
+  if (living) view.avatarRoleMask.Fill(leader->id());
+  view.textp商运领队名字.SetText(living ? leader->fullName() : "");
+  view.textp货运量.SetText(std::to_string(AutoTradeComponent::GetFreightCapacity()));
+  view.textp安全率.SetText(FormatText("{0}%", Caravan().GetSafetyRateBp(Office().autoTradeTripOrNull()) / 100));
+}
+
+void ButlerHouseholdUI::RefreshIdleGoods() {
+  goodsDisplayIds_ = Caravan().ShelfSlots();
+  goodsCanFill_ = true;
+  goodsDangerFromIndex_ = INT_MAX;
+  uiView().sv货物栏.ForceUpdate();
+}
+
+void ButlerHouseholdUI::RefreshPreview() {
+  const AutoTradeComponent::Cargo cargo = Caravan().BuildCargoFromShelf();
+  int areaId = 0, income = 0;
+  const bool found = !cargo.empty() && AutoTradeComponent::TryPickBestMarket(cargo, areaId, income);
+  uiView().textp前往市场.SetText(found ? AutoTradeComponent::FormatPreviewText(areaId, income) : "");
+}
+
+void ButlerHouseholdUI::RefreshTransitGoods(bool inTransit) {
+  const msg::AutoTradeTrip* trip = Office().autoTradeTripOrNull();
+  goodsDisplayIds_ =
+      trip != nullptr ? AutoTradeComponent::ExpandCargoToSlots(AutoTradeComponent::CargoOf(*trip)) : std::vector<int>{};
+  goodsCanFill_ = false;
+  const int capacity = AutoTradeComponent::GetFreightCapacity();
+  goodsDangerFromIndex_ =
+      inTransit && capacity < static_cast<int>(goodsDisplayIds_.size()) ? std::max(capacity, 0) : INT_MAX;
+  uiView().sv货物栏.ForceUpdate();
+}
+
+void ButlerHouseholdUI::RenderGoodsBox(HouseholdCaravanGoodsBoxView& box, int index) {
+  if (index < 0 || index >= static_cast<int>(goodsDisplayIds_.size())) return;
+  const int templateId = goodsDisplayIds_[index];
+  box.btnp道具.SetActive(templateId != 0);
+  box.btnp填充.SetActive(goodsCanFill_ && templateId == 0);
+  box.btnp撤销.SetActive(goodsCanFill_ && templateId != 0);
+  box.go危险.SetActive(index >= goodsDangerFromIndex_);
+  if (templateId != 0 && Table<cfg::TbItem>().Get(templateId) != nullptr) {
+    box.img道具.SetSprite(AtlasEngine::Instance().GetItemSprite(templateId));
+  }
+  box.btnp道具.OnClick([templateId] {
+    if (templateId != 0) UIManager::Instance().Show<ItemUI>({.itemId = templateId});
+  });
+  box.btnp填充.OnClick([this] { OnFillSlotClick(); });
+  box.btnp撤销.OnClick([this, index] {
+    if (ButlerProtocol::TryClearShelfSlot(index)) RefreshContent();
+  });
+}
+
+void ButlerHouseholdUI::OnFillSlotClick() {
+  Caravan().SyncShelfCapacity();
+  const int free = AutoTradeComponent::GetFreightCapacity() - Caravan().CountFilledShelf();
+  if (free < 1) return ShowTips("货架已满");
+  UIManager::Instance().Show<ItemSelectUI>(
+      {.itemType = cfg::ItemType::珍品,
+       .itemSubType = cfg::ItemSubType::None,
+       .selectLimit = free,
+       .onClose = [this](const std::vector<ItemUnitId>& chosen) {
+         if (chosen.empty()) return;
+         std::size_t next = 0;
+         const std::vector<int> slots = Caravan().ShelfSlots();
+         for (int i = 0; i < static_cast<int>(slots.size()) && next < chosen.size(); ++i) {
+           if (slots[i] != 0) continue;
+           const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(chosen[next++]);
+           if (stack != nullptr) ButlerProtocol::TryFillShelfSlot(i, stack->templateId);
+         }
+         RefreshContent();
+       }});
+}
+
+void ButlerHouseholdUI::OnAutoFill() {
+  if (ButlerProtocol::AutoFillShelf() < 1) ShowTips("没有可填充的货物");
+  RefreshContent();
+}
+
+void ButlerHouseholdUI::OnDepart() {
+  Caravan().SyncShelfCapacity();
+  if (Caravan().CountFilledShelf() == 0) return ShowTips("请先填充货物");
+  int areaId = 0, income = 0;
+  AutoTradeComponent::TryPickBestMarket(Caravan().BuildCargoFromShelf(), areaId, income);
+  const std::string content = income < 1 ? "确认出发？"
+                                         : FormatText("确认出发前往{0}？预估收入 {1} {2}",
+                                                      AutoTradeComponent::GetAreaName(areaId), income, CopperTag());
+  NotifyManager::Instance().Notify("出发确认", content, "取消", "确定", [this] {
+    if (!ButlerProtocol::TryDepartAutoTrade()) return;
+    PlayRewardSound();
+    RefreshContent();
+  });
+}
+
+void ButlerHouseholdUI::OnClaim() {
+  int income = 0;
+  if (!ButlerProtocol::TryClaimAutoTradeIncome(income)) return;
+  PlayRewardSound();
+  ShowTips(FormatText("已领取贸易收入 {0} {1}", income, CopperTag()));
+  RefreshContent();
+}
+
+void ButlerHouseholdUI::OnLeaderClick() {
+  const RoleBasic* leader = RoleManager::Instance().GetRole(AutoTradeComponent::GetTradeLeaderRoleId());
+  if (leader != nullptr && !leader->isDead()) {
+    UIManager::Instance().Show<RoleUI>({.roleId = leader->id()});
+  } else {
+    UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::管家});
+  }
+}
+
+// ---- Duties
+
+void ButlerHouseholdUI::RefreshDutyInfo() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return uiView().textp岗位信息.SetText("");
+  const int vacant = DutyOptimalAssign::CountUnfilledSeats();
+  int idle = 0;
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(family->familyId())) {
+    if (role->isAdult() && !role->hasDuty()) ++idle;
+  }
+  const int minors = static_cast<int>(family->childList().size());
+  uiView().textp岗位信息.SetText(FormatText("[<color=#B64E48>缺岗:{0}</color> ", vacant) +
+                                 FormatText("<color=#38732B>空闲族人:{0}</color> ", idle) +
+                                 FormatText("<color=#467E98>未成年族人:{0}</color>]", minors));
+}
+
+void ButlerHouseholdUI::OnReassignDuties() {
+  NotifyManager::Instance().Notify(
+      "提示", "是否按照才能重新安排全部岗位？闲人将安排社会历练。", "取消", "确定", [this] {
+        const DutyOptimalAssign::Result result = DutyOptimalAssign::Run();
+        if (!result.changed) {
+          return ShowTips(DutyOptimalAssign::CountUnfilledSeats() < 1 ? "岗位已是当前最优配置" : "暂无合适族人可安排");
+        }
+        PlayRewardSound();
+        const int moved = result.appointed + result.socialTrain;
+        ShowTips(moved < 1 ? std::string("府中岗位已按才任用") : FormatText("已按才任用 {0} 人", moved));
+        RefreshContent();
+      });
+}
+
+// ---- Refugees
+
+void ButlerHouseholdUI::RefreshRefugeeButton() {
+  uiView().btnp招纳流民.SetText(FormatText("招纳流民(剩余{0}队)", Office().refugeeTeamCount()));
+}
+
+void ButlerHouseholdUI::OnRecruitRefugees() {
+  if (FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) {
+    return ShowTips(FormatText("仆家已达上限（{0}/{1}），提升门第可解锁更多",
+                               FamilyFactionServantCostHelper::GetServantHouseholdCount(),
+                               FamilyFactionServantCostHelper::GetMaxServantHouseholdCount()));
+  }
+  if (Office().refugeeTeamCount() >= 1) {
+    const cfg::RefugeeHousehold* household = ButlerProtocol::TryPickRefugeeHousehold();
+    if (household == nullptr) return ShowTips("暂无流民可安置");
+    const int householdId = household->Id;
+    NotifyUIParam dialog;
+    dialog.title = "安置流民";
+    dialog.content = household->Desc;
+    dialog.btnParamList.push_back(CloseThen(Tone::Red, "取消", {}));
+    dialog.btnParamList.push_back(CloseThen(Tone::Red, "打发", [this] {
+      if (!ButlerProtocol::TryDismissRefugeeTeam()) return ShowTips("打发失败");
+      PlayFailSound();
+      ShowTips("已打发一队流民");
+      RefreshRefugeeButton();
+    }));
+    dialog.btnParamList.push_back(CloseThen(Tone::Green, "安置", [this, householdId] {
+      int members = 0;
+      std::string surname;
+      if (!ButlerProtocol::TrySettleRefugeeHousehold(householdId, members, surname)) return ShowTips("安置失败");
+      PlayRewardSound();
+      ShowTips(FormatText("{0}家{1}口人加入家族", surname, members));
+      RefreshContent();
+    }));
+    NotifyManager::Instance().Notify(std::move(dialog));
+    return;
+  }
+  const cfg::ItemPrice price = GlobalDefines::招纳流民消耗;
+  NotifyManager::Instance().Notify("寻访流民",
+                                   FormatText("附近暂无流民可安置。是否消耗{0}元宝，立刻增加一队流民？", price.Count),
+                                   price, "取消", "确定", [this] {
+                                     if (!ButlerProtocol::TryBuyRefugeeTeamWithYuanbao()) return;
+                                     PlayRewardSound();
+                                     ShowTips("已寻来一队流民");
+                                     RefreshRefugeeButton();
+                                   });
+}
+
+}  // namespace qelmara

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <climits>
+#include <optional>
+#include <vector>
+
+#include "base/geometry.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class HouseholdCaravanGoodsBoxView;
+
+struct ButlerHouseholdUIParam {};
+
+// The household page of the steward's office: the duty seats, the refugees at the gate and the trade caravan.
+class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
+ public:
+  void RefreshContent();
+  void RefreshRefugeeButton();
+  std::optional<Rect> TryGetRecruitRefugeeButtonRect() const;
+
+ private:
+  void OnInit() override;
+  void OnShow() override { RefreshContent(); }
+  void RefreshDutyInfo();
+  void RefreshLeaderAndStats();
+  void RefreshIdleGoods();
+  void RefreshPreview();
+  void RefreshTransitGoods(bool inTransit);
+  void RenderGoodsBox(HouseholdCaravanGoodsBoxView& box, int index);
+  void OnFillSlotClick();
+  void OnAutoFill();
+  void OnDepart();
+  void OnClaim();
+  void OnReassignDuties();
+  void OnRecruitRefugees();
+  void OnLeaderClick();
+
+  std::vector<int> goodsDisplayIds_;
+  int goodsDangerFromIndex_ = INT_MAX;
+  bool goodsCanFill_ = false;
+};
+
+}  // namespace qelmara

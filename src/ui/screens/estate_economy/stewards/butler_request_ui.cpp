@@ -1,0 +1,158 @@
+#include "ui/screens/estate_economy/stewards/butler_request_ui.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "base/text.h"
+#include "config/tables/tb_butler_petition.h"
+#include "config/tables/tb_social_train_event.h"
+#include "core/audio_engine.h"
+#include "core/emoji_helper.h"
+#include "core/notify_manager.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/butler_protocol.h"
+#include "gameplay/roles/role_manager.h"
+#include "ui/framework/link/link_actions.h"
+#include "ui/framework/link/link_manager.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/butler_request_box_view.h"
+#include "views/butler_request_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+using cfg::ButlerPetitionAction;
+using cfg::ButlerRequestType;
+
+constexpr int kCopper = 1;
+
+const cfg::SocialTrainEvent* EventOf(const msg::ButlerRequest& request) {
+  if (!request.has_social_train()) return nullptr;
+  return Table<cfg::TbSocialTrainEvent>().Get(request.social_train().event_id());
+}
+
+int RowIdOf(const msg::ButlerRequest& request) {
+  const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
+  return row != nullptr ? row->Id : INT_MAX;
+}
+
+std::string CopperText(int amount) { return FormatText("{0}{1}", amount, EmojiHelper::GetEmoji(kCopper)); }
+
+}  // namespace
+
+REGISTER_SCREEN(ButlerRequestUI);
+
+void ButlerRequestUI::OnInit() {
+  auto& view = uiView();
+  view.btnp一键阅读.OnClick([this] { OnClickReadAll(); });
+  view.sv请示.Bind([this](ButlerRequestBoxView& box, int index) { RenderBox(box, index); },
+                   [this] { return static_cast<int>(displayList_.size()); });
+}
+
+int ButlerRequestUI::GetDisplayPriority(const msg::ButlerRequest& request) {
+  const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
+  if (request.executed() || row == nullptr) return 2;
+  if (row->Action == ButlerPetitionAction::阅读) return 0;
+  return row->Action == ButlerPetitionAction::批示 ? 1 : 2;
+}
+
+void ButlerRequestUI::RefreshContent() {
+  displayList_ = ButlerManager::Instance().requestList();
+  std::stable_sort(displayList_.begin(), displayList_.end(), [](const auto& a, const auto& b) {
+    const int pa = GetDisplayPriority(a), pb = GetDisplayPriority(b);
+    if (pa != pb) return pa < pb;
+    return RowIdOf(a) < RowIdOf(b);
+  });
+  uiView().go无禀帖.SetActive(displayList_.empty());
+  uiView().sv请示.ForceUpdate();
+  if (ButlerMainUI* host = UIManager::Instance().GetUI<ButlerMainUI>()) host->RefreshAnnouncement();
+}
+
+std::string ButlerRequestUI::BuildBody(const msg::ButlerRequest& request) {
+  const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
+  std::string body = row != nullptr ? row->Body : std::string();
+  const RoleId roleId = ButlerManager::GetRequestRoleId(&request);
+  const bool exists = roleId != 0 && RoleManager::Instance().GetRole(roleId) != nullptr;
+  body = ReplaceAll(body, "{role_name}", exists ? LinkRole(roleId).fullText() : std::string());
+  if (const cfg::SocialTrainEvent* event = EventOf(request)) {
+    body = ReplaceAll(body, "{copper}", std::to_string(event->CopperDelta));
+    body = ReplaceAll(body, "{attr_name}", cfg::ToString(event->Attr));
+    body = ReplaceAll(body, "{attr_delta}", "1");
+  }
+  return body;
+}
+
+void ButlerRequestUI::RenderBox(ButlerRequestBoxView& box, int index) {
+  if (index < 0 || index >= static_cast<int>(displayList_.size())) return;
+  const msg::ButlerRequest request = displayList_[index];
+  const RoleId roleId = ButlerManager::GetRequestRoleId(&request);
+  const bool exists = roleId != 0 && RoleManager::Instance().GetRole(roleId) != nullptr;
+  box.avatarRoleMask.SetActive(exists);
+  if (exists) box.avatarRoleMask.Fill(roleId);
+  box.textp内容.SetText(BuildBody(request));
+  LinkUtil::ForceBuildLink(box.textp内容);
+  box.btnpRole.OnClick([roleId] {
+    if (roleId != 0) UIManager::Instance().Show<RoleUI>({.roleId = roleId});
+  });
+  const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
+  const bool approve = row != nullptr && row->Action == ButlerPetitionAction::批示;
+  const bool read = row != nullptr && row->Action == ButlerPetitionAction::阅读;
+  box.gray批示.SetActive(approve);
+  box.gray阅读.SetActive(read);
+  box.gray批示.SetIsGray(approve && request.executed());
+  box.gray阅读.SetIsGray(read && request.executed());
+  box.btnp批示.OnClick([this, request] { OnClickApprove(request); });
+  box.btnp阅读.OnClick([this, request] { OnClickRead(request); });
+}
+
+void ButlerRequestUI::OnClickApprove(const msg::ButlerRequest& request) {
+  if (request.executed()) return ShowTips("已批示");
+  if (!ButlerProtocol::TryApproveRequest(&request)) return ShowTips("批示未能生效");
+  RefreshContent();
+}
+
+std::string ButlerRequestUI::BuildReadRewardTip(const msg::ButlerRequest& request) {
+  const cfg::SocialTrainEvent* event = EventOf(request);
+  if (event == nullptr) return {};
+  const int amount = event->CopperDelta;
+  switch (event->RequestType) {
+    case ButlerRequestType::历练获金钱:
+      return amount >= 1 ? "获得 " + CopperText(amount) : std::string();
+    case ButlerRequestType::历练失金钱:
+      return amount >= 1 ? "失去 " + CopperText(amount) : std::string();
+    case ButlerRequestType::历练获声望:
+      return amount != 0 ? FormatText("获得 {0} 点家族威望", amount) : std::string();
+    case ButlerRequestType::历练失声望:
+      return amount != 0 ? FormatText("失去 {0} 点家族威望", amount) : std::string();
+    default:
+      return {};
+  }
+}
+
+void ButlerRequestUI::OnClickRead(const msg::ButlerRequest& request) {
+  if (request.executed()) return ShowTips("已阅读");
+  const std::string tip = BuildReadRewardTip(request);
+  if (!ButlerProtocol::TryReadRequest(&request)) return ShowTips("阅读未能生效");
+  PlayRewardSound();
+  if (!tip.empty()) ShowTips(tip);
+  RefreshContent();
+}
+
+void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& result) {
+  if (result.CopperLost > 0) ShowTips("失去 " + CopperText(result.CopperLost));
+  if (result.CopperGain > 0) ShowTips("获得 " + CopperText(result.CopperGain));
+  if (result.PrestigeLost > 0) ShowTips(FormatText("失去 {0} 点家族威望", result.PrestigeLost));
+  if (result.PrestigeGain > 0) ShowTips(FormatText("获得 {0} 点家族威望", result.PrestigeGain));
+}
+
+void ButlerRequestUI::OnClickReadAll() {
+  if (!ButlerManager::Instance().HasUnreadPetitions()) return ShowTips("暂无未阅读的禀帖");
+  const SocialTrainReadBatchResult result = ButlerProtocol::ReadAllUnreadRequests();
+  if (result.Count < 1) return;
+  PlayRewardSound();
+  ShowMergedReadTips(result);
+  RefreshContent();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "messages/butler.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class ButlerRequestBoxView;
+struct SocialTrainReadBatchResult;
+
+struct ButlerRequestUIParam {};
+
+// The petitions page of the steward's office: reports to read first, requests to approve next, then what is done.
+class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
+ public:
+  void RefreshContent();
+  // 0 for an open report, 1 for an open request, 2 for anything else.
+  static int GetDisplayPriority(const msg::ButlerRequest& request);
+  static std::string BuildBody(const msg::ButlerRequest& request);
+  static std::string BuildReadRewardTip(const msg::ButlerRequest& request);
+
+ private:
+  void OnInit() override;
+  void OnShow() override { RefreshContent(); }
+  void RenderBox(ButlerRequestBoxView& box, int index);
+  void OnClickApprove(const msg::ButlerRequest& request);
+  void OnClickRead(const msg::ButlerRequest& request);
+  void OnClickReadAll();
+  static void ShowMergedReadTips(const SocialTrainReadBatchResult& result);
+
+  std::vector<msg::ButlerRequest> displayList_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,98 @@
+#include "config/enums/butler_request_type.h"
+#include "config/tables/tb_butler_petition.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/butler_protocol.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/roles/role_basic.h"
+#include "messages/butler.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
+
+namespace qelmara {
+namespace {
+
+RoleBasic& Member(Family& clan, int age, bool male) {
+  RoleBasic& person = AddClanMember(clan, {.age = age, .isMale = male});
+  *person.MainInfo().mutable_avatar() =
+      AvatarUtils::RandomAvatar(male ? cfg::GenderType::Male : cfg::GenderType::Female);
+  return person;
+}
+
+void File(RoleId roleId, int eventId, cfg::ButlerRequestType type, int variant) {
+  msg::ButlerRequest request;
+  request.set_type(static_cast<int>(type));
+  request.set_variant(variant);
+  request.mutable_social_train()->set_role_id(roleId);
+  request.mutable_social_train()->set_event_id(eventId);
+  ButlerManager::Instance().GetRequestListForProtocol().push_back(request);
+}
+
+// A clan with a caravan leader and a coachman, and treasures in its storehouse. Gives the coachman.
+RoleId ClanWithCaravan() {
+  Family& clan = StartNewWorld();
+  clan.SetFamilyLevelId(3);
+  RoleBasic& leader = Member(clan, 34, true);
+  leader.BaseProperty().set_charioteering(30);
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_商运领队, leader.id());
+  RoleBasic& coachman = Member(clan, 28, true);
+  coachman.BaseProperty().set_charioteering(24);
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, coachman.id());
+  for (const int item : {30001, 30002, 30004, 30005, 30003, 30006, 30007, 30008})
+    ItemManager::Instance().AddItem(item, 1);
+  return coachman.id();
+}
+
+}  // namespace
+
+SHOT(ButlerRequestUI) {
+  Family& clan = StartNewWorld();
+  RoleBasic& son = Member(clan, 19, true);
+  RoleBasic& daughter = Member(clan, 17, false);
+  using enum cfg::ButlerRequestType;
+  File(son.id(), 102, 历练获金钱, 2);
+  File(daughter.id(), 305, 历练获属性, 5);
+  File(son.id(), 601, 历练失声望, 1);
+  ButlerManager::Instance().GetRequestListForProtocol().back().set_executed(true);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+}
+
+SHOT(ButlerClanYouthUI) {
+  Family& clan = StartNewWorld();
+  clan.SetFamilyLevelId(2);
+  RoleBasic& scholar = Member(clan, 14, true);
+  scholar.BaseProperty().set_calligraphy(18);
+  ButlerProtocol::TryAddFocusTrain(scholar.id(), cfg::AttrType::书);
+  for (int i = 0; i < 3; ++i) ButlerProtocol::TryAddSocialTrain(Member(clan, 18 + i, i != 1).id(), false);
+  for (int i = 0; i < 2; ++i) ButlerProtocol::TryAddHomeRest(Member(clan, 30 + i, i == 0).id(), false);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::ClanYouth});
+}
+
+SHOT(ButlerHouseholdUI) {
+  ClanWithCaravan();
+  ButlerProtocol::AutoFillShelf();
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+}
+
+SHOT(ButlerHouseholdUITransit) {
+  const RoleId coachman = ClanWithCaravan();
+  ButlerProtocol::AutoFillShelf();
+  ButlerProtocol::TryDepartAutoTrade();
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  // Without the coachman the caravan carries more than it can.
+  DomesticStaffProtocol::ClearHeldByRole(coachman);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+}
+
+SHOT(ButlerHouseholdUINoLeader) {
+  StartNewWorld();
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+}
+
+}  // namespace qelmara

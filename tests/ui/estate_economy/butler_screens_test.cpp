@@ -1,0 +1,125 @@
+#include "config/enums/butler_request_type.h"
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/butler_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "messages/butler.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+
+namespace qelmara {
+namespace {
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+
+class ButlerScreensTest : public ScreenTest {
+ protected:
+  ButlerScreensTest() { Launch(); }
+
+  ButlerMainUI& host() { return *UIManager::Instance().GetUI<ButlerMainUI>(); }
+  bool SeesTip(std::string_view words) {
+    Step();
+    return Sees(words);
+  }
+  void File(RoleId roleId, int eventId, cfg::ButlerRequestType type, int variant) {
+    msg::ButlerRequest request;
+    request.set_type(static_cast<int>(type));
+    request.set_variant(variant);
+    request.mutable_social_train()->set_role_id(roleId);
+    request.mutable_social_train()->set_event_id(eventId);
+    Office().GetRequestListForProtocol().push_back(request);
+  }
+  void AppointCaravanLeader() {
+    RoleBasic& leader = AddClanMember(clan, {.age = 34});
+    leader.BaseProperty().set_charioteering(30);
+    ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_商运领队, leader.id()));
+  }
+
+  Family& clan = StartNewWorld();
+};
+
+TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
+  RoleBasic& son = AddClanMember(clan, {.age = 19});
+  File(son.id(), 102, cfg::ButlerRequestType::历练获金钱, 2);
+  const int copper = ItemManager::Instance().copper();
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  EXPECT_TRUE(Sees("今日有 1 桩事"));
+  EXPECT_TRUE(Sees("东家赏钱500文"));
+  Tap(UIDefines::ButlerRequestUI, "btnp阅读");
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + 500);
+  EXPECT_TRUE(Office().requestList()[0].executed());
+  EXPECT_TRUE(Sees("今日府中清静"));
+  EXPECT_TRUE(SeesTip("获得 500"));
+  Tap(UIDefines::ButlerRequestUI, "btnp阅读");
+  WaitUntil([this] { return Sees("已阅读"); }, 10);
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  WaitUntil([this] { return Sees("暂无未阅读的禀帖"); }, 10);
+}
+
+TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {
+  RoleBasic& son = AddClanMember(clan, {.age = 19});
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::ClanYouth});
+  EXPECT_EQ(host().currentTab(), UIDefines::ButlerClanYouthUI);
+  EXPECT_TRUE(Sees("已安排 0 人"));
+  Tap(Find(UIDefines::ButlerClanYouthUI, "btnp添加角色", 1));
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClick", 0));
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(Office().socialTrainRoleIds().size(), 1u);
+  EXPECT_TRUE(Sees("已安排 1 人"));
+
+  Tap(UIDefines::ButlerClanYouthUI, "btnp一键安排");
+  TapText("确定");
+  EXPECT_TRUE(son.isSocialTrain());
+  EXPECT_TRUE(LeaderOf(clan).isSocialTrain());
+  Tap(UIDefines::ButlerClanYouthUI, "btnp一键撤销");
+  EXPECT_TRUE(Office().socialTrainRoleIds().empty());
+  WaitUntil([this] { return Sees("已撤销 2 人"); }, 10);
+}
+
+TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
+  AppointCaravanLeader();
+  for (const int item : {30001, 30005}) ItemManager::Instance().AddItem(item, 1);
+  Open<ButlerMainUI>();
+  EXPECT_EQ(host().currentTab(), UIDefines::ButlerHouseholdUI);
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 2);
+
+  // Leaving the tab empties the shelf; the goods never left the bags.
+  Tap(UIDefines::ButlerMainUI, "btnp子弟");
+  EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 0);
+  Tap(UIDefines::ButlerMainUI, "btnp府务");
+  Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+  EXPECT_TRUE(SeesTip("请先填充货物"));
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+  EXPECT_TRUE(Sees("确认出发前往"));
+  TapText("确定");
+  ASSERT_TRUE(Office().autoTradeTrip());
+  EXPECT_EQ(ItemManager::Instance().GetCount(30005), 0);
+  EXPECT_TRUE(Sees("剩余 3 年"));
+}
+
+TEST_F(ButlerScreensTest, ARefugeeTeamIsSettledAsAServantHousehold) {
+  Office().SetRefugeeTeamCountForProtocol(1);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  EXPECT_TRUE(Sees("招纳流民(剩余1队)"));
+  Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+  EXPECT_TRUE(Sees("安置流民"));
+  TapText("安置");
+  EXPECT_EQ(Office().refugeeTeamCount(), 0);
+  WaitUntil([this] { return Sees("口人加入家族"); }, 10);
+  EXPECT_TRUE(Sees("招纳流民(剩余0队)"));
+  // A new clan keeps only one servant household.
+  Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+  WaitUntil([this] { return Sees("仆家已达上限（1/1）"); }, 10);
+}
+
+}  // namespace
+}  // namespace qelmara
