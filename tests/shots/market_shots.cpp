@@ -1,12 +1,15 @@
 #include "config/tables/tb_trade_area.h"
+#include "core/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/markets/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"
+#include "ui/screens/estate_economy/markets/roaming_merchant_ui.h"
 
 namespace qelmara {
 namespace {
@@ -21,7 +24,45 @@ int HomeMarket() {
   return TradeComponent::GetTradeAreaByPos(clan.centerPos())->Id;
 }
 
+// The third year, when the merchant first comes, with goods to sell him.
+void MerchantYear() {
+  HomeMarket();
+  for (const int id : {50004, 50020}) ItemProtocol::AddItem(id, 1);
+  PassYears(2);
+}
+
 }  // namespace
+
+SHOT(RoamingMerchantUI) {
+  MerchantYear();
+  ui.Open<RoamingMerchantUI>();
+}
+
+SHOT(RoamingMerchantUIBought) {
+  MerchantYear();
+  ui.Open<RoamingMerchantUI>();
+  ui.Tap(UIDefines::RoamingMerchantBuyUI, "btnp购买", 1);
+  ui.Save("RoamingMerchantUIBought", 3);
+}
+
+SHOT(RoamingMerchantSoldUI) {
+  MerchantYear();
+  ui.Open<RoamingMerchantUI>({.openType = UIDefines::RoamingMerchantSoldUI});
+}
+
+SHOT(RoamingMerchantSoldUIHaggling) {
+  MerchantYear();
+  ui.Open<RoamingMerchantUI>({.openType = UIDefines::RoamingMerchantSoldUI});
+  for (int row = 0; row < 3; ++row) {
+    ui.Tap(UIDefines::RoamingMerchantSoldUI, "btnpBG");
+    ui.Tap(UIDefines::ItemSelectUI, "btnpBG", row);
+    ui.TapText("选用");
+    ui.Tap(UIDefines::ItemSelectUI, "btnpClose");
+  }
+  ui.Tap(UIDefines::RoamingMerchantSoldUI, "btnp开始交易");
+  for (int i = 0; i < 4; ++i) ui.Tap(UIDefines::RoamingMerchantSoldUI, "btnp议价试探");
+  ui.Save("RoamingMerchantSoldUIHaggling", 3);
+}
 
 SHOT(MarketMainUI) { ui.Open<MarketMainUI>({.areaId = HomeMarket()}); }
 

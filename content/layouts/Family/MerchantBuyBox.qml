@@ -1,0 +1,48 @@
+import QtQuick
+import Qelmara
+
+// One place on the merchant's shelf.
+Item {
+    width: 316
+    height: 410
+
+    Item {
+        objectName: "gray置灰"
+        anchors.fill: parent
+
+        Card { anchors.fill: parent }
+        ButtonPro {
+            objectName: "btnp道具"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 22
+            width: 180; height: 180
+
+            QualityFrame { anchors.fill: parent; icon.objectName: "img道具"; frame.objectName: "img品框" }
+        }
+        Picture { objectName: "img品质"; x: 12; y: 8; width: 64; height: 80 }
+        TextPro { objectName: "textp道具名称"; x: 12; y: 212; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; bold: true; wrap: false; shrinkToFit: true }
+        TextPro { objectName: "textp道具价格"; x: 12; y: 262; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; wrap: false; shrinkToFit: true }
+        ActionButton { objectName: "btnp购买"; anchors.horizontalCenter: parent.horizontalCenter; y: 310; width: 260; height: 88; tone: "gold"; text: "购买" }
+        ButtonPro {
+            objectName: "btnp已售出"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 310
+            width: 260; height: 88
+
+            Card { anchors.fill: parent; inset: true }
+            TextPro { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "已售出"; color: Theme.inkSoft }
+        }
+    }
+    Plate {
+        objectName: "go售罄"
+        x: 150; y: 40
+        width: 150; height: 70
+        rotation: -16
+        radius: 10
+        color: "transparent"
+        borderColor: Theme.vermilion
+        borderWidth: 4
+
+        TextPro { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "售罄"; color: Theme.vermilion; fontSize: Theme.fontHeading; bold: true }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Qelmara
+
+// The merchant's shelf: each place holds one piece, priced in copper or in yuanbao.
+UITab {
+    uiName: "RoamingMerchantBuyUI"
+    atlas: "Merchant"
+    anchors.fill: parent
+
+    Caption { width: parent.width; text: "游商远道而来，货物各只一件，售完即止。" }
+    ScrollArea {
+        objectName: "scroll货架"
+        y: 64
+        width: parent.width
+        height: parent.height - y
+
+        Grid {
+            width: parent.width
+            columns: 3
+            columnSpacing: 30
+            rowSpacing: 24
+
+            Seed { objectName: "goMerchantBuyBox"; MerchantBuyBox {} }
+        }
+    }
+}

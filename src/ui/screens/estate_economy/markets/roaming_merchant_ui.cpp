@@ -1,0 +1,465 @@
+#include "ui/screens/estate_economy/markets/roaming_merchant_ui.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include "base/rounding.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_roaming_merchant_bargain.h"
+#include "config/tables/tb_roaming_merchant_rules.h"
+#include "core/audio_engine.h"
+#include "core/emoji_helper.h"
+#include "core/game_rng.h"
+#include "core/global_defines.h"
+#include "core/notify_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_select_query.h"
+#include "gameplay/markets/roaming_merchant_component.h"
+#include "gameplay/markets/roaming_merchant_manager.h"
+#include "gameplay/markets/roaming_merchant_protocol.h"
+#include "gameplay/roles/queries/role_list_query.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "ui/framework/atlas_engine.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/screens/estate_economy/items/item_box.h"
+#include "ui/screens/estate_economy/items/item_select_ui.h"
+#include "ui/screens/estate_economy/items/item_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
+#include "views/roaming_merchant_buy_ui_view.h"
+#include "views/roaming_merchant_sold_ui_view.h"
+#include "views/roaming_merchant_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr char kSoldOut[] = "本回合已完成卖出，明年再来";
+constexpr char kFailSound[] = "Assets/ABs/Sound/SFX/操作失败.mp3";
+
+RoamingMerchantManager& Merchant() { return RoamingMerchantManager::Instance(); }
+
+RoleListQueryParam MasterQuery() {
+  RoleListQueryParam query;
+  query.familyId = FamilyManager::Instance().myFamilyId();
+  query.isAdult = true;
+  query.isDead = false;
+  query.enableSort = true;
+  query.primarySortType = cfg::AttrType::数;
+  query.primaryAscending = false;
+  return query;
+}
+
+int PriceOf(bool copper, int itemId) {
+  return copper ? RoamingMerchantComponent::GetCopperPrice(itemId) : RoamingMerchantComponent::GetYuanbaoPrice(itemId);
+}
+
+const msg::RoamingMerchantShopSlot* SlotOf(bool copper, int index) {
+  const RoamingMerchantShelf& shelf = copper ? Merchant().CopperSlots() : Merchant().YuanbaoSlots();
+  return index >= 0 && index < shelf.size() ? &shelf[index] : nullptr;
+}
+
+const char* BadgeOf(int quality) {
+  switch (quality) {
+    case 5:
+      return "极";
+    case 4:
+      return "珍";
+    case 3:
+      return "优";
+    default:
+      return nullptr;
+  }
+}
+
+// How well a negotiator trades, by the art of reckoning.
+std::string TradeAbility(int shu) {
+  const auto [label, colour] = shu < 3    ? std::pair{"差", "#B64E48"}
+                               : shu < 10 ? std::pair{"庸", "#8E8E8E"}
+                               : shu < 20 ? std::pair{"常", "#C4A574"}
+                               : shu < 30 ? std::pair{"优", "#467E98"}
+                                          : std::pair{"佳", "#EAA456"};
+  return fmt::format("交易能力：<color={}>{}</color>", colour, label);
+}
+
+cfg::ItemPrice RepairPrice(int repairCount) {
+  const cfg::ItemPrice unit = GlobalDefines::玉牌修复消耗;
+  return {unit.ItemId, unit.Count * (repairCount + 1)};
+}
+
+}  // namespace
+
+REGISTER_SCREEN(RoamingMerchantUI);
+REGISTER_SCREEN(RoamingMerchantBuyUI);
+REGISTER_SCREEN(RoamingMerchantSoldUI);
+
+// ---- The host
+
+RoamingMerchantBuyUI* RoamingMerchantUI::buyUI() const { return UIManager::Instance().GetUI<RoamingMerchantBuyUI>(); }
+
+RoamingMerchantSoldUI* RoamingMerchantUI::soldUI() const {
+  return UIManager::Instance().GetUI<RoamingMerchantSoldUI>();
+}
+
+void RoamingMerchantUI::OnInit() {
+  auto& view = uiView();
+  view.btnpClose.OnClick([this] { OnCloseClick(); });
+  view.btnp买入.OnClick([this] { SwitchTab(UIDefines::RoamingMerchantBuyUI); });
+  view.btnp卖出.OnClick([this] { SwitchTab(UIDefines::RoamingMerchantSoldUI); });
+}
+
+void RoamingMerchantUI::OnShow() {
+  if (!Merchant().IsPresent()) {
+    ShowTips("游商尚未到来");
+    return Close();
+  }
+  const RoamingMerchantUIParam* param = uiParam();
+  const bool sell = (param != nullptr && param->openType == UIDefines::RoamingMerchantSoldUI) ||
+                    subDefines() == UIDefines::RoamingMerchantSoldUI;
+  curTab = sell ? UIDefines::RoamingMerchantSoldUI : UIDefines::RoamingMerchantBuyUI;
+  RefreshContent();
+}
+
+void RoamingMerchantUI::RefreshContent() {
+  auto& view = uiView();
+  view.btnp买入.SetSelected(curTab == UIDefines::RoamingMerchantBuyUI);
+  view.btnp卖出.SetSelected(curTab == UIDefines::RoamingMerchantSoldUI);
+  RoamingMerchantBuyUI* buy = GetChild<RoamingMerchantBuyUI>();
+  RoamingMerchantSoldUI* sold = GetChild<RoamingMerchantSoldUI>();
+  // The other tab goes off first, and the current one starts afresh.
+  if (curTab == UIDefines::RoamingMerchantBuyUI) {
+    if (sold != nullptr) sold->ForceRefresh(false);
+    if (buy != nullptr) buy->ForceRefresh(true);
+  } else {
+    if (buy != nullptr) buy->ForceRefresh(false);
+    if (sold != nullptr) sold->ForceRefresh(true);
+  }
+}
+
+void RoamingMerchantUI::SwitchTab(UIDefines target) {
+  if (target == curTab) return;
+  const RoamingMerchantSoldUI* sold = GetChild<RoamingMerchantSoldUI>();
+  if (sold != nullptr && sold->IsTradeInProgress()) return ShowTips("卖出商谈进行中，无法切换页签");
+  curTab = target;
+  RefreshContent();
+}
+
+void RoamingMerchantUI::OnCloseClick() {
+  RoamingMerchantSoldUI* sold = GetChild<RoamingMerchantSoldUI>();
+  const Action close = [] { UIManager::Instance().Close<RoamingMerchantUI>(); };
+  if (sold != nullptr && sold->TryInterceptClose(close)) return;
+  Close();
+}
+
+// ---- The shelf
+
+void RoamingMerchantBuyUI::BuildDisplaySlots() {
+  displaySlots.clear();
+  for (const bool copper : {true, false}) {
+    const RoamingMerchantShelf& shelf = copper ? Merchant().CopperSlots() : Merchant().YuanbaoSlots();
+    for (int i = 0; i < shelf.size(); ++i) {
+      const int itemId = shelf[i].item_id();
+      if (itemId <= 0) continue;
+      displaySlots.push_back({copper, i, itemId, shelf[i].sold(), PriceOf(copper, itemId)});
+    }
+  }
+  std::stable_sort(displaySlots.begin(), displaySlots.end(), [](const BuyDisplaySlot& a, const BuyDisplaySlot& b) {
+    if (a.PayWithCopper != b.PayWithCopper) return a.PayWithCopper;
+    if (a.SortPrice != b.SortPrice) return a.SortPrice < b.SortPrice;
+    return a.ItemId < b.ItemId;
+  });
+}
+
+void RoamingMerchantBuyUI::RefreshContent() {
+  BuildDisplaySlots();
+  auto& view = uiView();
+  const AtlasBinder atlas = view.atlasBinder();
+  view.goMerchantBuyBox.Fill(static_cast<int>(displaySlots.size()), [this, atlas](auto& box, int index) {
+    const BuyDisplaySlot& row = displaySlots[index];
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(row.ItemId);
+    box.img道具.SetSprite(AtlasEngine::Instance().GetItemSprite(row.ItemId));
+    box.img品框.SetSprite(fmt::format("frame_quality_{}", item != nullptr ? item->Quality : 0));
+    box.textp道具名称.SetText(item != nullptr ? item->Name : "");
+    const int price = PriceOf(row.PayWithCopper, row.ItemId);
+    box.textp道具价格.SetText(fmt::format("{} {}", price, EmojiHelper::GetEmoji(row.PayWithCopper ? 1 : 2)));
+    const char* badge = item != nullptr ? BadgeOf(item->Quality) : nullptr;
+    const engine::Sprite sprite = badge != nullptr ? atlas.GetSprite(badge) : engine::Sprite{};
+    box.img品质.SetActive(static_cast<bool>(sprite));
+    if (sprite) box.img品质.SetSprite(sprite);
+
+    const msg::RoamingMerchantShopSlot* slot = SlotOf(row.PayWithCopper, row.SourceIndex);
+    const bool sold = slot != nullptr && slot->sold();
+    box.gray置灰.SetGray(sold);
+    box.btnp购买.SetActive(!sold);
+    box.btnp已售出.SetActive(sold);
+    box.go售罄.SetActive(sold);
+    box.btnp购买.OnClick([this, index] { OnBuyClick(index); });
+    const int itemId = row.ItemId;
+    box.btnp道具.OnClick([itemId] { UIManager::Instance().Show<ItemUI>({.itemId = itemId}); });
+  });
+}
+
+void RoamingMerchantBuyUI::OnBuyClick(int displayIndex) {
+  if (displayIndex < 0 || displayIndex >= std::ssize(displaySlots)) return;
+  const BuyDisplaySlot row = displaySlots[displayIndex];
+  const bool bought = row.PayWithCopper ? RoamingMerchantProtocol::TryBuyCopperSlot(row.SourceIndex)
+                                        : RoamingMerchantProtocol::TryBuyYuanbaoSlot(row.SourceIndex);
+  if (bought) RefreshContent();
+}
+
+// ---- The sale
+
+void RoamingMerchantSoldUI::OnInit() {
+  auto& view = uiView();
+  view.btnp交易完成.OnClick([] { ShowTips("今年已交易完成"); });
+  view.btnp切换角色.OnClick([this] { OnMasterClick(); });
+  view.btnp开始交易.OnClick([this] { OnStartTradeClick(); });
+  view.btnp议价试探.OnClick([this] { OnBargainClick(); });
+  view.btnp见好就收.OnClick([this] { OnConfirmClick(); });
+  view.btnp规则.OnClick([this] { NotifyManager::Instance().SimpleNotify("规则", rulesText); });
+  const cfg::RoamingMerchantRules* rules = Table<cfg::TbRoamingMerchantRules>().GetOrDefault(1);
+  rulesText = rules != nullptr ? rules->Rule : "";
+}
+
+void RoamingMerchantSoldUI::OnShow() {
+  Merchant().MarkSoldUIOpenedThisTurn();
+  const RoleList candidates = RoleListQuery::Find(MasterQuery());
+  masterRoleId = candidates.empty() ? 0 : candidates.front()->id();
+  goodsUidList.clear();
+  bargainRate = bargainCount = tokenBrokenCount = repairCount = 0;
+  isStarted = isTrading = isTradeDone = false;
+  pendingBrokenBoxIndex = -1;
+  lastBrokenProb = -1;
+  RefreshContent();
+}
+
+bool RoamingMerchantSoldUI::TryInterceptClose(Action confirmClose) {
+  if (!IsTradeInProgress()) return false;
+  NotifyManager::Instance().Notify(
+      "游商", "强行离去将使游商心生不悦，此次交易就此破裂，货物悉数退回。确认离开？", [confirmClose] {
+        RoamingMerchantProtocol::AbortVisit();
+        if (RoamingMerchantSoldUI* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>()) {
+          sold->isTrading = false;
+          sold->isTradeDone = true;
+        }
+        Invoke(confirmClose);
+      });
+  return true;
+}
+
+void RoamingMerchantSoldUI::RefreshContent() {
+  RefreshMaster();
+  RefreshGoods();
+  RefreshTokens();
+  RefreshCurrentRevenue();
+  RefreshTradeState();
+  RefreshBargainResultText();
+}
+
+void RoamingMerchantSoldUI::RefreshMaster() {
+  auto& view = uiView();
+  const RoleBasic* master = masterRoleId != 0 ? RoleManager::Instance().GetRole(masterRoleId) : nullptr;
+  view.go问号.SetActive(master == nullptr);
+  view.avatarRoleMask.SetActive(master != nullptr);
+  if (master == nullptr) {
+    view.textp委派主事.SetText("无");
+    view.textp数.SetText("—");
+    view.textp通商能力.SetText("");
+    return;
+  }
+  view.avatarRoleMask.Fill(master->id());
+  view.textp委派主事.SetText(master->fullName());
+  const int shu = master->GetAttr(cfg::AttrType::数);
+  view.textp数.SetText(fmt::format("{} {}", EmojiHelper::GetEmoji(cfg::AttrType::数), shu));
+  view.textp通商能力.SetText(TradeAbility(shu));
+}
+
+int RoamingMerchantSoldUI::MasterShu() const {
+  const RoleBasic* master = RoleManager::Instance().GetRole(masterRoleId);
+  return master != nullptr ? master->GetAttr(cfg::AttrType::数) : 0;
+}
+
+void RoamingMerchantSoldUI::RefreshGoods() {
+  const int shortage = RoamingMerchantComponent::GetShortageItemId();
+  uiView().goFamilyTradeGoodsBox.Fill(GlobalDefines::游商货物槽位数, [this, shortage](auto& box, int index) {
+    ItemBox& cell = box.goItemBox;
+    cell.SetBtnClickEvent([this] { OnGoodsBoxClick(); });
+    box.textp解锁条件.SetText("");
+    const auto hideShortage = [&box] {
+      box.go缺货.SetActive(false);
+      box.vfx缺货.SetActive(false);
+    };
+    if (index >= std::ssize(goodsUidList)) {
+      cell.ForceRefresh(0);
+      cell.SetAdd();
+      box.textp好感.SetText("");
+      return hideShortage();
+    }
+    cell.ForceRefresh(goodsUidList[index]);
+    cell.SetBtnClickEvent([this] { OnGoodsBoxClick(); });
+    const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(goodsUidList[index]);
+    if (stack == nullptr) {
+      box.textp好感.SetText("");
+      return hideShortage();
+    }
+    const bool scarce = stack->templateId == shortage;
+    const int value = RoamingMerchantComponent::CalcBaseRevenue(std::vector{goodsUidList[index]});
+    box.textp好感.SetText(value < 1 ? std::string("0") : fmt::format("{} {}", value, EmojiHelper::GetEmoji(1)));
+    box.go缺货.SetActive(scarce);
+    box.vfx缺货.SetActive(scarce);
+    if (scarce) box.vfx缺货.Play();
+  });
+}
+
+void RoamingMerchantSoldUI::RefreshTokens() {
+  uiView().goFamilyTradeTokenBox.Fill(MAX_TOKENS, [this](auto& box, int index) {
+    box.btnp修复.OnClick([this] { OnRepairClick(); });
+    const bool intact = index < MAX_TOKENS - tokenBrokenCount;
+    box.go完好.SetActive(intact);
+    box.go损坏.SetActive(!intact);
+    if (!intact && index == pendingBrokenBoxIndex) {
+      box.vfx损坏.SetActive(true);
+      box.vfx损坏.Play();
+      pendingBrokenBoxIndex = -1;
+    } else {
+      box.vfx损坏.SetActive(false);
+    }
+    const bool repairable = !intact && !isTradeDone;
+    box.btnp修复.SetActive(repairable);
+    if (repairable) {
+      const cfg::ItemPrice price = RepairPrice(repairCount);
+      box.textp修复价格.SetText(fmt::format("{} {}", price.Count, EmojiHelper::GetEmoji(price.ItemId)));
+    }
+  });
+}
+
+void RoamingMerchantSoldUI::RefreshCurrentRevenue() {
+  const int base = RoamingMerchantComponent::CalcBaseRevenue(goodsUidList);
+  const float scaled = (static_cast<float>(bargainRate) / 100.0f + 1.0f) * static_cast<float>(base);
+  const int value = RoundToInt(scaled);
+  const std::string copper = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
+  std::string text = fmt::format("{} {}", copper, value);
+  if (bargainRate < 0) text += fmt::format("<color=#B64E48>({}%)</color>", bargainRate);
+  if (bargainRate > 0) text += fmt::format("<color=#467E98>(+{}%)</color>", bargainRate);
+  uiView().textp当前收益.SetText(text);
+}
+
+void RoamingMerchantSoldUI::RefreshTradeState() {
+  auto& view = uiView();
+  const bool open = Merchant().CanSellThisTurn();
+  view.btnp开始交易.SetActive(open && !isStarted && !isTradeDone);
+  view.btnp议价试探.SetActive(open && isStarted && !isTradeDone);
+  view.btnp见好就收.SetActive(open && isStarted && !isTradeDone);
+  view.btnp交易完成.SetActive(!open || isTradeDone);
+  view.reddot开始交易.RefreshWithCount(Merchant().CanShowVisitTip() ? 1 : 0);
+  view.textp下次交易时间.SetText(open ? "" : kSoldOut);
+}
+
+void RoamingMerchantSoldUI::RefreshBargainResultText() {
+  if (lastBrokenProb < 0) return uiView().textp试探结果.SetText("");
+  const int level = lastBrokenProb <= 0.3f ? 1 : lastBrokenProb <= 0.6f ? 2 : 3;
+  const auto& rows = Table<cfg::TbRoamingMerchantBargain>().GetDataListBylevel(level);
+  if (rows.empty()) return uiView().textp试探结果.SetText("");
+  uiView().textp试探结果.SetText(rows[GameRng::RangeExclusive(0, static_cast<int>(rows.size()))]->Result);
+}
+
+// The refusals that the start, the probe and the deal share.
+bool RoamingMerchantSoldUI::RefuseAction() {
+  if (!Merchant().CanSellThisTurn()) return Refuse(kSoldOut);
+  if (masterRoleId == 0 || RoleManager::Instance().GetRole(masterRoleId) == nullptr) return Refuse("请先委派主事");
+  if (goodsUidList.empty()) return Refuse("请先装配货物");
+  return true;
+}
+
+void RoamingMerchantSoldUI::OnMasterClick() {
+  if (isTradeDone) return ShowTips("商谈已结束，无法更换主事");
+  if (isTrading) return ShowTips("商谈进行中，无法更换主事");
+  if (!Merchant().CanSellThisTurn()) return ShowTips(kSoldOut);
+  UIManager::Instance().Show<RoleSelectPerfectUI>({.queryParam = MasterQuery(), .onRoleClick = [](RoleId id) {
+                                                     UIManager::Instance().Close<RoleSelectPerfectUI>();
+                                                     if (auto* sold =
+                                                             UIManager::Instance().GetUI<RoamingMerchantSoldUI>()) {
+                                                       sold->masterRoleId = id;
+                                                       sold->RefreshContent();
+                                                     }
+                                                   }});
+}
+
+void RoamingMerchantSoldUI::OnGoodsBoxClick() {
+  if (isTradeDone) return ShowTips("商谈已结束，无法更换货物");
+  if (isTrading) return ShowTips("商谈进行中，无法更换货物");
+  if (!Merchant().CanSellThisTurn()) return ShowTips(kSoldOut);
+  const std::vector<cfg::ItemType> kinds{cfg::ItemType::珍品, cfg::ItemType::方药};
+  if (!ItemSelectQuery::HasSelectableGoods(cfg::ItemType::None, cfg::ItemSubType::None, kinds)) {
+    return ShowTips("未持有任意珍品或方药");
+  }
+  UIManager::Instance().Show<ItemSelectUI>({.itemTypes = kinds,
+                                            .selectUidList = goodsUidList,
+                                            .selectLimit = GlobalDefines::游商货物槽位数,
+                                            .onClose = [](const std::vector<ItemUnitId>& chosen) {
+                                              auto* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>();
+                                              if (sold == nullptr) return;
+                                              sold->goodsUidList = chosen;
+                                              sold->RefreshContent();
+                                            }});
+}
+
+void RoamingMerchantSoldUI::OnStartTradeClick() {
+  if (!RefuseAction()) return;
+  isStarted = true;
+  RefreshContent();
+}
+
+void RoamingMerchantSoldUI::OnRepairClick() {
+  if (isTradeDone) return;
+  const cfg::ItemPrice price = RepairPrice(repairCount);
+  NotifyManager::Instance().Notify("修复玉牌", "请问是否消耗 " + price.GetText() + " 将碎裂的和气玉牌复原？", price,
+                                   [] {
+                                     auto* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>();
+                                     if (sold == nullptr || sold->isTradeDone || sold->tokenBrokenCount < 1) return;
+                                     if (!RoamingMerchantProtocol::TryRepairTradeToken(sold->repairCount)) return;
+                                     sold->tokenBrokenCount -= 1;
+                                     sold->repairCount += 1;
+                                     sold->RefreshContent();
+                                     ShowTips("和气玉牌修复完成");
+                                   });
+}
+
+void RoamingMerchantSoldUI::OnBargainClick() {
+  if (isTradeDone || !RefuseAction()) return;
+  isTrading = true;
+  bargainCount += 1;
+  const float chance = RoamingMerchantComponent::CalcBargainBreakProb(bargainCount, MasterShu());
+  lastBrokenProb = chance;
+  if (GameRng::Value() < chance) {
+    pendingBrokenBoxIndex = MAX_TOKENS - 1 - tokenBrokenCount;
+    tokenBrokenCount += 1;
+    bargainRate -= 5;
+    AudioEngine::Instance().PlayOneShotSFX(kFailSound, 1);
+    ShowTips("议价失败，价格下跌5%");
+  } else {
+    bargainRate += 10;
+    AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
+    ShowTips("议价成功，价格上涨10%");
+  }
+  if (tokenBrokenCount > MAX_TOKENS - 1) return OnTradeFailed();
+  RefreshContent();
+}
+
+void RoamingMerchantSoldUI::OnConfirmClick() {
+  if (isTradeDone || !RefuseAction()) return;
+  isTrading = isTradeDone = true;
+  RoamingMerchantProtocol::CompleteVisit(masterRoleId, goodsUidList, bargainRate);
+  goodsUidList.clear();
+  RefreshContent();
+}
+
+void RoamingMerchantSoldUI::OnTradeFailed() {
+  isTradeDone = true;
+  goodsUidList.clear();
+  RoamingMerchantProtocol::AbortVisit();
+  NotifyManager::Instance().SimpleNotify("游商",
+                                         "掀桌子！游商耐心耗尽，和气玉牌尽数碎裂。\n交易就此破裂，货物悉数退回。");
+  RefreshContent();
+}
+
+}  // namespace qelmara

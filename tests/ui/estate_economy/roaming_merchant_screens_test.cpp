@@ -1,0 +1,112 @@
+#include "gameplay/items/item_manager.h"
+#include "gameplay/markets/roaming_merchant_manager.h"
+#include "support/new_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/estate_economy/markets/roaming_merchant_ui.h"
+#include "views/roaming_merchant_buy_ui_view.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kPill = 50004;  // 解毒丹, worth 1500
+
+class RoamingMerchantScreensTest : public ScreenTest {
+ protected:
+  RoamingMerchantScreensTest() { Launch(); }
+
+  void ReachHisFirstVisit() {
+    PassYears(2);
+    ASSERT_TRUE(RoamingMerchantManager::Instance().IsPresent());
+  }
+  void AddPieces(int itemId, int count) {
+    for (int i = 0; i < count; ++i) items.AddItem(itemId, 1);
+  }
+
+  ItemManager& items = ItemManager::Instance();
+  Family& clan = StartNewWorld();
+};
+
+TEST_F(RoamingMerchantScreensTest, HisStallOpensOnlyWhileHeIsHereAndEachPlaceSellsOnce) {
+  UIManager::Instance().Show<RoamingMerchantUI>();
+  Wait(0.2f);
+  EXPECT_TRUE(Sees("游商尚未到来"));
+  EXPECT_FALSE(IsShown<RoamingMerchantUI>());
+  Wait(3);
+
+  ReachHisFirstVisit();
+  items.AddItem(1, 20000);
+  auto& shelf = Open<RoamingMerchantUI>();
+  ASSERT_NE(shelf.buyUI(), nullptr);
+  auto& row = shelf.buyUI()->uiView().goMerchantBuyBox[0];
+  const int price = std::stoi(row.textp道具价格.plainText());
+  const int copper = items.copper();
+  Tap(UIDefines::RoamingMerchantBuyUI, "btnp购买");
+  EXPECT_EQ(items.copper(), copper - price);
+  EXPECT_TRUE(row.go售罄.activeSelf());
+  EXPECT_FALSE(row.btnp购买.activeSelf());
+  const auto& copperShelf = RoamingMerchantManager::Instance().CopperSlots();
+  EXPECT_EQ(std::ranges::count_if(copperShelf, [](const auto& slot) { return slot.sold(); }), 1);
+}
+
+TEST_F(RoamingMerchantScreensTest, ASaleGoesFromTheNegotiatorToTheDealByTaps) {
+  ReachHisFirstVisit();
+  AddPieces(kPill, 2);
+  Open<RoamingMerchantUI>({.openType = UIDefines::RoamingMerchantSoldUI});
+  EXPECT_FALSE(RoamingMerchantManager::Instance().NeedShowSoldUIRedDot());
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp开始交易");
+  Wait(0.2f);
+  EXPECT_TRUE(Sees("请先装配货物"));
+  Wait(3);
+
+  for (int row = 0; row < 2; ++row) {
+    Tap(UIDefines::RoamingMerchantSoldUI, "btnpBG");
+    Tap(UIDefines::ItemSelectUI, "btnpBG", row);
+    TapText("选用");
+    Tap(UIDefines::ItemSelectUI, "btnpClose");
+  }
+  EXPECT_TRUE(Sees("3000"));
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp开始交易");
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp议价试探");
+  Wait(3);
+  // A probe locks the table: the tab stays, and closing asks first.
+  Tap(UIDefines::RoamingMerchantUI, "btnp买入");
+  Wait(0.2f);
+  EXPECT_TRUE(Sees("卖出商谈进行中，无法切换页签"));
+  Wait(3);
+
+  const int copper = items.copper();
+  const std::string shown = static_cast<TextPro&>(Find(UIDefines::RoamingMerchantSoldUI, "textp当前收益")).plainText();
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp见好就收");
+  EXPECT_TRUE(Sees("交易完成！"));
+  const int paid = items.copper() - copper;
+  EXPECT_NE(shown.find(std::to_string(paid)), std::string::npos) << shown;
+  EXPECT_EQ(items.GetCount(kPill), 0);
+  TapText("确定");
+  EXPECT_TRUE(Sees("本回合已完成卖出，明年再来"));
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp交易完成");
+  Wait(0.2f);
+  EXPECT_TRUE(Sees("今年已交易完成"));
+}
+
+TEST_F(RoamingMerchantScreensTest, LeavingInTheMiddleOfTheTalkUsesUpTheYearsSale) {
+  ReachHisFirstVisit();
+  AddPieces(kPill, 1);
+  Open<RoamingMerchantUI>({.openType = UIDefines::RoamingMerchantSoldUI});
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnpBG");
+  Tap(UIDefines::ItemSelectUI, "btnpBG");
+  TapText("选用");
+  Tap(UIDefines::ItemSelectUI, "btnpClose");
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp开始交易");
+  Tap(UIDefines::RoamingMerchantSoldUI, "btnp议价试探");
+  Wait(3);
+  Tap(UIDefines::RoamingMerchantUI, "btnpClose");
+  EXPECT_TRUE(Sees("强行离去将使游商心生不悦"));
+  TapText("确定");
+  Step(2);
+  EXPECT_FALSE(IsShown<RoamingMerchantUI>());
+  EXPECT_FALSE(RoamingMerchantManager::Instance().CanSellThisTurn());
+  EXPECT_EQ(items.GetCount(kPill), 1);
+}
+
+}  // namespace
+}  // namespace qelmara
