@@ -97,6 +97,10 @@ SHOT(MainUI_SchemeOffers) {
   ui.Save("MainUI_SchemeOffers");
   ui.TapText("交好");
   ui.Save("MainUI_SchemeOffers_Opened");
+  // Taken up, the scheme shows its progress on the main screen, and the other line's bubble stays.
+  ui.TapText("接取");
+  ui.Tap(UIDefines::FamilySchemeMainUI, "btnp关闭");
+  ui.Save("MainUI_SchemeRunning");
 }
 
 SHOT(DialogUI_ClanQuiz) {
