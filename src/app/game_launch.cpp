@@ -18,6 +18,7 @@
 #include "engine/layouts.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/court/keju_manager.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/tile_map_controller.h"
@@ -46,6 +47,7 @@
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/news_events_court/court/keju_result_ui.h"
+#include "ui/screens/news_events_court/game_event_screen_presenter.h"
 #include "ui/screens/news_events_court/industry_order_screen_presenter.h"
 #include "ui/screens/people/marriage/marriage_screen_presenter.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
@@ -94,6 +96,7 @@ void GameLaunch::OnCreated() {
   NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
   LoadManager::Instance().SetPresenter(&GameLoadPresenter::Instance());
   SetMarriagePresenter(&MarriageScreenPresenter::Instance());
+  GameEventManager::Instance().SetPresenter(&GameEventScreenPresenter::Instance());
   FamilySuccessionManager::SetPresenter(&SuccessionScreenPresenter::Instance());
   IndustryOrderManager::Instance().SetPresenter(&IndustryOrderScreenPresenter::Instance());
   BuildManager::Instance().historicScenicComponent().SetPresenter(&HistoricScenicScreenPresenter::Instance());

@@ -111,7 +111,9 @@ std::optional<SlotDigest> DigestSlot() {
 
 void LoadEventGraphs() {
   GameEventManager::Instance().LoadGraphsAsync();
-  while (!GameEventManager::Instance().IsGraphsLoaded()) FrameClock::Step();
+  GameEventManager& events = GameEventManager::Instance();
+  while (!events.IsGraphsLoaded() && !events.HasGraphLoadFailed()) FrameClock::Step();
+  if (!events.IsGraphsLoaded()) throw std::runtime_error("The event graphs could not be loaded.");
 }
 
 class Simulation {

@@ -10,6 +10,7 @@
 #include "core/game_init_manager.h"
 #include "core/game_turn_manager.h"
 #include "core/misc_utils.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -25,6 +26,12 @@ void UseRealGame() {
     WireSaves();
     SaveManager::Instance().GlobalLoad();
     RegisterManagers();
+    GameEventManager& events = GameEventManager::Instance();
+    events.LoadGraphsAsync();
+    while (!events.IsGraphsLoaded()) {
+      if (events.HasGraphLoadFailed()) throw InvalidOperationError("The event graphs could not be loaded.");
+      FrameClock::Step();
+    }
   });
 }
 

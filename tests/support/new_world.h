@@ -23,7 +23,7 @@ struct WorldSpec {
   std::vector<std::string> generationChars = {};
 };
 
-// Loads the game's own tables and map, unless this has already, and registers the managers.
+// Loads the game's own tables, map and event graphs, unless this has already, and registers the managers.
 void UseRealGame();
 
 // The choices of 沈清和. Seeds the cosmetic draws, which give the face.

@@ -9,6 +9,7 @@
 #include "gameplay/buildings/science_manager.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju_manager.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
@@ -39,7 +40,7 @@ namespace {
 std::vector<IGameInit*> NewGameOrder() {
   return {
       &RoleManager::Instance(),
-      // GameEventManager
+      &GameEventManager::Instance(),
       &CalendarHouseholdManager::Instance(),
       &IndustryOrderManager::Instance(),
       &TradeManager::Instance(),
@@ -63,7 +64,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       &IndustryOrderManager::Instance(),
       // AffairManager
       &FamilyEnshrineManager::Instance(),
-      // GameEventManager
+      &GameEventManager::Instance(),
       &RankManager::Instance(),
       &TradeManager::Instance(),
       &RoamingMerchantManager::Instance(),
@@ -75,7 +76,7 @@ std::vector<ISave*> SaveOrder() {
   return {
       &BuildManager::Instance(),
       &RoleManager::Instance(),
-      // GameEventManager
+      &GameEventManager::Instance(),
       &IndustryOrderManager::Instance(),
       // AffairManager
       &CalendarHouseholdManager::Instance(),

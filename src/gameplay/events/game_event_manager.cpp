@@ -1,63 +1,348 @@
 #include "gameplay/events/game_event_manager.h"
 
-#include "base/unbuilt.h"
+#include "base/log.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_events.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
+#include "gameplay/events/game_event_presenter.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/events/nodes/game_event_roll_node.h"
+#include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/main.h"
 
 namespace qelmara {
+namespace {
 
-void GameEventManager::LoadGraphsAsync() { Unbuilt("narrative events"); }
+using Keys = GameEventKeys;
 
-bool GameEventManager::IsGraphsLoaded() const { return repository_.IsLoaded(); }
-
-GameEventInstance* GameEventManager::TryActivateAndShowUI(int, const std::optional<GameEventActivationContext>&) {
-  Unbuilt("narrative events");
-  return nullptr;
+void WriteContext(GameEventInstance& instance, const GameEventActivationContext& context) {
+  if (context.RoleId1) instance.SetVar(Keys::RoleId1, *context.RoleId1);
+  if (context.RoleId2) instance.SetVar(Keys::RoleId2, *context.RoleId2);
+  if (context.RoleId3) instance.SetVar(Keys::RoleId3, *context.RoleId3);
+  if (context.FamilyId1) instance.SetVar(Keys::FamilyId1, *context.FamilyId1);
+  if (context.FactionId1) instance.SetVar(Keys::FactionId1, *context.FactionId1);
+  if (context.BuildUnitId1) instance.SetVar(Keys::BuildUnitId1, *context.BuildUnitId1);
+  if (context.Item1) instance.SetVar(Keys::Item1, &*context.Item1);
+  if (context.Location1) instance.SetVar(Keys::Location1, *context.Location1);
+  if (context.SixArtsReqs1) instance.SetVar(Keys::SixArtsReqs1, &*context.SixArtsReqs1);
+  if (context.OptionParticipant1) instance.SetVar(Keys::OptionParticipant1, *context.OptionParticipant1);
 }
 
-GameEventInstance* GameEventManager::TryActivate(int, const std::optional<GameEventActivationContext>&) {
-  Unbuilt("narrative events");
-  return nullptr;
+bool IsRollNode(const GameEventFlowNodeBase* node) { return dynamic_cast<const GameEventRollNode*>(node) != nullptr; }
+
+}  // namespace
+
+int GameEventDefines::ResolveGuideGraphId() {
+  const RoleBasic* mainRole = RoleManager::Instance().GetMyRole();
+  return mainRole != nullptr && mainRole->isMale() ? GuideGraphId_Male : GuideGraphId_Female;
 }
 
-std::vector<GameEventInstance*> GameEventManager::GetActive(msg::GameEventLifecycle) const {
-  Unbuilt("narrative events");
-  return {};
+GameEventManager::GameEventManager() = default;
+
+GameEventManager::~GameEventManager() = default;
+
+void GameEventManager::GameInit() { TryActivate(GameEventDefines::ResolveGuideGraphId()); }
+
+void GameEventManager::Save(msg::GameMainData& data) { *data.mutable_game_event_module() = store_.SaveTo(); }
+
+void GameEventManager::Load(msg::GameMainData& data) {
+  retired_.clear();
+  store_.LoadFrom(data.has_game_event_module() ? &data.game_event_module() : nullptr);
 }
 
-GameEventInstance* GameEventManager::GetInstance(std::int32_t) const {
-  Unbuilt("narrative events");
-  return nullptr;
+GameEventInstance* GameEventManager::TryActivate(int graphId,
+                                                 const std::optional<GameEventActivationContext>& context) {
+  const GameEventGraph* graph = repository_.GetGraph(graphId);
+  if (graph == nullptr || GameEventRepository::GetEntry(graph) == nullptr) return nullptr;
+  if (!graph->allowRepeatTrigger && store_.IsGraphFinished(graphId)) return nullptr;
+  return Activate(*graph, context);
 }
 
-GameEventInstance* GameEventManager::GetActiveByGraphId(int) const {
-  Unbuilt("narrative events");
-  return nullptr;
+GameEventInstance* GameEventManager::TryActivateAndShowUI(int graphId,
+                                                          const std::optional<GameEventActivationContext>& context) {
+  GameEventInstance* instance = TryActivate(graphId, context);
+  if (instance != nullptr) ShowEventUI(*instance);
+  return instance;
 }
 
-int GameEventManager::GetOpeningGuideGraphId() const {
-  Unbuilt("the opening guide task");
-  return 0;
+GameEventInstance* GameEventManager::TryActivateOpeningGuide() {
+  return TryActivate(GameEventDefines::ResolveGuideGraphId());
 }
 
-bool GameEventManager::IsGraphFinished(int) const {
-  Unbuilt("narrative events");
-  return false;
+GameEventInstance* GameEventManager::Activate(const GameEventGraph& graph,
+                                              const std::optional<GameEventActivationContext>& context) {
+  const GameEventEntryNode* entry = GameEventRepository::GetEntry(&graph);
+  std::unique_ptr<GameEventInstance> fresh = GameEventInstance::Create(0, graph.graphId, graph.lifecycle);
+  GameEventInstance& instance = *fresh;
+  if (graph.countdownTurns >= 0) instance.SetCountdownRemaining(graph.countdownTurns);
+  instance.SetTriggerTurn(CurrentTurn());
+  instance.SetAffairAccepted(graph.affairType != GameEventAffairType::Commission);
+  if (context) WriteContext(instance, *context);
+  {
+    const GameEventEvalScope scope(&instance);
+    const GameEventTriggerCheckNode* check = entry->GetTriggerCheckNode();
+    if (check != nullptr && !check->Evaluate(&instance)) return nullptr;
+    entry->WriteDataToInstance(&instance);
+  }
+  // What the caller named wins over what the binding found.
+  if (context && context->FamilyId1) instance.SetFamilyId1(*context->FamilyId1);
+  if (context && context->FactionId1) instance.SetFactionId1(*context->FactionId1);
+  instance.AssignInstanceId(store_.AllocInstanceId());
+  store_.Add(std::move(fresh));
+  store_.SetLastTriggerTurn(instance.TriggerTurn());
+  {
+    const GameEventEvalScope scope(&instance);
+    entry->ApplyEntryBindModify();
+  }
+  Publish(GameEventActivatedEvent{instance.InstanceId(), instance.GraphId(), instance.Lifecycle()});
+  return &instance;
 }
 
-bool GameEventManager::IsAffairMapUnlocked(const GameEventInstance&) const {
-  Unbuilt("affairs");
+bool GameEventManager::CanActivate(int graphId, const std::optional<GameEventActivationContext>& context) {
+  const GameEventGraph* graph = repository_.GetGraph(graphId);
+  const GameEventEntryNode* entry = GameEventRepository::GetEntry(graph);
+  if (entry == nullptr) return false;
+  if (!graph->allowRepeatTrigger && store_.IsGraphFinished(graphId)) return false;
+  const std::unique_ptr<GameEventInstance> scratch = GameEventInstance::Create(0, graph->graphId, graph->lifecycle);
+  if (context) WriteContext(*scratch, *context);
+  const GameEventEvalScope scope(scratch.get());
+  const GameEventTriggerCheckNode* check = entry->GetTriggerCheckNode();
+  return check == nullptr || check->Evaluate(scratch.get());
+}
+
+bool GameEventManager::IsAffairMapUnlocked(const GameEventInstance& instance) const {
+  const GameEventGraph* graph = repository_.GetGraph(instance.GraphId());
+  if (graph == nullptr || graph->affairType != GameEventAffairType::Commission) return true;
+  return instance.AffairAccepted();
+}
+
+void GameEventManager::ShowEventUI(const GameEventInstance& instance) {
+  if (!IsAffairMapUnlocked(instance)) {
+    LogWarning("[GameEventManager] 委托未接取，不可打开准备界面 instanceId={}", instance.InstanceId());
+    return;
+  }
+  switch (instance.Lifecycle()) {
+    case msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK:
+      if (presenter_ != nullptr) presenter_->ShowTaskPreparation(instance.InstanceId());
+      return;
+    case msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN:
+      if (presenter_ != nullptr) {
+        presenter_->ShowSuddenEvent(instance.InstanceId(), GameEventRollJudgment::ReadParticipantIds(&instance));
+      }
+      return;
+    default:
+      LogWarning("[GameEventManager] 未配置 lifecycle={} 的 UI 映射，instanceId={}。",
+                 ::GameEvent::GameEventLifecycle_Name(instance.Lifecycle()), instance.InstanceId());
+  }
+}
+
+void GameEventManager::GameTurnStart() {
+  PollGeneral();
+  PollMainRole();
+  TryActivate田产入籍();
+}
+
+void GameEventManager::PollGeneral() {
+  for (const GameEventGraph* graph : repository_.AllGraphs()) {
+    if (graph->lifecycle == msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN &&
+        graph->triggerPool == GameEventTriggerPool::MainRole) {
+      continue;
+    }
+    if (GameEventRepository::GetEntry(graph) == nullptr || graph->triggerMode != GameEventTriggerMode::AutoPoll ||
+        graph->affairType == GameEventAffairType::Commission) {
+      continue;
+    }
+    if ((!graph->allowRepeatTrigger && store_.IsGraphFinished(graph->graphId)) ||
+        store_.HasActiveGraph(graph->graphId)) {
+      continue;
+    }
+    if (graph->CheckTriggerProbability()) Activate(*graph, std::nullopt);
+  }
+}
+
+void GameEventManager::PollMainRole() {
+  if (CurrentTurn() < MainRolePoolStartTurn) return;
+  if (!GameRng::ChancePermyriad(MainRolePoolTriggerProbabilityPermyriad)) return;
+  std::vector<const GameEventGraph*> candidates;
+  int sum = 0;
+  for (const GameEventGraph* graph : repository_.AllGraphs()) {
+    if (graph->lifecycle != msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN ||
+        graph->triggerPool != GameEventTriggerPool::MainRole || GameEventRepository::GetEntry(graph) == nullptr ||
+        graph->triggerMode != GameEventTriggerMode::AutoPoll || graph->affairType == GameEventAffairType::Commission) {
+      continue;
+    }
+    if ((!graph->allowRepeatTrigger && store_.IsGraphFinished(graph->graphId)) ||
+        store_.HasActiveGraph(graph->graphId)) {
+      continue;
+    }
+    const int weight = graph->GetTriggerWeightPermyriad();
+    if (weight < 1) continue;
+    candidates.push_back(graph);
+    sum += weight;
+  }
+  if (sum < 1) return;
+  int draw = GameRng::RangeExclusive(0, sum);
+  for (const GameEventGraph* graph : candidates) {
+    const int weight = graph->GetTriggerWeightPermyriad();
+    if (draw < weight) {
+      Activate(*graph, std::nullopt);
+      return;
+    }
+    draw -= weight;
+  }
+}
+
+void GameEventManager::TryActivate田产入籍() {
+  constexpr int kGraphId = GameEventDefines::GraphId_田产入籍;
+  if (CurrentTurn() < 2 || store_.HasActiveGraph(kGraphId) || store_.IsGraphFinished(kGraphId)) return;
+  TryActivate(kGraphId);
+}
+
+void GameEventManager::GameTurnEnd() {
+  std::vector<GameEventInstance*> timedOut;
+  for (GameEventInstance* instance : store_.ByLifecycle(msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK)) {
+    if (instance->TickCountdown()) timedOut.push_back(instance);
+  }
+  for (GameEventInstance* instance : timedOut) HandleTimeout(*instance);
+}
+
+void GameEventManager::HandleTimeout(GameEventInstance& instance) {
+  instance.SetState(msg::GameEventState::EVENT_STATE_TIMEOUT);
+  const GameEventGraph* graph = repository_.GetGraph(instance.GraphId());
+  if (graph != nullptr) {
+    const GameEventEvalScope scope(&instance);
+    if (const GameEventEntryNode* entry = GameEventRepository::GetEntry(graph)) {
+      if (const GameEventEntryTimeoutNode* timeout = entry->GetTimeoutNode()) timeout->Apply();
+    }
+    if (const GameEventEndNode* end = GameEventRepository::GetEndNode(graph)) {
+      end->Enter();
+      end->ApplySideEffects();
+    }
+  }
+  const int graphId = instance.GraphId();
+  store_.MarkGraphFinished(graphId);
+  Retire(instance.InstanceId());
+  Publish(GameEventTimeoutEvent{graphId});
+}
+
+void GameEventManager::CompleteInstance(std::int32_t instanceId) {
+  GameEventInstance* instance = store_.Get(instanceId);
+  if (instance == nullptr) return;
+  instance->SetState(msg::GameEventState::EVENT_STATE_COMPLETE);
+  instance->SetResolved(true);
+  const int graphId = instance->GraphId();
+  store_.MarkGraphFinished(graphId);
+  Retire(instanceId);
+  Publish(GameEventResolvedEvent{graphId});
+}
+
+void GameEventManager::Retire(std::int32_t instanceId) {
+  if (std::unique_ptr<GameEventInstance> removed = store_.Remove(instanceId)) retired_.push_back(std::move(removed));
+}
+
+void GameEventManager::CommitOption(GameEventInstance* instance, int optionId, std::span<const RoleId> participants) {
+  if (instance == nullptr) return;
+  instance->SetOptionId(optionId);
+  GameEventRollJudgment::WriteParticipants(instance, participants);
+  RoleProtocol::MarkEventParticipated(participants);
+}
+
+void GameEventManager::CommitOption(GameEventInstance* instance, const GameEventOptionNode* option,
+                                    std::span<const RoleId> participants) {
+  if (instance == nullptr || option == nullptr) return;
+  CommitOption(instance, option->optionId, participants);
+  const GameEventEvalScope scope(instance);
+  option->Execute();
+}
+
+void GameEventManager::EnterFlowNode(GameEventInstance* instance, const GameEventFlowNodeBase* node) {
+  if (instance == nullptr || node == nullptr) return;
+  const GameEventEvalScope scope(instance);
+  node->Enter();
+}
+
+void GameEventManager::ApplyFlowSideEffects(GameEventInstance* instance, const GameEventFlowNodeBase* node) {
+  if (instance == nullptr || node == nullptr) return;
+  const GameEventEvalScope scope(instance);
+  node->ApplySideEffects();
+}
+
+const GameEventFlowNodeBase* GameEventManager::LeaveFlowNode(GameEventInstance* instance,
+                                                             const GameEventFlowNodeBase* node) {
+  if (instance == nullptr || node == nullptr) return nullptr;
+  if (const auto* roll = dynamic_cast<const GameEventRollNode*>(node)) {
+    GameEventRollState& state = instance->RollState();
+    if (!state.TryFinalize(roll, state.Version())) {
+      LogError("[GameEventManager] Roll 尚未完成或已离开，不能重复推进。");
+      return nullptr;
+    }
+  }
+  const GameEventEvalScope scope(instance);
+  return node->GetNextNode();
+}
+
+const GameEventFlowNodeBase* GameEventManager::ContinueFlow(GameEventInstance* instance,
+                                                            const GameEventFlowNodeBase* node) {
+  if (instance == nullptr || node == nullptr) return nullptr;
+  if (IsRollNode(node)) {
+    LogError("[GameEventManager] Roll 节点请用 CommitRoll。");
+    return nullptr;
+  }
+  const GameEventEvalScope scope(instance);
+  node->ApplySideEffects();
+  if (const auto* narrative = dynamic_cast<const GameEventNarrativeNode*>(node); narrative && narrative->HasChoices()) {
+    return nullptr;
+  }
+  return node->GetNextNode();
+}
+
+bool GameEventManager::CommitRoll(GameEventInstance* instance, const GameEventRollNode* node, std::int32_t face,
+                                  std::int64_t expectedRollVersion) {
+  if (instance == nullptr || node == nullptr) return false;
+  if (!instance->RollState().TryCommit(instance, node, expectedRollVersion, face)) {
+    LogWarning("[GameEventManager] 已忽略过期、已结束或尚未进入的 Roll 提交。");
+    return false;
+  }
   return true;
 }
 
-void GameEventManager::ShowEventUI(const GameEventInstance&) { Unbuilt("narrative events"); }
+GameEventInstance* GameEventManager::GetInstance(std::int32_t instanceId) const { return store_.Get(instanceId); }
+
+std::vector<GameEventInstance*> GameEventManager::GetActive(msg::GameEventLifecycle lifecycle) const {
+  std::vector<GameEventInstance*> active;
+  for (GameEventInstance* instance : store_.ByLifecycle(lifecycle)) {
+    if (instance->IsActive()) active.push_back(instance);
+  }
+  return active;
+}
 
 int GameEventManager::CountUnresolvedSudden() const {
-  Unbuilt("sudden events");
-  return 0;
+  int count = 0;
+  for (const GameEventInstance* instance : GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (!instance->Resolved()) ++count;
+  }
+  return count;
 }
 
 GameEventInstance* GameEventManager::GetFirstUnresolvedSudden() const {
-  Unbuilt("sudden events");
+  for (GameEventInstance* instance : GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (!instance->Resolved()) return instance;
+  }
   return nullptr;
+}
+
+std::vector<const GameEventOptionNode*> GameEventManager::GetOptions(int graphId) const {
+  const GameEventEntryNode* entry = repository_.GetEntry(graphId);
+  return entry != nullptr ? entry->GetOptionNodes() : std::vector<const GameEventOptionNode*>{};
 }
 
 }  // namespace qelmara

@@ -1,34 +1,46 @@
 #pragma once
 
-#include <string>
-#include "messages/game_event.h"
+#include <vector>
+
+#include "base/ordered.h"
+#include "gameplay/events/game_event_graph.h"
 
 namespace qelmara {
 
-// Which list of open business a task graph belongs to.
-enum class GameEventAffairType { Opportunity = 0, Commission = 1 };
+class GameEventEndNode;
+class GameEventEntryNode;
+struct GameEventAssetLoad;
 
-// What the event manager and the screens read of a graph's trigger settings.
-struct GameEventGraph {
-  int id = 0;
-  std::string graphName;
-  msg::GameEventLifecycle lifecycle = msg::GameEventLifecycle::EVENT_LIFECYCLE_UNSPECIFIED;
-  bool allowRepeatTrigger = false;
-  GameEventAffairType affairType = GameEventAffairType::Opportunity;
-  std::string affairBrief;
-};
-
-// The node a graph starts from.
-struct GameEventEntryNode {
-  std::string title;
-};
-
-// Every event graph, loaded once per game and looked up by id.
+// Every event graph, loaded once per game and looked up by id. The graphs belong to the asset loader.
 class GameEventRepository {
  public:
-  bool IsLoaded() const;
+  // Every event graph is published under this label.
+  static constexpr char Label[] = "GameEvent";
+
+  // Starts loading every graph; returns at once, and IsLoaded tells when the load has finished.
+  void LoadGraphsAsync();
+  bool IsLoaded() const { return isLoaded_; }
+  // The last load ended without its graphs; loading the game cannot go on.
+  bool HasLoadFailed() const { return hasLoadFailed_; }
+
   const GameEventGraph* GetGraph(int graphId) const;
-  const GameEventEntryNode* GetEntry(int graphId) const;
+  // In the order in which their ids were first stored.
+  std::vector<const GameEventGraph*> AllGraphs() const;
+  static const GameEventEntryNode* GetEntry(const GameEventGraph* graph);
+  const GameEventEntryNode* GetEntry(int graphId) const { return GetEntry(GetGraph(graphId)); }
+  static const GameEventEndNode* GetEndNode(const GameEventGraph* graph);
+  const GameEventEndNode* GetEndNode(int graphId) const { return GetEndNode(GetGraph(graphId)); }
+
+  // The loader's callbacks. A graph delivered later replaces one with the same id.
+  void OnGraphLoaded(const GameEventGraph* graph);
+  void OnCompleted(const GameEventAssetLoad& handle);
+
+ private:
+  OrderedMap<int, const GameEventGraph*> graphMap_;
+  bool isLoaded_ = false;
+  bool hasLoadFailed_ = false;
+  // Callbacks of an earlier load that arrive late are dropped.
+  int loadGeneration_ = 0;
 };
 
 }  // namespace qelmara

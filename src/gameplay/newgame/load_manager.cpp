@@ -54,8 +54,10 @@ Routine LoadWorldScene() { co_await Presenter().LoadMainScene(); }
 
 // The graphs must be there before anything in the world can start an event.
 Routine LoadEventGraphs() {
-  GameEventManager::Instance().LoadGraphsAsync();
-  co_await WaitUntil([] { return GameEventManager::Instance().IsGraphsLoaded(); });
+  GameEventManager& events = GameEventManager::Instance();
+  events.LoadGraphsAsync();
+  co_await WaitUntil([&events] { return events.IsGraphsLoaded() || events.HasGraphLoadFailed(); });
+  if (!events.IsGraphsLoaded()) throw InvalidOperationError("The event graphs could not be loaded.");
 }
 
 void DrawWorld() {

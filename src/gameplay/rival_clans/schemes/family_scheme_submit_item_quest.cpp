@@ -42,7 +42,12 @@ bool FamilySchemeSubmitItemQuestHandler::TryClickBubble(const FamilySchemeRuntim
   if (ctx.TargetFamily != nullptr) context.FamilyId1 = ctx.TargetFamily->familyId();
   if (step.key_role_id() >= 1) context.RoleId1 = step.key_role_id();
   context.BuildUnitId1 = step.build_unit_id();
-  if (step.submit_item_id() >= 1) context.Item1 = cfg::ItemPrice{step.submit_item_id(), 1};
+  if (step.submit_item_id() >= 1) {
+    msg::ItemSimpleInfo item;
+    item.set_template_id(step.submit_item_id());
+    item.set_count(1);
+    context.Item1 = item;
+  }
   if (GameEventManager::Instance().TryActivateAndShowUI(quest.BubbleGameTaskId, context) != nullptr) {
     AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
     step.set_spawned_game_task_graph_id(quest.BubbleGameTaskId);

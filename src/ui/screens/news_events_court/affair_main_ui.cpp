@@ -6,6 +6,7 @@
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
 #include "gameplay/court/affair_events.h"
 #include "gameplay/court/affair_ui_text.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/game_event_events.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/cell.h"
+#include "gameplay/events/game_event_node_base.h"
+#include "gameplay/events/game_event_port_values.h"
+
+namespace qelmara {
+
+enum class GameEventValueSource { Static = 0, Input = 1 };
+enum class GameEventGetDataMode { Static = 0, ReadKey = 1 };
+
+// Writes one instance value, from a setting or from an input port.
+class GameEventSetDataNode : public GameEventNodeBase {
+ public:
+  GameEventSetDataNode();
+
+  GameEventValueType ResolvedType() const;
+  // Whether a value was written; a failed write leaves the key absent.
+  bool WriteTo(GameEventInstance* instance) const;
+  void ReadFields(GameEventNodeFields& fields) override;
+
+  std::int32_t ReadInputInt() const;
+  std::int64_t ReadInputLong() const;
+  bool ReadInputBool() const;
+  std::optional<std::string> ReadInputString() const;
+  bool TryReadInputVec2(Cell& cell) const;
+  std::optional<std::vector<GameEventSixArtsReq>> ReadInputSixArtsReqs() const;
+
+  std::string key = "RoleId1";
+  GameEventValueSource source = GameEventValueSource::Static;
+  std::int32_t staticInt = 0;
+  std::int64_t staticLong = 0;
+  bool staticBool = false;
+  std::string staticString;
+  int staticItemTemplateId = 0;
+  int staticItemCount = 1;
+  Cell staticVec2;
+  std::vector<GameEventSixArtsReq> staticSixArtsReqs;
+};
+
+// Gives one value to other nodes: an instance value, or a setting.
+class GameEventGetDataNode : public GameEventNodeBase {
+ public:
+  GameEventGetDataNode();
+
+  GameEventValueType ResolvedType() const;
+  // The same value, whichever output is asked.
+  std::any GetValue(const NodePort& port) const override;
+  void ReadFields(GameEventNodeFields& fields) override;
+
+  GameEventGetDataMode mode = GameEventGetDataMode::ReadKey;
+  std::string key = "RoleId1";
+  GameEventValueType staticType = GameEventValueType::Int;
+  std::int32_t staticInt = 0;
+  std::int64_t staticLong = 0;
+  bool staticBool = false;
+  std::string staticString;
+  int staticItemTemplateId = 0;
+  int staticItemCount = 1;
+  Cell staticVec2;
+  std::vector<GameEventSixArtsReq> staticSixArtsReqs;
+};
+
+// How graph files name the kinds of values.
+void ReadValueType(GameEventNodeFields& fields, std::string_view name, GameEventValueType& field);
+
+}  // namespace qelmara

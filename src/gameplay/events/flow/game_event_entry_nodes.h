@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/events/game_event_node_base.h"
+
+namespace qelmara {
+
+class GameEventModifyBase;
+class GameEventOptionNode;
+class GameEventSetDataNode;
+
+// Writes data into an instance when it is activated, and runs effects once it is stored.
+class GameEventEntryBindNode : public GameEventNodeBase {
+ public:
+  GameEventEntryBindNode();
+
+  std::vector<const GameEventSetDataNode*> GetSetDataNodes() const;
+  std::vector<const GameEventModifyBase*> GetModifyNodes() const;
+  void WriteTo(GameEventInstance* instance) const;
+  void ApplyModify() const;
+};
+
+// The effects of a task that ran out of time.
+class GameEventEntryTimeoutNode : public GameEventNodeBase {
+ public:
+  GameEventEntryTimeoutNode();
+
+  std::vector<const GameEventModifyBase*> GetModifyNodes() const;
+  void Apply() const;
+};
+
+// Decides whether an event may start: writes its data, then reads its condition.
+class GameEventTriggerCheckNode : public GameEventNodeBase {
+ public:
+  GameEventTriggerCheckNode();
+
+  // False at the first data write that fails.
+  bool WriteData(GameEventInstance* instance) const;
+  bool Evaluate(GameEventInstance* instance) const;
+};
+
+// Where a graph starts: its title and opening text, its trigger check, binding, options and timeout.
+class GameEventEntryNode : public GameEventNodeBase {
+ public:
+  GameEventEntryNode();
+
+  const GameEventTriggerCheckNode* GetTriggerCheckNode() const;
+  const GameEventEntryBindNode* GetBindNode() const;
+  const GameEventEntryTimeoutNode* GetTimeoutNode() const;
+  void WriteDataToInstance(GameEventInstance* instance) const;
+  void ApplyEntryBindModify() const;
+  // By option id.
+  std::vector<const GameEventOptionNode*> GetOptionNodes() const;
+  std::vector<const GameEventModifyBase*> GetTimeoutPunishmentNodes() const;
+  bool HasTimeoutPunishment() const;
+  void ReadFields(GameEventNodeFields& fields) override;
+
+  std::string title;
+  std::string narrativeText;
+  // Action points that confirming an option of this task costs.
+  int energyCost = 0;
+};
+
+}  // namespace qelmara

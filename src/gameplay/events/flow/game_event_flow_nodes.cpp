@@ -1,0 +1,73 @@
+#include "gameplay/events/flow/game_event_flow_nodes.h"
+
+#include <algorithm>
+
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_node_fields.h"
+#include "gameplay/events/game_event_node_registry.h"
+#include "gameplay/events/game_event_port_values.h"
+
+namespace qelmara {
+
+std::vector<const GameEventModifyBase*> GetModifyNodesOf(const GraphNode& node) {
+  return node.GetConnected<GameEventModifyBase>("modify");
+}
+
+void ExecuteModifyNodesOf(const GraphNode& node) {
+  for (const GameEventModifyBase* effect : GetModifyNodesOf(node)) effect->Execute();
+}
+
+GameEventNarrativeNode::GameEventNarrativeNode() {
+  AddInput<GameEventEmpty>("input");
+  AddOutput<GameEventEmpty>("modify");
+  AddOutput<GameEventEmpty>("choices");
+  AddOutput<GameEventEmpty>("output");
+}
+
+std::vector<const GameEventModifyBase*> GameEventNarrativeNode::GetModifyNodes() const {
+  return GetModifyNodesOf(*this);
+}
+
+std::vector<const GameEventChoiceNode*> GameEventNarrativeNode::GetChoiceNodes() const {
+  std::vector<const GameEventChoiceNode*> choices = GetConnected<GameEventChoiceNode>("choices");
+  std::ranges::stable_sort(choices, {}, &GameEventChoiceNode::choiceId);
+  return choices;
+}
+
+bool GameEventNarrativeNode::HasChoices() const { return !GetChoiceNodes().empty(); }
+
+void GameEventNarrativeNode::ApplySideEffects() const { ExecuteModifyNodesOf(*this); }
+
+void GameEventNarrativeNode::ReadFields(GameEventNodeFields& fields) { fields.Read("text", text); }
+
+GameEventResultNode::GameEventResultNode() {
+  AddInput<GameEventEmpty>("input");
+  AddOutput<GameEventEmpty>("modify");
+  AddOutput<GameEventEmpty>("output", PortCapacity::Single);
+}
+
+std::vector<const GameEventModifyBase*> GameEventResultNode::GetModifyNodes() const { return GetModifyNodesOf(*this); }
+
+void GameEventResultNode::ApplySideEffects() const { ExecuteModifyNodesOf(*this); }
+
+void GameEventResultNode::ReadFields(GameEventNodeFields& fields) {
+  fields.Read("title", title);
+  fields.Read("text", text);
+}
+
+GameEventEndNode::GameEventEndNode() {
+  AddInput<GameEventEmpty>("input");
+  AddOutput<GameEventEmpty>("modify");
+}
+
+std::vector<const GameEventModifyBase*> GameEventEndNode::GetModifyNodes() const { return GetModifyNodesOf(*this); }
+
+void GameEventEndNode::ApplySideEffects() const { ExecuteModifyNodesOf(*this); }
+
+const GameEventFlowNodeBase* GameEventEndNode::GetNextNode() const { return nullptr; }
+
+GAME_EVENT_NODE_CLASS(GameEventNarrativeNode);
+GAME_EVENT_NODE_CLASS(GameEventResultNode);
+GAME_EVENT_NODE_CLASS(GameEventEndNode);
+
+}  // namespace qelmara

@@ -1,0 +1,118 @@
+#include "gameplay/events/game_event_instance_store.h"
+
+#include <algorithm>
+
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
+
+namespace qelmara {
+
+GameEventInstanceStore::GameEventInstanceStore() = default;
+
+GameEventInstanceStore::~GameEventInstanceStore() = default;
+
+int GameEventInstanceStore::LastTriggerTurn() const {
+  return GameEventValueExtensions::GetI32(&moduleVars_, GameEventKeys::LastTriggerTurn);
+}
+
+void GameEventInstanceStore::SetLastTriggerTurn(int turn) {
+  GameEventValueExtensions::Set(moduleVars_, GameEventKeys::LastTriggerTurn, std::int32_t{turn});
+}
+
+GameEventInstance* GameEventInstanceStore::Get(std::int32_t instanceId) const {
+  for (const auto& slot : slots_) {
+    if (slot && slot->InstanceId() == instanceId) return slot.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameEventInstance*> GameEventInstanceStore::All() const {
+  std::vector<GameEventInstance*> all;
+  for (const auto& slot : slots_) {
+    if (slot) all.push_back(slot.get());
+  }
+  return all;
+}
+
+std::vector<GameEventInstance*> GameEventInstanceStore::ByLifecycle(msg::GameEventLifecycle lifecycle) const {
+  std::vector<GameEventInstance*> found;
+  for (const auto& slot : slots_) {
+    if (slot && slot->Lifecycle() == lifecycle) found.push_back(slot.get());
+  }
+  return found;
+}
+
+bool GameEventInstanceStore::HasActiveGraph(int graphId) const { return GetActiveByGraph(graphId) != nullptr; }
+
+GameEventInstance* GameEventInstanceStore::GetActiveByGraph(int graphId) const {
+  for (const auto& slot : slots_) {
+    if (slot && slot->GraphId() == graphId && slot->IsActive()) return slot.get();
+  }
+  return nullptr;
+}
+
+bool GameEventInstanceStore::IsGraphFinished(int graphId) const {
+  return std::ranges::find(finishedGraphIds_, graphId) != finishedGraphIds_.end();
+}
+
+GameEventInstance* GameEventInstanceStore::Add(std::unique_ptr<GameEventInstance> instance) {
+  if (!instance) return nullptr;
+  GameEventInstance* added = instance.get();
+  for (auto& slot : slots_) {
+    if (slot && slot->InstanceId() == added->InstanceId()) {
+      slot = std::move(instance);
+      return added;
+    }
+  }
+  if (!freeSlots_.empty()) {
+    slots_[freeSlots_.back()] = std::move(instance);
+    freeSlots_.pop_back();
+  } else {
+    slots_.push_back(std::move(instance));
+  }
+  return added;
+}
+
+std::unique_ptr<GameEventInstance> GameEventInstanceStore::Remove(std::int32_t instanceId) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (slots_[i] && slots_[i]->InstanceId() == instanceId) {
+      freeSlots_.push_back(i);
+      return std::move(slots_[i]);
+    }
+  }
+  return nullptr;
+}
+
+void GameEventInstanceStore::MarkGraphFinished(int graphId) {
+  if (!IsGraphFinished(graphId)) finishedGraphIds_.push_back(graphId);
+}
+
+void GameEventInstanceStore::LoadFrom(const msg::GameEventModuleSnapshot* snapshot) {
+  slots_.clear();
+  freeSlots_.clear();
+  finishedGraphIds_.clear();
+  moduleVars_.clear();
+  if (snapshot == nullptr) {
+    nextInstanceId_ = 0;
+    return;
+  }
+  nextInstanceId_ = snapshot->next_instance_id();
+  for (const msg::GameEventInstanceSnapshot& saved : snapshot->instances()) Add(GameEventInstance::FromSnapshot(saved));
+  finishedGraphIds_.assign(snapshot->finished_graph_ids().begin(), snapshot->finished_graph_ids().end());
+  for (const auto& entry : snapshot->module_vars()) moduleVars_[entry.key()] = entry.value();
+}
+
+msg::GameEventModuleSnapshot GameEventInstanceStore::SaveTo() const {
+  msg::GameEventModuleSnapshot snapshot;
+  snapshot.set_next_instance_id(nextInstanceId_);
+  for (const GameEventInstance* instance : All()) *snapshot.add_instances() = instance->ToSnapshot();
+  for (const int graphId : finishedGraphIds_) snapshot.add_finished_graph_ids(graphId);
+  for (const auto& [key, value] : moduleVars_) {
+    auto* entry = snapshot.add_module_vars();
+    entry->set_key(key);
+    *entry->mutable_value() = value;
+  }
+  return snapshot;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gameplay/events/game_event_values.h"
+#include "messages/game_event.h"
+
+namespace qelmara {
+
+class GameEventInstance;
+
+// Every stored instance with the event module's own variables. Walks go in store order: insertion order, except that
+// a new entry takes the place of the entry removed most recently.
+class GameEventInstanceStore {
+ public:
+  GameEventInstanceStore();
+  ~GameEventInstanceStore();
+
+  std::int32_t AllocInstanceId() { return ++nextInstanceId_; }
+  std::int32_t nextInstanceId() const { return nextInstanceId_; }
+  int LastTriggerTurn() const;
+  void SetLastTriggerTurn(int turn);
+
+  GameEventInstance* Get(std::int32_t instanceId) const;
+  std::vector<GameEventInstance*> All() const;
+  std::vector<GameEventInstance*> ByLifecycle(msg::GameEventLifecycle lifecycle) const;
+  bool HasActiveGraph(int graphId) const;
+  GameEventInstance* GetActiveByGraph(int graphId) const;
+  bool IsGraphFinished(int graphId) const;
+  const std::vector<int>& finishedGraphIds() const { return finishedGraphIds_; }
+
+  // Replaces an instance with the same id.
+  GameEventInstance* Add(std::unique_ptr<GameEventInstance> instance);
+  // Hands the instance back, so that whoever still holds it keeps reading its last state.
+  std::unique_ptr<GameEventInstance> Remove(std::int32_t instanceId);
+  void MarkGraphFinished(int graphId);
+
+  void LoadFrom(const msg::GameEventModuleSnapshot* snapshot);
+  msg::GameEventModuleSnapshot SaveTo() const;
+
+ private:
+  std::vector<std::unique_ptr<GameEventInstance>> slots_;
+  // Emptied slots, the most recent last.
+  std::vector<std::size_t> freeSlots_;
+  std::vector<int> finishedGraphIds_;
+  GameEventValues moduleVars_;
+  std::int32_t nextInstanceId_ = 0;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,59 @@
+#include "gameplay/events/game_event_keys.h"
+
+namespace qelmara {
+
+const std::vector<GameEventKeys::DataKey>& GameEventKeys::DataKeys() {
+  using T = GameEventValueType;
+  static const std::vector<DataKey> keys{
+      {RoleId1, T::Long},
+      {RoleId2, T::Long},
+      {RoleId3, T::Long},
+      {RoleId4, T::Long},
+      {FamilyId1, T::Int},
+      {FamilyId2, T::Int},
+      {FactionId1, T::Int},
+      {BuildUnitId1, T::Long},
+      {Item1, T::Item},
+      {Location1, T::Vec2},
+      {SixArtsReqs1, T::SixArtsReqs},
+      {OptionParticipant1, T::Long},
+      {OptionParticipant2, T::Long},
+      {OptionParticipant3, T::Long},
+      {OptionParticipant4, T::Long},
+  };
+  return keys;
+}
+
+std::string GameEventKeys::ChoiceSelectedKey(std::string_view narrativeNodeId) {
+  return std::string(ChoiceSelectedPrefix) + std::string(narrativeNodeId);
+}
+
+GameEventValueType GameEventKeys::GetValueType(std::string_view key) {
+  for (const DataKey& entry : DataKeys()) {
+    if (entry.key == key) return entry.type;
+  }
+  return GameEventValueType::Int;
+}
+
+std::string GameEventKeys::TypeLabel(GameEventValueType type) {
+  using T = GameEventValueType;
+  switch (type) {
+    case T::Int:
+      return "int";
+    case T::Long:
+      return "long";
+    case T::Bool:
+      return "bool";
+    case T::String:
+      return "str";
+    case T::Item:
+      return "item";
+    case T::Vec2:
+      return "vec2";
+    case T::SixArtsReqs:
+      return "six_arts_reqs";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace qelmara

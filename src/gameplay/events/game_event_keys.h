@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gameplay/events/game_event_port_values.h"
+
+namespace qelmara {
+
+// Every well-known key of the instance values, and the keys that graphs may bind.
+class GameEventKeys {
+ public:
+  static constexpr char RoleId1[] = "RoleId1";
+  static constexpr char RoleId2[] = "RoleId2";
+  static constexpr char RoleId3[] = "RoleId3";
+  static constexpr char RoleId4[] = "RoleId4";
+  static constexpr char FamilyId1[] = "FamilyId1";
+  static constexpr char FamilyId2[] = "FamilyId2";
+  static constexpr char FactionId1[] = "FactionId1";
+  static constexpr char BuildUnitId1[] = "BuildUnitId1";
+  static constexpr char Item1[] = "Item1";
+  static constexpr char Location1[] = "Location1";
+  static constexpr char SixArtsReqs1[] = "sixArtsReqs1";
+  static constexpr char OptionId[] = "optionId";
+  static constexpr char NeededSixArts[] = "neededSixArts";
+  static constexpr char OptionParticipant1[] = "optionParticipant1";
+  static constexpr char OptionParticipant2[] = "optionParticipant2";
+  static constexpr char OptionParticipant3[] = "optionParticipant3";
+  static constexpr char OptionParticipant4[] = "optionParticipant4";
+  static constexpr char ChoiceSelectedPrefix[] = "choiceSelected_";
+  static constexpr char RollBonus[] = "rollBonus";
+  static constexpr char RollSuccess[] = "rollSuccess";
+  static constexpr char Countdown[] = "countdown";
+  static constexpr char TriggerTurn[] = "triggerTurn";
+  static constexpr char Resolved[] = "resolved";
+  // A module variable, not an instance value.
+  static constexpr char LastTriggerTurn[] = "lastTriggerTurn";
+
+  struct DataKey {
+    std::string_view key;
+    GameEventValueType type;
+  };
+
+  // The keys that graph data may bind, in their fixed order.
+  static const std::vector<DataKey>& DataKeys();
+
+  static std::string ChoiceSelectedKey(std::string_view narrativeNodeId);
+  // Int for an empty key and for one that graphs may not bind.
+  static GameEventValueType GetValueType(std::string_view key);
+  static std::string TypeLabel(GameEventValueType type);
+};
+
+}  // namespace qelmara

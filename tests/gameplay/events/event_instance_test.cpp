@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_instance_store.h"
+#include "gameplay/events/game_event_keys.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+
+using Lifecycle = msg::GameEventLifecycle;
+constexpr Lifecycle kTask = Lifecycle::EVENT_LIFECYCLE_TASK;
+constexpr Lifecycle kSudden = Lifecycle::EVENT_LIFECYCLE_SUDDEN;
+
+TEST(EventInstances, ValuesReadOnlyAsTheTypeTheyWereWritten) {
+  auto instance = GameEventInstance::Create(1, 10, kTask);
+  instance->SetVar("a", std::int64_t{5});
+  instance->SetVar("b", std::int32_t{6});
+  instance->SetVar("c", "文");
+  EXPECT_EQ(instance->GetI32("a", -1), -1);
+  EXPECT_EQ(instance->GetI64("a"), 5);
+  EXPECT_EQ(instance->GetI64("b", -1), -1);
+  EXPECT_EQ(instance->GetStr("c"), "文");
+  EXPECT_FALSE(instance->GetBool("c"));
+  // A family stored as a long is no family.
+  instance->SetVar(GameEventKeys::FamilyId1, std::int64_t{3});
+  EXPECT_EQ(instance->FamilyId1(), 0);
+
+  instance->SetItem1(nullptr);
+  EXPECT_FALSE(instance->HasVar(GameEventKeys::Item1));
+  msg::ItemSimpleInfo item;
+  item.set_template_id(11);
+  item.set_count(2);
+  instance->SetItem1(&item);
+  ASSERT_NE(instance->Item1(), nullptr);
+  EXPECT_EQ(instance->Item1()->count(), 2);
+  instance->SetItem1(nullptr);
+  EXPECT_EQ(instance->Item1(), nullptr);
+
+  instance->SetLocation1({4, -2, 0});
+  EXPECT_EQ(instance->Location1(), (Cell{4, -2, 0}));
+  EXPECT_EQ(GameEventKeys::ChoiceSelectedKey("abc"), "choiceSelected_abc");
+  EXPECT_EQ(GameEventKeys::GetValueType("optionParticipant3"), GameEventValueType::Long);
+  EXPECT_EQ(GameEventKeys::GetValueType("countdown"), GameEventValueType::Int);
+}
+
+TEST(EventInstances, ACountdownRunsOutOnceAndOnlyForActiveTasks) {
+  auto task = GameEventInstance::Create(1, 10, kTask);
+  EXPECT_EQ(task->CountdownRemaining(), -1);
+  EXPECT_FALSE(task->TickCountdown());
+  EXPECT_FALSE(task->HasVar(GameEventKeys::Countdown));
+
+  task->SetCountdownRemaining(2);
+  EXPECT_FALSE(task->TickCountdown());
+  EXPECT_TRUE(task->TickCountdown());
+  EXPECT_EQ(task->CountdownRemaining(), 0);
+  EXPECT_FALSE(task->TickCountdown());
+
+  auto sudden = GameEventInstance::Create(2, 11, kSudden);
+  sudden->SetCountdownRemaining(1);
+  EXPECT_FALSE(sudden->TickCountdown());
+  task->SetCountdownRemaining(1);
+  task->SetState(msg::GameEventState::EVENT_STATE_COMPLETE);
+  EXPECT_FALSE(task->TickCountdown());
+}
+
+std::vector<int> IdsOf(const std::vector<GameEventInstance*>& instances) {
+  std::vector<int> ids;
+  for (const GameEventInstance* instance : instances) ids.push_back(instance->InstanceId());
+  return ids;
+}
+
+TEST(EventInstances, ANewEntryTakesThePlaceOfTheLastRemoved) {
+  GameEventInstanceStore store;
+  for (int id = 1; id <= 4; ++id) store.Add(GameEventInstance::Create(store.AllocInstanceId(), 100 + id, kTask));
+  store.Remove(2);
+  store.Remove(3);
+  EXPECT_EQ(store.Get(2), nullptr);
+  store.Add(GameEventInstance::Create(store.AllocInstanceId(), 105, kSudden));
+  store.Add(GameEventInstance::Create(store.AllocInstanceId(), 106, kTask));
+  EXPECT_THAT(IdsOf(store.All()), ElementsAre(1, 6, 5, 4));
+  EXPECT_THAT(IdsOf(store.ByLifecycle(kTask)), ElementsAre(1, 6, 4));
+  EXPECT_TRUE(store.HasActiveGraph(105));
+  EXPECT_EQ(store.GetActiveByGraph(104), store.Get(4));
+
+  store.MarkGraphFinished(7);
+  store.MarkGraphFinished(7);
+  EXPECT_THAT(store.finishedGraphIds(), ElementsAre(7));
+}
+
+TEST(EventInstances, TheStoreSurvivesItsSave) {
+  GameEventInstanceStore store;
+  auto* first = store.Add(GameEventInstance::Create(store.AllocInstanceId(), 21015, kTask));
+  first->SetRoleId1(77);
+  first->SetCountdownRemaining(2);
+  first->SetAffairAccepted(true);
+  store.Add(GameEventInstance::Create(store.AllocInstanceId(), 21090, kSudden));
+  store.AllocInstanceId();
+  store.Remove(2);
+  store.MarkGraphFinished(21090);
+  store.SetLastTriggerTurn(4);
+
+  msg::GameEventModuleSnapshot saved = store.SaveTo();
+  saved.add_finished_graph_ids(21090);
+  GameEventInstanceStore loaded;
+  loaded.LoadFrom(&saved);
+  EXPECT_EQ(loaded.SaveTo().instances_size(), 1);
+  EXPECT_EQ(loaded.AllocInstanceId(), 4);
+  EXPECT_EQ(loaded.LastTriggerTurn(), 4);
+  EXPECT_THAT(loaded.finishedGraphIds(), ElementsAre(21090, 21090));
+  const GameEventInstance* back = loaded.Get(1);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->RoleId1(), 77);
+  EXPECT_EQ(back->CountdownRemaining(), 2);
+  EXPECT_TRUE(back->AffairAccepted());
+  EXPECT_TRUE(back->IsActive());
+
+  loaded.LoadFrom(nullptr);
+  EXPECT_TRUE(loaded.All().empty());
+  EXPECT_EQ(loaded.AllocInstanceId(), 1);
+}
+
+}  // namespace
+}  // namespace qelmara
