@@ -177,40 +177,42 @@ bool DutyOptimalAssign::IsLivingLockedRole(RoleId roleId) {
   return role != nullptr && !role->isDead() && DutyLockHelper::IsLocked(role);
 }
 
-std::vector<DutyOptimalAssign::AssignSlot> DutyOptimalAssign::CollectSlots(Family& family) {
-  std::vector<AssignSlot> slots;
-  const auto add = [&slots](AssignSlot slot) {
-    slot.SortKey = static_cast<int>(slots.size());
-    slots.push_back(std::move(slot));
-  };
-  if (FamilyOfficeHelper::IsOfficeUnlocked(&family)) {
-    for (const cfg::FamilyOffice& row : Table<cfg::TbFamilyOffice>().DataList()) {
-      if (IsLivingLockedRole(family.GetOfficeRoleId(row.OfficeType))) continue;
-      const cfg::FamilyOfficeType office = row.OfficeType;
-      add({.AuthorityWeight = row.AuthorityWeight,
-           .AttrType = row.AttrType,
-           .ExcludeServant = true,
-           .Appoint = [office](RoleId id) { return FamilyProtocol::AppointOffice(office, id); }});
-    }
+void DutyOptimalAssign::CollectOfficeSlots(Family& family, std::vector<AssignSlot>& slots) {
+  if (!FamilyOfficeHelper::IsOfficeUnlocked(&family)) return;
+  for (const cfg::FamilyOffice& row : Table<cfg::TbFamilyOffice>().DataList()) {
+    if (IsLivingLockedRole(family.GetOfficeRoleId(row.OfficeType))) continue;
+    const cfg::FamilyOfficeType office = row.OfficeType;
+    slots.push_back({.AuthorityWeight = row.AuthorityWeight,
+                     .AttrType = row.AttrType,
+                     .ExcludeServant = true,
+                     .Appoint = [office](RoleId id) { return FamilyProtocol::AppointOffice(office, id); }});
   }
-  if (ResearchOpen()) {
-    const msg::ScienceResearchProgress& progress = Research();
-    for (int seat = 0; seat < kResearcherSeats; ++seat) {
-      if (!ScienceHelper::IsResearcherSlotUnlocked(&family, &progress, seat)) continue;
-      if (IsLivingLockedRole(ResearcherAt(progress, seat))) continue;
-      add({.AuthorityWeight = kResearcherWeight, .AttrType = cfg::AttrType::书, .Appoint = [seat](RoleId id) {
-             return ScienceProtocol::AppointResearcher(seat, id);
-           }});
-    }
+}
+
+void DutyOptimalAssign::CollectResearcherSlots(Family& family, std::vector<AssignSlot>& slots) {
+  if (!ResearchOpen()) return;
+  const msg::ScienceResearchProgress& progress = Research();
+  for (int seat = 0; seat < kResearcherSeats; ++seat) {
+    if (!ScienceHelper::IsResearcherSlotUnlocked(&family, &progress, seat)) continue;
+    if (IsLivingLockedRole(ResearcherAt(progress, seat))) continue;
+    slots.push_back({.AuthorityWeight = kResearcherWeight, .AttrType = cfg::AttrType::书, .Appoint = [seat](RoleId id) {
+                       return ScienceProtocol::AppointResearcher(seat, id);
+                     }});
   }
+}
+
+void DutyOptimalAssign::CollectStewardSlots(Family& family, std::vector<AssignSlot>& slots) {
   for (BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
     const auto host = BuildStewardHost::Resolve(node->unitId());
     if (host == nullptr || IsLivingLockedRole(host->leaderId())) continue;
     const BuildUnitId unitId = node->unitId();
-    add({.AuthorityWeight = kStewardWeight, .AttrType = node->needProperty(), .Appoint = [unitId](RoleId id) {
-           return TryAppointSteward(unitId, id);
-         }});
+    slots.push_back({.AuthorityWeight = kStewardWeight,
+                     .AttrType = node->needProperty(),
+                     .Appoint = [unitId](RoleId id) { return TryAppointSteward(unitId, id); }});
   }
+}
+
+void DutyOptimalAssign::CollectTeacherSlots(Family& family, std::vector<AssignSlot>& slots) {
   for (BuildSchool* school : family.GetSchoolBuildList()) {
     if (!school->IsConstructionComplete()) continue;
     school->EnsureTeacherSlots();
@@ -218,11 +220,15 @@ std::vector<DutyOptimalAssign::AssignSlot> DutyOptimalAssign::CollectSlots(Famil
     const BuildUnitId unitId = school->unitId();
     for (int seat = 0; seat < seats; ++seat) {
       if (IsLivingLockedRole(school->GetTeacherId(seat))) continue;
-      add({.AuthorityWeight = kTeacherWeight, .AttrType = school->attrType(), .Appoint = [unitId, seat](RoleId id) {
+      slots.push_back(
+          {.AuthorityWeight = kTeacherWeight, .AttrType = school->attrType(), .Appoint = [unitId, seat](RoleId id) {
              return SchoolProtocol::AppointTeacher(unitId, seat, id);
            }});
     }
   }
+}
+
+void DutyOptimalAssign::CollectInternalPostSlots(Family& family, std::vector<AssignSlot>& slots) {
   for (const DomesticStaffPostBase* post : DomesticStaffPostRegistry::GetAll()) {
     const int postId = post->PostId();
     const cfg::InternalPost* row = DomesticStaffHelper::GetPostCfg(postId);
@@ -232,13 +238,23 @@ std::vector<DutyOptimalAssign::AssignSlot> DutyOptimalAssign::CollectSlots(Famil
       std::optional<bool> male;
       if (postId == Defines::PostId_家仆) male = true;
       if (postId == Defines::PostId_丫鬟) male = false;
-      add({.AuthorityWeight = row->AuthorityWeight,
-           .AttrType = row->AttrType,
-           .RequireMale = male,
-           .ExcludeServant = row->Category == cfg::DomesticStaffCategory::管家,
-           .Appoint = [postId](RoleId id) { return DomesticStaffProtocol::Assign(postId, id); }});
+      slots.push_back({.AuthorityWeight = row->AuthorityWeight,
+                       .AttrType = row->AttrType,
+                       .RequireMale = male,
+                       .ExcludeServant = row->Category == cfg::DomesticStaffCategory::管家,
+                       .Appoint = [postId](RoleId id) { return DomesticStaffProtocol::Assign(postId, id); }});
     }
   }
+}
+
+std::vector<DutyOptimalAssign::AssignSlot> DutyOptimalAssign::CollectSlots(Family& family) {
+  std::vector<AssignSlot> slots;
+  CollectOfficeSlots(family, slots);
+  CollectResearcherSlots(family, slots);
+  CollectStewardSlots(family, slots);
+  CollectTeacherSlots(family, slots);
+  CollectInternalPostSlots(family, slots);
+  for (std::size_t i = 0; i < slots.size(); ++i) slots[i].SortKey = static_cast<int>(i);
   return slots;
 }
 

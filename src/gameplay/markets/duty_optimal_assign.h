@@ -49,7 +49,13 @@ class DutyOptimalAssign {
   static bool DutySnapshotsEqual(const DutySnapshot& a, const DutySnapshot& b);
   static std::vector<RoleBasic*> CollectPool(const Family& family);
   static void ClearAutoDuties(const std::vector<RoleBasic*>& pool);
+  // In this order; each seat's sort key is its place in the list.
   static std::vector<AssignSlot> CollectSlots(Family& family);
+  static void CollectOfficeSlots(Family& family, std::vector<AssignSlot>& slots);
+  static void CollectResearcherSlots(Family& family, std::vector<AssignSlot>& slots);
+  static void CollectStewardSlots(Family& family, std::vector<AssignSlot>& slots);
+  static void CollectTeacherSlots(Family& family, std::vector<AssignSlot>& slots);
+  static void CollectInternalPostSlots(Family& family, std::vector<AssignSlot>& slots);
   static int FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot);
   static bool IsLivingLockedRole(RoleId roleId);
   static bool TryAppointSteward(BuildUnitId buildUnitId, RoleId roleId);

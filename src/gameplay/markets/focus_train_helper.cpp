@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/rounding.h"
-#include "config/tables/tb_family_level.h"
 #include "config/tables/tb_focus_train_cost.h"
 #include "config/tables/tb_focus_train_slot.h"
 #include "core/emoji_helper.h"
+#include "gameplay/branches/domestic_staff_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -70,9 +70,8 @@ bool FocusTrainHelper::IsSlotUnlocked(const cfg::FocusTrainSlot* slot, const Fam
 
 std::string FocusTrainHelper::GetUnlockConditionText(const cfg::FocusTrainSlot* slot) {
   if (slot == nullptr || slot->UnlockFamilyLevelId <= 0) return {};
-  const cfg::FamilyLevel* level = Table<cfg::TbFamilyLevel>().Get(slot->UnlockFamilyLevelId);
-  if (level == nullptr || level->Name.empty()) return "未解锁";
-  return level->Name + "解锁";
+  const std::string name = DomesticStaffHelper::GetUnlockLevelName(slot->UnlockFamilyLevelId);
+  return name.empty() ? "未解锁" : name + "解锁";
 }
 
 ItemCounts FocusTrainHelper::CalcCostMap(cfg::AttrType attr, int attrValue) {

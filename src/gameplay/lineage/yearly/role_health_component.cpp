@@ -6,6 +6,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/markets/home_rest_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -17,7 +18,7 @@ using GlobalDefines::特质_偶然风寒;
 using GlobalDefines::特质_身受重伤;
 using GlobalDefines::特质_身有疤痕;
 
-constexpr int kHomeRestRecoveryChance = 30;
+constexpr int kHomeRestRecoveryChance = GlobalDefines::伤势痊愈概率 + HomeRestHelper::InjuryRecoveryBonus;
 
 }  // namespace
 

@@ -116,11 +116,14 @@ void ButlerClanYouthUI::BindSeat(ButlerClanImportantYouthBoxView& box, int index
   box.textp解锁条件.SetText(visual == SlotVisual::Locked ? FocusTrainHelper::GetUnlockConditionText(seat.Slot) : "");
   if (role == nullptr) return;
   seatRoleIds_[index] = role->id();
-  auto attr = static_cast<cfg::AttrType>(seat.Entry->attr());
+  RefreshFilled(box, *role, static_cast<cfg::AttrType>(seat.Entry->attr()));
+}
+
+void ButlerClanYouthUI::RefreshFilled(ButlerClanImportantYouthBoxView& box, const RoleBasic& role, cfg::AttrType attr) {
   if (!FocusTrainHelper::IsValidTrainAttr(attr)) attr = FocusTrainHelper::DefaultAttr();
-  const int value = role->GetAttr(attr);
-  box.avatarRoleMask.Fill(role->id());
-  box.textp名字.SetText(role->fullName());
+  const int value = role.GetAttr(attr);
+  box.avatarRoleMask.Fill(role.id());
+  box.textp名字.SetText(role.fullName());
   box.textp培养属性.SetText(cfg::ToString(attr));
   box.textp培养属性值.SetText(std::to_string(value));
   box.textp培养需要消耗.SetText(FocusTrainHelper::BuildCostDisplayText(attr, value));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "config/enums/attr_type.h"
 #include "messages/butler.h"
 #include "ui/framework/ui_screen.h"
 
@@ -12,6 +13,7 @@ namespace cfg {
 struct FocusTrainSlot;
 }
 class ButlerClanImportantYouthBoxView;
+class RoleBasic;
 class ButlerClanOrdealYouthBoxView;
 class ButlerClanRestYouthBoxView;
 
@@ -41,6 +43,7 @@ class ButlerClanYouthUI : public UIScreen<ButlerClanYouthUI> {
   void RefreshHomeRest();
   void BindSeat(ButlerClanImportantYouthBoxView& box, int index);
   void CreateSeat(ButlerClanImportantYouthBoxView& box);
+  static void RefreshFilled(ButlerClanImportantYouthBoxView& box, const RoleBasic& role, cfg::AttrType attr);
   void RenderOrdeal(ButlerClanOrdealYouthBoxView& box, int index);
   void RenderRest(ButlerClanRestYouthBoxView& box, int index);
   void OpenSocialTrainSelect();
