@@ -1,17 +1,24 @@
 #include "config/enums/butler_request_type.h"
+#include "core/game_turn_manager.h"
 #include "gameplay/branches/domestic_staff_defines.h"
 #include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/butler_manager.h"
 #include "gameplay/markets/butler_protocol.h"
+#include "gameplay/markets/duty_optimal_assign.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/butler.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
+#include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
+#include "ui/screens/main/main_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
+#include "views/main_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -119,6 +126,42 @@ TEST_F(ButlerScreensTest, ARefugeeTeamIsSettledAsAServantHousehold) {
   // A new clan keeps only one servant household.
   Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
   WaitUntil([this] { return Sees("仆家已达上限（1/1）"); }, 10);
+}
+
+class ButlerRoadTest : public ScreenTest {
+ protected:
+  ButlerRoadTest() { Launch(); }
+  MainUI& main() { return *UIManager::Instance().GetUI<MainUI>(); }
+};
+
+// From the main screen to the posts, where a butler is chosen by taps; his office opens and staffs the house each year.
+TEST_F(ButlerRoadTest, AButlerAppointedByTapsStaffsTheHouseEachYear) {
+  const PlayingWorld world(*this);
+  Family& clan = world.clan();
+  RoleBasic& butler = AddClanMember(clan, {.age = 40});
+  butler.BaseProperty().set_math(30);
+  RoleBasic& idle = AddClanMember(clan, {.age = 22});
+  for (RoleBasic* person : {&butler, &idle}) person->SetLifespan(80);
+  // The office opens with its first butler.
+  EXPECT_FALSE(main().uiView().btnp管家.activeSelf());
+
+  Open<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::管家});
+  Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnpClick", 0));
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClick", 0));
+  ASSERT_TRUE(DutyOptimalAssign::HasLivingButler());
+  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  Step();
+
+  Tap(UIDefines::MainUI, "btnp管家");
+  EXPECT_TRUE(IsShown<ButlerMainUI>());
+  UIManager::Instance().Close<ButlerMainUI>();
+  PassYears(1);
+  EXPECT_TRUE(idle.hasDuty());
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  EXPECT_TRUE(std::any_of(brief.begin(), brief.end(), [](const auto& entry) {
+    return entry.type() == static_cast<int>(cfg::JoyfulBriefType::府务按才任用);
+  }));
 }
 
 }  // namespace
