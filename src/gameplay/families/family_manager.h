@@ -14,10 +14,15 @@
 
 namespace qelmara {
 
+class FamilyGraceInteractActions;
+class FamilyInfiltrationInteractActions;
+
 // The registry of every clan, fallen ones included, in the order they were registered. It also
 // keeps the values that only the player's family has, and runs the clans' steps of the year.
 class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGameTurn, public IGameInit {
  public:
+  FamilyManager();
+  ~FamilyManager();
   void Load(msg::GameMainData& data) override;
   void Save(msg::GameMainData& data) override;
   void GameInit() override;
@@ -81,6 +86,10 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   void SyncAllFamilyMansionAppearances(bool redraw);
   void ClearCommonerOriginTraitsForGenealogy(int genealogyId);
 
+  // The player's dealings with rival clans, one registry for each line.
+  const FamilyGraceInteractActions& graceInteractActions() const { return *graceInteractActions_; }
+  const FamilyInfiltrationInteractActions& infiltrationInteractActions() const { return *infiltrationInteractActions_; }
+
   // Red dots.
   bool AnyFamilyRedDot() const;
   bool IsFamilyRedDot(FamilyId id) const;
@@ -103,6 +112,8 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   std::vector<Family*> families_;
   std::unordered_map<int, std::vector<Family*>> familiesByOfficialGenealogy_;
   FamilyProximityGraph graph_;
+  std::unique_ptr<FamilyGraceInteractActions> graceInteractActions_;
+  std::unique_ptr<FamilyInfiltrationInteractActions> infiltrationInteractActions_;
 };
 
 }  // namespace qelmara

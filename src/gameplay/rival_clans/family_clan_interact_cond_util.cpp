@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "gameplay/families/family.h"
+#include "gameplay/rival_clans/family_clan_interact_handlers.h"
 
 namespace qelmara {
 
@@ -112,6 +113,35 @@ std::string FamilyClanInteractCondUtil::FormatTriggerCond(CondList conds) {
   for (const auto& cond : conds)
     parts.push_back(fmt::format("{0}{1}{2}", AttrDisplayName(cond.Attr), OpSymbol(cond.Op), cond.Value));
   return Join(parts, ",");
+}
+
+bool FamilyClanInteractCondUtil::CanExecute(const Family* clan, CondList conds, int consumeInfiltration,
+                                            int consumeGrace, const IFamilyClanInteractHandler* handler) {
+  if (!MeetTriggerCond(clan, conds)) return false;
+  if (consumeInfiltration > 0 && clan->infiltration() < consumeInfiltration) return false;
+  if (consumeGrace > 0 && clan->grace() < consumeGrace) return false;
+  std::string ignored;
+  return handler == nullptr || handler->MeetRuntimeCond(clan, ignored);
+}
+
+bool FamilyClanInteractCondUtil::TryGetBlockTip(const Family* clan, CondList conds, std::string& tip,
+                                                int consumeInfiltration, int consumeGrace,
+                                                const IFamilyClanInteractHandler* handler) {
+  tip.clear();
+  if (clan == nullptr || clan->Npc() == nullptr) return tip = "目标家族不存在", true;
+  if (CanExecute(clan, conds, consumeInfiltration, consumeGrace, handler)) return false;
+  if (TryGetFirstTriggerCondBlockTip(clan, conds, tip)) return true;
+  if (consumeInfiltration > 0 && clan->infiltration() < consumeInfiltration) {
+    return tip = fmt::format("渗透不足（需消耗{}）", consumeInfiltration), true;
+  }
+  if (consumeGrace > 0 && clan->grace() < consumeGrace) {
+    return tip = fmt::format("恩义不足（需消耗{}）", consumeGrace), true;
+  }
+  std::string runtimeTip;
+  if (handler != nullptr && !handler->MeetRuntimeCond(clan, runtimeTip) && !runtimeTip.empty()) {
+    return tip = runtimeTip, true;
+  }
+  return tip = "条件不满足", true;
 }
 
 }  // namespace qelmara

@@ -10,11 +10,21 @@
 namespace qelmara {
 
 class Family;
+class IFamilyClanInteractHandler;
 
 // The conditions on a rival clan's values that gate the player's dealings with it. A list is a conjunction.
 class FamilyClanInteractCondUtil {
  public:
   using CondList = std::span<const cfg::FamInteractTriggerCond>;
+
+  // The interactions of both lines share one id space.
+  static constexpr int InfiltrationInteractHarmonyReduceId = 1;
+  static constexpr int InfiltrationInteractDecadenceBoostId = 2;
+  static constexpr int InfiltrationInteractBorderConflictId = 3;
+  static constexpr int GraceInteractProposeBonusId = 4;
+  static constexpr int GraceInteractChangeBehaviorId = 5;
+  static constexpr int GraceInteractHarmonyBoostId = 6;
+  static constexpr int GraceInteractDecadenceReduceId = 7;
 
   // A clan without a rival's part reads 0 for every value.
   static int GetAttrValue(const Family* clan, cfg::InteractAttrType attr);
@@ -29,6 +39,13 @@ class FamilyClanInteractCondUtil {
   static bool TryGetFirstTriggerCondBlockTip(const Family* clan, CondList conds, std::string& tip);
   static std::string FormatCondBlockTip(const Family* clan, const cfg::FamInteractTriggerCond& cond);
   static std::string FormatTriggerCond(CondList conds);
+
+  // An interaction: its conditions, its cost on its line (0 or less is free) and its own runtime test.
+  static bool CanExecute(const Family* clan, CondList conds, int consumeInfiltration, int consumeGrace,
+                         const IFamilyClanInteractHandler* handler);
+  // True when blocked, with the first reason.
+  static bool TryGetBlockTip(const Family* clan, CondList conds, std::string& tip, int consumeInfiltration,
+                             int consumeGrace, const IFamilyClanInteractHandler* handler);
 };
 
 }  // namespace qelmara
