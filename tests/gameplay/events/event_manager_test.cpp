@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/game_turn_manager.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_events.h"
+#include "gameplay/events/game_event_graph_reader.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_presenter.h"
+#include "messages/main.h"
+#include "support/log_capture.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kTask = msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK;
+constexpr auto kSudden = msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN;
+
+// A task whose binding names people and a clan, refused when the caller names a third person, with an option that
+// leads through a page of choices to two results.
+constexpr char kVisit[] = R"({
+  "graphId": 30010, "countdownTurns": 2, "allowRepeatTrigger": false, "triggerMode": "ManualOnly",
+  "nodes": [
+    {"id": "entry", "type": "Entry", "title": "访客",
+     "links": {"triggerCheck": "check", "dataBind": "bind", "options": ["stay", "leave"]}},
+    {"id": "check", "type": "TriggerCheck", "links": {"condition": "noThird"}},
+    {"id": "noThird", "type": "Not", "links": {"operand": "third"}},
+    {"id": "third", "type": "KeyExists", "key": "RoleId3"},
+    {"id": "bind", "type": "EntryBind", "links": {"data": ["role", "clan"]}},
+    {"id": "role", "type": "SetData", "key": "RoleId1", "staticLong": 5},
+    {"id": "clan", "type": "SetData", "key": "FamilyId1", "staticInt": 3},
+    {"id": "stay", "type": "Option", "optionId": 1, "links": {"output": "talk"}},
+    {"id": "leave", "type": "Option", "optionId": 2, "links": {"output": "end"}},
+    {"id": "talk", "type": "Narrative", "text": "谈", "links": {"choices": ["tea", "wine"], "data": "mark"}},
+    {"id": "mark", "type": "SetData", "key": "FamilyId2", "staticInt": 9},
+    {"id": "tea", "type": "Choice", "choiceId": 1, "links": {"output": "calm"}},
+    {"id": "wine", "type": "Choice", "choiceId": 2, "links": {"output": "merry"}},
+    {"id": "calm", "type": "Result", "title": "清谈", "links": {"output": "end"}},
+    {"id": "merry", "type": "Result", "title": "尽欢", "links": {"output": "end"}},
+    {"id": "end", "type": "End"}
+  ]
+})";
+
+std::unique_ptr<GameEventGraph> ReadGraph(std::string text) {
+  std::string error;
+  std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(text, error);
+  EXPECT_NE(graph, nullptr) << error;
+  return graph;
+}
+
+// A graph of only an entry with one option to its end, with the settings given.
+std::unique_ptr<GameEventGraph> PlainGraph(int id, std::string settings) {
+  return ReadGraph(R"({"graphId": )" + std::to_string(id) + ", " + settings + R"(, "nodes": [
+    {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+    {"id": "go", "type": "Option", "links": {"output": "end"}},
+    {"id": "end", "type": "End"}]})");
+}
+
+class RecordingPresenter : public IGameEventPresenter {
+ public:
+  void ShowTaskPreparation(std::int32_t instanceId) override { tasks.push_back(instanceId); }
+  void ShowSuddenEvent(std::int32_t instanceId, std::vector<RoleId>) override { sudden.push_back(instanceId); }
+  bool IsEventScreenOpen() const override { return false; }
+
+  std::vector<int> tasks;
+  std::vector<int> sudden;
+};
+
+class EventManagerTest : public testing::Test {
+ public:
+  EventManagerTest() {
+    GameRng::Bind(3, 0);
+    GameTurnManager::Instance().SetTurn(1);
+    msg::GameMainData empty;
+    events.Load(empty);
+    events.SetPresenter(&presenter);
+    activated_ = EventManager::Instance().Subscribe<GameEventActivatedEvent>(
+        [this](const GameEventActivatedEvent& event) { activated.push_back(event.graphId); });
+    resolved_ = EventManager::Instance().Subscribe<GameEventResolvedEvent>(
+        [this](const GameEventResolvedEvent& event) { resolved.push_back(event.graphId); });
+    timedOut_ = EventManager::Instance().Subscribe<GameEventTimeoutEvent>(
+        [this](const GameEventTimeoutEvent& event) { timedOut.push_back(event.graphId); });
+  }
+  ~EventManagerTest() override { events.SetPresenter(nullptr); }
+
+  const GameEventGraph& Publish(std::unique_ptr<GameEventGraph> graph) {
+    graphs_.push_back(std::move(graph));
+    events.repository().OnGraphLoaded(graphs_.back().get());
+    return *graphs_.back();
+  }
+
+  // Through the bytes of a save, as a slot would.
+  void SaveAndLoad() {
+    msg::GameMainData root;
+    events.Save(root);
+    msg::GameMainData read;
+    ASSERT_TRUE(read.ParseFromString(root.SerializeAsString()));
+    events.Load(read);
+  }
+
+  GameEventManager& events = GameEventManager::Instance();
+  RecordingPresenter presenter;
+  std::vector<int> activated, resolved, timedOut;
+
+ private:
+  std::vector<std::unique_ptr<GameEventGraph>> graphs_;
+  Subscription activated_, resolved_, timedOut_;
+};
+
+TEST_F(EventManagerTest, AnActivationWritesItsContextBindingAndCountdown) {
+  Publish(ReadGraph(kVisit));
+  GameTurnManager::Instance().SetTurn(4);
+  GameEventInstance* instance =
+      events.TryActivate(30010, GameEventActivationContext{.RoleId1 = 8, .FamilyId1 = 7, .Location1 = Cell{2, 3, 0}});
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->InstanceId(), 1);
+  EXPECT_EQ(instance->Lifecycle(), kTask);
+  EXPECT_EQ(instance->CountdownRemaining(), 2);
+  EXPECT_EQ(instance->TriggerTurn(), 4);
+  EXPECT_TRUE(instance->AffairAccepted());
+  // The caller's clan wins over the binding's; the binding's person wins over the caller's.
+  EXPECT_EQ(instance->FamilyId1(), 7);
+  EXPECT_EQ(instance->RoleId1(), 5);
+  EXPECT_EQ(instance->Location1(), (Cell{2, 3, 0}));
+  EXPECT_EQ(events.store().LastTriggerTurn(), 4);
+  EXPECT_THAT(activated, ElementsAre(30010));
+
+  // A second instance of one graph may run beside the first.
+  EXPECT_EQ(events.TryActivate(30010)->InstanceId(), 2);
+  EXPECT_EQ(events.GetActive(kTask).size(), 2u);
+}
+
+TEST_F(EventManagerTest, ARefusedTriggerCheckStoresNothingAndUsesNoId) {
+  Publish(ReadGraph(kVisit));
+  const GameEventActivationContext third{.RoleId3 = 12};
+  EXPECT_FALSE(events.CanActivate(30010, third));
+  EXPECT_EQ(events.TryActivate(30010, third), nullptr);
+  EXPECT_TRUE(events.GetActive(kTask).empty());
+  EXPECT_TRUE(activated.empty());
+  EXPECT_TRUE(events.CanActivate(30010));
+  EXPECT_TRUE(events.GetActive(kTask).empty());
+  EXPECT_EQ(events.TryActivate(30010)->InstanceId(), 1);
+
+  EXPECT_EQ(events.TryActivate(404), nullptr);
+  EXPECT_FALSE(events.CanActivate(404));
+  EXPECT_TRUE(events.GetOptions(404).empty());
+}
+
+TEST_F(EventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
+  Publish(PlainGraph(30020, R"("countdownTurns": 1, "allowRepeatTrigger": false, "triggerMode": "ManualOnly")"));
+  Publish(PlainGraph(30021, R"("countdownTurns": 3, "triggerMode": "ManualOnly")"));
+  Publish(PlainGraph(30022, R"("countdownTurns": 0, "triggerMode": "ManualOnly")"));
+  Publish(PlainGraph(30023, R"("triggerMode": "ManualOnly")"));
+  const int soon = events.TryActivate(30020)->InstanceId();
+  events.TryActivate(30021);
+  events.TryActivate(30022);
+  events.TryActivate(30023);
+  EXPECT_FALSE(events.GetInstance(4)->HasVar(GameEventKeys::Countdown));
+
+  events.GameTurnEnd();
+  EXPECT_THAT(timedOut, ElementsAre(30020));
+  EXPECT_EQ(events.GetInstance(soon), nullptr);
+  EXPECT_TRUE(events.IsGraphFinished(30020));
+  // Finished and not to repeat.
+  EXPECT_EQ(events.TryActivate(30020), nullptr);
+  events.GameTurnEnd();
+  events.GameTurnEnd();
+  EXPECT_THAT(timedOut, ElementsAre(30020, 30021));
+  for (int turn = 0; turn < 5; ++turn) events.GameTurnEnd();
+  EXPECT_THAT(timedOut, ElementsAre(30020, 30021));
+  EXPECT_TRUE(resolved.empty());
+}
+
+TEST_F(EventManagerTest, TheTurnStartPollsRollEachGraphAndStartTheLandRegistrationOnce) {
+  Publish(PlainGraph(30030, R"("triggerProbability": "Always")"));
+  Publish(PlainGraph(30031, R"("triggerProbability": "Never")"));
+  Publish(PlainGraph(30032, R"("triggerProbability": "Always", "affairType": "Commission")"));
+  Publish(PlainGraph(30033, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerProbability": "Always")"));
+  Publish(PlainGraph(GameEventDefines::GraphId_田产入籍,
+                     R"("triggerMode": "ManualOnly", "countdownTurns": 1, "allowRepeatTrigger": true)"));
+
+  events.GameTurnStart();
+  EXPECT_THAT(activated, ElementsAre(30030));
+  // Already running: not polled again.
+  events.GameTurnStart();
+  EXPECT_THAT(activated, ElementsAre(30030));
+
+  GameTurnManager::Instance().SetTurn(2);
+  const std::uint64_t before = GameRng::Capture().state;
+  events.GameTurnStart();
+  EXPECT_THAT(activated, ElementsAre(30030, 21015));
+  EXPECT_EQ(GameRng::Capture().state, before) << "turn 2 draws for no main-role poll";
+  events.GameTurnEnd();
+  EXPECT_THAT(timedOut, ElementsAre(21015));
+  events.GameTurnStart();
+  EXPECT_THAT(activated, ElementsAre(30030, 21015)) << "the land registration starts once, whatever its repeat flag";
+}
+
+TEST_F(EventManagerTest, TheMainRolePoolDrawsOneGraphByWeight) {
+  Publish(PlainGraph(30040, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerProbability": "Thousand")"));
+  Publish(
+      PlainGraph(30041, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerProbability": "FiveHundred")"));
+  Publish(PlainGraph(30042, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerProbability": "Never")"));
+  Publish(PlainGraph(30043, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerMode": "ManualOnly")"));
+  GameTurnManager::Instance().SetTurn(3);
+  // Find the draws that the poll will make, then check that it makes them.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const GameRng::Captured start = GameRng::Capture();
+    const bool runs = GameRng::ChancePermyriad(GameEventManager::MainRolePoolTriggerProbabilityPermyriad);
+    const int draw = runs ? GameRng::RangeExclusive(0, 1500) : -1;
+    GameRng::Bind(start.worldSeed, start.state);
+    activated.clear();
+    events.GameTurnStart();
+    if (!runs) {
+      EXPECT_TRUE(activated.empty());
+    } else {
+      EXPECT_THAT(activated, ElementsAre(draw < 1000 ? 30040 : 30041));
+      events.CompleteInstance(events.GetActive(kSudden).front()->InstanceId());
+    }
+  }
+}
+
+TEST_F(EventManagerTest, AWalkThroughChoicesEndsInACompletedInstance) {
+  const GameEventGraph& graph = Publish(ReadGraph(kVisit));
+  GameEventInstance* instance = events.TryActivate(30010);
+  const std::vector<const GameEventOptionNode*> options = events.GetOptions(30010);
+  ASSERT_EQ(options.size(), 2u);
+  const std::vector<RoleId> participants{41};
+  events.CommitOption(instance, options[0], participants);
+  EXPECT_EQ(instance->OptionId(), 1);
+
+  const auto* talk = dynamic_cast<const GameEventNarrativeNode*>(options[0]->GetFirstFlowNode());
+  ASSERT_NE(talk, nullptr);
+  events.EnterFlowNode(instance, talk);
+  EXPECT_EQ(instance->FamilyId2(), 9);
+  EXPECT_EQ(events.ContinueFlow(instance, talk), nullptr) << "a page with choices waits for one";
+  const GameEventChoiceNode* wine = talk->GetChoiceNodes().at(1);
+  instance->SetVar(GameEventKeys::ChoiceSelectedKey(talk->NodeId()), std::int32_t{wine->choiceId});
+
+  const GameEventFlowNodeBase* merry = wine->GetFirstFlowNode();
+  events.EnterFlowNode(instance, merry);
+  const GameEventFlowNodeBase* end = events.ContinueFlow(instance, merry);
+  ASSERT_EQ(end, GameEventRepository::GetEndNode(&graph));
+  events.EnterFlowNode(instance, end);
+  events.ApplyFlowSideEffects(instance, end);
+  EXPECT_EQ(events.LeaveFlowNode(instance, end), nullptr);
+  const int id = instance->InstanceId();
+  events.CompleteInstance(id);
+
+  EXPECT_THAT(resolved, ElementsAre(30010));
+  EXPECT_EQ(events.GetInstance(id), nullptr);
+  // Whoever still holds it reads its last state.
+  EXPECT_EQ(instance->State(), msg::GameEventState::EVENT_STATE_COMPLETE);
+  EXPECT_TRUE(instance->Resolved());
+  EXPECT_TRUE(events.IsGraphFinished(30010));
+  EXPECT_EQ(events.TryActivate(30010), nullptr);
+  events.CompleteInstance(id);
+  EXPECT_THAT(resolved, ElementsAre(30010));
+}
+
+// Plays the first option and the second choice of the visit, saving and loading at every waiting point when asked.
+std::string PlayVisit(EventManagerTest& test, bool reloadAtEveryWait) {
+  GameEventManager& events = test.events;
+  const std::int32_t id = events.TryActivate(30010)->InstanceId();
+  const auto resume = [&] {
+    if (reloadAtEveryWait) test.SaveAndLoad();
+    return events.GetInstance(id);
+  };
+  GameEventInstance* instance = resume();
+  const GameEventOptionNode* stay = events.GetOptions(30010).at(0);
+  events.CommitOption(instance, stay, std::vector<RoleId>{});
+  const auto* talk = dynamic_cast<const GameEventNarrativeNode*>(stay->GetFirstFlowNode());
+  events.EnterFlowNode(instance, talk);
+  instance = resume();
+  EXPECT_EQ(events.ContinueFlow(instance, talk), nullptr);
+  const GameEventChoiceNode* wine = talk->GetChoiceNodes().at(1);
+  instance->SetVar(GameEventKeys::ChoiceSelectedKey(talk->NodeId()), std::int32_t{wine->choiceId});
+  instance = resume();
+  const GameEventFlowNodeBase* merry = wine->GetFirstFlowNode();
+  events.EnterFlowNode(instance, merry);
+  instance = resume();
+  const GameEventFlowNodeBase* end = events.ContinueFlow(instance, merry);
+  events.EnterFlowNode(instance, end);
+  events.ApplyFlowSideEffects(instance, end);
+  events.CompleteInstance(id);
+  msg::GameMainData root;
+  events.Save(root);
+  return instance->ToSnapshot().DebugString() + root.game_event_module().DebugString();
+}
+
+TEST_F(EventManagerTest, ASaveAndLoadAtEveryWaitingPointChangesNothing) {
+  Publish(ReadGraph(kVisit));
+  const std::string straight = PlayVisit(*this, false);
+  msg::GameMainData empty;
+  events.Load(empty);
+  const std::string reloaded = PlayVisit(*this, true);
+  EXPECT_EQ(reloaded, straight);
+  EXPECT_THAT(straight, testing::HasSubstr("choiceSelected_talk"));
+  EXPECT_THAT(resolved, ElementsAre(30010, 30010));
+}
+
+TEST_F(EventManagerTest, EachLifecycleOpensItsOwnScreenAndAnUnacceptedCommissionNone) {
+  Publish(PlainGraph(30050, R"("triggerMode": "ManualOnly")"));
+  Publish(PlainGraph(30051, R"("lifecycle": "Sudden", "triggerMode": "ManualOnly")"));
+  Publish(PlainGraph(30052, R"("triggerMode": "ManualOnly", "affairType": "Commission")"));
+  events.TryActivateAndShowUI(30050);
+  GameEventInstance* sudden = events.TryActivateAndShowUI(30051);
+  EXPECT_THAT(presenter.tasks, ElementsAre(1));
+  EXPECT_THAT(presenter.sudden, ElementsAre(2));
+  EXPECT_EQ(events.CountUnresolvedSudden(), 1);
+  EXPECT_EQ(events.GetFirstUnresolvedSudden(), sudden);
+
+  const LogCapture log;
+  GameEventInstance* commission = events.TryActivateAndShowUI(30052);
+  ASSERT_NE(commission, nullptr);
+  EXPECT_FALSE(commission->AffairAccepted());
+  EXPECT_FALSE(events.IsAffairMapUnlocked(*commission));
+  EXPECT_THAT(presenter.tasks, ElementsAre(1));
+  EXPECT_TRUE(log.Has("[GameEventManager] 委托未接取，不可打开准备界面 instanceId=3"));
+  commission->SetAffairAccepted(true);
+  events.ShowEventUI(*commission);
+  EXPECT_THAT(presenter.tasks, ElementsAre(1, 3));
+}
+
+}  // namespace
+}  // namespace qelmara

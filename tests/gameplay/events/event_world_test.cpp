@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_text_resolver.h"
+#include "gameplay/families/family.h"
+#include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/roles/role_manager.h"
+#include "persistence/save_manager.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_people.h"
+
+namespace qelmara {
+namespace {
+
+constexpr int kSlot = 1;
+constexpr int kLand = GameEventDefines::GraphId_田产入籍;
+
+// The game's own graphs, through the yearly loop and a slot.
+TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTimesOut) {
+  const NotifyRecorder screen;
+  StartNewWorld();
+  GameEventManager& events = GameEventManager::Instance();
+  EXPECT_EQ(events.GetActiveByGraphId(kLand), nullptr);
+  PassYears(1);
+  const GameEventInstance* task = events.GetActiveByGraphId(kLand);
+  ASSERT_NE(task, nullptr);
+  const std::int32_t id = task->InstanceId();
+  EXPECT_EQ(task->CountdownRemaining(), 3);
+  EXPECT_EQ(task->TriggerTurn(), 2);
+
+  events.TryActivate(21090);
+  ASSERT_TRUE(events.HasUnresolvedSudden());
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
+  events.CompleteInstance(events.GetFirstUnresolvedSudden()->InstanceId());
+  ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
+  EXPECT_TRUE(events.HasUnresolvedSudden());
+  EXPECT_FALSE(events.IsGraphFinished(21090));
+  task = events.GetInstance(id);
+  ASSERT_NE(task, nullptr);
+  EXPECT_EQ(task->CountdownRemaining(), 3);
+
+  PassYears(2);
+  ASSERT_NE(events.GetInstance(id), nullptr);
+  EXPECT_EQ(events.GetInstance(id)->CountdownRemaining(), 1);
+  PassYears(1);
+  EXPECT_EQ(events.GetInstance(id), nullptr);
+  EXPECT_TRUE(events.IsGraphFinished(kLand));
+  PassYears(1);
+  EXPECT_EQ(events.GetActiveByGraphId(kLand), nullptr);
+}
+
+TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
+  const NotifyRecorder screen;
+  const Family& clan = StartNewWorld();
+  const RoleBasic& me = *RoleManager::Instance().GetMyRole();
+  const RoleBasic& son = AddPerson({.surname = "沈", .name = "砚", .father = me.id()});
+  const std::string relation = RoleRelationUtils::GetRelation(me.id(), son.id());
+  ASSERT_FALSE(relation.empty());
+  GameEventValues values;
+  GameEventValueExtensions::Set(values, "RoleId1", son.id());
+  GameEventValueExtensions::Set(values, "FamilyId1", clan.familyId());
+  const std::string text = "[RoleId1]是我[Role1Relation]，出身[Family1Name]，[Item1Name]共[Item1Count]件";
+
+  EXPECT_EQ(GameEventTextResolver::GetContextPlain(&values, text),
+            son.fullName() + "是我" + relation + "，出身" + clan.fullName() + "，共0件");
+  EXPECT_EQ(GameEventTextResolver::GetContextRich(&values, text),
+            "<color=#4A90E2>[" + son.fullName() + "]</color>是我<color=#72655B>[" + relation +
+                "]</color>，出身<color=#9C6001>[" + clan.fullName() + "]</color>，共<color=#72655B>[0]</color>件");
+  EXPECT_THAT(GameEventTextResolver::GetContextLink(values, "[RoleId1]"), testing::StartsWith("<link="));
+
+  GameEventValues gone;
+  GameEventValueExtensions::Set(gone, "RoleId1", std::int64_t{987654});
+  EXPECT_EQ(GameEventTextResolver::GetContextLink(gone, "[RoleId1]与[Role1Relation]"), "与");
+  GameEventValueExtensions::Set(gone, "FamilyId1", std::int64_t{clan.familyId()});
+  GameEventValueExtensions::Set(gone, "FactionId1", std::int32_t{999999});
+  EXPECT_EQ(GameEventTextResolver::GetContextPlain(&gone, "[Family1Name][Faction1Name][Build1Name]"),
+            "某外家[Build1Name]");
+  EXPECT_EQ(GameEventTextResolver::GetContextPlain(nullptr, "[RoleId1]"), "[RoleId1]");
+}
+
+}  // namespace
+}  // namespace qelmara
