@@ -120,7 +120,8 @@ void OuterFactionIntrigueTrigger::TryActivateRandomEvent(RoleBasic* target) {
     const cfg::OuterFactionIntrigueEvent* row = PickWeighted(pool);
     if (row == nullptr) return;
     GameEventActivationContext context;
-    if (TryBuildContext(*row, *target, context) && events.TryActivateAndShowUI(row->GraphId, context) != nullptr) {
+    if (TryBuildContext(*row, *target, context) && events.CanActivate(row->GraphId, context)) {
+      events.TryActivateAndShowUI(row->GraphId, context);
       return;
     }
     std::erase(pool, row);

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qelmara {
 
-// Disloyal outer branches rise or secede.
+class Family;
+
+// Disloyal outer branches rise at the start of the year; the player may also drive one out, at the risk of a rising.
 class OuterFactionRebellionPass {
  public:
   static void Run();
-  // Drives an outer branch out; it may rise. A refusal says why.
+  // Loyalty plays no part. A refusal says why.
   static bool TryActivateRebellion(int factionId, std::string& failReason);
+
+  // The records first, then the branches that only living members name; never the main house.
+  static std::vector<int> CollectOuterFactionIds(const Family& family, int mainHouseId);
+  static bool ShouldTrigger(int factionId, const Family& family, int mainHouseId);
+  static bool HasPendingSuddenForFaction(int factionId);
+  // A branch that seceded before founded a clan under its own genealogy.
+  static bool HasActiveWarForGenealogy(int genealogyId);
 };
 
 }  // namespace qelmara

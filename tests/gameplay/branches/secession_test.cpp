@@ -1,10 +1,13 @@
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_loyalty_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
+#include "gameplay/branches/outer_faction_rebellion_pass.h"
 #include "gameplay/branches/outer_faction_secession_helper.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_manager.h"
+#include "support/log_capture.h"
 #include "support/test_clans.h"
 #include "support/test_map.h"
 
@@ -99,6 +102,43 @@ TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
   EXPECT_EQ(reason, "factionId 须为外家势力");
   EXPECT_FALSE(Secession::TrySecede(branch, &reason));
   EXPECT_EQ(reason, "找不到外家势力 " + std::to_string(branch));
+}
+
+TEST_F(SecessionTest, DrivingOutNeedsLandAndAnOuterBranchWithPeople) {
+  const int outer = AddBranch(clan, "赵", {40});
+  const int servants = AddBranch(clan, "孙", {30}, true);
+  std::string reason;
+  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer, reason));
+  EXPECT_EQ(reason, "领地不足，无法逐出");
+
+  GiveRow(1, 0, 4);
+  const struct {
+    int branch;
+    const char* reason;
+  } refusals[] = {{clan.officialGenealogyId(), "本家不可逐出"}, {9999, "势力不存在"}, {servants, "仅外家可触发叛乱"}};
+  for (const auto& refusal : refusals) {
+    EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(refusal.branch, reason));
+    EXPECT_EQ(reason, refusal.reason);
+  }
+  // Without its event the rising cannot begin.
+  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer, reason));
+  EXPECT_EQ(reason, "激活叛乱失败");
+}
+
+TEST_F(SecessionTest, OnlyAnOuterBranchWithoutLoyaltyRisesAtTheTurnStart) {
+  GiveRow(1, 0, 4);
+  const int outer = AddBranch(clan, "赵", {40});
+  const int main = clan.officialGenealogyId();
+  EXPECT_THAT(OuterFactionRebellionPass::CollectOuterFactionIds(clan, main), testing::ElementsAre(outer));
+  EXPECT_FALSE(OuterFactionRebellionPass::ShouldTrigger(outer, clan, main));
+  FamilyFactionLoyaltyHelper::TrySetLoyalty(outer, 0, &clan);
+  EXPECT_TRUE(OuterFactionRebellionPass::ShouldTrigger(outer, clan, main));
+  EXPECT_FALSE(OuterFactionRebellionPass::HasPendingSuddenForFaction(outer));
+  EXPECT_FALSE(OuterFactionRebellionPass::HasActiveWarForGenealogy(outer));
+
+  const LogCapture log;
+  OuterFactionRebellionPass::Run();
+  EXPECT_TRUE(log.Has("[OuterFactionRebellion] 激活失败 factionId=" + std::to_string(outer)));
 }
 
 }  // namespace
