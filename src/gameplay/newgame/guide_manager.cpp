@@ -14,6 +14,11 @@ int GuideManager::RunningGuideId() const {
   return 0;
 }
 
+bool GuideManager::TryStartById(int) {
+  Unbuilt("tutorial guides");
+  return false;
+}
+
 void GuideManager::TryStartGuide1005() { Unbuilt("tutorial guides"); }
 
 void GuideManager::TryStartGuide1010() { Unbuilt("tutorial guides"); }

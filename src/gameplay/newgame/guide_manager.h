@@ -10,6 +10,8 @@ class GuideManager : public Singleton<GuideManager> {
   bool IsRunning() const;
   int RunningGuideId() const;
   // Only once guide 1004 is finished and 1005 is not.
+  // Starts the guide of that id; false for an id without a guide.
+  bool TryStartById(int guideId);
   void TryStartGuide1005();
   void TryStartGuide1010();
   // Only once guide 1005 is finished and 1006 is not.

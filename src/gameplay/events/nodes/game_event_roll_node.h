@@ -3,24 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/events/game_event_node_base.h"
 #include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/game_event_node_base.h"
 
 namespace qelmara {
 
-// A dice check: continues on "successOutput" or "failOutput" once a face is committed.
+// A dice check: the flow goes on along the success or the fail branch. It is taken in three steps through the
+// manager, enter, commit a face, leave, never at once.
 class GameEventRollNode : public GameEventFlowNodeBase {
  public:
   GameEventRollNode();
 
-  void Enter() const override;
-  void Execute() const override;
-  const GameEventFlowNodeBase* GetNextNode() const override;
-  void ReadFields(GameEventNodeFields& fields) override;
-  const std::vector<GameEventSixArtsReq>& GetNeededSixArts() const { return neededSixArts; }
-
   std::string text;
   std::vector<GameEventSixArtsReq> neededSixArts;
+
+  const std::vector<GameEventSixArtsReq>& GetNeededSixArts() const { return neededSixArts; }
+
+  void ReadFields(GameEventNodeFields& fields) override;
+  void Enter() const override;
+  void Execute() const override;
+  // Null until this node's roll is completed.
+  const GameEventFlowNodeBase* GetNextNode() const override;
 };
 
 }  // namespace qelmara

@@ -1,29 +1,43 @@
 #include "gameplay/events/nodes/game_event_roll_state.h"
 
-#include "base/unbuilt.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
 
 namespace qelmara {
 
-void GameEventRollState::Begin(const GameEventRollNode*, RollPreview) { Unbuilt("dice checks"); }
-
-bool GameEventRollState::IsCurrent(const GameEventRollNode*, std::int64_t) const {
-  Unbuilt("dice checks");
-  return false;
+void GameEventRollState::Begin(const GameEventRollNode* node, RollPreview preview) {
+  node_ = node;
+  ++version_;
+  preview_ = preview;
+  isCompleted_ = false;
+  isFinalized_ = false;
+  lastResult_ = {};
 }
 
-bool GameEventRollState::TryStartAttempt(const GameEventRollNode*, std::int64_t) {
-  Unbuilt("dice checks");
-  return false;
+bool GameEventRollState::IsCurrent(const GameEventRollNode* node, std::int64_t version) const {
+  return node != nullptr && node == node_ && version == version_;
 }
 
-bool GameEventRollState::TryCommit(GameEventInstance*, const GameEventRollNode*, std::int64_t, std::int32_t) {
-  Unbuilt("dice checks");
-  return false;
+bool GameEventRollState::TryStartAttempt(const GameEventRollNode* node, std::int64_t version) {
+  if (!IsCurrent(node, version) || isFinalized_) return false;
+  isCompleted_ = false;
+  lastResult_ = {};
+  return true;
 }
 
-bool GameEventRollState::TryFinalize(const GameEventRollNode*, std::int64_t) {
-  Unbuilt("dice checks");
-  return false;
+bool GameEventRollState::TryCommit(GameEventInstance* instance, const GameEventRollNode* node, std::int64_t version,
+                                   std::int32_t rollBonus) {
+  if (instance == nullptr || &instance->RollState() != this || !instance->IsActive()) return false;
+  if (!IsCurrent(node, version) || isCompleted_ || isFinalized_) return false;
+  lastResult_ = GameEventRollJudgment::Commit(instance, rollBonus, preview_);
+  isCompleted_ = true;
+  return true;
+}
+
+bool GameEventRollState::TryFinalize(const GameEventRollNode* node, std::int64_t version) {
+  if (!IsCurrent(node, version) || !isCompleted_ || isFinalized_) return false;
+  isFinalized_ = true;
+  return true;
 }
 
 }  // namespace qelmara

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "base/cell.h"
+#include "base/ids.h"
+#include "config/enums/age_type.h"
+#include "config/enums/build_type.h"
+#include "config/enums/gender_type.h"
+#include "config/enums/item_sub_type.h"
+#include "config/enums/item_type.h"
+#include "gameplay/buildings/build_list_query.h"
+#include "gameplay/events/game_event_node_base.h"
+#include "gameplay/families/queries/family_list_query.h"
+#include "gameplay/families/queries/family_relation_query.h"
+#include "gameplay/items/item_list_query.h"
+#include "gameplay/map/location_list_query.h"
+#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/queries/role_list_query.h"
+#include "gameplay/roles/relations/role_relation_query.h"
+
+// The nodes that find people, clans, buildings, items and places in the live game. Every read searches again.
+namespace qelmara {
+
+enum class PickStrategy { Random = 0, First = 1 };
+
+enum class GameEventTriState { Any = 0, True = 1, False = 2 };
+
+class GameEventTriStateExt {
+ public:
+  static std::optional<bool> ToNullableBool(GameEventTriState state);
+};
+
+// The person filters that the two role queries share.
+struct GameEventRoleFilters {
+  GameEventTriState adult = GameEventTriState::Any;
+  cfg::AgeType ageType = cfg::AgeType::None;
+  // Still -1 until the former age filter has been carried over.
+  RoleAgeGroups ageGroups = RoleAgeGroupsUtils::Legacy;
+  GameEventTriState male{}, married{}, official{}, leader{}, leaderChild{}, mainHouse{}, estateFamily{},
+      inheritTrait{}, hasEnemy{}, hasFriend{}, hasSecretLover{}, hasChildhoodFriend{}, hasJinLan{}, hasChild{};
+
+  void Read(GameEventNodeFields& fields);
+  void MigrateLegacyAgeFilter();
+  // Every filter but the family and the exclusions.
+  RoleListQueryParam ToParam() const;
+};
+
+class GameEventRoleQueryNode : public GameEventNodeBase {
+ public:
+  GameEventRoleQueryNode();
+  void Init() override;
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+  RoleListQueryParam BuildParam() const;
+  void MigrateLegacyAgeFilter() { filters.MigrateLegacyAgeFilter(); }
+
+  bool onlyMyFamily = true;
+  GameEventRoleFilters filters;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+class GameEventRelatedRoleQueryNode : public GameEventNodeBase {
+ public:
+  GameEventRelatedRoleQueryNode();
+  void Init() override;
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+  RoleListQueryParam BuildParam() const;
+  void MigrateLegacyAgeFilter() { filters.MigrateLegacyAgeFilter(); }
+
+  RelatedRoleKind relationKinds = RelatedRoleKind::孩子;
+  GameEventRoleFilters filters;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+enum class GameEventFamilyQueryScope { NpcEstateOnly = 0, EstateIncludingPlayer = 1, PlayerOnly = 2, FromRoleId = 3 };
+
+class GameEventFamilyQueryNode : public GameEventNodeBase {
+ public:
+  GameEventFamilyQueryNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+  FamilyListQueryParam BuildParam() const;
+
+  GameEventFamilyQueryScope scope = GameEventFamilyQueryScope::NpcEstateOnly;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+class GameEventRelatedFamilyQueryNode : public GameEventNodeBase {
+ public:
+  GameEventRelatedFamilyQueryNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+
+  bool useMyFamily = false;
+  RelatedFamilyKind relationKinds = RelatedFamilyKind::几何相邻;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+class GameEventBuildQueryNode : public GameEventNodeBase {
+ public:
+  GameEventBuildQueryNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+  BuildListQueryParam BuildParam() const;
+
+  BuildOwnershipFilter ownership = BuildOwnershipFilter::任意建筑;
+  cfg::BuildType buildType = cfg::BuildType::None;
+  GameEventTriState isBuilt = GameEventTriState::Any;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+class GameEventItemQueryNode : public GameEventNodeBase {
+ public:
+  GameEventItemQueryNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+  ItemListQueryParam BuildParam() const;
+
+  cfg::ItemType itemType = cfg::ItemType::None;
+  cfg::ItemSubType itemSubType = cfg::ItemSubType::None;
+  bool mustOwn = false;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+class GameEventLocationQueryNode : public GameEventNodeBase {
+ public:
+  GameEventLocationQueryNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+  LocationListQueryParam BuildParam() const;
+
+  bool NeedBuildUnitIdInput() const { return mode == LocationQueryMode::指定建筑位置; }
+  bool NeedFamilyIdInput() const;
+  bool NeedRoleIdInput() const { return mode == LocationQueryMode::指定Npc所在世家族宅位置; }
+  bool IsRandomMode() const;
+
+  LocationQueryMode mode = LocationQueryMode::随机Npc世家族宅位置;
+  PickStrategy pick = PickStrategy::Random;
+};
+
+enum class GameEventGenderRelation { Same = 0, Opposite = 1 };
+
+class GameEventResolveNodeBase : public GameEventNodeBase {};
+
+class GameEventResolveGenderNode : public GameEventResolveNodeBase {
+ public:
+  GameEventResolveGenderNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+
+  GameEventGenderRelation relation = GameEventGenderRelation::Opposite;
+};
+
+class GameEventResolveRoleByGenderNode : public GameEventResolveNodeBase {
+ public:
+  GameEventResolveRoleByGenderNode();
+  void ReadFields(GameEventNodeFields& fields) override;
+  std::any GetValue(const NodePort& port) const override;
+
+  cfg::GenderType gender = cfg::GenderType::Female;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,340 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_graph.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_presenter.h"
+#include "base/frame_clock.h"
+#include "gameplay/events/nodes/game_event_modify_clan_nodes.h"
+#include "gameplay/events/nodes/game_event_modify_people_nodes.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/map/location_list_query.h"
+#include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/flags/role_flag_component.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/log_capture.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_estate.h"
+#include "gameplay/events/nodes/small_graph.h"
+
+// Each node kind through a small graph: an entry whose binding writes what the node finds, and one option that runs
+// the effect under test.
+namespace qelmara {
+namespace {
+
+constexpr int kGraphId = 990;
+
+class EventNodesTest : public testing::Test {
+ protected:
+  EventNodesTest() : clan(StartNewWorld()) {}
+
+  // `bind` are data nodes written at activation; `effects` hang on the option. Both may use the readers r1, r2, r3,
+  // f1, b1 and loc of the instance's values.
+  GameEventInstance* Run(const std::string& nodes, const std::vector<std::string>& bind,
+                         const std::vector<std::string>& effects, const GameEventActivationContext& context = {},
+                         std::vector<RoleId> participants = {}) {
+    const auto quoted = [](const std::vector<std::string>& ids) {
+      std::vector<std::string> parts;
+      for (const std::string& id : ids) parts.push_back("\"" + id + "\"");
+      return "[" + fmt::format("{}", fmt::join(parts, ",")) + "]";
+    };
+    const std::string text = fmt::format(
+        R"({{"graphId": {}, "lifecycle": "Sudden", "triggerMode": "ManualOnly", "nodes": [
+          {{"id": "entry", "type": "Entry", "links": {{"options": "opt", "dataBind": "bind"}}}},
+          {{"id": "bind", "type": "EntryBind", "links": {{"data": {}}}}},
+          {{"id": "opt", "type": "Option", "optionId": 1, "links": {{"output": "end", "modify": {}}}}},
+          {{"id": "end", "type": "End"}},
+          {{"id": "r1", "type": "GetData", "key": "RoleId1"}},
+          {{"id": "r2", "type": "GetData", "key": "RoleId2"}},
+          {{"id": "r3", "type": "GetData", "key": "RoleId3"}},
+          {{"id": "f1", "type": "GetData", "key": "FamilyId1"}},
+          {{"id": "b1", "type": "GetData", "key": "BuildUnitId1"}},
+          {{"id": "loc", "type": "GetData", "key": "Location1"}}{}{}]}})",
+        kGraphId, quoted(bind), quoted(effects), nodes.empty() ? "" : ",", nodes);
+    LoadGraph(text);
+    GameEventInstance* instance = events.TryActivate(kGraphId, context);
+    if (instance != nullptr) events.CommitOption(instance, events.GetOptions(kGraphId).front(), participants);
+    return instance;
+  }
+
+  Family& clan;
+  GameEventManager& events = GameEventManager::Instance();
+  NotifyRecorder screen;
+};
+
+RoleBasic& Person(RoleId id) { return *RoleManager::Instance().GetRole(id); }
+
+// ---- Queries, resolvers and creation
+
+TEST_F(EventNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
+  RoleBasic& mother = AddClanMember(clan, {.age = 30, .isMale = false});
+  RoleBasic& daughter = AddClanMember(clan, {.age = 6, .isMale = false, .parent = &mother});
+  const GameEventInstance* found = Run(
+      R"({"id": "women", "type": "QueryRole", "male": "False", "ageGroups": 60, "pick": "First"},
+         {"id": "kids", "type": "QueryRelatedRole", "links": {"inputRoleId": "r1.outputLong"}, "ageGroups": 3},
+         {"id": "nobody", "type": "QueryRole", "ageGroups": 0},
+         {"id": "set1", "type": "SetData", "key": "RoleId2", "source": "Input", "links": {"inputLong": "women"}},
+         {"id": "set2", "type": "SetData", "key": "RoleId3", "source": "Input", "links": {"inputLong": "kids"}},
+         {"id": "set3", "type": "SetData", "key": "RoleId4", "source": "Input", "links": {"inputLong": "nobody"}})",
+      {"set1", "set2", "set3"}, {}, {.RoleId1 = mother.id()});
+  ASSERT_NE(found, nullptr);
+  const RoleBasic& woman = Person(found->RoleId2());
+  EXPECT_FALSE(woman.isMale());
+  EXPECT_TRUE(woman.isAdult());
+  EXPECT_EQ(woman.familyId(), clan.familyId());
+  EXPECT_EQ(found->RoleId3(), daughter.id());
+  EXPECT_FALSE(found->HasVar("RoleId4")) << "no age band matches no one";
+}
+
+TEST_F(EventNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
+  const Family& rival = MakeRivalClan({.surname = "崔"});
+  const GameEventInstance* found = Run(
+      R"({"id": "npc", "type": "QueryFamily", "scope": "NpcEstateOnly", "pick": "First"},
+         {"id": "mine", "type": "QueryFamily", "scope": "PlayerOnly"},
+         {"id": "ofRole", "type": "QueryFamily", "scope": "FromRoleId", "links": {"inputRoleId": "r1.outputLong"}},
+         {"id": "set1", "type": "SetData", "key": "FamilyId1", "source": "Input", "links": {"inputInt": "npc"}},
+         {"id": "set2", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {"inputInt": "mine"}},
+         {"id": "set3", "type": "SetData", "key": "FactionId1", "source": "Input", "links": {"inputInt": "ofRole"}})",
+      {"set1", "set2", "set3"}, {}, {.RoleId1 = rival.leaderId()});
+  ASSERT_NE(found, nullptr);
+  EXPECT_NE(found->FamilyId1(), clan.familyId());
+  EXPECT_NE(FamilyManager::Instance().GetNpcFamily(found->FamilyId1()), nullptr);
+  EXPECT_EQ(found->FamilyId2(), clan.familyId());
+  EXPECT_EQ(found->FactionId1(), rival.familyId());
+}
+
+TEST_F(EventNodesTest, BuildingItemAndPlaceQueries) {
+  const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
+  ItemManager::Instance().AddItem(40005, 1);
+  const GameEventInstance* found = Run(
+      R"({"id": "build", "type": "QueryBuild", "ownership": "玩家建筑", "buildType": "加工建筑"},
+         {"id": "item", "type": "QueryItem", "itemType": "珍品", "mustOwn": true},
+         {"id": "home", "type": "QueryLocation", "mode": 3},
+         {"id": "nowhere", "type": "QueryLocation", "mode": 7},
+         {"id": "set1", "type": "SetData", "key": "BuildUnitId1", "source": "Input", "links": {"inputLong": "build"}},
+         {"id": "set2", "type": "SetData", "key": "Item1", "source": "Input", "links": {"inputInt": "item"}},
+         {"id": "set3", "type": "SetData", "key": "Location1", "source": "Input", "links": {"inputVec2": "home"}},
+         {"id": "set4", "type": "SetData", "key": "Location1", "source": "Input", "links": {"inputVec2": "nowhere"}},
+         {"id": "keep", "type": "GetData", "key": "Location1"},
+         {"id": "set5", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {"inputInt": "probe"}},
+         {"id": "probe", "type": "QueryRelatedFamily", "useMyFamily": true, "relationKinds": 3})",
+      {"set1", "set2", "set3"}, {});
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->BuildUnitId1(), mill);
+  ASSERT_NE(found->Item1(), nullptr);
+  EXPECT_EQ(found->Item1()->template_id(), 40005);
+  const std::vector<Cell> mansion = LocationListQuery::Find({.mode = LocationQueryMode::玩家族宅位置});
+  ASSERT_FALSE(mansion.empty());
+  EXPECT_EQ(found->Location1(), mansion.front());
+}
+
+TEST_F(EventNodesTest, APlaceThatNeedsAnInputFindsNothingWithoutIt) {
+  const GameEventInstance* found = Run(
+      R"({"id": "nowhere", "type": "QueryLocation", "mode": 7},
+         {"id": "set", "type": "SetData", "key": "Location1", "source": "Input", "links": {"inputVec2": "nowhere"}})",
+      {"set"}, {});
+  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(found->HasVar("Location1"));
+}
+
+TEST_F(EventNodesTest, GenderResolversPickTheOtherSexAndTheFirstMatch) {
+  RoleBasic& man = AddClanMember(clan, {.age = 25});
+  RoleBasic& woman = AddClanMember(clan, {.age = 23, .isMale = false});
+  const GameEventInstance* found = Run(
+      R"({"id": "other", "type": "ResolveGender", "links": {"roleId": "r1.outputLong"}},
+         {"id": "npc", "type": "CreateNpc", "genderSource": "Input", "links": {"inputGender": "other"}},
+         {"id": "pick", "type": "ResolveRoleByGender", "gender": "Female",
+          "links": {"roleIds": ["r1.outputLong", "r2.outputLong"]}},
+         {"id": "set1", "type": "SetData", "key": "RoleId3", "source": "Input", "links": {"inputLong": "npc"}},
+         {"id": "set2", "type": "SetData", "key": "RoleId4", "source": "Input", "links": {"inputLong": "pick"}})",
+      {"set1", "set2"}, {}, {.RoleId1 = man.id(), .RoleId2 = woman.id()});
+  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(Person(found->RoleId3()).isMale());
+  EXPECT_EQ(found->RoleId4(), woman.id());
+}
+
+TEST_F(EventNodesTest, ACreatedPersonIsMadeOncePerInstance) {
+  RoleBasic& father = AddClanMember(clan, {.age = 30});
+  const std::size_t before = RoleManager::Instance().GetAliveRoles().size();
+  const std::string nodes =
+      R"({"id": "npc", "type": "CreateNpc", "ageMode": "ExactYear", "yearAge": 40, "gender": "Male",
+          "links": {"biologicalFather": "r1.outputLong"}},
+         {"id": "ghost", "type": "CreateNpc", "isDead": true},
+         {"id": "set1", "type": "SetData", "key": "RoleId2", "source": "Input", "links": {"inputLong": "npc"}},
+         {"id": "set2", "type": "SetData", "key": "RoleId3", "source": "Input", "links": {"inputLong": "npc"}},
+         {"id": "set3", "type": "SetData", "key": "RoleId4", "source": "Input", "links": {"inputLong": "ghost"}})";
+  LogCapture log;
+  const GameEventInstance* made = Run(nodes, {"set1", "set2", "set3"}, {}, {.RoleId1 = father.id()});
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(log.Has("仅连接一侧生父母"));
+  EXPECT_EQ(made->RoleId2(), made->RoleId3());
+  const RoleBasic& son = Person(made->RoleId2());
+  EXPECT_EQ(son.yearAge(), 29) << "younger than the father";
+  EXPECT_EQ(son.biologicalFatherId(), father.id());
+  EXPECT_TRUE(Person(made->RoleId4()).isDead());
+  EXPECT_EQ(RoleManager::Instance().GetAliveRoles().size(), before + 1);
+}
+
+// ---- Effects on people
+
+TEST_F(EventNodesTest, RelationPairsAreMadeAndEnded) {
+  const RoleId a = AddClanMember(clan, {.age = 25}).id();
+  const RoleId b = AddClanMember(clan, {.age = 24}).id();
+  const GameEventActivationContext pair{.RoleId1 = a, .RoleId2 = b};
+  struct Case {
+    std::string type, op;
+    std::function<bool()> holds;
+    std::string tip;
+  };
+  const std::string names = Person(a).fullName() + " 与 " + Person(b).fullName();
+  const Case cases[] = {
+      {"ModifyFriendRelation", "Bind", [&] { return RoleProtocol::IsFriend(a, b); }, names + " 结为朋友"},
+      {"ModifyEnemyRelation", "Bind", [&] { return RoleProtocol::IsEnemy(a, b) && !RoleProtocol::IsFriend(a, b); },
+       names + " 结为仇敌"},
+      {"ModifyEnemyRelation", "Unbind", [&] { return !RoleProtocol::IsEnemy(a, b); }, names + " 和解，解除仇敌关系"},
+      {"ModifyJinLanRelation", "Bind", [&] { return RoleProtocol::IsJinLan(a, b); }, names + " 义结金兰"},
+      {"ModifyJinLanRelation", "Unbind", [&] { return !RoleProtocol::IsJinLan(a, b); }, names + " 解除金兰之谊"},
+      // Two men are no secret lovers: nothing happens and nothing is said.
+      {"ModifySecretLoverRelation", "Bind", [&] { return !RoleProtocol::IsSecretLover(a, b); }, ""},
+  };
+  for (const Case& c : cases) {
+    screen.tips.clear();
+    Run(fmt::format(R"({{"id": "fx", "type": "{}", "op": "{}", "links": {{"roleA": "r1.outputLong",
+                        "roleB": "r2.outputLong"}}}})",
+                    c.type, c.op),
+        {}, {"fx"}, pair);
+    EXPECT_TRUE(c.holds()) << c.type << " " << c.op;
+    EXPECT_EQ(screen.lastTip(), c.tip) << c.type << " " << c.op;
+  }
+  LogCapture log;
+  Run(R"({"id": "fx", "type": "ModifyFriendRelation", "links": {"roleA": "r1.outputLong", "roleB": "r1.outputLong"}})",
+      {}, {"fx"}, pair);
+  EXPECT_TRUE(log.Has(fmt::format("[ModifyFriendRelation] 角色 A/B 不能相同: {}", a)));
+}
+
+TEST_F(EventNodesTest, MarriageKinshipAndFamily) {
+  const RoleId groom = AddClanMember(clan, {.age = 22}).id();
+  const Family& rival = MakeRivalClan({.surname = "崔"});
+  const RoleId bride = AddClanMember(const_cast<Family&>(rival), {.age = 19, .isMale = false}).id();
+  Run(R"({"id": "fx", "type": "ModifyMarry", "links": {"roleA": "r1.outputLong", "roleB": "r2.outputLong"}})", {},
+      {"fx"}, {.RoleId1 = groom, .RoleId2 = bride});
+  EXPECT_TRUE(Person(groom).isMarry());
+  EXPECT_EQ(screen.lastTip(), Person(groom).fullName() + " 与 " + Person(bride).fullName() + " 结为夫妻");
+
+  const RoleId stranger = AddClanMember(const_cast<Family&>(rival), {.age = 30}).id();
+  Run(R"({"id": "fx", "type": "ModifyJoinFamily", "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
+      {.RoleId1 = stranger});
+  EXPECT_EQ(Person(stranger).familyId(), clan.familyId());
+
+  const RoleId orphan = AddClanMember(clan, {.age = 5}).id();
+  Run(R"({"id": "fx", "type": "ModifyAcknowledgeKinship", "links": {"child": "r1.outputLong",
+         "father": "r2.outputLong"}})",
+      {}, {"fx"}, {.RoleId1 = orphan, .RoleId2 = groom});
+  EXPECT_EQ(Person(orphan).bornFromId(), groom);
+}
+
+TEST_F(EventNodesTest, ArtsTraitsFavourFlagsAndChronicle) {
+  const RoleId a = AddClanMember(clan, {.age = 25}).id();
+  const RoleId b = AddClanMember(clan, {.age = 26}).id();
+  const int rites = Person(a).GetAttr(cfg::AttrType::礼);
+  const int music = Person(a).GetAttr(cfg::AttrType::乐);
+  // Without wired people the arts go to the option's participants.
+  const GameEventActivationContext context{.RoleId1 = a, .RoleId2 = b};
+  Run(R"({"id": "arts", "type": "ModifySixArts", "sixArtsChanges": [["礼", 3], ["乐", -2]]})", {}, {"arts"}, context,
+      {a});
+  EXPECT_EQ(Person(a).GetAttr(cfg::AttrType::礼), rites + 3);
+  EXPECT_EQ(Person(a).GetAttr(cfg::AttrType::乐), music - 2);
+  const GameEventInstance* done = Run(
+      R"({"id": "trait", "type": "ModifyTrait", "traitId": 8007, "links": {"roleId": ["r1.outputLong", "r2.outputLong"]}},
+         {"id": "flag", "type": "ModifyRoleFlag", "flagId": 56, "links": {"roleId": "r2.outputLong"}},
+         {"id": "ladder", "type": "ModifyRoleFlagLadder", "ladderGroup": 1, "links": {"roleId": "r1.outputLong"}},
+         {"id": "story", "type": "ModifyRoleChronicle", "templateId": 210262, "links": {"roleId": "r1.outputLong"}})",
+      {}, {"trait", "flag", "ladder", "story"}, context);
+  ASSERT_NE(done, nullptr);
+  EXPECT_TRUE(Person(a).HasTrait(8007));
+  EXPECT_TRUE(Person(b).HasTrait(8007));
+  EXPECT_THAT(done->GetStr("__modifyTraitResult:trait"), testing::HasSubstr("获得"));
+  EXPECT_TRUE(RoleManager::Instance().roleFlagComponent().HasActiveFlag(&Person(b), 56));
+  EXPECT_EQ(RoleManager::Instance().roleFlagComponent().GetLadderRank(&Person(a), 1), 1);
+  EXPECT_THAT(screen.tips, testing::Contains(testing::HasSubstr("获得3")));
+  EXPECT_THAT(screen.tips, testing::Contains("野心 升级"));
+}
+
+TEST_F(EventNodesTest, DeathWaitsForTheEventScreens) {
+  struct Screens : IGameEventPresenter {
+    void ShowTaskPreparation(std::int32_t) override {}
+    void ShowSuddenEvent(std::int32_t, std::vector<RoleId>) override {}
+    bool IsEventScreenOpen() const override { return open; }
+    bool open = true;
+  } screens;
+  events.SetPresenter(&screens);
+  const RoleId doomed = AddClanMember(clan, {.age = 70}).id();
+  Run(R"({"id": "fx", "type": "ModifyRoleDeath", "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
+      {.RoleId1 = doomed});
+  FrameClock::Step();
+  EXPECT_FALSE(Person(doomed).isDead()) << "not while the event is on screen";
+  screens.open = false;
+  FrameClock::Step();
+  EXPECT_TRUE(Person(doomed).isDead());
+  EXPECT_EQ(screen.lastTip(), Person(doomed).fullName() + " 辞世");
+  events.SetPresenter(nullptr);
+}
+
+// ---- Effects on clans, the estate and the world
+
+TEST_F(EventNodesTest, ItemsInfluenceAndClanValues) {
+  const Family& rival = MakeRivalClan({.surname = "崔"});
+  const int copper = ItemManager::Instance().copper();
+  const int influence = clan.influence();
+  const int grace = rival.grace();
+  Run(R"({"id": "gain", "type": "ModifyItem", "itemId": 1, "count": 250},
+         {"id": "debt", "type": "ModifyItem", "itemId": 1, "count": -100},
+         {"id": "goods", "type": "ModifyItem", "itemId": 40014, "count": -1},
+         {"id": "fame", "type": "ModifyMyFamilyInfluence", "tier": "Large"},
+         {"id": "grace", "type": "ModifyNpcFamilyGrace", "tier": "Medium", "sign": "Decrease",
+          "links": {"familyId": "f1.outputInt"}},
+         {"id": "tip", "type": "ShowTips", "content": "天降祥瑞"})",
+      {}, {"gain", "debt", "goods", "fame", "grace", "tip"}, {.FamilyId1 = rival.familyId()});
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + 150);
+  EXPECT_EQ(clan.influence(), influence + 20);
+  EXPECT_EQ(rival.grace(), grace - 10);
+  EXPECT_THAT(screen.tips, testing::Contains("获得 20 点家族威望"));
+  EXPECT_THAT(screen.tips, testing::Contains("天降祥瑞"));
+  // The goods that were not held were not taken, and the loss is still told.
+  EXPECT_THAT(screen.tips, testing::Contains(testing::HasSubstr("失去")));
+}
+
+TEST_F(EventNodesTest, BuildingsAndLand) {
+  const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
+  Run(R"({"id": "fire", "type": "ModifyDestroyBuild", "links": {"buildUnitId": "b1.outputLong"}})", {}, {"fire"},
+      {.BuildUnitId1 = mill});
+  EXPECT_EQ(BuildManager::Instance().GetBuild(mill), nullptr);
+  EXPECT_THAT(screen.lastTip(), testing::EndsWith(" 被摧毁"));
+  LogCapture log;
+  Run(R"({"id": "fire", "type": "ModifyDestroyBuild"})", {}, {"fire"});
+  EXPECT_TRUE(log.Has("[ModifyDestroyBuild] 未连接建筑 unitId"));
+}
+
+TEST_F(EventNodesTest, FeatureUnlocksTellEvenWhenAlreadyOpen) {
+  for (int round = 0; round < 2; ++round) {
+    Run(fmt::format(R"({{"id": "open", "type": "ModifyFeatureUnlock", "featureId": {}}})", FeatureUnlockDefines::Office),
+        {}, {"open"});
+  }
+  EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::Office));
+  EXPECT_EQ(std::count(screen.tips.begin(), screen.tips.end(), screen.lastTip()), 2);
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_node.h"
+#include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "support/test_estate.h"
+
+// Every authored sudden event, played to each of its ends through the manager and the session.
+namespace qelmara {
+namespace {
+
+using Phase = GameEventSuddenPhase;
+constexpr int kWin = 100;
+constexpr int kLose = -100;
+
+struct Ending {
+  int option;
+  std::vector<int> faces;
+  std::string result;
+  // What the end must have changed, given the instance that got there.
+  std::function<void(const GameEventInstance&)> check = [](const GameEventInstance&) {};
+};
+
+struct Copper {
+  int before = ItemManager::Instance().copper();
+  int change() const { return ItemManager::Instance().copper() - before; }
+};
+
+int Influence() { return FamilyManager::Instance().myFamily()->influence(); }
+
+RoleBasic* Role(RoleId id) { return RoleManager::Instance().GetRole(id); }
+
+class SuddenEventsTest : public testing::Test {
+ protected:
+  SuddenEventsTest() : clan(StartNewWorld()) {}
+
+  // The events pick their people at random, so some draws find no one who fits.
+  GameEventInstance* Activate(int graphId) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      if (GameEventInstance* instance = events.TryActivate(graphId)) return instance;
+    }
+    return nullptr;
+  }
+
+  // Plays one end and gives the titles of the results passed.
+  std::vector<std::string> Play(GameEventInstance& instance, const Ending& ending) {
+    const GameEventEntryNode* entry = events.repository().GetEntry(instance.GraphId());
+    GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(&instance, entry);
+    EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
+    const GameEventOptionNode* option = session.Options().at(static_cast<std::size_t>(ending.option - 1));
+    EXPECT_TRUE(session.SelectOption(option, session.Revision()));
+    std::vector<std::string> results;
+    std::size_t face = 0;
+    for (int step = 0; step < 20; ++step) {
+      switch (session.Phase()) {
+        case Phase::ConfirmingOption:
+          EXPECT_TRUE(session.ConfirmOption(session.CurrentOption(), session.Revision()));
+          break;
+        case Phase::WaitingForRoll: {
+          const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
+          const std::int64_t version = instance.RollState().Version();
+          EXPECT_TRUE(instance.RollState().TryStartAttempt(roll, version));
+          EXPECT_LT(face, ending.faces.size()) << "a roll that the end does not expect";
+          const int committed = face < ending.faces.size() ? ending.faces[face++] : kLose;
+          EXPECT_TRUE(events.CommitRoll(&instance, roll, committed, version));
+          EXPECT_TRUE(session.FinishRoll(roll, version, session.Revision()));
+          break;
+        }
+        case Phase::ConfirmingResult: {
+          const auto* result = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
+          results.push_back(result->title);
+          EXPECT_TRUE(session.ConfirmResult(result, session.Revision()));
+          break;
+        }
+        case Phase::Completed:
+          return results;
+        default:
+          ADD_FAILURE() << "stuck in phase " << static_cast<int>(session.Phase()) << ": "
+                        << session.Error().value_or("");
+          return results;
+      }
+    }
+    ADD_FAILURE() << "no end after twenty steps";
+    return results;
+  }
+
+  void PlayEachEnd(int graphId, const std::function<void()>& prepare, const std::vector<Ending>& endings) {
+    for (const Ending& ending : endings) {
+      SCOPED_TRACE(ending.result);
+      prepare();
+      GameEventInstance* instance = Activate(graphId);
+      ASSERT_NE(instance, nullptr);
+      EXPECT_TRUE(instance->IsSudden());
+      EXPECT_THAT(Play(*instance, ending), testing::ElementsAre(ending.result));
+      EXPECT_TRUE(instance->Resolved());
+      EXPECT_EQ(events.GetInstance(instance->InstanceId()), nullptr);
+      ending.check(*instance);
+    }
+  }
+
+  Family& clan;
+  GameEventManager& events = GameEventManager::Instance();
+};
+
+TEST_F(SuddenEventsTest, EveryAuthoredEventLoads) {
+  for (int graphId = 30101; graphId <= 30108; ++graphId) {
+    const GameEventGraph* graph = events.repository().GetGraph(graphId);
+    ASSERT_NE(graph, nullptr) << graphId;
+    EXPECT_TRUE(graph->IsSuddenAutoPoll()) << graphId;
+    EXPECT_EQ(graph->triggerPool, GameEventTriggerPool::MainRole) << graphId;
+    const GameEventEntryNode* entry = events.repository().GetEntry(graphId);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->title.empty());
+    EXPECT_GE(entry->GetOptionNodes().size(), 2u) << graphId;
+  }
+}
+
+TEST_F(SuddenEventsTest, ASickChild) {
+  Copper copper;
+  const auto prepare = [&] {
+    RoleBasic& parent = AddClanMember(clan, {.age = 32});
+    AddClanMember(clan, {.age = 4, .parent = &parent});
+    copper = {};
+  };
+  PlayEachEnd(30101, prepare,
+              {{1, {}, "妙手回春", [&](const auto&) { EXPECT_EQ(copper.change(), -600); }},
+               {2, {kWin}, "药到病除", [&](const auto&) { EXPECT_EQ(copper.change(), 0); }},
+               {2, {kLose}, "病势缠绵",
+                [&](const GameEventInstance& e) {
+                  EXPECT_EQ(copper.change(), -200);
+                  EXPECT_TRUE(Role(e.RoleId2())->HasTrait(8032));
+                }},
+               {3, {kWin}, "上上签"},
+               {3, {kLose}, "回天乏术", [&](const GameEventInstance& e) {
+                  // The child dies once no event screen is open; none is here.
+                  EXPECT_TRUE(Role(e.RoleId2())->isDead());
+                }}});
+}
+
+TEST_F(SuddenEventsTest, AFireInAWorkshop) {
+  std::vector<BuildUnitId> mills;
+  const auto prepare = [&] { mills.push_back(AddBuilding(&clan, economy::kMill).unitId()); };
+  const auto standing = [&](const GameEventInstance& e) {
+    return BuildManager::Instance().GetBuild(static_cast<BuildUnitId>(e.BuildUnitId1())) != nullptr;
+  };
+  PlayEachEnd(30102, prepare,
+              {{1, {kWin}, "火势扑灭", [&](const auto& e) { EXPECT_TRUE(standing(e)); }},
+               {1, {kLose}, "救之不及", [&](const auto& e) { EXPECT_FALSE(standing(e)); }},
+               {2, {}, "众人拾柴", [&](const auto& e) { EXPECT_TRUE(standing(e)); }},
+               {3, {}, "付之一炬", [&](const auto& e) { EXPECT_FALSE(standing(e)); }}});
+}
+
+TEST_F(SuddenEventsTest, AWanderingMonk) {
+  int influence = 0;
+  const auto prepare = [&] { influence = Influence(); };
+  PlayEachEnd(30103, prepare,
+              {{1, {kWin}, "善缘",
+                [&](const auto&) {
+                  EXPECT_EQ(ItemManager::Instance().GetCount(40009), 1);
+                  EXPECT_EQ(Influence() - influence, 10);
+                }},
+               {1, {kLose}, "萍水相逢"},
+               {2, {kWin}, "醍醐灌顶"},
+               {2, {kLose}, "鸡同鸭讲"},
+               {3, {}, "闭门谢客", [&](const auto&) { EXPECT_EQ(Influence() - influence, -10); }}});
+}
+
+TEST_F(SuddenEventsTest, AFlood) {
+  int influence = 0;
+  Copper copper;
+  const auto prepare = [&] {
+    influence = Influence();
+    copper = {};
+  };
+  PlayEachEnd(30104, prepare,
+              {{1, {}, "活人无数", [&](const auto&) { EXPECT_EQ(Influence() - influence, 20); }},
+               {2, {kWin}, "力挽狂澜", [&](const auto&) { EXPECT_EQ(Influence() - influence, 15); }},
+               {2, {kLose}, "功亏一篑", [&](const auto&) { EXPECT_EQ(copper.change(), -400); }},
+               {3, {}, "独善其身", [&](const auto&) { EXPECT_EQ(copper.change(), -200); }}});
+}
+
+TEST_F(SuddenEventsTest, AWindfall) {
+  Copper copper;
+  const auto prepare = [&] { copper = {}; };
+  PlayEachEnd(30105, prepare,
+              {{1, {}, "闷声发财", [&](const auto&) { EXPECT_EQ(copper.change(), 1200); }},
+               {2, {kWin}, "拾金不昧", [&](const auto&) { EXPECT_EQ(copper.change(), 400); }},
+               {2, {kLose}, "石沉大海", [&](const auto&) { EXPECT_EQ(copper.change(), 0); }},
+               {3, {}, "仗义疏财"}});
+}
+
+TEST_F(SuddenEventsTest, AQuarrelBetweenBrothers) {
+  const auto prepare = [&] {
+    const RoleId father = AddClanMember(clan, {.age = 62}).id();
+    for (const int age : {34, 31}) {
+      RoleProtocol::AcknowledgeKinship(AddClanMember(clan, {.age = age}).id(), father, 0,
+                                       msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+    }
+  };
+  const auto friends = [](const GameEventInstance& e) { return RoleProtocol::IsFriend(e.RoleId1(), e.RoleId2()); };
+  const auto enemies = [](const GameEventInstance& e) { return RoleProtocol::IsEnemy(e.RoleId1(), e.RoleId2()); };
+  PlayEachEnd(30106, prepare,
+              {{1, {kWin}, "兄友弟恭", [&](const auto& e) { EXPECT_TRUE(friends(e)); }},
+               {1, {kLose}, "不欢而散", [&](const auto& e) { EXPECT_TRUE(enemies(e)); }},
+               {2, {}, "各得其所"},
+               {3, {}, "嫌隙已生", [&](const auto& e) { EXPECT_TRUE(enemies(e)); }}});
+}
+
+TEST_F(SuddenEventsTest, ABanditRaid) {
+  Copper copper;
+  const auto prepare = [&] { copper = {}; };
+  PlayEachEnd(30107, prepare,
+              {{1, {kWin}, "大破匪众", [&](const auto&) { EXPECT_EQ(copper.change(), 500); }},
+               {1, {kLose}, "寡不敌众",
+                [&](const GameEventInstance& e) {
+                  EXPECT_EQ(copper.change(), -800);
+                  EXPECT_TRUE(Role(e.RoleId1())->HasTrait(8006));
+                }},
+               {2, {}, "花钱买平安", [&](const auto&) { EXPECT_EQ(copper.change(), -500); }},
+               {3, {kWin}, "官兵赶到"},
+               {3, {kLose}, "远水难救近火", [&](const auto&) { EXPECT_EQ(copper.change(), -600); }}});
+}
+
+TEST_F(SuddenEventsTest, AMatchmakersVisit) {
+  const auto prepare = [&] { AddClanMember(clan, {.age = 18, .isMale = false}); };
+  const auto married = [](const GameEventInstance& e) { return Role(e.RoleId1())->isMarry(); };
+  PlayEachEnd(30108, prepare,
+              {{1, {kWin}, "佳偶天成", [&](const auto& e) { EXPECT_TRUE(married(e)); }},
+               {1, {kLose}, "有缘无分", [&](const auto& e) { EXPECT_FALSE(married(e)); }},
+               {2, {kWin}, "佳偶天成", [&](const auto& e) { EXPECT_TRUE(married(e)); }},
+               {2, {kLose}, "另有隐情", [&](const auto& e) { EXPECT_FALSE(married(e)); }},
+               {3, {}, "婉言谢绝"}});
+}
+
+}  // namespace
+}  // namespace qelmara
