@@ -129,6 +129,18 @@ TEST_F(SuddenEventsTest, EveryAuthoredEventLoads) {
   }
 }
 
+TEST_F(SuddenEventsTest, TheYearsBringThemUnbidden) {
+  PassYears(12);
+  std::vector<int> started;
+  for (const GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (instance->GraphId() >= 30101 && instance->GraphId() <= 30108) started.push_back(instance->GraphId());
+  }
+  EXPECT_FALSE(started.empty());
+  // Each waits, unresolved, for the player; its graph is not started twice meanwhile.
+  EXPECT_EQ(std::set<int>(started.begin(), started.end()).size(), started.size());
+  EXPECT_GE(events.CountUnresolvedSudden(), static_cast<int>(started.size()));
+}
+
 TEST_F(SuddenEventsTest, ASickChild) {
   Copper copper;
   const auto prepare = [&] {
