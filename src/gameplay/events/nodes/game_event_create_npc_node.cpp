@@ -30,8 +30,9 @@ void GameEventCreateNpcNode::ReadFields(GameEventNodeFields& fields) {
   GameEventNodeBase::ReadFields(fields);
   fields.ReadEnum("genderSource", genderSource, {{"Static", 0}, {"Input", 1}});
   fields.ReadEnum("gender", gender, &cfg::ParseGenderType);
-  fields.ReadEnum("ageMode", ageMode,
-                  {{"AgeBand", GameEventCreateNpcAgeMode::AgeBand}, {"ExactYear", GameEventCreateNpcAgeMode::ExactYear}});
+  fields.ReadEnum(
+      "ageMode", ageMode,
+      {{"AgeBand", GameEventCreateNpcAgeMode::AgeBand}, {"ExactYear", GameEventCreateNpcAgeMode::ExactYear}});
   fields.ReadEnum("ageType", ageType, &cfg::ParseAgeType);
   fields.Read("yearAge", yearAge);
   fields.ReadEnum("surnameMode", surnameMode,
@@ -97,7 +98,7 @@ RoleId GameEventCreateNpcNode::Create() const {
   }
 
   int age = ageMode == GameEventCreateNpcAgeMode::ExactYear ? std::max(0, yearAge)
-                                                               : AgeTypeUtils::ResolveRandomYearAge(ageType);
+                                                            : AgeTypeUtils::ResolveRandomYearAge(ageType);
   age = AgeTypeUtils::ClampYoungerThanParents(age, father, mother);
 
   RoleGenerateContext context;

@@ -35,8 +35,7 @@ int GameEventModifyAmountTierExt::ToSignedValue(GameEventModifyAmountTier tier, 
   return Signed(isInfluence ? ToInfluenceAbs(tier) : ToNpcFamilyStatAbs(tier), sign);
 }
 
-int GameEventModifyAmountTierExt::ToSignedLoyaltyValue(GameEventModifyAmountTier tier,
-                                                       GameEventModifyAmountSign sign) {
+int GameEventModifyAmountTierExt::ToSignedLoyaltyValue(GameEventModifyAmountTier tier, GameEventModifyAmountSign sign) {
   return Signed(ToFamilyFactionLoyaltyAbs(tier), sign);
 }
 

@@ -325,9 +325,7 @@ std::string GameEventModifyOuterFactionRebellionNode::GetModifyText() const {
 
 // ---- Branch loyalty
 
-GameEventModifyFamilyFactionLoyaltyNode::GameEventModifyFamilyFactionLoyaltyNode() {
-  AddInput<std::int64_t>("roleId");
-}
+GameEventModifyFamilyFactionLoyaltyNode::GameEventModifyFamilyFactionLoyaltyNode() { AddInput<std::int64_t>("roleId"); }
 
 void GameEventModifyFamilyFactionLoyaltyNode::ReadFields(GameEventNodeFields& fields) {
   GameEventModifyBase::ReadFields(fields);

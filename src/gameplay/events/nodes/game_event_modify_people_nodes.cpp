@@ -211,9 +211,7 @@ void GameEventModifyChildhoodFriendRelationNode::Unbind(RoleId a, RoleId b) cons
 void GameEventModifyJinLanRelationNode::Bind(RoleId a, RoleId b) const { RoleProtocol::BindJinLan(a, b); }
 void GameEventModifyJinLanRelationNode::Unbind(RoleId a, RoleId b) const { RoleProtocol::UnbindJinLan(a, b); }
 void GameEventModifySecretLoverRelationNode::Bind(RoleId a, RoleId b) const { RoleProtocol::BindSecretLover(a, b); }
-void GameEventModifySecretLoverRelationNode::Unbind(RoleId a, RoleId b) const {
-  RoleProtocol::UnbindSecretLover(a, b);
-}
+void GameEventModifySecretLoverRelationNode::Unbind(RoleId a, RoleId b) const { RoleProtocol::UnbindSecretLover(a, b); }
 bool GameEventModifySecretLoverRelationNode::RefusesSilently(const RoleBasic& a, const RoleBasic& b) const {
   return a.isMale() == b.isMale();
 }
@@ -442,7 +440,8 @@ void GameEventModifyTakeConcubineNode::Execute() const {
   if (!master->HasEmptyConcubineSlot()) {
     return LogError("[ModifyTakeConcubine] 门户主方侧室栏位已满: {}({})", master->fullName(), masterId);
   }
-  if (partner->isMarry()) return LogError("[ModifyTakeConcubine] 被纳方已有正配: {}({})", partner->fullName(), partnerId);
+  if (partner->isMarry())
+    return LogError("[ModifyTakeConcubine] 被纳方已有正配: {}({})", partner->fullName(), partnerId);
   pendingConcubine = true;
   StartRoutine(WaitEventUiClosedThenTakeConcubine(masterId, partnerId));
 }
@@ -676,7 +675,9 @@ void GameEventModifyTraitNode::ReadFields(GameEventNodeFields& fields) {
   fields.Read("traitId", traitId);
   using P = GameEventTraitProbability;
   fields.ReadEnum("probability", probability,
-                  {{"Percent100", P::Percent100}, {"Percent25", P::Percent25}, {"Percent50", P::Percent50},
+                  {{"Percent100", P::Percent100},
+                   {"Percent25", P::Percent25},
+                   {"Percent50", P::Percent50},
                    {"Percent75", P::Percent75}});
 }
 
@@ -708,8 +709,8 @@ std::string GameEventModifyTraitNode::FormatText(const std::vector<std::string>&
   if (traitId == 0 || names.empty() || row == nullptr) return {};
   const int chance = GetProbabilityPercent();
   const std::string chancePart = preview && chance < 100 ? fmt::format("{}%", chance) : std::string();
-  return Join(names, "，") + " " + chancePart + (op == GameEventTraitOp::Remove ? "失去" : "获得") + " <color=" +
-         std::string(TraitUtils::GetTraitTypeColorHtml(row->TraitType)) + ">" + row->Name + "</color>";
+  return Join(names, "，") + " " + chancePart + (op == GameEventTraitOp::Remove ? "失去" : "获得") +
+         " <color=" + std::string(TraitUtils::GetTraitTypeColorHtml(row->TraitType)) + ">" + row->Name + "</color>";
 }
 
 void GameEventModifyTraitNode::Execute() const {

@@ -22,8 +22,7 @@ std::vector<Collector::PreviewItem> Collector::Collect(const GameEventOptionNode
   return MergeAndBuildDisplayList(raw);
 }
 
-void Collector::CollectModifyList(const std::vector<const GameEventModifyBase*>& modifies,
-                                  std::vector<RawEntry>& raw) {
+void Collector::CollectModifyList(const std::vector<const GameEventModifyBase*>& modifies, std::vector<RawEntry>& raw) {
   for (const GameEventModifyBase* modify : modifies) TryAddModify(modify, raw);
 }
 
@@ -56,8 +55,7 @@ void Collector::TraverseFlow(const GameEventFlowNodeBase* node, std::vector<RawE
   TraverseFlow(node->GetFirstConnected<GameEventFlowNodeBase>("output"), raw, visited);
 }
 
-void Collector::TraverseChoiceOutput(const GameEventChoiceNode* choice, std::vector<RawEntry>& raw,
-                                     Visited& visited) {
+void Collector::TraverseChoiceOutput(const GameEventChoiceNode* choice, std::vector<RawEntry>& raw, Visited& visited) {
   if (choice == nullptr) return;
   const NodePort* output = choice->GetOutputPort("output");
   if (output == nullptr) return;
@@ -112,7 +110,8 @@ std::vector<Collector::PreviewItem> Collector::MergeAndBuildDisplayList(const st
       if (other.key == entry.key) counts.push_back(other.count);
     }
     const int merged = MergeCounts(counts);
-    if (merged > 0) items.push_back({.kind = PreviewKind::Item, .templateId = entry.displayTemplateId, .count = merged});
+    if (merged > 0)
+      items.push_back({.kind = PreviewKind::Item, .templateId = entry.displayTemplateId, .count = merged});
   }
   return items;
 }

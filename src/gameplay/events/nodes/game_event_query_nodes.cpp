@@ -39,8 +39,9 @@ void ReadPick(GameEventNodeFields& fields, PickStrategy& pick) {
 }
 
 void ReadTri(GameEventNodeFields& fields, std::string_view name, GameEventTriState& state) {
-  fields.ReadEnum(name, state,
-                  {{"Any", GameEventTriState::Any}, {"True", GameEventTriState::True}, {"False", GameEventTriState::False}});
+  fields.ReadEnum(
+      name, state,
+      {{"Any", GameEventTriState::Any}, {"True", GameEventTriState::True}, {"False", GameEventTriState::False}});
 }
 
 // A connected port's id when it is above zero.
@@ -205,8 +206,10 @@ void GameEventFamilyQueryNode::ReadFields(GameEventNodeFields& fields) {
   GameEventNodeBase::ReadFields(fields);
   using S = GameEventFamilyQueryScope;
   fields.ReadEnum("scope", scope,
-                  {{"NpcEstateOnly", S::NpcEstateOnly}, {"EstateIncludingPlayer", S::EstateIncludingPlayer},
-                   {"PlayerOnly", S::PlayerOnly}, {"FromRoleId", S::FromRoleId}});
+                  {{"NpcEstateOnly", S::NpcEstateOnly},
+                   {"EstateIncludingPlayer", S::EstateIncludingPlayer},
+                   {"PlayerOnly", S::PlayerOnly},
+                   {"FromRoleId", S::FromRoleId}});
   ReadPick(fields, pick);
 }
 
@@ -278,8 +281,11 @@ void GameEventBuildQueryNode::ReadFields(GameEventNodeFields& fields) {
   GameEventNodeBase::ReadFields(fields);
   using O = BuildOwnershipFilter;
   fields.ReadEnum("ownership", ownership,
-                  {{"任意建筑", O::任意建筑}, {"玩家建筑", O::玩家建筑}, {"任意NPC家族建筑", O::任意NPC家族建筑},
-                   {"指定NPC家族建筑", O::指定NPC家族建筑}, {"无主建筑", O::无主建筑}});
+                  {{"任意建筑", O::任意建筑},
+                   {"玩家建筑", O::玩家建筑},
+                   {"任意NPC家族建筑", O::任意NPC家族建筑},
+                   {"指定NPC家族建筑", O::指定NPC家族建筑},
+                   {"无主建筑", O::无主建筑}});
   fields.ReadEnum("buildType", buildType, &cfg::ParseBuildType);
   ReadTri(fields, "isBuilt", isBuilt);
   ReadPick(fields, pick);

@@ -38,8 +38,8 @@ struct GameEventRoleFilters {
   cfg::AgeType ageType = cfg::AgeType::None;
   // Still -1 until the former age filter has been carried over.
   RoleAgeGroups ageGroups = RoleAgeGroupsUtils::Legacy;
-  GameEventTriState male{}, married{}, official{}, leader{}, leaderChild{}, mainHouse{}, estateFamily{},
-      inheritTrait{}, hasEnemy{}, hasFriend{}, hasSecretLover{}, hasChildhoodFriend{}, hasJinLan{}, hasChild{};
+  GameEventTriState male{}, married{}, official{}, leader{}, leaderChild{}, mainHouse{}, estateFamily{}, inheritTrait{},
+      hasEnemy{}, hasFriend{}, hasSecretLover{}, hasChildhoodFriend{}, hasJinLan{}, hasChild{};
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

@@ -29,9 +29,7 @@ int GameEventRollJudgment::GetRollMaxBuff() {
 
 int GameEventRollJudgment::GetRollMax() { return std::max(1, SaturatingAdd(BaseRollMax, GetRollMaxBuff())); }
 
-int GameEventRollJudgment::GetRollValueCount() {
-  return GetRollMax() + static_cast<int>(NegativeRollValues.size());
-}
+int GameEventRollJudgment::GetRollValueCount() { return GetRollMax() + static_cast<int>(NegativeRollValues.size()); }
 
 int GameEventRollJudgment::GetRollValueAt(int index) {
   const int rollMax = GetRollMax();

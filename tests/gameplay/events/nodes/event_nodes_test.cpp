@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/frame_clock.h"
 #include "core/global_defines.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
@@ -11,9 +12,9 @@
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_presenter.h"
-#include "base/frame_clock.h"
 #include "gameplay/events/nodes/game_event_modify_clan_nodes.h"
 #include "gameplay/events/nodes/game_event_modify_people_nodes.h"
+#include "gameplay/events/nodes/small_graph.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -27,7 +28,6 @@
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
-#include "gameplay/events/nodes/small_graph.h"
 
 // Each node kind through a small graph: an entry whose binding writes what the node finds, and one option that runs
 // the effect under test.
@@ -329,7 +329,8 @@ TEST_F(EventNodesTest, BuildingsAndLand) {
 
 TEST_F(EventNodesTest, FeatureUnlocksTellEvenWhenAlreadyOpen) {
   for (int round = 0; round < 2; ++round) {
-    Run(fmt::format(R"({{"id": "open", "type": "ModifyFeatureUnlock", "featureId": {}}})", FeatureUnlockDefines::Office),
+    Run(fmt::format(R"({{"id": "open", "type": "ModifyFeatureUnlock", "featureId": {}}})",
+                    FeatureUnlockDefines::Office),
         {}, {"open"});
   }
   EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::Office));

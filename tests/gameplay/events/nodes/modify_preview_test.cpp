@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/nodes/game_event_modify_preview_collector.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/events/nodes/small_graph.h"
-#include "gameplay/events/flow/game_event_entry_nodes.h"
-#include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -52,10 +52,12 @@ TEST_F(ModifyPreviewTest, GainsOverEveryOutcomeMergedByKind) {
       {"id": "lost", "type": "Result", "links": {"output": "end", "modify": "loss"}})";
   const Case cases[] = {
       {"nothing", R"({"id": "a", "type": "Option", "optionId": 1, "links": {"output": "end"}})", {}},
-      {"the better of two gains", roll + R"(, {"id": "gain", "type": "ModifyItem", "itemId": 1, "count": 100},
+      {"the better of two gains",
+       roll + R"(, {"id": "gain", "type": "ModifyItem", "itemId": 1, "count": 100},
                                           {"id": "loss", "type": "ModifyItem", "itemId": 1, "count": 50})",
        {Shown(1, 100)}},
-      {"a gain over a loss", roll + R"(, {"id": "gain", "type": "ModifyItem", "itemId": 1, "count": 100},
+      {"a gain over a loss",
+       roll + R"(, {"id": "gain", "type": "ModifyItem", "itemId": 1, "count": 100},
                                      {"id": "loss", "type": "ModifyItem", "itemId": 1, "count": -30})",
        {Shown(1, 100)}},
       {"two different losses hide a gain",
@@ -126,7 +128,8 @@ TEST_F(ModifyPreviewTest, AnOptionWithOneOutcomeChangesExactlyWhatItsPreviewShow
   ASSERT_NE(instance, nullptr);
   GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(instance, events.repository().GetEntry(992));
   ASSERT_TRUE(session.SelectOption(option, session.Revision()));
-  ASSERT_TRUE(session.ConfirmResult(dynamic_cast<const GameEventResultNode*>(session.CurrentNode()), session.Revision()));
+  ASSERT_TRUE(
+      session.ConfirmResult(dynamic_cast<const GameEventResultNode*>(session.CurrentNode()), session.Revision()));
   EXPECT_EQ(ItemManager::Instance().copper() - copper, shown[0].count);
   EXPECT_EQ(sent.GetAttr(cfg::AttrType::书) - letters, shown[1].count);
   EXPECT_EQ(clan.influence() - influence, shown[2].count);

@@ -151,7 +151,9 @@ TEST_F(SuddenEventsTest, ASickChild) {
   PlayEachEnd(30101, prepare,
               {{1, {}, "妙手回春", [&](const auto&) { EXPECT_EQ(copper.change(), -600); }},
                {2, {kWin}, "药到病除", [&](const auto&) { EXPECT_EQ(copper.change(), 0); }},
-               {2, {kLose}, "病势缠绵",
+               {2,
+                {kLose},
+                "病势缠绵",
                 [&](const GameEventInstance& e) {
                   EXPECT_EQ(copper.change(), -200);
                   EXPECT_TRUE(Role(e.RoleId2())->HasTrait(8032));
@@ -180,7 +182,9 @@ TEST_F(SuddenEventsTest, AWanderingMonk) {
   int influence = 0;
   const auto prepare = [&] { influence = Influence(); };
   PlayEachEnd(30103, prepare,
-              {{1, {kWin}, "善缘",
+              {{1,
+                {kWin},
+                "善缘",
                 [&](const auto&) {
                   EXPECT_EQ(ItemManager::Instance().GetCount(40009), 1);
                   EXPECT_EQ(Influence() - influence, 10);
@@ -237,7 +241,9 @@ TEST_F(SuddenEventsTest, ABanditRaid) {
   const auto prepare = [&] { copper = {}; };
   PlayEachEnd(30107, prepare,
               {{1, {kWin}, "大破匪众", [&](const auto&) { EXPECT_EQ(copper.change(), 500); }},
-               {1, {kLose}, "寡不敌众",
+               {1,
+                {kLose},
+                "寡不敌众",
                 [&](const GameEventInstance& e) {
                   EXPECT_EQ(copper.change(), -800);
                   EXPECT_TRUE(Role(e.RoleId1())->HasTrait(8006));

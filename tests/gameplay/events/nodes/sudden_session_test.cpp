@@ -141,9 +141,9 @@ TEST_F(SuddenSessionTest, ARollWaitsForACommittedFaceAndAReRollKeepsItsVersion) 
 }
 
 TEST_F(SuddenSessionTest, AConditionThatFailsKeepsTheOptionClosed) {
-  GameEventSuddenSession& session = Start(
-      R"(["a", "b"])",
-      R"({"id": "a", "type": "Option", "optionId": 1, "links": {"output": "end", "judgmentCondition": "never"}},
+  GameEventSuddenSession& session =
+      Start(R"(["a", "b"])",
+            R"({"id": "a", "type": "Option", "optionId": 1, "links": {"output": "end", "judgmentCondition": "never"}},
          {"id": "never", "type": "KeyExists", "key": "RoleId4"},
          {"id": "b", "type": "Option", "optionId": 2, "links": {"output": "end"}})");
   EXPECT_FALSE(session.CanSelect(session.Options()[0]));
