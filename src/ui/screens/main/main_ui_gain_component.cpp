@@ -36,7 +36,6 @@
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/money/money_box.h"
 #include "ui/screens/money/money_fly_ui.h"
-#include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "views/main_ui_view.h"
 
 namespace qelmara {
@@ -97,8 +96,8 @@ void MainUI_GainComponent::RenderTaskBubbles() {
     bubble.textp持续回合.SetText(remaining >= 0 ? fmt::format("{}", remaining) : "");
     bubble.userData = instanceId;
     bubble.btnp领取.OnClick([instanceId] {
-      if (GameEventManager::Instance().GetInstance(instanceId) == nullptr) return;
-      UIManager::Instance().Show<GameTaskPreparationUI>({.instanceId = instanceId});
+      GameEventManager& events = GameEventManager::Instance();
+      if (const GameEventInstance* task = events.GetInstance(instanceId)) events.ShowEventUI(*task);
     });
   }
 }
