@@ -90,6 +90,14 @@ SHOT(ButlerHouseholdUITransit) {
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
 }
 
+SHOT(ButlerHouseholdUIArrived) {
+  ClanWithCaravan();
+  ButlerProtocol::AutoFillShelf();
+  ButlerProtocol::TryDepartAutoTrade();
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 3);
+  ui.Open<ButlerMainUI>();
+}
+
 SHOT(ButlerHouseholdUINoLeader) {
   StartNewWorld();
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
