@@ -92,7 +92,7 @@ void FillUpkeepAndTributes(YearLedgerSnapshot& ledger, const Family* family, boo
     if (listEntries && entry.copper > 0) ledger.taxEntries.push_back(std::move(entry));
   };
   ledger.homeRestCopper = ButlerManager::Instance().GetHomeRestTotalAnnualCost();
-  list({YearLedgerSnapshot::kHomeRestTaxId, "家居静养", ledger.homeRestCopper});
+  list({YearLedgerSnapshot::kHomeRestTaxId, HomeRestHelper::YearLedgerName, ledger.homeRestCopper});
 
   const ServantFamilyCost servants = FamilyFactionServantCostHelper::PreviewPlayerTotal(family);
   ledger.servantFoodCopper = servants.FoodCopper;

@@ -5,6 +5,7 @@
 
 #include "config/records/id_count.h"
 #include "gameplay/families/player_annual_settlement_pass.h"
+#include "gameplay/markets/home_rest_helper.h"
 
 namespace qelmara {
 
@@ -39,7 +40,7 @@ struct YearLedgerSnapshot {
     bool hideExplain = false;
   };
 
-  static constexpr int kHomeRestTaxId = -1;
+  static constexpr int kHomeRestTaxId = HomeRestHelper::YearLedgerEntryId;
 
   // Without the display entries only the totals are filled.
   static YearLedgerSnapshot BuildForPlayer(bool includeDisplayEntries = true);

@@ -10,6 +10,7 @@
 #include "gameplay/families/player_annual_settlement_pass.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/markets/home_rest_helper.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "ui/screens/main/main_ui.h"
@@ -124,7 +125,7 @@ void YearLedgerUI::RenderFooter() {
 
 void YearLedgerUI::ShowTaxExplain(int taxId) {
   if (taxId == YearLedgerSnapshot::kHomeRestTaxId) {
-    return NotifyManager::Instance().SimpleNotify("家居静养", "家族子弟家居休息，游山玩水餐饮宴请的费用。");
+    return NotifyManager::Instance().SimpleNotify(HomeRestHelper::YearLedgerName, HomeRestHelper::YearLedgerExplain);
   }
   const cfg::FamilyAnnualTax* row = Table<cfg::TbFamilyAnnualTax>().GetOrDefault(taxId);
   if (row == nullptr) return;
