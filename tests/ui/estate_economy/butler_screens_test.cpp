@@ -51,6 +51,25 @@ class ButlerScreensTest : public ScreenTest {
   Family& clan = StartNewWorld();
 };
 
+TEST_F(ButlerScreensTest, TheOfficeOpensWhereAttentionIsNeeded) {
+  // With every grown member out in the world, the household asks for nothing.
+  ButlerProtocol::AutoArrangeIdleToSocialTrain();
+  ASSERT_FALSE(Office().NeedShowHouseholdRedDot());
+  Open<ButlerMainUI>();
+  EXPECT_EQ(host().currentTab(), UIDefines::ButlerClanYouthUI);
+  EXPECT_TRUE(Sees("子弟安置"));
+  UIManager::Instance().Close<ButlerMainUI>();
+
+  File(LeaderOf(clan).id(), 102, cfg::ButlerRequestType::历练获金钱, 2);
+  Open<ButlerMainUI>();
+  EXPECT_EQ(host().currentTab(), UIDefines::ButlerRequestUI);
+  Tap(UIDefines::ButlerRequestUI, "btnp阅读");
+  UIManager::Instance().Close<ButlerMainUI>();
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  EXPECT_EQ(host().currentTab(), UIDefines::ButlerRequestUI);
+  EXPECT_TRUE(Sees("今日府中清静"));
+}
+
 TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
   RoleBasic& son = AddClanMember(clan, {.age = 19});
   File(son.id(), 102, cfg::ButlerRequestType::历练获金钱, 2);
