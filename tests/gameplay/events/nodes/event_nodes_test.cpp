@@ -4,6 +4,7 @@
 
 #include "base/frame_clock.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/family_faction_loyalty_helper.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
@@ -19,7 +20,9 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/map/location_list_query.h"
+#include "gameplay/marriage/marry_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -335,6 +338,146 @@ TEST_F(EventNodesTest, FeatureUnlocksTellEvenWhenAlreadyOpen) {
   }
   EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::Office));
   EXPECT_EQ(std::count(screen.tips.begin(), screen.tips.end(), screen.lastTip()), 2);
+}
+
+TEST_F(EventNodesTest, ChildhoodBondsAdoptionAndConception) {
+  const RoleId boy = AddClanMember(clan, {.age = 8}).id();
+  const RoleId girl = AddClanMember(clan, {.age = 7, .isMale = false}).id();
+  const GameEventActivationContext kids{.RoleId1 = boy, .RoleId2 = girl};
+  const std::string pair = R"("links": {"roleA": "r1.outputLong", "roleB": "r2.outputLong"})";
+  Run(R"({"id": "fx", "type": "ModifyChildhoodBetrothal", )" + pair + "}", {}, {"fx"}, kids);
+  EXPECT_EQ(RoleProtocol::GetChildhoodBetrothalPartnerId(boy), girl);
+  EXPECT_THAT(screen.lastTip(), testing::EndsWith(" 结为娃娃亲"));
+  Run(R"({"id": "fx", "type": "ModifyChildhoodBetrothal", "op": "Unbind", )" + pair + "}", {}, {"fx"}, kids);
+  EXPECT_FALSE(RoleProtocol::HasChildhoodBetrothal(boy));
+  EXPECT_THAT(screen.lastTip(), testing::EndsWith(" 解除娃娃亲"));
+
+  const RoleId adopter = AddClanMember(clan, {.age = 40}).id();
+  const RoleId foundling = AddClanMember(clan, {.age = 2}).id();
+  Run(R"({"id": "fx", "type": "ModifyAdoptChild", "links": {"child": "r1.outputLong", "adopter": "r2.outputLong"}})",
+      {}, {"fx"}, {.RoleId1 = foundling, .RoleId2 = adopter});
+  EXPECT_EQ(screen.lastTip(), Person(foundling).fullName() + " 为 " + Person(adopter).fullName() + " 所收养");
+
+  const RoleId wife = AddClanMember(clan, {.age = 24, .isMale = false}).id();
+  const std::string conceive = R"({"id": "fx", "type": "ModifyConception", "showTips": true,
+      "links": {"mother": "r1.outputLong", "babyRealFather": "r2.outputLong"}})";
+  Run(conceive, {}, {"fx"}, {.RoleId1 = wife, .RoleId2 = adopter});
+  EXPECT_TRUE(Person(wife).HasTrait(GlobalDefines::特质_生怀六甲));
+  EXPECT_EQ(screen.lastTip(), Person(wife).fullName() + " 有喜");
+  LogCapture log;
+  Run(conceive, {}, {"fx"}, {.RoleId1 = wife, .RoleId2 = adopter});
+  EXPECT_TRUE(log.Has("[ModifyConception] 母亲已怀孕，跳过"));
+  Run(conceive, {}, {"fx"}, {.RoleId1 = boy, .RoleId2 = adopter});
+  EXPECT_TRUE(log.Has("[ModifyConception] 母亲须为女性"));
+}
+
+TEST_F(EventNodesTest, FavourAndTheSentenceThatAGraveCrimeForestalls) {
+  const RoleId guest = MakeRivalClan({.surname = "崔"}).leaderId();
+  Run(R"({"id": "fx", "type": "ModifyRoleFavor", "favorId": 1, "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
+      {.RoleId1 = guest});
+  EXPECT_EQ(screen.lastTip(), Person(guest).fullName() + " +5好感");
+
+  const RoleId judge = AddClanMember(clan, {.age = 50}).id();
+  RoleProtocol::ApplyRoleFlag(judge, GameEventModifySuddenIfNoSeriousCrimeFlagNode::SeriousCrimeFlagId);
+  const std::string sentence = R"({"id": "fx", "type": "ModifySuddenIfNoSeriousCrimeFlag",
+      "links": {"role1": "r1.outputLong", "role2": "r2.outputLong"}})";
+  LogCapture log;
+  // The grave crime stops it before the accused is even looked up.
+  Run(sentence, {}, {"fx"}, {.RoleId1 = judge, .RoleId2 = 424242});
+  EXPECT_TRUE(log.errors.empty());
+  const RoleId clean = AddClanMember(clan, {.age = 50}).id();
+  Run(sentence, {}, {"fx"}, {.RoleId1 = clean, .RoleId2 = 424242});
+  EXPECT_TRUE(log.Has("[ModifySuddenIfNoSeriousCrimeFlag] role2 不存在: 424242"));
+}
+
+TEST_F(EventNodesTest, OneMarriageScreenOpensAfterTheEventScreensClose) {
+  struct Screens : IGameEventPresenter {
+    void ShowTaskPreparation(std::int32_t) override {}
+    void ShowSuddenEvent(std::int32_t, std::vector<RoleId>) override {}
+    bool IsEventScreenOpen() const override { return open; }
+    bool open = true;
+  } screens;
+  events.SetPresenter(&screens);
+  const RoleId groom = AddClanMember(clan, {.age = 20}).id();
+  const RoleId bride = AddClanMember(clan, {.age = 19, .isMale = false}).id();
+  const std::string open = R"({"id": "fx", "type": "ModifyOpenMarryUI",
+      "links": {"roleId": "r1.outputLong", "partnerRoleId": "r2.outputLong"}})";
+  for (int i = 0; i < 2; ++i) Run(open, {}, {"fx"}, {.RoleId1 = groom, .RoleId2 = bride});
+  EXPECT_EQ(MarryManager::Instance().pendingMarriageForm(), MarriageForm::None);
+  screens.open = false;
+  FrameClock::Step();
+  EXPECT_EQ(MarryManager::Instance().pendingMarriageForm(), MarriageForm::TakeWife);
+  events.SetPresenter(nullptr);
+
+  LogCapture log;
+  const RoleId outsider = MakeRivalClan({.surname = "崔"}).leaderId();
+  Run(R"({"id": "fx", "type": "ModifyTakeConcubine",
+          "links": {"roleId": "r1.outputLong", "partnerRoleId": "r2.outputLong"}})",
+      {}, {"fx"}, {.RoleId1 = outsider, .RoleId2 = bride});
+  EXPECT_TRUE(log.Has("[ModifyTakeConcubine] 门户主方须为本族成员"));
+}
+
+TEST_F(EventNodesTest, TheFourStandingsOfAnotherClan) {
+  const Family& rival = MakeRivalClan({.surname = "崔"});
+  struct Case {
+    std::string type;
+    std::function<int()> value;
+    std::string word;
+  };
+  const Case cases[] = {{"ModifyNpcFamilyDecadence", [&] { return rival.decadence(); }, "奢靡"},
+                        {"ModifyNpcFamilyHarmony", [&] { return rival.harmony(); }, "和谐"},
+                        {"ModifyNpcFamilyInfiltration", [&] { return rival.infiltration(); }, "渗透"}};
+  for (const Case& c : cases) {
+    const int before = c.value();
+    Run(fmt::format(R"({{"id": "fx", "type": "{}", "tier": "Large",
+                        "links": {{"familyId": "f1.outputInt"}}}})",
+                    c.type),
+        {}, {"fx"}, {.FamilyId1 = rival.familyId()});
+    EXPECT_EQ(c.value(), before + 20) << c.type;
+    EXPECT_EQ(screen.lastTip(), "崔氏" + c.word + " +20") << c.type;
+  }
+  // A clan given only through one of its people.
+  const int grace = rival.grace();
+  Run(R"({"id": "fx", "type": "ModifyNpcFamilyGrace", "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
+      {.RoleId1 = rival.leaderId()});
+  EXPECT_EQ(rival.grace(), grace + 5);
+}
+
+TEST_F(EventNodesTest, WarsAndBranches) {
+  const Family& rival = MakeRivalClan({.surname = "崔"});
+  const std::string invade = R"({"id": "fx", "type": "ModifyNeighborInvasion", "links": {"familyId": "f1.outputInt"}})";
+  Run(invade, {}, {"fx"}, {.FamilyId1 = rival.familyId()});
+  EXPECT_THAT(FamilyWarProtocol::CollectActiveWars(),
+              testing::Contains(testing::Field(&FamilyWarProtocol::ActiveWar::npcFamilyId, rival.familyId())));
+  EXPECT_EQ(screen.lastTip(), rival.fullName() + "因边界冲突向本族宣战");
+  LogCapture log;
+  Run(invade, {}, {"fx"}, {.FamilyId1 = rival.familyId()});
+  EXPECT_TRUE(log.Has("与该世家已有进行中的战争"));
+  Run(R"({"id": "fx", "type": "ModifyOuterFactionRebellion"})", {}, {"fx"});
+  EXPECT_TRUE(log.Has("[ModifyOuterFactionRebellion] 未解析到有效 FactionId"));
+
+  const int branch = AddBranch(clan, "赵", {45, 20});
+  const RoleId cousin = RoleManager::Instance().GetAliveRolesOfFamily(clan.familyId()).back()->id();
+  ASSERT_EQ(Person(cousin).factionId(), branch);
+  const int loyalty = FamilyFactionLoyaltyHelper::GetLoyalty(branch);
+  Run(R"({"id": "fx", "type": "ModifyFamilyFactionLoyalty", "tier": "Medium", "links": {"roleId": "r1.outputLong"}})",
+      {}, {"fx"}, {.RoleId1 = cousin});
+  EXPECT_EQ(FamilyFactionLoyaltyHelper::GetLoyalty(branch), std::max(0, loyalty - 20));
+  EXPECT_EQ(screen.lastTip(), "外家 · 赵忠诚 -20");
+}
+
+TEST_F(EventNodesTest, ClearingACellAndHandingLandToAnotherClan) {
+  BuildBasic& mill = AddBuilding(&clan, economy::kMill);
+  const Cell cell = mill.pos();
+  Run(R"({"id": "fx", "type": "ModifyClearSurfaceBuild", "links": {"location": "loc.outputVec2"}})", {}, {"fx"},
+      {.Location1 = cell});
+  EXPECT_EQ(BuildManager::Instance().GetBuild(cell), nullptr);
+  LogCapture log;
+  Run(R"({"id": "fx", "type": "ModifyTransferLandToNpc", "links": {"location": "loc.outputVec2"}})", {}, {"fx"},
+      {.Location1 = cell});
+  EXPECT_TRUE(log.Has("[ModifyTransferLandToNpc] 未连接目标家族 id"));
+  Run(R"({"id": "fx", "type": "ModifyClearSurfaceBuild"})", {}, {"fx"});
+  EXPECT_TRUE(log.Has("[ModifyClearSurfaceBuild] 未连接地点"));
 }
 
 }  // namespace
