@@ -28,6 +28,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
@@ -225,6 +226,12 @@ class Simulation {
         texts.push_back(line.desc());
       }
     }
+    // And this year's lines of the rival clans' chronicles, as the other-clan screen would show them.
+    for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+      for (const msg::FamilyChronicleEntry* entry : clan->chronicleEntries()) {
+        if (entry->year() >= CurrentTurn() - 1) texts.push_back(FamilyChronicleUtils::FormatEntry(entry, clan));
+      }
+    }
     for (const std::string& text : texts) {
       if (HasLeftoverPlaceholder(text)) Fail(fmt::format("a text shows a leftover placeholder: {}", text));
     }
@@ -238,13 +245,18 @@ class Simulation {
 
   void Print(double rulesMs, const SlotDigest& digest) const {
     const RoleManager& roles = RoleManager::Instance();
-    const Family* family = FamilyManager::Instance().myFamily();
+    const FamilyManager& families = FamilyManager::Instance();
+    const Family* family = families.myFamily();
+    const std::vector<Family*> rivals = families.GetNpcFamilies();
+    std::size_t rivalCells = 0;
+    for (const Family* rival : rivals) rivalCells += rival->posList().size();
     fmt::print(
-        "year={} living={} people={} copper={} level={} members={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} "
-        "digest={}\n",
+        "year={} living={} people={} copper={} level={} members={} cells={} rivals={} rival_cells={} rules_ms={:.1f} "
+        "save_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
         ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0,
-        family ? family->GetAliveRoleCount() : 0, rulesMs, saveMs_, digest.bytes, digest.digest);
+        family ? family->GetAliveRoleCount() : 0, family ? family->posList().size() : 0, rivals.size(), rivalCells,
+        rulesMs, saveMs_, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 
