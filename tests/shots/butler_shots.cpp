@@ -1,4 +1,3 @@
-#include "config/enums/butler_request_type.h"
 #include "config/tables/tb_butler_petition.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/branches/domestic_staff_defines.h"
@@ -12,6 +11,7 @@
 #include "messages/butler.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "support/test_butler.h"
 #include "support/test_clans.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 
@@ -23,15 +23,6 @@ RoleBasic& Member(Family& clan, int age, bool male) {
   *person.MainInfo().mutable_avatar() =
       AvatarUtils::RandomAvatar(male ? cfg::GenderType::Male : cfg::GenderType::Female);
   return person;
-}
-
-void File(RoleId roleId, int eventId, cfg::ButlerRequestType type, int variant) {
-  msg::ButlerRequest request;
-  request.set_type(static_cast<int>(type));
-  request.set_variant(variant);
-  request.mutable_social_train()->set_role_id(roleId);
-  request.mutable_social_train()->set_event_id(eventId);
-  ButlerManager::Instance().GetRequestListForProtocol().push_back(request);
 }
 
 // A clan with a caravan leader and a coachman, and treasures in its storehouse. Gives the coachman.
@@ -55,10 +46,9 @@ SHOT(ButlerRequestUI) {
   Family& clan = StartNewWorld();
   RoleBasic& son = Member(clan, 19, true);
   RoleBasic& daughter = Member(clan, 17, false);
-  using enum cfg::ButlerRequestType;
-  File(son.id(), 102, 历练获金钱, 2);
-  File(daughter.id(), 305, 历练获属性, 5);
-  File(son.id(), 601, 历练失声望, 1);
+  FileSocialTrainReport(son.id(), 102);
+  FileSocialTrainReport(daughter.id(), 305);
+  FileSocialTrainReport(son.id(), 601);
   ButlerManager::Instance().GetRequestListForProtocol().back().set_executed(true);
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
 }

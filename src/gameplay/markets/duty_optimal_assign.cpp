@@ -154,22 +154,8 @@ std::vector<RoleBasic*> DutyOptimalAssign::CollectPool(const Family& family) {
 }
 
 void DutyOptimalAssign::ClearAutoDuties(const std::vector<RoleBasic*>& pool) {
-  for (const RoleBasic* role : pool) {
-    const RoleId id = role->id();
-    if (role->familyOffice()) {
-      FamilyProtocol::ClearOfficesHeldByRole(id);
-    } else if (role->managedBuildingUnitId() != 0) {
-      BuildProtocol::ClearLeaderHeldByRole(id);
-    } else if (role->isResearcher()) {
-      ScienceProtocol::ClearResearcherHeldByRole(id);
-    } else if (role->isSchoolTeacher()) {
-      SchoolProtocol::ClearTeacherHeldByRole(id);
-    } else if (role->internalPostId() != 0) {
-      DomesticStaffProtocol::ClearHeldByRole(id);
-    } else if (role->isSocialTrain()) {
-      ButlerProtocol::TryRemoveSocialTrain(id);
-    }
-  }
+  // Nobody resting is in the pool, so this frees a seat or ends social training.
+  for (RoleBasic* role : pool) ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(role);
 }
 
 bool DutyOptimalAssign::IsLivingLockedRole(RoleId roleId) {

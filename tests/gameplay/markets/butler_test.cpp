@@ -20,6 +20,7 @@
 #include "gameplay/markets/social_train_helper.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
+#include "support/test_butler.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 
@@ -63,17 +64,6 @@ class ButlerTest : public testing::Test {
                                     {.Id = 5, .Type = ButlerRequestType::历练获属性, .Variant = 1, .Action = None},
                                     {.Id = 6, .Type = ButlerRequestType::历练事件, .Variant = 1, .Action = 批示}});
     clan.ModifyInfluence(100);
-  }
-
-  // A report for the member, as the yearly roll files it.
-  static void File(RoleId roleId, int eventId) {
-    const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().Get(eventId);
-    msg::ButlerRequest request;
-    request.set_type(static_cast<int>(row->RequestType));
-    request.set_variant(row->Variant);
-    request.mutable_social_train()->set_role_id(roleId);
-    request.mutable_social_train()->set_event_id(eventId);
-    Office().GetRequestListForProtocol().push_back(request);
   }
 
   static void SaveAndLoad() {
@@ -135,7 +125,7 @@ TEST_F(ButlerTest, LoadingDropsZerosRepeatsAndStrangersAndKeepsTheTrip) {
 
 TEST_F(ButlerTest, ReadingPaysWhatTheReportTells) {
   ItemManager::Instance().AddItem(1, 100);
-  File(son.id(), 3);
+  FileSocialTrainReport(son.id(), 3);
   EXPECT_TRUE(Office().HasUnreadPetitions());
   ASSERT_TRUE(ButlerProtocol::TryReadRequest(&Office().requestList()[0]));
   EXPECT_EQ(ItemManager::Instance().copper(), -200);
@@ -144,7 +134,7 @@ TEST_F(ButlerTest, ReadingPaysWhatTheReportTells) {
   EXPECT_FALSE(Office().HasUnreadPetitions());
 
   // A copy made by a screen finds the office's own record.
-  File(son.id(), 1);
+  FileSocialTrainReport(son.id(), 1);
   const msg::ButlerRequest copy = Office().requestList()[1];
   EXPECT_TRUE(ButlerProtocol::TryReadRequest(&copy));
   EXPECT_TRUE(Office().requestList()[1].executed());
@@ -156,7 +146,7 @@ TEST_F(ButlerTest, ReadAllSumsTheMoneyAndPaysItOnce) {
   EXPECT_EQ(ButlerProtocol::ReadAllUnreadRequests().Count, 0);
   EXPECT_EQ(heard.requests, 0);
 
-  for (const int eventId : {1, 2, 4, 6}) File(son.id(), eventId);
+  for (const int eventId : {1, 2, 4, 6}) FileSocialTrainReport(son.id(), eventId);
   const SocialTrainReadBatchResult result = ButlerProtocol::ReadAllUnreadRequests();
   EXPECT_EQ(result.Count, 3);
   EXPECT_EQ(result.CopperGain, 120);
@@ -173,8 +163,8 @@ TEST_F(ButlerTest, ReadAllSumsTheMoneyAndPaysItOnce) {
 
 TEST_F(ButlerTest, APetitionWithoutActionIsSettledAtTheNewYearAndThenCleared) {
   const int calligraphy = son.GetAttr(AttrType::书);
-  File(son.id(), 5);
-  File(son.id(), 6);
+  FileSocialTrainReport(son.id(), 5);
+  FileSocialTrainReport(son.id(), 6);
   ButlerProtocol::SettlePendingNoneActionRequests();
   EXPECT_EQ(son.GetAttr(AttrType::书), calligraphy + 1);
   EXPECT_TRUE(Office().requestList()[0].executed());
@@ -186,8 +176,8 @@ TEST_F(ButlerTest, APetitionWithoutActionIsSettledAtTheNewYearAndThenCleared) {
 
 TEST_F(ButlerTest, AMembersPetitionsLeaveWithHimAtOnce) {
   Announcements heard;
-  File(son.id(), 1);
-  File(daughter.id(), 1);
+  FileSocialTrainReport(son.id(), 1);
+  FileSocialTrainReport(daughter.id(), 1);
   msg::ButlerRequest blessing;
   blessing.set_type(1);
   blessing.mutable_outer_marriage()->set_role_id(son.id());

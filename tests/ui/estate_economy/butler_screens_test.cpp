@@ -1,4 +1,3 @@
-#include "config/enums/butler_request_type.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/branches/domestic_staff_defines.h"
 #include "gameplay/branches/domestic_staff_protocol.h"
@@ -11,6 +10,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "messages/butler.h"
 #include "support/new_world.h"
+#include "support/test_butler.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -34,14 +34,6 @@ class ButlerScreensTest : public ScreenTest {
     Step();
     return Sees(words);
   }
-  void File(RoleId roleId, int eventId, cfg::ButlerRequestType type, int variant) {
-    msg::ButlerRequest request;
-    request.set_type(static_cast<int>(type));
-    request.set_variant(variant);
-    request.mutable_social_train()->set_role_id(roleId);
-    request.mutable_social_train()->set_event_id(eventId);
-    Office().GetRequestListForProtocol().push_back(request);
-  }
   void AppointCaravanLeader() {
     RoleBasic& leader = AddClanMember(clan, {.age = 34});
     leader.BaseProperty().set_charioteering(30);
@@ -60,7 +52,7 @@ TEST_F(ButlerScreensTest, TheOfficeOpensWhereAttentionIsNeeded) {
   EXPECT_TRUE(Sees("子弟安置"));
   UIManager::Instance().Close<ButlerMainUI>();
 
-  File(LeaderOf(clan).id(), 102, cfg::ButlerRequestType::历练获金钱, 2);
+  FileSocialTrainReport(LeaderOf(clan).id(), 102);
   Open<ButlerMainUI>();
   EXPECT_EQ(host().currentTab(), UIDefines::ButlerRequestUI);
   Tap(UIDefines::ButlerRequestUI, "btnp阅读");
@@ -72,7 +64,7 @@ TEST_F(ButlerScreensTest, TheOfficeOpensWhereAttentionIsNeeded) {
 
 TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
   RoleBasic& son = AddClanMember(clan, {.age = 19});
-  File(son.id(), 102, cfg::ButlerRequestType::历练获金钱, 2);
+  FileSocialTrainReport(son.id(), 102);
   const int copper = ItemManager::Instance().copper();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_TRUE(Sees("今日有 1 桩事"));
