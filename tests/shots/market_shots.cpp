@@ -3,12 +3,15 @@
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/markets/mini_game_manager.h"
 #include "gameplay/markets/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "ui/screens/estate_economy/markets/beg_mini_game_feedback_ui.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"
+#include "ui/screens/estate_economy/markets/mini_game_main_ui.h"
 #include "ui/screens/estate_economy/markets/roaming_merchant_ui.h"
 
 namespace qelmara {
@@ -65,6 +68,37 @@ SHOT(RoamingMerchantSoldUIHaggling) {
 }
 
 SHOT(MarketMainUI) { ui.Open<MarketMainUI>({.areaId = HomeMarket()}); }
+
+SHOT(MarketMainUIBegging) {
+  const int area = HomeMarket();
+  MiniGameManager::Instance().SetTriggerMarketId(static_cast<int>(TradeComponent::GetTradeAreaCfg(area)->MarketId));
+  ui.Open<MarketMainUI>({.areaId = area});
+}
+
+SHOT(MiniGameMainUI) {
+  HomeMarket();
+  ui.Open<MiniGameMainUI>({.gameId = MiniGameDefines::乞讨_GAME_ID});
+}
+
+SHOT(BegMiniGameUI) {
+  HomeMarket();
+  ui.Open<MiniGameMainUI>({.gameId = MiniGameDefines::乞讨_GAME_ID});
+  ui.Tap(UIDefines::MiniGameMainUI, "btnp开始游戏简单");
+  ui.Wait(7);
+  ui.Save("BegMiniGameUI", 0);
+}
+
+SHOT(BegMiniGameFeedbackUI) {
+  HomeMarket();
+  MiniGameManager::Instance().TrySaveBegGameScore(900, 3);
+  ui.Open<BegMiniGameFeedbackUI>({.铜币数量 = 650,
+                                  .元宝数量 = 2,
+                                  .剩余生命 = 3,
+                                  .rating = BegMiniGameFeedbackUIParam::Rating::妙手,
+                                  .历史铜币最高 = 900,
+                                  .历史元宝最高 = 3,
+                                  .firstGet = true});
+}
 
 SHOT(MarketTradeUI) { ui.Open<MarketTradeUI>({.areaId = HomeMarket()}); }
 
