@@ -43,21 +43,6 @@ TemplateMap Templates(float ingot, float ingotWeight, float rubbish, float magne
   return map;
 }
 
-const TemplateMap& EasyMap() {
-  static const TemplateMap map = Templates(600, 5, 25, 5, 0);
-  return map;
-}
-
-const TemplateMap& HardMap(int stage) {
-  static const TemplateMap maps[] = {
-      Templates(700, 5, 30, 5, 10),
-      Templates(700, 10, 40, 5, 5, 55),
-      Templates(600, 10, 50, 5, 3, 55),
-      Templates(600, 10, 60, 5, 3, 55),
-  };
-  return maps[std::clamp(stage, 0, 3)];
-}
-
 Rect Shifted(const engine::Node& node) {
   Rect rect = node.rect();
   const Vec2 at = node.localPosition();
@@ -86,9 +71,25 @@ BegMiniGameInputControl::InputType BegMiniGameDifficult::inputType() const {
                                                       : BegMiniGameInputControl::InputType::Floating;
 }
 
+const TemplateMap BegMiniGameDifficult::easyItemDataTemplateMap = Templates(600, 5, 25, 5, 0);
+const TemplateMap BegMiniGameDifficult::difficultItemDataTemplateMap1 = Templates(700, 5, 30, 5, 10);
+const TemplateMap BegMiniGameDifficult::difficultItemDataTemplateMap2 = Templates(700, 10, 40, 5, 5, 55);
+const TemplateMap BegMiniGameDifficult::difficultItemDataTemplateMap3 = Templates(600, 10, 50, 5, 3, 55);
+const TemplateMap BegMiniGameDifficult::difficultItemDataTemplateMap4 = Templates(600, 10, 60, 5, 3, 55);
+
 const TemplateMap& BegMiniGameDifficult::itemDataTemplateMap(float timePlayed) const {
-  if (difficultType == MiniGameDifficultType::EASY) return EasyMap();
-  return HardMap(static_cast<int>(timePlayed / 60));
+  if (difficultType == MiniGameDifficultType::EASY) return easyItemDataTemplateMap;
+  // A new table every minute played, for games that hearts keep going.
+  switch (static_cast<int>(timePlayed / 60)) {
+    case 0:
+      return difficultItemDataTemplateMap1;
+    case 1:
+      return difficultItemDataTemplateMap2;
+    case 2:
+      return difficultItemDataTemplateMap3;
+    default:
+      return difficultItemDataTemplateMap4;
+  }
 }
 
 float BegMiniGameDifficult::spawnInternal(float timePlayed) const {

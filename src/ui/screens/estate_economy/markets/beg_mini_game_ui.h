@@ -59,6 +59,12 @@ class BegMiniGameDifficult {
  public:
   using TemplateMap = std::vector<BegMiniDropItemData>;
   static constexpr int 铜币系数 = 50;
+  // By kind, in the order of the spawn draw.
+  static const TemplateMap easyItemDataTemplateMap;
+  static const TemplateMap difficultItemDataTemplateMap1;
+  static const TemplateMap difficultItemDataTemplateMap2;
+  static const TemplateMap difficultItemDataTemplateMap3;
+  static const TemplateMap difficultItemDataTemplateMap4;
 
   void SetDifficult(MiniGameDifficultType type) { difficultType = type; }
   BegMiniGameInputControl::InputType inputType() const;
