@@ -9,6 +9,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/archive_generator.h"
 #include "gameplay/portraits/avatar_create_manager.h"
@@ -41,6 +42,7 @@ class SaveGameplay : public ISaveGameplay {
   void FinishLoad() override {
     BuildProtocol::ClearResourceAndProcessStewardsOnLoad();
     TradeManager::Instance().RecoverAfterLoad();
+    RoamingMerchantManager::Instance().RecoverAfterLoad();
     FamilyManager::Instance().SyncAllFamilyMansionAppearances(false);
   }
 

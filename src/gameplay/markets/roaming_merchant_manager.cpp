@@ -77,6 +77,9 @@ void RoamingMerchantManager::Load(msg::GameMainData& data) {
     module_ = std::make_unique<msg::RoamingMerchantModule>();
     data.mutable_roaming_merchant_module();
   }
+}
+
+void RoamingMerchantManager::RecoverAfterLoad() {
   ResolveVisitForCurrentTurn();
   if (!IsPresent()) {
     Module().clear_copper_slots();

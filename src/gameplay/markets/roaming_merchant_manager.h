@@ -41,6 +41,8 @@ class RoamingMerchantManager : public Singleton<RoamingMerchantManager>,
   void GameTurnEnd() override {}
   void Load(msg::GameMainData& data) override;
   void Save(msg::GameMainData& data) override;
+  // Decides the loaded year, which needs that save's turn, so it runs once every section has loaded.
+  void RecoverAfterLoad();
 
  private:
   void ResolveVisitForCurrentTurn();

@@ -81,9 +81,13 @@ TEST_F(RoamingMerchantTest, AReloadedYearKeepsHisPresenceShelvesAndSoldPlaces) {
   std::vector<int> yuanbaoShelf;
   for (const auto& slot : merchant.YuanbaoSlots()) yuanbaoShelf.push_back(slot.item_id());
 
+  // A save is loaded while another year runs; its own turn comes in with the other sections.
   msg::GameMainData data;
   merchant.Save(data);
+  GameTurnManager::Instance().SetTurn(0);
   merchant.Load(data);
+  GameTurnManager::Instance().SetTurn(3);
+  merchant.RecoverAfterLoad();
   EXPECT_TRUE(merchant.IsPresent());
   EXPECT_TRUE(merchant.CopperSlots()[2].sold());
   msg::RoamingMerchantModule redrawn;
