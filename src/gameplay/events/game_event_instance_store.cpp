@@ -96,8 +96,12 @@ void GameEventInstanceStore::LoadFrom(const msg::GameEventModuleSnapshot* snapsh
     nextInstanceId_ = 0;
     return;
   }
-  nextInstanceId_ = snapshot->next_instance_id();
-  for (const msg::GameEventInstanceSnapshot& saved : snapshot->instances()) Add(GameEventInstance::FromSnapshot(saved));
+  nextInstanceId_ = std::max(snapshot->next_instance_id(), 0);
+  for (const msg::GameEventInstanceSnapshot& saved : snapshot->instances()) {
+    // A damaged counter must not hand out the id of a stored instance, which the new one would replace.
+    nextInstanceId_ = std::max(nextInstanceId_, saved.instance_id());
+    Add(GameEventInstance::FromSnapshot(saved));
+  }
   finishedGraphIds_.assign(snapshot->finished_graph_ids().begin(), snapshot->finished_graph_ids().end());
   for (const auto& entry : snapshot->module_vars()) moduleVars_[entry.key()] = entry.value();
 }

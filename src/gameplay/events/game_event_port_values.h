@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/enums/attr_type.h"
+#include "messages/item.h"
 
 namespace qelmara {
 
@@ -31,6 +32,10 @@ struct GameEventItemValue {
   int count = 0;
 
   bool IsEmpty() const { return templateId == 0; }
+  // None for no item.
+  std::optional<msg::ItemSimpleInfo> ToSimpleInfo() const;
+  // All zero for none.
+  static GameEventItemValue FromSimpleInfo(const msg::ItemSimpleInfo* item);
 };
 
 // The kinds of instance values. Vec2 is a map cell (x, y).

@@ -116,6 +116,11 @@ TEST(EventInstances, TheStoreSurvivesItsSave) {
   EXPECT_TRUE(back->AffairAccepted());
   EXPECT_TRUE(back->IsActive());
 
+  // A counter that fell behind its instances does not hand their ids out again.
+  saved.set_next_instance_id(-3);
+  loaded.LoadFrom(&saved);
+  EXPECT_EQ(loaded.AllocInstanceId(), 2);
+
   loaded.LoadFrom(nullptr);
   EXPECT_TRUE(loaded.All().empty());
   EXPECT_EQ(loaded.AllocInstanceId(), 1);

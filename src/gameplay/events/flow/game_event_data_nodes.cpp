@@ -28,13 +28,6 @@ void ReadStaticFields(GameEventNodeFields& fields, Node& node) {
   fields.Read("staticSixArtsReqs", node.staticSixArtsReqs);
 }
 
-msg::ItemSimpleInfo ItemOf(int templateId, int count) {
-  msg::ItemSimpleInfo item;
-  item.set_template_id(templateId);
-  item.set_count(count);
-  return item;
-}
-
 GameEventSixArtsReqList ListOf(const std::vector<GameEventSixArtsReq>& reqs) {
   GameEventSixArtsReqList list;
   if (!reqs.empty()) list.items = reqs;
@@ -125,8 +118,8 @@ bool GameEventSetDataNode::WriteTo(GameEventInstance* instance) const {
     case GameEventValueType::Item: {
       const int templateId = isStatic ? staticItemTemplateId : ReadInputInt();
       if (templateId == 0) return false;
-      const msg::ItemSimpleInfo item = ItemOf(templateId, staticItemCount);
-      instance->SetVar(key, &item);
+      const std::optional<msg::ItemSimpleInfo> item = GameEventItemValue{templateId, staticItemCount}.ToSimpleInfo();
+      instance->SetVar(key, &*item);
       return true;
     }
     case GameEventValueType::Vec2: {
@@ -204,8 +197,7 @@ std::any GameEventGetDataNode::GetValue(const NodePort&) const {
       if (canRead && instance->HasVar(key)) return instance->GetStr(key);
       return {};
     case GameEventValueType::Item: {
-      const msg::ItemSimpleInfo* item = canRead ? instance->GetItem(key) : nullptr;
-      return item != nullptr ? GameEventItemValue{item->template_id(), item->count()} : GameEventItemValue{};
+      return GameEventItemValue::FromSimpleInfo(canRead ? instance->GetItem(key) : nullptr);
     }
     case GameEventValueType::Vec2:
       return canRead ? instance->GetVec2(key) : Cell{};
