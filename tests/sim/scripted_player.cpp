@@ -26,6 +26,14 @@
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/court/court_manager.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
@@ -93,11 +101,63 @@ void ScriptedPlayer::PlayYear() {
   for (void (ScriptedPlayer::*step)() :
        {&ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
         &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::Trade,
-        &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand}) {
+        &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
     NextTap();
+  }
+}
+
+// Sees each open task through as the task screens would: sends the leader, takes the first option whose condition
+// holds and the first choice of every page. A dice check waits for another year.
+void ScriptedPlayer::PlayTasks() {
+  constexpr int kMostSteps = 32;
+  GameEventManager& events = GameEventManager::Instance();
+  std::vector<std::int32_t> ids;
+  for (const GameEventInstance* task : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK)) {
+    if (events.IsAffairMapUnlocked(*task)) ids.push_back(task->InstanceId());
+  }
+  const std::vector<RoleId> sent{MyFamily()->leaderId()};
+  for (const std::int32_t id : ids) {
+    GameEventInstance* task = events.GetInstance(id);
+    const GameEventEntryNode* entry = task != nullptr ? events.repository().GetEntry(task->GraphId()) : nullptr;
+    if (entry == nullptr) continue;
+    GameEventRollJudgment::WriteParticipants(task, sent);
+    const GameEventOptionNode* chosen = nullptr;
+    {
+      const GameEventEvalScope scope(task);
+      for (const GameEventOptionNode* option : entry->GetOptionNodes()) {
+        if (option->CheckJudgmentCondition()) {
+          chosen = option;
+          break;
+        }
+      }
+    }
+    if (chosen == nullptr) continue;
+    events.CommitOption(task, chosen, sent);
+    const GameEventFlowNodeBase* node = chosen->GetFirstFlowNode();
+    bool ended = node == nullptr;
+    for (int step = 0; node != nullptr && step < kMostSteps; ++step) {
+      if (dynamic_cast<const GameEventRollNode*>(node) != nullptr) break;
+      events.EnterFlowNode(task, node);
+      if (dynamic_cast<const GameEventEndNode*>(node) != nullptr) {
+        events.ApplyFlowSideEffects(task, node);
+        ended = true;
+        break;
+      }
+      const auto* page = dynamic_cast<const GameEventNarrativeNode*>(node);
+      if (page != nullptr && page->HasChoices()) {
+        events.ApplyFlowSideEffects(task, page);
+        const GameEventChoiceNode* choice = page->GetChoiceNodes().front();
+        task->SetVar(GameEventKeys::ChoiceSelectedKey(page->NodeId()), std::int32_t{choice->choiceId});
+        node = choice->GetFirstFlowNode();
+      } else {
+        node = events.ContinueFlow(task, node);
+      }
+      ended = node == nullptr;
+    }
+    if (ended) events.CompleteInstance(id);
   }
 }
 

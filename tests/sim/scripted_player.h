@@ -47,6 +47,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void SellSurplus();
   void Settle(const TradeSession& basket);
   void Heal();
+  void PlayTasks();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
   // maxAge. True on a match.
   bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
