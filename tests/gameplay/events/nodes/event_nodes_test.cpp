@@ -133,9 +133,13 @@ TEST_F(EventNodesTest, BuildingItemAndPlaceQueries) {
          {"id": "keep", "type": "GetData", "key": "Location1"},
          {"id": "set5", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {"inputInt": "probe"}},
          {"id": "probe", "type": "QueryRelatedFamily", "useMyFamily": true, "relationKinds": 3})",
-      {"set1", "set2", "set3"}, {});
+      {"set1", "set2", "set3", "set5"}, {});
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->BuildUnitId1(), mill);
+  // A neighbour of the player's, when there is one at all.
+  if (found->HasVar("FamilyId2")) {
+    EXPECT_NE(FamilyManager::Instance().GetNpcFamily(found->FamilyId2()), nullptr);
+  }
   ASSERT_NE(found->Item1(), nullptr);
   EXPECT_EQ(found->Item1()->template_id(), 40005);
   const std::vector<Cell> mansion = LocationListQuery::Find({.mode = LocationQueryMode::玩家族宅位置});
