@@ -18,6 +18,8 @@
 #include "gameplay/markets/focus_train_helper.h"
 #include "gameplay/markets/home_rest_helper.h"
 #include "gameplay/markets/social_train_helper.h"
+#include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
+#include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_butler.h"
@@ -171,6 +173,24 @@ TEST_F(ButlerTest, APetitionWithoutActionIsSettledAtTheNewYearAndThenCleared) {
   EXPECT_FALSE(Office().requestList()[1].executed());
   EXPECT_EQ(Office().CountUnexecuted(), 1);
   ButlerProtocol::ClearAllRequests();
+  EXPECT_TRUE(Office().requestList().empty());
+}
+
+TEST_F(ButlerTest, AnOuterBranchAsksBlessingForAMatchThatGoesAheadAtTheNewYear) {
+  AddBranch(clan, "赵", {40, 20});
+  RoleBasic& bride = *RoleManager::Instance().GetRoleList().back();
+  bride.MainInfo().mutable_identity()->set_is_male(false);
+  ASSERT_TRUE(OuterFamilyMarriagePass::IsEligibleOuterMatchRole(&bride));
+  EXPECT_FALSE(ButlerProtocol::TryRegisterOuterMarriageBless(bride.id(), MarriageForm::None));
+  ASSERT_TRUE(ButlerProtocol::TryRegisterOuterMarriageBless(bride.id(), MarriageForm::Uxorilocal));
+  EXPECT_FALSE(ButlerProtocol::TryRegisterOuterMarriageBless(bride.id(), MarriageForm::Uxorilocal));
+  const msg::ButlerRequest& blessing = Office().requestList()[0];
+  EXPECT_EQ(blessing.variant(), 1);
+  EXPECT_EQ(blessing.outer_marriage().marriage_form(), static_cast<int>(MarriageForm::Uxorilocal));
+
+  // Married meanwhile: the blessing lapses without a wedding.
+  bride.SetAge(70);
+  EXPECT_FALSE(ButlerProtocol::TryFulfillOuterMarriageSilent(bride.id()));
   EXPECT_TRUE(Office().requestList().empty());
 }
 
