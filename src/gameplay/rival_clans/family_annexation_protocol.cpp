@@ -50,7 +50,7 @@ FamilyAnnexationProtocol::Result FamilyAnnexationProtocol::TryAnnex(FamilyId abs
   if (showMergeUi) {
     snapshot = CreateClanMergeSnapshot(absorbed, receiver, absorbed == families.myFamily(), heirChildForUi);
   }
-  FamilySchemeRuntime::AbandonActiveSchemesTargetingFamily(absorbedFamilyId, keepActiveSchemeId);
+  CleanupSchemesBeforeAnnexation(absorbedFamilyId, keepActiveSchemeId);
   // Abandoning schemes publishes events: look both clans up again.
   PerformAnnexation(families.GetFamily(absorbedFamilyId), families.GetFamily(receiverFamilyId));
   if (snapshot) {
@@ -189,6 +189,11 @@ bool FamilyAnnexationProtocol::IsPersistentWorldBuild(BuildUnitId unitId) {
 
 const RoleBasic* FamilyAnnexationProtocol::PickEldestLivingChild(const RoleBasic* leader) {
   return HeirRules::PickEldestLivingChild(leader);
+}
+
+void FamilyAnnexationProtocol::CleanupSchemesBeforeAnnexation(FamilyId targetFamilyId,
+                                                              std::optional<int> keepActiveSchemeId) {
+  FamilySchemeRuntime::AbandonActiveSchemesTargetingFamily(targetFamilyId, keepActiveSchemeId);
 }
 
 void FamilyAnnexationProtocol::MergeEstate(Family& absorbed, Family& receiver) {

@@ -49,6 +49,7 @@ class FamilyAnnexationProtocol {
   static const RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
 
  private:
+  static void CleanupSchemesBeforeAnnexation(FamilyId targetFamilyId, std::optional<int> keepActiveSchemeId);
   static void MergeEstate(Family& absorbed, Family& receiver);
   static void DestroyAbsorbedFamilyMansion(Family& family);
   static void DestroyAbsorbedRemainingBuilds(Family& family);

@@ -77,8 +77,9 @@ bool NpcClanBuildActions::PickTargetOfBehavior(const Family& clan, FamilyBehavio
     case FamilyBehavior::购无主邻格:
       return TryPickBuyLandTarget(clan, target);
     case FamilyBehavior::新建原料建筑:
+      return TryPickAddResourceTarget(clan, target);
     case FamilyBehavior::新建加工建筑:
-      return TryPickAddChainBuildTarget(clan, behavior, target);
+      return TryPickAddProcessTarget(clan, target);
     case FamilyBehavior::新建产业节点:
       return TryPickAddNodeTarget(clan, target);
     case FamilyBehavior::升级产业节点:
@@ -107,6 +108,14 @@ bool NpcClanBuildActions::TryPickBuyLandTarget(const Family& clan, ActionTarget&
   target.Pos = PickOne(cells);
   target.Direction = ResolveDirection(clan.centerPos(), target.Pos);
   return true;
+}
+
+bool NpcClanBuildActions::TryPickAddResourceTarget(const Family& clan, ActionTarget& target) {
+  return TryPickAddChainBuildTarget(clan, FamilyBehavior::新建原料建筑, target);
+}
+
+bool NpcClanBuildActions::TryPickAddProcessTarget(const Family& clan, ActionTarget& target) {
+  return TryPickAddChainBuildTarget(clan, FamilyBehavior::新建加工建筑, target);
 }
 
 bool NpcClanBuildActions::TryPickAddChainBuildTarget(const Family& clan, FamilyBehavior behavior,
@@ -290,15 +299,17 @@ bool NpcClanBuildActions::Execute(Family* clan, ActionTarget& target) {
     case FamilyBehavior::购无主邻格:
       return ExecuteBuyLand(*clan, target.Pos);
     case FamilyBehavior::新建原料建筑:
-      return ExecuteAddChainBuild(*clan, target, true);
+      return ExecuteAddResource(*clan, target);
     case FamilyBehavior::新建加工建筑:
-      return ExecuteAddChainBuild(*clan, target, false);
+      return ExecuteAddProcess(*clan, target);
     case FamilyBehavior::新建产业节点:
       return ExecuteAddNode(*clan, target);
     case FamilyBehavior::升级产业节点:
+      return ExecuteUpgradeNode(*clan, target.BuildUnitId);
     case FamilyBehavior::升级原料建筑:
+      return ExecuteUpgradeResource(*clan, target.BuildUnitId);
     case FamilyBehavior::升级加工建筑:
-      return ExecuteUpgrade(*clan, target.BuildUnitId, target.Behavior);
+      return ExecuteUpgradeProcess(*clan, target.BuildUnitId);
     case FamilyBehavior::移除本族自然造物:
       return ExecuteRemoveNatural(*clan, target.BuildUnitId);
     case FamilyBehavior::建造木浮桥:
@@ -308,11 +319,9 @@ bool NpcClanBuildActions::Execute(Family* clan, ActionTarget& target) {
     case FamilyBehavior::移花接木:
       return ExecuteStealLand(*clan, target);
     case FamilyBehavior::铺张浪费:
-      FamilyProtocol::ModifyDecadence(clan->familyId(), ExtravaganceDecadenceDelta);
-      return true;
+      return ExecuteExtravagance(*clan);
     case FamilyBehavior::勾心斗角:
-      FamilyProtocol::ModifyHarmony(clan->familyId(), InfightingHarmonyDelta);
-      return true;
+      return ExecuteInfighting(*clan);
     default:
       return false;
   }
@@ -338,17 +347,24 @@ BuildUnitId NpcClanBuildActions::AddNewBuilding(Family& clan, int templateId, Ce
   return unitId;
 }
 
-bool NpcClanBuildActions::ExecuteAddChainBuild(Family& clan, const ActionTarget& target, bool isResource) {
-  if (!CanPlaceIndependentBuild(&clan, target.Pos)) return false;
-  const bool valid = isResource ? BuildProtocol::IsResourceBuildTemplateValid(target.BuildTemplateId)
-                                : BuildProtocol::IsProcessBuildTemplateValid(target.BuildTemplateId);
-  if (!valid) return false;
-  const BuildUnitId unitId = AddNewBuilding(clan, target.BuildTemplateId, target.Pos, "");
-  if (isResource) {
-    BuildProtocol::NotifyResourceBuilt(unitId);
-  } else {
-    BuildProtocol::NotifyProcessBuilt(unitId);
+bool NpcClanBuildActions::ExecuteAddResource(Family& clan, const ActionTarget& target) {
+  if (!CanPlaceIndependentBuild(&clan, target.Pos) ||
+      !BuildProtocol::IsResourceBuildTemplateValid(target.BuildTemplateId)) {
+    return false;
   }
+  const BuildUnitId unitId = AddNewBuilding(clan, target.BuildTemplateId, target.Pos, "");
+  BuildProtocol::NotifyResourceBuilt(unitId);
+  MapDrawer::SyncBuildCell(target.Pos);
+  return true;
+}
+
+bool NpcClanBuildActions::ExecuteAddProcess(Family& clan, const ActionTarget& target) {
+  if (!CanPlaceIndependentBuild(&clan, target.Pos) ||
+      !BuildProtocol::IsProcessBuildTemplateValid(target.BuildTemplateId)) {
+    return false;
+  }
+  const BuildUnitId unitId = AddNewBuilding(clan, target.BuildTemplateId, target.Pos, "");
+  BuildProtocol::NotifyProcessBuilt(unitId);
   MapDrawer::SyncBuildCell(target.Pos);
   return true;
 }
@@ -365,34 +381,48 @@ bool NpcClanBuildActions::ExecuteAddNode(Family& clan, const ActionTarget& targe
   return true;
 }
 
-bool NpcClanBuildActions::ExecuteUpgrade(Family& clan, BuildUnitId unitId, FamilyBehavior behavior) {
+bool NpcClanBuildActions::ExecuteUpgradeNode(Family& clan, BuildUnitId unitId) {
   auto& builds = BuildManager::Instance();
-  if (!clan.ExistBuild(unitId)) return false;
-  switch (behavior) {
-    case FamilyBehavior::升级产业节点: {
-      const BuildIndustryNode* node = builds.GetIndustryNodeBuild(unitId);
-      if (node == nullptr || !node->IsConstructionComplete() || node->level() >= MaxNodeLevel) return false;
-      builds.buildInfoComponent().AddBuildLv(unitId);
-      Publish(IndustryNodeUpgradeEvent{unitId});
-      return true;
-    }
-    case FamilyBehavior::升级原料建筑: {
-      const BuildResource* build = builds.GetResourceBuild(unitId);
-      if (build == nullptr || !build->IsConstructionComplete() || build->level() >= MaxResourceLevel) return false;
-      builds.buildInfoComponent().AddBuildLv(unitId);
-      Publish(ResourceBuildEvent{ResourceBuildEvent::EventType::Upgrade, unitId});
-      return true;
-    }
-    case FamilyBehavior::升级加工建筑: {
-      const BuildProcess* build = builds.GetProcessBuild(unitId);
-      if (build == nullptr || !build->IsConstructionComplete() || build->IsProcessLevelMax()) return false;
-      builds.buildInfoComponent().AddBuildLv(unitId);
-      Publish(ProcessBuildEvent{ProcessBuildEvent::EventType::Upgrade, unitId});
-      return true;
-    }
-    default:
-      return false;
+  const BuildIndustryNode* node = builds.GetIndustryNodeBuild(unitId);
+  if (node == nullptr || !clan.ExistBuild(unitId) || !node->IsConstructionComplete() || node->level() >= MaxNodeLevel) {
+    return false;
   }
+  builds.buildInfoComponent().AddBuildLv(unitId);
+  Publish(IndustryNodeUpgradeEvent{unitId});
+  return true;
+}
+
+bool NpcClanBuildActions::ExecuteUpgradeResource(Family& clan, BuildUnitId unitId) {
+  auto& builds = BuildManager::Instance();
+  const BuildResource* build = builds.GetResourceBuild(unitId);
+  if (build == nullptr || !clan.ExistBuild(unitId) || !build->IsConstructionComplete() ||
+      build->level() >= MaxResourceLevel) {
+    return false;
+  }
+  builds.buildInfoComponent().AddBuildLv(unitId);
+  Publish(ResourceBuildEvent{ResourceBuildEvent::EventType::Upgrade, unitId});
+  return true;
+}
+
+bool NpcClanBuildActions::ExecuteUpgradeProcess(Family& clan, BuildUnitId unitId) {
+  auto& builds = BuildManager::Instance();
+  const BuildProcess* build = builds.GetProcessBuild(unitId);
+  if (build == nullptr || !clan.ExistBuild(unitId) || !build->IsConstructionComplete() || build->IsProcessLevelMax()) {
+    return false;
+  }
+  builds.buildInfoComponent().AddBuildLv(unitId);
+  Publish(ProcessBuildEvent{ProcessBuildEvent::EventType::Upgrade, unitId});
+  return true;
+}
+
+bool NpcClanBuildActions::ExecuteExtravagance(Family& clan) {
+  FamilyProtocol::ModifyDecadence(clan.familyId(), ExtravaganceDecadenceDelta);
+  return true;
+}
+
+bool NpcClanBuildActions::ExecuteInfighting(Family& clan) {
+  FamilyProtocol::ModifyHarmony(clan.familyId(), InfightingHarmonyDelta);
+  return true;
 }
 
 bool NpcClanBuildActions::ExecuteRemoveNatural(Family& clan, BuildUnitId unitId) {

@@ -92,6 +92,8 @@ class NpcClanBuildActions {
  private:
   static bool PickTargetOfBehavior(const Family& clan, cfg::FamilyBehavior behavior, ActionTarget& target);
   static bool TryPickBuyLandTarget(const Family& clan, ActionTarget& target);
+  static bool TryPickAddResourceTarget(const Family& clan, ActionTarget& target);
+  static bool TryPickAddProcessTarget(const Family& clan, ActionTarget& target);
   static bool TryPickAddChainBuildTarget(const Family& clan, cfg::FamilyBehavior behavior, ActionTarget& target);
   static bool TryPickAddNodeTarget(const Family& clan, ActionTarget& target);
   static bool TryPickUpgradeNodeTarget(const Family& clan, ActionTarget& target);
@@ -103,9 +105,14 @@ class NpcClanBuildActions {
   static bool TryPickStealLandTarget(const Family& clan, ActionTarget& target);
 
   static bool ExecuteBuyLand(Family& clan, Cell cell);
-  static bool ExecuteAddChainBuild(Family& clan, const ActionTarget& target, bool isResource);
+  static bool ExecuteAddResource(Family& clan, const ActionTarget& target);
+  static bool ExecuteAddProcess(Family& clan, const ActionTarget& target);
   static bool ExecuteAddNode(Family& clan, const ActionTarget& target);
-  static bool ExecuteUpgrade(Family& clan, BuildUnitId unitId, cfg::FamilyBehavior behavior);
+  static bool ExecuteUpgradeNode(Family& clan, BuildUnitId unitId);
+  static bool ExecuteUpgradeResource(Family& clan, BuildUnitId unitId);
+  static bool ExecuteUpgradeProcess(Family& clan, BuildUnitId unitId);
+  static bool ExecuteExtravagance(Family& clan);
+  static bool ExecuteInfighting(Family& clan);
   static bool ExecuteRemoveNatural(Family& clan, BuildUnitId unitId);
   static bool ExecuteBuildBridge(Family& clan, const ActionTarget& target);
   static bool ExecuteStealReserve(Family& clan, const ActionTarget& target);
