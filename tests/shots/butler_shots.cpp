@@ -88,6 +88,12 @@ SHOT(ButlerHouseholdUIArrived) {
   ui.Open<ButlerMainUI>();
 }
 
+SHOT(ButlerRefugeeDialog) {
+  StartNewWorld();
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  ui.Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+}
+
 SHOT(ButlerHouseholdUINoLeader) {
   StartNewWorld();
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
