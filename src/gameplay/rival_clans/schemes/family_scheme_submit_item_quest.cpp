@@ -19,7 +19,7 @@ bool FamilySchemeSubmitItemQuestHandler::OnAccept(const FamilySchemeRuntimeConte
   if (quest.QuestKind != cfg::SchemeQuestKind::交物 || quest.SubmitItemKind != cfg::SchemeSubmitItemKind::随机珍品) {
     return false;
   }
-  const int itemId = FamilySchemeSubmitItemResolver::PickRandomPreciousItemId();
+  const int itemId = FamilySchemeSubmitItemResolver::RollItemId(quest.SubmitItemKind);
   if (itemId == 0) return false;
   step.set_submit_item_id(itemId);
   step.set_build_unit_id(FamilySchemeBuildUnitResolver::ResolveUnitId(quest.BuildUnitResolve));

@@ -18,6 +18,7 @@
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/clan/family_scheme_box.h"
 #include "ui/screens/clan/family_scheme_main_ui.h"
+#include "ui/screens/estate_economy/summary/summary_family_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {
@@ -42,6 +43,8 @@ class FamilySchemeListUI : public UIScreen<Self> {
     if (clan == nullptr) return this->Close();
     familyId_ = clan->familyId();
     Self::MarkSeen(familyId_);
+    // The clans' list marks those with unseen offers.
+    if (auto* summary = UIManager::Instance().GetUI<SummaryFamilyUI>()) summary->RefreshDisplay();
     RefreshContent();
   }
 
