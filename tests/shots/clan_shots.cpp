@@ -72,6 +72,15 @@ SHOT(FamilyDomesticStaffUI) {
   ui.Open<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
 }
 
+// The butler's tab, with its tip instead of a figure, and the guard's tab.
+SHOT(FamilyDomesticStaffUIButler) {
+  StartNewWorld(kWorld);
+  ui.Open<FamilyDomesticStaffUI>();
+  ui.Save("FamilyDomesticStaffUIButler");
+  ui.Tap(UIDefines::FamilyDomesticStaffUI, "btnp护院");
+  ui.Save("FamilyDomesticStaffUIGuard");
+}
+
 SHOT(FamilyWorkUI) {
   Family& clan = StartNewWorld(kWorld);
   RoleManager::Instance().SetFamilyWorkSelectedRoleId(clan.leaderId());
