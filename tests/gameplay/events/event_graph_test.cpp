@@ -262,6 +262,8 @@ TEST(EventGraphs, TheGamesOwnGraphsAllLoad) {
   repository.LoadGraphsAsync();
   EXPECT_FALSE(repository.IsLoaded());
   EXPECT_TRUE(repository.AllGraphs().empty());
+  StepUntil([&] { return repository.IsLoaded(); });
+  EXPECT_NE(repository.GetGraph(21015), nullptr);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int kLand = GameEventDefines::GraphId_田产入籍;
 // The game's own graphs, through the yearly loop and a slot.
 TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTimesOut) {
   const NotifyRecorder screen;
-  StartNewWorld();
+  const Family& clan = StartNewWorld();
   GameEventManager& events = GameEventManager::Instance();
   EXPECT_EQ(events.GetActiveByGraphId(kLand), nullptr);
   PassYears(1);
@@ -29,6 +29,7 @@ TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTime
   const std::int32_t id = task->InstanceId();
   EXPECT_EQ(task->CountdownRemaining(), 3);
   EXPECT_EQ(task->TriggerTurn(), 2);
+  EXPECT_EQ(task->Location1(), clan.centerPos()) << "its bubble stands on the clan's seat";
 
   events.TryActivate(21090);
   ASSERT_TRUE(events.HasUnresolvedSudden());

@@ -1,5 +1,4 @@
 #include "gameplay/events/game_event_manager.h"
-#include "gameplay/families/family.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/main/main_ui.h"
@@ -14,8 +13,7 @@ class TaskBubbleTest : public ScreenTest {
 
 TEST_F(TaskBubbleTest, ATaskShowsItsTitleAndYearsLeftOnTheMapAndItsScreenSaysItIsNotOpenYet) {
   const PlayingWorld world(*this);
-  const GameEventActivationContext atHome{.Location1 = world.clan().centerPos()};
-  ASSERT_NE(GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍, atHome), nullptr);
+  ASSERT_NE(GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍), nullptr);
   UIManager::Instance().GetUI<MainUI>()->RefreshContent();
   ASSERT_TRUE(Sees("田产入籍"));
   EXPECT_TRUE(Sees("3"));
