@@ -26,11 +26,11 @@ class BeggingGameTest : public ScreenTest {
 
   bool BegButtonShown() { return UIManager::Instance().GetUI<MarketMainUI>()->uiView().btnp讨讨乐.activeSelf(); }
   BegMiniGameUI& Field() { return *UIManager::Instance().GetUI<MiniGameMainUI>()->begSmallGameUI(); }
-  void StartEasyGame() {
+  void StartGame(const char* button = "btnp开始游戏简单") {
     Tap(UIDefines::MarketMainUI, "btnp讨讨乐");
     ASSERT_TRUE(IsShown<MiniGameMainUI>());
     EXPECT_TRUE(Sees("每枚铜钱得五十文"));
-    Tap(UIDefines::MiniGameMainUI, "btnp开始游戏简单");
+    Tap(UIDefines::MiniGameMainUI, button);
     Wait(3.2f);
     ASSERT_TRUE(Field().playing());
   }
@@ -55,7 +55,7 @@ TEST_F(BeggingGameTest, TheMarketOffersItsGameOnlyWhileItHoldsTheYearsChance) {
 TEST_F(BeggingGameTest, AGameRunsFromItsEntryToItsResultAndPaysOnce) {
   games.SetTriggerMarketId(market);
   Open<MarketMainUI>({.areaId = area->Id});
-  StartEasyGame();
+  StartGame();
   // Pausing stops the clock, and carrying on resumes it.
   Wait(1);
   const std::string left = static_cast<TextPro&>(Find(UIDefines::BegMiniGameUI, "textp倒计时")).plainText();
@@ -83,6 +83,31 @@ TEST_F(BeggingGameTest, AGameRunsFromItsEntryToItsResultAndPaysOnce) {
   Step(2);
   EXPECT_FALSE(IsShown<BegMiniGameFeedbackUI>());
   EXPECT_FALSE(IsShown<MiniGameMainUI>());
+}
+
+TEST_F(BeggingGameTest, TheHardGameGlidesSpeedsUpAndHeartsLengthenIt) {
+  games.SetTriggerMarketId(market);
+  Open<MarketMainUI>({.areaId = area->Id});
+  StartGame("btnp开始游戏困难");
+  Field().gameTimer->AddRoundSeconds(10);
+  EXPECT_EQ(static_cast<TextPro&>(Find(UIDefines::BegMiniGameUI, "textp倒计时")).plainText(), "1:09");
+
+  engine::SimulatedInput::Key(engine::KeyCode::RightArrow, true);
+  Wait(0.5f);
+  engine::SimulatedInput::Key(engine::KeyCode::RightArrow, false);
+  Step();
+  const float released = Field().inputControl->currentVelocity;
+  EXPECT_GT(released, 100);
+  Wait(0.5f);
+  EXPECT_GT(Field().inputControl->currentVelocity, 0);
+  EXPECT_LT(Field().inputControl->currentVelocity, released * 0.5f);
+
+  const BegMiniGameDifficult& hard = Field().gameDifficult;
+  EXPECT_FLOAT_EQ(hard.spawnInternal(59), 0.8f);
+  EXPECT_FLOAT_EQ(hard.spawnInternal(60), 0.7f);
+  EXPECT_FLOAT_EQ(hard.spawnInternal(200), 0.5f);
+  EXPECT_EQ(&hard.itemDataTemplateMap(130), &BegMiniGameDifficult::difficultItemDataTemplateMap3);
+  EXPECT_EQ(BegMiniGameDifficult::easyItemDataTemplateMap.size(), 4u);
 }
 
 TEST_F(BeggingGameTest, ResultsRateTheScoreAndPayTheLivesLeft) {
