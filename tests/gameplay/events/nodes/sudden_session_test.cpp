@@ -12,6 +12,7 @@
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/events/nodes/small_graph.h"
 #include "gameplay/items/item_manager.h"
+#include "messages/main.h"
 #include "support/log_capture.h"
 #include "support/new_world.h"
 
@@ -150,6 +151,28 @@ TEST_F(SuddenSessionTest, AConditionThatFailsKeepsTheOptionClosed) {
   EXPECT_FALSE(session.SelectOption(session.Options()[0], 0));
   EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
   EXPECT_TRUE(session.CanSelect(session.Options()[1]));
+}
+
+TEST_F(SuddenSessionTest, AfterALoadTheEventStartsAgainAtItsOptionsWithWhatWasDoneKept) {
+  GameEventSuddenSession& session = Start(
+      R"(["a"])",
+      R"({"id": "a", "type": "Option", "optionId": 7, "optionDesc": "且慢", "links": {"output": "end", "modify": "coin"}})");
+  const int before = copper();
+  ASSERT_TRUE(session.SelectOption(session.Options()[0], 0));
+  const std::int32_t id = instance->InstanceId();
+  GameEventManager& events = GameEventManager::Instance();
+  msg::GameMainData root;
+  events.Save(root);
+  msg::GameMainData read;
+  ASSERT_TRUE(read.ParseFromString(root.SerializeAsString()));
+  events.Load(read);
+
+  GameEventInstance* loaded = events.GetInstance(id);
+  ASSERT_NE(loaded, nullptr);
+  GameEventSuddenSession& again = GameEventSuddenSession::GetOrCreate(loaded, events.repository().GetEntry(991));
+  EXPECT_EQ(again.Phase(), Phase::ChoosingOption);
+  EXPECT_EQ(loaded->OptionId(), 7);
+  EXPECT_EQ(copper(), before + 10);
 }
 
 }  // namespace
