@@ -49,6 +49,7 @@
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/marriage/role_interaction_component.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/affair_module.h"
@@ -101,7 +102,8 @@ void ScriptedPlayer::PlayYear() {
   for (void (ScriptedPlayer::*step)() :
        {&ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
         &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::Trade,
-        &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks}) {
+        &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks,
+        &ScriptedPlayer::FightWars}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -305,6 +307,11 @@ void ScriptedPlayer::BuyLand() {
     if (MapProtocol::BuyPos(family->familyId(), cell)) return;
     return;
   }
+}
+
+// The year cannot end while a war is open, so each is fought from the main screen's war list.
+void ScriptedPlayer::FightWars() {
+  for (const auto& war : FamilyWarProtocol::CollectActiveWars()) FamilyWarProtocol::OpenWarBattle(war.npcFamilyId);
 }
 
 void ScriptedPlayer::Marry() {

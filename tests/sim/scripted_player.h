@@ -38,6 +38,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Staff();
   void Build();
   void BuyLand();
+  void FightWars();
   void Marry();
   void TakeConcubineForAnHeir();
   void Rise();
