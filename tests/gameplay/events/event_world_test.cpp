@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_text_resolver.h"
+#include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
 #include "gameplay/roles/role_manager.h"
@@ -50,6 +53,32 @@ TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTime
   EXPECT_TRUE(events.IsGraphFinished(kLand));
   PassYears(1);
   EXPECT_EQ(events.GetActiveByGraphId(kLand), nullptr);
+}
+
+TEST(EventWorldTest, TheSwallowsNameTheHeadOfTheClanAndEndThroughTheirSession) {
+  const NotifyRecorder screen;
+  const Family& clan = StartNewWorld();
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* swallows = events.TryActivate(21090);
+  ASSERT_NE(swallows, nullptr);
+  EXPECT_EQ(swallows->RoleId1(), clan.leaderId());
+  EXPECT_THAT(
+      GameEventTextResolver::GetContextPlain(&swallows->V(), events.repository().GetEntry(21090)->narrativeText),
+      testing::HasSubstr("来问" + RoleManager::Instance().GetMyRole()->fullName() + "是否驱走"));
+
+  GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(swallows, events.repository().GetEntry(21090));
+  const GameEventOptionNode* drive = session.Options().at(1);
+  ASSERT_TRUE(session.SelectOption(drive, session.Revision()));
+  EXPECT_EQ(session.Phase(), GameEventSuddenPhase::ConfirmingOption);
+  ASSERT_TRUE(session.ConfirmOption(drive, session.Revision()));
+  ASSERT_EQ(session.Phase(), GameEventSuddenPhase::ConfirmingResult);
+  const auto* gone = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
+  ASSERT_NE(gone, nullptr);
+  EXPECT_EQ(gone->title, "檐下清净");
+  ASSERT_TRUE(session.ConfirmResult(gone, session.Revision()));
+  EXPECT_EQ(session.Phase(), GameEventSuddenPhase::Completed);
+  EXPECT_FALSE(events.HasUnresolvedSudden());
+  EXPECT_TRUE(events.IsGraphFinished(21090));
 }
 
 TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
