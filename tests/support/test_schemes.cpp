@@ -5,34 +5,61 @@
 #include <climits>
 
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/map_protocol.h"
 
 namespace qelmara {
+namespace {
+
+constexpr int kMostCellsBought = 6;
+
+// The rival's cell nearest the player's seat.
+Cell NearestRivalCell(const Family& player, Family*& rival) {
+  Cell nearest{};
+  int best = INT_MAX;
+  for (Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    for (const Cell cell : clan->posList()) {
+      if (const int distance = HexMetrics::GetDistance(player.centerPos(), cell); distance < best) {
+        best = distance;
+        nearest = cell;
+        rival = clan;
+      }
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
 
 Family& TouchNearestRival() {
   FamilyManager& families = FamilyManager::Instance();
   Family& player = *families.myFamily();
-  Family* nearest = nullptr;
-  int best = INT_MAX;
-  for (Family* rival : families.GetNpcFamilies()) {
-    const int distance = HexMetrics::GetDistance(rival->centerPos(), player.centerPos());
-    if (distance < best) {
-      best = distance;
-      nearest = rival;
+  Family* rival = nullptr;
+  const Cell goal = NearestRivalCell(player, rival);
+  EXPECT_NE(rival, nullptr);
+  // The player buys the free cells on the way, as a player reaching for a neighbour would.
+  ItemManager::Instance().AddItem(1, 20000);
+  for (int bought = 0; bought < kMostCellsBought && !families.IsLandNearbyFamily(player.familyId(), rival->familyId());
+       ++bought) {
+    Cell next{};
+    int best = INT_MAX;
+    for (const Cell owned : std::vector<Cell>(player.posList())) {
+      for (const Cell cell : HexMetrics::GetNeighbors(owned)) {
+        const int distance = HexMetrics::GetDistance(cell, goal);
+        if (!families.IsPosHasOwner(cell) && MapBuildTerrain::CanBuyLandAt(cell) && distance < best) {
+          best = distance;
+          next = cell;
+        }
+      }
     }
+    if (best == INT_MAX || !MapProtocol::BuyPos(player.familyId(), next)) break;
+    families.RebuildFamilyProximityGraph();
   }
-  EXPECT_NE(nearest, nullptr);
-  for (const Cell cell : HexMetrics::GetNeighbors(player.centerPos())) {
-    if (!families.IsPosHasOwner(cell) && MapBuildTerrain::CanBuyLandAt(cell)) {
-      nearest->AddPos(cell);
-      break;
-    }
-  }
-  nearest->SetFamilyLevelId(1);
-  families.RebuildFamilyProximityGraph();
-  EXPECT_TRUE(families.IsLandNearbyFamily(player.familyId(), nearest->familyId()));
-  return *nearest;
+  rival->SetFamilyLevelId(1);
+  EXPECT_TRUE(families.IsLandNearbyFamily(player.familyId(), rival->familyId()));
+  return *rival;
 }
 
 }  // namespace qelmara

@@ -4,8 +4,8 @@
 
 namespace qelmara {
 
-// In a new world, gives the rival clan nearest to the player a cell beside the player's seat, so that their lands
-// touch, sets it to the lowest level and rebuilds the clans' proximity.
+// In a new world, buys the free cells between the player and the nearest rival clan until their lands
+// touch, and sets the rival to the lowest level.
 Family& TouchNearestRival();
 
 }  // namespace qelmara
