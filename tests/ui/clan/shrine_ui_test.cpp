@@ -1,6 +1,8 @@
 #include "core/global_defines.h"
 #include "gameplay/branches/family_enshrine_protocol.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "support/test_clans.h"
+#include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/shrine/family_enshrine_ui.h"
 
@@ -41,6 +43,19 @@ TEST_F(ShrineUITest, AFullNianBarIsSuppressedForNothing) {
   Wait(0.3f);
   EXPECT_TRUE(Sees("年兽已镇压，灾乱平息。"));
   EXPECT_TRUE(Find(UIDefines::FamilyEnshrineUI, "btnp激发灾乱").activeInHierarchy());
+}
+
+class ShrineRoadTest : public ScreenTest {
+ protected:
+  ShrineRoadTest() { Launch(); }
+};
+
+TEST_F(ShrineRoadTest, TheMainScreenOpensTheShrineOnceItIsUnlocked) {
+  const PlayingWorld world(*this);
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::FamilyEnshrine);
+  Step();
+  Tap(UIDefines::MainUI, "btnp仙灵供奉");
+  EXPECT_TRUE(IsShown<FamilyEnshrineUI>());
 }
 
 }  // namespace
