@@ -1,6 +1,7 @@
 #include "config/config_table.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -29,6 +30,13 @@ SHOT(AffairMainUIOpportunities) {
   StartNewWorld();
   ui.Open<AffairMainUI>({.openOpportunityTab = true});
   ui.Save("AffairMainUIOpportunities");
+}
+
+// The land registration of the second year, with its years left.
+SHOT(AffairMainUILandRegistration) {
+  StartNewWorld();
+  GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
+  ui.Open<AffairMainUI>({.openOpportunityTab = true});
 }
 
 }  // namespace qelmara
