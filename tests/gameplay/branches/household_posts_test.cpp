@@ -11,6 +11,7 @@
 #include "gameplay/branches/domestic_staff_post_registry.h"
 #include "gameplay/branches/domestic_staff_posts.h"
 #include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/buildings/school_protocol.h"
 #include "support/notify_recorder.h"
 #include "support/test_tables.h"
 
@@ -183,6 +184,17 @@ TEST_F(HouseholdPosts, TheCaravanSumsTheBonusesOfEveryPostThatHasThem) {
   ASSERT_EQ(outer.size(), 3u);
   EXPECT_EQ(outer[0]->PostId(), kServant);
   EXPECT_EQ(outer[1]->PostId(), kLeaderOfTrade);
+}
+
+TEST_F(HouseholdPosts, APageBoyKeepsTheSchoolsPupilsFromTruancy) {
+  constexpr int kPageBoy = DomesticStaffDefines::PostId_书童;
+  AddRows<cfg::TbInternalPost>({{.Id = kPageBoy, .Category = Category::内院, .Mode = Mode::加成, .AttrType = Art::书}});
+  AddRows<cfg::TbInternalPostContribute>({{7, kPageBoy, 999, 20, 0}});
+  AddRows<cfg::TbInternalPostSlot>({{8, kPageBoy, 0, 1}});
+  const int idle = SchoolProtocol::GetCurrentTruancyPercent();
+  EXPECT_TRUE(Protocol::Assign(kPageBoy, Grown().id()));
+  EXPECT_EQ(SchoolProtocol::GetCurrentTruancyPercent(), idle - 20);
+  EXPECT_EQ(PageBoyPost().BuildProgressText(), "逃学率 -20%");
 }
 
 TEST_F(HouseholdPosts, ALeaderCannotStayButler) {
