@@ -14,20 +14,6 @@ void ReadSource(GameEventNodeFields& fields, GameEventValueSource& source) {
   fields.ReadEnum("source", source, {{"Static", GameEventValueSource::Static}, {"Input", GameEventValueSource::Input}});
 }
 
-// The settings that both data nodes share.
-template <typename Node>
-void ReadStaticFields(GameEventNodeFields& fields, Node& node) {
-  fields.Read("key", node.key);
-  fields.Read("staticInt", node.staticInt);
-  fields.Read("staticLong", node.staticLong);
-  fields.Read("staticBool", node.staticBool);
-  fields.Read("staticString", node.staticString);
-  fields.Read("staticItemTemplateId", node.staticItemTemplateId);
-  fields.Read("staticItemCount", node.staticItemCount);
-  fields.Read("staticVec2", node.staticVec2);
-  fields.Read("staticSixArtsReqs", node.staticSixArtsReqs);
-}
-
 GameEventSixArtsReqList ListOf(const std::vector<GameEventSixArtsReq>& reqs) {
   GameEventSixArtsReqList list;
   if (!reqs.empty()) list.items = reqs;
@@ -35,6 +21,18 @@ GameEventSixArtsReqList ListOf(const std::vector<GameEventSixArtsReq>& reqs) {
 }
 
 }  // namespace
+
+void GameEventDataSettings::ReadSettings(GameEventNodeFields& fields) {
+  fields.Read("key", key);
+  fields.Read("staticInt", staticInt);
+  fields.Read("staticLong", staticLong);
+  fields.Read("staticBool", staticBool);
+  fields.Read("staticString", staticString);
+  fields.Read("staticItemTemplateId", staticItemTemplateId);
+  fields.Read("staticItemCount", staticItemCount);
+  fields.Read("staticVec2", staticVec2);
+  fields.Read("staticSixArtsReqs", staticSixArtsReqs);
+}
 
 void ReadValueType(GameEventNodeFields& fields, std::string_view name, GameEventValueType& field) {
   using T = GameEventValueType;
@@ -145,7 +143,7 @@ bool GameEventSetDataNode::WriteTo(GameEventInstance* instance) const {
 
 void GameEventSetDataNode::ReadFields(GameEventNodeFields& fields) {
   ReadSource(fields, source);
-  ReadStaticFields(fields, *this);
+  ReadSettings(fields);
 }
 
 GameEventGetDataNode::GameEventGetDataNode() {
@@ -210,7 +208,7 @@ std::any GameEventGetDataNode::GetValue(const NodePort&) const {
 void GameEventGetDataNode::ReadFields(GameEventNodeFields& fields) {
   fields.ReadEnum("mode", mode, {{"Static", GameEventGetDataMode::Static}, {"ReadKey", GameEventGetDataMode::ReadKey}});
   ReadValueType(fields, "staticType", staticType);
-  ReadStaticFields(fields, *this);
+  ReadSettings(fields);
 }
 
 GAME_EVENT_NODE_CLASS(GameEventSetDataNode);

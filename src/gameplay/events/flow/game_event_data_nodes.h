@@ -14,8 +14,23 @@ namespace qelmara {
 enum class GameEventValueSource { Static = 0, Input = 1 };
 enum class GameEventGetDataMode { Static = 0, ReadKey = 1 };
 
+// The key and the fixed values that both data nodes are set with.
+struct GameEventDataSettings {
+  std::string key = "RoleId1";
+  std::int32_t staticInt = 0;
+  std::int64_t staticLong = 0;
+  bool staticBool = false;
+  std::string staticString;
+  int staticItemTemplateId = 0;
+  int staticItemCount = 1;
+  Cell staticVec2;
+  std::vector<GameEventSixArtsReq> staticSixArtsReqs;
+
+  void ReadSettings(GameEventNodeFields& fields);
+};
+
 // Writes one instance value, from a setting or from an input port.
-class GameEventSetDataNode : public GameEventNodeBase {
+class GameEventSetDataNode : public GameEventNodeBase, public GameEventDataSettings {
  public:
   GameEventSetDataNode();
 
@@ -31,20 +46,11 @@ class GameEventSetDataNode : public GameEventNodeBase {
   bool TryReadInputVec2(Cell& cell) const;
   std::optional<std::vector<GameEventSixArtsReq>> ReadInputSixArtsReqs() const;
 
-  std::string key = "RoleId1";
   GameEventValueSource source = GameEventValueSource::Static;
-  std::int32_t staticInt = 0;
-  std::int64_t staticLong = 0;
-  bool staticBool = false;
-  std::string staticString;
-  int staticItemTemplateId = 0;
-  int staticItemCount = 1;
-  Cell staticVec2;
-  std::vector<GameEventSixArtsReq> staticSixArtsReqs;
 };
 
 // Gives one value to other nodes: an instance value, or a setting.
-class GameEventGetDataNode : public GameEventNodeBase {
+class GameEventGetDataNode : public GameEventNodeBase, public GameEventDataSettings {
  public:
   GameEventGetDataNode();
 
@@ -54,16 +60,7 @@ class GameEventGetDataNode : public GameEventNodeBase {
   void ReadFields(GameEventNodeFields& fields) override;
 
   GameEventGetDataMode mode = GameEventGetDataMode::ReadKey;
-  std::string key = "RoleId1";
   GameEventValueType staticType = GameEventValueType::Int;
-  std::int32_t staticInt = 0;
-  std::int64_t staticLong = 0;
-  bool staticBool = false;
-  std::string staticString;
-  int staticItemTemplateId = 0;
-  int staticItemCount = 1;
-  Cell staticVec2;
-  std::vector<GameEventSixArtsReq> staticSixArtsReqs;
 };
 
 // How graph files name the kinds of values.
