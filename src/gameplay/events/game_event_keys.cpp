@@ -28,11 +28,19 @@ std::string GameEventKeys::ChoiceSelectedKey(std::string_view narrativeNodeId) {
   return std::string(ChoiceSelectedPrefix) + std::string(narrativeNodeId);
 }
 
+const std::unordered_map<std::string_view, GameEventValueType>& GameEventKeys::DataKeyTypes() {
+  static const auto types = [] {
+    std::unordered_map<std::string_view, GameEventValueType> byKey;
+    for (const DataKey& entry : DataKeys()) byKey.emplace(entry.key, entry.type);
+    return byKey;
+  }();
+  return types;
+}
+
 GameEventValueType GameEventKeys::GetValueType(std::string_view key) {
-  for (const DataKey& entry : DataKeys()) {
-    if (entry.key == key) return entry.type;
-  }
-  return GameEventValueType::Int;
+  const auto& types = DataKeyTypes();
+  const auto it = types.find(key);
+  return it != types.end() ? it->second : GameEventValueType::Int;
 }
 
 std::string GameEventKeys::TypeLabel(GameEventValueType type) {

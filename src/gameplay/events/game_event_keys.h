@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ class GameEventKeys {
 
   // The keys that graph data may bind, in their fixed order.
   static const std::vector<DataKey>& DataKeys();
+  // The same, by key.
+  static const std::unordered_map<std::string_view, GameEventValueType>& DataKeyTypes();
 
   static std::string ChoiceSelectedKey(std::string_view narrativeNodeId);
   // Int for an empty key and for one that graphs may not bind.
