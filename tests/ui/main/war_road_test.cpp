@@ -1,0 +1,43 @@
+#include "core/game_turn_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/rival_clans/family_army_helper.h"
+#include "gameplay/rival_clans/family_war_defines.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/roles/role_manager.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/main/main_ui.h"
+
+namespace qelmara {
+namespace {
+
+class WarRoadTest : public ScreenTest {
+ protected:
+  WarRoadTest() { Launch(); }
+};
+
+TEST_F(WarRoadTest, AnOpenWarHoldsTheYearUntilItsBattleIsFoughtFromTheWarList) {
+  const PlayingWorld world(*this);
+  RoleManager::Instance().SetAp(0);
+  Family* invader = FamilyManager::Instance().GetNpcFamilies().front();
+  const FamilyId invaderId = invader->familyId();
+  std::string reason;
+  ASSERT_TRUE(FamilyWarProtocol::TryStartSystemWar(invaderId, FamilyWarDefines::WarType_邻族犯境, reason)) << reason;
+  FamilyArmyHelper::SetTroopCount(invader, 0);
+  FamilyArmyHelper::SetTroopCount(&world.clan(), 80);
+
+  Tap(UIDefines::MainUI, "btnp下一回合");
+  EXPECT_TRUE(Sees("尚有未完成的战争"));
+  TapText("确定");
+  EXPECT_EQ(CurrentTurn(), 1);
+
+  ASSERT_TRUE(Sees("抵御犯境-" + invader->fullName()));
+  Tap(UIDefines::MainUI, "btnp战争");
+  EXPECT_TRUE(Sees("胜利 · 剩余 80 人"));
+  TapText("确定");
+  EXPECT_TRUE(FamilyWarProtocol::CollectActiveWars().empty());
+  EXPECT_FALSE(Sees("抵御犯境-" + invader->fullName()));
+}
+
+}  // namespace
+}  // namespace qelmara
