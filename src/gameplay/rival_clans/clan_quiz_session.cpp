@@ -22,36 +22,36 @@ bool HasRow(const std::string& id) { return Table<cfg::TbNpcDialog>().GetOrDefau
 
 }  // namespace
 
-bool ClanQuizSession::TryStart(const ClanQuizSpec& spec, FamilyId familyId) {
+bool ClanQuizSession::TryStart(const ClanQuizKind& quiz, FamilyId familyId) {
   if (!FamilyClanLandGate::TryRequireLandNearby(familyId)) return false;
   Family* clan = FamilyManager::Instance().GetNpcFamily(familyId);
-  if (clan == nullptr || clan->Npc() == nullptr) return Refuse(spec.NoClanTip);
-  const bool used = spec.movesGrace ? clan->Npc()->UsedGraceBefriend() : clan->Npc()->UsedInfiltrationProbe();
-  if (used) return Refuse(spec.AlreadyHeldTip);
-  if (!HasRow(spec.OpenDialogId)) return Refuse(spec.MissingOpeningTip);
+  if (clan == nullptr || clan->Npc() == nullptr) return Refuse(quiz.NoClanTip);
+  const bool used = quiz.movesGrace ? clan->Npc()->UsedGraceBefriend() : clan->Npc()->UsedInfiltrationProbe();
+  if (used) return Refuse(quiz.AlreadyHeldTip);
+  if (!HasRow(quiz.OpenDialogId)) return Refuse(quiz.MissingOpeningTip);
 
   // Drawn before the flag is set: a quiz refused here has used its numbers and leaves the flag clear.
-  std::vector<std::string> questions = BuildQuestionQueue(spec);
-  if (static_cast<int>(questions.size()) < QuestionCount) return Refuse(spec.TooFewQuestionsTip);
+  std::vector<std::string> questions = BuildQuestionQueue(quiz);
+  if (static_cast<int>(questions.size()) < QuestionCount) return Refuse(quiz.TooFewQuestionsTip);
   const bool marked =
-      spec.movesGrace ? clan->Npc()->TryMarkGraceBefriendUsed() : clan->Npc()->TryMarkInfiltrationProbeUsed();
-  if (!marked) return Refuse(spec.AlreadyHeldTip);
+      quiz.movesGrace ? clan->Npc()->TryMarkGraceBefriendUsed() : clan->Npc()->TryMarkInfiltrationProbeUsed();
+  if (!marked) return Refuse(quiz.AlreadyHeldTip);
 
   auto state = std::make_shared<SessionState>();
   *state->QuestionQueue = std::move(questions);
   state->QuestionTotal = static_cast<int>(state->QuestionQueue->size());
   NotifyManager::Instance().ShowDialog(
-      {.dialogId = spec.OpenDialogId,
-       .onEnterDialog = [&spec, familyId, state](const std::string& id) { OnEnterDialog(spec, familyId, id, *state); },
+      {.dialogId = quiz.OpenDialogId,
+       .onEnterDialog = [&quiz, familyId, state](const std::string& id) { OnEnterDialog(quiz, familyId, id, *state); },
        .customSpeakerMap = BuildSpeakerMap(*clan),
        .dialogQueue = state->QuestionQueue});
   return true;
 }
 
-std::vector<std::string> ClanQuizSession::BuildQuestionQueue(const ClanQuizSpec& spec) {
+std::vector<std::string> ClanQuizSession::BuildQuestionQueue(const ClanQuizKind& quiz) {
   std::vector<std::string> ids;
   for (int n = 1; n <= MaxQuestionNumber; ++n) {
-    std::string id = fmt::format("{}{:02}", spec.QuestionIdPrefix, n);
+    std::string id = fmt::format("{}{:02}", quiz.QuestionIdPrefix, n);
     if (HasRow(id)) ids.push_back(std::move(id));
   }
   for (int m = static_cast<int>(ids.size()); m >= 2; --m) {
@@ -69,7 +69,7 @@ DialogSpeakerMap ClanQuizSession::BuildSpeakerMap(const Family& clan) {
   return {{"CUSTOM_AVATAR_1", DialogSpeaker{.speakerName = clan.fullName()}}};
 }
 
-void ClanQuizSession::OnEnterDialog(const ClanQuizSpec& spec, FamilyId familyId, const std::string& dialogId,
+void ClanQuizSession::OnEnterDialog(const ClanQuizKind& quiz, FamilyId familyId, const std::string& dialogId,
                                     SessionState& state) {
   if (dialogId.empty()) return;
   int step = 0;
@@ -84,13 +84,13 @@ void ClanQuizSession::OnEnterDialog(const ClanQuizSpec& spec, FamilyId familyId,
   AudioEngine::Instance().PlayOneShotSFX(
       step > 0 ? GlobalDefines::AUDIO_SFX_REWARD_KEY : GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
   ++state.ResolvedCount;
-  if (spec.movesGrace) {
+  if (quiz.movesGrace) {
     FamilyProtocol::ModifyGrace(familyId, step);
   } else {
     FamilyProtocol::ModifyInfiltration(familyId, step);
   }
   if (state.ResolvedCount >= state.QuestionTotal && !state.EndQueued) {
-    const std::string endId = ResolveEndDialogId(spec, state.CorrectCount);
+    const std::string endId = ResolveEndDialogId(quiz, state.CorrectCount);
     if (HasRow(endId)) {
       state.QuestionQueue->push_back(endId);
       state.EndQueued = true;
@@ -98,10 +98,10 @@ void ClanQuizSession::OnEnterDialog(const ClanQuizSpec& spec, FamilyId familyId,
   }
 }
 
-std::string ClanQuizSession::ResolveEndDialogId(const ClanQuizSpec& spec, int correctCount) {
-  if (correctCount < 2) return spec.EndDialogIdLow;
-  if (correctCount < 4) return spec.EndDialogIdMid;
-  return spec.EndDialogIdHigh;
+std::string ClanQuizSession::ResolveEndDialogId(const ClanQuizKind& quiz, int correctCount) {
+  if (correctCount < 2) return quiz.EndDialogIdLow;
+  if (correctCount < 4) return quiz.EndDialogIdMid;
+  return quiz.EndDialogIdHigh;
 }
 
 }  // namespace qelmara

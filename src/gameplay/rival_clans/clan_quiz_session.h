@@ -13,7 +13,7 @@ class Family;
 
 // The yearly five-question talk with a neighbouring clan: each right answer moves a value of the clan by +2, each
 // wrong one by -2, and a closing line chosen by the right answers ends it. The two quizzes differ only by this.
-struct ClanQuizSpec {
+struct ClanQuizKind {
   const char* OpenDialogId;
   const char* QuestionIdPrefix;
   const char* EndDialogIdLow;
@@ -42,12 +42,12 @@ class ClanQuizSession {
     bool EndQueued = false;
   };
 
-  static bool TryStart(const ClanQuizSpec& spec, FamilyId familyId);
-  static std::vector<std::string> BuildQuestionQueue(const ClanQuizSpec& spec);
+  static bool TryStart(const ClanQuizKind& quiz, FamilyId familyId);
+  static std::vector<std::string> BuildQuestionQueue(const ClanQuizKind& quiz);
   static DialogSpeakerMap BuildSpeakerMap(const Family& clan);
-  static void OnEnterDialog(const ClanQuizSpec& spec, FamilyId familyId, const std::string& dialogId,
+  static void OnEnterDialog(const ClanQuizKind& quiz, FamilyId familyId, const std::string& dialogId,
                             SessionState& state);
-  static std::string ResolveEndDialogId(const ClanQuizSpec& spec, int correctCount);
+  static std::string ResolveEndDialogId(const ClanQuizKind& quiz, int correctCount);
 };
 
 }  // namespace qelmara

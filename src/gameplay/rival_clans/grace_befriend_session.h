@@ -7,7 +7,7 @@ namespace qelmara {
 // 恩义字谜: five riddles that move the clan's grace.
 class GraceBefriendSession {
  public:
-  static constexpr ClanQuizSpec Spec{.OpenDialogId = "恩义字谜_开场",
+  static constexpr ClanQuizKind Kind{.OpenDialogId = "恩义字谜_开场",
                                      .QuestionIdPrefix = "恩义字谜_",
                                      .EndDialogIdLow = "恩义字谜_结尾_低",
                                      .EndDialogIdMid = "恩义字谜_结尾_中",
@@ -18,7 +18,7 @@ class GraceBefriendSession {
                                      .TooFewQuestionsTip = "字谜题库不足",
                                      .movesGrace = true};
 
-  static bool TryStart(FamilyId familyId) { return ClanQuizSession::TryStart(Spec, familyId); }
+  static bool TryStart(FamilyId familyId) { return ClanQuizSession::TryStart(Kind, familyId); }
 };
 
 }  // namespace qelmara

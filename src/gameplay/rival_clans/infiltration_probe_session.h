@@ -7,7 +7,7 @@ namespace qelmara {
 // 渗透急转弯: five brain-teasers that move the player's infiltration of the clan.
 class InfiltrationProbeSession {
  public:
-  static constexpr ClanQuizSpec Spec{.OpenDialogId = "渗透急转弯_开场",
+  static constexpr ClanQuizKind Kind{.OpenDialogId = "渗透急转弯_开场",
                                      .QuestionIdPrefix = "渗透急转弯_",
                                      .EndDialogIdLow = "渗透急转弯_结尾_低",
                                      .EndDialogIdMid = "渗透急转弯_结尾_中",
@@ -18,7 +18,7 @@ class InfiltrationProbeSession {
                                      .TooFewQuestionsTip = "急转弯题库不足",
                                      .movesGrace = false};
 
-  static bool TryStart(FamilyId familyId) { return ClanQuizSession::TryStart(Spec, familyId); }
+  static bool TryStart(FamilyId familyId) { return ClanQuizSession::TryStart(Kind, familyId); }
 };
 
 }  // namespace qelmara

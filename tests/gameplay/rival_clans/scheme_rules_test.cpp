@@ -292,7 +292,7 @@ TEST_F(SchemeFixture, RiddlesAreDrawnFromTheirNumberedRowsAndScoreEachAnswer) {
   EXPECT_FALSE(rival->Npc()->UsedGraceBefriend());
 
   SetRiddles(7);
-  const std::vector<std::string> drawn = ClanQuizSession::BuildQuestionQueue(GraceBefriendSession::Spec);
+  const std::vector<std::string> drawn = ClanQuizSession::BuildQuestionQueue(GraceBefriendSession::Kind);
   ASSERT_EQ(drawn.size(), 5u);
   for (const std::string& id : drawn) EXPECT_THAT(id, ::testing::MatchesRegex("恩义字谜_0[1-7]"));
   EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 5u);
@@ -312,8 +312,8 @@ TEST_F(SchemeFixture, RiddlesAreDrawnFromTheirNumberedRowsAndScoreEachAnswer) {
   EXPECT_EQ(talk.dialogQueue->size(), 5u) << "one answer to go";
   talk.onEnterDialog("恩义字谜_05_BAD2");
   EXPECT_EQ(talk.dialogQueue->back(), "恩义字谜_结尾_中");
-  EXPECT_EQ(ClanQuizSession::ResolveEndDialogId(GraceBefriendSession::Spec, 1), "恩义字谜_结尾_低");
-  EXPECT_EQ(ClanQuizSession::ResolveEndDialogId(GraceBefriendSession::Spec, 4), "恩义字谜_结尾_高");
+  EXPECT_EQ(ClanQuizSession::ResolveEndDialogId(GraceBefriendSession::Kind, 1), "恩义字谜_结尾_低");
+  EXPECT_EQ(ClanQuizSession::ResolveEndDialogId(GraceBefriendSession::Kind, 4), "恩义字谜_结尾_高");
 
   EXPECT_FALSE(InfiltrationProbeSession::TryStart(rival->familyId()));
   EXPECT_EQ(screen.lastTip(), "探底对话未配置") << "a quiz of its own, with its own rows";
