@@ -25,6 +25,21 @@ void Preferences::SetInt(const std::string& key, int value) {
   Write();
 }
 
+std::vector<int> Preferences::GetIntList(const std::string& key) const {
+  std::vector<int> values;
+  const auto found = values_.find(key);
+  if (found == values_.end() || !found->is_array()) return values;
+  for (const auto& value : *found) {
+    if (value.is_number_integer()) values.push_back(value.get<int>());
+  }
+  return values;
+}
+
+void Preferences::SetIntList(const std::string& key, const std::vector<int>& values) {
+  values_[key] = values;
+  Write();
+}
+
 void Preferences::DeleteAllExcept(std::span<const std::string> keptKeys) {
   auto kept = nlohmann::ordered_json::object();
   for (const std::string& key : keptKeys) {

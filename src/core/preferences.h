@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -16,6 +17,9 @@ class Preferences : public Singleton<Preferences> {
   bool HasKey(const std::string& key) const { return values_.contains(key); }
   int GetInt(const std::string& key, int fallback = 0) const;
   void SetInt(const std::string& key, int value);
+  // A missing key, or one that holds something else, reads as an empty list.
+  std::vector<int> GetIntList(const std::string& key) const;
+  void SetIntList(const std::string& key, const std::vector<int>& values);
   void DeleteAllExcept(std::span<const std::string> keptKeys);
 
  private:

@@ -7,6 +7,7 @@
 #include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/science_manager.h"
+#include "gameplay/court/affair_manager.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju_manager.h"
 #include "gameplay/events/game_event_manager.h"
@@ -47,7 +48,7 @@ std::vector<IGameInit*> NewGameOrder() {
       &ScienceManager::Instance(),
       &RoamingMerchantManager::Instance(),
       &FamilyManager::Instance(),
-      // AffairManager
+      &AffairManager::Instance(),
   };
 }
 
@@ -62,7 +63,7 @@ std::vector<IGameTurn*> YearlyOrder() {
       &ScienceManager::Instance(),
       &CalendarHouseholdManager::Instance(),
       &IndustryOrderManager::Instance(),
-      // AffairManager
+      &AffairManager::Instance(),
       &FamilyEnshrineManager::Instance(),
       &GameEventManager::Instance(),
       &RankManager::Instance(),
@@ -78,7 +79,7 @@ std::vector<ISave*> SaveOrder() {
       &RoleManager::Instance(),
       &GameEventManager::Instance(),
       &IndustryOrderManager::Instance(),
-      // AffairManager
+      &AffairManager::Instance(),
       &CalendarHouseholdManager::Instance(),
       &KejuManager::Instance(),
       &CourtManager::Instance(),

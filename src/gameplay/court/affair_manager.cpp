@@ -1,13 +1,182 @@
-#include "base/unbuilt.h"
+#include "gameplay/court/affair_manager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include "base/log.h"
+#include "core/event_manager.h"
+#include "core/game_rng.h"
+#include "core/preferences.h"
+#include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/court/affair_events.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "messages/affair_module.h"
+#include "messages/main.h"
+#include "persistence/save_manager.h"
 
 namespace qelmara {
 
-bool AffairManager::NeedShowFortuneRedDot() {
-  Unbuilt("affairs");
+namespace {
+
+constexpr auto kTask = msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK;
+constexpr int kOfferChanceOutOf10000 = 5000;
+
+std::string SeenKey() {
+  return fmt::format("{0}_{1}", AffairManager::SeenOpportunityKey, SaveManager::Instance().curPlaySaveSlotIndex);
+}
+
+const GameEventGraph* GraphOf(const GameEventInstance& instance) {
+  return GameEventManager::Instance().repository().GetGraph(instance.GraphId());
+}
+
+bool IsCommissionOf(const GameEventInstance& instance, FamilyId familyId) {
+  const GameEventGraph* graph = GraphOf(instance);
+  return instance.FamilyId1() == familyId && graph != nullptr && graph->affairType == GameEventAffairType::Commission;
+}
+
+}  // namespace
+
+std::vector<GameEventInstance*> AffairManager::EnumerateActiveByAffairType(GameEventAffairType type) {
+  std::vector<GameEventInstance*> found;
+  for (GameEventInstance* instance : GameEventManager::Instance().GetActive(kTask)) {
+    if (instance == nullptr || !instance->IsActive()) continue;
+    const GameEventGraph* graph = GraphOf(*instance);
+    if (graph != nullptr && graph->affairType == type) found.push_back(instance);
+  }
+  return found;
+}
+
+std::vector<int> AffairManager::CollectActiveInstanceIds(GameEventAffairType type) {
+  std::vector<int> ids;
+  for (const GameEventInstance* instance : EnumerateActiveByAffairType(type)) ids.push_back(instance->InstanceId());
+  return ids;
+}
+
+OrderedSet<int> AffairManager::LoadSeenIds(const std::string& baseKey) {
+  OrderedSet<int> seen;
+  for (const int id : Preferences::Instance().GetIntList(baseKey)) seen.insert(id);
+  return seen;
+}
+
+void AffairManager::SaveSeenIds(const std::string& baseKey, const std::vector<int>& ids) {
+  Preferences::Instance().SetIntList(baseKey, ids);
+}
+
+void AffairManager::PublishRedDotChanged() { Publish(AffairRedDotChangedEvent{}); }
+
+void AffairManager::PublishCommissionsChanged() { Publish(AffairCommissionsChangedEvent{}); }
+
+bool AffairManager::NeedShowFortuneRedDot() const {
+  const OrderedSet<int> seen = LoadSeenIds(SeenKey());
+  const std::vector<int> active = CollectActiveInstanceIds(GameEventAffairType::Opportunity);
+  return std::any_of(active.begin(), active.end(), [&seen](int id) { return !seen.contains(id); });
+}
+
+void AffairManager::MarkFortunesSeen() {
+  SaveSeenIds(SeenKey(), CollectActiveInstanceIds(GameEventAffairType::Opportunity));
+  PublishRedDotChanged();
+}
+
+bool AffairManager::HasUnresolvedSuddenAffair() const {
+  return CalendarHouseholdManager::Instance().HasPendingAcknowledge() ||
+         GameEventManager::Instance().HasUnresolvedSudden();
+}
+
+std::vector<GameEventInstance*> AffairManager::GetCommissionsForFamily(FamilyId familyId) const {
+  std::vector<GameEventInstance*> found;
+  if (familyId == 0) return found;
+  for (GameEventInstance* instance : GameEventManager::Instance().GetActive(kTask)) {
+    if (instance != nullptr && IsCommissionOf(*instance, familyId)) found.push_back(instance);
+  }
+  return found;
+}
+
+int AffairManager::CountActiveCommissionsForFamily(FamilyId familyId) const {
+  return static_cast<int>(GetCommissionsForFamily(familyId).size());
+}
+
+bool AffairManager::HasActiveCommission(int graphId, FamilyId familyId) const {
+  for (const GameEventInstance* instance : GameEventManager::Instance().GetActive(kTask)) {
+    if (instance != nullptr && instance->GraphId() == graphId && IsCommissionOf(*instance, familyId)) return true;
+  }
   return false;
 }
 
-void AffairManager::MarkFortunesSeen() { Unbuilt("affairs"); }
+void AffairManager::EnsureCommissionPoolBuilt() {
+  if (commissionPoolBuilt) return;
+  commissionGraphPool.clear();
+  const GameEventRepository& repository = GameEventManager::Instance().repository();
+  // Before the graphs are read the pool stays unbuilt, and the next call tries again.
+  if (!repository.IsLoaded()) return;
+  for (const GameEventGraph* graph : repository.AllGraphs()) {
+    if (graph != nullptr && graph->lifecycle == kTask && graph->affairType == GameEventAffairType::Commission &&
+        graph->id > 0)
+      commissionGraphPool.push_back(graph);
+  }
+  commissionPoolBuilt = true;
+}
+
+void AffairManager::RefreshNeighborCommissions() {
+  EnsureCommissionPoolBuilt();
+  FamilyManager& families = FamilyManager::Instance();
+  const Family* mine = families.myFamily();
+  if (commissionGraphPool.empty() || mine == nullptr || families.GetNearbyFamilies(mine->familyId()).empty()) {
+    PublishCommissionsChanged();
+    return;
+  }
+  bool any = false;
+  // Copied: an activation can change the clans.
+  const std::vector<FamilyId> nearby = families.GetNearbyFamilies(mine->familyId());
+  for (const FamilyId id : nearby) {
+    if (id == 0 || families.GetNpcFamily(id) == nullptr) continue;
+    if (GameRng::RangeExclusive(0, 10000) < kOfferChanceOutOf10000 && TryActivateRandomCommissionForFamily(id))
+      any = true;
+  }
+  if (any) PublishCommissionsChanged();
+}
+
+bool AffairManager::TryActivateRandomCommissionForFamily(FamilyId familyId) {
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventActivationContext context;
+  context.FamilyId1 = familyId;
+  std::vector<int> candidates;
+  for (const GameEventGraph* graph : commissionGraphPool) {
+    if (graph == nullptr || graph->id <= 0 || HasActiveCommission(graph->id, familyId)) continue;
+    if (events.IsGraphFinished(graph->id) && !graph->allowRepeatTrigger) continue;
+    if (events.CanActivate(graph->id, context)) candidates.push_back(graph->id);
+  }
+  while (!candidates.empty()) {
+    const int index = GameRng::RangeExclusive(0, static_cast<int>(candidates.size()));
+    if (events.TryActivate(candidates[index], context) != nullptr) return true;
+    candidates.erase(candidates.begin() + index);
+  }
+  return false;
+}
+
+bool AffairManager::TryAcceptCommission(int instanceId) {
+  GameEventInstance* instance = GameEventManager::Instance().GetInstance(instanceId);
+  if (instance == nullptr || !instance->IsActive()) {
+    LogWarning("[AffairManager] 接取失败：无活跃实例 instanceId={0}", instanceId);
+    return false;
+  }
+  const GameEventGraph* graph = GraphOf(*instance);
+  if (graph == nullptr || graph->lifecycle != kTask || graph->affairType != GameEventAffairType::Commission) {
+    LogWarning("[AffairManager] 接取失败：instanceId={0} 不是 Commission Task", instanceId);
+    return false;
+  }
+  if (instance->AffairAccepted()) return true;
+  instance->SetAffairAccepted(true);
+  PublishCommissionsChanged();
+  return true;
+}
+
+void AffairManager::GameTurnStart() { RefreshNeighborCommissions(); }
+
+void AffairManager::Save(msg::GameMainData& data) {
+  // The orders keep the section; only make sure it is there.
+  if (!data.has_affair_module()) data.mutable_affair_module();
+}
 
 }  // namespace qelmara

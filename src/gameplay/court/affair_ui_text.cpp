@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
 
 namespace qelmara {
 
@@ -9,6 +10,12 @@ std::string AffairUIText::FormatCountdown(const GameEventInstance* instance, boo
   const int remaining = instance != nullptr ? instance->CountdownRemaining() : -1;
   if (remaining < 0) return accepted ? "剩余完成：不限" : "过期时间：不限";
   return fmt::format(accepted ? fmt::runtime("剩余完成：{0} 年") : fmt::runtime("过期时间：{0} 年"), remaining);
+}
+
+bool AffairUIText::IsCommission(const GameEventInstance* instance) {
+  if (instance == nullptr) return false;
+  const GameEventGraph* graph = GameEventManager::Instance().repository().GetGraph(instance->GraphId());
+  return graph != nullptr && graph->affairType == GameEventAffairType::Commission;
 }
 
 }  // namespace qelmara

@@ -11,6 +11,7 @@
 #include "gameplay/buildings/science_events.h"
 #include "gameplay/buildings/science_helper.h"
 #include "gameplay/court/affair_events.h"
+#include "gameplay/court/affair_manager.h"
 #include "gameplay/court/court_event.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju_event.h"
@@ -196,7 +197,7 @@ void RegisterAffairRedDots() {
   Rule<ItemEvent>(RedDotDefine::AFFAIR_COMMISSION, orders);
 
   constexpr int fortune = RedDotDefine::AFFAIR_FORTUNE;
-  const Count unseen = [] { return Flag(AffairManager::NeedShowFortuneRedDot()); };
+  const Count unseen = [] { return Flag(AffairManager::Instance().NeedShowFortuneRedDot()); };
   Yearly(fortune, unseen);
   Rule<AffairRedDotChangedEvent>(fortune, unseen);
   Rule<GameEventActivatedEvent>(fortune, unseen, [](const GameEventActivatedEvent& e) {

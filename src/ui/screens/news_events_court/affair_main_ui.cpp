@@ -5,6 +5,7 @@
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
 #include "gameplay/court/affair_events.h"
+#include "gameplay/court/affair_manager.h"
 #include "gameplay/court/affair_ui_text.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/game_event_events.h"
@@ -49,7 +50,7 @@ AffairMainUI::Tab AffairMainUI::ResolveInitialTab() const {
   const AffairMainUIParam* param = uiParam();
   if (param != nullptr && param->openOpportunityTab) return Tab::Opportunity;
   if (IndustryOrderManager::Instance().NeedShowOrderCompletableRedDot()) return Tab::Order;
-  if (AffairManager::NeedShowFortuneRedDot()) return Tab::Opportunity;
+  if (AffairManager::Instance().NeedShowFortuneRedDot()) return Tab::Opportunity;
   return Tab::Order;
 }
 
@@ -94,7 +95,7 @@ void AffairMainUI::RefreshContent() {
   }
 
   RebuildOpportunityList();
-  AffairManager::MarkFortunesSeen();
+  AffairManager::Instance().MarkFortunesSeen();
   view.go无订单.SetActive(false);
   view.go无委托.SetActive(opportunityList.empty());
   view.goAffairOrderBox.Clear();
