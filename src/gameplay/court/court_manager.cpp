@@ -32,6 +32,13 @@ const cfg::CourtMain* TryGetCourtMainByRank(int rank) {
   return nullptr;
 }
 
+// Both tables are keyed by row id, so a rank is found by walking them; the first row of the rank wins.
+const cfg::CourtRank* TryGetCourtRankByRank(int rank) {
+  for (const cfg::CourtRank& row : Table<cfg::TbCourtRank>().DataList())
+    if (row.Rank == rank) return &row;
+  return nullptr;
+}
+
 std::string ChineseRank(int rank) { return MiscUtils::NumberToChinese(rank) + "品"; }
 
 }  // namespace
@@ -131,11 +138,7 @@ int CourtManager::GetFamilySpySuccessRateSum(FamilyId familyId) const {
   return sum;
 }
 
-const cfg::CourtRank* CourtManager::GetRankConfig(int rank) {
-  for (const cfg::CourtRank& row : Table<cfg::TbCourtRank>().DataList())
-    if (row.Rank == rank) return &row;
-  return nullptr;
-}
+const cfg::CourtRank* CourtManager::GetRankConfig(int rank) { return TryGetCourtRankByRank(rank); }
 
 const cfg::CourtTask* CourtManager::GetTaskConfig(int taskId) {
   return taskId < 1 ? nullptr : Table<cfg::TbCourtTask>().GetOrDefault(taskId);
