@@ -112,7 +112,7 @@ void AffairManager::EnsureCommissionPoolBuilt() {
   if (!repository.IsLoaded()) return;
   for (const GameEventGraph* graph : repository.AllGraphs()) {
     if (graph != nullptr && graph->lifecycle == kTask && graph->affairType == GameEventAffairType::Commission &&
-        graph->id > 0)
+        graph->graphId > 0)
       commissionGraphPool.push_back(graph);
   }
   commissionPoolBuilt = true;
@@ -143,9 +143,9 @@ bool AffairManager::TryActivateRandomCommissionForFamily(FamilyId familyId) {
   context.FamilyId1 = familyId;
   std::vector<int> candidates;
   for (const GameEventGraph* graph : commissionGraphPool) {
-    if (graph == nullptr || graph->id <= 0 || HasActiveCommission(graph->id, familyId)) continue;
-    if (events.IsGraphFinished(graph->id) && !graph->allowRepeatTrigger) continue;
-    if (events.CanActivate(graph->id, context)) candidates.push_back(graph->id);
+    if (graph == nullptr || graph->graphId <= 0 || HasActiveCommission(graph->graphId, familyId)) continue;
+    if (events.IsGraphFinished(graph->graphId) && !graph->allowRepeatTrigger) continue;
+    if (events.CanActivate(graph->graphId, context)) candidates.push_back(graph->graphId);
   }
   while (!candidates.empty()) {
     const int index = GameRng::RangeExclusive(0, static_cast<int>(candidates.size()));

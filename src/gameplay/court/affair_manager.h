@@ -11,7 +11,7 @@
 namespace qelmara {
 
 class GameEventInstance;
-struct GameEventGraph;
+class GameEventGraph;
 enum class GameEventAffairType;
 
 // The family's side of task events: opportunities it has seen, and the commissions that nearby clans offer.

@@ -72,9 +72,4 @@ void GameEventRepository::OnCompleted(const GameEventAssetLoad& handle) {
   LogError("[EventRepository] 事件图加载失败: {}", handle.exception);
 }
 
-std::vector<const GameEventGraph*> GameEventRepository::AllGraphs() const {
-  Unbuilt("event graphs");
-  return {};
-}
-
 }  // namespace qelmara
