@@ -1,6 +1,13 @@
+#include "core/event_manager.h"
 #include "core/preferences.h"
+#include "gameplay/court/affair_events.h"
 #include "gameplay/court/affair_manager.h"
 #include "gameplay/court/affair_ui_text.h"
+#include "gameplay/events/game_event_graph_assets.h"
+#include "gameplay/events/game_event_graph_reader.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family_manager.h"
 #include "messages/affair_module.h"
 #include "messages/main.h"
 #include "support/estate_fixture.h"
@@ -9,9 +16,42 @@
 namespace qelmara {
 namespace {
 
+// A task graph of one entry whose one option ends it.
+std::unique_ptr<GameEventGraph> TaskGraph(int id, const char* affairType) {
+  std::string error;
+  auto graph = GameEventGraphReader::Read(R"({"graphId": )" + std::to_string(id) +
+                                              R"(, "countdownTurns": 3, "triggerMode": "ManualOnly", "affairType": ")" +
+                                              affairType + R"(", "nodes": [
+    {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+    {"id": "go", "type": "Option", "links": {"output": "end"}},
+    {"id": "end", "type": "End"}]})",
+                                          error);
+  EXPECT_NE(graph, nullptr) << error;
+  return graph;
+}
+
 class AffairTest : public EstateFixture {
  protected:
+  AffairTest() {
+    msg::GameMainData empty;
+    events.Load(empty);
+  }
+
+  void LoadGraphs(std::initializer_list<std::pair<int, const char*>> graphs) {
+    for (const auto& [id, type] : graphs) {
+      graphs_.push_back(TaskGraph(id, type));
+      events.repository().OnGraphLoaded(graphs_.back().get());
+    }
+    events.repository().OnCompleted(GameEventAssetLoad{.succeeded = true});
+  }
+
   AffairManager& affairs = AffairManager::Instance();
+  GameEventManager& events = GameEventManager::Instance();
+  int commissionEvents = 0;
+  Subscription onCommissions = Subscribe<AffairCommissionsChangedEvent>([this](const auto&) { ++commissionEvents; });
+
+ private:
+  std::vector<std::unique_ptr<GameEventGraph>> graphs_;
 };
 
 TEST_F(AffairTest, TheSeenListBelongsToItsSlotAndReadsEmptyWhenMissing) {
@@ -40,6 +80,52 @@ TEST_F(AffairTest, CountdownsReadUnlimitedWithoutAnInstanceAndAcceptingNothingIs
   auto data = std::make_unique<msg::GameMainData>();
   affairs.Save(*data);
   EXPECT_TRUE(data->has_affair_module());
+}
+
+TEST_F(AffairTest, NearbyClansOfferEachCommissionOnceAndThePlayerTakesItOn) {
+  for (const Cell cell : {Cell{14, 10}, Cell{10, 7}, Cell{6, 10}}) MakeRivalClan({.surname = "王", .cells = {cell}});
+  const std::vector<FamilyId> nearby = FamilyManager::Instance().GetNearbyFamilies(player.familyId());
+  ASSERT_EQ(nearby.size(), 3u);
+  LoadGraphs({{30100, "Commission"}, {30101, "Opportunity"}});
+
+  // One year in two for each clan: a few refreshes give everyone the commission, and never twice.
+  for (int year = 0; year < 12; ++year) affairs.RefreshNeighborCommissions();
+  for (const FamilyId clan : nearby) {
+    const std::vector<GameEventInstance*> offered = affairs.GetCommissionsForFamily(clan);
+    ASSERT_EQ(offered.size(), 1u) << clan;
+    EXPECT_EQ(offered[0]->GraphId(), 30100);
+    EXPECT_FALSE(offered[0]->AffairAccepted());
+    EXPECT_EQ(AffairUIText::FormatCountdown(offered[0], false), "过期时间：3 年");
+    EXPECT_TRUE(AffairUIText::IsCommission(offered[0]));
+  }
+  EXPECT_EQ(affairs.CountActiveCommissionsForFamily(player.familyId()), 0);
+  EXPECT_EQ(affairs.GetCommissionsForFamily(0).size(), 0u);
+
+  GameEventInstance& first = *affairs.GetCommissionsForFamily(nearby[0])[0];
+  commissionEvents = 0;
+  EXPECT_TRUE(affairs.TryAcceptCommission(first.InstanceId()));
+  EXPECT_TRUE(first.AffairAccepted());
+  EXPECT_TRUE(affairs.TryAcceptCommission(first.InstanceId()));
+  EXPECT_EQ(commissionEvents, 1);
+
+  // An opportunity is no commission and cannot be accepted as one.
+  GameEventInstance* chance = events.TryActivate(30101);
+  ASSERT_NE(chance, nullptr);
+  const LogCapture log;
+  EXPECT_FALSE(affairs.TryAcceptCommission(chance->InstanceId()));
+  EXPECT_TRUE(log.Has("不是 Commission Task"));
+}
+
+TEST_F(AffairTest, AnOpportunityOpenedSinceTheTabWasLastShownLightsTheDot) {
+  LoadGraphs({{30101, "Opportunity"}, {30102, "Opportunity"}});
+  ASSERT_NE(events.TryActivate(30101), nullptr);
+  EXPECT_TRUE(affairs.NeedShowFortuneRedDot());
+  affairs.MarkFortunesSeen();
+  EXPECT_FALSE(affairs.NeedShowFortuneRedDot());
+  ASSERT_NE(events.TryActivate(30102), nullptr);
+  EXPECT_TRUE(affairs.NeedShowFortuneRedDot());
+  affairs.MarkFortunesSeen();
+  EXPECT_EQ(Preferences::Instance().GetIntList("Affair_SeenOpportunityInstanceIds_0").size(), 2u);
 }
 
 }  // namespace
