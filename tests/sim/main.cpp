@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "gameplay/court/court_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/role.h"
 
@@ -243,6 +244,13 @@ class Simulation {
     }
   }
 
+  // The player's people in office, of every rank.
+  static std::size_t CountOfficials() {
+    std::size_t count = 0;
+    for (int rank = 1; rank <= 9; ++rank) count += CourtManager::Instance().GetFamilyOfficialsByRank(rank).size();
+    return count;
+  }
+
   void Print(double rulesMs, const SlotDigest& digest) const {
     const RoleManager& roles = RoleManager::Instance();
     const FamilyManager& families = FamilyManager::Instance();
@@ -251,12 +259,12 @@ class Simulation {
     std::size_t rivalCells = 0;
     for (const Family* rival : rivals) rivalCells += rival->posList().size();
     fmt::print(
-        "year={} living={} people={} copper={} level={} members={} cells={} rivals={} rival_cells={} rules_ms={:.1f} "
-        "save_ms={:.1f} save_bytes={} digest={}\n",
+        "year={} living={} people={} copper={} level={} members={} officials={} cells={} rivals={} rival_cells={} "
+        "rules_ms={:.1f} save_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
         ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0,
-        family ? family->GetAliveRoleCount() : 0, family ? family->posList().size() : 0, rivals.size(), rivalCells,
-        rulesMs, saveMs_, digest.bytes, digest.digest);
+        family ? family->GetAliveRoleCount() : 0, CountOfficials(), family ? family->posList().size() : 0,
+        rivals.size(), rivalCells, rulesMs, saveMs_, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 

@@ -10,6 +10,7 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_family_level.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
 #include "config/tables/tb_tb_industry_order.h"
@@ -26,6 +27,8 @@
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/court/court_manager.h"
+#include "gameplay/court/keju_manager.h"
+#include "gameplay/court/keju_protocol.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
@@ -103,7 +106,7 @@ void ScriptedPlayer::PlayYear() {
        {&ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
         &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::Trade,
         &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks,
-        &ScriptedPlayer::FightWars}) {
+        &ScriptedPlayer::FightWars, &ScriptedPlayer::SitExams}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -457,6 +460,32 @@ void ScriptedPlayer::SellSurplus() {
 
 void ScriptedPlayer::Rise() {
   if (FamilyManager::Instance().CanBreakthroughLevel()) FamilyProtocol::ConfirmFamilyLevelBreakthrough();
+}
+
+// In an exam year sends the members with the best chance, as many as the quota takes and the copper pays for, and
+// sits them at once without sponsors.
+void ScriptedPlayer::SitExams() {
+  Family* family = MyFamily();
+  const cfg::FamilyLevel* level = family->GetLevelCfg();
+  if (!KejuManager::Instance().ShouldShowCivilExamButton() || level == nullptr || level->KejuLimit < 1) return;
+  RoleListQueryParam query{.familyId = family->familyId(), .isAdult = true, .isOfficial = false};
+  query.isServantHouse = false;
+  query.isDead = false;
+  std::vector<std::pair<int, RoleId>> ranked;
+  for (const RoleBasic* role : RoleListQuery::Find(query))
+    ranked.emplace_back(-KejuManager::GetBaseListingProbability(true, role->id()), role->id());
+  std::stable_sort(ranked.begin(), ranked.end());
+  std::vector<RoleId> examinees;
+  const std::int64_t copper = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId);
+  for (const auto& [chance, id] : ranked) {
+    if (std::ssize(examinees) >= level->KejuLimit ||
+        copper < std::int64_t{GlobalDefines::考试费用.Count} * (std::ssize(examinees) + 1))
+      break;
+    examinees.push_back(id);
+  }
+  if (examinees.empty()) return;
+  KejuProtocol::OpenKejuReadyAfterPayTravelFee(examinees, true);
+  KejuProtocol::ExecuteExam(examinees, true);
 }
 
 void ScriptedPlayer::ShowMarryUI(MarryMatchInfoPtr matchInfo, int) { pendingMatch_ = std::move(matchInfo); }

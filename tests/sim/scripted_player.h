@@ -43,6 +43,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void TakeConcubineForAnHeir();
   void Rise();
   void FulfilOrders();
+  void SitExams();
   void Trade();
   void BuyForOrders();
   void SellSurplus();
