@@ -44,6 +44,8 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
+#include "gameplay/markets/butler_manager.h"
+#include "gameplay/markets/butler_protocol.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/markets/trade/trade_session.h"
@@ -176,6 +178,14 @@ void ScriptedPlayer::Harvest() {
 void ScriptedPlayer::Heal() {
   RoleBasic* actor = RoleManager::Instance().GetMyRole();
   if (actor == nullptr) return;
+  // Rest at home is paid for every year and dearer for each further member: those who have healed come back.
+  const std::vector<RoleId> resting = ButlerManager::Instance().homeRestRoleIds();
+  for (const RoleId id : resting) {
+    if (!MedicalInteractionHandler::IsStillInjuredMember(RoleManager::Instance().GetAliveRole(id))) {
+      ButlerProtocol::TryRemoveHomeRest(id);
+      NextTap();
+    }
+  }
   // Children too: a wound kills the young as readily as the grown.
   for (const RoleId id : MyFamily()->aliveRoleList()) {
     RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
@@ -408,9 +418,18 @@ void ScriptedPlayer::Settle(const TradeSession& basket) {
   NextTap();
 }
 
-// Buys, at the first market that stocks it, each treasure that an order lacks, while the purse keeps its reserve.
+// Buys, at the first market that stocks it, each treasure that an order in its last year lacks, while the purse keeps
+// its reserve. Earlier the estate may still grow it, and the copper is better spent on land and buildings.
 void ScriptedPlayer::BuyForOrders() {
-  for (const auto& [itemId, wanted] : OrderedGoods()) {
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return;
+  OrderedMap<int, int> due;
+  for (const auto& order : *orders) {
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+    if (row == nullptr || order.remain_turns() > 1) continue;
+    for (const auto& [itemId, count] : row->Requirements) due[itemId] += count;
+  }
+  for (const auto& [itemId, wanted] : due) {
     const int missing = wanted - ItemManager::Instance().GetCount(itemId);
     const int areaId = missing > 0 ? IndustryOrderManager::FindFirstMarketAreaSelling(itemId) : 0;
     if (areaId == 0) continue;
