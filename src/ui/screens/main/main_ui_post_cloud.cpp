@@ -5,7 +5,6 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "ui/framework/ui_configs.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
@@ -51,8 +50,7 @@ Routine MainUI::WaitUnresolvedSuddenHandled() {
   GameEventManager& events = GameEventManager::Instance();
   UIManager& screens = UIManager::Instance();
   const int count = events.CountUnresolvedSudden();
-  // Until the sudden-event screen is written the events wait, unresolved, and the year's other news goes on.
-  if (count == 0 || !UIConfigs::IsWritten(UIDefines::SuddenEventUI)) co_return;
+  if (count == 0) co_return;
   if (count == 1) {
     if (GameEventInstance* first = events.GetFirstUnresolvedSudden()) events.ShowEventUI(*first);
     while (true) {

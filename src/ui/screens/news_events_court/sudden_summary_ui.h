@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/geometry.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class GameEventInstance;
+struct SettlementSuddenBoxView;
+
+// What the new year asks of the family before it plays on: the festival demand to acknowledge and every sudden
+// event not yet dealt with. It cannot be closed while a sudden event waits, and closes itself once none does.
+class SuddenSummaryUI : public UIScreen<SuddenSummaryUI> {
+ public:
+  enum class SuddenEntryKind { Calendar = 0, GameEvent = 1 };
+  struct SuddenEntry {
+    SuddenEntryKind kind = SuddenEntryKind::Calendar;
+    GameEventInstance* inst = nullptr;
+  };
+
+  void RefreshDisplay();
+  const std::vector<SuddenEntry>& suddenEntries() const { return suddenEntries_; }
+
+  // For the tutorial.
+  std::optional<Rect> TryGetSuddenEventBoxRect(int graphId) const;
+  std::optional<Rect> TryGetCalendarSuddenBoxRect() const;
+  void InvokeOpenSuddenEvent(int graphId);
+  std::optional<Rect> TryGetCloseButtonRect() const;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnResume() override;
+
+  void RefreshContent();
+  void RebuildEntries();
+  void RenderSuddenEntryBox(SettlementSuddenBoxView& box, const SuddenEntry& entry, bool isFirstUse);
+  void OnEntryClick(const SuddenEntry& entry);
+  void OnCloseClick();
+  SettlementSuddenBoxView* FindBox(SuddenEntryKind kind, int graphId) const;
+
+  std::vector<SuddenEntry> suddenEntries_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,71 @@
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "ui/screens/news_events_court/calendar_demand_ui.h"
+#include "ui/screens/news_events_court/sudden_event_ui.h"
+
+namespace qelmara {
+namespace {
+
+GameEventInstance* Start(int graphId) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(graphId)) return instance;
+  }
+  return nullptr;
+}
+
+// A sick child of the family: an event with three options, two of them a dice check.
+GameEventInstance* StartSickChild() {
+  Family& clan = StartNewWorld();
+  if (GameEventInstance* instance = Start(30101)) return instance;
+  RoleBasic& parent = AddClanMember(clan, {.age = 32});
+  AddClanMember(clan, {.age = 4, .parent = &parent});
+  return Start(30101);
+}
+
+void OpenSudden(ShotDriver& ui, const GameEventInstance& instance) {
+  ui.Open<SuddenEventUI>({.instanceId = instance.InstanceId(),
+                          .participantRoleList = GameEventRollJudgment::ReadParticipantIds(&instance)});
+}
+
+}  // namespace
+
+// A wandering monk at the gate: the people come from the new world itself.
+SHOT(SuddenEventUI) {
+  StartNewWorld();
+  if (GameEventInstance* instance = Start(30103)) OpenSudden(ui, *instance);
+}
+
+// The second option goes straight to the dice; the reel before the pull, then settled.
+SHOT(GameTaskRollUI) {
+  GameEventInstance* instance = StartSickChild();
+  if (instance == nullptr) return;
+  OpenSudden(ui, *instance);
+  ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 1);
+  ui.Save("GameTaskRollUI");
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+  ui.Wait(1.0f);
+  ui.Save("GameTaskRollUIRolling", 0);
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+  ui.Save("GameTaskRollUISettled");
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp确认");
+  ui.Save("SuddenEventUIResult");
+}
+
+SHOT(SuddenSummaryUI) {
+  GameEventInstance* first = StartSickChild();
+  if (first == nullptr) return;
+  Start(30103);
+  ui.Open<SuddenSummaryUI>();
+}
+
+// The festival of a new game, before it is acknowledged.
+SHOT(CalendarDemandUI) {
+  StartNewWorld();
+  ui.Open<CalendarDemandUI>();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,336 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "core/emoji_helper.h"
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/calendar_household_manager.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_estate.h"
+#include "support/ui/playing_world.h"
+#include "support/ui/screen_test.h"
+#include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/news_events_court/calendar_demand_ui.h"
+#include "ui/screens/news_events_court/game_task_roll_ui.h"
+#include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "ui/screens/news_events_court/sudden_summary_ui.h"
+#include "views/game_task_roll_ui_view.h"
+#include "views/settlement_sudden_box_view.h"
+#include "views/sudden_event_btn_box_view.h"
+#include "views/sudden_event_ui_view.h"
+#include "views/sudden_summary_ui_view.h"
+
+// The year's sudden events as the player meets them: options with their previews, the dice, the result.
+namespace qelmara {
+namespace {
+
+constexpr int kYuanbao = 2;
+
+class SuddenEventScreensTest : public ScreenTest {
+ protected:
+  SuddenEventScreensTest() { clan = &StartNewWorld(); }
+
+  GameEventInstance* Activate(int graphId) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      if (GameEventInstance* instance = events.TryActivate(graphId)) return instance;
+    }
+    return nullptr;
+  }
+  void OpenEvent(const GameEventInstance& instance) {
+    Open<SuddenEventUI>({.instanceId = instance.InstanceId(),
+                         .participantRoleList = GameEventRollJudgment::ReadParticipantIds(&instance)});
+  }
+  SuddenEventUIView& eventView() { return UIManager::Instance().GetUI<SuddenEventUI>()->uiView(); }
+  GameTaskRollUI& roll() { return *UIManager::Instance().GetUI<GameTaskRollUI>(); }
+  // The option's button, counted over both rows as the player reads them.
+  SuddenEventBtnBoxView& OptionButton(int option) {
+    auto& view = eventView();
+    return option <= 2 ? view.goSuddenEventBtnBox1[option - 1] : view.goSuddenEventBtnBox2[option - 3];
+  }
+  std::vector<std::string> ButtonLabels() {
+    std::vector<std::string> labels;
+    auto& view = eventView();
+    for (auto* row : {&view.goSuddenEventBtnBox1, &view.goSuddenEventBtnBox2}) {
+      for (int i = 0; i < row->usedCount(); ++i) labels.push_back((*row)[i].textp按钮文本.text());
+    }
+    return labels;
+  }
+
+  // Pulls the lever and skips the reel; after a failure tries again while the dice must be won.
+  void SettleRoll(bool mustWin) {
+    Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+    Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+    for (int retry = 0; mustWin && !roll().isSuccess() && retry < 80; ++retry) {
+      Tap(UIDefines::GameTaskRollUI, "btnp重新Roll");
+      Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+      Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+    }
+    Tap(UIDefines::GameTaskRollUI, "btnp确认");
+  }
+
+  // Taps one option and everything after it; gives the title of the result the event ended on.
+  std::string PlayByTaps(const GameEventInstance& instance, int option, bool mustWin) {
+    if (!IsShown<SuddenEventUI>()) OpenEvent(instance);
+    Tap(OptionButton(option).btnp按钮);
+    std::string last;
+    for (int step = 0; step < 10; ++step) {
+      if (IsShown<GameTaskRollUI>()) {
+        SettleRoll(mustWin);
+      } else if (IsShown<SuddenEventUI>()) {
+        last = eventView().goSuddenEventBtnBox1[0].textp按钮文本.text();
+        Tap(eventView().goSuddenEventBtnBox1[0].btnp按钮);
+      } else {
+        break;
+      }
+    }
+    EXPECT_FALSE(IsShown<SuddenEventUI>());
+    EXPECT_TRUE(instance.Resolved());
+    return last;
+  }
+
+  struct Launched {
+    explicit Launched(TapDriver& driver) { driver.Launch(); }
+  } launched{*this};
+  NotifyRecorder notify;
+  Family* clan = nullptr;
+  GameEventManager& events = GameEventManager::Instance();
+};
+
+struct AuthoredEvent {
+  int graphId;
+  int options;
+  std::function<void(Family&)> prepare;
+  std::set<std::string> ends;
+};
+
+const std::vector<AuthoredEvent>& AuthoredEvents() {
+  static const std::vector<AuthoredEvent> events = {
+      {30101,
+       3,
+       [](Family& clan) {
+         RoleBasic& parent = AddClanMember(clan, {.age = 32});
+         AddClanMember(clan, {.age = 4, .parent = &parent});
+       },
+       {"妙手回春", "药到病除", "病势缠绵", "上上签", "回天乏术"}},
+      {30102,
+       3,
+       [](Family& clan) { AddBuilding(&clan, economy::kMill); },
+       {"火势扑灭", "救之不及", "众人拾柴", "付之一炬"}},
+      {30103, 3, [](Family&) {}, {"善缘", "萍水相逢", "醍醐灌顶", "鸡同鸭讲", "闭门谢客"}},
+      {30104, 3, [](Family&) {}, {"活人无数", "力挽狂澜", "功亏一篑", "独善其身"}},
+      {30105, 3, [](Family&) {}, {"闷声发财", "拾金不昧", "石沉大海", "仗义疏财"}},
+      {30106,
+       3,
+       [](Family& clan) {
+         const RoleId father = AddClanMember(clan, {.age = 62}).id();
+         for (const int age : {34, 31}) {
+           RoleProtocol::AcknowledgeKinship(AddClanMember(clan, {.age = age}).id(), father, 0,
+                                            msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+         }
+       },
+       {"兄友弟恭", "不欢而散", "各得其所", "嫌隙已生"}},
+      {30107, 3, [](Family&) {}, {"大破匪众", "寡不敌众", "花钱买平安", "官兵赶到", "远水难救近火"}},
+      {30108,
+       3,
+       [](Family& clan) { AddClanMember(clan, {.age = 18, .isMale = false}); },
+       {"佳偶天成", "有缘无分", "另有隐情", "婉言谢绝"}},
+  };
+  return events;
+}
+
+// Each option is played once throwing until the dice are won, and a few times taking the first throw, so that both
+// branches of every check are met however good the odds.
+TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) {
+  for (const AuthoredEvent& authored : AuthoredEvents()) {
+    SCOPED_TRACE(authored.graphId);
+    std::set<std::string> reached;
+    for (int option = 1; option <= authored.options; ++option) {
+      for (const bool mustWin : {true, false, false, false, false, false, false, false, false}) {
+        authored.prepare(*clan);
+        ItemProtocol::AddItem(kYuanbao, 400);
+        ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 5000);
+        GameEventInstance* instance = Activate(authored.graphId);
+        ASSERT_NE(instance, nullptr);
+        reached.insert(PlayByTaps(*instance, option, mustWin));
+      }
+    }
+    EXPECT_EQ(reached, authored.ends);
+  }
+}
+
+TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
+  AuthoredEvents()[0].prepare(*clan);
+  GameEventInstance* instance = Activate(30101);
+  ASSERT_NE(instance, nullptr);
+  OpenEvent(*instance);
+  EXPECT_FALSE(eventView().btnpClose.activeInHierarchy() && eventView().btnpClose.interactable());
+  // Two options in the first row, the third alone in the second; names, not placeholders, on the buttons.
+  EXPECT_EQ(eventView().goSuddenEventBtnBox1.usedCount(), 2);
+  EXPECT_EQ(eventView().goSuddenEventBtnBox2.usedCount(), 1);
+  for (const std::string& label : ButtonLabels()) EXPECT_THAT(label, testing::Not(testing::HasSubstr("[")));
+  EXPECT_THAT(OptionButton(1).textp获得.text(), testing::HasSubstr("失去"));
+  EXPECT_EQ(OptionButton(2).textp获得.text(), "后有剧情");
+
+  Tap(OptionButton(2).btnp按钮);
+  ASSERT_TRUE(IsShown<GameTaskRollUI>());
+  EXPECT_TRUE(Sees("?"));
+  // Before a throw the dice cannot be left.
+  Tap(UIDefines::GameTaskRollUI, "btnp关闭");
+  EXPECT_TRUE(IsShown<GameTaskRollUI>());
+  Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+  EXPECT_TRUE(roll().isRolling());
+  Wait(GameTaskRollUI::ROLL_DURATION + GameTaskRollUI::SLIDER_DURATION + 0.5f);
+  EXPECT_TRUE(roll().isDone());
+  const RollResult result = instance->RollState().LastResult();
+  EXPECT_TRUE(Sees(fmt::format("{}/{}", result.TotalValue(), result.Difficulty)));
+  Tap(UIDefines::GameTaskRollUI, "btnp确认");
+  // The result waits for its tap, with what it brings.
+  EXPECT_TRUE(IsShown<SuddenEventUI>());
+  EXPECT_EQ(ButtonLabels().size(), 1u);
+  EXPECT_FALSE(eventView().goSuddenEventBtnBox1[0].textp获得.text().empty());
+}
+
+TEST_F(SuddenEventScreensTest, ARollLeftUnthrownWaitsBehindAContinueButton) {
+  AuthoredEvents()[0].prepare(*clan);
+  GameEventInstance* instance = Activate(30101);
+  ASSERT_NE(instance, nullptr);
+  OpenEvent(*instance);
+  Tap(OptionButton(2).btnp按钮);
+  ASSERT_TRUE(IsShown<GameTaskRollUI>());
+  UIManager::Instance().Close<GameTaskRollUI>();
+  Step(2);
+  EXPECT_THAT(ButtonLabels(), testing::ElementsAre("继续判定"));
+  TapText("继续判定");
+  EXPECT_TRUE(IsShown<GameTaskRollUI>());
+  // Shown again later, the event goes straight back to its dice.
+  UIManager::Instance().Close<GameTaskRollUI>();
+  UIManager::Instance().Close<SuddenEventUI>();
+  Step(2);
+  OpenEvent(*instance);
+  EXPECT_TRUE(IsShown<GameTaskRollUI>());
+}
+
+TEST_F(SuddenEventScreensTest, AFailedThrowCanBeBoughtAgainAtItsPrice) {
+  AuthoredEvents()[0].prepare(*clan);
+  GameEventInstance* instance = Activate(30101);
+  ASSERT_NE(instance, nullptr);
+  OpenEvent(*instance);
+  Tap(OptionButton(2).btnp按钮);
+  ItemProtocol::AddItem(kYuanbao, 10);
+  for (int pull = 0; pull < 20; ++pull) {
+    Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+    Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+    if (roll().isSuccess()) break;
+    auto& price = roll().uiView().textp尝试价格;
+    const int held = ItemManager::Instance().GetCount(kYuanbao);
+    EXPECT_THAT(price.text(), testing::StartsWith(held >= 2 ? "<color=#7FC97D>" : "<color=#B64E48>"));
+    if (held < 2) break;
+    Tap(UIDefines::GameTaskRollUI, "btnp重新Roll");
+    EXPECT_EQ(ItemManager::Instance().GetCount(kYuanbao), held - 2);
+    EXPECT_TRUE(Sees("?"));
+  }
+}
+
+TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEventWaits) {
+  AuthoredEvents()[0].prepare(*clan);
+  ASSERT_NE(Activate(30101), nullptr);
+  ASSERT_NE(Activate(30103), nullptr);
+  Open<SuddenSummaryUI>();
+  SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
+  const bool festival = CalendarHouseholdManager::Instance().HasPendingAcknowledge();
+  ASSERT_EQ(summary.suddenEntries().size(), festival ? 3u : 2u);
+  if (festival) {
+    EXPECT_EQ(summary.suddenEntries()[0].kind, SuddenSummaryUI::SuddenEntryKind::Calendar);
+    Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
+    ASSERT_TRUE(IsShown<CalendarDemandUI>());
+    EXPECT_TRUE(Sees("需要准备"));
+    Tap(UIDefines::CalendarDemandUI, "btnp确定");
+    EXPECT_FALSE(IsShown<CalendarDemandUI>());
+    EXPECT_FALSE(CalendarHouseholdManager::Instance().HasPendingAcknowledge());
+    EXPECT_EQ(summary.suddenEntries().size(), 2u);
+  }
+  EXPECT_FALSE(summary.uiView().btnpClose.interactable());
+  for (int round = 0; round < 2; ++round) {
+    Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
+    ASSERT_TRUE(IsShown<SuddenEventUI>());
+    // The option without dice in each: the first of the sick child, the last of the monk.
+    const GameEventInstance* shown = events.GetInstance(summary.suddenEntries()[0].inst->InstanceId());
+    ASSERT_NE(shown, nullptr);
+    PlayByTaps(*shown, shown->GraphId() == 30101 ? 1 : 3, false);
+  }
+  Step(2);
+  EXPECT_FALSE(IsShown<SuddenSummaryUI>());
+}
+
+class SuddenEventYearTest : public ScreenTest {
+ protected:
+  SuddenEventYearTest() { Launch(); }
+};
+
+// An event that waits when the year turns opens by itself once the clouds part, and the year's news goes on after it.
+TEST_F(SuddenEventYearTest, AWaitingEventOpensAfterTheCloudsAndIsPlayedThrough) {
+  const PlayingWorld world(*this, {.slot = 1});
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* monk = nullptr;
+  for (int attempt = 0; attempt < 200 && monk == nullptr; ++attempt) monk = events.TryActivate(30103);
+  ASSERT_NE(monk, nullptr);
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 20000);
+
+  Tap(UIDefines::MainUI, "btnp下一回合");
+  if (Sees("下一年")) TapText("下一年");
+  if (Sees("采买并跨年")) {
+    TapText("采买并跨年");
+    TapText("确定");
+  }
+  WaitUntil([this] { return IsShown<SuddenEventUI>() || IsShown<SuddenSummaryUI>(); });
+  // Every event that waits is played, through the summary when there are several.
+  for (int step = 0; step < 40 && events.HasUnresolvedSudden(); ++step) {
+    if (IsShown<GameTaskRollUI>()) {
+      Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+      Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+      Tap(UIDefines::GameTaskRollUI, "btnp确认");
+    } else if (IsShown<SuddenEventUI>()) {
+      Tap(UIManager::Instance().GetUI<SuddenEventUI>()->uiView().goSuddenEventBtnBox1[0].btnp按钮);
+    } else if (IsShown<SuddenSummaryUI>()) {
+      const auto& entries = UIManager::Instance().GetUI<SuddenSummaryUI>()->suddenEntries();
+      const int index = entries.front().kind == SuddenSummaryUI::SuddenEntryKind::Calendar ? 1 : 0;
+      Tap(UIManager::Instance().GetUI<SuddenSummaryUI>()->uiView().goSettlementSuddenBox[index].btnp点击);
+    } else {
+      Step();
+    }
+  }
+  EXPECT_FALSE(events.HasUnresolvedSudden());
+  EXPECT_TRUE(monk->Resolved());
+  Step(5);
+  EXPECT_FALSE(IsShown<SuddenEventUI>());
+  EXPECT_FALSE(IsShown<SuddenSummaryUI>());
+}
+
+TEST(CalendarDemandText, ListsEachDemandedGoodAfterTheWords) {
+  EXPECT_EQ(CalendarDemandUI::BuildNeedText(nullptr), "需要准备");
+  ItemCounts none;
+  none[10001] = 0;
+  EXPECT_EQ(CalendarDemandUI::BuildNeedText(&none), "需要准备");
+  ItemCounts two;
+  two[10001] = 3;
+  two[10002] = 0;
+  two[10003] = 12;
+  EXPECT_EQ(CalendarDemandUI::BuildNeedText(&two),
+            fmt::format("需要准备3 {} 12 {}", EmojiHelper::GetEmoji(10001), EmojiHelper::GetEmoji(10003)));
+}
+
+}  // namespace
+}  // namespace qelmara
