@@ -1,12 +1,73 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "base/ids.h"
+#include "config/enums/scheme_line.h"
+#include "gameplay/families/family.h"
+#include "ui/framework/ui_screen.h"
 
 namespace qelmara {
+
+struct FamilyChronicleBoxView;
 
 // Another clan's screen; the opener names the clan.
 struct FamilyMainUIParam {
   std::int64_t familyId = 0;
+};
+
+// One rival clan as the player sees it, and the door to every dealing with it.
+class FamilyMainUI : public UIScreen<FamilyMainUI> {
+ public:
+  // Other screens and the clan's dialogues keep this screen current; a closed one stays as it is.
+  void RefreshDisplay();
+
+  // The bars of grace, which runs from -100 to 100: first the hostile half, then the friendly one.
+  static float NegativeGraceFill(int grace);
+  static float PositiveGraceFill(int grace);
+  // The colour of a value by its tier, hostile tiers like friendly ones.
+  static const char* TierColor(const int* tier);
+  // The share of the cost saved, 0 when there is nothing to save for.
+  static float AspirationProgress(int reserve, int cost);
+
+  void OnAffairClick();
+  void OnBefriendClick();
+  void OnProbeClick();
+  void OnDecadenceClick();
+  void OnHarmonyClick();
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void RefreshContent();
+  void RefreshEnvoy(Family& clan);
+  void RefreshAspiration(Family& clan);
+  void RenderChronicleBox(FamilyChronicleBoxView& box, int index);
+
+  bool RequireLandNearby() const;
+  void OnLeaderClick();
+  void OnHeirClick();
+  void OnGraceClick();
+  void OnInfiltrationClick();
+  void OnSchemeClick(cfg::SchemeLine line);
+  void OnTreasuryClick();
+  void OnWarClick();
+  void OnMarryClick();
+  void OnProposeTargetSelected(RoleId targetRoleId);
+  void OnClansmanClick();
+  void OnIndustryClick();
+  void OnAspirationIntroClick();
+  void OnEnvoyClick();
+  void OnEnvoyRoleSelected(RoleId roleId);
+  void FinishEnvoyStation(RoleId roleId);
+  void OnEnvoyRevokeClick();
+  void OnEnvoyStrategyClick(bool grace);
+  void OnEnvoyYuanbaoClick(bool grace);
+
+  FamilyId familyId_ = 0;
+  bool hasNpc_ = false;
+  std::vector<const msg::FamilyChronicleEntry*> chronicleList_;
 };
 
 }  // namespace qelmara

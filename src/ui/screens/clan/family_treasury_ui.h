@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/ids.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class Family;
+struct FamilyTreasuryBuyBoxView;
+struct FamilyTreasuryReturnBoxView;
+
+struct FamilyTreasuryUIParam {
+  std::int64_t familyId = 0;
+};
+
+// A rival clan's inner treasury: the player picks items off its shelf and redeems them with the clan's grace. The
+// picks live only here.
+class FamilyTreasuryUI : public UIScreen<FamilyTreasuryUI> {
+ public:
+  const std::vector<int>& availableItemIds() const { return availableItemIds_; }
+  const std::vector<int>& selectedItemIds() const { return selectedItemIds_; }
+  // Cheapest first, then by id.
+  static void SortAvailableByGraceCost(std::vector<int>& itemIds);
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void RebuildAvailableFromShelf(const Family& clan);
+  void RefreshContent();
+  template <typename Box>
+  void RenderItemBox(Box& box, int itemId);
+  void OnSelectClick(int index);
+  void OnReturnClick(int index);
+  void OnRedeemClick();
+  void OnRedeemed();
+
+  FamilyId familyId_ = 0;
+  std::vector<int> availableItemIds_;
+  std::vector<int> selectedItemIds_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,68 @@
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_npc_interact.h"
+#include "gameplay/rival_clans/family_treasury_protocol.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_schemes.h"
+#include "support/ui/playing_world.h"
+#include "ui/screens/clan/battle_ui.h"
+#include "ui/screens/clan/family_atmosphere_ui.h"
+#include "ui/screens/clan/family_grace_interact_ui.h"
+#include "ui/screens/clan/family_infiltration_interact_ui.h"
+#include "ui/screens/clan/family_main_ui.h"
+#include "ui/screens/clan/family_treasury_ui.h"
+#include "ui/screens/clan/family_war_ui.h"
+
+namespace qelmara {
+namespace {
+
+// A neighbour some years into the game, friendly enough to deal with.
+FamilyId Neighbour() {
+  StartNewWorld();
+  Family& rival = TouchNearestRival();
+  PassYears(3);
+  rival.Npc()->SetGrace(45);
+  rival.Npc()->SetInfiltration(30);
+  return rival.familyId();
+}
+
+}  // namespace
+
+SHOT(FamilyMainUI) { ui.Open<FamilyMainUI>({.familyId = Neighbour()}); }
+
+SHOT(FamilyGraceInteractUI) { ui.Open<FamilyGraceInteractUI>({.familyId = Neighbour()}); }
+
+SHOT(FamilyInfiltrationInteractUI) { ui.Open<FamilyInfiltrationInteractUI>({.familyId = Neighbour()}); }
+
+SHOT(FamilyDecadenceInteractUI) { ui.Open<FamilyDecadenceInteractUI>({.familyId = Neighbour()}); }
+
+SHOT(FamilyHarmonyInteractUI) { ui.Open<FamilyHarmonyInteractUI>({.familyId = Neighbour()}); }
+
+SHOT(FamilyTreasuryUI) {
+  ui.Open<FamilyTreasuryUI>({.familyId = Neighbour()});
+  ui.Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
+}
+
+SHOT(FamilyWarUI) {
+  const FamilyId id = Neighbour();
+  FamilyWarProtocol::TryGrantCasusBelli(id, 1);
+  ui.Open<FamilyWarUI>({.familyId = id});
+}
+
+SHOT(BattleUI) {
+  const FamilyId id = Neighbour();
+  FamilyWarProtocol::TryGrantCasusBelli(id, 1);
+  FamilyWarProtocol::TryDeclareWar(id, 1);
+  FamilyWarProtocol::OpenWarBattle(id);
+  ui.Wait(0.6f);
+  ui.Save("BattleUI");
+  ui.Tap(UIDefines::BattleUI, "btnp战斗开始");
+  ui.TapText("确定");
+  ui.Wait(0.25f);
+  ui.Save("BattleUI_fighting", 0);
+  ui.Tap(UIDefines::BattleUI, "btnp战斗跳过");
+  ui.Save("BattleUI_finished");
+}
+
+}  // namespace qelmara
