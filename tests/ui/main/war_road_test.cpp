@@ -6,6 +6,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/clan/battle_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {
@@ -33,8 +34,14 @@ TEST_F(WarRoadTest, AnOpenWarHoldsTheYearUntilItsBattleIsFoughtFromTheWarList) {
 
   ASSERT_TRUE(Sees("抵御犯境-" + invader->fullName()));
   Tap(UIDefines::MainUI, "btnp战争");
-  EXPECT_TRUE(Sees("胜利 · 剩余 80 人"));
+  ASSERT_TRUE(IsShown<BattleUI>());
+  Tap(UIDefines::BattleUI, "btnp战斗开始");
+  EXPECT_TRUE(Sees("尚未安排大将与先锋，是否仍要开战？"));
   TapText("确定");
+  // The invader has no troops, so there is nothing to play back.
+  Tap(UIDefines::BattleUI, "btnp战斗结果");
+  EXPECT_FALSE(IsShown<BattleUI>());
+  EXPECT_TRUE(Sees("击退犯境，邻族赔偿 30,000 铜币"));
   EXPECT_TRUE(FamilyWarProtocol::CollectActiveWars().empty());
   EXPECT_FALSE(Sees("抵御犯境-" + invader->fullName()));
 }
