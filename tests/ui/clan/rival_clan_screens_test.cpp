@@ -1,12 +1,22 @@
+#include <string>
+
+#include "core/global_defines.h"
+#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_npc_interact.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/rival_clans/family_army_helper.h"
+#include "gameplay/rival_clans/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "messages/family.h"
 #include "support/new_world.h"
 #include "support/test_schemes.h"
+#include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/map/camera_utils.h"
+#include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/battle_ui.h"
 #include "ui/screens/clan/family_atmosphere_ui.h"
 #include "ui/screens/clan/family_grace_interact_ui.h"
@@ -18,7 +28,8 @@
 namespace qelmara {
 namespace {
 
-constexpr int kVassalWar = 2;
+constexpr int kBorderConflict = 1;
+constexpr int kProposeBonusRow = 0;  // 托媒, the first grace row: grace at least 15, costs 15.
 
 // A neighbour whose land touches the player's, in a new game.
 class RivalClanScreensTest : public ScreenTest {
@@ -34,6 +45,7 @@ class RivalClanScreensTest : public ScreenTest {
     Wait(0.5f);
     return Sees(words);
   }
+  void TapMain(std::string_view key) { Tap(UIDefines::FamilyMainUI, key); }
 
   Family* rival_ = nullptr;
   FamilyId rivalId_ = 0;
@@ -47,16 +59,197 @@ TEST_F(RivalClanScreensTest, TheClanScreenShowsTheClanAndOpensItsPopups) {
   EXPECT_FLOAT_EQ(Find(UIDefines::FamilyMainUI, "slider正恩义进度条").GetFloat("value"), 0.0f);
   EXPECT_TRUE(Find(UIDefines::FamilyMainUI, "go不存在使者").activeInHierarchy());
 
-  Tap(UIDefines::FamilyMainUI, "btnp奢靡介绍");
+  TapMain("btnp奢靡介绍");
   ASSERT_TRUE(IsShown<FamilyDecadenceInteractUI>());
   EXPECT_TRUE(Sees("目标奢靡"));
   Tap(UIDefines::FamilyDecadenceInteractUI, "btnp关闭");
-  Tap(UIDefines::FamilyMainUI, "btnp和谐介绍");
+  TapMain("btnp和谐介绍");
   EXPECT_TRUE(IsShown<FamilyHarmonyInteractUI>());
   Tap(UIDefines::FamilyHarmonyInteractUI, "btnp关闭");
 
-  Tap(UIDefines::FamilyMainUI, "btnp志向介绍");
+  TapMain("btnp志向介绍");
   EXPECT_TRUE(SeesTip("重心介绍"));
+}
+
+TEST_F(RivalClanScreensTest, AGraceFavourSpendsGraceAndRefreshesBothScreens) {
+  rival_->Npc()->SetGrace(15);
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp恩义");
+  ASSERT_TRUE(IsShown<FamilyGraceInteractUI>());
+  // The cost equals the grace exactly: the row runs.
+  Tap(UIDefines::FamilyGraceInteractUI, "btnp执行", kProposeBonusRow);
+  EXPECT_EQ(rival_->grace(), 0);
+  EXPECT_EQ(rival_->proposeBonusCount(), 1);
+  EXPECT_TRUE(Sees(rival_->graceStr() + " · 0"));
+  // Now the first condition fails, and its tip names it even though the cost is unaffordable too.
+  Tap(UIDefines::FamilyGraceInteractUI, "btnp执行", kProposeBonusRow);
+  EXPECT_TRUE(SeesTip("恩义需≥15（当前0）"));
+  EXPECT_EQ(rival_->proposeBonusCount(), 1);
+}
+
+TEST_F(RivalClanScreensTest, TheTreasuryRedeemsThePickedItemsWithGrace) {
+  FamilyTreasuryProtocol::EnsureRefreshed(rival_, 0);
+  auto& slots = *rival_->Npc()->Proto().mutable_treasury_slots();
+  ASSERT_GE(slots.size(), 1);
+  const int itemId = slots[0].item_id();
+  const int cost = FamilyTreasuryProtocol::GetGraceCost(itemId);
+  rival_->Npc()->SetGrace(cost + 5);
+  const int had = ItemManager::Instance().GetCount(itemId);
+  const int shelf = slots.size();
+
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp内库");
+  auto& treasury = *UIManager::Instance().GetUI<FamilyTreasuryUI>();
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", shelf);
+  EXPECT_TRUE(SeesTip("请先选择道具"));
+  const auto available = treasury.availableItemIds();
+  const int index = static_cast<int>(std::ranges::find(available, itemId) - available.begin());
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", index);
+  EXPECT_EQ(treasury.selectedItemIds(), std::vector<int>{itemId});
+  EXPECT_TRUE(Sees(std::to_string(cost)));
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", shelf - 1);
+
+  EXPECT_TRUE(SeesTip("兑换成功"));
+  EXPECT_EQ(ItemManager::Instance().GetCount(itemId), had + 1);
+  EXPECT_EQ(rival_->grace(), 5);
+  EXPECT_TRUE(treasury.selectedItemIds().empty());
+  EXPECT_EQ(static_cast<int>(treasury.availableItemIds().size()), shelf - 1);
+}
+
+TEST_F(RivalClanScreensTest, AWarWithoutPretextLeadsToTheInfiltrationPopupAndWithOneToTheBattle) {
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp宣战");
+  ASSERT_TRUE(IsShown<FamilyWarUI>());
+  EXPECT_TRUE(Sees("无合法借口（可在渗透界面伪造）"));
+  Tap(UIDefines::FamilyWarUI, "btnp宣战", 0);
+  EXPECT_FALSE(IsShown<FamilyWarUI>());
+  ASSERT_TRUE(IsShown<FamilyInfiltrationInteractUI>());
+  Tap(UIDefines::FamilyInfiltrationInteractUI, "btnp关闭");
+
+  ASSERT_TRUE(FamilyWarProtocol::TryGrantCasusBelli(rivalId_, kBorderConflict));
+  TapMain("btnp宣战");
+  EXPECT_TRUE(Sees("拥有合法借口"));
+  FamilyArmyHelper::SetTroopCount(rival_, 0);
+  Tap(UIDefines::FamilyWarUI, "btnp宣战", 0);
+  EXPECT_FALSE(IsShown<FamilyWarUI>());
+  EXPECT_FALSE(IsShown<FamilyMainUI>());
+  ASSERT_TRUE(IsShown<BattleUI>());
+  ASSERT_TRUE(FamilyWarProtocol::HasActiveWar(rival_));
+
+  Tap(UIDefines::BattleUI, "btnp战斗开始");
+  TapText("确定");
+  EXPECT_EQ(UIManager::Instance().GetUI<BattleUI>()->state(), BattleState::Finished);
+  Tap(UIDefines::BattleUI, "btnp战斗结果");
+  EXPECT_FALSE(IsShown<BattleUI>());
+  EXPECT_FALSE(FamilyWarProtocol::HasActiveWar(rival_));
+}
+
+TEST_F(RivalClanScreensTest, TheSchemeButtonsRefuseWhileAtWar) {
+  ASSERT_TRUE(FamilyWarProtocol::TryGrantCasusBelli(rivalId_, kBorderConflict));
+  ASSERT_TRUE(FamilyWarProtocol::TryDeclareWar(rivalId_, kBorderConflict));
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  Wait(3);  // Until the tips of the purchases and the declaration have gone.
+  TapMain("btnp交好");
+  EXPECT_TRUE(SeesTip("与该族交战中，无法展开交好"));
+  TapMain("btnp阴谋");
+  EXPECT_TRUE(SeesTip("与该族交战中，无法展开阴谋"));
+}
+
+// The battle screen on its own, as the console opens it: no officers, no war.
+class BattleScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    StartNewWorld();
+  }
+
+  BattleUI& OpenBattle(int troopsA, int troopsB) {
+    return Open<BattleUI>({.sideA = {.factionName = "山贼营地", .troopCount = troopsA},
+                           .sideB = {.factionName = "沈家", .troopCount = troopsB},
+                           .onFinished = [this](const BattleResult& result) {
+                             ++finishedCalls_;
+                             lastResult_ = result;
+                           }});
+  }
+  bool Shown(std::string_view key) { return Find(UIDefines::BattleUI, key).activeInHierarchy(); }
+  bool Hidden(std::string_view key) {
+    try {
+      return !Find(UIDefines::BattleUI, key).activeInHierarchy();
+    } catch (const std::exception&) {
+      return true;
+    }
+  }
+
+  int finishedCalls_ = 0;
+  BattleResult lastResult_;
+};
+
+TEST_F(BattleScreenTest, PlaybackPausesFastForwardsAndSkipsToTheResult) {
+  BattleUI& battle = OpenBattle(1000, 1000);
+  EXPECT_TRUE(Sees("战前准备"));
+  EXPECT_TRUE(Sees("1000人"));
+  Tap(UIDefines::BattleUI, "btnp战斗开始");
+  ASSERT_EQ(battle.state(), BattleState::Fighting);
+  ASSERT_FALSE(battle.strikeEvents().empty()) << "the vanguards always duel";
+
+  Tap(UIDefines::BattleUI, "btnp战斗暂停");
+  EXPECT_TRUE(battle.paused());
+  EXPECT_TRUE(Shown("btnp战斗继续"));
+  EXPECT_TRUE(Hidden("btnp战斗跳过"));
+  EXPECT_TRUE(Hidden("btnp战斗快进"));
+  const int index = battle.playIndex();
+  Wait(1.5f);
+  EXPECT_EQ(battle.playIndex(), index) << "nothing plays while paused";
+
+  Tap(UIDefines::BattleUI, "btnp战斗继续");
+  Tap(UIDefines::BattleUI, "btnp战斗快进");
+  EXPECT_TRUE(battle.fastForward());
+  EXPECT_TRUE(Shown("btnp战斗结束快进"));
+  Tap(UIDefines::BattleUI, "btnp战斗跳过");
+  ASSERT_EQ(battle.state(), BattleState::Finished);
+  EXPECT_EQ(battle.playIndex(), static_cast<int>(battle.strikeEvents().size()));
+  EXPECT_TRUE(Sees("战斗结束"));
+  const BattleResult result = *battle.battleResult();
+  EXPECT_TRUE(Sees(fmt::format("{}人", result.troopBRemain)));
+  EXPECT_TRUE(Sees(result.outcome == BattleOutcome::BWin ? "胜利" : "投降"));
+  EXPECT_TRUE(Hidden("go攻击光点"));
+
+  Tap(UIDefines::BattleUI, "btnp战斗结果");
+  EXPECT_EQ(finishedCalls_, 1);
+  EXPECT_EQ(lastResult_.troopARemain, result.troopARemain);
+  EXPECT_FALSE(IsShown<BattleUI>());
+}
+
+TEST_F(BattleScreenTest, ClosingNeverCallsTheOpenerAndAnEmptySideEndsAtOnce) {
+  BattleUI& battle = OpenBattle(1000, 0);
+  Tap(UIDefines::BattleUI, "btnp战斗开始");
+  EXPECT_EQ(battle.state(), BattleState::Finished);
+  EXPECT_TRUE(battle.strikeEvents().empty());
+  EXPECT_TRUE(Sees("投降"));
+  Tap(UIDefines::BattleUI, "btnpClose");
+  EXPECT_FALSE(IsShown<BattleUI>());
+  EXPECT_EQ(finishedCalls_, 0);
+}
+
+TEST(RivalClanScreenRules, GraceBarsTierColoursAndAspirationProgress) {
+  EXPECT_FLOAT_EQ(FamilyMainUI::PositiveGraceFill(0), 0);
+  EXPECT_FLOAT_EQ(FamilyMainUI::NegativeGraceFill(0), 0);
+  EXPECT_FLOAT_EQ(FamilyMainUI::NegativeGraceFill(-40), 0.4f);
+  EXPECT_FLOAT_EQ(FamilyMainUI::PositiveGraceFill(-40), 0);
+  EXPECT_FLOAT_EQ(FamilyMainUI::PositiveGraceFill(100), 1);
+  const struct {
+    std::optional<int> tier;
+    std::string colour;
+  } tiers[] = {{-3, "#AE4A4A"}, {3, "#AE4A4A"}, {7, "#7A52A3"}, {std::nullopt, "#72655B"}, {1, "#32845B"}};
+  for (const auto& [tier, colour] : tiers) {
+    EXPECT_EQ(FamilyMainUI::TierColor(tier ? &*tier : nullptr), colour) << tier.value_or(0);
+  }
+  EXPECT_FLOAT_EQ(FamilyMainUI::AspirationProgress(500, 1000), 0.5f);
+  EXPECT_GT(FamilyMainUI::AspirationProgress(3000, 1000), 1);
+  EXPECT_FLOAT_EQ(FamilyMainUI::AspirationProgress(3000, 2147483647), 0);
+  EXPECT_EQ(FamilyInfiltrationInteractUI::FormatEffect("伪造合法借口，再借合法借口"),
+            "伪造<color=#C92828>合法借口</color>，再借<color=#C92828>合法借口</color>");
+  EXPECT_EQ(FamilyInfiltrationInteractUI::FormatEffect(""), "");
 }
 
 }  // namespace
