@@ -1,6 +1,8 @@
 #include <string>
 
 #include "core/global_defines.h"
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
@@ -10,20 +12,24 @@
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/roles/role_basic.h"
 #include "messages/family.h"
 #include "support/new_world.h"
+#include "support/test_clans.h"
 #include "support/test_schemes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/map/camera_utils.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/battle_ui.h"
+#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
 #include "ui/screens/clan/family_atmosphere_ui.h"
 #include "ui/screens/clan/family_grace_interact_ui.h"
 #include "ui/screens/clan/family_infiltration_interact_ui.h"
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_treasury_ui.h"
 #include "ui/screens/clan/family_war_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
 
 namespace qelmara {
 namespace {
@@ -39,6 +45,7 @@ class RivalClanScreensTest : public ScreenTest {
     StartNewWorld();
     rival_ = &TouchNearestRival();
     rivalId_ = rival_->familyId();
+    Wait(3);  // Until the tips of the purchases have gone.
   }
 
   bool SeesTip(std::string_view words) {
@@ -148,11 +155,55 @@ TEST_F(RivalClanScreensTest, TheSchemeButtonsRefuseWhileAtWar) {
   ASSERT_TRUE(FamilyWarProtocol::TryGrantCasusBelli(rivalId_, kBorderConflict));
   ASSERT_TRUE(FamilyWarProtocol::TryDeclareWar(rivalId_, kBorderConflict));
   Open<FamilyMainUI>({.familyId = rivalId_});
-  Wait(3);  // Until the tips of the purchases and the declaration have gone.
+  Wait(3);  // Until the tip of the declaration has gone.
   TapMain("btnp交好");
   EXPECT_TRUE(SeesTip("与该族交战中，无法展开交好"));
   TapMain("btnp阴谋");
   EXPECT_TRUE(SeesTip("与该族交战中，无法展开阴谋"));
+}
+
+TEST_F(RivalClanScreensTest, AnEnvoyIsStationedWorksByItsStrategyAndIsRecalled) {
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp使者");
+  EXPECT_TRUE(SeesTip("请先在内务编制任命使者"));
+  ASSERT_TRUE(IsShown<FamilyDomesticStaffUI>());
+  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+
+  Family& mine = *FamilyManager::Instance().myFamily();
+  mine.SetFamilyLevelId(3);  // A level with a seat for an envoy.
+  RoleBasic& envoy = AddClanMember(mine, {.age = 30});
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_使者, envoy.id()));
+  TapMain("btnp使者");
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick", 0);
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_TRUE(Find(UIDefines::FamilyMainUI, "go存在使者").activeInHierarchy());
+  EXPECT_TRUE(Sees("每年恩义"));
+  EXPECT_TRUE(Find(UIDefines::FamilyMainUI, "btnp重金交好").activeInHierarchy());
+
+  TapMain("btnp渗透策略");
+  EXPECT_EQ(rival_->Npc()->EnvoyStrategy(), EnvoyStrategy::Infiltration);
+  EXPECT_TRUE(Sees("每年渗透"));
+  EXPECT_TRUE(Find(UIDefines::FamilyMainUI, "btnp重金打点").activeInHierarchy());
+
+  TapMain("btnp撤销使者");
+  EXPECT_TRUE(Find(UIDefines::FamilyMainUI, "go不存在使者").activeInHierarchy());
+}
+
+TEST_F(RivalClanScreensTest, TappingTheNeighboursSeatOnTheMapOpensItsScreen) {
+  const PlayingWorld world(*this);
+  Family& rival = TouchNearestRival();
+  std::optional<Cell> seat;
+  for (const BuildUnitId unit : rival.buildList()) {
+    const BuildBasic* build = BuildManager::Instance().GetBuild(unit);
+    if (build != nullptr && build->buildId() == GlobalDefines::BUILD_POOR_HOUSE_ID) seat = build->pos();
+  }
+  ASSERT_TRUE(seat.has_value());
+  CameraUtils::CameraFocus(*seat);
+  Wait(1);
+  TapAt(TileMapUtils::GetScreenPosFromGrid(*seat));
+  ASSERT_TRUE(IsShown<FamilyMainUI>());
+  EXPECT_TRUE(Sees(rival.fullName()));
 }
 
 // The battle screen on its own, as the console opens it: no officers, no war.

@@ -91,8 +91,8 @@ void FamilyMainUI::OnInit() {
   view.btnp继承人.OnClick([this] { OnHeirClick(); });
   view.btnp恩义.OnClick([this] { OnGraceClick(); });
   view.btnp渗透.OnClick([this] { OnInfiltrationClick(); });
-  view.btnp交好.OnClick([this] { OnSchemeClick(cfg::SchemeLine::交好); });
-  view.btnp阴谋.OnClick([this] { OnSchemeClick(cfg::SchemeLine::阴谋); });
+  view.btnp交好.OnClick([this] { OnGraceSchemeClick(); });
+  view.btnp阴谋.OnClick([this] { OnIntrigueSchemeClick(); });
   view.btnp内库.OnClick([this] { OnTreasuryClick(); });
   view.btnp宣战.OnClick([this] { OnWarClick(); });
   view.btnp联姻.OnClick([this] { OnMarryClick(); });
@@ -101,10 +101,10 @@ void FamilyMainUI::OnInit() {
   view.btnp志向介绍.OnClick([this] { OnAspirationIntroClick(); });
   view.btnp使者.OnClick([this] { OnEnvoyClick(); });
   view.btnp撤销使者.OnClick([this] { OnEnvoyRevokeClick(); });
-  view.btnp交好策略.OnClick([this] { OnEnvoyStrategyClick(true); });
-  view.btnp渗透策略.OnClick([this] { OnEnvoyStrategyClick(false); });
-  view.btnp重金交好.OnClick([this] { OnEnvoyYuanbaoClick(true); });
-  view.btnp重金打点.OnClick([this] { OnEnvoyYuanbaoClick(false); });
+  view.btnp交好策略.OnClick([this] { OnEnvoyGraceStrategyClick(); });
+  view.btnp渗透策略.OnClick([this] { OnEnvoyInfiltrationStrategyClick(); });
+  view.btnp重金交好.OnClick([this] { OnEnvoyYuanbaoGraceClick(); });
+  view.btnp重金打点.OnClick([this] { OnEnvoyYuanbaoInfiltrationClick(); });
   view.btnp结交.OnClick([this] { OnBefriendClick(); });
   view.btnp探底.OnClick([this] { OnProbeClick(); });
   view.btnp奢靡介绍.OnClick([this] { OnDecadenceClick(); });

@@ -50,6 +50,8 @@ class FamilyMainUI : public UIScreen<FamilyMainUI> {
   void OnHeirClick();
   void OnGraceClick();
   void OnInfiltrationClick();
+  void OnGraceSchemeClick() { OnSchemeClick(cfg::SchemeLine::交好); }
+  void OnIntrigueSchemeClick() { OnSchemeClick(cfg::SchemeLine::阴谋); }
   void OnSchemeClick(cfg::SchemeLine line);
   void OnTreasuryClick();
   void OnWarClick();
@@ -62,7 +64,11 @@ class FamilyMainUI : public UIScreen<FamilyMainUI> {
   void OnEnvoyRoleSelected(RoleId roleId);
   void FinishEnvoyStation(RoleId roleId);
   void OnEnvoyRevokeClick();
+  void OnEnvoyGraceStrategyClick() { OnEnvoyStrategyClick(true); }
+  void OnEnvoyInfiltrationStrategyClick() { OnEnvoyStrategyClick(false); }
   void OnEnvoyStrategyClick(bool grace);
+  void OnEnvoyYuanbaoGraceClick() { OnEnvoyYuanbaoClick(true); }
+  void OnEnvoyYuanbaoInfiltrationClick() { OnEnvoyYuanbaoClick(false); }
   void OnEnvoyYuanbaoClick(bool grace);
 
   FamilyId familyId_ = 0;

@@ -16,6 +16,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "ui/framework/ui_screen.h"
+#include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_scheme_box.h"
 #include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_family_ui.h"
@@ -45,6 +46,7 @@ class FamilySchemeListUI : public UIScreen<Self> {
     Self::MarkSeen(familyId_);
     // The clans' list marks those with unseen offers.
     if (auto* summary = UIManager::Instance().GetUI<SummaryFamilyUI>()) summary->RefreshDisplay();
+    if (auto* clanScreen = UIManager::Instance().GetUI<FamilyMainUI>()) clanScreen->RefreshDisplay();
     RefreshContent();
   }
 
@@ -85,6 +87,7 @@ class FamilySchemeListUI : public UIScreen<Self> {
     if (!FamilySchemeRuntime::TryActivateScheme(*schemeId, familyId_)) return ShowTips("无法接取该谋划");
     AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
     if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsShow()) main->RefreshDisplay();
+    if (auto* clanScreen = UIManager::Instance().GetUI<FamilyMainUI>()) clanScreen->RefreshDisplay();
     this->Close();
     UIManager::Instance().Show<FamilySchemeMainUI>({.line = Self::kLine});
   }
