@@ -46,6 +46,23 @@ class TableToolsTest(unittest.TestCase):
         [error] = load("- {Id: 1}", "def check(content): content.require_ids('TbWell', [1, 2])")[1].errors
         self.assertIn("key 2", error)
 
+    def test_a_named_event_graph_must_be_a_file_of_that_graph_with_an_entry(self):
+        graphs = {7: '{"graphId": 7, "nodes": [{"id": "entry", "type": "Entry"}]}', 8: '{"graphId": 9, "nodes": []}',
+                  10: '{"graphId": 10, "nodes": [{"id": "end", "type": "End"}]}', 11: "{graphId: 11"}
+        with tempfile.TemporaryDirectory() as folder:
+            pathlib.Path(folder, "tables", "schema").mkdir(parents=True)
+            pathlib.Path(folder, "tables", "schema", "farm.yaml").write_text(SCHEMA, encoding="utf-8")
+            pathlib.Path(folder, "events").mkdir()
+            for graph, text in graphs.items():
+                pathlib.Path(folder, "events", f"{graph}.json").write_text(text, encoding="utf-8")
+            content = Content(Schema(pathlib.Path(folder, "tables", "schema")), folder, [])
+            problems = {graph: content.graph_problem(graph) for graph in (7, 8, 10, 11, 12)}
+        self.assertIsNone(problems[7])
+        self.assertIn("names another graph", problems[8])
+        self.assertIn("has no entry", problems[10])
+        self.assertIn("is not JSON", problems[11])
+        self.assertIn("there is no event graph 12", problems[12])
+
     def test_rows_are_written_in_field_order(self):
         schema, content = load("- {Yield: {3: 1.5}, Next: [300], Icon: well, Kind: 甜水, Id: 300}")
         self.assertEqual(content.errors, [])

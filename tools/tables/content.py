@@ -1,5 +1,6 @@
 """All rows of all tables, and the checks on them."""
 
+import json
 import pathlib
 import runpy
 
@@ -52,6 +53,22 @@ class Content:
 
     def has_sound(self, address):
         return address.startswith(SOUND_ROOT) and (self.folder / "sound" / address.removeprefix(SOUND_ROOT)).is_file()
+
+    def graph_problem(self, graph_id):
+        """Why the event graph of that id would not start, or None. The game refuses a broken node graph itself."""
+        path = self.folder / "events" / f"{graph_id}.json"
+        if not path.is_file():
+            return f"there is no event graph {graph_id}"
+        try:
+            graph = json.loads(path.read_text(encoding="utf-8"))
+        except (UnicodeDecodeError, json.JSONDecodeError) as error:
+            return f"the event graph {graph_id} is not JSON: {error}"
+        if not isinstance(graph, dict) or graph.get("graphId") != graph_id:
+            return f"the file of event graph {graph_id} names another graph"
+        nodes = graph.get("nodes")
+        if not isinstance(nodes, list) or not any(isinstance(n, dict) and n.get("type") == "Entry" for n in nodes):
+            return f"the event graph {graph_id} has no entry"
+        return None
 
     def fail(self, row, field, message):
         self.errors.append(f"{row.location} (key {row.key}), field {field}: {message}")

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/tb_butler_petition.h"
+#include "config/tables/tb_family_scheme_quest.h"
+#include "config/tables/tb_outer_faction_intrigue_event.h"
+#include "core/game_turn_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/game_event_instance.h"
@@ -7,12 +11,18 @@
 #include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/rival_clans/family_army_helper.h"
+#include "gameplay/rival_clans/family_war_defines.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
+#include "support/test_clans.h"
 #include "support/test_people.h"
+#include "support/test_schemes.h"
 
 namespace qelmara {
 namespace {
@@ -108,6 +118,55 @@ TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
   EXPECT_EQ(GameEventTextResolver::GetContextPlain(&gone, "[Family1Name][Faction1Name][Build1Name]"),
             "某外家[Build1Name]");
   EXPECT_EQ(GameEventTextResolver::GetContextPlain(nullptr, "[RoleId1]"), "[RoleId1]");
+}
+
+// A neighbour may first turn on the player in the sixtieth year. Each invasion is met and the war it brings fought
+// before the next year, as the main screen requires. The years before are skipped, and young kin keep the clan alive.
+TEST(EventWorldTest, PastTheSixtiethYearANeighbourInvadesAndTheWarIsFoughtBeforeTheYearEnds) {
+  const NotifyRecorder screen;
+  Family& clan = StartNewWorld();
+  const Family& rival = TouchNearestRival();
+  for (int i = 0; i < 4; ++i) AddClanMember(clan, {.age = 16 + i});
+  GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear - 10);
+  GameEventManager& events = GameEventManager::Instance();
+  std::vector<int> invaded;
+  while (CurrentTurn() < FamilyWarDefines::NpcAttackPlayerUnlockYear + 20) {
+    PassYears(1);
+    for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+      if (instance->GraphId() != GameEventDefines::GraphId_邻族犯境) continue;
+      const GameEventEntryNode* entry = events.repository().GetEntry(instance->GraphId());
+      GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(instance, entry);
+      const GameEventOptionNode* resist = session.Options().at(0);
+      ASSERT_TRUE(session.SelectOption(resist, session.Revision()));
+      ASSERT_TRUE(session.ConfirmOption(resist, session.Revision()));
+      ASSERT_TRUE(
+          session.ConfirmResult(dynamic_cast<const GameEventResultNode*>(session.CurrentNode()), session.Revision()));
+      invaded.push_back(CurrentTurn());
+    }
+    for (const FamilyWarProtocol::ActiveWar& war : FamilyWarProtocol::CollectActiveWars()) {
+      EXPECT_EQ(war.warTypeId, FamilyWarDefines::WarType_邻族犯境);
+      FamilyWarProtocol::OpenWarBattle(war.npcFamilyId);
+    }
+    EXPECT_TRUE(FamilyWarProtocol::CollectActiveWars().empty());
+  }
+  ASSERT_FALSE(invaded.empty()) << "no neighbour ever invaded; the nearest was " << rival.fullName();
+  EXPECT_GE(invaded.front(), FamilyWarDefines::NpcAttackPlayerUnlockYear);
+}
+
+// The content check finds each named graph's file; here each must also load.
+TEST(EventWorldTest, EveryGraphThatATableNamesLoads) {
+  UseRealGame();
+  std::vector<int> named;
+  for (const auto& row : Table<cfg::TbButlerPetition>().DataList()) named.push_back(row.SuddenGraphId);
+  for (const auto& row : Table<cfg::TbFamilySchemeQuest>().DataList()) named.push_back(row.BubbleGameTaskId);
+  for (const auto& row : Table<cfg::TbOuterFactionIntrigueEvent>().DataList()) named.push_back(row.GraphId);
+  const GameEventRepository& graphs = GameEventManager::Instance().repository();
+  for (const int graphId : named) {
+    if (graphId > 0) {
+      EXPECT_NE(graphs.GetEntry(graphId), nullptr) << graphId;
+    }
+  }
+  EXPECT_THAT(named, testing::Contains(testing::Gt(0)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
@@ -9,12 +10,18 @@
 #include "gameplay/events/flow/game_event_option_nodes.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/rival_clans/family_army_helper.h"
+#include "gameplay/rival_clans/family_war_defines.h"
+#include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/rival_clans/neighbor_invasion_war_pass.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "support/log_capture.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
@@ -262,6 +269,56 @@ TEST_F(SuddenEventsTest, AMatchmakersVisit) {
                {2, {kWin}, "佳偶天成", [&](const auto& e) { EXPECT_TRUE(married(e)); }},
                {2, {kLose}, "另有隐情", [&](const auto& e) { EXPECT_FALSE(married(e)); }},
                {3, {}, "婉言谢绝"}});
+}
+
+// Each end against a clan of its own, since a clan at war with the player cannot invade again.
+TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
+  std::vector<Family*> rivals;
+  for (Family* family : FamilyManager::Instance().GetFamilies()) {
+    if (family->IsNpcEstate() && !family->IsDestroyed() && family->HoldsLand()) rivals.push_back(family);
+  }
+  const std::vector<Ending> endings{
+      {1, {}, "两军对垒"}, {2, {}, "破财息兵"}, {3, {kWin}, "化干戈为玉帛"}, {3, {kLose}, "和议不成"}};
+  ASSERT_GE(rivals.size(), endings.size());
+  GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear);
+  const int wars[] = {FamilyWarDefines::WarType_邻族犯境, 0, 0, FamilyWarDefines::WarType_邻族犯境};
+  const int copperSpent[] = {0, -1000, -200, -200};
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    SCOPED_TRACE(endings[i].result);
+    Family& rival = *rivals[i];
+    rival.TryModifyGrace(-200);
+    FamilyArmyHelper::SetTroopCount(&rival, FamilyArmyHelper::GetTroopCount(&clan));
+    const int grace = rival.grace();
+    const LogCapture log;
+    NeighborInvasionWarPass::TryDeclareOnPlayer(&rival, &clan);
+    EXPECT_FALSE(log.Has("[NeighborInvasion]"));
+    ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival.familyId()));
+    GameEventInstance* invasion = nullptr;
+    for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+      if (instance->GraphId() == GameEventDefines::GraphId_邻族犯境 && instance->FamilyId1() == rival.familyId()) {
+        invasion = instance;
+      }
+    }
+    ASSERT_NE(invasion, nullptr);
+    EXPECT_EQ(invasion->RoleId1(), clan.leaderId());
+    EXPECT_THAT(GameEventTextResolver::GetContextPlain(
+                    &invasion->V(), events.repository().GetEntry(invasion->GraphId())->narrativeText),
+                testing::StartsWith(rival.fullName() + "近年屡屡越界"));
+    // Until it is answered the same clan queues no second invasion.
+    NeighborInvasionWarPass::TryDeclareOnPlayer(&rival, &clan);
+    EXPECT_EQ(events.CountUnresolvedSudden(), 1);
+
+    const Copper copper;
+    EXPECT_THAT(Play(*invasion, endings[i]), testing::ElementsAre(endings[i].result));
+    EXPECT_FALSE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival.familyId()));
+    EXPECT_EQ(FamilyWarProtocol::GetActiveWarTypeId(&rival), wars[i]);
+    EXPECT_EQ(copper.change(), copperSpent[i]);
+    if (wars[i] == 0) {
+      EXPECT_GT(rival.grace(), grace) << "a clan bought off or talked round warms to the player";
+    }
+  }
+  // The wars wait on the main screen until they are fought.
+  EXPECT_EQ(FamilyWarProtocol::CollectActiveWars().size(), 2u);
 }
 
 }  // namespace
