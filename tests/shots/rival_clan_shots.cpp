@@ -18,40 +18,41 @@ namespace qelmara {
 namespace {
 
 // A neighbour some years into the game, friendly enough to deal with.
-FamilyId Neighbour() {
+FamilyId Neighbour(ShotDriver& ui) {
   StartNewWorld();
   Family& rival = TouchNearestRival();
   PassYears(3);
   rival.Npc()->SetGrace(45);
   rival.Npc()->SetInfiltration(30);
+  ui.Wait(3);  // Until the tips of the purchases have gone.
   return rival.familyId();
 }
 
 }  // namespace
 
-SHOT(FamilyMainUI) { ui.Open<FamilyMainUI>({.familyId = Neighbour()}); }
+SHOT(FamilyMainUI) { ui.Open<FamilyMainUI>({.familyId = Neighbour(ui)}); }
 
-SHOT(FamilyGraceInteractUI) { ui.Open<FamilyGraceInteractUI>({.familyId = Neighbour()}); }
+SHOT(FamilyGraceInteractUI) { ui.Open<FamilyGraceInteractUI>({.familyId = Neighbour(ui)}); }
 
-SHOT(FamilyInfiltrationInteractUI) { ui.Open<FamilyInfiltrationInteractUI>({.familyId = Neighbour()}); }
+SHOT(FamilyInfiltrationInteractUI) { ui.Open<FamilyInfiltrationInteractUI>({.familyId = Neighbour(ui)}); }
 
-SHOT(FamilyDecadenceInteractUI) { ui.Open<FamilyDecadenceInteractUI>({.familyId = Neighbour()}); }
+SHOT(FamilyDecadenceInteractUI) { ui.Open<FamilyDecadenceInteractUI>({.familyId = Neighbour(ui)}); }
 
-SHOT(FamilyHarmonyInteractUI) { ui.Open<FamilyHarmonyInteractUI>({.familyId = Neighbour()}); }
+SHOT(FamilyHarmonyInteractUI) { ui.Open<FamilyHarmonyInteractUI>({.familyId = Neighbour(ui)}); }
 
 SHOT(FamilyTreasuryUI) {
-  ui.Open<FamilyTreasuryUI>({.familyId = Neighbour()});
+  ui.Open<FamilyTreasuryUI>({.familyId = Neighbour(ui)});
   ui.Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
 }
 
 SHOT(FamilyWarUI) {
-  const FamilyId id = Neighbour();
+  const FamilyId id = Neighbour(ui);
   FamilyWarProtocol::TryGrantCasusBelli(id, 1);
   ui.Open<FamilyWarUI>({.familyId = id});
 }
 
 SHOT(BattleUI) {
-  const FamilyId id = Neighbour();
+  const FamilyId id = Neighbour(ui);
   FamilyWarProtocol::TryGrantCasusBelli(id, 1);
   FamilyWarProtocol::TryDeclareWar(id, 1);
   FamilyWarProtocol::OpenWarBattle(id);

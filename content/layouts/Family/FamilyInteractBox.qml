@@ -7,8 +7,14 @@ Item {
     height: 250
 
     Card { anchors.fill: parent }
-    Picture { objectName: "img行为图标"; x: 20; y: 24; width: 104; height: 104 }
-    TextPro { objectName: "textp行为名称"; x: 24; y: 20; width: parent.width - 300; fontSize: Theme.fontHeading; bold: true; color: Theme.wood; wrap: false; shrinkToFit: true }
+    Row {
+        x: 24
+        y: 12
+        spacing: 12
+
+        Picture { objectName: "img行为图标"; width: 68; height: 68 }
+        TextPro { objectName: "textp行为名称"; anchors.verticalCenter: parent.verticalCenter; width: 380; fontSize: Theme.fontHeading; bold: true; color: Theme.wood; wrap: false; shrinkToFit: true }
+    }
     TextPro { objectName: "textp效果"; x: 24; y: 80; width: parent.width - 300; height: 96; fontSize: Theme.fontSmall + 2 }
     Row {
         x: 24

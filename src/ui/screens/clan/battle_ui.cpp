@@ -195,6 +195,7 @@ void BattleUI::FinishBattle() {
 void BattleUI::ApplyFinishedResultUi() {
   const bool won = battleResult_ && battleResult_->outcome == BattleOutcome::BWin;
   uiView().btnp战斗结果.SetText(won ? "胜利" : "投降");
+  uiView().btnp战斗结果.Set("tone", std::string(won ? "green" : "red"));
   if (warTypeId_ <= 0 || !battleResult_) return;
   if (const cfg::FamilyWar* war = Table<cfg::TbFamilyWar>().GetOrDefault(warTypeId_)) {
     battleResult_->resultText = won ? war->ResultTextWin : war->ResultTextLose;
