@@ -24,6 +24,7 @@
 #include "gameplay/map/tile_map_controller.h"
 #include "gameplay/marriage/marriage_presenter.h"
 #include "gameplay/newgame/debug/gm_manager.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/vip_manager.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
@@ -44,6 +45,7 @@
 #include "ui/screens/estate_economy/markets/roaming_merchant_screen_presenter.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
 #include "ui/screens/main/game_load_presenter.h"
+#include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/news_events_court/court/keju_result_ui.h"
@@ -105,6 +107,7 @@ void GameLaunch::OnCreated() {
   FamilyTreasuryProtocol::SetOpenInventory(
       [](cfg::ItemType type) { UIManager::Instance().Show<ItemMainUI>({.openItemType = type}); });
   RoamingMerchantProtocol::SetPresenter(&RoamingMerchantScreenPresenter::Instance());
+  GuideManager::Instance().SetHost(&GuidePresenter::Instance());
   WireConsole();
   WirePlatform();
   TapTapCloudSaveService::Instance().SetIsInGame([] {

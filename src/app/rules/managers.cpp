@@ -1,5 +1,6 @@
 #include "app/rules/managers.h"
 
+#include "core/event_manager.h"
 #include "core/game_init_manager.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/branches/family_enshrine_manager.h"
@@ -22,6 +23,7 @@
 #include "gameplay/markets/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/marriage/marry_manager.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
@@ -95,7 +97,7 @@ std::vector<ISave*> SaveOrder() {
       &JoyfulNewsManager::Instance(),
       &ItemManager::Instance(),
       &GuideRedDotManager::Instance(),
-      // GuideManager
+      &GuideManager::Instance(),
       &GenealogyManager::Instance(),
       &GameTurnManager::Instance(),
       &FeatureUnlockManager::Instance(),
@@ -114,6 +116,7 @@ void RegisterManagers() {
   GameTurnManager::Instance().Init(YearlyOrder());
   GameTurnManager::Instance().host().beginNewYearBrief = [] { JoyfulNewsManager::Instance().BeginNewYearBrief(); };
   SaveManager::Instance().Init(SaveOrder());
+  EventManager::Instance().AddListener<GameTurnEvent>(GuideManager::Instance());
 }
 
 }  // namespace qelmara

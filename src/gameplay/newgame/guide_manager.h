@@ -1,28 +1,76 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "base/routine.h"
+#include "core/event_manager.h"
+#include "core/game_turn_event.h"
+#include "core/hooks.h"
 #include "core/singleton.h"
+#include "gameplay/newgame/guide_base.h"
 
 namespace qelmara {
 
-// Runs the tutorial guides.
-class GuideManager : public Singleton<GuideManager> {
+// What the guides need of the screens, which this layer cannot see.
+class IGuideHost {
  public:
-  bool IsRunning() const;
-  int RunningGuideId() const;
-  // Only once guide 1004 is finished and 1005 is not.
-  // Starts the guide of that id; false for an id without a guide.
+  // Null for an id without a guide.
+  virtual std::unique_ptr<GuideBase> MakeGuide(int guideId) = 0;
+  virtual bool IsRoleSheetShown() const = 0;
+  virtual bool IsMapEditorShown() const = 0;
+  virtual bool IsClanScreenShown() const = 0;
+  virtual void CloseOverlay() = 0;
+
+ protected:
+  ~IGuideHost() = default;
+};
+
+// Runs the scripted tutorial guides of a loaded game, at most one at a time, and keeps which are finished.
+class GuideManager : public Singleton<GuideManager>, public ISave, public IListener<GameTurnEvent> {
+ public:
+  void SetHost(IGuideHost* host) { host_ = host; }
+
+  bool TryStart(std::unique_ptr<GuideBase> guide);
+  // Event graphs start a guide by id.
   bool TryStartById(int guideId);
-  void TryStartGuide1005();
-  void TryStartGuide1010();
-  // Only once guide 1005 is finished and 1006 is not.
-  void TryStartGuide1006();
-  // After the person sheet closed, once guide 1002 is done.
+  void TryStartGuide1002();
   void TryStartGuide1003();
+  void TryStartGuide1004();
+  void TryStartGuide1005();
+  void TryStartGuide1006();
+  void TryStartGuide1010();
+
+  bool IsFinished(int guideId) const { return finishedGuideIds_.contains(guideId); }
+  void MarkFinished(int guideId);
+  bool IsRunning() const { return runningRoutine_.has_value(); }
+  int RunningGuideId() const { return runningGuideId_; }
+  // The stopped guide is not finished: it starts again from its first step.
+  void StopCurrent();
+
+  bool IsGuideEnabled() const { return guideEnabled_; }
   // The main screen's survey and review, which are asked once per game.
-  bool IsSurveyRewardClaimed() const;
-  void MarkSurveyRewardClaimed();
-  bool IsGameReviewHandled() const;
-  void MarkGameReviewHandled();
+  bool IsSurveyRewardClaimed() const { return surveyRewardClaimed_; }
+  void MarkSurveyRewardClaimed() { surveyRewardClaimed_ = true; }
+  bool IsGameReviewHandled() const { return gameReviewHandled_; }
+  void MarkGameReviewHandled() { gameReviewHandled_ = true; }
+
+  void Load(msg::GameMainData& data) override;
+  void Save(msg::GameMainData& data) override;
+  void OnEvent(const GameTurnEvent& event) override;
+
+ private:
+  Routine RunGuide(std::unique_ptr<GuideBase> guide);
+  void StartIf(bool rule, int guideId);
+
+  std::set<int> finishedGuideIds_;
+  std::optional<RoutineHandle> runningRoutine_;
+  int runningGuideId_ = 0;
+  bool guideEnabled_ = true;
+  bool surveyRewardClaimed_ = false;
+  bool gameReviewHandled_ = false;
+  IGuideHost* host_ = nullptr;
 };
 
 }  // namespace qelmara

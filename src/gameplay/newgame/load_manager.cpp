@@ -18,6 +18,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/map/map_state_controller.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "gameplay/newgame/load_data.h"
 #include "gameplay/newgame/load_presenter.h"
 #include "gameplay/progress/commercialization_mgr.h"
@@ -273,6 +274,8 @@ Routine LoadManager::AbortLoadAndReturnToMainMenu(std::string tipMessage) {
   // Nothing of the world that is being left may save over a slot any more.
   SaveManager::Instance().curPlaySaveSlotIndex = 0;
   CommercializationMgr::Instance().CancelAutoSaveAfterAd();
+  // A guide left running would lead the player over the menu.
+  GuideManager::Instance().StopCurrent();
   ILoadPresenter& presenter = Presenter();
   presenter.CloseAllScreens();
   co_await NextFrame();

@@ -1,0 +1,40 @@
+import QtQuick
+import Qelmara
+
+// Dims everything but the target of a tutorial step, with the step's line beside it.
+UILink {
+    layerType: LayerType.Cloud
+    z: 50
+
+    Item {
+        objectName: "rtfmask"
+        anchors.fill: parent
+
+        GuideHollowMask { objectName: "gomask"; anchors.fill: parent }
+    }
+    // Placed and sized onto the target every frame, from its centre.
+    Item {
+        objectName: "rtfGuideAnchor"
+        width: 0
+        height: 0
+
+        ButtonPro { objectName: "btnp自定义回调"; anchors.fill: parent; clickSoundPath: "" }
+    }
+    Card {
+        objectName: "rtf引导框"
+        width: 760
+        height: words.height + 2 * words.y
+        highlighted: true
+
+        TextPro {
+            id: words
+            objectName: "textp引导文本"
+            x: 40
+            y: 32
+            width: parent.width - 2 * x
+            wrap: true
+            lineHeight: 1.25
+        }
+    }
+    CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: 96 }
+}

@@ -1,0 +1,148 @@
+#include "ui/screens/main/force_guide_ui.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "gameplay/map/hex_metrics.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_utils.h"
+#include "ui/framework/widgets/guide_hollow_mask.h"
+#include "ui/map/map_scene.h"
+#include "views/force_guide_ui_view.h"
+
+namespace qelmara {
+
+REGISTER_SCREEN(ForceGuideUI);
+
+void ForceGuideUI::Show(const GuideTargetGetter& target, std::string text) {
+  if (!target || !target()) return LogError("[ForceGuideUI] Show 失败：target 为空");
+  UIManager::Instance().Show<ForceGuideUI>({.uiTarget = target, .text = std::move(text)});
+}
+
+void ForceGuideUI::Show(Cell cell, std::string text) {
+  UIManager::Instance().Show<ForceGuideUI>(
+      {.targetType = ForceGuideUIParam::GuideTargetType::Grid, .gridPos = cell, .text = std::move(text)});
+}
+
+void ForceGuideUI::OnInit() {
+  hollowMask_ = &uiView().gomask;
+  uiView().btnpClose.OnClick([this] { Close(); });
+  uiView().btnp自定义回调.OnClick([this] { OnInterceptClick(); });
+  uiView().btnp自定义回调.SetActive(false);
+  uiView().rtfGuideAnchor.SetPivot({0.5f, 0.5f});
+}
+
+void ForceGuideUI::OnShow() {
+  if (uiParam() == nullptr) return Close();
+  BeginGuide(*uiParam());
+}
+
+void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
+  const int session = ++sessionId_;
+  targetType_ = param.targetType;
+  uiTarget_ = param.uiTarget;
+  gridPos_ = param.gridPos;
+  guideText_ = param.text;
+  onClosed_ = param.onClosed;
+  interceptClick_ = param.interceptClick;
+  onTargetClick_ = param.onTargetClick;
+
+  guideActive_ = true;
+  guideBoxVisible_ = false;
+  hollowMask_->Hide();
+  hollowMask_->SetActive(true);
+  uiView().rtf引导框.SetActive(false);
+  uiView().btnp自定义回调.SetActive(interceptClick_);
+  PlaceAnchor();
+  SetCameraInput(false);
+  if (MapScene* scene = MapScene::Current()) scene->cameraMovement().StopCameraAnimation();
+
+  if (targetType_ == ForceGuideUIParam::GuideTargetType::UI) {
+    if (!uiTarget_ || !uiTarget_()) {
+      LogError("[ForceGuideUI] UI 引导失败：target 为空");
+      return Close();
+    }
+    hollowMask_->Play(&uiView().rtfGuideAnchor, 0, -1, [this, session] { ShowGuideBox(session); });
+    return;
+  }
+  const auto playOnCell = [this, session] {
+    if (session != sessionId_ || !guideActive_) return;
+    PlaceAnchor();
+    hollowMask_->PlayGrid(gridPos_, 0, -1, [this, session] { ShowGuideBox(session); });
+  };
+  MapScene* scene = MapScene::Current();
+  if (scene == nullptr) return playOnCell();
+  scene->cameraMovement().MoveToPositionWithZoom(HexMetrics::CellToWorld(gridPos_), GridFocusZoom, 0, playOnCell);
+}
+
+void ForceGuideUI::ShowGuideBox(int session) {
+  if (!guideActive_ || session != sessionId_) return;
+  uiView().textp引导文本.SetText(guideText_);
+  uiView().rtf引导框.SetActive(true);
+  guideBoxVisible_ = true;
+  engine::Node::RebuildLayout();
+  UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+}
+
+void ForceGuideUI::PlaceAnchor() {
+  engine::Node& anchor = uiView().rtfGuideAnchor;
+  engine::Node* parent = anchor.parent();
+  if (parent == nullptr) return;
+  std::optional<Rect> onScreen;
+  if (targetType_ == ForceGuideUIParam::GuideTargetType::Grid) {
+    if (const auto local = hollowMask_->TryGetGridLocalRect(gridPos_, 0)) {
+      const Vec2 low = hollowMask_->LocalToScreen({local->x, local->y});
+      const Vec2 high = hollowMask_->LocalToScreen({local->xMax(), local->yMax()});
+      onScreen =
+          Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    }
+  } else if (uiTarget_) {
+    onScreen = uiTarget_();
+  }
+  // A target that is gone leaves the hole where it was last.
+  if (!onScreen) return;
+  const Vec2 low = parent->ScreenToLocal({onScreen->x, onScreen->y});
+  const Vec2 high = parent->ScreenToLocal({onScreen->xMax(), onScreen->yMax()});
+  anchor.SetSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+  anchor.SetScreenPosition(onScreen->center());
+}
+
+void ForceGuideUI::OnUpdate() {
+  if (!guideActive_) return;
+  PlaceAnchor();
+  if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
+  if (guideBoxVisible_) UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+}
+
+void ForceGuideUI::OnInterceptClick() {
+  if (!guideActive_ || !interceptClick_) return;
+  Action action = std::exchange(onTargetClick_, nullptr);
+  if (action) action();
+  Close();
+}
+
+void ForceGuideUI::OnClose() {
+  Action closed = std::exchange(onClosed_, nullptr);
+  Cleanup();
+  if (closed) closed();
+}
+
+void ForceGuideUI::Cleanup() {
+  guideActive_ = false;
+  guideBoxVisible_ = false;
+  ++sessionId_;
+  interceptClick_ = false;
+  hollowMask_->Hide();
+  uiView().rtf引导框.SetActive(false);
+  uiView().btnp自定义回调.SetActive(false);
+  uiTarget_ = nullptr;
+  guideText_.clear();
+  onTargetClick_ = nullptr;
+  SetCameraInput(true);
+}
+
+void ForceGuideUI::SetCameraInput(bool enabled) {
+  if (MapScene* scene = MapScene::Current()) scene->cameraMovement().SetInputEnabled(enabled);
+}
+
+}  // namespace qelmara

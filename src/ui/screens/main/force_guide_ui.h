@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/cell.h"
+#include "base/geometry.h"
+#include "base/signal.h"
+#include "ui/framework/ui_screen.h"
+
+namespace qelmara {
+
+class GuideHollowMask;
+
+// A widget's place on screen, asked again each frame so that a moving target stays highlighted. Nothing while the
+// widget is gone.
+using GuideTargetGetter = std::function<std::optional<Rect>()>;
+
+struct ForceGuideUIParam {
+  enum class GuideTargetType { UI = 0, Grid = 1 };
+
+  GuideTargetType targetType = GuideTargetType::UI;
+  GuideTargetGetter uiTarget;
+  Cell gridPos;
+  std::string text;
+  Action onClosed;
+  bool interceptClick = false;
+  Action onTargetClick;
+};
+
+// The forced tutorial step: dims the screen but for a hole over one target, with a line of text beside it.
+class ForceGuideUI : public UIScreen<ForceGuideUI> {
+ public:
+  static constexpr float GridFocusZoom = 3.0f;
+
+  // Without callbacks; the scripts open the screen with a full parameter instead.
+  static void Show(const GuideTargetGetter& target, std::string text);
+  static void Show(Cell cell, std::string text);
+
+  bool guideActive() const { return guideActive_; }
+  bool guideBoxVisible() const { return guideBoxVisible_; }
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnUpdate() override;
+  void OnClose() override;
+
+  void BeginGuide(const ForceGuideUIParam& param);
+  void ShowGuideBox(int session);
+  void PlaceAnchor();
+  void OnInterceptClick();
+  void Cleanup();
+  void SetCameraInput(bool enabled);
+
+  GuideHollowMask* hollowMask_ = nullptr;
+  int sessionId_ = 0;
+  bool guideActive_ = false;
+  bool guideBoxVisible_ = false;
+  ForceGuideUIParam::GuideTargetType targetType_ = ForceGuideUIParam::GuideTargetType::UI;
+  GuideTargetGetter uiTarget_;
+  Cell gridPos_;
+  std::string guideText_;
+  Action onClosed_;
+  Action onTargetClick_;
+  bool interceptClick_ = false;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "base/geometry.h"
+#include "engine/node.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/screens/main/guide/force_guide_routine.h"
+
+namespace qelmara::guide {
+
+// The controller of a shown screen, or null.
+template <typename T>
+T* Shown() {
+  T* ui = UIManager::Instance().GetUI<T>();
+  return ui != nullptr && ui->IsShow() ? ui : nullptr;
+}
+
+// Asks a screen's guide hook; nothing while the screen is not shown.
+template <typename T>
+GuideTargetGetter Hook(std::optional<Rect> (T::*hook)() const) {
+  return [hook]() -> std::optional<Rect> {
+    const T* ui = Shown<T>();
+    return ui != nullptr ? (ui->*hook)() : std::nullopt;
+  };
+}
+
+template <typename T, typename Arg>
+GuideTargetGetter Hook(std::optional<Rect> (T::*hook)(Arg) const, Arg arg) {
+  return [hook, arg]() -> std::optional<Rect> {
+    const T* ui = Shown<T>();
+    return ui != nullptr ? (ui->*hook)(arg) : std::nullopt;
+  };
+}
+
+template <typename T>
+ForceGuideRoutine::Condition IsShown() {
+  return [] { return UIManager::Instance().IsUIShow<T>(); };
+}
+
+template <typename T>
+Routine WaitShow() {
+  co_await ForceGuideRoutine::WaitShow(ScreenTraits<T>::kId);
+}
+
+template <typename T>
+Routine WaitClose() {
+  co_await ForceGuideRoutine::WaitClose(ScreenTraits<T>::kId);
+}
+
+// The dialog's first green button.
+GuideTargetGetter NotifyConfirmButton();
+
+}  // namespace qelmara::guide
