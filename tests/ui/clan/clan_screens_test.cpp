@@ -88,7 +88,8 @@ TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {
   EXPECT_TRUE(Find(UIDefines::MyFamilyMainUI, "go职司").activeInHierarchy());
   EXPECT_FALSE(Sees("门第达到寒门后"));
 
-  Tap(Find(UIDefines::MyFamilyMainUI, "btnp职司", 0));
+  // The offices' guide starts with the breakthrough and highlights them; its tap opens them.
+  Tap(Find(UIDefines::ForceGuideUI, "btnp自定义回调"));
   EXPECT_TRUE(IsShown<FamilyOfficeUI>());
 }
 
