@@ -8,6 +8,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_npc_interact.h"
+#include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
@@ -29,7 +30,9 @@
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_treasury_ui.h"
 #include "ui/screens/clan/family_war_ui.h"
+#include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_ui.h"
 
 namespace qelmara {
 namespace {
@@ -206,6 +209,32 @@ TEST_F(RivalClanScreensTest, TappingTheNeighboursSeatOnTheMapOpensItsScreen) {
   EXPECT_TRUE(Sees(rival.fullName()));
 }
 
+TEST_F(RivalClanScreensTest, TheListsOpenForAnyClanAndTheDealingsOnlyForANeighbour) {
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp族人总览");
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  UIManager::Instance().Close<RoleSelectPerfectUI>();
+  TapMain("btnp产业总览");
+  ASSERT_TRUE(IsShown<BuildSelectPerfectUI>());
+  UIManager::Instance().Close<BuildSelectPerfectUI>();
+  TapMain("btnp族长");
+  ASSERT_TRUE(IsShown<RoleUI>());
+  UIManager::Instance().Close<RoleUI>();
+
+  FamilyId farId = 0;
+  for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    if (!FamilyClanLandGate::IsLandNearbyToMyFamily(clan->familyId())) farId = clan->familyId();
+  }
+  ASSERT_NE(farId, 0);
+  UIManager::Instance().Close<FamilyMainUI>();
+  Open<FamilyMainUI>({.familyId = farId});
+  TapMain("btnp宣战");
+  EXPECT_TRUE(SeesTip("与本族领地未接壤，无法与该世族交互"));
+  EXPECT_FALSE(IsShown<FamilyWarUI>());
+  TapMain("btnp内库");
+  EXPECT_TRUE(IsShown<FamilyTreasuryUI>());
+}
+
 // The battle screen on its own, as the console opens it: no officers, no war.
 class BattleScreenTest : public ScreenTest {
  protected:
@@ -280,6 +309,21 @@ TEST_F(BattleScreenTest, ClosingNeverCallsTheOpenerAndAnEmptySideEndsAtOnce) {
   Tap(UIDefines::BattleUI, "btnpClose");
   EXPECT_FALSE(IsShown<BattleUI>());
   EXPECT_EQ(finishedCalls_, 0);
+}
+
+TEST_F(BattleScreenTest, AnEmptyPlayerSeatOpensTheHouseholdPostsAndShowsWhoeverWasAppointedThere) {
+  Family& mine = *FamilyManager::Instance().myFamily();
+  mine.SetFamilyLevelId(3);  // A level with seats for the officers.
+  RoleBasic& general = AddClanMember(mine, {.age = 30});
+  Open<BattleUI>({.sideA = {.factionName = "山贼营地", .troopCount = 100},
+                  .sideB = {.factionName = mine.fullName(), .troopCount = 100},
+                  .requirePlayerGuardOfficers = true});
+  Tap(Find(UIDefines::BattleUI, "btnp头像", 3));
+  ASSERT_TRUE(IsShown<FamilyDomesticStaffUI>());
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_大将, general.id()));
+  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  Step(2);
+  EXPECT_TRUE(Sees(general.fullName()));
 }
 
 TEST(RivalClanScreenRules, GraceBarsTierColoursAndAspirationProgress) {
