@@ -70,6 +70,8 @@ constexpr int kConcubineFromAge = 22;
 constexpr int kYoungestMotherAge = 26;
 // What the raw buildings of one node yield is about what its workshop can work.
 constexpr int kRawBuildingsPerNode = 2;
+// A clan that grows needs more land under grain: about one raw building a node for so many members.
+constexpr int kMembersPerRawBuilding = 10;
 
 std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
@@ -270,12 +272,28 @@ bool TryPlace(Family& family, const cfg::BuildMain& row) {
   return false;
 }
 
+// Places a raw building for the first owned node that has fewer than perNode of them. True when one was placed.
+bool FeedNodes(Family& family, int perNode) {
+  for (const BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
+    const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(node->buildId());
+    if (row == nullptr) continue;
+    const auto resources = family.GetResourceBuildList();
+    const auto fed = std::ranges::count_if(
+        resources, [&](const BuildResource* resource) { return resource->buildId() == row->ResourceBuildId; });
+    const cfg::BuildMain* raw = ConfigUtils::GetBuildMainCfg(row->ResourceBuildId);
+    if (fed < perNode && raw != nullptr && TryPlace(family, *raw)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ScriptedPlayer::Build() {
   Family* family = MyFamily();
-  // The node for a specialty that an order waits for comes first; then a workshop for a raw good, which sells dearer
-  // processed; then the raw buildings of the nodes, which feed the household and the market; then a new node.
+  // A node earns nothing before its first raw building, which comes first; then the node for a specialty that an order
+  // waits for; then a workshop for a raw good, which sells dearer processed; then the further raw buildings of the
+  // nodes, which feed the household and the market; then a new node.
+  if (FeedNodes(*family, 1)) return;
   bool placed = false;
   for (const int itemId : GoodsWanted()) {
     if (const cfg::BuildMain* row = NodeGrowing(*family, itemId)) placed = TryPlace(*family, *row) || placed;
@@ -288,16 +306,9 @@ void ScriptedPlayer::Build() {
       if (row != nullptr && TryPlace(*family, *row)) return;
     }
   }
+  const int members = static_cast<int>(family->aliveRoleList().size());
+  if (FeedNodes(*family, std::max(kRawBuildingsPerNode, members / kMembersPerRawBuilding))) return;
   const auto nodes = family->GetIndustryNodeBuildList();
-  for (const BuildIndustryNode* node : nodes) {
-    const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(node->buildId());
-    if (row == nullptr) continue;
-    const auto resources = family->GetResourceBuildList();
-    const auto fed = std::ranges::count_if(
-        resources, [&](const BuildResource* resource) { return resource->buildId() == row->ResourceBuildId; });
-    const cfg::BuildMain* raw = ConfigUtils::GetBuildMainCfg(row->ResourceBuildId);
-    if (fed < kRawBuildingsPerNode && raw != nullptr && TryPlace(*family, *raw)) return;
-  }
   const cfg::BuildMain* cheapest = nullptr;
   for (const int nodeId : family->unlockBuildIndustryNodeIdList()) {
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(nodeId);
@@ -498,7 +509,7 @@ void ScriptedPlayer::SitExams() {
   const std::int64_t copper = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId);
   for (const auto& [chance, id] : ranked) {
     if (std::ssize(examinees) >= level->KejuLimit ||
-        copper < std::int64_t{GlobalDefines::考试费用.Count} * (std::ssize(examinees) + 1))
+        copper - kReserve < std::int64_t{GlobalDefines::考试费用.Count} * (std::ssize(examinees) + 1))
       break;
     examinees.push_back(id);
   }

@@ -11,9 +11,9 @@ class TradeSession;
 
 // Plays the player's side of a year through the commands that the screens call, as a careful player would:
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds what the open orders need and buys land
-// when money allows, tends the injured and calls the healed home from rest, finds a match for those of age, takes a
-// young concubine while the line has no son, raises the clan's rank, buys at the markets what an order about to lapse
-// lacks and sells the treasures that none asks for.
+// when money allows (more raw buildings as the clan grows), tends the injured and calls the healed home from rest,
+// finds a match for those of age, takes a young concubine while the line has no son, raises the clan's rank, buys at
+// the markets what an order about to lapse lacks and sells the treasures that none asks for.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
