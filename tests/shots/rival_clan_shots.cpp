@@ -1,9 +1,18 @@
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_npc_interact.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/rival_clans/family_chronicle_utils.h"
+#include "gameplay/rival_clans/family_envoy_protocol.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
+#include "gameplay/rival_clans/family_war_defines.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/roles/role_basic.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "support/test_clans.h"
 #include "support/test_schemes.h"
 #include "support/ui/playing_world.h"
 #include "ui/screens/clan/battle_ui.h"
@@ -30,7 +39,21 @@ FamilyId Neighbour(ShotDriver& ui) {
 
 }  // namespace
 
-SHOT(FamilyMainUI) { ui.Open<FamilyMainUI>({.familyId = Neighbour(ui)}); }
+// With an envoy stationed there and a few lines in its chronicle.
+SHOT(FamilyMainUI) {
+  const FamilyId id = Neighbour(ui);
+  Family& rival = *FamilyManager::Instance().GetNpcFamily(id);
+  Family& mine = *FamilyManager::Instance().myFamily();
+  mine.SetFamilyLevelId(3);
+  RoleBasic& envoy = AddClanMember(mine, {.age = 34});
+  *envoy.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  envoy.BaseProperty().set_rites(14);
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_使者, envoy.id());
+  FamilyEnvoyProtocol::Station(id, envoy.id());
+  FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_防守胜, mine.fullName(), 0);
+  FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_进攻败, mine.fullName(), 2);
+  ui.Open<FamilyMainUI>({.familyId = id});
+}
 
 SHOT(FamilyGraceInteractUI) { ui.Open<FamilyGraceInteractUI>({.familyId = Neighbour(ui)}); }
 

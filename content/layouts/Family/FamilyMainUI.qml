@@ -171,11 +171,11 @@ PaperScreen {
                 objectName: "go已安排使者"
                 anchors.fill: parent
 
-                RoundPortrait { objectName: "avatarRoleMask"; x: 0; y: 50; width: 130; raycastTarget: false }
+                RoundPortrait { objectName: "avatarRoleMask"; x: 0; y: 84; width: 124; raycastTarget: false }
                 Column {
-                    x: 146
-                    y: 48
-                    spacing: 8
+                    x: 140
+                    y: 96
+                    spacing: 6
 
                     Row {
                         spacing: 10
@@ -185,9 +185,9 @@ PaperScreen {
                     }
                     TextPro { objectName: "textp策略加成"; fontSize: Theme.fontSmall }
                 }
-                ActionButton { objectName: "btnp撤销使者"; x: 0; y: 236; width: 150; height: 92; tone: "red"; text: "召回"; fontSize: Theme.fontBody }
-                ActionButton { objectName: "btnp重金交好"; x: 166; y: 236; width: 296; height: 92; tone: "gold"; text: "重金交好"; fontSize: Theme.fontBody }
-                ActionButton { objectName: "btnp重金打点"; x: 166; y: 236; width: 296; height: 92; tone: "gold"; text: "重金打点"; fontSize: Theme.fontBody }
+                ActionButton { objectName: "btnp撤销使者"; x: 0; y: 240; width: 150; height: 90; tone: "red"; text: "召回"; fontSize: Theme.fontBody }
+                ActionButton { objectName: "btnp重金交好"; x: 166; y: 240; width: 296; height: 90; tone: "gold"; text: "重金交好"; fontSize: Theme.fontBody }
+                ActionButton { objectName: "btnp重金打点"; x: 166; y: 240; width: 296; height: 90; tone: "gold"; text: "重金打点"; fontSize: Theme.fontBody }
             }
         }
         ActionButton { objectName: "btnp使者"; x: parent.width - width; y: -6; width: 190; height: 88; tone: "green"; text: "派遣"; fontSize: Theme.fontBody }
