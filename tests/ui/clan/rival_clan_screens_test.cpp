@@ -126,6 +126,36 @@ TEST_F(RivalClanScreensTest, TheTreasuryRedeemsThePickedItemsWithGrace) {
   EXPECT_EQ(static_cast<int>(treasury.availableItemIds().size()), shelf - 1);
 }
 
+TEST_F(RivalClanScreensTest, TheSameItemTwiceOnTheShelfIsListedTwiceAndAShortfallKeepsThePicks) {
+  FamilyTreasuryProtocol::EnsureRefreshed(rival_, 0);
+  auto& slots = *rival_->Npc()->Proto().mutable_treasury_slots();
+  ASSERT_GE(slots.size(), 1);
+  const int itemId = slots[0].item_id();
+  const int cost = FamilyTreasuryProtocol::GetGraceCost(itemId);
+  ASSERT_GT(cost, 0);
+  slots.Clear();
+  slots.Add()->set_item_id(itemId);
+  slots.Add()->set_item_id(itemId);
+  rival_->Npc()->SetGrace(2 * cost - 1);
+
+  Open<FamilyTreasuryUI>({.familyId = rivalId_});
+  auto& treasury = *UIManager::Instance().GetUI<FamilyTreasuryUI>();
+  EXPECT_EQ(treasury.availableItemIds(), (std::vector<int>{itemId, itemId}));
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
+  EXPECT_TRUE(treasury.availableItemIds().empty());
+  EXPECT_TRUE(Sees(std::to_string(2 * cost)));
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
+  EXPECT_TRUE(SeesTip("恩义不足"));
+  EXPECT_EQ(treasury.selectedItemIds().size(), 2u);
+
+  Tap(UIDefines::FamilyTreasuryUI, "btnp退回", 0);
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 1);
+  EXPECT_TRUE(SeesTip("兑换成功"));
+  EXPECT_EQ(rival_->Npc()->Proto().treasury_slots_size(), 1);
+  EXPECT_EQ(rival_->grace(), cost - 1);
+}
+
 TEST_F(RivalClanScreensTest, AWarWithoutPretextLeadsToTheInfiltrationPopupAndWithOneToTheBattle) {
   Open<FamilyMainUI>({.familyId = rivalId_});
   TapMain("btnp宣战");

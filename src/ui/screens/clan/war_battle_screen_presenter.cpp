@@ -1,13 +1,11 @@
 #include "ui/screens/clan/war_battle_screen_presenter.h"
 
-#include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/clan/battle_ui.h"
 
 namespace qelmara {
 
 bool WarBattleScreenPresenter::ShowWarBattle(const BattleUIParam& param) {
-  if (!UIConfigs::IsWritten(UIDefines::BattleUI)) return false;
   UIManager::Instance().Show<BattleUI>(param);
   return true;
 }

@@ -5,7 +5,7 @@
 
 namespace qelmara {
 
-// Opens a war's battle on the battle screen, once that screen is written.
+// Opens a war's battle on the battle screen.
 class WarBattleScreenPresenter : public Singleton<WarBattleScreenPresenter>, public IWarBattlePresenter {
  public:
   bool ShowWarBattle(const BattleUIParam& param) override;
