@@ -3,14 +3,15 @@ import Qelmara
 
 // Dims everything but the target of a tutorial step, with the step's line beside it.
 UILink {
-    layerType: LayerType.Cloud
+    layerType: LayerType.Top
+    // Above the dialogs and tips that a step may point into.
     z: 50
 
     Item {
         objectName: "rtfmask"
         anchors.fill: parent
 
-        GuideHollowMask { objectName: "gomask"; anchors.fill: parent }
+        GuideHollowMask { objectName: "gomask"; anchors.fill: parent; color: "#C8140E08" }
     }
     // Placed and sized onto the target every frame, from its centre.
     Item {
@@ -36,5 +37,5 @@ UILink {
             lineHeight: 1.25
         }
     }
-    CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: 96 }
+    CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: parent.height - height - 330 }
 }

@@ -1,13 +1,19 @@
 #include "core/event_manager.h"
+#include "gameplay/families/family.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
+#include "support/test_clans.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
+#include "ui/screens/clan/family_faction/family_fation_ui.h"
+#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/main/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/people/role_ui.h"
 
 namespace qelmara {
 namespace {
@@ -28,6 +34,16 @@ class GuideTest : public ScreenTest {
     });
   }
   void TapIntercept() { Tap(UIDefines::ForceGuideUI, "btnp自定义回调"); }
+  // A finger on the middle of the highlighted target: the target itself, or the step's own button over it.
+  void TapHole() {
+    TapAt(Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect().center());
+    Step(2);
+  }
+  // Taps what the guide points at once it says this line.
+  void Follow(const std::string& line) {
+    ExpectGuide(line);
+    TapHole();
+  }
 };
 
 TEST_F(GuideTest, APlayerWhoChoseNoTutorialNeverSeesAGuide) {
@@ -63,18 +79,89 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
   guides().StopCurrent();
 }
 
-TEST_F(GuideTest, TheLedgerGuideIsFinishedByTapsOnTheRealScreens) {
+TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   const PlayingWorld world(*this, {.guideEnabled = true});
   guides().StopCurrent();
   guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
 
-  ExpectGuide("先看本年账本，核对收入与支出。");
-  Tap(UIDefines::MainUI, "btnp账本");
+  Follow("先看本年账本，核对收入与支出。");
   ExpectGuide("这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
   Tap(UIDefines::ForceGuideUI, "btnpClose");
-  ExpectGuide("账本上的家用从哪来呢？打开「家族势力」一看便知。");
+  Follow("账本上的家用从哪来呢？打开「家族势力」一看便知。");
   EXPECT_FALSE(IsShown<YearLedgerUI>());
+  Follow("展开本家详情。");
+  Follow("这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。");
+  Follow("供养档次影响家用消耗的高低。");
+  Follow("尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
+  Follow("家用从族人的身上来。点开我们的人物，看看我们的特质。");
+  Follow("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本与特质));
+  ASSERT_TRUE(IsShown<RoleUI>());
+
+  // Closing the person sheet starts the land guide, which closes the faction screen first.
+  UIManager::Instance().Close<RoleUI>();
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_买地);
+  Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
+  EXPECT_FALSE(IsShown<FamilyFationUI>());
+  Follow("点击「买地」，查看可购买的地块。");
+  const int plotsBefore = static_cast<int>(world.clan().posList().size());
+  Follow("选中一块相邻的空地，扩张家族领地。");
+  Follow("点击购买，将这块地纳入家族。");
+  Follow("确认购买，完成扩张。");
+  Follow("再购一块相邻空地，让领地连成一片。");
+  Follow("点击购买，同样将这块地纳入家族。");
+  Follow("确认购买，完成第二次扩张。");
+  EXPECT_EQ(static_cast<int>(world.clan().posList().size()), plotsBefore + 2);
+  Follow("购地完毕，点击完成返回主界面。");
+
+  // The end of the land guide starts the paddy field's at once.
+  Follow("领地既扩，可先营造产业，以供家用。");
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
+  Follow("先开一片水田，种出稻谷，好应付本年家用。");
+  Follow("确认放置，将水田落在领地之上。");
+  Follow("点开水田，看看它如何经营。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsShown<ResourceBuildingUI>());
+  UIManager::Instance().Close<ResourceBuildingUI>();
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+  ExpectGuide("既有良田，府务也需要招人打理。");
+}
+
+TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
+  const PlayingWorld world(*this, {.guideEnabled = true});
+  guides().StopCurrent();
+  // The old butler's child, who takes the post.
+  AddClanMember(world.clan(), {.age = 20});
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  guides().TryStartGuide1005();
+  ASSERT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+
+  Follow("既有良田，府务也需要招人打理。");
+  Follow("请您先打开内务编制。");
+  Follow("任命旧管家的孩子作为新一任管家。");
+  Follow("家族领地附近，似乎来了一伙流民。");
+  const int before = world.clan().GetAliveRoleCount();
+  Follow("招纳一户逃荒至此的流民来吧。");
+  Follow("确认安置。");
+  Follow("流民已安顿，点此处任命杂役。");
+  EXPECT_GT(world.clan().GetAliveRoleCount(), before);
+  Follow("顺便教你如何使用筛选功能。");
+  Follow("将「世家」设为「否」，只看非世家子弟。");
+  Follow("应用筛选，查看符合条件的族人。");
+  Follow("将此人任为杂役。");
+  Follow("杂役负责府内清洁，达标可提升族人好感。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_应聘管事));
+
+  // Closing the household posts starts the servant branch's guide.
+  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
+  Follow("展开这户仆家。");
+  Follow("仆家需要以铜币支付年俸与伙食。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
 }
 
 TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {

@@ -1,5 +1,7 @@
 #include "ui/framework/widgets/guide_hollow_mask.h"
 
+#include <algorithm>
+
 #include "base/frame_clock.h"
 #include "base/log.h"
 #include "base/rounding.h"
@@ -74,8 +76,11 @@ std::optional<Rect> GuideHollowMask::TryGetGridLocalRect(Cell cell, float margin
 }
 
 Rect GuideHollowMask::ToLocal(const Rect& onScreen, float margin) const {
-  const Vec2 low = ScreenToLocal({onScreen.x, onScreen.y}) - Vec2{margin, margin};
-  const Vec2 high = ScreenToLocal({onScreen.xMax(), onScreen.yMax()}) + Vec2{margin, margin};
+  // The screen counts downwards and local points upwards, so the corners swap.
+  const Vec2 a = ScreenToLocal({onScreen.x, onScreen.y});
+  const Vec2 b = ScreenToLocal({onScreen.xMax(), onScreen.yMax()});
+  const Vec2 low = Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} - Vec2{margin, margin};
+  const Vec2 high = Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} + Vec2{margin, margin};
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
