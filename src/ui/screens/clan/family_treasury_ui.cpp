@@ -11,6 +11,7 @@
 #include "gameplay/rival_clans/family_treasury_protocol.h"
 #include "messages/family.h"
 #include "ui/framework/atlas_engine.h"
+#include "ui/framework/quality_badge.h"
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 #include "views/family_treasury_ui_view.h"
@@ -20,19 +21,6 @@ namespace qelmara {
 REGISTER_SCREEN(FamilyTreasuryUI);
 
 namespace {
-
-const char* QualityBadge(int quality) {
-  switch (quality) {
-    case 5:
-      return "极";
-    case 4:
-      return "珍";
-    case 3:
-      return "优";
-    default:
-      return nullptr;
-  }
-}
 
 Family* LiveClan(FamilyId familyId) {
   Family* clan = FamilyManager::Instance().GetNpcFamily(familyId);
@@ -109,7 +97,7 @@ void FamilyTreasuryUI::RenderItemBox(Box& box, int itemId) {
   box.img品框.SetSprite(fmt::format("frame_quality_{}", item != nullptr ? item->Quality : 0));
   box.textp道具名称.SetText(item != nullptr ? item->Name : std::string());
   box.textp道具价格.SetText(FamilyTreasuryProtocol::GetGraceCost(itemId));
-  const char* badge = item != nullptr ? QualityBadge(item->Quality) : nullptr;
+  const char* badge = item != nullptr ? QualityBadgeName(item->Quality) : nullptr;
   const engine::Sprite sprite = badge != nullptr ? uiView().atlasBinder().GetSprite(badge) : engine::Sprite{};
   box.img品质.SetActive(static_cast<bool>(sprite));
   if (sprite) box.img品质.SetSprite(sprite);

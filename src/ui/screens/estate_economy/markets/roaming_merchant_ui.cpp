@@ -21,6 +21,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/atlas_engine.h"
+#include "ui/framework/quality_badge.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/items/item_box.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
@@ -56,19 +57,6 @@ int PriceOf(bool copper, int itemId) {
 const msg::RoamingMerchantShopSlot* SlotOf(bool copper, int index) {
   const RoamingMerchantShelf& shelf = copper ? Merchant().CopperSlots() : Merchant().YuanbaoSlots();
   return index >= 0 && index < shelf.size() ? &shelf[index] : nullptr;
-}
-
-const char* BadgeOf(int quality) {
-  switch (quality) {
-    case 5:
-      return "极";
-    case 4:
-      return "珍";
-    case 3:
-      return "优";
-    default:
-      return nullptr;
-  }
 }
 
 // How well a negotiator trades, by the art of reckoning.
@@ -181,7 +169,7 @@ void RoamingMerchantBuyUI::RefreshContent() {
     box.textp道具名称.SetText(item != nullptr ? item->Name : "");
     const int price = PriceOf(row.PayWithCopper, row.ItemId);
     box.textp道具价格.SetText(fmt::format("{} {}", price, EmojiHelper::GetEmoji(row.PayWithCopper ? 1 : 2)));
-    const char* badge = item != nullptr ? BadgeOf(item->Quality) : nullptr;
+    const char* badge = item != nullptr ? QualityBadgeName(item->Quality) : nullptr;
     const engine::Sprite sprite = badge != nullptr ? atlas.GetSprite(badge) : engine::Sprite{};
     box.img品质.SetActive(static_cast<bool>(sprite));
     if (sprite) box.img品质.SetSprite(sprite);
