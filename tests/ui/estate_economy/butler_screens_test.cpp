@@ -101,6 +101,15 @@ TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {
   WaitUntil([this] { return Sees("已撤销 2 人"); }, 10);
 }
 
+TEST_F(ButlerScreensTest, WithoutALeaderTheCaravanButtonOpensTheLeadersPost) {
+  ButlerProtocol::AutoArrangeIdleToSocialTrain();
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp安排领队");
+  const FamilyDomesticStaffUI* posts = UIManager::Instance().GetUI<FamilyDomesticStaffUI>();
+  ASSERT_TRUE(posts != nullptr && posts->IsShow());
+  EXPECT_NE(posts->FindPostBox(DomesticStaffDefines::PostId_商运领队), nullptr);
+}
+
 TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   AppointCaravanLeader();
   for (const int item : {30001, 30005}) ItemManager::Instance().AddItem(item, 1);

@@ -29,7 +29,8 @@ void FamilyDomesticStaffBox::Bind(const DomesticStaffPostBase* handler) {
   if (post == nullptr) return;
   textp类型名称.SetText(post->Name);
   textp类型描述.SetText(post->Desc);
-  go提示型.SetActive(post->Mode == Mode::提示);
+  // A tip post whose tip is its description says it once.
+  go提示型.SetActive(post->Mode == Mode::提示 && handler->BuildEffectText() != post->Desc);
   go阈值型.SetActive(post->Mode == Mode::阈值);
   go加成型.SetActive(post->Mode == Mode::加成);
   btnp能力介绍.SetActive(post->Mode != Mode::提示);

@@ -60,7 +60,8 @@ void ButlerHouseholdUI::OnInit() {
   const auto openPosts = [](cfg::DomesticStaffCategory category) {
     UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = category});
   };
-  view.btnp安排领队.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::管家); });
+  // The caravan leader's post is in the outer court.
+  view.btnp安排领队.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
   view.btnp货运安排.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
   view.btnp安全安排.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
   Listen<ButlerAutoTradeChangedEvent>([this](const auto&) {
@@ -217,7 +218,7 @@ void ButlerHouseholdUI::OnLeaderClick() {
   if (leader != nullptr && !leader->isDead()) {
     UIManager::Instance().Show<RoleUI>({.roleId = leader->id()});
   } else {
-    UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::管家});
+    UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
   }
 }
 
