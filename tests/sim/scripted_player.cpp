@@ -72,6 +72,8 @@ constexpr int kYoungestMotherAge = 26;
 constexpr int kRawBuildingsPerNode = 2;
 // A clan that grows needs more land under grain: about one raw building a node for so many members.
 constexpr int kMembersPerRawBuilding = 10;
+// The fee is lost with a failed sitting: only those with at least this chance in a hundred sit the examination.
+constexpr int kLeastExamChance = 20;
 
 std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
@@ -508,7 +510,7 @@ void ScriptedPlayer::SitExams() {
   std::vector<RoleId> examinees;
   const std::int64_t copper = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId);
   for (const auto& [chance, id] : ranked) {
-    if (std::ssize(examinees) >= level->KejuLimit ||
+    if (-chance < kLeastExamChance || std::ssize(examinees) >= level->KejuLimit ||
         copper - kReserve < std::int64_t{GlobalDefines::考试费用.Count} * (std::ssize(examinees) + 1))
       break;
     examinees.push_back(id);
