@@ -1,5 +1,6 @@
 #include "core/event_manager.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
@@ -8,12 +9,16 @@
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
 #include "ui/screens/clan/family_faction/family_fation_ui.h"
+#include "ui/screens/clan/my_family_main_ui.h"
+#include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/main/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
+#include "views/force_guide_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -36,7 +41,12 @@ class GuideTest : public ScreenTest {
   void TapIntercept() { Tap(UIDefines::ForceGuideUI, "btnp自定义回调"); }
   // A finger on the middle of the highlighted target: the target itself, or the step's own button over it.
   void TapHole() {
-    TapAt(Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect().center());
+    engine::Node& intercept = UIManager::Instance().GetUI<ForceGuideUI>()->uiView().btnp自定义回调;
+    if (intercept.activeInHierarchy()) {
+      Tap(intercept);
+    } else {
+      TapAt(Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect().center());
+    }
     Step(2);
   }
   // Taps what the guide points at once it says this line.
@@ -162,6 +172,28 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("仆家需要以铜币支付年俸与伙食。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
+}
+
+TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOfficeInTurn) {
+  const PlayingWorld world(*this, {.guideEnabled = true});
+  guides().StopCurrent();
+  FamilyManager::Instance().ModifyPlayerInfluence(60);
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
+  TapText("确定");
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_寒门职司);
+  Follow("寒门既立，可设职司，分掌族中六艺。");
+  for (const char* line : {"礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
+                           "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
+                           "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。"}) {
+    Follow(line);
+  }
+  Follow("职司之外，还可研习科技。先打开「更多」。");
+  Follow("点「科研」，查看可研究的科技树。");
+  Follow("安排一位书吏，可每年自动获得科研点数。");
+  Follow("点击「安排」，为书史委派合适的族人。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
 }
 
 TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {

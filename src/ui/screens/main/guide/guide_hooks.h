@@ -51,4 +51,7 @@ Routine WaitClose() {
 // The dialog's first green button.
 GuideTargetGetter NotifyConfirmButton();
 
+// Scrolls the lists that hold a target until its middle is in sight, since the dimming stops the player's drags.
+void BringIntoView(const engine::Node& target);
+
 }  // namespace qelmara::guide

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/unbuilt.h"
+#include "engine/widgets/scroll_area.h"
 #include "gameplay/buildings/build_resource.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
@@ -78,6 +79,14 @@ GuideTargetGetter guide::NotifyConfirmButton() {
     const engine::Node* button = notify != nullptr ? notify->TryGetConfirmButtonRect() : nullptr;
     return button != nullptr ? std::optional(button->screenRect()) : std::nullopt;
   };
+}
+
+void guide::BringIntoView(const engine::Node& target) {
+  engine::Node::RebuildLayout();
+  for (engine::Node* outer = target.parent(); outer != nullptr; outer = outer->parent()) {
+    auto* area = dynamic_cast<engine::ScrollArea*>(outer);
+    if (area != nullptr && !area->screenRect().Contains(target.screenRect().center())) area->CenterOn(target);
+  }
 }
 
 Routine Guide1001::OnFlow() {

@@ -34,6 +34,7 @@
 #include "ui/screens/people/role_select_filter_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/popups/notify_ui.h"
+#include "views/family_office_ui_view.h"
 
 namespace qelmara {
 
@@ -255,6 +256,9 @@ Routine Guide1010::OnFlow() {
   co_await WaitShow<FamilyOfficeUI>();
   co_await NextFrame();
   for (const OfficeIntroduction& office : kOfficeIntroductions) {
+    if (const FamilyOfficeUI* offices = Shown<FamilyOfficeUI>()) {
+      if (const FamilyOfficeBoxView* box = offices->FindOfficeBox(office.type)) BringIntoView(box->root);
+    }
     co_await R::ShowIntercept(Hook(&FamilyOfficeUI::TryGetOfficeBoxRect, office.type), office.text, nullptr);
   }
   screens.Close<FamilyOfficeUI>();
