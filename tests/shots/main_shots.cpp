@@ -3,16 +3,17 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "shots/shot.h"
 #include "support/test_estate.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
-#include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
 
@@ -25,6 +26,8 @@ SHOT(MainUI) {
 
 SHOT(MainUI_Years) {
   const PlayingWorld world(ui, {.slot = 1});
+  // Enough for the year's sudden events too, so that no year ends in debt.
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 5000);
   for (int year = 0; year < 3; ++year) {
     ui.Tap(UIDefines::MainUI, "btnp下一回合");
     if (year == 0) ui.Save("NotifyUI_NextTurnCheck");
@@ -32,12 +35,11 @@ SHOT(MainUI_Years) {
     while (ui.IsShown<NotifyUI>()) ui.TapText("下一年");
     if (ui.IsShown<YearLedgerUI>()) {
       ui.TapText("采买并跨年");
-      ui.TapText("确定");
+      if (ui.Sees("确定")) ui.TapText("确定");
     }
     ui.WaitUntil([] { return !UIManager::Instance().GetUI<TurnCloudUI>()->IsCloudCovering(); });
+    PlayOutAfterClouds(ui);
     ui.Wait(1);
-    // The year's news opens by itself when it has something to tell.
-    if (ui.IsShown<JoyfulNewsMainUI>()) ui.Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
   }
   ui.Save("MainUI_Years");
   ui.Tap(UIDefines::MainUI, "btnp账本");

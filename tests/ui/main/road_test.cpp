@@ -7,18 +7,14 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_slot_manager.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
-#include "ui/screens/news_events_court/game_task_roll_ui.h"
-#include "ui/screens/news_events_court/joyful_news_main_ui.h"
-#include "ui/screens/news_events_court/sudden_event_ui.h"
 #include "views/build_building_box_view.h"
-#include "views/sudden_event_btn_box_view.h"
-#include "views/sudden_event_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -113,24 +109,7 @@ class RoadTest : public ScreenTest {
     WaitUntil([year] { return CurrentTurn() == year + 1; });
     WaitForCurtain();
     while (UIManager::Instance().IsUIShow(UIDefines::NotifyUI)) TapText("确定");
-    // The year's sudden events open after the clouds; this player takes the first option and the first throw.
-    for (int tap = 0; tap < 40 && UIManager::Instance().GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); ++tap) {
-      WaitUntil([] { return !UIManager::Instance().HasLoadingRootUi(); });
-      if (IsShown<GameTaskRollUI>()) {
-        Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
-        Tap(UIDefines::GameTaskRollUI, "btnp跳过");
-        Tap(UIDefines::GameTaskRollUI, "btnp确认");
-      } else if (IsShown<SuddenEventUI>()) {
-        Tap(UIManager::Instance().GetUI<SuddenEventUI>()->uiView().goSuddenEventBtnBox1[0].btnp按钮);
-      } else {
-        Step();
-      }
-    }
-    // The year's news may open once its matters are settled; this player reads none of it.
-    WaitUntil([] { return !UIManager::Instance().GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); });
-    // A screen asked for may still be loading its layout.
-    WaitUntil([] { return !UIManager::Instance().HasLoadingRootUi(); });
-    if (IsShown<JoyfulNewsMainUI>()) Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
+    PlayOutAfterClouds(*this);
   }
 
   std::optional<Cell> bought;

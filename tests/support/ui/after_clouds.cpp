@@ -1,0 +1,34 @@
+#include "support/ui/after_clouds.h"
+
+#include "ui/screens/main/main_ui.h"
+#include "ui/screens/news_events_court/game_task_roll_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "views/sudden_event_btn_box_view.h"
+#include "views/sudden_event_ui_view.h"
+
+namespace qelmara {
+
+void PlayOutAfterClouds(TapDriver& ui) {
+  UIManager& screens = UIManager::Instance();
+  const auto running = [&screens] { return screens.GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); };
+  for (int tap = 0; tap < 40 && running(); ++tap) {
+    ui.WaitUntil([&screens] { return !screens.HasLoadingRootUi(); });
+    if (ui.IsShown<GameTaskRollUI>()) {
+      ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+      ui.Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+      ui.Tap(UIDefines::GameTaskRollUI, "btnp确认");
+    } else if (ui.IsShown<SuddenEventUI>()) {
+      ui.Tap(screens.GetUI<SuddenEventUI>()->uiView().goSuddenEventBtnBox1[0].btnp按钮);
+    } else {
+      ui.Step();
+    }
+  }
+  // The year's news may open once its matters are settled.
+  ui.WaitUntil([&running] { return !running(); });
+  // A screen asked for may still be loading its layout.
+  ui.WaitUntil([&screens] { return !screens.HasLoadingRootUi(); });
+  if (ui.IsShown<JoyfulNewsMainUI>()) ui.Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
+}
+
+}  // namespace qelmara

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "support/ui/tap_driver.h"
+
+namespace qelmara {
+
+// Plays out what opens on the main screen after a year's clouds, as a player who only wants to go on: each sudden
+// event takes its first option and the first throw, and the year's news is closed unread.
+void PlayOutAfterClouds(TapDriver& ui);
+
+}  // namespace qelmara
