@@ -13,6 +13,7 @@
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/main/force_guide_ui.h"
+#include "ui/screens/main/guide/force_guide_routine.h"
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
@@ -194,6 +195,43 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   Follow("点击「安排」，为书史委派合适的族人。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
+}
+
+TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
+  const PlayingWorld world(*this);
+  int tries = 0;
+  const GuideTargetGetter late = [&tries]() -> std::optional<Rect> {
+    return ++tries >= 10 ? std::optional(Rect{100, 100, 200, 100}) : std::nullopt;
+  };
+  bool callerClosed = false;
+  bool stepDone = false;
+  RoutineHandle step = StartRoutine(RoutineOf([&]() -> Routine {
+    co_await ForceGuideRoutine::ShowUntil(late, "稍候", [] { return false; });
+    stepDone = true;
+  }));
+  Step(8);
+  EXPECT_EQ(tries, 9);
+  EXPECT_FALSE(UIManager::Instance().IsUIShow<ForceGuideUI>());
+  ExpectGuide("稍候");
+  UIManager::Instance().GetUI<ForceGuideUI>()->uiParam()->onClosed = [&callerClosed] { callerClosed = true; };
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  EXPECT_TRUE(stepDone);
+  EXPECT_FALSE(callerClosed);
+
+  const LogCapture log;
+  bool skipped = false;
+  step = StartRoutine(RoutineOf([&]() -> Routine {
+    co_await ForceGuideRoutine::Show([]() -> std::optional<Rect> { return std::nullopt; }, "无处");
+    skipped = true;
+  }));
+  Step(89);
+  EXPECT_FALSE(skipped);
+  Step(2);
+  EXPECT_TRUE(skipped);
+  EXPECT_TRUE(log.Has("[ForceGuideRoutine] WaitTarget 超时：getTarget 仍为 null"));
+  EXPECT_TRUE(log.Has("[ForceGuideRoutine] Show 失败：getTarget 返回 null"));
+  EXPECT_FALSE(IsShown<ForceGuideUI>());
 }
 
 TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {
