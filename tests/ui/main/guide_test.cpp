@@ -252,6 +252,13 @@ TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {
   EXPECT_TRUE(guides().IsGuideEnabled());
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
   EXPECT_TRUE(guides().IsSurveyRewardClaimed());
+
+  // A slot saved after the land was bought resumes with the paddy field's guide.
+  for (int id : {1002, 1003}) saved.mutable_guide_module()->add_finished_guide_ids(id);
+  guides().Load(saved);
+  GameReady();
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
+  ExpectGuide("领地既扩，可先营造产业，以供家用。");
 }
 
 }  // namespace
