@@ -16,6 +16,7 @@
 #include "support/ui/playing_world.h"
 #include "ui/screens/clan/family_grace_scheme_ui.h"
 #include "ui/screens/clan/family_infiltration_scheme_ui.h"
+#include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 
@@ -88,18 +89,22 @@ SHOT(FamilySchemeMainUI_Completed) {
   ui.Save("FamilySchemeMainUI_Claimed", 0.3f);
 }
 
-// The bubbles over a neighbour's seat that open its two lists.
-SHOT(MainUI_SchemeOffers) {
+// A neighbour's grace list, opened from its clan screen.
+SHOT(FamilyMainUI_SchemeOffers) {
   const PlayingWorld world(ui);
-  MapDrawer::DrawFamily(&TouchNearestRival());
+  Family& rival = TouchNearestRival();
+  MapDrawer::DrawFamily(&rival);
   FamilySchemeAnnualRefreshPass::Run();
-  UIManager::Instance().GetUI<MainUI>()->RefreshDisplay();
-  ui.Save("MainUI_SchemeOffers");
-  ui.TapText("交好");
-  ui.Save("MainUI_SchemeOffers_Opened");
-  // Taken up, the scheme shows its progress on the main screen, and the other line's bubble stays.
+  ui.Wait(3);  // the land purchases' tips fade
+  ui.Open<FamilyMainUI>({.familyId = rival.familyId()});
+  ui.Save("FamilyMainUI_SchemeOffers");
+  ui.Tap(UIDefines::FamilyMainUI, "btnp交好");
+  ui.Save("FamilyMainUI_SchemeOffers_Opened");
+  // Taken up, the scheme shows its progress on the main screen.
   ui.TapText("接取");
   ui.Tap(UIDefines::FamilySchemeMainUI, "btnp关闭");
+  UIManager::Instance().Close<FamilyGraceSchemeUI>();
+  UIManager::Instance().Close<FamilyMainUI>();
   ui.Save("MainUI_SchemeRunning");
 }
 

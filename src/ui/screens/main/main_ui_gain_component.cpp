@@ -22,16 +22,12 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/items/item_add_preview.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/map/hex_metrics.h"
 #include "messages/game_event.h"
 #include "ui/framework/atlas_engine.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/tile_map_utils.h"
-#include "ui/screens/clan/family_grace_scheme_ui.h"
-#include "ui/screens/clan/family_infiltration_scheme_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/money/money_box.h"
@@ -160,28 +156,6 @@ void MainUI_GainComponent::RenderSchemeBubbles() {
     bubble.btnp领取.OnClick([this, line = info.Line, step = info.StepOrder] {
       if (FamilySchemeBubbleService::TryClickBubble(line, step)) RefreshContent();
     });
-  }
-  // A neighbour with a scheme to take up on a free line says so over its cell nearest the player's seat, the grace
-  // bubble a little to the left.
-  const FamilySchemeManager& schemes = FamilySchemeManager::Instance();
-  const Family* mine = FamilyManager::Instance().myFamily();
-  for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
-    const FamilyId id = clan->familyId();
-    if (mine == nullptr || clan->posList().empty() || !FamilyClanLandGate::IsLandNearbyToMyFamily(id)) continue;
-    const Cell home = mine->centerPos();
-    const Cell border = *std::ranges::min_element(clan->posList(), {},
-                                                  [home](Cell cell) { return HexMetrics::GetDistance(home, cell); });
-    const Vec2 seat = WorldOf(border);
-    if (!schemes.IsSlotOccupied(cfg::SchemeLine::交好) && schemes.HasAcceptableGraceScheme(id)) {
-      Box& bubble = RenderBubble(seat + Vec2{-0.45f, 0}, "提示2", kClickSound);
-      bubble.textp任务.SetText("交好");
-      bubble.btnp领取.OnClick([id] { UIManager::Instance().Show<FamilyGraceSchemeUI>({.familyId = id}); });
-    }
-    if (!schemes.IsSlotOccupied(cfg::SchemeLine::阴谋) && schemes.HasAcceptableIntrigueScheme(id)) {
-      Box& bubble = RenderBubble(seat + Vec2{0.45f, 0}, "提示1", kClickSound);
-      bubble.textp任务.SetText("阴谋");
-      bubble.btnp领取.OnClick([id] { UIManager::Instance().Show<FamilyInfiltrationSchemeUI>({.familyId = id}); });
-    }
   }
 }
 
