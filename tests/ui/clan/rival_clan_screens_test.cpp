@@ -33,6 +33,7 @@
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
+#include "views/battle_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -328,6 +329,24 @@ TEST_F(BattleScreenTest, PlaybackPausesFastForwardsAndSkipsToTheResult) {
   EXPECT_EQ(finishedCalls_, 1);
   EXPECT_EQ(lastResult_.troopARemain, result.troopARemain);
   EXPECT_FALSE(IsShown<BattleUI>());
+}
+
+TEST_F(BattleScreenTest, PausingMidFlightFreezesTheArrowFireUntilThePlayerGoesOn) {
+  BattleUI& battle = OpenBattle(1000, 1000);
+  Tap(UIDefines::BattleUI, "btnp战斗开始");
+  engine::Node& projectile = battle.uiView().go攻击光点;
+  WaitUntil([&projectile] { return projectile.activeInHierarchy(); }, 5);
+  Step(3);
+  Tap(UIDefines::BattleUI, "btnp战斗暂停");
+  const Vec2 frozen = projectile.screenPosition();
+  const int index = battle.playIndex();
+  Wait(1);
+  EXPECT_EQ(projectile.screenPosition(), frozen);
+  EXPECT_TRUE(projectile.activeInHierarchy());
+  Tap(UIDefines::BattleUI, "btnp战斗继续");
+  Step(2);
+  EXPECT_NE(projectile.screenPosition(), frozen);
+  EXPECT_EQ(battle.playIndex(), index);
 }
 
 TEST_F(BattleScreenTest, ClosingNeverCallsTheOpenerAndAnEmptySideEndsAtOnce) {
