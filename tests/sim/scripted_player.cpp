@@ -37,6 +37,8 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
+#include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
@@ -109,10 +111,10 @@ ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   for (void (ScriptedPlayer::*step)() :
-       {&ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff, &ScriptedPlayer::Work,
-        &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise, &ScriptedPlayer::Trade,
-        &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks,
-        &ScriptedPlayer::FightWars, &ScriptedPlayer::SitExams}) {
+       {&ScriptedPlayer::AnswerSuddenEvents, &ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff,
+        &ScriptedPlayer::Work, &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise,
+        &ScriptedPlayer::Trade, &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand,
+        &ScriptedPlayer::PlayTasks, &ScriptedPlayer::FightWars, &ScriptedPlayer::SitExams}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -335,9 +337,52 @@ void ScriptedPlayer::BuyLand() {
   }
 }
 
+// Answers each waiting sudden event as its screen would, first thing in the year as the screens open after the clouds:
+// the first option that may be taken, and one pull of the reel at each dice check. A neighbour's invasion is met in
+// arms.
+void ScriptedPlayer::AnswerSuddenEvents() {
+  constexpr int kMostSteps = 20;
+  using Phase = GameEventSuddenPhase;
+  GameEventManager& events = GameEventManager::Instance();
+  std::vector<std::int32_t> ids;
+  for (const GameEventInstance* sudden : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (!sudden->Resolved()) ids.push_back(sudden->InstanceId());
+  }
+  for (const std::int32_t id : ids) {
+    GameEventInstance* sudden = events.GetInstance(id);
+    const GameEventEntryNode* entry = sudden != nullptr ? events.repository().GetEntry(sudden->GraphId()) : nullptr;
+    if (entry == nullptr) continue;
+    const bool invasion = sudden->GraphId() == GameEventDefines::GraphId_邻族犯境;
+    GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(sudden, entry);
+    const auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
+      return session.SelectOption(option, session.Revision());
+    });
+    if (chosen == session.Options().end()) continue;
+    for (int step = 0; step < kMostSteps && session.Phase() != Phase::Completed; ++step) {
+      if (session.Phase() == Phase::ConfirmingOption) {
+        session.ConfirmOption(session.CurrentOption(), session.Revision());
+      } else if (session.Phase() == Phase::WaitingForRoll) {
+        const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
+        const std::int64_t version = sudden->RollState().Version();
+        sudden->RollState().TryStartAttempt(roll, version);
+        events.CommitRoll(sudden, roll, GameEventRollJudgment::DrawRollBonus(), version);
+        session.FinishRoll(roll, version, session.Revision());
+      } else if (session.Phase() == Phase::ConfirmingResult) {
+        session.ConfirmResult(dynamic_cast<const GameEventResultNode*>(session.CurrentNode()), session.Revision());
+      } else {
+        break;
+      }
+    }
+    if (invasion && session.Phase() == Phase::Completed) ++invasionsMet_;
+  }
+}
+
 // The year cannot end while a war is open, so each is fought from the main screen's war list.
 void ScriptedPlayer::FightWars() {
-  for (const auto& war : FamilyWarProtocol::CollectActiveWars()) FamilyWarProtocol::OpenWarBattle(war.npcFamilyId);
+  for (const auto& war : FamilyWarProtocol::CollectActiveWars()) {
+    FamilyWarProtocol::OpenWarBattle(war.npcFamilyId);
+    ++warsFought_;
+  }
 }
 
 void ScriptedPlayer::Marry() {

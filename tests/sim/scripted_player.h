@@ -22,6 +22,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   ~ScriptedPlayer();
 
   void PlayYear();
+  // How many neighbours' invasions the player has met, and wars fought, since the start.
+  int invasionsMet() const { return invasionsMet_; }
+  int warsFought() const { return warsFought_; }
 
   void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
   void CloseMarryUI() override {}
@@ -51,12 +54,15 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Settle(const TradeSession& basket);
   void Heal();
   void PlayTasks();
+  void AnswerSuddenEvents();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
   // maxAge. True on a match.
   bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
 
   SimPresenter& screens_;
   MarryMatchInfoPtr pendingMatch_;
+  int invasionsMet_ = 0;
+  int warsFought_ = 0;
 };
 
 }  // namespace qelmara
