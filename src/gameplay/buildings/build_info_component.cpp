@@ -51,6 +51,7 @@ BuildBasic& BuildInfoComponent::AddBuildInfo(msg::BuildInfo record) {
 
   BuildBasic& build = *places_[place];
   RegisterPos(build.pos(), unitId, build.buildId());
+  if (auto* school = dynamic_cast<BuildSchool*>(&build)) schools_.push_back(school);
   return build;
 }
 
@@ -60,6 +61,7 @@ void BuildInfoComponent::RemoveBuildInfo(BuildUnitId unitId) {
 
   const std::size_t place = found->second;
   UnregisterPos(places_[place]->pos(), places_[place]->buildId());
+  std::erase(schools_, places_[place].get());
   buildMap_.erase(found);
   places_[place].reset();
 }
@@ -85,6 +87,7 @@ void BuildInfoComponent::ForceUpdate(std::vector<msg::BuildInfo> records) {
   buildMap_.clear();
   pos2BuildId_.clear();
   bridgePos2BuildId_.clear();
+  schools_.clear();
   for (msg::BuildInfo& record : records) AddBuildInfo(std::move(record));
 }
 

@@ -10,6 +10,7 @@
 namespace qelmara {
 
 class BuildBasic;
+class BuildSchool;
 
 // The registry of buildings, by unit id and by cell. A cell has two layers: a bridge, and what stands on the surface.
 // Walks go in order of registration, except that a newcomer takes the place freed last.
@@ -45,6 +46,8 @@ class BuildInfoComponent {
   bool ExistBridgeAt(Cell cell) const { return bridgePos2BuildId_.contains(cell); }
   std::vector<BuildBasic*> GetBuilds() const;
   std::vector<msg::BuildInfo> GetBuildInfos() const;
+  // In registry order. Kept aside, since every person who leaves a family is looked for in them.
+  const std::vector<BuildSchool*>& GetSchools() const { return schools_; }
 
  private:
   using Layer = std::unordered_map<Cell, BuildUnitId>;
@@ -56,6 +59,7 @@ class BuildInfoComponent {
   std::unordered_map<BuildUnitId, std::size_t> buildMap_;  // indexes places_
   Layer pos2BuildId_;
   Layer bridgePos2BuildId_;
+  std::vector<BuildSchool*> schools_;
 };
 
 }  // namespace qelmara

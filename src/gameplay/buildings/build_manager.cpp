@@ -145,7 +145,7 @@ std::vector<BuildHistoricScenic*> BuildManager::GetHistoricScenicBuildList() con
   return AllOfClass<BuildHistoricScenic>(registry_);
 }
 
-std::vector<BuildSchool*> BuildManager::GetSchoolBuildList() const { return AllOfClass<BuildSchool>(registry_); }
+std::vector<BuildSchool*> BuildManager::GetSchoolBuildList() const { return registry_.GetSchools(); }
 
 bool BuildManager::ExistBuildBelongToPlayer(BuildUnitId unitId) const { return BelongsToPlayer(GetBuild(unitId)); }
 

@@ -9,19 +9,28 @@ const RoleList& SeedCandidatePoolCache::GetFamilyPool(FamilyId familyId, YearAge
                                                       std::optional<bool> isMale) {
   const auto [pool, isNew] = pools_.try_emplace({familyId, ages.min, ages.max, isMale});
   if (isNew) {
-    for (const Member& member : MembersOf(familyId)) {
-      if (ages.Contains(member.yearAge) && (!isMale || member.isMale == *isMale)) pool->second.push_back(member.role);
+    // Thousands of windows a year: a scan without branches into a scratch list, then one exact copy.
+    const Members& members = MembersOf(familyId, isMale);
+    scratch_.resize(members.roles.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < members.roles.size(); ++i) {
+      scratch_[count] = members.roles[i];
+      count += static_cast<std::size_t>(ages.Contains(members.yearAges[i]));
     }
+    pool->second.assign(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(count));
   }
   return pool->second;
 }
 
-const std::vector<SeedCandidatePoolCache::Member>& SeedCandidatePoolCache::MembersOf(FamilyId familyId) {
-  const auto [members, isNew] = members_.try_emplace(familyId);
+const SeedCandidatePoolCache::Members& SeedCandidatePoolCache::MembersOf(FamilyId familyId,
+                                                                         std::optional<bool> isMale) {
+  const auto [members, isNew] = members_.try_emplace({familyId, isMale});
   if (isNew) {
-    const RoleList& living = RoleManager::Instance().GetAliveRolesOfFamily(familyId);
-    members->second.reserve(living.size());
-    for (RoleBasic* role : living) members->second.push_back({role, role->yearAge(), role->isMale()});
+    for (RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(familyId)) {
+      if (isMale && role->isMale() != *isMale) continue;
+      members->second.roles.push_back(role);
+      members->second.yearAges.push_back(role->yearAge());
+    }
   }
   return members->second;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/ids.h"
@@ -18,17 +19,18 @@ class SeedCandidatePoolCache {
   const RoleList& GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale);
 
  private:
-  // Age and sex side by side, so that each window scans a short array instead of every person's record.
-  struct Member {
-    RoleBasic* role;
-    int yearAge;
-    bool isMale;
+  // Ages beside the people, so that each window scans a short array instead of every person's record.
+  struct Members {
+    RoleList roles;
+    std::vector<int> yearAges;
   };
 
-  const std::vector<Member>& MembersOf(FamilyId familyId);
+  // Of one sex, or of both.
+  const Members& MembersOf(FamilyId familyId, std::optional<bool> isMale);
 
-  std::map<FamilyId, std::vector<Member>> members_;
+  std::map<std::pair<FamilyId, std::optional<bool>>, Members> members_;
   std::map<std::tuple<FamilyId, int, int, std::optional<bool>>, RoleList> pools_;
+  RoleList scratch_;
 };
 
 }  // namespace qelmara
