@@ -108,9 +108,14 @@ void TradeComponent::RefreshAreaSeason(msg::TradeAreaInfo& area, const cfg::Trad
   area.set_fund_pool_remain(GetFundPoolMax(marketLevel));
   area.clear_goods_list();
 
+  // The area's nodes once, rather than every building of the world for each good.
   const std::unordered_set<Cell> cells = BuildPosSet(row);
+  std::vector<const BuildIndustryNode*> areaNodes;
+  for (const BuildIndustryNode* node : BuildManager::Instance().GetIndustryNodeBuildList()) {
+    if (cells.contains(node->pos())) areaNodes.push_back(node);
+  }
   for (const int itemId : CollectSpecialtyItemIds()) {
-    const std::vector<NodeSupply> nodes = CollectNodeSupplyCounts(itemId, cells);
+    const std::vector<NodeSupply> nodes = CollectNodeSupplyCounts(itemId, areaNodes);
     const int stock = TotalOf(nodes);
     msg::TradeGoodsState& goods = *area.add_goods_list();
     goods.set_item_id(itemId);
@@ -129,11 +134,11 @@ std::vector<int> TradeComponent::CollectSpecialtyItemIds() {
   return ToVector(ids);
 }
 
-std::vector<TradeComponent::NodeSupply> TradeComponent::CollectNodeSupplyCounts(int itemId,
-                                                                                const std::unordered_set<Cell>& cells) {
+std::vector<TradeComponent::NodeSupply> TradeComponent::CollectNodeSupplyCounts(
+    int itemId, std::span<const BuildIndustryNode* const> areaNodes) {
   std::vector<NodeSupply> nodes;
-  for (const BuildIndustryNode* node : BuildManager::Instance().GetIndustryNodeBuildList()) {
-    if (node->specialtyItemId() != itemId || !cells.contains(node->pos()) || !node->IsConstructionComplete()) continue;
+  for (const BuildIndustryNode* node : areaNodes) {
+    if (node->specialtyItemId() != itemId || !node->IsConstructionComplete()) continue;
     if (const int count = node->GetEffectiveMarketListCount(); count > 0) nodes.push_back({node->unitId(), count});
   }
   return nodes;

@@ -11,6 +11,8 @@
 
 namespace qelmara {
 
+class BuildIndustryNode;
+
 namespace cfg {
 struct TradeArea;
 }
@@ -50,7 +52,9 @@ class TradeComponent {
   static void RefreshAreaSeason(msg::TradeAreaInfo& area, const cfg::TradeArea& row);
   // In ascending order.
   static std::vector<int> CollectSpecialtyItemIds();
-  static std::vector<NodeSupply> CollectNodeSupplyCounts(int itemId, const std::unordered_set<Cell>& cells);
+  // Of the nodes standing in the area, in registry order.
+  static std::vector<NodeSupply> CollectNodeSupplyCounts(int itemId,
+                                                         std::span<const BuildIndustryNode* const> areaNodes);
   // Scarce goods are dear, and plentiful ones cheap.
   static int RollSeasonBiasBp(int stock);
   // In proportion to the counts, by largest remainder.
