@@ -5,7 +5,11 @@
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
+#include "ui/screens/news_events_court/game_task_narrative_ui.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "views/game_task_preparation_ui_view.h"
+#include "views/game_task_role_box_view.h"
 
 namespace qelmara {
 namespace {
@@ -66,6 +70,44 @@ SHOT(SuddenSummaryUI) {
 SHOT(CalendarDemandUI) {
   StartNewWorld();
   ui.Open<CalendarDemandUI>();
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+namespace {
+
+GameEventInstance* StartLandTask() {
+  StartNewWorld();
+  return GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
+}
+
+}  // namespace
+
+// The land task with its one man sent.
+SHOT(GameTaskPreparationUI) {
+  GameEventInstance* task = StartLandTask();
+  if (task == nullptr) return;
+  ui.Open<GameTaskPreparationUI>({.instanceId = task->InstanceId()});
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+}
+
+// The walk at its choice, then at its end.
+SHOT(GameTaskNarrativeUI) {
+  GameEventInstance* task = StartLandTask();
+  if (task == nullptr) return;
+  ui.Open<GameTaskPreparationUI>({.instanceId = task->InstanceId()});
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  ui.TapText("开始");
+  for (int i = 0; i < 6 && !ui.Sees("<-- 请选择 -->"); ++i) ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  ui.Save("GameTaskNarrativeUI");
+  ui.TapText("奉上茶资");
+  for (int i = 0; i < 8 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone(); ++i) {
+    ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  }
+  ui.Save("GameTaskNarrativeUIDone");
 }
 
 }  // namespace qelmara
