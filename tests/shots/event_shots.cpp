@@ -1,10 +1,13 @@
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
+#include "ui/screens/news_events_court/family_affair_ui.h"
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/news_events_court/sudden_event_ui.h"
@@ -108,6 +111,16 @@ SHOT(GameTaskNarrativeUI) {
     ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
   }
   ui.Save("GameTaskNarrativeUIDone");
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+// A neighbour with nothing to ask yet.
+SHOT(FamilyAffairUI) {
+  StartNewWorld();
+  ui.Open<FamilyAffairUI>({.familyId = FamilyManager::Instance().GetNpcFamilies().front()->familyId()});
 }
 
 }  // namespace qelmara

@@ -44,6 +44,7 @@
 #include "ui/screens/clan/family_treasury_ui.h"
 #include "ui/screens/clan/family_war_ui.h"
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
+#include "ui/screens/news_events_court/family_affair_ui.h"
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
@@ -423,7 +424,7 @@ void FamilyMainUI::OnEnvoyYuanbaoClick(bool grace) {
 
 void FamilyMainUI::OnAffairClick() {
   if (!RequireLandNearby()) return;
-  UIManager::Instance().Show(UIDefines::FamilyAffairUI);
+  UIManager::Instance().Show<FamilyAffairUI>({.familyId = familyId_});
 }
 
 void FamilyMainUI::OnBefriendClick() {
