@@ -216,6 +216,7 @@ void GameTaskPreparationUI::OnConfirmClick() {
 }
 
 std::optional<Rect> GameTaskPreparationUI::TryGetFirstRoleSlotRect() const {
+  if (!IsAssetInit()) return std::nullopt;
   const auto& slots = uiView().goGameTaskRoleBox;
   if (slots.usedCount() == 0 || !slots[0].gameObject().activeSelf()) return std::nullopt;
   return slots[0].btnp点击.screenRect();

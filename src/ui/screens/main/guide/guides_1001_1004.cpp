@@ -1,7 +1,6 @@
 #include <string>
 
 #include "base/log.h"
-#include "base/unbuilt.h"
 #include "engine/widgets/scroll_area.h"
 #include "gameplay/buildings/build_resource.h"
 #include "gameplay/events/game_event_manager.h"
@@ -16,6 +15,7 @@
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"
@@ -27,15 +27,14 @@ using R = ForceGuideRoutine;
 
 namespace {
 
-// The task preparation screen has no guide hooks yet.
 std::optional<Rect> TaskPreparationFirstRoleSlot() {
-  Unbuilt("the task preparation screen's first role slot for the tutorial");
-  return std::nullopt;
+  const auto* screen = UIManager::Instance().GetUI<GameTaskPreparationUI>();
+  return screen != nullptr ? screen->TryGetFirstRoleSlotRect() : std::nullopt;
 }
 
 std::optional<Rect> TaskPreparationConfirmButton() {
-  Unbuilt("the task preparation screen's confirm button for the tutorial");
-  return std::nullopt;
+  const auto* screen = UIManager::Instance().GetUI<GameTaskPreparationUI>();
+  return screen != nullptr ? screen->TryGetConfirmButtonRect() : std::nullopt;
 }
 
 bool IsMapState(MapState state) { return MapStateController::Instance().GetCurMapState() == state; }
