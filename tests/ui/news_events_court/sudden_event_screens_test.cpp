@@ -15,13 +15,16 @@
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/markets/butler_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
+#include "support/test_butler.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
 #include "ui/screens/news_events_court/game_task_roll_ui.h"
@@ -43,9 +46,9 @@ class SuddenEventScreensTest : public ScreenTest {
  protected:
   SuddenEventScreensTest() { clan = &StartNewWorld(); }
 
-  GameEventInstance* Activate(int graphId) {
+  GameEventInstance* Activate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt) {
     for (int attempt = 0; attempt < 200; ++attempt) {
-      if (GameEventInstance* instance = events.TryActivate(graphId)) return instance;
+      if (GameEventInstance* instance = events.TryActivate(graphId, context)) return instance;
     }
     return nullptr;
   }
@@ -114,6 +117,8 @@ struct AuthoredEvent {
   int options;
   std::function<void(Family&)> prepare;
   std::set<std::string> ends;
+  // Started by a petition for a member out in the world, who is named to it.
+  bool forMember = false;
 };
 
 const std::vector<AuthoredEvent>& AuthoredEvents() {
@@ -147,6 +152,8 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        3,
        [](Family& clan) { AddClanMember(clan, {.age = 18, .isMale = false}); },
        {"佳偶天成", "有缘无分", "另有隐情", "婉言谢绝"}},
+      {21201, 3, [](Family&) {}, {"侠名远扬", "鼻青脸肿", "县尉拿人", "明哲保身"}, true},
+      {21202, 3, [](Family&) {}, {"一鸣惊人", "泯然众人", "遭人轻慢", "闭门读书"}, true},
   };
   return events;
 }
@@ -162,7 +169,9 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
         authored.prepare(*clan);
         ItemProtocol::AddItem(kYuanbao, 400);
         ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 5000);
-        GameEventInstance* instance = Activate(authored.graphId);
+        std::optional<GameEventActivationContext> context;
+        if (authored.forMember) context = GameEventActivationContext{.RoleId1 = AddClanMember(*clan, {.age = 19}).id()};
+        GameEventInstance* instance = Activate(authored.graphId, context);
         ASSERT_NE(instance, nullptr);
         reached.insert(PlayByTaps(*instance, option, mustWin));
       }
@@ -317,6 +326,28 @@ TEST_F(SuddenEventYearTest, AWaitingEventOpensAfterTheCloudsAndIsPlayedThrough) 
   Step(5);
   EXPECT_FALSE(IsShown<SuddenEventUI>());
   EXPECT_FALSE(IsShown<SuddenSummaryUI>());
+}
+
+// A member's year out in the world that turned into an event: the steward's petition is approved and played through.
+TEST_F(SuddenEventScreensTest, ATrainingEventIsApprovedOnItsPetitionAndPlayedWithTheMember) {
+  for (const int eventId : {701, 702}) {
+    SCOPED_TRACE(eventId);
+    RoleBasic& son = AddClanMember(*clan, {.age = 19});
+    FileSocialTrainReport(son.id(), eventId);
+    ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 2000);
+    Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+    Tap(UIDefines::ButlerRequestUI, "btnp批示");
+    ASSERT_TRUE(IsShown<SuddenEventUI>());
+    GameEventInstance* instance = events.GetFirstUnresolvedSudden();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->RoleId1(), son.id());
+    EXPECT_TRUE(Sees(son.fullName()));
+    EXPECT_TRUE(ButlerManager::Instance().requestList().back().executed());
+    // The last option of each needs no dice.
+    PlayByTaps(*instance, 3, false);
+    UIManager::Instance().Close<ButlerMainUI>();
+    Step(2);
+  }
 }
 
 TEST(CalendarDemandText, ListsEachDemandedGoodAfterTheWords) {
