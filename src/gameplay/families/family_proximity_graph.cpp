@@ -83,6 +83,12 @@ void FamilyProximityGraph::Rebuild(std::span<Family* const> families) {
   }
   std::ranges::stable_sort(nodes, {}, &Family::familyId);
 
+  std::vector<Node> builtFrom;
+  builtFrom.reserve(nodes.size());
+  for (const Family* node : nodes) builtFrom.push_back({node->familyId(), node->centerPos(), node->posList()});
+  if (builtFrom == builtFrom_) return;
+  builtFrom_ = std::move(builtFrom);
+
   const CellOwners owners = MapCellOwners(nodes);
   const auto inSight = FindPairsInSight(nodes, owners);
   const auto touching = FindTouchingPairs(nodes, owners);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/cell.h"
 #include "base/ids.h"
 
 namespace qelmara {
@@ -35,9 +36,19 @@ class FamilyProximityGraph {
     std::vector<FamilyId> nearby;
   };
 
+  // What the graph is worked out from, so that a year in which no land changed hands keeps the last one.
+  struct Node {
+    FamilyId id;
+    Cell center;
+    std::vector<Cell> cells;
+
+    bool operator==(const Node&) const = default;
+  };
+
   const Neighbors& NeighborsOf(FamilyId id) const;
 
   std::unordered_map<FamilyId, Neighbors> neighborsByFamilyId_;
+  std::vector<Node> builtFrom_;
 };
 
 }  // namespace qelmara
