@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/global_defines.h"
+#include "gameplay/branches/family_enshrine_defines.h"
+#include "gameplay/branches/family_enshrine_manager.h"
+#include "gameplay/branches/family_enshrine_protocol.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_loyalty_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
@@ -13,10 +16,13 @@
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
@@ -118,6 +124,34 @@ TEST_F(BranchEventsTest, ATapOnASchemingKeyRoleStartsAnIntrigueThatMovesTheBranc
   EXPECT_EQ(intrigue->RoleId1(), schemer.id());
   Play(*intrigue, 1);
   EXPECT_NE(FamilyFactionLoyaltyHelper::GetLoyalty(branch), before);
+}
+
+// Makes a god manifest at once, as full worship and the manifest button would.
+void Manifest(int godId) {
+  ASSERT_TRUE(FamilyEnshrineProtocol::SetWorship(godId));
+  FamilyEnshrineManager::Instance().AddProgress(100);
+  ASSERT_TRUE(FamilyEnshrineProtocol::TryManifest(godId));
+}
+
+TEST_F(BranchEventsTest, TheManifestWealthGodSendsCopperAndTheStoveGodWinsBackABranch) {
+  const int branch = AddBranch(clan, "赵", {45, 20});
+  FamilyFactionLoyaltyHelper::TrySetLoyalty(branch, 40);
+  Manifest(GlobalDefines::供奉神_财神);
+  Manifest(GlobalDefines::供奉神_灶王);
+  ASSERT_TRUE(FamilyEnshrineProtocol::TryActivateSpecial(FamilyEnshrineDefines::SpecialId_灶安));
+  FamilyEnshrineManager::Instance().GameTurnStart();
+
+  GameEventInstance* gift = events.GetActiveByGraphId(FamilyEnshrineDefines::GraphId_财神赠礼);
+  ASSERT_NE(gift, nullptr);
+  const std::int64_t copper = ItemManager::Instance().GetCount(1);
+  Play(*gift, 1);
+  EXPECT_EQ(ItemManager::Instance().GetCount(1), copper + 1000);
+
+  GameEventInstance* stove = events.GetActiveByGraphId(FamilyEnshrineDefines::GraphId_灶神忠心);
+  ASSERT_NE(stove, nullptr);
+  EXPECT_EQ(RoleManager::Instance().GetRole(stove->RoleId1())->factionId(), branch);
+  Play(*stove, 1);
+  EXPECT_GT(FamilyFactionLoyaltyHelper::GetLoyalty(branch), 40);
 }
 
 }  // namespace
