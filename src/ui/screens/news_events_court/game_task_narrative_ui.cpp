@@ -447,26 +447,32 @@ void GameTaskNarrativeUI::OpenRollUI(const GameEventRollNode* roll) {
   isWaitingForRoll_ = false;
   GameEventInstance* instance = inst_;
   const std::int64_t version = inst_->RollState().Version();
-  auto stillMatches = [this, instance, roll, version] {
-    return inst_ == instance && currentNode_ == roll && inst_->IsActive() &&
-           inst_->RollState().IsCurrent(roll, version);
-  };
-  UIManager::Instance().Show<GameTaskRollUI>({.instanceId = instanceId_,
-                                              .rollNode = roll,
-                                              .rollVersion = version,
-                                              .onComplete =
-                                                  [this, stillMatches, roll] {
-                                                    if (!stillMatches()) return;
-                                                    const GameEventRollState& state = inst_->RollState();
-                                                    if (!state.IsCompleted() || state.IsFinalized()) return;
-                                                    AdvanceTo(GameEventManager::Instance().LeaveFlowNode(inst_, roll));
-                                                  },
-                                              .onCancelled =
-                                                  [this, stillMatches] {
-                                                    if (!stillMatches() || inst_->RollState().IsFinalized()) return;
-                                                    isWaitingForRoll_ = true;
-                                                    SetHint(kHintRetryRoll);
-                                                  }});
+  UIManager::Instance().Show<GameTaskRollUI>(
+      {.instanceId = instanceId_,
+       .rollNode = roll,
+       .rollVersion = version,
+       .onComplete = [this, instance, roll, version] { OnRollUiClosed(instance, roll, version); },
+       .onCancelled = [this, instance, roll, version] { OnRollUiCancelled(instance, roll, version); }});
+}
+
+bool GameTaskNarrativeUI::IsRollReportCurrent(const GameEventInstance* instance, const GameEventRollNode* roll,
+                                              std::int64_t version) const {
+  return inst_ == instance && currentNode_ == roll && inst_->IsActive() && inst_->RollState().IsCurrent(roll, version);
+}
+
+void GameTaskNarrativeUI::OnRollUiClosed(const GameEventInstance* instance, const GameEventRollNode* roll,
+                                         std::int64_t version) {
+  if (!IsRollReportCurrent(instance, roll, version)) return;
+  const GameEventRollState& state = inst_->RollState();
+  if (!state.IsCompleted() || state.IsFinalized()) return;
+  AdvanceTo(GameEventManager::Instance().LeaveFlowNode(inst_, roll));
+}
+
+void GameTaskNarrativeUI::OnRollUiCancelled(const GameEventInstance* instance, const GameEventRollNode* roll,
+                                            std::int64_t version) {
+  if (!IsRollReportCurrent(instance, roll, version) || inst_->RollState().IsFinalized()) return;
+  isWaitingForRoll_ = true;
+  SetHint(kHintRetryRoll);
 }
 
 }  // namespace qelmara

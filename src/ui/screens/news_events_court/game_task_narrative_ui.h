@@ -64,6 +64,11 @@ class GameTaskNarrativeUI : public UIScreen<GameTaskNarrativeUI> {
   void ApplyChoiceVisual(std::int32_t selectedChoiceId);
   bool TryShowRewards(const std::vector<const GameEventModifyBase*>& modifies);
   void OpenRollUI(const GameEventRollNode* roll);
+  // The roll screen's reports count only for the instance, node and roll version they were made for.
+  bool IsRollReportCurrent(const GameEventInstance* instance, const GameEventRollNode* roll,
+                           std::int64_t version) const;
+  void OnRollUiClosed(const GameEventInstance* instance, const GameEventRollNode* roll, std::int64_t version);
+  void OnRollUiCancelled(const GameEventInstance* instance, const GameEventRollNode* roll, std::int64_t version);
   void SetHint(const char* hint);
   void ScrollToBottom();
 

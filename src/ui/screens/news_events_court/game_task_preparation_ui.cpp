@@ -162,10 +162,14 @@ RoleListQueryParam GameTaskPreparationUI::BuildParticipantQueryParam() const {
   query.excludeEventParticipatedThisTurn = true;
   query.enableSort = true;
   query.sortByAgeOnly = false;
-  const std::vector<cfg::AttrType> attrs = GameEventFlowWalk::CollectRollAttrTypes(selectedOption());
-  query.primarySortType = attrs.empty() ? cfg::AttrType::None : attrs.front();
+  query.primarySortType = GetRecommendAttr();
   query.primaryAscending = false;
   return query;
+}
+
+cfg::AttrType GameTaskPreparationUI::GetRecommendAttr() const {
+  const std::vector<cfg::AttrType> attrs = GameEventFlowWalk::CollectRollAttrTypes(selectedOption());
+  return attrs.empty() ? cfg::AttrType::None : attrs.front();
 }
 
 void GameTaskPreparationUI::OnRoleSlotClick(int slot) {

@@ -6,6 +6,7 @@
 
 #include "base/geometry.h"
 #include "base/ids.h"
+#include "config/enums/attr_type.h"
 #include "gameplay/events/nodes/game_event_modify_preview_collector.h"
 #include "ui/framework/ui_screen.h"
 
@@ -43,6 +44,8 @@ class GameTaskPreparationUI : public UIScreen<GameTaskPreparationUI> {
   void OnOptionClick(int index);
   void OnRoleSlotClick(int slot);
   void OnRemoveClick(int slot);
+  // The art the option's first dice check asks for, by which the candidates are ranked.
+  cfg::AttrType GetRecommendAttr() const;
   RoleListQueryParam BuildParticipantQueryParam() const;
   void OnConfirmClick();
 
