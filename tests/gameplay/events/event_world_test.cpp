@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "base/frame_clock.h"
+#include "base/paths.h"
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_outer_faction_intrigue_event.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_graph_reader.h"
 #include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_war_defines.h"
@@ -167,6 +173,86 @@ TEST(EventWorldTest, EveryGraphThatATableNamesLoads) {
     }
   }
   EXPECT_THAT(named, testing::Contains(testing::Gt(0)));
+}
+
+// The opening tasks wait beside the game's graphs, unread, until the task screens open; here they are read in, so that
+// a new game starts the one for its head and it is played to each of its ends.
+class OpeningTaskTest : public testing::Test {
+ protected:
+  OpeningTaskTest() {
+    UseRealGame();
+    for (const int graphId : {GameEventDefines::GuideGraphId_Male, GameEventDefines::GuideGraphId_Female}) {
+      const std::optional<std::string> text =
+          ReadFile(AssetsDir() / "Events" / "opening" / (std::to_string(graphId) + ".json"));
+      std::string error = "missing";
+      graphs_.push_back(text ? GameEventGraphReader::Read(*text, error) : nullptr);
+      EXPECT_NE(graphs_.back(), nullptr) << graphId << ": " << error;
+      if (graphs_.back() != nullptr) events.repository().OnGraphLoaded(graphs_.back().get());
+    }
+  }
+  // The other tests play without them.
+  ~OpeningTaskTest() override {
+    events.repository().LoadGraphsAsync();
+    while (!events.IsGraphsLoaded() && !events.HasGraphLoadFailed()) FrameClock::Step();
+  }
+
+  GameEventManager& events = GameEventManager::Instance();
+  std::vector<std::unique_ptr<GameEventGraph>> graphs_;
+};
+
+// A member is sent to the old house and searches one of its two rooms.
+TEST_F(OpeningTaskTest, ANewGameStartsTheOneForItsHeadAndItIsPlayedToEachEnd) {
+  struct Ending {
+    bool male;
+    int choice;
+    std::string result;
+    int item;
+    int count;
+  };
+  constexpr int kInkstone = 40005;
+  constexpr int kHairpin = 40003;
+  for (const Ending& ending : {Ending{true, 1, "书香犹在", kInkstone, 1}, Ending{true, 2, "旧库余财", 1, 800},
+                               Ending{false, 1, "妆奁旧物", kHairpin, 1}, Ending{false, 2, "旧库余财", 1, 800}}) {
+    SCOPED_TRACE(ending.result);
+    const NotifyRecorder screen;
+    const Family& clan = StartNewWorld({.male = ending.male});
+    const int graphId = ending.male ? GameEventDefines::GuideGraphId_Male : GameEventDefines::GuideGraphId_Female;
+    ASSERT_EQ(events.GetOpeningGuideGraphId(), graphId);
+    GameEventInstance* task = events.GetActiveByGraphId(graphId);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->Location1(), clan.centerPos()) << "its bubble stands on the clan's seat";
+    EXPECT_LT(task->CountdownRemaining(), 0) << "it waits as long as the player does";
+    const std::int32_t id = task->InstanceId();
+
+    const RoleBasic& sent = AddPerson({.surname = "沈", .name = "砚", .father = clan.leaderId()});
+    const int arts = sent.basicCalligraphy() + sent.basicRites();
+    const int before = ItemManager::Instance().GetCount(ending.item);
+    const std::vector<RoleId> participants{sent.id()};
+    const GameEventOptionNode* search = events.GetOptions(graphId).at(0);
+    events.CommitOption(task, search, participants);
+    const auto* house = dynamic_cast<const GameEventNarrativeNode*>(search->GetFirstFlowNode());
+    ASSERT_NE(house, nullptr);
+    events.EnterFlowNode(task, house);
+    EXPECT_THAT(GameEventTextResolver::GetContextPlain(&task->V(), house->text), testing::HasSubstr(sent.fullName()));
+    EXPECT_EQ(events.ContinueFlow(task, house), nullptr);
+    const GameEventChoiceNode* room = house->GetChoiceNodes().at(static_cast<std::size_t>(ending.choice - 1));
+    task->SetVar(GameEventKeys::ChoiceSelectedKey(house->NodeId()), std::int32_t{room->choiceId});
+    const auto* found = dynamic_cast<const GameEventResultNode*>(room->GetFirstFlowNode());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->title, ending.result);
+    events.EnterFlowNode(task, found);
+    const GameEventFlowNodeBase* end = events.ContinueFlow(task, found);
+    ASSERT_NE(dynamic_cast<const GameEventEndNode*>(end), nullptr);
+    events.EnterFlowNode(task, end);
+    events.ApplyFlowSideEffects(task, end);
+    events.CompleteInstance(id);
+
+    EXPECT_EQ(ItemManager::Instance().GetCount(ending.item) - before, ending.count);
+    const RoleBasic& back = *RoleManager::Instance().GetRole(sent.id());
+    EXPECT_EQ(back.basicCalligraphy() + back.basicRites() - arts, ending.choice == 1 ? 1 : 0);
+    EXPECT_TRUE(events.IsGraphFinished(graphId));
+    EXPECT_EQ(events.TryActivateOpeningGuide(), nullptr) << "the opening task comes once";
+  }
 }
 
 }  // namespace
