@@ -103,7 +103,7 @@
   X(SelectMatchmakerUI, "Marry/SelectMatchmakerUI", None) \
   X(TakeConcubineUI, "Marry/TakeConcubineUI", None) \
   X(BegMiniGameFeedbackUI, "MiniGame/BegMiniGameFeedbackUI", None) \
-  X(BegMiniGameUI, "MiniGame/BegMiniGameUI", None) \
+  X(BegMiniGameUI, "MiniGame/MiniGameMainUI", MiniGameMainUI) \
   X(MiniGameMainUI, "MiniGame/MiniGameMainUI", None) \
   X(OpeningBlackUI, "OpeningBlack/OpeningBlackUI", None) \
   X(RankMainUI, "Rank/RankMainUI", None) \

@@ -83,6 +83,8 @@ TEST_F(BeggingGameTest, AGameRunsFromItsEntryToItsResultAndPaysOnce) {
   Step(2);
   EXPECT_FALSE(IsShown<BegMiniGameFeedbackUI>());
   EXPECT_FALSE(IsShown<MiniGameMainUI>());
+  // Back on the market, its chance is used up.
+  EXPECT_FALSE(BegButtonShown());
 }
 
 TEST_F(BeggingGameTest, TheHardGameGlidesSpeedsUpAndHeartsLengthenIt) {

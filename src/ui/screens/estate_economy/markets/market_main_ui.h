@@ -30,6 +30,8 @@ class MarketMainUI : public UIScreen<MarketMainUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  // A begging game played from here uses up the market's chance.
+  void OnResume() override { RefreshAll(); }
 
   void RefreshUpgrade(const class BuildBasic& market);
   void RefreshSupplyRows();
