@@ -109,10 +109,13 @@ class RoadTest : public ScreenTest {
     WaitUntil([year] { return CurrentTurn() == year + 1; });
     WaitForCurtain();
     while (UIManager::Instance().IsUIShow(UIDefines::NotifyUI)) TapText("确定");
+    // The year's end has saved; what the sudden events change after it is the next year's to save.
+    aliveAtSave = FamilyManager::Instance().myFamily()->GetAliveRoleCount();
     PlayOutAfterClouds(*this);
   }
 
   std::optional<Cell> bought;
+  int aliveAtSave = 0;
 };
 
 TEST_F(RoadTest, ANewPlayerPlaysSeveralYearsQuitsAndFindsTheSameWorld) {
@@ -133,7 +136,7 @@ TEST_F(RoadTest, ANewPlayerPlaysSeveralYearsQuitsAndFindsTheSameWorld) {
   for (int year = 1; year < kYears; ++year) EndYear();
   EXPECT_EQ(CurrentTurn(), kYears);
   const std::string founder = RoleManager::Instance().mainRole()->fullName();
-  const int people = clan.GetAliveRoleCount();
+  const int people = aliveAtSave;
 
   Tap(UIDefines::MainUI, "btnp设置");
   Tap(UIDefines::SettingUI, "btnp返回主菜单");
