@@ -10,6 +10,7 @@
 #include "core/game_init_manager.h"
 #include "core/game_turn_manager.h"
 #include "core/misc_utils.h"
+#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
@@ -61,6 +62,9 @@ Family& StartNewWorld(const WorldSpec& spec) {
   }
   saves.curPlaySaveSlotIndex = spec.slot;
   GameInitManager::Instance().GameInit();
+  GameEventManager& events = GameEventManager::Instance();
+  const GameEventInstance* opening = events.GetActiveByGraphId(events.GetOpeningGuideGraphId());
+  if (opening != nullptr && !spec.openingTask) events.CompleteInstance(opening->InstanceId());
   Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});
   return *FamilyManager::Instance().myFamily();
 }

@@ -17,6 +17,8 @@ struct WorldSpec {
   int talent = 1;
   bool male = true;
   bool guideEnabled = false;
+  // The opening task waits on the map, as in a real new game; otherwise it is already done.
+  bool openingTask = false;
   // With a slot, every year's end saves into it.
   int slot = 0;
   // Ten of them switch the player's generation names on.

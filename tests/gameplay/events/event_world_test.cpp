@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
-#include "base/paths.h"
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_outer_faction_intrigue_event.h"
@@ -9,7 +7,6 @@
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
-#include "gameplay/events/game_event_graph_reader.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
@@ -175,33 +172,9 @@ TEST(EventWorldTest, EveryGraphThatATableNamesLoads) {
   EXPECT_THAT(named, testing::Contains(testing::Gt(0)));
 }
 
-// The opening tasks wait beside the game's graphs, unread, until the task screens open; here they are read in, so that
-// a new game starts the one for its head and it is played to each of its ends.
-class OpeningTaskTest : public testing::Test {
- protected:
-  OpeningTaskTest() {
-    UseRealGame();
-    for (const int graphId : {GameEventDefines::GuideGraphId_Male, GameEventDefines::GuideGraphId_Female}) {
-      const std::optional<std::string> text =
-          ReadFile(AssetsDir() / "Events" / "opening" / (std::to_string(graphId) + ".json"));
-      std::string error = "missing";
-      graphs_.push_back(text ? GameEventGraphReader::Read(*text, error) : nullptr);
-      EXPECT_NE(graphs_.back(), nullptr) << graphId << ": " << error;
-      if (graphs_.back() != nullptr) events.repository().OnGraphLoaded(graphs_.back().get());
-    }
-  }
-  // The other tests play without them.
-  ~OpeningTaskTest() override {
-    events.repository().LoadGraphsAsync();
-    while (!events.IsGraphsLoaded() && !events.HasGraphLoadFailed()) FrameClock::Step();
-  }
-
-  GameEventManager& events = GameEventManager::Instance();
-  std::vector<std::unique_ptr<GameEventGraph>> graphs_;
-};
-
 // A member is sent to the old house and searches one of its two rooms.
-TEST_F(OpeningTaskTest, ANewGameStartsTheOneForItsHeadAndItIsPlayedToEachEnd) {
+TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEnd) {
+  GameEventManager& events = GameEventManager::Instance();
   struct Ending {
     bool male;
     int choice;
@@ -215,7 +188,7 @@ TEST_F(OpeningTaskTest, ANewGameStartsTheOneForItsHeadAndItIsPlayedToEachEnd) {
                                Ending{false, 1, "妆奁旧物", kHairpin, 1}, Ending{false, 2, "旧库余财", 1, 800}}) {
     SCOPED_TRACE(ending.result);
     const NotifyRecorder screen;
-    const Family& clan = StartNewWorld({.male = ending.male});
+    const Family& clan = StartNewWorld({.male = ending.male, .openingTask = true});
     const int graphId = ending.male ? GameEventDefines::GuideGraphId_Male : GameEventDefines::GuideGraphId_Female;
     ASSERT_EQ(events.GetOpeningGuideGraphId(), graphId);
     GameEventInstance* task = events.GetActiveByGraphId(graphId);

@@ -69,7 +69,7 @@ TEST_F(GuideTest, APlayerWhoChoseNoTutorialNeverSeesAGuide) {
 }
 
 TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
-  const PlayingWorld world(*this, {.guideEnabled = true});
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_旧宅搜藏);
   ExpectGuide("这里是你的家族族宅，世家基业由此开始。");
 
@@ -80,7 +80,7 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
   EXPECT_TRUE(log.Has("[GuideManager] TryStartById 失败：未知引导 id=1008"));
 
   TapIntercept();
-  EXPECT_FALSE(IsShown<ForceGuideUI>());
+  ExpectGuide("点击「旧宅搜藏」，进入旧宅查找可用物品。");
   guides().StopCurrent();
   EXPECT_FALSE(guides().IsRunning());
   EXPECT_FALSE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
@@ -91,7 +91,7 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
 }
 
 TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
-  const PlayingWorld world(*this, {.guideEnabled = true});
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
@@ -141,7 +141,7 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
 }
 
 TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
-  const PlayingWorld world(*this, {.guideEnabled = true});
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   // The old butler's child, who takes the post.
   AddClanMember(world.clan(), {.age = 20});
@@ -176,7 +176,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
 }
 
 TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOfficeInTurn) {
-  const PlayingWorld world(*this, {.guideEnabled = true});
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   FamilyManager::Instance().ModifyPlayerInfluence(60);
   Open<MyFamilyMainUI>();
@@ -235,7 +235,7 @@ TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
 }
 
 TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {
-  const PlayingWorld world(*this, {.guideEnabled = true});
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
   guides().MarkFinished(0);
   guides().MarkSurveyRewardClaimed();

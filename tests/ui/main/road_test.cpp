@@ -1,5 +1,6 @@
 #include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/hex_metrics.h"
@@ -14,7 +15,12 @@
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/news_events_court/game_task_narrative_ui.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
 #include "views/build_building_box_view.h"
+#include "views/game_task_preparation_ui_view.h"
+#include "views/game_task_role_box_view.h"
 
 namespace qelmara {
 namespace {
@@ -93,6 +99,22 @@ class RoadTest : public ScreenTest {
   }
 
   // Answers whatever the checks ask, as a player who only wants the year to end.
+  // The opening task: its marker on the seat, the first member sent, the storeroom searched.
+  void PlayOpeningTask() {
+    Tap(UIDefines::MainUI, "btnp领取");
+    ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
+    Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+    Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+    TapText("开始");
+    ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
+    GameTaskNarrativeUI& narrative = *UIManager::Instance().GetUI<GameTaskNarrativeUI>();
+    for (int i = 0; i < 20 && !Sees("<-- 请选择 -->"); ++i) Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+    TapText("搜寻后院库房");
+    for (int i = 0; i < 20 && !narrative.isDone(); ++i) Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+    Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
+    EXPECT_TRUE(GameEventManager::Instance().IsGraphFinished(GameEventManager::Instance().GetOpeningGuideGraphId()));
+  }
+
   void EndYear() {
     const int year = CurrentTurn();
     Tap(UIDefines::MainUI, "btnp下一回合");
@@ -127,6 +149,7 @@ TEST_F(RoadTest, ANewPlayerPlaysSeveralYearsQuitsAndFindsTheSameWorld) {
   ASSERT_TRUE(IsShown<MainUI>());
   const Family& clan = *FamilyManager::Instance().myFamily();
 
+  PlayOpeningTask();
   BuyLand();
   ASSERT_TRUE(bought.has_value());
   EXPECT_TRUE(clan.ExistPos(*bought));
