@@ -54,8 +54,11 @@ TEST_F(DomesticStaffUITest, AClosedSeatNamesTheLevelThatOpensItAndTabsSwitchTheC
 
   Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnp管家"));
   EXPECT_TRUE(Sees("总揽家中庶务"));
-  Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnp护院"));
   EXPECT_TRUE(Sees("大将 空缺"));
+  Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnp内院"));
+  EXPECT_TRUE(Sees("持帖驻于别家府上"));  // where the other clan's envoy button sends the player
+  Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnp护院"));
+  EXPECT_TRUE(Sees("部曲上限"));
 }
 
 }  // namespace

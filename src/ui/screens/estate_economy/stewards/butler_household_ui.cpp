@@ -60,8 +60,7 @@ void ButlerHouseholdUI::OnInit() {
   const auto openPosts = [](cfg::DomesticStaffCategory category) {
     UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = category});
   };
-  // The caravan leader's post is in the outer court.
-  view.btnp安排领队.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
+  view.btnp安排领队.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::管家); });
   view.btnp货运安排.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
   view.btnp安全安排.OnClick([openPosts] { openPosts(cfg::DomesticStaffCategory::外院); });
   Listen<ButlerAutoTradeChangedEvent>([this](const auto&) {
@@ -218,7 +217,7 @@ void ButlerHouseholdUI::OnLeaderClick() {
   if (leader != nullptr && !leader->isDead()) {
     UIManager::Instance().Show<RoleUI>({.roleId = leader->id()});
   } else {
-    UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
+    UIManager::Instance().Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::管家});
   }
 }
 
