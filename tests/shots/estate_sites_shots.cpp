@@ -18,6 +18,7 @@
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
+#include "ui/screens/estate_economy/buildings/family_teacher_add_ui.h"
 #include "ui/screens/estate_economy/buildings/school_main_ui.h"
 #include "ui/screens/estate_economy/buildings/science_main_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
@@ -79,5 +80,8 @@ SHOT(HistoricScenicStudyConfirmUI) {
   ui.Step(2);
   ui.Save("HistoricScenicStudyConfirmUI");
 }
+
+// Registered with its widgets; nothing opens it in play.
+SHOT(FamilyTeacherAddUI) { ui.Open<FamilyTeacherAddUI>(); }
 
 }  // namespace qelmara
