@@ -1,9 +1,18 @@
 #include "ui/screens/news_events_court/family_affair_ui.h"
+#include "gameplay/court/affair_manager.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "support/new_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/news_events_court/game_task_narrative_ui.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "ui/screens/news_events_court/game_task_roll_ui.h"
+#include "views/affair_box_view.h"
 #include "views/family_affair_ui_view.h"
+#include "views/game_task_preparation_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -29,6 +38,126 @@ TEST_F(FamilyAffairUITest, AClanWithoutCommissionsShowsOnlyTheEmptyWordAndAnUnkn
   Step(3);
   EXPECT_FALSE(IsShown<FamilyAffairUI>());
 }
+
+enum class Dice { None, Win, Lose };
+
+// One way through a commission: what the player taps and what the clan pays for it.
+struct CommissionPath {
+  int graphId;
+  const char* option;
+  const char* choice;
+  Dice dice;
+  const char* resultWords;
+  int copper;
+  int graceSign;
+};
+
+void PrintTo(const CommissionPath& path, std::ostream* os) { *os << path.graphId << " " << path.resultWords; }
+
+class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface<CommissionPath> {
+ protected:
+  CommissionPlayTest() {
+    Launch();
+    StartNewWorld();
+  }
+
+  // Turns of refresh until some neighbour offers the graph.
+  GameEventInstance* AwaitOffer(int graphId) {
+    FamilyManager& families = FamilyManager::Instance();
+    for (int turn = 0; turn < 100; ++turn) {
+      AffairManager::Instance().RefreshNeighborCommissions();
+      for (const FamilyId id : families.GetNearbyFamilies(families.myFamilyId())) {
+        for (GameEventInstance* offer : AffairManager::Instance().GetCommissionsForFamily(id)) {
+          if (offer->GraphId() == graphId) return offer;
+        }
+      }
+    }
+    return nullptr;
+  }
+
+  void SettleRoll(bool win) {
+    GameTaskRollUI& roll = *UIManager::Instance().GetUI<GameTaskRollUI>();
+    Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+    Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+    for (int retry = 0; win && !roll.isSuccess() && retry < 80; ++retry) {
+      Tap(UIDefines::GameTaskRollUI, "btnp重新Roll");
+      Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+      Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+    }
+    ASSERT_EQ(roll.isSuccess(), win);
+    Tap(UIDefines::GameTaskRollUI, "btnp确认");
+  }
+};
+
+TEST_P(CommissionPlayTest, ANeighbourOffersItIsAcceptedPreparedWalkedAndPaid) {
+  const CommissionPath& path = GetParam();
+  GameEventInstance* offer = AwaitOffer(path.graphId);
+  ASSERT_NE(offer, nullptr) << "the yearly refresh never offered " << path.graphId;
+  const int instanceId = offer->InstanceId();
+  const FamilyId clientId = static_cast<FamilyId>(offer->FamilyId1());
+  const Family* client = FamilyManager::Instance().GetNpcFamily(clientId);
+  ASSERT_NE(client, nullptr);
+  EXPECT_FALSE(offer->AffairAccepted());
+
+  FamilyAffairUI& screen = Open<FamilyAffairUI>({.familyId = clientId});
+  int box = -1;
+  for (int i = 0; i < std::ssize(screen.itemList()); ++i) {
+    if (screen.itemList()[static_cast<std::size_t>(i)].instanceId == instanceId) box = i;
+  }
+  ASSERT_GE(box, 0);
+  EXPECT_TRUE(screen.uiView().goAffairBox[box].btnp接取.activeSelf());
+  EXPECT_FALSE(screen.uiView().goAffairBox[box].textp任务描述.text().empty());
+  const std::int64_t copper = ItemManager::Instance().GetCount(1);
+  const int grace = client->grace();
+
+  Tap(screen.uiView().goAffairBox[box].btnp接取);
+  ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
+  EXPECT_TRUE(GameEventManager::Instance().GetInstance(instanceId)->AffairAccepted());
+  TapText(path.option);
+  // Every way is walked by a member, even the one that only pays.
+  {
+    Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+    Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  }
+  TapText("开始");
+  ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
+  GameTaskNarrativeUI& narrative = *UIManager::Instance().GetUI<GameTaskNarrativeUI>();
+  bool chose = false;
+  for (int step = 0; step < 40 && !narrative.isDone(); ++step) {
+    if (IsShown<GameTaskRollUI>()) {
+      ASSERT_NE(path.dice, Dice::None);
+      SettleRoll(path.dice == Dice::Win);
+    } else if (!chose && *path.choice != '\0' && Sees("<-- 请选择 -->")) {
+      TapText(path.choice);
+      chose = true;
+    } else {
+      Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+    }
+  }
+  ASSERT_TRUE(narrative.isDone());
+  EXPECT_TRUE(Sees(path.resultWords));
+  Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
+
+  EXPECT_EQ(ItemManager::Instance().GetCount(1), copper + path.copper);
+  const int change = client->grace() - grace;
+  EXPECT_EQ((change > 0) - (change < 0), path.graceSign);
+  EXPECT_TRUE(AffairManager::Instance().GetCommissionsForFamily(clientId).end() ==
+              std::find_if(AffairManager::Instance().GetCommissionsForFamily(clientId).begin(),
+                           AffairManager::Instance().GetCommissionsForFamily(clientId).end(),
+                           [instanceId](const GameEventInstance* i) { return i->InstanceId() == instanceId; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, CommissionPlayTest,
+    testing::Values(CommissionPath{21301, "遣人护送", "绕行官道", Dice::None, "开市已过了一日", 300, 1},
+                    CommissionPath{21301, "遣人护送", "翻山抄近路", Dice::Win, "绸布卖了个好价钱", 800, 1},
+                    CommissionPath{21301, "婉言推辞", "", Dice::None, "管事收下薄礼", -100, 0},
+                    CommissionPath{21302, "登门调停", "晓以孝悌大义", Dice::Win, "长子起身向弟弟作揖", 0, 1},
+                    CommissionPath{21302, "登门调停", "请出族谱，照例分产", Dice::None, "两家就此分了灶", 300, 1},
+                    CommissionPath{21302, "出钱息争", "", Dice::None, "另置了一处院子", -500, 1},
+                    CommissionPath{21303, "遣人寻访名医", "以诚相求", Dice::Win, "咳喘便止住了", 500, 1},
+                    CommissionPath{21303, "遣人寻访名医", "只求一张药方", Dice::None, "病势渐缓", 0, 1},
+                    CommissionPath{21303, "重金延请城中名医", "", Dice::None, "总算见了起色", -400, 1}));
 
 }  // namespace
 }  // namespace qelmara
