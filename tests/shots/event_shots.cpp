@@ -11,6 +11,8 @@
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "views/affair_box_view.h"
+#include "views/family_affair_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
 
@@ -117,10 +119,32 @@ SHOT(GameTaskNarrativeUI) {
 
 namespace qelmara {
 
-// A neighbour with nothing to ask yet.
+// A neighbour with nothing to ask yet, then with one commission taken and one offered, and the taken one walked.
 SHOT(FamilyAffairUI) {
   StartNewWorld();
-  ui.Open<FamilyAffairUI>({.familyId = FamilyManager::Instance().GetNpcFamilies().front()->familyId()});
+  const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
+  ui.Open<FamilyAffairUI>({.familyId = neighbour});
+  ui.Save("FamilyAffairUIEmpty");
+  ui.Tap(UIDefines::FamilyAffairUI, "btnpClose");
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* escort = events.TryActivate(21301, GameEventActivationContext{.FamilyId1 = neighbour});
+  GameEventInstance* physician = events.TryActivate(21303, GameEventActivationContext{.FamilyId1 = neighbour});
+  if (escort == nullptr || physician == nullptr) return;
+  escort->SetAffairAccepted(true);
+  ui.Open<FamilyAffairUI>({.familyId = neighbour});
+  ui.Save("FamilyAffairUI");
+  ui.Tap(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox[0].btnp前往);
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  ui.Save("CommissionPreparation");
+  ui.TapText("开始");
+  for (int i = 0; i < 6 && !ui.Sees("<-- 请选择 -->"); ++i) ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  ui.Save("CommissionNarrative");
+  ui.TapText("绕行官道");
+  for (int i = 0; i < 8 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone(); ++i) {
+    ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  }
+  ui.Save("CommissionNarrativeDone");
 }
 
 }  // namespace qelmara
