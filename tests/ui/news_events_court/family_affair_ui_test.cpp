@@ -1,7 +1,9 @@
 #include "ui/screens/news_events_court/family_affair_ui.h"
+#include "core/game_rng.h"
 #include "gameplay/court/affair_manager.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -75,8 +77,20 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
     return nullptr;
   }
 
+  // Sets the world's stream where its next throw is the worst one, which no member's arts make good.
+  static void LoadTheWorstThrow() {
+    const int seed = GameRng::WorldSeed();
+    for (std::uint64_t state = 1; state < 100000; ++state) {
+      GameRng::Bind(seed, state);
+      if (GameEventRollJudgment::DrawRollBonus() != GameEventRollJudgment::NegativeRollValues.back()) continue;
+      GameRng::Bind(seed, state);
+      return;
+    }
+  }
+
   void SettleRoll(bool win) {
     GameTaskRollUI& roll = *UIManager::Instance().GetUI<GameTaskRollUI>();
+    if (!win) LoadTheWorstThrow();
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     for (int retry = 0; win && !roll.isSuccess() && retry < 80; ++retry) {
@@ -151,11 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
     EveryEnd, CommissionPlayTest,
     testing::Values(CommissionPath{21301, "遣人护送", "绕行官道", Dice::None, "开市已过了一日", 300, 1},
                     CommissionPath{21301, "遣人护送", "翻山抄近路", Dice::Win, "绸布卖了个好价钱", 800, 1},
+                    CommissionPath{21301, "遣人护送", "翻山抄近路", Dice::Lose, "一车绸布被劫了去", 0, -1},
                     CommissionPath{21301, "婉言推辞", "", Dice::None, "管事收下薄礼", -100, 0},
                     CommissionPath{21302, "登门调停", "晓以孝悌大义", Dice::Win, "长子起身向弟弟作揖", 0, 1},
+                    CommissionPath{21302, "登门调停", "晓以孝悌大义", Dice::Lose, "拂袖而去", 0, 0},
                     CommissionPath{21302, "登门调停", "请出族谱，照例分产", Dice::None, "两家就此分了灶", 300, 1},
                     CommissionPath{21302, "出钱息争", "", Dice::None, "另置了一处院子", -500, 1},
                     CommissionPath{21303, "遣人寻访名医", "以诚相求", Dice::Win, "咳喘便止住了", 500, 1},
+                    CommissionPath{21303, "遣人寻访名医", "以诚相求", Dice::Lose, "生死有命", 0, 0},
                     CommissionPath{21303, "遣人寻访名医", "只求一张药方", Dice::None, "病势渐缓", 0, 1},
                     CommissionPath{21303, "重金延请城中名医", "", Dice::None, "总算见了起色", -400, 1}));
 
