@@ -1,11 +1,25 @@
+#include "config/tables/tb_family_scheme_quest.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
+#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "messages/family_scheme.h"
+#include "support/notify_recorder.h"
+#include "support/test_schemes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/map/map_scene.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "ui/screens/news_events_court/game_task_roll_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "views/game_task_narrative_box_view.h"
 #include "views/game_task_narrative_btn_box_view.h"
@@ -72,6 +86,82 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   EXPECT_TRUE(events.IsGraphFinished(GameEventDefines::GraphId_田产入籍));
   Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
   EXPECT_FALSE(IsShown<GameTaskNarrativeUI>());
+}
+
+// 寻访珍宝: the bubble over the scenic site sends a member to search it; the dice decide whether the treasure is
+// found, and only a found one can be handed in.
+TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQuestCanBeHandedIn) {
+  constexpr int kTreasureQuest = 501;
+  static constexpr std::array kArts = {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::射, cfg::AttrType::御};
+  const auto addArts = [](const Family& clan, int change) {
+    for (RoleBasic* role : RoleManager::Instance().GetRolesOfFamily(clan.familyId())) {
+      for (const cfg::AttrType art : kArts) RoleProtocol::ModifyAttrVal(role->id(), art, change);
+    }
+  };
+  struct Case {
+    const char* choice;
+    const char* result;  // words of the ending
+    int arts;            // added to every member's, so that the one sent passes or fails for sure
+  };
+  for (const Case& c : {Case{"参详石壁题诗", "在松根下掘出", 999}, Case{"下到古井探看", "蜡封的木盒", 999},
+                        Case{"参详石壁题诗", "仍不解其中深意", -999}, Case{"下到古井探看", "只捞上来几片碎瓦", -999}}) {
+    SCOPED_TRACE(c.result);
+    const bool found = c.arts > 0;
+    const PlayingWorld world(*this);
+    const FamilyId rivalId = [] {
+      const NotifyRecorder quiet;  // the tips of the land bought would lie over the story
+      return TouchNearestRival().familyId();
+    }();
+    const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(kTreasureQuest);
+    ASSERT_GT(quest.BubbleGameTaskId, 0);
+    msg::ActiveScheme active;
+    active.set_scheme_id(103);
+    active.set_target_family_id(rivalId);
+    active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
+    active.set_current_step_order(2);
+    msg::SchemeStepProgress& step = *active.add_steps();
+    step.set_step_order(2);
+    step.set_quest_id(kTreasureQuest);
+    ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
+    step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
+    const int itemId = step.submit_item_id();
+    FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+    addArts(world.clan(), c.arts);
+
+    std::vector<FamilySchemeMapBubbleInfo> bubbles;
+    FamilySchemeBubbleService::CollectVisibleBubbles(bubbles);
+    ASSERT_EQ(bubbles.size(), 1u);
+    MapScene::Current()->cameraMovement().FocusOn(bubbles[0].WorldPosition);  // the player drags the map there
+    Wait(1);
+    UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+    ASSERT_TRUE(Sees("寻访珍宝"));
+    TapText("寻访珍宝");
+    EXPECT_EQ(FamilySchemeManager::Instance().GetActive(cfg::SchemeLine::交好)->steps(0).spawned_game_task_graph_id(),
+              quest.BubbleGameTaskId);
+    ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
+    EXPECT_TRUE(Sees("遣人寻访"));
+    Tap(preparation().goGameTaskRoleBox[0].btnp点击);
+    Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+    TapText("开始");
+    ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
+    TapOn();
+    TapText(c.choice);
+    for (int i = 0; i < 20 && !narrative().isDone(); ++i) {
+      if (IsShown<GameTaskRollUI>()) {
+        Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+        Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+        EXPECT_EQ(UIManager::Instance().GetUI<GameTaskRollUI>()->isSuccess(), found);
+        Tap(UIDefines::GameTaskRollUI, "btnp确认");
+      } else {
+        Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+      }
+    }
+    ASSERT_TRUE(narrative().isDone());
+    EXPECT_TRUE(Sees(c.result));
+    Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
+    EXPECT_EQ(ItemManager::Instance().GetCount(itemId), found ? 1 : 0);
+    EXPECT_EQ(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好), found);
+  }
 }
 
 }  // namespace
