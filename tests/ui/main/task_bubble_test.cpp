@@ -2,6 +2,7 @@
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
@@ -88,23 +89,34 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   EXPECT_FALSE(IsShown<GameTaskNarrativeUI>());
 }
 
-// 寻访珍宝: the bubble over the scenic site sends a member to search it; the dice decide whether the treasure is
-// found, and only a found one can be handed in.
+// 寻访珍宝 and 暗取珍藏: the bubble over the scenic site sends a member there; the dice decide whether the treasure is
+// found or taken, and only one in hand can be handed in.
 TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQuestCanBeHandedIn) {
-  constexpr int kTreasureQuest = 501;
   static constexpr std::array kArts = {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::射, cfg::AttrType::御};
   const auto addArts = [](const Family& clan, int change) {
     for (RoleBasic* role : RoleManager::Instance().GetRolesOfFamily(clan.familyId())) {
       for (const cfg::AttrType art : kArts) RoleProtocol::ModifyAttrVal(role->id(), art, change);
     }
   };
+  struct Quest {
+    int id;
+    int schemeId;
+    cfg::SchemeLine line;
+    const char* bubble;
+    const char* option;
+  };
+  const Quest search{501, 103, cfg::SchemeLine::交好, "寻访珍宝", "遣人寻访"};
+  const Quest theft{1401, 203, cfg::SchemeLine::阴谋, "暗取珍藏", "遣人潜入"};
   struct Case {
+    const Quest& quest;
     const char* choice;
     const char* result;  // words of the ending
     int arts;            // added to every member's, so that the one sent passes or fails for sure
   };
-  for (const Case& c : {Case{"参详石壁题诗", "在松根下掘出", 999}, Case{"下到古井探看", "蜡封的木盒", 999},
-                        Case{"参详石壁题诗", "仍不解其中深意", -999}, Case{"下到古井探看", "只捞上来几片碎瓦", -999}}) {
+  for (const Case& c :
+       {Case{search, "参详石壁题诗", "在松根下掘出", 999}, Case{search, "下到古井探看", "蜡封的木盒", 999},
+        Case{search, "参详石壁题诗", "仍不解其中深意", -999}, Case{search, "下到古井探看", "只捞上来几片碎瓦", -999},
+        Case{theft, "扮作游人混入", "藏入袖中", 999}, Case{theft, "趁夜翻墙而入", "惊起了满院的狗吠", -999}}) {
     SCOPED_TRACE(c.result);
     const bool found = c.arts > 0;
     const PlayingWorld world(*this);
@@ -112,21 +124,22 @@ TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQu
       const NotifyRecorder quiet;  // the tips of the land bought would lie over the story
       return TouchNearestRival().familyId();
     }();
-    const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(kTreasureQuest);
+    const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(c.quest.id);
     ASSERT_GT(quest.BubbleGameTaskId, 0);
     msg::ActiveScheme active;
-    active.set_scheme_id(103);
+    active.set_scheme_id(c.quest.schemeId);
     active.set_target_family_id(rivalId);
     active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
     active.set_current_step_order(2);
     msg::SchemeStepProgress& step = *active.add_steps();
     step.set_step_order(2);
-    step.set_quest_id(kTreasureQuest);
+    step.set_quest_id(c.quest.id);
     ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
     step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
     const int itemId = step.submit_item_id();
-    FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+    FamilySchemeManager::Instance().SetActive(c.quest.line, active);
     addArts(world.clan(), c.arts);
+    const int grace = FamilyManager::Instance().GetNpcFamily(rivalId)->grace();
 
     std::vector<FamilySchemeMapBubbleInfo> bubbles;
     FamilySchemeBubbleService::CollectVisibleBubbles(bubbles);
@@ -134,12 +147,12 @@ TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQu
     MapScene::Current()->cameraMovement().FocusOn(bubbles[0].WorldPosition);  // the player drags the map there
     Wait(1);
     UIManager::Instance().GetUI<MainUI>()->RefreshContent();
-    ASSERT_TRUE(Sees("寻访珍宝"));
-    TapText("寻访珍宝");
-    EXPECT_EQ(FamilySchemeManager::Instance().GetActive(cfg::SchemeLine::交好)->steps(0).spawned_game_task_graph_id(),
+    ASSERT_TRUE(Sees(c.quest.bubble));
+    TapText(c.quest.bubble);
+    EXPECT_EQ(FamilySchemeManager::Instance().GetActive(c.quest.line)->steps(0).spawned_game_task_graph_id(),
               quest.BubbleGameTaskId);
     ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
-    EXPECT_TRUE(Sees("遣人寻访"));
+    EXPECT_TRUE(Sees(c.quest.option));
     Tap(preparation().goGameTaskRoleBox[0].btnp点击);
     Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
     TapText("开始");
@@ -160,7 +173,10 @@ TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQu
     EXPECT_TRUE(Sees(c.result));
     Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
     EXPECT_EQ(ItemManager::Instance().GetCount(itemId), found ? 1 : 0);
-    EXPECT_EQ(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好), found);
+    EXPECT_EQ(FamilySchemeRuntime::TryCompleteStep(c.quest.line), found);
+    if (&c.quest == &theft && !found) {
+      EXPECT_LT(FamilyManager::Instance().GetNpcFamily(rivalId)->grace(), grace) << "a thief caught is known";
+    }
   }
 }
 
