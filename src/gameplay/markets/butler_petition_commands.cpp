@@ -142,11 +142,10 @@ SocialTrainReadBatchResult ButlerProtocol::ReadAllUnreadRequests() {
     if (i < list.size()) list[i].set_executed(true);
   }
   PublishRequestChanged();
-  return {.Count = static_cast<int>(read.size()),
-          .CopperLost = delta.CopperLost,
-          .CopperGain = delta.CopperGain,
-          .PrestigeLost = delta.PrestigeLost,
-          .PrestigeGain = delta.PrestigeGain};
+  SocialTrainReadBatchResult result;
+  static_cast<SocialTrainRewardDelta&>(result) = delta;
+  result.Count = static_cast<int>(read.size());
+  return result;
 }
 
 bool ButlerProtocol::TryAccumulateSocialTrainReward(const msg::ButlerRequest* request, SocialTrainRewardDelta& delta) {

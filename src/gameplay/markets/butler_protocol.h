@@ -22,12 +22,9 @@ struct SocialTrainRewardDelta {
   int PrestigeGain = 0;
 };
 
-struct SocialTrainReadBatchResult {
+// The petitions read at once, and the sums that were paid for them.
+struct SocialTrainReadBatchResult : SocialTrainRewardDelta {
   int Count = 0;
-  int CopperLost = 0;
-  int CopperGain = 0;
-  int PrestigeLost = 0;
-  int PrestigeGain = 0;
 };
 
 // The butler's commands. A refusal returns false and changes nothing; only the two tips for minors are shown here.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <functional>
 #include <unordered_set>
 #include "config/tables/tb_item.h"
 #include "core/emoji_helper.h"
@@ -28,6 +29,15 @@ void FillItem(auto& row, int itemId) {
   row.img品质.SetSprite(fmt::format("frame_quality_{}", item != nullptr ? item->Quality : 0));
   row.textp道具名称.SetText(item != nullptr ? item->Name : "");
   row.btnp道具.OnClick([itemId] { UIManager::Instance().Show<ItemUI>({.itemId = itemId}); });
+}
+
+// A row offers its trade, or, once it is marked in the basket, taking the mark back.
+void BindTradeButtons(ButtonPro& trade, ButtonPro& revoke, bool marked, std::function<void()> onTrade,
+                      std::function<void()> onRevoke) {
+  revoke.SetActive(marked);
+  trade.SetActive(!marked);
+  trade.OnClick(std::move(onTrade));
+  revoke.OnClick(std::move(onRevoke));
 }
 
 // Gains are written in red and losses in green, as on a merchant's ledger.
@@ -178,16 +188,15 @@ void MarketTradeUI::RefreshBagRows() {
                                   ? fmt::format("<color={}>{}<size=28>({}{})", ToneOf(*price.profit < 0),
                                                 price.sellReceive, *price.profit >= 0 ? "+" : "", *price.profit)
                                   : std::to_string(price.sellReceive));
-    const bool revoke = session->BagIsRevokeState(id);
-    row.btnp撤销.SetActive(revoke);
-    row.btnp卖出.SetActive(!revoke);
-    row.btnp卖出.OnClick([this, id] {
-      if (session->TrySellOne(id)) AfterBasketEdit();
-    });
-    row.btnp撤销.OnClick([this, id] {
-      session->RevokePendingBuys(id);
-      AfterBasketEdit();
-    });
+    BindTradeButtons(
+        row.btnp卖出, row.btnp撤销, session->BagIsRevokeState(id),
+        [this, id] {
+          if (session->TrySellOne(id)) AfterBasketEdit();
+        },
+        [this, id] {
+          session->RevokePendingBuys(id);
+          AfterBasketEdit();
+        });
   });
   view.empty背包.SetActive(bagIds.empty());
 }
@@ -205,16 +214,15 @@ void MarketTradeUI::RefreshMerchantRows() {
         fmt::format("<color={}>{}", price > base ? TradeSession::ColorRed : TradeSession::ColorGreen, price));
     row.go价格贵.SetActive(price > base);
     row.go价格贱.SetActive(price < base);
-    const bool revoke = session->MerchantIsRevokeState(id);
-    row.btnp撤销.SetActive(revoke);
-    row.btnp买入.SetActive(!revoke);
-    row.btnp买入.OnClick([this, id] {
-      if (session->TryBuyOne(id)) AfterBasketEdit();
-    });
-    row.btnp撤销.OnClick([this, id] {
-      session->RevokePendingSells(id);
-      AfterBasketEdit();
-    });
+    BindTradeButtons(
+        row.btnp买入, row.btnp撤销, session->MerchantIsRevokeState(id),
+        [this, id] {
+          if (session->TryBuyOne(id)) AfterBasketEdit();
+        },
+        [this, id] {
+          session->RevokePendingSells(id);
+          AfterBasketEdit();
+        });
   });
   view.empty店家.SetActive(merchantIds.empty());
 }

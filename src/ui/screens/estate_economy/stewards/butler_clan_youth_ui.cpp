@@ -1,5 +1,8 @@
 #include "ui/screens/estate_economy/stewards/butler_clan_youth_ui.h"
 
+#include <functional>
+#include <vector>
+
 #include "base/text.h"
 #include "config/tables/tb_focus_train_slot.h"
 #include "core/audio_engine.h"
@@ -58,6 +61,30 @@ void PickForButlerDuty(RoleId roleId, bool (*add)(RoleId, bool), std::string (*c
   };
   if (!role->hasDuty()) return commit(false);
   NotifyManager::Instance().Notify("调任确认", confirm(*role), "取消", "确定", [commit] { commit(true); });
+}
+
+// One row of the people on a duty, the last row being the way to add one: binds its buttons and returns the person
+// shown, if any.
+template <typename Box>
+const RoleBasic* RenderDutyRow(Box& box, const std::vector<RoleId>& shown, int index, std::function<void()> onAdd,
+                               bool (*tryRemove)(RoleId), const char* removeRefusedTip,
+                               std::function<void()> onRemoved) {
+  const bool addRow = index >= static_cast<int>(shown.size());
+  const RoleId roleId = addRow ? 0 : shown[index];
+  const RoleBasic* role = LivingRole(roleId);
+  box.btnp添加角色.SetActive(addRow);
+  box.go存在角色.SetActive(role != nullptr);
+  box.btnp添加角色.OnClick(std::move(onAdd));
+  box.btnp角色.OnClick([roleId] { ShowPerson(roleId); });
+  box.btnp移除.OnClick([roleId, tryRemove, removeRefusedTip, onRemoved = std::move(onRemoved)] {
+    if (roleId == 0) return;
+    if (!tryRemove(roleId)) return ShowTips(removeRefusedTip);
+    onRemoved();
+  });
+  if (role == nullptr) return nullptr;
+  box.avatarRoleMask.Fill(roleId);
+  box.textp名字.SetText(role->fullName());
+  return role;
 }
 
 }  // namespace
@@ -180,21 +207,9 @@ void ButlerClanYouthUI::RefreshSocialTrain() {
 }
 
 void ButlerClanYouthUI::RenderOrdeal(ButlerClanOrdealYouthBoxView& box, int index) {
-  const bool addRow = index >= static_cast<int>(socialDisplayIds_.size());
-  const RoleId roleId = addRow ? 0 : socialDisplayIds_[index];
-  const RoleBasic* role = LivingRole(roleId);
-  box.btnp添加角色.SetActive(addRow);
-  box.go存在角色.SetActive(role != nullptr);
-  box.btnp添加角色.OnClick([this] { OpenSocialTrainSelect(); });
-  box.btnp角色.OnClick([roleId] { ShowPerson(roleId); });
-  box.btnp移除.OnClick([this, roleId] {
-    if (roleId == 0) return;
-    if (!ButlerProtocol::TryRemoveSocialTrain(roleId)) return ShowTips("无法取消社会历练");
-    RefreshContent();
-  });
-  if (role == nullptr) return;
-  box.avatarRoleMask.Fill(roleId);
-  box.textp名字.SetText(role->fullName());
+  RenderDutyRow(
+      box, socialDisplayIds_, index, [this] { OpenSocialTrainSelect(); }, &ButlerProtocol::TryRemoveSocialTrain,
+      "无法取消社会历练", [this] { RefreshContent(); });
 }
 
 void ButlerClanYouthUI::OpenSocialTrainSelect() {
@@ -246,21 +261,10 @@ void ButlerClanYouthUI::RefreshHomeRest() {
 }
 
 void ButlerClanYouthUI::RenderRest(ButlerClanRestYouthBoxView& box, int index) {
-  const bool addRow = index >= static_cast<int>(homeRestDisplayIds_.size());
-  const RoleId roleId = addRow ? 0 : homeRestDisplayIds_[index];
-  const RoleBasic* role = LivingRole(roleId);
-  box.btnp添加角色.SetActive(addRow);
-  box.go存在角色.SetActive(role != nullptr);
-  box.btnp添加角色.OnClick([this] { OpenHomeRestSelect(); });
-  box.btnp角色.OnClick([roleId] { ShowPerson(roleId); });
-  box.btnp移除.OnClick([this, roleId] {
-    if (roleId == 0) return;
-    if (!ButlerProtocol::TryRemoveHomeRest(roleId)) return ShowTips("无法取消家居静养");
-    RefreshContent();
-  });
+  const RoleBasic* role = RenderDutyRow(
+      box, homeRestDisplayIds_, index, [this] { OpenHomeRestSelect(); }, &ButlerProtocol::TryRemoveHomeRest,
+      "无法取消家居静养", [this] { RefreshContent(); });
   if (role == nullptr) return;
-  box.avatarRoleMask.Fill(roleId);
-  box.textp名字.SetText(role->fullName());
   box.textp居家费用.SetText(HomeRestHelper::FormatSlotCostText(index));
 }
 
