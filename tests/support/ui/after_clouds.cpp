@@ -1,18 +1,22 @@
 #include "support/ui/after_clouds.h"
 
 #include "ui/screens/main/main_ui.h"
+#include "ui/screens/news_events_court/calendar_demand_ui.h"
 #include "ui/screens/news_events_court/game_task_roll_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 #include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "ui/screens/news_events_court/sudden_summary_ui.h"
+#include "views/settlement_sudden_box_view.h"
 #include "views/sudden_event_btn_box_view.h"
 #include "views/sudden_event_ui_view.h"
+#include "views/sudden_summary_ui_view.h"
 
 namespace qelmara {
 
 void PlayOutAfterClouds(TapDriver& ui) {
   UIManager& screens = UIManager::Instance();
   const auto running = [&screens] { return screens.GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); };
-  for (int tap = 0; tap < 40 && running(); ++tap) {
+  for (int tap = 0; tap < 80 && running(); ++tap) {
     ui.WaitUntil([&screens] { return !screens.HasLoadingRootUi(); });
     if (ui.IsShown<GameTaskRollUI>()) {
       ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
@@ -20,6 +24,11 @@ void PlayOutAfterClouds(TapDriver& ui) {
       ui.Tap(UIDefines::GameTaskRollUI, "btnp确认");
     } else if (ui.IsShown<SuddenEventUI>()) {
       ui.Tap(screens.GetUI<SuddenEventUI>()->uiView().goSuddenEventBtnBox1[0].btnp按钮);
+    } else if (ui.IsShown<CalendarDemandUI>()) {
+      ui.Tap(UIDefines::CalendarDemandUI, "btnp确定");
+    } else if (ui.IsShown<SuddenSummaryUI>()) {
+      // Several matters wait: take them from the top, the festival first.
+      ui.Tap(screens.GetUI<SuddenSummaryUI>()->uiView().goSettlementSuddenBox[0].btnp点击);
     } else {
       ui.Step();
     }

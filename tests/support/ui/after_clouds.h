@@ -5,7 +5,8 @@
 namespace qelmara {
 
 // Plays out what opens on the main screen after a year's clouds, as a player who only wants to go on: each sudden
-// event takes its first option and the first throw, and the year's news is closed unread.
+// event, from the top of the list when several wait, takes its first option and the first throw, a festival's
+// demand is acknowledged, and the year's news is closed unread.
 void PlayOutAfterClouds(TapDriver& ui);
 
 }  // namespace qelmara
