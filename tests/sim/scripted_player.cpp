@@ -200,6 +200,13 @@ void ScriptedPlayer::Heal() {
     screens_.AnswerDialogs();
     NextTap();
   }
+  // A clan that cannot pay the year's rest out of what lies above its reserve calls the dearest slots home, before
+  // the settlement charges them into debt.
+  ButlerManager& butler = ButlerManager::Instance();
+  while (!butler.homeRestRoleIds().empty() && Copper() < butler.GetHomeRestTotalAnnualCost() + kReserve) {
+    ButlerProtocol::TryRemoveHomeRest(butler.homeRestRoleIds().back());
+    NextTap();
+  }
 }
 
 void ScriptedPlayer::Work() {
