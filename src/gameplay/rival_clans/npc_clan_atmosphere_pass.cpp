@@ -1,5 +1,8 @@
 #include "gameplay/rival_clans/npc_clan_atmosphere_pass.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/rounding.h"
 #include "base/text.h"
 #include "config/tables/tb_trait.h"
@@ -53,7 +56,9 @@ NpcClanAtmospherePass::TraitDeltas NpcClanAtmospherePass::SumLeaderTraitDeltas(c
 }
 
 int NpcClanAtmospherePass::StepToward(int current, int target, int maxStep) {
-  return Clamp(target - current, -maxStep, maxStep);
+  // Wide, since a damaged slot can hold any value and the step is clamped anyway.
+  const std::int64_t gap = std::int64_t{target} - current;
+  return static_cast<int>(std::clamp<std::int64_t>(gap, -maxStep, maxStep));
 }
 
 std::string NpcClanAtmospherePass::FormatTargetDecadenceBreakdown(const Family* clan) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "config/tables/tb_trait.h"
 #include "gameplay/rival_clans/npc_clan_atmosphere_pass.h"
 #include "support/test_clans.h"
@@ -29,6 +31,15 @@ TEST(ClanAtmosphere, DriftsThreeAYearTowardsWhatTheLivingLeaderMakesOfTheBase) {
   NpcClanAtmospherePass::DriftAll();
   EXPECT_EQ(clan.decadence(), 32);
   EXPECT_EQ(NpcClanAtmospherePass::FormatTargetDecadenceBreakdown(&clan), "目标奢靡 30（基准30）");
+}
+
+// A damaged slot can hold any value; the step must still be a small one, not an overflow.
+TEST(ClanAtmosphere, StepsTowardTheTargetFromValuesAtTheIntegerLimits) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  EXPECT_EQ(NpcClanAtmospherePass::StepToward(kMin, 75, 3), 3);
+  EXPECT_EQ(NpcClanAtmospherePass::StepToward(kMax, -1, 3), -3);
+  EXPECT_EQ(NpcClanAtmospherePass::StepToward(40, 41, 3), 1);
 }
 
 }  // namespace
