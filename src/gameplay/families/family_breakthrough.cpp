@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/rounding.h"
 #include "config/tables/tb_family_level.h"
 #include "core/audio_engine.h"
 #include "core/event_manager.h"
@@ -44,7 +45,10 @@ void FamilyManager::ModifyPlayerInfluence(int delta) {
   const int old = playerInfluence_;
   playerInfluence_ =
       static_cast<int>(std::clamp<std::int64_t>(std::int64_t{old} + delta, 0, family->GetInfluenceCap()));
-  if (playerInfluence_ != old) Publish(FamilyPlayerInfluenceChangedEvent{playerInfluence_ - old});
+  // A damaged slot can start from any value, so the change is taken wide.
+  if (playerInfluence_ != old) {
+    Publish(FamilyPlayerInfluenceChangedEvent{SaturateToInt(std::int64_t{playerInfluence_} - old)});
+  }
 }
 
 bool FamilyManager::CanBreakthroughLevel() const {

@@ -8,7 +8,9 @@
 
 #include "config/tables/tb_family_tradition.h"
 #include "config/tables/tb_land_tile.h"
+#include "core/event_manager.h"
 #include "core/game_rng.h"
+#include "gameplay/families/family_events.h"
 #include "gameplay/families/family_factory.h"
 #include "gameplay/families/family_lifecycle.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
@@ -98,6 +100,21 @@ TEST(FamilyManagerTest, LandOffTheMapFailsTheLoad) {
       ->mutable_center_pos()
       ->set_y(std::numeric_limits<int>::min());
   EXPECT_THROW(Families().Load(farCentre), InvalidDataError);
+}
+
+// A damaged slot can hold any influence; the next change must bring it back in range and report it, not overflow.
+TEST(FamilyManagerTest, InfluenceLoadedAtTheIntegerLimitComesBackInRange) {
+  msg::GameMainData data;
+  data.mutable_family_module()->set_player_family_id(1);
+  data.mutable_family_module()->set_influence(std::numeric_limits<int>::min());
+  AddRecord(data, 1, FamilyKind::Player).mutable_landed()->mutable_estate();
+  Families().Load(data);
+  std::vector<int> deltas;
+  const Subscription watch =
+      Subscribe<FamilyPlayerInfluenceChangedEvent>([&](const auto& event) { deltas.push_back(event.delta); });
+  Families().myFamily()->ModifyInfluence(1);
+  EXPECT_EQ(Families().myFamily()->influence(), 0);
+  EXPECT_THAT(deltas, ElementsAre(std::numeric_limits<int>::max()));
 }
 
 TEST(FamilyManagerTest, AReplacedFamilyKeepsItsPlaceAndLeavesTheGenealogyIndex) {
