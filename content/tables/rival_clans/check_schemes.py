@@ -38,12 +38,16 @@ def check_schemes(content):
 
 
 def check_quests(content):
+    levels = {level["Id"] for level in content.rows("TbFamilyLevel")}
     for quest in content.rows("TbFamilySchemeQuest"):
         kind = quest["QuestKind"]
         if kind == "关系" and quest["MinFavor"] < 1:
             content.fail(quest, "MinFavor", "a favour quest needs a favour to reach")
         if kind == "捐钱" and (not quest["FamilyLevelCopper"] or min(quest["FamilyLevelCopper"].values()) < 1):
             content.fail(quest, "FamilyLevelCopper", "a donation needs a positive price")
+        # The price is read again at submission, and a clan can fall or rise a level in between.
+        if kind == "捐钱" and not levels <= set(quest["FamilyLevelCopper"]):
+            content.fail(quest, "FamilyLevelCopper", "a donation needs a price for every family level")
         if kind == "交物" and (quest["SubmitItemKind"] != "随机珍品" or quest["BuildUnitResolve"] != "随机名胜"):
             content.fail(quest, "SubmitItemKind", "an item quest finds a random treasure at a random scenic site")
         if kind == "None":
