@@ -26,10 +26,19 @@ namespace {
 constexpr int kCallOfFriendship = 101;
 
 // A new world a year on, whose nearest neighbour's land touches the player's.
-FamilyId NeighbourWithOffers() {
+FamilyId NeighbourWithOffers(ShotDriver& ui) {
   StartNewWorld();
   const FamilyId id = TouchNearestRival().familyId();
   PassYears(1);
+  ui.Wait(3);  // the land purchases' tips fade
+  return id;
+}
+
+// A new world whose nearest neighbour's land touches the player's.
+FamilyId TouchingNeighbour(ShotDriver& ui) {
+  StartNewWorld();
+  const FamilyId id = TouchNearestRival().familyId();
+  ui.Wait(3);  // the land purchases' tips fade
   return id;
 }
 
@@ -46,17 +55,17 @@ void DoCurrentStep(cfg::SchemeLine line) {
 
 }  // namespace
 
-SHOT(FamilyGraceSchemeUI) { ui.Open<FamilyGraceSchemeUI>({.familyId = NeighbourWithOffers()}); }
+SHOT(FamilyGraceSchemeUI) { ui.Open<FamilyGraceSchemeUI>({.familyId = NeighbourWithOffers(ui)}); }
 
 // A clan risen to a level whose hard schemes have not been rolled yet.
 SHOT(FamilyGraceSchemeUI_Empty) {
-  const FamilyId id = NeighbourWithOffers();
+  const FamilyId id = NeighbourWithOffers(ui);
   FamilyManager::Instance().GetNpcFamily(id)->SetFamilyLevelId(6);
   ui.Open<FamilyGraceSchemeUI>({.familyId = id});
 }
 
 SHOT(FamilyInfiltrationSchemeUI) {
-  const FamilyId id = NeighbourWithOffers();
+  const FamilyId id = NeighbourWithOffers(ui);
   ui.Open<FamilyInfiltrationSchemeUI>({.familyId = id});
   ui.Save("FamilyInfiltrationSchemeUI");
   // With a scheme under way against a clan, its list is grey and says so.
@@ -68,7 +77,7 @@ SHOT(FamilyInfiltrationSchemeUI) {
 
 // The first step skipped for the clan's goodwill, the second done, the third under way.
 SHOT(FamilySchemeMainUI) {
-  const FamilyId id = NeighbourWithOffers();
+  const FamilyId id = NeighbourWithOffers(ui);
   FamilyProtocol::ModifyGrace(id, 35);
   FamilySchemeRuntime::TryActivateScheme(kCallOfFriendship, id);
   DoCurrentStep(cfg::SchemeLine::交好);
@@ -79,8 +88,17 @@ SHOT(FamilySchemeMainUI) {
   ui.Save("FamilySchemeMainUI_Submitted", 0.2f);
 }
 
+// A bribe taken before its quest: one of the household speaks, not the clan's leader.
+SHOT(DialogUI_SchemeBribe) {
+  const FamilyId id = NeighbourWithOffers(ui);
+  FamilySchemeRuntime::TryActivateScheme(201, id);
+  ui.Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::阴谋});
+  ui.Tap(UIDefines::FamilySchemeMainUI, "btnp领取任务");
+  ui.Save("DialogUI_SchemeBribe", 0.5f);
+}
+
 SHOT(FamilySchemeMainUI_Completed) {
-  const FamilyId id = NeighbourWithOffers();
+  const FamilyId id = NeighbourWithOffers(ui);
   FamilySchemeRuntime::TryActivateScheme(kCallOfFriendship, id);
   for (int step = 0; step < 3; ++step) DoCurrentStep(cfg::SchemeLine::交好);
   ui.Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::交好});
@@ -109,17 +127,14 @@ SHOT(FamilyMainUI_SchemeOffers) {
 }
 
 SHOT(DialogUI_ClanQuiz) {
-  StartNewWorld();
-  const FamilyId id = TouchNearestRival().familyId();
-  GraceBefriendSession::TryStart(id);
+  GraceBefriendSession::TryStart(TouchingNeighbour(ui));
   ui.Save("DialogUI_Riddle_Opening");
   ui.Tap(UIDefines::DialogUI, "btnp下一步");
   ui.Save("DialogUI_Riddle");
 }
 
 SHOT(DialogUI_ProbeQuiz) {
-  StartNewWorld();
-  InfiltrationProbeSession::TryStart(TouchNearestRival().familyId());
+  InfiltrationProbeSession::TryStart(TouchingNeighbour(ui));
   ui.Wait(0.5f);
   ui.Tap(UIDefines::DialogUI, "btnp下一步");
 }

@@ -1,15 +1,22 @@
+#include "config/tables/tb_family_scheme_quest.h"
+#include "config/tables/tb_item.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_marriage_quests.h"
+#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/family_scheme.h"
 #include "support/new_world.h"
+#include "support/test_people.h"
 #include "support/test_schemes.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/family_grace_scheme_ui.h"
 #include "ui/screens/clan/family_infiltration_scheme_ui.h"
 #include "ui/screens/clan/family_scheme_main_ui.h"
+#include "ui/screens/estate_economy/items/item_select_ui.h"
+#include "ui/screens/people/role_select_perfect_ui.h"
 
 namespace qelmara {
 namespace {
@@ -82,6 +89,70 @@ TEST_F(FamilySchemeUITest, ABusyLineRefusesBeforeAnythingElseAndAbandoningCloses
   EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::阴谋));
   Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::阴谋});
   EXPECT_FALSE(IsShown<FamilySchemeMainUI>()) << "nothing runs on the line";
+}
+
+TEST_F(FamilySchemeUITest, AnItemQuestIsHandedInThroughTheItemPicker) {
+  const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(501);
+  msg::ActiveScheme active;
+  active.set_scheme_id(103);
+  active.set_target_family_id(rivalId_);
+  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
+  active.set_current_step_order(2);
+  msg::SchemeStepProgress& step = *active.add_steps();
+  step.set_step_order(2);
+  step.set_quest_id(quest.Id);
+  ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
+  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
+  const int itemId = step.submit_item_id();
+  FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+
+  Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::交好});
+  Tap(UIDefines::FamilySchemeMainUI, "btnp任务提交");
+  EXPECT_TRUE(SeesTip("背包中没有" + Table<cfg::TbItem>().GetOrDefault(itemId)->Name));
+  EXPECT_FALSE(IsShown<ItemSelectUI>());
+
+  ItemManager::Instance().AddItem(itemId, 1);
+  Tap(UIDefines::FamilySchemeMainUI, "btnp任务提交");
+  ASSERT_TRUE(IsShown<ItemSelectUI>());
+  Tap(UIDefines::ItemSelectUI, "btnpBG", 0);
+  TapText("选用");
+  EXPECT_FALSE(IsShown<ItemSelectUI>());
+  EXPECT_EQ(ItemManager::Instance().GetCount(itemId), 0);
+  EXPECT_EQ(Grace()->steps(0).state(), ::FamilyScheme::SCHEME_STEP_SUCCEEDED);
+}
+
+TEST_F(FamilySchemeUITest, AConcubineQuestIsDoneByPickingAClanswomanForTheKeyPerson) {
+  RoleBasic& master = AddPerson({.male = true, .age = 30, .family = rivalId_, .surname = "乐", .name = "承"});
+  RoleBasic& wife = AddPerson({.male = false, .age = 28, .family = rivalId_, .surname = "程", .name = "芸"});
+  Wed(master, wife);
+  master.MainInfo().mutable_social()->set_unlocked_max_concubine_count(1);
+  ASSERT_TRUE(FamilySchemeTakeConcubineUtil::CanKeyRoleTakeConcubine(&master));
+  msg::ActiveScheme active;
+  active.set_scheme_id(102);
+  active.set_target_family_id(rivalId_);
+  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
+  active.set_current_step_order(2);
+  msg::SchemeStepProgress& step = *active.add_steps();
+  step.set_step_order(2);
+  step.set_quest_id(401);
+  step.set_key_role_id(master.id());
+  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
+  FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+
+  Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::交好});
+  RoleBasic& maid = AddPerson({.male = false,
+                               .age = 18,
+                               .family = FamilyManager::Instance().myFamilyId(),
+                               .surname = FamilyManager::Instance().myFamily()->name(),
+                               .name = "婉"});
+  ASSERT_TRUE(FamilySchemeTakeConcubineUtil::HasSelectableCandidate(master.id()));
+  Tap(UIDefines::FamilySchemeMainUI, "btnp任务提交");
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  TapText(maid.fullName());
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(Grace()->steps(0).target_role_id(), maid.id());
+  EXPECT_EQ(Grace()->steps(0).state(), ::FamilyScheme::SCHEME_STEP_SUCCEEDED);
+  EXPECT_TRUE(FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(master.id(), maid.id()));
 }
 
 }  // namespace

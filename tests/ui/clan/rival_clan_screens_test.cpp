@@ -33,6 +33,7 @@
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
+#include "ui/screens/popups/dialog_ui.h"
 #include "views/battle_ui_view.h"
 
 namespace qelmara {
@@ -194,6 +195,32 @@ TEST_F(RivalClanScreensTest, TheSchemeButtonsRefuseWhileAtWar) {
   EXPECT_TRUE(SeesTip("与该族交战中，无法展开交好"));
   TapMain("btnp阴谋");
   EXPECT_TRUE(SeesTip("与该族交战中，无法展开阴谋"));
+}
+
+TEST_F(RivalClanScreensTest, TheRiddlesAreAnsweredOneByOneAndEndWithTheLineTheirScoreEarns) {
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp结交");
+  ASSERT_TRUE(IsShown<DialogUI>());
+  Tap(UIDefines::DialogUI, "btnp下一步");  // the opening
+  int right = 0;
+  for (int question = 0; question < 5; ++question) {
+    const int before = rival_->grace();
+    Tap(UIDefines::DialogUI, "btnp按钮", question % 3);
+    const int moved = rival_->grace() - before;
+    ASSERT_TRUE(moved == 2 || moved == -2) << "question " << question;
+    if (moved > 0) ++right;
+    EXPECT_TRUE(Sees(std::to_string(rival_->grace()))) << "the clan screen under the talk follows";
+    Tap(UIDefines::DialogUI, "btnp下一步");  // the answer's explanation
+  }
+  const char* closing = right < 2 ? "出得刁钻" : right < 4 ? "有来有往" : "五题几无一失";
+  EXPECT_TRUE(Sees(closing)) << right << " right";
+  Tap(UIDefines::DialogUI, "btnp下一步");
+  EXPECT_FALSE(IsShown<DialogUI>());
+  EXPECT_EQ(rival_->grace(), 4 * right - 10);
+
+  TapMain("btnp结交");
+  EXPECT_TRUE(SeesTip("本年已交好"));
+  EXPECT_FALSE(IsShown<DialogUI>());
 }
 
 TEST_F(RivalClanScreensTest, AnEnvoyIsStationedWorksByItsStrategyAndIsRecalled) {
