@@ -35,6 +35,7 @@
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/dialog_ui.h"
 #include "views/battle_ui_view.h"
+#include "views/family_main_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -209,7 +210,9 @@ TEST_F(RivalClanScreensTest, TheRiddlesAreAnsweredOneByOneAndEndWithTheLineTheir
     const int moved = rival_->grace() - before;
     ASSERT_TRUE(moved == 2 || moved == -2) << "question " << question;
     if (moved > 0) ++right;
-    EXPECT_TRUE(Sees(std::to_string(rival_->grace()))) << "the clan screen under the talk follows";
+    EXPECT_THAT(UIManager::Instance().GetUI<FamilyMainUI>()->uiView().textp恩义值.text(),
+                testing::HasSubstr(">" + std::to_string(rival_->grace()) + "<"))
+        << "the clan screen under the talk follows";
     Tap(UIDefines::DialogUI, "btnp下一步");  // the answer's explanation
   }
   const char* closing = right < 2 ? "出得刁钻" : right < 4 ? "有来有往" : "五题几无一失";
