@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_item.h"
 #include "gameplay/families/family.h"
@@ -6,6 +8,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_marriage_quests.h"
 #include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/family_scheme.h"
 #include "support/new_world.h"
@@ -17,6 +20,8 @@
 #include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_ui.h"
+#include "views/family_scheme_main_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -153,6 +158,25 @@ TEST_F(FamilySchemeUITest, AConcubineQuestIsDoneByPickingAClanswomanForTheKeyPer
   EXPECT_EQ(Grace()->steps(0).target_role_id(), maid.id());
   EXPECT_EQ(Grace()->steps(0).state(), ::FamilyScheme::SCHEME_STEP_SUCCEEDED);
   EXPECT_TRUE(FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(master.id(), maid.id()));
+}
+
+TEST_F(FamilySchemeUITest, TheStepsShowTheFavourWonOnTheKeyPersonsSheetOnReturn) {
+  Open<FamilyGraceSchemeUI>({.familyId = rivalId_});
+  Tap(UIDefines::FamilyGraceSchemeUI, "btnp接取");
+  Tap(UIDefines::FamilySchemeMainUI, "btnp领取任务");
+  Tap(UIDefines::DialogUI, "btnp下一步");
+  const RoleBasic& key = *RoleManager::Instance().GetRole(Grace()->steps(0).key_role_id());
+  const auto shown = [] {
+    return UIManager::Instance().GetUI<FamilySchemeMainUI>()->uiView().goSchemeBox[0].textp步骤描述.text();
+  };
+  EXPECT_THAT(shown(), testing::HasSubstr(fmt::format("（当前{}）", key.favorToPlayerFamily())));
+
+  Tap(UIDefines::FamilySchemeMainUI, "btnp策划者");
+  ASSERT_TRUE(IsShown<RoleUI>());
+  RoleProtocol::ModifyBaseFavor(key.id(), 7);  // a greeting or a gift there
+  UIManager::Instance().Close<RoleUI>();
+  ASSERT_TRUE(IsShown<FamilySchemeMainUI>());
+  EXPECT_THAT(shown(), testing::HasSubstr(fmt::format("（当前{}）", key.favorToPlayerFamily())));
 }
 
 }  // namespace

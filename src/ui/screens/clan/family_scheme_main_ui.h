@@ -24,6 +24,8 @@ class FamilySchemeMainUI : public UIScreen<FamilySchemeMainUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  // The key person's sheet, opened from here, is where favour is won and harm done: show the steps as they now stand.
+  void OnResume() override { RefreshContent(); }
   // What every step row needs to know of its scheme.
   struct StepView {
     int targetLevel = 0;
