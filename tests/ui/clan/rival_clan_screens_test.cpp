@@ -13,6 +13,7 @@
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/family.h"
 #include "support/new_world.h"
@@ -26,6 +27,7 @@
 #include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
 #include "ui/screens/clan/family_atmosphere_ui.h"
 #include "ui/screens/clan/family_grace_interact_ui.h"
+#include "ui/screens/clan/family_grace_scheme_ui.h"
 #include "ui/screens/clan/family_infiltration_interact_ui.h"
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_treasury_ui.h"
@@ -224,6 +226,19 @@ TEST_F(RivalClanScreensTest, TheRiddlesAreAnsweredOneByOneAndEndWithTheLineTheir
   TapMain("btnp结交");
   EXPECT_TRUE(SeesTip("本年已交好"));
   EXPECT_FALSE(IsShown<DialogUI>());
+}
+
+TEST_F(RivalClanScreensTest, OpeningASchemeListClearsItsBadgeOnTheClanScreen) {
+  FamilySchemeAnnualRefreshPass::Run();
+  FamilyMainUI& screen = Open<FamilyMainUI>({.familyId = rivalId_});
+  const auto dot = [&screen] { return screen.uiView().reddot交好.GetNode("redDotGo")->activeSelf(); };
+  ASSERT_TRUE(dot());
+  TapMain("btnp交好");
+  ASSERT_TRUE(IsShown<FamilyGraceSchemeUI>());
+  Tap(UIDefines::FamilyGraceSchemeUI, "btnp关闭");
+  ASSERT_TRUE(screen.IsShow());
+  EXPECT_FALSE(dot());
+  EXPECT_TRUE(screen.uiView().reddot阴谋.GetNode("redDotGo")->activeSelf());
 }
 
 TEST_F(RivalClanScreensTest, AnEnvoyIsStationedWorksByItsStrategyAndIsRecalled) {
