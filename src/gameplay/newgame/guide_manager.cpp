@@ -26,7 +26,9 @@ bool GuideManager::TryStart(std::unique_ptr<GuideBase> guide) {
   runningGuideId_ = id;
   // Recorded before the first step runs, so that a script that ends at once finds itself running.
   runningRoutine_.emplace();
-  *runningRoutine_ = StartRoutine(RunGuide(std::move(guide)));
+  const RoutineHandle handle = StartRoutine(RunGuide(std::move(guide)));
+  // A script that ended at once has already cleared the record, and may have started the next guide in it.
+  if (handle.isRunning()) runningRoutine_ = handle;
   return true;
 }
 

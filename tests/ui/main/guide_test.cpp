@@ -2,6 +2,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
 #include "support/test_clans.h"
@@ -12,6 +13,7 @@
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "ui/screens/estate_economy/markets/market_trade_ui.h"
 #include "ui/screens/main/force_guide_ui.h"
 #include "ui/screens/main/guide/force_guide_routine.h"
 #include "ui/screens/main/guide/guides.h"
@@ -55,6 +57,17 @@ class GuideTest : public ScreenTest {
     ExpectGuide(line);
     TapHole();
   }
+};
+
+// A script with nothing to wait for, which ends inside its start.
+class InstantGuide final : public GuideBase {
+ public:
+  explicit InstantGuide(int id) : id_(id) {}
+  int GuideId() const override { return id_; }
+  Routine OnFlow() override { co_return; }
+
+ private:
+  int id_;
 };
 
 TEST_F(GuideTest, APlayerWhoChoseNoTutorialNeverSeesAGuide) {
@@ -195,6 +208,45 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   Follow("点击「安排」，为书史委派合适的族人。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
+}
+
+TEST_F(GuideTest, AScriptThatEndsAtOnceIsFinishedAndLeavesTheManagerToTheGuideItStarted) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  ASSERT_TRUE(guides().TryStart(std::make_unique<InstantGuide>(GuideDefines::Guide_旧宅搜藏)));
+  EXPECT_FALSE(guides().IsRunning());
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
+
+  // The land guide's end starts the paddy field's, whose record stays.
+  guides().MarkFinished(GuideDefines::Guide_账本与特质);
+  ASSERT_TRUE(guides().TryStart(std::make_unique<InstantGuide>(GuideDefines::Guide_买地)));
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
+  ExpectGuide("领地既扩，可先营造产业，以供家用。");
+  guides().StopCurrent();
+  EXPECT_FALSE(guides().IsRunning());
+  EXPECT_FALSE(IsShown<ForceGuideUI>());
+}
+
+TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSellsTheFarmsSpecialty) {
+  const PlayingWorld world(*this, {.guideEnabled = true});
+  guides().StopCurrent();
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  // As an event graph's start-guide node does.
+  ASSERT_TRUE(guides().TryStartById(GuideDefines::Guide_田产入籍));
+
+  Follow("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
+  Follow("这便是税收，每年都要按时缴纳。");
+  Follow("除此之外，还要其他订单要求。");
+  Follow("点开「事务」，查看朝廷相关安排。");
+  Follow("从今年起须定时向朝廷纳贡；若未完成，会受到惩罚，本次订单朝廷要求我们上供1份胭脂米。");
+  Follow("纳贡所需珍品，可以通过建筑产出。");
+  Follow("修建一座农庄，可产出该珍品。");
+  Follow("也可以购买，这座集市在贩卖胭脂米，点开看看。");
+  Follow("进入物资交易。");
+  Follow("此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_田产入籍));
+  EXPECT_TRUE(IsShown<MarketTradeUI>());
 }
 
 TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
