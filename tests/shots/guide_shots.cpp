@@ -1,7 +1,11 @@
+#include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
+#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
+#include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/main/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
@@ -78,6 +82,59 @@ SHOT(ForceGuideUI) {
   Follow(ui, "应用筛选，查看符合条件的族人。");
   Follow(ui, "将此人任为杂役。");
   Follow(ui, "杂役负责府内清洁，达标可提升族人好感。", "ForceGuideUI_ServantRow");
+  ui.WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  Follow(ui, "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
+  Follow(ui, "展开这户仆家。", "ForceGuideUI_ServantBranch");
+  Follow(ui, "仆家需要以铜币支付年俸与伙食。", "ForceGuideUI_ServantCost");
+}
+
+SHOT(ForceGuideUI_Task) {
+  const PlayingWorld world(ui, {.guideEnabled = true, .openingTask = true});
+  Follow(ui, "这里是你的家族族宅，世家基业由此开始。");
+  Follow(ui, "点击「旧宅搜藏」，进入旧宅查找可用物品。", "ForceGuideUI_Task");
+  Follow(ui, "选择一名族人，派他前往。", "ForceGuideUI_TaskSlot");
+  Follow(ui, "确认选择此人。", "ForceGuideUI_TaskRole");
+  Follow(ui, "准备完成，确认派遣。", "ForceGuideUI_TaskConfirm");
+}
+
+SHOT(ForceGuideUI_Tax) {
+  const PlayingWorld world(ui, {.guideEnabled = true});
+  GuideManager& guides = GuideManager::Instance();
+  guides.StopCurrent();
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  guides.TryStartById(GuideDefines::Guide_田产入籍);
+  Follow(ui, "朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
+  Follow(ui, "这便是税收，每年都要按时缴纳。", "ForceGuideUI_Tax");
+  Follow(ui, "除此之外，还要其他订单要求。");
+  Follow(ui, "点开「事务」，查看朝廷相关安排。", "ForceGuideUI_TaxAffairs");
+  Follow(ui, "从今年起须定时向朝廷纳贡；若未完成，会受到惩罚，本次订单朝廷要求我们上供1份胭脂米。",
+         "ForceGuideUI_TaxOrder");
+  Follow(ui, "纳贡所需珍品，可以通过建筑产出。");
+  Follow(ui, "修建一座农庄，可产出该珍品。", "ForceGuideUI_TaxFarm");
+  Follow(ui, "也可以购买，这座集市在贩卖胭脂米，点开看看。", "ForceGuideUI_TaxMarket");
+  Follow(ui, "进入物资交易。", "ForceGuideUI_TaxTrade");
+  Follow(ui, "此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！", "ForceGuideUI_TaxGoods");
+}
+
+SHOT(ForceGuideUI_Offices) {
+  const PlayingWorld world(ui, {.guideEnabled = true});
+  GuideManager::Instance().StopCurrent();
+  FamilyManager::Instance().ModifyPlayerInfluence(60);
+  ui.Open<MyFamilyMainUI>();
+  ui.Tap(ui.Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
+  ui.TapText("确定");
+  Follow(ui, "寒门既立，可设职司，分掌族中六艺。", "ForceGuideUI_Offices");
+  Follow(ui, "礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "ForceGuideUI_Office0");
+  Follow(ui, "乐正掌管婚嫁礼乐，提高结婚相关分数。");
+  Follow(ui, "射尉掌管族中武备，提高行动力上限。");
+  Follow(ui, "舆御掌管车舆拓地，提高土地占有上限。");
+  Follow(ui, "书史掌管典籍研习，增加科研点数。");
+  Follow(ui, "数吏掌管账簿筹策，提高事务判定分数。", "ForceGuideUI_Office5");
+  Follow(ui, "职司之外，还可研习科技。先打开「更多」。", "ForceGuideUI_OfficesMore");
+  Follow(ui, "点「科研」，查看可研究的科技树。", "ForceGuideUI_Science");
+  Follow(ui, "安排一位书吏，可每年自动获得科研点数。", "ForceGuideUI_Scribe");
+  Follow(ui, "点击「安排」，为书史委派合适的族人。", "ForceGuideUI_Arrange");
 }
 
 }  // namespace qelmara

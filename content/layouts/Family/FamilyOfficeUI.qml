@@ -71,7 +71,7 @@ PaperScreen {
                 objectName: "btnp安排"
                 width: 200
                 height: Theme.tapSize
-                text: "任命"
+                text: "安排"
 
                 RedDotComponent { objectName: "reddotDot" }
             }

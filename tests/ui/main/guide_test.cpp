@@ -109,7 +109,14 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
 
-  Follow("先看本年账本，核对收入与支出。");
+  ExpectGuide("先看本年账本，核对收入与支出。");
+  // The hole shows the button's label too, which hangs below it.
+  const engine::Node* label = FindText("账本");
+  ASSERT_NE(label, nullptr);
+  const Rect hole = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  const Rect words = label->screenRect();
+  EXPECT_TRUE(hole.Contains({words.center().x, words.y + 1}) && hole.Contains({words.center().x, words.yMax() - 1}));
+  TapHole();
   ExpectGuide("这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
   Tap(UIDefines::ForceGuideUI, "btnpClose");
   Follow("账本上的家用从哪来呢？打开「家族势力」一看便知。");
@@ -284,6 +291,35 @@ TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
   EXPECT_TRUE(log.Has("[ForceGuideRoutine] WaitTarget 超时：getTarget 仍为 null"));
   EXPECT_TRUE(log.Has("[ForceGuideRoutine] Show 失败：getTarget 返回 null"));
   EXPECT_FALSE(IsShown<ForceGuideUI>());
+}
+
+TEST_F(GuideTest, TheCloseButtonKeepsClearOfTheTargetAndTheGuideBox) {
+  const PlayingWorld world(*this);
+  const auto stepOn = [this](Rect target, bool& done) {
+    return StartRoutine(RoutineOf([target, &done]() -> Routine {
+      co_await ForceGuideRoutine::Show([target]() -> std::optional<Rect> { return target; }, "此处");
+      done = true;
+    }));
+  };
+  bool firstDone = false;
+  RoutineHandle step = stepOn({200, 200, 100, 60}, firstDone);
+  ExpectGuide("此处");
+  const Rect home = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  ASSERT_TRUE(firstDone);
+
+  // A target where the button was laid out, as the last office of a scrolled list is.
+  bool done = false;
+  step = stepOn({home.x - 300, home.y - 20, 400, home.height + 40}, done);
+  ExpectGuide("此处");
+  Step(2);
+  const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+  EXPECT_FALSE(close.Overlaps(Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect()));
+  EXPECT_FALSE(close.Overlaps(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect()));
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  EXPECT_TRUE(done);
 }
 
 TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {

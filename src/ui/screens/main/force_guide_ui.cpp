@@ -112,6 +112,35 @@ void ForceGuideUI::OnUpdate() {
   PlaceAnchor();
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
   if (guideBoxVisible_) UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+  PlaceCloseButton();
+}
+
+// In the first corner where it covers neither the target nor the guide box, so that a tap meant for either never
+// ends the step.
+void ForceGuideUI::PlaceCloseButton() {
+  engine::Node& close = uiView().btnpClose;
+  const Rect area = uiView().rtfmask.screenRect();
+  const Rect now = close.screenRect();
+  if (!closeMargins_) closeMargins_ = Vec2{area.xMax() - now.xMax(), area.yMax() - now.yMax()};
+  // Where it was laid out, and the same distances from the opposite sides.
+  const float homeX = area.xMax() - closeMargins_->x - now.width;
+  const float homeY = area.yMax() - closeMargins_->y - now.height;
+  const float otherX = area.x + closeMargins_->x;
+  const float otherY = area.y + closeMargins_->y;
+  const Rect hole = uiView().rtfGuideAnchor.screenRect();
+  const Rect box = uiView().rtf引导框.screenRect();
+  const auto isClear = [&](Vec2 corner) {
+    const Rect spot{corner.x, corner.y, now.width, now.height};
+    return !spot.Overlaps(hole) && !(guideBoxVisible_ && spot.Overlaps(box));
+  };
+  Vec2 chosen{homeX, homeY};
+  for (const Vec2 corner : {Vec2{homeX, homeY}, Vec2{homeX, otherY}, Vec2{otherX, homeY}, Vec2{otherX, otherY}}) {
+    if (isClear(corner)) {
+      chosen = corner;
+      break;
+    }
+  }
+  close.SetScreenPosition(close.screenPosition() + Vec2{chosen.x - now.x, chosen.y - now.y});
 }
 
 void ForceGuideUI::OnInterceptClick() {

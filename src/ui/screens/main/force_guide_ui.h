@@ -50,6 +50,7 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   void BeginGuide(const ForceGuideUIParam& param);
   void ShowGuideBox(int session);
   void PlaceAnchor();
+  void PlaceCloseButton();
   void OnInterceptClick();
   void Cleanup();
   void SetCameraInput(bool enabled);
@@ -65,6 +66,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   Action onClosed_;
   Action onTargetClick_;
   bool interceptClick_ = false;
+  // The close button's distance from the screen's sides, as laid out.
+  std::optional<Vec2> closeMargins_;
 };
 
 }  // namespace qelmara

@@ -1,5 +1,7 @@
 #include "ui/screens/main/main_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/log.h"
@@ -84,9 +86,21 @@ bool SaidNotOpenYet(UIDefines screen, std::string_view feature) {
   return true;
 }
 
+// With the label that hangs below a round button, so that a guide's hole shows the whole of it.
 std::optional<Rect> RectOf(const engine::Node& node, bool mustBeActive = false) {
   if (mustBeActive && !node.activeInHierarchy()) return std::nullopt;
-  return node.screenRect();
+  Rect all = node.screenRect();
+  for (const engine::Node* child : node.children()) {
+    if (!child->activeSelf()) continue;
+    const Rect part = child->screenRect();
+    const float right = std::max(all.xMax(), part.xMax());
+    const float bottom = std::max(all.yMax(), part.yMax());
+    all.x = std::min(all.x, part.x);
+    all.y = std::min(all.y, part.y);
+    all.width = right - all.x;
+    all.height = bottom - all.y;
+  }
+  return all;
 }
 
 void SaveRunningSlotQuietly() {
