@@ -195,6 +195,24 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
 }
 
+TEST_F(GuideTest, TheStewardGuideOfAClanOfOneSaysThereIsNoCandidateAndGoesOn) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  guides().TryStartGuide1005();
+  const LogCapture log;
+  Follow("既有良田，府务也需要招人打理。");
+  Follow("请您先打开内务编制。");
+  Follow("任命旧管家的孩子作为新一任管家。");
+  EXPECT_TRUE(log.Has("[Guide1005] 未找到可任命管家的族人"));
+  WaitUntil([] {
+    return !UIManager::Instance().IsUIShow<FamilyDomesticStaffUI>() &&
+           !UIManager::Instance().IsUIShow<MyFamilyMainUI>();
+  });
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+  guides().StopCurrent();
+}
+
 TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOfficeInTurn) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
