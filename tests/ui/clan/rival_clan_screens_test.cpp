@@ -10,8 +10,11 @@
 #include "gameplay/families/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/rival_clans/family_army_helper.h"
+#include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
+#include "gameplay/rival_clans/family_war_defines.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
 #include "gameplay/roles/role_basic.h"
@@ -187,6 +190,22 @@ TEST_F(RivalClanScreensTest, AWarWithoutPretextLeadsToTheInfiltrationPopupAndWit
   Tap(UIDefines::BattleUI, "btnp战斗结果");
   EXPECT_FALSE(IsShown<BattleUI>());
   EXPECT_FALSE(FamilyWarProtocol::HasActiveWar(rival_));
+}
+
+TEST_F(RivalClanScreensTest, TheChronicleListsTheNewestFirstAndAnAnnexedClansScreenCloses) {
+  // More lines than fit, so that rows are drawn again as the list scrolls.
+  for (int count = 1; count <= 30; ++count) {
+    FamilyChronicleUtils::PushBorderWarEntry(rival_, FamilyWarDefines::BorderWarChronicle_进攻胜, "柳家", count);
+  }
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  const std::string newest = FamilyChronicleUtils::FormatRecord(rival_->chronicleEntries().back(), rival_);
+  ASSERT_NE(newest.find("30"), std::string::npos);
+  EXPECT_TRUE(Sees(newest));
+
+  // Claiming an annexation is done beneath this screen; the clan's lines are freed with it.
+  const FamilyId playerId = FamilyManager::Instance().myFamilyId();
+  ASSERT_TRUE(FamilyAnnexationProtocol::TryAnnex(rivalId_, playerId, false, false, std::nullopt, nullptr).succeeded);
+  EXPECT_FALSE(IsShown<FamilyMainUI>());
 }
 
 TEST_F(RivalClanScreensTest, TheSchemeButtonsRefuseWhileAtWar) {

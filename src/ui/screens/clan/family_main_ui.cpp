@@ -111,9 +111,13 @@ void FamilyMainUI::OnInit() {
   view.btnp奢靡介绍.OnClick([this] { OnDecadenceClick(); });
   view.btnp和谐介绍.OnClick([this] { OnHarmonyClick(); });
   view.sv编年史.Bind([this](FamilyChronicleBoxView& box, int index) { RenderChronicleBox(box, index); },
-                     [this] { return static_cast<int>(chronicleList_.size()); });
+                     [this] { return chronicleCount_; });
   // The riddles and quizzes move the clan's values while this screen waits under their dialogue.
   Listen<FamilyNpcClanStateChangedEvent>([this](const FamilyNpcClanStateChangedEvent& event) {
+    if (event.familyId == familyId_) RefreshDisplay();
+  });
+  // An annexed clan is gone: its screen closes rather than show a house that no longer stands.
+  Listen<FamilyKindChangedEvent>([this](const FamilyKindChangedEvent& event) {
     if (event.familyId == familyId_) RefreshDisplay();
   });
 }
@@ -172,10 +176,9 @@ void FamilyMainUI::RefreshContent() {
   RefreshEnvoy(*clan);
   RefreshAspiration(*clan);
 
-  chronicleList_ = clan->chronicleEntries();
-  std::ranges::reverse(chronicleList_);
+  chronicleCount_ = static_cast<int>(clan->chronicleEntries().size());
   view.sv编年史.ForceUpdate();
-  view.go编年史空.SetActive(chronicleList_.empty());
+  view.go编年史空.SetActive(chronicleCount_ == 0);
 
   view.reddot交好.UnBind();
   view.reddot阴谋.UnBind();
@@ -221,10 +224,19 @@ void FamilyMainUI::RefreshAspiration(Family& clan) {
 }
 
 void FamilyMainUI::RenderChronicleBox(FamilyChronicleBoxView& box, int index) {
-  if (index < 0 || index >= static_cast<int>(chronicleList_.size())) return;
-  const msg::FamilyChronicleEntry* entry = chronicleList_[index];
+  const Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
+  const std::vector<const msg::FamilyChronicleEntry*> entries =
+      clan != nullptr ? clan->chronicleEntries() : std::vector<const msg::FamilyChronicleEntry*>{};
+  // The newest line first.
+  const int at = static_cast<int>(entries.size()) - 1 - index;
+  if (index < 0 || at < 0) {
+    box.textp年份.SetText(std::string());
+    box.textp记事.SetText(std::string());
+    return;
+  }
+  const msg::FamilyChronicleEntry* entry = entries[static_cast<std::size_t>(at)];
   box.textp年份.SetText(fmt::format("第{}年", entry->year()));
-  box.textp记事.SetText(FamilyChronicleUtils::FormatRecord(entry, FamilyManager::Instance().GetNpcFamily(familyId_)));
+  box.textp记事.SetText(FamilyChronicleUtils::FormatRecord(entry, clan));
 }
 
 bool FamilyMainUI::RequireLandNearby() const { return FamilyClanLandGate::TryRequireLandNearby(familyId_); }

@@ -73,7 +73,9 @@ class FamilyMainUI : public UIScreen<FamilyMainUI> {
 
   FamilyId familyId_ = 0;
   bool hasNpc_ = false;
-  std::vector<const msg::FamilyChronicleEntry*> chronicleList_;
+  // How many lines the list showed at the last refresh. The lines themselves are read from the clan as they
+  // scroll into view: an annexation frees them while this screen may still be open.
+  int chronicleCount_ = 0;
 };
 
 }  // namespace qelmara
