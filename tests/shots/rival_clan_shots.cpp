@@ -7,6 +7,7 @@
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/rival_clans/family_envoy_protocol.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
+#include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/family_war_defines.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
@@ -53,6 +54,20 @@ SHOT(FamilyMainUI) {
   FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_防守胜, mine.fullName(), 0);
   FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_进攻败, mine.fullName(), 2);
   ui.Open<FamilyMainUI>({.familyId = id});
+}
+
+// A vassal with a long chronicle, scrolled down to its oldest lines.
+SHOT(FamilyMainUI_Vassal) {
+  const FamilyId id = Neighbour(ui);
+  Family& rival = *FamilyManager::Instance().GetNpcFamily(id);
+  FamilyVassalHelper::MakePlayerVassal(&rival);
+  for (int lost = 1; lost <= 12; ++lost) {
+    FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_防守败, "欧阳家", lost);
+  }
+  ui.Open<FamilyMainUI>({.familyId = id});
+  ui.Save("FamilyMainUI_Vassal");
+  ui.Wheel(ui.Find(UIDefines::FamilyMainUI, "sv编年史").screenPosition(), -20);
+  ui.Save("FamilyMainUI_Vassal_Scrolled");
 }
 
 SHOT(FamilyGraceInteractUI) { ui.Open<FamilyGraceInteractUI>({.familyId = Neighbour(ui)}); }

@@ -160,7 +160,7 @@ PaperScreen {
                 objectName: "go未安排使者"
                 anchors.fill: parent
 
-                Caption { y: 70; width: parent.width; text: "尚无使者驻于此家。遣一位使者常驻，每年可增恩义或渗透。" }
+                Caption { y: 104; width: parent.width; text: "尚无使者驻于此家。遣一位使者常驻，每年可增恩义或渗透。" }
             }
         }
         Item {
