@@ -13,6 +13,7 @@
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
+#include "gameplay/rival_clans/family_envoy_protocol.h"
 #include "gameplay/rival_clans/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_war_defines.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
@@ -36,6 +37,7 @@
 #include "ui/screens/clan/family_treasury_ui.h"
 #include "ui/screens/clan/family_war_ui.h"
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
+#include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/dialog_ui.h"
@@ -288,6 +290,36 @@ TEST_F(RivalClanScreensTest, AnEnvoyIsStationedWorksByItsStrategyAndIsRecalled) 
   EXPECT_TRUE(Find(UIDefines::FamilyMainUI, "go不存在使者").activeInHierarchy());
 }
 
+TEST_F(RivalClanScreensTest, AnEnvoyAtAnotherClanIsMovedAfterAskingAndOneAlreadyHereStaysAsHeIs) {
+  Family& mine = *FamilyManager::Instance().myFamily();
+  mine.SetFamilyLevelId(3);
+  RoleBasic& envoy = AddClanMember(mine, {.age = 30});
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_使者, envoy.id()));
+  Family* elsewhere = nullptr;
+  for (Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    if (clan != rival_) elsewhere = clan;
+  }
+  ASSERT_NE(elsewhere, nullptr);
+  ASSERT_TRUE(FamilyEnvoyProtocol::Station(elsewhere->familyId(), envoy.id()));
+
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp使者");
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick", 0);
+  EXPECT_TRUE(Sees("调任确认"));
+  EXPECT_TRUE(Sees(envoy.fullName() + " 当前驻于" + elsewhere->fullName() + "，是否调任至此？"));
+  TapText("确定");
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(rival_->Npc()->EnvoyRoleId(), envoy.id());
+  EXPECT_EQ(elsewhere->Npc()->EnvoyRoleId(), 0);
+
+  TapMain("btnp渗透策略");
+  TapMain("btnp使者");
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick", 0);
+  EXPECT_FALSE(Sees("调任确认"));
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(rival_->Npc()->EnvoyStrategy(), EnvoyStrategy::Infiltration);
+}
+
 TEST_F(RivalClanScreensTest, TappingTheNeighboursSeatOnTheMapOpensItsScreen) {
   const PlayingWorld world(*this);
   Family& rival = TouchNearestRival();
@@ -328,6 +360,36 @@ TEST_F(RivalClanScreensTest, TheListsOpenForAnyClanAndTheDealingsOnlyForANeighbo
   EXPECT_FALSE(IsShown<FamilyWarUI>());
   TapMain("btnp内库");
   EXPECT_TRUE(IsShown<FamilyTreasuryUI>());
+}
+
+TEST_F(RivalClanScreensTest, AMarriageProposalPicksTheirCandidateAndThenOneOfOurs) {
+  RoleBasic& bride = AddClanMember(*rival_, {.age = 60, .isMale = false});
+  AddClanMember(*FamilyManager::Instance().myFamily(), {.age = 22});
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp联姻");
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  // The oldest first.
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick", 0);
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  ASSERT_TRUE(IsShown<RoleMarrySelectUI>());
+  EXPECT_EQ(Find(UIDefines::RoleMarrySelectUI, "textp名字").GetString("text"), bride.fullName());
+}
+
+TEST_F(RivalClanScreensTest, TheVisitAndTheProbeAreHeldOnceAYear) {
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  TapMain("btnp结交");
+  EXPECT_TRUE(rival_->Npc()->UsedGraceBefriend());
+  ASSERT_TRUE(IsShown<DialogUI>());
+  UIManager::Instance().Close<DialogUI>();
+  TapMain("btnp结交");
+  EXPECT_TRUE(SeesTip("本年已交好"));
+
+  TapMain("btnp探底");
+  EXPECT_TRUE(rival_->Npc()->UsedInfiltrationProbe());
+  ASSERT_TRUE(IsShown<DialogUI>());
+  UIManager::Instance().Close<DialogUI>();
+  TapMain("btnp探底");
+  EXPECT_TRUE(SeesTip("本年已探底"));
 }
 
 // The battle screen on its own, as the console opens it: no officers, no war.
