@@ -36,7 +36,7 @@ PaperScreen {
             height: parent.height - 88
             spacing: 10
 
-            FamilyTreasuryBuyBox {}
+            FamilyTreasuryBuyBox { objectName: "goFamilyTreasuryBuyBox" }
         }
         EmptyState { objectName: "go可兑换空"; anchors.centerIn: parent; width: parent.width - 40; text: "架上已空，待十年后再换新藏。" }
     }
@@ -56,7 +56,7 @@ PaperScreen {
             height: parent.height - 88
             spacing: 10
 
-            FamilyTreasuryReturnBox {}
+            FamilyTreasuryReturnBox { objectName: "goFamilyTreasuryReturnBox" }
         }
         EmptyState { objectName: "go已选空"; anchors.centerIn: parent; width: parent.width - 40; text: "从左侧选取想换的珍藏。" }
     }
