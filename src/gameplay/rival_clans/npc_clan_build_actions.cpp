@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ordered.h"
+#include "base/rounding.h"
 #include "config/config_table.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
@@ -453,7 +454,7 @@ bool NpcClanBuildActions::ExecuteStealReserve(Family& clan, const ActionTarget& 
   } else if (FamilyNpcInteract* npc = victim->Npc()) {
     npc->SetBuildReserve(std::max(0, npc->BuildReserve() - StealReservePoints));
   }
-  if (FamilyNpcInteract* own = clan.Npc()) own->SetBuildReserve(own->BuildReserve() + StealReservePoints);
+  if (FamilyNpcInteract* own = clan.Npc()) own->SetBuildReserve(SaturatingAdd(own->BuildReserve(), StealReservePoints));
   return true;
 }
 

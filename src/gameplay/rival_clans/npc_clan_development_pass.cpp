@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "base/rounding.h"
 #include "config/config_table.h"
 #include "config/tables/tb_family_clan_behavior.h"
 #include "config/tables/tb_family_clan_decadence.h"
@@ -41,7 +42,8 @@ void NpcClanDevelopmentPass::ProcessFamily(Family* clan) {
   if (!IsRival(clan)) return;
   FamilyNpcInteract& npc = *clan->Npc();
   const cfg::FamilyLevel* level = clan->GetLevelCfg();
-  if (level != nullptr) npc.SetBuildReserve(npc.BuildReserve() + level->AnnualBudget);
+  // Saturating: a damaged slot can hold a reserve at the integer limit.
+  if (level != nullptr) npc.SetBuildReserve(SaturatingAdd(npc.BuildReserve(), level->AnnualBudget));
   ResolveAspiration(clan);
   const FamilyBehavior aim = npc.CurrentBehavior();
   if (aim != FamilyBehavior::None && CanAffordBehavior(clan, aim)) TryExecuteAnnualAttempt(clan);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "config/tables/tb_family_clan_behavior.h"
 #include "config/tables/tb_family_clan_decadence.h"
 #include "config/tables/tb_family_clan_harmony.h"
@@ -99,6 +101,20 @@ TEST_F(DevelopmentTest, AnAimWithoutTargetIsDroppedBeforeItIsPaid) {
   EXPECT_EQ(npc().CurrentBehavior(), FamilyBehavior::None);
   EXPECT_EQ(npc().BuildReserve(), 53);
   EXPECT_FALSE(NpcClanBuildActions::HasAnyValidTarget(rival_, FamilyBehavior::移花接木)) << "no neighbour";
+}
+
+// A damaged slot can hold a reserve at the integer limit; the budget and a theft must not wrap it to nothing.
+TEST_F(DevelopmentTest, AReserveAtTheIntegerLimitStaysThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  SetRows<cfg::TbFamilyTradition>({{.Id = 1, .Name = "无为"}});
+  npc().SetBuildReserve(kMax);
+  Pass::ProcessFamily(rival_);
+  EXPECT_EQ(npc().BuildReserve(), kMax);
+
+  Family& victim = MakeRivalClan({.surname = "赵"});
+  ActionTarget theft = NpcClanBuildActions::MakeHostileTarget(FamilyBehavior::掏空私库, victim, Cell{}, 0, 0);
+  ASSERT_TRUE(NpcClanBuildActions::Execute(rival_, theft));
+  EXPECT_EQ(npc().BuildReserve(), kMax);
 }
 
 TEST(NpcClanBuildActionsTest, PlacementRulesAndDirections) {
