@@ -14,6 +14,7 @@
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/school_protocol.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/tile_map_controller.h"
 #include "messages/main.h"
 
 namespace qelmara {
@@ -41,6 +42,11 @@ void BuildManager::Load(msg::GameMainData& data) {
     // The next building takes the id after the counter, which must not be one that stands already.
     if (record.unit_id() > module.next_id()) {
       throw InvalidDataError(fmt::format("存档中的建筑编号 {} 超出计数 {}", record.unit_id(), module.next_id()));
+    }
+    // Only a damaged slot holds one off the map, and a cell far enough off overflows the neighbour arithmetic.
+    if (TileMapController::IsOutOfBounds({record.pos().x(), record.pos().y()})) {
+      throw InvalidDataError(
+          fmt::format("存档中的建筑 {} 不在地图上 ({}, {})", record.unit_id(), record.pos().x(), record.pos().y()));
     }
   }
   registry_.ForceUpdate(ToVector(module.build_list()));

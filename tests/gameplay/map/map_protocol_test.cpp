@@ -1,5 +1,9 @@
 #include "gameplay/map/map_protocol.h"
 
+#include <limits>
+
+#include "base/errors.h"
+
 #include "config/tables/tb_family_influence.h"
 #include "core/event_manager.h"
 #include "gameplay/buildings/build_events.h"
@@ -8,6 +12,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/location_list_query.h"
 #include "gameplay/map/map_manager.h"
+#include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_map.h"
@@ -129,6 +134,17 @@ TEST_F(MapProtocolTest, BuildingsChangeHandsWithTheirCellButACentreNeverDoes) {
   EXPECT_EQ(field.familyId(), clan.familyId());
   EXPECT_FALSE(rival.ExistBuild(field.unitId()));
   EXPECT_TRUE(MapManager::Instance().CanEnterEditorAt(kPlot));
+}
+
+// A cell far off the map overflows the neighbour arithmetic of the clans' yearly building.
+TEST_F(MapProtocolTest, ABuildingOffTheMapFailsTheLoad) {
+  Put(kField, kPlot);
+  msg::GameMainData data;
+  builds.Save(data);
+  builds.Load(data);
+  msg::BuildInfo& field = *data.mutable_build_module()->mutable_build_list()->rbegin();
+  field.mutable_pos()->set_x(std::numeric_limits<int>::min());
+  EXPECT_THROW(builds.Load(data), InvalidDataError);
 }
 
 TEST_F(MapProtocolTest, ACellsOwnerIsTheFirstStandingClanThatHoldsIt) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/ranges.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_role_bloodline.h"
@@ -46,6 +48,17 @@ TEST(SixArtsTest, TheEffectiveValueAddsTraitsBloodlinesAndPillsWhileTheyLast) {
   EXPECT_EQ(PillBonusHelper::GetFertilityRateBonus(&role), 25);
   GameTurnManager::Instance().SetTurn(3);
   EXPECT_EQ(role.数(), 1 + 4 + 1);
+}
+
+// Arts have no bound, but a damaged slot can hold one at the integer limit, and a year's growth must not wrap it.
+TEST(SixArtsTest, AnArtAtTheIntegerLimitStaysThere) {
+  msg::SixArtsValues values;
+  SixArts::Set(values, AttrType::书, std::numeric_limits<int>::max());
+  SixArts::Add(values, AttrType::书, 1);
+  EXPECT_EQ(SixArts::Get(values, AttrType::书), std::numeric_limits<int>::max());
+  SixArts::Set(values, AttrType::书, std::numeric_limits<int>::min());
+  SixArts::Add(values, AttrType::书, -1);
+  EXPECT_EQ(SixArts::Get(values, AttrType::书), std::numeric_limits<int>::min());
 }
 
 TEST(SixArtsTest, ExperienceIsScaledByTraitsAndTurnsIntoPoints) {

@@ -1,5 +1,6 @@
 #include "gameplay/roles/arts/six_arts.h"
 
+#include "base/rounding.h"
 #include "messages/role.h"
 
 namespace qelmara {
@@ -24,7 +25,8 @@ void SixArts::Set(msg::SixArtsValues& values, cfg::AttrType art, int value) {
 }
 
 void SixArts::Add(msg::SixArtsValues& values, cfg::AttrType art, int change) {
-  Set(values, art, Get(values, art) + change);
+  // Saturating, since a damaged slot can hold an art at the integer limit.
+  Set(values, art, SaturatingAdd(Get(values, art), change));
 }
 
 msg::SixArtsValues SixArts::FromConfig(const cfg::AttrValues& values) {
