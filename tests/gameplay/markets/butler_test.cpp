@@ -12,6 +12,7 @@
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/butler_events.h"
 #include "gameplay/markets/butler_manager.h"
 #include "gameplay/markets/butler_protocol.h"
@@ -192,6 +193,18 @@ TEST_F(ButlerTest, AnOuterBranchAsksBlessingForAMatchThatGoesAheadAtTheNewYear) 
   bride.SetAge(70);
   EXPECT_FALSE(ButlerProtocol::TryFulfillOuterMarriageSilent(bride.id()));
   EXPECT_TRUE(Office().requestList().empty());
+
+  // Left unanswered, the match goes ahead at the new year and the news tells of it.
+  AddBranch(clan, "钱", {42, 21});
+  RoleBasic& groom = *RoleManager::Instance().GetRoleList().back();
+  ASSERT_TRUE(ButlerProtocol::TryRegisterOuterMarriageBless(groom.id(), MarriageForm::TakeWife));
+  ASSERT_TRUE(ButlerProtocol::TryFulfillOuterMarriageSilent(groom.id()));
+  EXPECT_TRUE(Office().requestList()[0].executed());
+  EXPECT_FALSE(OuterFamilyMarriagePass::IsEligibleOuterMatchRole(&groom));
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(brief.size(), 1);
+  EXPECT_EQ(brief[0].type(), static_cast<int>(cfg::JoyfulBriefType::外家静默成婚));
+  EXPECT_FALSE(ButlerProtocol::TryFulfillOuterMarriageSilent(groom.id()));
 }
 
 TEST_F(ButlerTest, AMembersPetitionsLeaveWithHimAtOnce) {
