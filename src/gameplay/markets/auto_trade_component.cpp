@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/rounding.h"
 #include "base/text.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/emoji_helper.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kCopper = 1;
 constexpr int kFullSafety = 10000;
+constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
 
 std::string CopperTag() { return EmojiHelper::GetEmoji(kCopper); }
 
@@ -207,9 +209,10 @@ AutoTradeComponent::Cargo AutoTradeComponent::CargoOf(const msg::AutoTradeTrip& 
 }
 
 int AutoTradeComponent::CountCargoPieces(const Cargo& cargo) {
-  int pieces = 0;
+  // Wide, since a damaged slot can load any count.
+  std::int64_t pieces = 0;
   for (const auto& item : cargo) pieces += std::max(item.count(), 0);
-  return pieces;
+  return SaturateToInt(pieces);
 }
 
 int AutoTradeComponent::CalcCargoIncome(const Cargo& cargo, int areaId) {
@@ -250,7 +253,7 @@ std::string AutoTradeComponent::FormatPreviewText(int areaId, int income) {
 
 std::string AutoTradeComponent::FormatTransitText(const msg::AutoTradeTrip* trip) {
   if (trip == nullptr) return {};
-  const int yearsLeft = std::max(0, trip->arrive_year() - CurrentTurn());
+  const int yearsLeft = std::max(0, SaturateToInt(std::int64_t{trip->arrive_year()} - CurrentTurn()));
   const int income = CalcCargoIncome(CargoOf(*trip), trip->target_area_id());
   return FormatText("商队距离到达 {0} 剩余 {1} 年。\n预估收入：{2} {3}", GetAreaName(trip->target_area_id()), yearsLeft,
                     income, CopperTag());
@@ -280,21 +283,33 @@ int AutoTradeComponent::RollHazardDropCount() {
 
 int AutoTradeComponent::RemoveRandomCargoPieces(msg::AutoTradeTrip* trip, int want) {
   if (trip == nullptr || want <= 0) return 0;
-  std::vector<int> pieces = ExpandCargoToSlots(CargoOf(*trip));
-  if (pieces.empty()) return 0;
-  want = std::min(want, static_cast<int>(pieces.size()));
-  for (int i = 0; i < want; ++i) {
-    const int index = GameRng::Range(0, static_cast<int>(pieces.size()) - 1);
-    pieces.erase(pieces.begin() + index);
+  // The pieces in a row, as the kinds stand in the cargo; counted rather than laid out one by one, since a damaged
+  // slot can load any count.
+  std::vector<std::pair<int, int>> kinds;
+  std::int64_t left = 0;
+  for (const auto& item : trip->cargo()) {
+    if (item.template_id() == 0 || item.count() < 1) continue;
+    kinds.emplace_back(item.template_id(), item.count());
+    left += item.count();
+  }
+  if (left == 0) return 0;
+  want = static_cast<int>(std::min<std::int64_t>(want, left));
+  for (int i = 0; i < want; ++i, --left) {
+    auto index =
+        static_cast<std::int64_t>(GameRng::Range(0, static_cast<int>(std::min<std::int64_t>(left, kIntMax)) - 1));
+    auto kind = kinds.begin();
+    for (; index >= kind->second; ++kind) index -= kind->second;
+    --kind->second;
   }
   trip->clear_cargo();
-  for (const int id : pieces) {
+  for (const auto& [templateId, count] : kinds) {
+    if (count < 1) continue;
     auto& cargo = *trip->mutable_cargo();
-    const auto it =
-        std::find_if(cargo.begin(), cargo.end(), [id](const auto& item) { return item.template_id() == id; });
+    const auto it = std::find_if(cargo.begin(), cargo.end(),
+                                 [id = templateId](const auto& item) { return item.template_id() == id; });
     msg::AutoTradeCargoItem* target = it != cargo.end() ? &*it : trip->add_cargo();
-    target->set_template_id(id);
-    target->set_count(target->count() + 1);
+    target->set_template_id(templateId);
+    target->set_count(SaturatingAdd(target->count(), count));
   }
   return want;
 }

@@ -1,5 +1,6 @@
 #include "gameplay/markets/butler_protocol.h"
 
+#include "base/rounding.h"
 #include "base/unbuilt.h"
 #include "core/event_manager.h"
 #include "core/game_rng.h"
@@ -37,7 +38,8 @@ void ButlerProtocol::TryRollAnnualRefugeeTeam() {
   // Derived from the turn, so that replaying a year from its save brings the same team.
   RngScope stream = GameRng::Derive(RngChannel::流民到来, turn, 0, 0);
   if (!stream.Chance(kRefugeeArrivalChance)) return;
-  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() + 1);
+  // A damaged slot can hold any count; one more team must not wrap it round to none.
+  Office().SetRefugeeTeamCountForProtocol(SaturatingAdd(Office().refugeeTeamCount(), 1));
   JoyfulNewsManager::Instance().TryAddRefugeeTeamBrief();
   PublishRefugeeTeamChanged();
 }

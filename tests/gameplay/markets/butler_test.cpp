@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
@@ -361,7 +363,7 @@ TEST_F(ButlerTest, RefugeeTeamsComeByTheYearOrForYuanbao) {
   ButlerProtocol::TryRollAnnualRefugeeTeam();
   EXPECT_EQ(Office().refugeeTeamCount(), 0);
   // A quarter of the years bring a team, and the same years on every replay.
-  int arrivals = 0;
+  int arrivals = 0, lastArrival = 0;
   for (int turn = 1; turn <= 200; ++turn) {
     GameTurnManager::Instance().SetTurn(turn);
     const int before = Office().refugeeTeamCount();
@@ -371,9 +373,15 @@ TEST_F(ButlerTest, RefugeeTeamsComeByTheYearOrForYuanbao) {
     Office().SetRefugeeTeamCountForProtocol(before);
     ButlerProtocol::TryRollAnnualRefugeeTeam();
     EXPECT_EQ(Office().refugeeTeamCount() > before, came);
+    if (came) lastArrival = turn;
   }
   EXPECT_GT(arrivals, 25);
   EXPECT_LT(arrivals, 80);
+  // A damaged slot can hold any count; a team more must not wrap it round to none.
+  GameTurnManager::Instance().SetTurn(lastArrival);
+  Office().SetRefugeeTeamCountForProtocol(std::numeric_limits<int>::max());
+  ButlerProtocol::TryRollAnnualRefugeeTeam();
+  EXPECT_EQ(Office().refugeeTeamCount(), std::numeric_limits<int>::max());
 
   ItemManager::Instance().AddItem(2, 5);
   EXPECT_FALSE(ButlerProtocol::TryBuyRefugeeTeamWithYuanbao());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_internal_post_contribute.h"
@@ -181,6 +183,35 @@ TEST_F(CaravanTest, AnOverloadedCaravanShedsWhatItCannotCarry) {
   const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
   ASSERT_EQ(brief.size(), 1);
   EXPECT_EQ(brief[0].type(), static_cast<int>(cfg::JoyfulBriefType::商运超载损货));
+}
+
+// A damaged slot can load any count: the caravan is still counted right and sheds its load within the year's end.
+TEST_F(CaravanTest, ACargoOfAnySizeFromADamagedSlotIsCountedAndShed) {
+  AppointLeader();
+  msg::GameMainData data;
+  msg::AutoTradeTrip& stored = *data.mutable_butler_module()->mutable_auto_trade()->mutable_trip();
+  stored.set_target_area_id(1);
+  stored.set_arrive_year(CurrentTurn() + 3);
+  for (const int id : {kJade, kSilk}) {
+    msg::AutoTradeCargoItem& item = *stored.add_cargo();
+    item.set_template_id(id);
+    item.set_count(std::numeric_limits<int>::max());
+  }
+  Office().Load(data);
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*Office().autoTradeTrip())),
+            std::numeric_limits<int>::max());
+  EXPECT_TRUE(Office().HasOverloadedAutoTradeInTransit());
+
+  msg::AutoTradeTrip& trip = *Office().GetAutoTradeTripForProtocol();
+  trip.mutable_cargo(0)->set_count(1000000);
+  trip.mutable_cargo(1)->set_count(2);
+  EndYear();
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*Office().autoTradeTrip())), 4);
+  ASSERT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+
+  msg::AutoTradeTrip early = trip;
+  early.set_arrive_year(std::numeric_limits<int>::min());
+  EXPECT_THAT(AutoTradeComponent::FormatTransitText(&early), testing::HasSubstr("剩余 0 年"));
 }
 
 TEST_F(CaravanTest, LosingTheLastPieceEndsTheTrip) {
