@@ -55,11 +55,13 @@ int AutoTradeComponent::GetBonusSafetyRateBp() {
 int AutoTradeComponent::CalcBaseSafetyRateBp(int cargoPieces) {
   const int pieces = std::max(cargoPieces, 0);
   if (pieces <= BaseSafetyFreePieces) return kFullSafety;
-  return kFullSafety - BaseSafetyPenaltyBpPerExtra * (pieces - BaseSafetyFreePieces);
+  // Wide, since a damaged slot can load any number of pieces at departure.
+  return SaturateToInt(kFullSafety - std::int64_t{BaseSafetyPenaltyBpPerExtra} * (pieces - BaseSafetyFreePieces));
 }
 
 int AutoTradeComponent::GetSafetyRateBp(int cargoPieces) {
-  return std::clamp(CalcBaseSafetyRateBp(cargoPieces) + GetBonusSafetyRateBp(), 0, kFullSafety);
+  return static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{CalcBaseSafetyRateBp(cargoPieces)} + GetBonusSafetyRateBp(), 0, kFullSafety));
 }
 
 int AutoTradeComponent::GetSafetyRateBp(const msg::AutoTradeTrip* trip) const {

@@ -212,6 +212,8 @@ TEST_F(CaravanTest, ACargoOfAnySizeFromADamagedSlotIsCountedAndShed) {
   msg::AutoTradeTrip early = trip;
   early.set_arrive_year(std::numeric_limits<int>::min());
   EXPECT_THAT(AutoTradeComponent::FormatTransitText(&early), testing::HasSubstr("剩余 0 年"));
+  early.set_depart_cargo_count(std::numeric_limits<int>::max());
+  EXPECT_EQ(Caravan().GetSafetyRateBp(&early), 0);
 }
 
 TEST_F(CaravanTest, LosingTheLastPieceEndsTheTrip) {
