@@ -49,8 +49,15 @@ if(TARGET qelmara-sim)
     add_test(NAME LongPlay.Seed${seed} COMMAND qelmara-sim --seed ${seed} --years 60)
     set_tests_properties(LongPlay.Seed${seed} PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   endforeach()
-  # Every year is saved, loaded and saved again, and must come out the same.
-  add_test(NAME LongPlay.ReloadEveryYear COMMAND qelmara-sim --seed 4 --years 40 --reload-every 1)
+  # Every year is saved, loaded and saved again, and must come out the same; and the reloaded game must go on as the
+  # one that was never reloaded.
+  set(reload_dir ${CMAKE_BINARY_DIR}/long_play_reload)
+  add_test(NAME LongPlay.ReloadEveryYear COMMAND sh -c
+    "set -e; rm -rf '${reload_dir}'; mkdir -p '${reload_dir}'; cd '${reload_dir}'; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 4 --years 40 --reload-every 1 --data-dir reloaded > reloaded.txt; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 4 --years 40 --data-dir plain > plain.txt; \
+     grep -o 'digest=[0-9a-f]*' reloaded.txt > reloaded.digests; grep -o 'digest=[0-9a-f]*' plain.txt > plain.digests; \
+     cmp plain.digests reloaded.digests")
   set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # Damaged copies of a real slot are each refused with a tip, or load and play a year, or stop with a logged error.
   add_test(NAME LongPlay.SlotMutations COMMAND qelmara-sim --mutate 300 --seed 2 --years 6 --jobs 2)

@@ -64,20 +64,18 @@ GameEventInstance* GameEventInstanceStore::Add(std::unique_ptr<GameEventInstance
       return added;
     }
   }
-  if (!freeSlots_.empty()) {
-    slots_[freeSlots_.back()] = std::move(instance);
-    freeSlots_.pop_back();
-  } else {
-    slots_.push_back(std::move(instance));
-  }
+  // Newcomers always go last: a freed place is not saved, so reusing it would make a reloaded game walk its events
+  // in another order than the game that saved it.
+  slots_.push_back(std::move(instance));
   return added;
 }
 
 std::unique_ptr<GameEventInstance> GameEventInstanceStore::Remove(std::int32_t instanceId) {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (slots_[i] && slots_[i]->InstanceId() == instanceId) {
-      freeSlots_.push_back(i);
-      return std::move(slots_[i]);
+      std::unique_ptr<GameEventInstance> removed = std::move(slots_[i]);
+      slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
+      return removed;
     }
   }
   return nullptr;
@@ -89,7 +87,6 @@ void GameEventInstanceStore::MarkGraphFinished(int graphId) {
 
 void GameEventInstanceStore::LoadFrom(const msg::GameEventModuleSnapshot* snapshot) {
   slots_.clear();
-  freeSlots_.clear();
   finishedGraphIds_.clear();
   moduleVars_.clear();
   if (snapshot == nullptr) {

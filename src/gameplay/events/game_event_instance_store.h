@@ -42,8 +42,6 @@ class GameEventInstanceStore {
 
  private:
   std::vector<std::unique_ptr<GameEventInstance>> slots_;
-  // Emptied slots, the most recent last.
-  std::vector<std::size_t> freeSlots_;
   std::vector<int> finishedGraphIds_;
   GameEventValues moduleVars_;
   std::int32_t nextInstanceId_ = 0;

@@ -71,7 +71,8 @@ std::vector<int> IdsOf(const std::vector<GameEventInstance*>& instances) {
   return ids;
 }
 
-TEST(EventInstances, ANewEntryTakesThePlaceOfTheLastRemoved) {
+// A freed place is not saved, so a newcomer goes last, where a reloaded store would put it too.
+TEST(EventInstances, ANewEntryGoesLastAsAReloadedStoreWouldPutIt) {
   GameEventInstanceStore store;
   for (int id = 1; id <= 4; ++id) store.Add(GameEventInstance::Create(store.AllocInstanceId(), 100 + id, kTask));
   store.Remove(2);
@@ -79,8 +80,12 @@ TEST(EventInstances, ANewEntryTakesThePlaceOfTheLastRemoved) {
   EXPECT_EQ(store.Get(2), nullptr);
   store.Add(GameEventInstance::Create(store.AllocInstanceId(), 105, kSudden));
   store.Add(GameEventInstance::Create(store.AllocInstanceId(), 106, kTask));
-  EXPECT_THAT(IdsOf(store.All()), ElementsAre(1, 6, 5, 4));
-  EXPECT_THAT(IdsOf(store.ByLifecycle(kTask)), ElementsAre(1, 6, 4));
+  EXPECT_THAT(IdsOf(store.All()), ElementsAre(1, 4, 5, 6));
+  EXPECT_THAT(IdsOf(store.ByLifecycle(kTask)), ElementsAre(1, 4, 6));
+  GameEventInstanceStore reloaded;
+  const msg::GameEventModuleSnapshot saved = store.SaveTo();
+  reloaded.LoadFrom(&saved);
+  EXPECT_THAT(IdsOf(reloaded.All()), ElementsAre(1, 4, 5, 6));
   EXPECT_TRUE(store.HasActiveGraph(105));
   EXPECT_EQ(store.GetActiveByGraph(104), store.Get(4));
 
