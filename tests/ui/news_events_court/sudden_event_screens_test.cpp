@@ -119,7 +119,18 @@ struct AuthoredEvent {
   std::set<std::string> ends;
   // Started by a petition for a member out in the world, who is named to it.
   bool forMember = false;
+  // Started by another feature, which names its people.
+  std::function<GameEventActivationContext(Family&)> context = nullptr;
 };
+
+// A son of the clan and the neighbour's daughter promised to him as children, now grown.
+GameEventActivationContext OldPromise(Family& clan) {
+  Family& neighbour = MakeRivalClan();
+  const RoleId son = AddClanMember(clan, {.age = 18}).id();
+  const RoleId bride = AddClanMember(neighbour, {.age = 17, .isMale = false}).id();
+  RoleProtocol::BindChildhoodBetrothal(son, bride);
+  return {.RoleId1 = son, .RoleId2 = bride, .FamilyId1 = neighbour.familyId()};
+}
 
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
@@ -154,6 +165,10 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        {"佳偶天成", "有缘无分", "另有隐情", "婉言谢绝"}},
       {21201, 3, [](Family&) {}, {"侠名远扬", "鼻青脸肿", "县尉拿人", "明哲保身"}, true},
       {21202, 3, [](Family&) {}, {"一鸣惊人", "泯然众人", "遭人轻慢", "闭门读书"}, true},
+      // The law after an innocent was killed, a greeting over tea, an old betrothal come due.
+      {21033, 3, [](Family&) {}, {"破财消灾", "秋后问斩", "亡命天涯", "缉拿归案"}, true},
+      {21001, 3, [](Family&) {}, {"棋逢对手", "棋差一着", "礼轻情重", "改日再叙"}, true},
+      {21003, 3, [](Family&) {}, {"旧约得偿", "庚帖退还", "容后再议"}, false, OldPromise},
   };
   return events;
 }
@@ -171,6 +186,7 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
         ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 5000);
         std::optional<GameEventActivationContext> context;
         if (authored.forMember) context = GameEventActivationContext{.RoleId1 = AddClanMember(*clan, {.age = 19}).id()};
+        if (authored.context) context = authored.context(*clan);
         GameEventInstance* instance = Activate(authored.graphId, context);
         ASSERT_NE(instance, nullptr);
         reached.insert(PlayByTaps(*instance, option, mustWin));

@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "core/global_defines.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/flow/game_event_flow_nodes.h"
+#include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_graph.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_node.h"
+#include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/roles/flags/role_flag_component.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/new_world.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+
+// The stories that the people's interactions and the yearly betrothals start, played to each of their ends.
+namespace qelmara {
+namespace {
+
+using Phase = GameEventSuddenPhase;
+constexpr int kWin = 100;
+constexpr int kLose = -100;
+constexpr int kAttack = 10049;
+constexpr int kArrest = 21033;
+constexpr int kAffair = 10050;
+constexpr int kGreet = 21001;
+constexpr int kOldPromise = 21003;
+
+RoleBasic* Role(RoleId id) { return RoleManager::Instance().GetRole(id); }
+
+int Copper() { return ItemManager::Instance().copper(); }
+
+int Influence() { return FamilyManager::Instance().myFamily()->influence(); }
+
+bool HasFlag(RoleId id, int flagId) {
+  return RoleManager::Instance().roleFlagComponent().HasActiveFlag(Role(id), flagId);
+}
+
+class InteractionEventsTest : public testing::Test {
+ protected:
+  InteractionEventsTest() : clan(StartNewWorld()), rival(MakeRivalClan()) {
+    // Enough standing to lose some.
+    FamilyManager::Instance().ModifyPlayerInfluence(60);
+  }
+
+  // A task as its screens walk it: the option with its people, every node entered, each dice check given its face,
+  // the end's effects applied and the instance completed. Gives the titles of the results passed.
+  std::vector<std::string> PlayTask(GameEventInstance& task, int option, RoleId sent, std::vector<int> faces) {
+    const GameEventOptionNode* chosen = events.GetOptions(task.GraphId()).at(static_cast<std::size_t>(option - 1));
+    const std::vector<RoleId> participants{sent};
+    events.CommitOption(&task, chosen, participants);
+    std::vector<std::string> results;
+    const GameEventFlowNodeBase* node = chosen->GetFirstFlowNode();
+    std::size_t face = 0;
+    for (int step = 0; node != nullptr && step < 20; ++step) {
+      events.EnterFlowNode(&task, node);
+      if (const auto* roll = dynamic_cast<const GameEventRollNode*>(node)) {
+        const std::int64_t version = task.RollState().Version();
+        EXPECT_LT(face, faces.size()) << "a roll that the end does not expect";
+        EXPECT_TRUE(events.CommitRoll(&task, roll, face < faces.size() ? faces[face++] : kLose, version));
+        node = events.LeaveFlowNode(&task, roll);
+        continue;
+      }
+      if (const auto* result = dynamic_cast<const GameEventResultNode*>(node)) results.push_back(result->title);
+      events.ApplyFlowSideEffects(&task, node);
+      node = events.LeaveFlowNode(&task, node);
+    }
+    events.CompleteInstance(task.InstanceId());
+    return results;
+  }
+
+  // A sudden event as its screen plays it. Its dice checks throw for the people it names.
+  std::vector<std::string> PlaySudden(GameEventInstance& instance, int option, std::vector<int> faces) {
+    GameEventSuddenSession& session =
+        GameEventSuddenSession::GetOrCreate(&instance, events.repository().GetEntry(instance.GraphId()));
+    EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
+    const GameEventOptionNode* chosen = session.Options().at(static_cast<std::size_t>(option - 1));
+    EXPECT_TRUE(session.SelectOption(chosen, session.Revision()));
+    std::vector<std::string> results;
+    std::size_t face = 0;
+    for (int step = 0; step < 20; ++step) {
+      switch (session.Phase()) {
+        case Phase::ConfirmingOption:
+          EXPECT_TRUE(session.ConfirmOption(session.CurrentOption(), session.Revision()));
+          break;
+        case Phase::WaitingForRoll: {
+          const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
+          const std::int64_t version = instance.RollState().Version();
+          EXPECT_TRUE(instance.RollState().TryStartAttempt(roll, version));
+          EXPECT_LT(face, faces.size()) << "a roll that the end does not expect";
+          EXPECT_TRUE(events.CommitRoll(&instance, roll, face < faces.size() ? faces[face++] : kLose, version));
+          EXPECT_TRUE(session.FinishRoll(roll, version, session.Revision()));
+          break;
+        }
+        case Phase::ConfirmingResult: {
+          const auto* result = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
+          results.push_back(result->title);
+          EXPECT_TRUE(session.ConfirmResult(result, session.Revision()));
+          break;
+        }
+        case Phase::Completed:
+          EXPECT_TRUE(instance.Resolved());
+          return results;
+        default:
+          ADD_FAILURE() << "stuck in phase " << static_cast<int>(session.Phase()) << ": "
+                        << session.Error().value_or("");
+          return results;
+      }
+    }
+    ADD_FAILURE() << "no end after twenty steps";
+    return results;
+  }
+
+  GameEventInstance* Attack(const RoleBasic& target) {
+    GameEventActivationContext context;
+    context.RoleId1 = target.id();
+    context.FamilyId1 = target.familyId();
+    return events.TryActivate(kAttack, context);
+  }
+
+  GameEventInstance* Arrest() { return events.GetActiveByGraphId(kArrest); }
+
+  const NotifyRecorder screen;
+  Family& clan;
+  Family& rival;
+  GameEventManager& events = GameEventManager::Instance();
+};
+
+// The interactions refuse with a tip, and a betrothal waits for ever, when their story is missing.
+TEST_F(InteractionEventsTest, EveryStoryThatTheInteractionsAndTheBetrothalsStartIsThere) {
+  using Lifecycle = msg::GameEventLifecycle;
+  for (const auto& [graphId, lifecycle] :
+       {std::pair{GlobalDefines::问好触发突发事件GraphId, Lifecycle::EVENT_LIFECYCLE_SUDDEN},
+        {GlobalDefines::袭击任务GraphId, Lifecycle::EVENT_LIFECYCLE_TASK},
+        {GlobalDefines::捉奸任务GraphId, Lifecycle::EVENT_LIFECYCLE_TASK},
+        {GlobalDefines::无犯下重罪触发突发事件GraphId, Lifecycle::EVENT_LIFECYCLE_SUDDEN},
+        {GameEventDefines::GraphId_催亲旧约, Lifecycle::EVENT_LIFECYCLE_SUDDEN}}) {
+    const GameEventGraph* graph = events.repository().GetGraph(graphId);
+    ASSERT_NE(graph, nullptr) << graphId;
+    EXPECT_EQ(graph->lifecycle, lifecycle) << graphId;
+    EXPECT_EQ(graph->triggerMode, GameEventTriggerMode::ManualOnly) << graphId;
+    EXPECT_TRUE(graph->allowRepeatTrigger) << graphId;
+  }
+}
+
+TEST_F(InteractionEventsTest, AnAttackKillsByHandOrByHireAndTheLawComesOnlyForTheInnocent) {
+  struct Ending {
+    int option;
+    std::vector<int> faces;
+    bool criminal;
+    std::string result;
+    bool dead;
+    int copper;
+    bool arrest;
+  };
+  for (const Ending& ending :
+       {Ending{1, {kWin}, false, "一击得手", true, 0, true}, Ending{1, {kWin}, true, "一击得手", true, 0, false},
+        Ending{1, {kLose}, false, "行刺败露", false, 0, false}, Ending{2, {kWin}, false, "刺客得手", true, -1000, true},
+        Ending{2, {kLose}, false, "钱财两空", false, -1000, false},
+        Ending{3, {}, false, "按下杀心", false, 0, false}}) {
+    SCOPED_TRACE(ending.result);
+    RoleBasic& target = AddClanMember(rival, {.age = 35});
+    if (ending.criminal) RoleProtocol::ApplyRoleFlag(target.id(), GlobalDefines::角色Flag_犯下重罪);
+    const RoleId sent = AddClanMember(clan, {.age = 24}).id();
+    const int copper = Copper();
+    const int influence = Influence();
+    GameEventInstance* task = Attack(target);
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(task->IsSudden());
+    EXPECT_EQ(task->Location1(), clan.centerPos()) << "its bubble stands on the clan's seat";
+
+    EXPECT_THAT(PlayTask(*task, ending.option, sent, ending.faces), testing::ElementsAre(ending.result));
+    EXPECT_EQ(target.isDead(), ending.dead);
+    EXPECT_EQ(Copper() - copper, ending.copper);
+    GameEventInstance* arrest = Arrest();
+    ASSERT_EQ(arrest != nullptr, ending.arrest);
+    if (arrest != nullptr) {
+      EXPECT_EQ(arrest->RoleId1(), sent) << "the one who went answers for it";
+      events.CompleteInstance(arrest->InstanceId());
+    }
+    if (ending.result == "行刺败露") {
+      EXPECT_TRUE(RoleProtocol::IsEnemy(sent, target.id()));
+      EXPECT_EQ(Influence() - influence, -10);
+    }
+  }
+}
+
+TEST_F(InteractionEventsTest, AnArrestIsBoughtOffFacedOrFled) {
+  struct Ending {
+    int option;
+    std::vector<int> faces;
+    std::string result;
+    bool dead;
+    int copper;
+    int influence;
+  };
+  for (const Ending& ending :
+       {Ending{1, {}, "破财消灾", false, -3000, -10}, Ending{2, {}, "秋后问斩", true, 0, 0},
+        Ending{3, {kWin}, "亡命天涯", false, 0, -15}, Ending{3, {kLose}, "缉拿归案", true, 0, 0}}) {
+    SCOPED_TRACE(ending.result);
+    RoleBasic& culprit = AddClanMember(clan, {.age = 28});
+    const int copper = Copper();
+    const int influence = Influence();
+    GameEventActivationContext context;
+    context.RoleId1 = culprit.id();
+    GameEventInstance* arrest = events.TryActivate(kArrest, context);
+    ASSERT_NE(arrest, nullptr);
+    EXPECT_THAT(PlaySudden(*arrest, ending.option, ending.faces), testing::ElementsAre(ending.result));
+    EXPECT_EQ(culprit.isDead(), ending.dead);
+    EXPECT_EQ(Copper() - copper, ending.copper);
+    EXPECT_EQ(Influence() - influence, ending.influence);
+  }
+}
+
+TEST_F(InteractionEventsTest, AnAffairIsFoundOutOnlyWhenTheWatchOrTheQuestionsSucceed) {
+  struct Ending {
+    int option;
+    std::vector<int> faces;
+    std::string result;
+    bool exposed;
+  };
+  for (const Ending& ending :
+       {Ending{1, {kWin}, "人赃并获", true}, Ending{1, {kLose}, "无功而返", false}, Ending{2, {kWin}, "和盘托出", true},
+        Ending{2, {kLose}, "不欢而散", false}, Ending{3, {}, "不了了之", false}}) {
+    SCOPED_TRACE(ending.result);
+    RoleBasic& wife = AddClanMember(clan, {.age = 26, .isMale = false});
+    RoleBasic& lover = AddClanMember(rival, {.age = 30});
+    RoleProtocol::BindSecretLover(wife.id(), lover.id());
+    const RoleId sent = AddClanMember(clan, {.age = 50}).id();
+    GameEventActivationContext context;
+    context.RoleId1 = wife.id();
+    GameEventInstance* task = events.TryActivate(kAffair, context);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->RoleId2(), lover.id()) << "the lover is named";
+    EXPECT_THAT(PlayTask(*task, ending.option, sent, ending.faces), testing::ElementsAre(ending.result));
+    EXPECT_EQ(HasFlag(wife.id(), GlobalDefines::角色Flag_奸情败露), ending.exposed);
+  }
+}
+
+TEST_F(InteractionEventsTest, AGreetingEndsInAGameOfChessAGiftOrAFarewell) {
+  struct Ending {
+    int option;
+    std::vector<int> faces;
+    std::string result;
+    bool friends;
+    int copper;
+  };
+  const RoleId me = clan.leaderId();
+  for (const Ending& ending : {Ending{1, {kWin}, "棋逢对手", true, 0}, Ending{1, {kLose}, "棋差一着", false, 0},
+                               Ending{2, {}, "礼轻情重", false, -200}, Ending{3, {}, "改日再叙", false, 0}}) {
+    SCOPED_TRACE(ending.result);
+    const RoleBasic& host = AddClanMember(rival, {.age = 45});
+    const int copper = Copper();
+    GameEventActivationContext context;
+    context.RoleId1 = host.id();
+    GameEventInstance* greeting = events.TryActivate(kGreet, context);
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->GetI64(GameEventKeys::OptionParticipant1), me) << "the head of the clan plays";
+    EXPECT_THAT(PlaySudden(*greeting, ending.option, ending.faces), testing::ElementsAre(ending.result));
+    EXPECT_EQ(RoleProtocol::IsFriend(me, host.id()), ending.friends);
+    EXPECT_EQ(Copper() - copper, ending.copper);
+  }
+}
+
+TEST_F(InteractionEventsTest, AnOldBetrothalIsHonouredBrokenOrPutOff) {
+  struct Ending {
+    int option;
+    std::string result;
+    bool married;
+    bool betrothed;
+    int copper;
+  };
+  for (const Ending& ending : {Ending{1, "旧约得偿", true, false, -300}, Ending{2, "庚帖退还", false, false, -500},
+                               Ending{3, "容后再议", false, true, 0}}) {
+    SCOPED_TRACE(ending.result);
+    RoleBasic& son = AddClanMember(clan, {.age = 18});
+    RoleBasic& bride = AddClanMember(rival, {.age = 17, .isMale = false});
+    ASSERT_TRUE(RoleProtocol::BindChildhoodBetrothal(son.id(), bride.id()));
+    const int copper = Copper();
+    GameEventActivationContext context;
+    context.RoleId1 = son.id();
+    context.RoleId2 = bride.id();
+    context.FamilyId1 = rival.familyId();
+    GameEventInstance* promise = events.TryActivate(kOldPromise, context);
+    ASSERT_NE(promise, nullptr);
+    EXPECT_THAT(PlaySudden(*promise, ending.option, {}), testing::ElementsAre(ending.result));
+    EXPECT_EQ(son.curMarryId() == bride.id(), ending.married);
+    EXPECT_EQ(RoleProtocol::GetChildhoodBetrothalPartnerId(son.id()) == bride.id(), ending.betrothed);
+    EXPECT_EQ(Copper() - copper, ending.copper);
+    if (ending.married) {
+      EXPECT_EQ(bride.familyId(), clan.familyId()) << "the bride joins the groom's clan";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qelmara

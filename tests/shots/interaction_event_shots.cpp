@@ -1,0 +1,62 @@
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "shots/shot.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "views/game_task_preparation_ui_view.h"
+#include "views/game_task_role_box_view.h"
+
+// The stories that a person's interactions and an old betrothal start.
+namespace qelmara {
+namespace {
+
+void OpenSudden(ShotDriver& ui, const GameEventInstance* instance) {
+  if (instance == nullptr) return;
+  ui.Open<SuddenEventUI>({.instanceId = instance->InstanceId(),
+                          .participantRoleList = GameEventRollJudgment::ReadParticipantIds(instance)});
+}
+
+}  // namespace
+
+// An attack on a neighbour with a member sent; then the law at the door.
+SHOT(AttackPreparation) {
+  Family& clan = StartNewWorld();
+  Family& neighbour = *FamilyManager::Instance().GetNpcFamilies().front();
+  const RoleBasic& target = *RoleManager::Instance().GetRole(neighbour.leaderId());
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* task =
+      events.TryActivate(10049, GameEventActivationContext{.RoleId1 = target.id(), .FamilyId1 = neighbour.familyId()});
+  if (task == nullptr) return;
+  ui.Open<GameTaskPreparationUI>({.instanceId = task->InstanceId()});
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  ui.Save("AttackPreparation");
+  ui.Tap(UIDefines::GameTaskPreparationUI, "btnpClose");
+  OpenSudden(ui, events.TryActivate(21033, GameEventActivationContext{.RoleId1 = clan.leaderId()}));
+  ui.Save("ArrestSuddenEvent");
+}
+
+// A greeting over tea, and an old betrothal come due.
+SHOT(GreetingSuddenEvent) {
+  Family& clan = StartNewWorld();
+  Family& neighbour = *FamilyManager::Instance().GetNpcFamilies().front();
+  GameEventManager& events = GameEventManager::Instance();
+  OpenSudden(ui, events.TryActivate(21001, GameEventActivationContext{.RoleId1 = neighbour.leaderId()}));
+  ui.Save("GreetingSuddenEvent");
+  UIManager::Instance().Close<SuddenEventUI>();
+  const RoleId son = AddClanMember(clan, {.age = 18}).id();
+  const RoleId bride = AddClanMember(neighbour, {.age = 17, .isMale = false}).id();
+  RoleProtocol::BindChildhoodBetrothal(son, bride);
+  OpenSudden(ui, events.TryActivate(21003, GameEventActivationContext{
+                                               .RoleId1 = son, .RoleId2 = bride, .FamilyId1 = neighbour.familyId()}));
+  ui.Save("OldPromiseSuddenEvent");
+}
+
+}  // namespace qelmara
