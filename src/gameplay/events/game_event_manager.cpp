@@ -325,17 +325,22 @@ std::vector<GameEventInstance*> GameEventManager::GetActive(msg::GameEventLifecy
   return active;
 }
 
+bool GameEventManager::IsUnresolvedSudden(const GameEventInstance& instance) const {
+  return instance.IsSudden() && instance.IsActive() && !instance.Resolved() &&
+         repository_.GetEntry(instance.GraphId()) != nullptr;
+}
+
 int GameEventManager::CountUnresolvedSudden() const {
   int count = 0;
   for (const GameEventInstance* instance : GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
-    if (!instance->Resolved()) ++count;
+    if (IsUnresolvedSudden(*instance)) ++count;
   }
   return count;
 }
 
 GameEventInstance* GameEventManager::GetFirstUnresolvedSudden() const {
   for (GameEventInstance* instance : GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
-    if (!instance->Resolved()) return instance;
+    if (IsUnresolvedSudden(*instance)) return instance;
   }
   return nullptr;
 }

@@ -329,5 +329,26 @@ TEST_F(EventManagerTest, EachLifecycleOpensItsOwnScreenAndAnUnacceptedCommission
   EXPECT_THAT(presenter.tasks, ElementsAre(1, 3));
 }
 
+// A slot of another version may hold a sudden event whose graph the game no longer has. Its screen cannot open, so
+// counting it would hold the year's events, and the summary that waits for them, open for ever.
+TEST_F(EventManagerTest, ASuddenEventWhoseGraphIsGoneWaitsForNobody) {
+  Publish(PlainGraph(30051, R"("lifecycle": "Sudden", "triggerMode": "ManualOnly")"));
+  msg::GameMainData root;
+  msg::GameEventInstanceSnapshot& lost = *root.mutable_game_event_module()->add_instances();
+  lost.set_instance_id(7);
+  lost.set_graph_id(39999);
+  lost.set_lifecycle(kSudden);
+  lost.set_state(msg::GameEventState::EVENT_STATE_ACTIVE);
+  root.mutable_game_event_module()->set_next_instance_id(7);
+  events.Load(root);
+  ASSERT_NE(events.GetInstance(7), nullptr) << "it is kept as saved";
+  EXPECT_FALSE(events.HasUnresolvedSudden());
+  EXPECT_EQ(events.GetFirstUnresolvedSudden(), nullptr);
+
+  GameEventInstance* waiting = events.TryActivate(30051);
+  EXPECT_EQ(events.CountUnresolvedSudden(), 1);
+  EXPECT_EQ(events.GetFirstUnresolvedSudden(), waiting);
+}
+
 }  // namespace
 }  // namespace qelmara

@@ -17,6 +17,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/butler_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "messages/main.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
 #include "support/test_butler.h"
@@ -267,6 +268,32 @@ TEST_F(SuddenEventScreensTest, AFailedThrowCanBeBoughtAgainAtItsPrice) {
     EXPECT_EQ(ItemManager::Instance().GetCount(kYuanbao), held - 2);
     EXPECT_TRUE(Sees("?"));
   }
+}
+
+// A slot of another version keeps a sudden event whose graph is gone: it is not listed, and the summary closes once
+// the events that can be played are.
+TEST_F(SuddenEventScreensTest, AnEventWhoseGraphIsGoneDoesNotHoldTheSummaryOpen) {
+  msg::GameMainData root;
+  msg::GameEventInstanceSnapshot& lost = *root.mutable_game_event_module()->add_instances();
+  lost.set_instance_id(90);
+  lost.set_graph_id(39999);
+  lost.set_lifecycle(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN);
+  lost.set_state(msg::GameEventState::EVENT_STATE_ACTIVE);
+  root.mutable_game_event_module()->set_next_instance_id(90);
+  events.Load(root);
+  GameEventInstance* windfall = Activate(30105);
+  GameEventInstance* flood = Activate(30104);
+  ASSERT_NE(windfall, nullptr);
+  ASSERT_NE(flood, nullptr);
+  Open<SuddenSummaryUI>();
+  const SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
+  const std::size_t festival = CalendarHouseholdManager::Instance().HasPendingAcknowledge() ? 1 : 0;
+  EXPECT_EQ(summary.suddenEntries().size(), festival + 2);
+  PlayByTaps(*windfall, 1, false);
+  PlayByTaps(*flood, 1, false);
+  Step(2);
+  EXPECT_FALSE(IsShown<SuddenSummaryUI>());
+  EXPECT_NE(events.GetInstance(90), nullptr);
 }
 
 TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEventWaits) {

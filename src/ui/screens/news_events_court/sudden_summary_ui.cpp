@@ -38,9 +38,11 @@ void SuddenSummaryUI::RebuildEntries() {
   if (CalendarHouseholdManager::Instance().HasPendingAcknowledge()) {
     suddenEntries_.push_back({.kind = SuddenEntryKind::Calendar});
   }
-  for (GameEventInstance* instance :
-       GameEventManager::Instance().GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
-    if (!instance->Resolved()) suddenEntries_.push_back({.kind = SuddenEntryKind::GameEvent, .inst = instance});
+  const GameEventManager& events = GameEventManager::Instance();
+  for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (events.IsUnresolvedSudden(*instance)) {
+      suddenEntries_.push_back({.kind = SuddenEntryKind::GameEvent, .inst = instance});
+    }
   }
 }
 
