@@ -109,6 +109,7 @@ class GameEventInstance {
   const GameEventRollState& RollState() const { return *rollState_; }
   // The sudden-event session, none until one is made; not saved.
   std::shared_ptr<GameEventSuddenSession>& SuddenSession() { return suddenSession_; }
+  const std::shared_ptr<GameEventSuddenSession>& SuddenSession() const { return suddenSession_; }
 
  private:
   GameEventInstance();

@@ -14,6 +14,7 @@
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -326,8 +327,10 @@ std::vector<GameEventInstance*> GameEventManager::GetActive(msg::GameEventLifecy
 }
 
 bool GameEventManager::IsUnresolvedSudden(const GameEventInstance& instance) const {
-  return instance.IsSudden() && instance.IsActive() && !instance.Resolved() &&
-         repository_.GetEntry(instance.GraphId()) != nullptr;
+  if (!instance.IsSudden() || !instance.IsActive() || instance.Resolved()) return false;
+  const std::shared_ptr<GameEventSuddenSession>& session = instance.SuddenSession();
+  if (session != nullptr && session->Phase() == GameEventSuddenPhase::Faulted) return false;
+  return repository_.GetEntry(instance.GraphId()) != nullptr;
 }
 
 int GameEventManager::CountUnresolvedSudden() const {

@@ -98,8 +98,9 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   GameEventInstance* GetInstance(std::int32_t instanceId) const;
   // The active instances of a lifecycle, in store order.
   std::vector<GameEventInstance*> GetActive(msg::GameEventLifecycle lifecycle) const;
-  // The sudden events that are active and not resolved. One whose graph is gone (a slot of another version) can never
-  // be played, and waits for nobody: counting it would hold the year's events open for ever.
+  // The sudden events that are active and not resolved. One whose graph is gone (a slot of another version), or whose
+  // flow was found miswired, cannot be played on, and waits for nobody: counting it would hold the year's events open
+  // for ever.
   bool IsUnresolvedSudden(const GameEventInstance& instance) const;
   bool HasUnresolvedSudden() const { return CountUnresolvedSudden() > 0; }
   int CountUnresolvedSudden() const;

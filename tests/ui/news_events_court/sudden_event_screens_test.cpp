@@ -9,6 +9,7 @@
 #include "core/global_defines.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/calendar_household_manager.h"
+#include "gameplay/events/game_event_graph_reader.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
@@ -18,6 +19,7 @@
 #include "gameplay/markets/butler_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
+#include "support/log_capture.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
 #include "support/test_butler.h"
@@ -294,6 +296,37 @@ TEST_F(SuddenEventScreensTest, AnEventWhoseGraphIsGoneDoesNotHoldTheSummaryOpen)
   Step(2);
   EXPECT_FALSE(IsShown<SuddenSummaryUI>());
   EXPECT_NE(events.GetInstance(90), nullptr);
+}
+
+// An option that leads to a page, which a sudden event cannot show: the screen says so, and its close button, then the
+// only one, lets the year go on without the event.
+TEST_F(SuddenEventScreensTest, AnEventFoundMiswiredCanBeLeftAndHoldsNothingOpen) {
+  static const std::unique_ptr<GameEventGraph> miswired = [] {
+    std::string error;
+    std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(
+        R"({"graphId": 39998, "lifecycle": "Sudden", "triggerMode": "ManualOnly", "nodes": [
+          {"id": "entry", "type": "Entry", "title": "错线", "links": {"options": "go"}},
+          {"id": "go", "type": "Option", "optionId": 1, "optionTitle": "前去", "links": {"output": "page"}},
+          {"id": "page", "type": "Narrative", "text": "页", "links": {"output": "end"}},
+          {"id": "end", "type": "End"}]})",
+        error);
+    EXPECT_NE(graph, nullptr) << error;
+    return graph;
+  }();
+  events.repository().OnGraphLoaded(miswired.get());
+  GameEventInstance* instance = events.TryActivate(39998);
+  ASSERT_NE(instance, nullptr);
+  OpenEvent(*instance);
+  EXPECT_FALSE(eventView().btnpClose.activeInHierarchy());
+  const LogCapture log;
+  Tap(OptionButton(1).btnp按钮);
+  EXPECT_TRUE(log.Has("[SuddenFlow] graph=39998"));
+  EXPECT_TRUE(Sees("事件配置异常，暂时无法继续。"));
+  EXPECT_TRUE(ButtonLabels().empty());
+  EXPECT_FALSE(events.HasUnresolvedSudden());
+  Tap(UIDefines::SuddenEventUI, "btnpClose");
+  EXPECT_FALSE(IsShown<SuddenEventUI>());
+  EXPECT_TRUE(instance->IsActive()) << "it is left as it was";
 }
 
 TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEventWaits) {

@@ -63,7 +63,13 @@ std::string Label(const GameEventInstance* instance, const std::string& title) {
 
 REGISTER_SCREEN(SuddenEventUI);
 
-void SuddenEventUI::OnInit() { uiView().btnpClose.SetInteractable(false); }
+void SuddenEventUI::OnInit() {
+  uiView().btnpClose.SetInteractable(false);
+  // An event that cannot go on is the only one that may be left unfinished.
+  uiView().btnpClose.OnClick([this] {
+    if (session_ != nullptr && session_->Phase() == Phase::Faulted) Close();
+  });
+}
 
 void SuddenEventUI::OnShow() {
   ++viewVersion_;
@@ -118,7 +124,10 @@ void SuddenEventUI::RefreshContent() {
   } else if (const auto* result = As<GameEventResultNode>(session_->CurrentNode())) {
     body = result->text;
   }
-  if (session_->Phase() == Phase::Faulted) body = "事件配置异常，暂时无法继续。";
+  const bool faulted = session_->Phase() == Phase::Faulted;
+  if (faulted) body = "事件配置异常，暂时无法继续。";
+  view.btnpClose.SetActive(faulted);
+  view.btnpClose.SetInteractable(faulted);
   view.textptitle.SetText(GameEventTextResolver::GetContext(inst_, title));
   view.textp内容.SetText(GameEventTextResolver::GetContext(inst_, body));
   RefreshRoleContainer();
