@@ -7,10 +7,12 @@
 
 #include "core/emoji_helper.h"
 #include "core/global_defines.h"
+#include "core/preferences.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/events/game_event_graph_reader.h"
 #include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
@@ -19,6 +21,8 @@
 #include "gameplay/markets/butler_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
+#include "platform/ads/ad_engine.h"
+#include "platform/privacy_config_engine.h"
 #include "support/log_capture.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
@@ -33,6 +37,7 @@
 #include "ui/screens/news_events_court/game_task_roll_ui.h"
 #include "ui/screens/news_events_court/sudden_event_ui.h"
 #include "ui/screens/news_events_court/sudden_summary_ui.h"
+#include "ui/screens/platform/ad_placard.h"
 #include "views/game_task_roll_ui_view.h"
 #include "views/settlement_sudden_box_view.h"
 #include "views/sudden_event_btn_box_view.h"
@@ -327,6 +332,43 @@ TEST_F(SuddenEventScreensTest, AnEventFoundMiswiredCanBeLeftAndHoldsNothingOpen)
   Tap(UIDefines::SuddenEventUI, "btnpClose");
   EXPECT_FALSE(IsShown<SuddenEventUI>());
   EXPECT_TRUE(instance->IsActive()) << "it is left as it was";
+}
+
+// The flood's fourth option is taken only after an advertisement has been watched to its end: one closed early leaves
+// it unchosen and the screen usable again; one watched through plays the option on.
+TEST_F(SuddenEventScreensTest, AnOptionBehindAnAdvertisementIsTakenOnlyWhenItIsWatchedThrough) {
+  Preferences::Instance().SetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY, 1);
+  AdEngine::Instance().InitAd();
+  WaitUntil([] { return AdEngine::Instance().IsInitialized(); });
+  GameEventInstance* flood = Activate(30104);
+  ASSERT_NE(flood, nullptr);
+  OpenEvent(*flood);
+  SuddenEventBtnBoxView& prayer = OptionButton(4);
+  EXPECT_TRUE(prayer.go存在广告.activeSelf());
+  EXPECT_FALSE(prayer.textp按钮文本.activeSelf());
+  EXPECT_EQ(prayer.textp按钮文本开启广告.text(), "请道长设坛祈晴");
+
+  Tap(prayer.btnp按钮);
+  WaitUntil([] { return AdPlacard::Instance().isShown(); });
+  EXPECT_FALSE(OptionButton(1).btnp按钮.interactable()) << "nothing else while the advertisement runs";
+  TapText("跳过");
+  // The network waits a little for a late reward before it reports the failure.
+  Wait(3);
+  EXPECT_FALSE(AdPlacard::Instance().isShown());
+  EXPECT_EQ(flood->GetI32(GameEventKeys::OptionId), 0);
+  EXPECT_TRUE(OptionButton(1).btnp按钮.interactable());
+
+  Tap(OptionButton(4).btnp按钮);
+  WaitUntil([] { return AdPlacard::Instance().isShown(); });
+  Wait(AdPlacard::kWatchSeconds);
+  TapText("关闭并领取");
+  Step(2);
+  ASSERT_TRUE(IsShown<SuddenEventUI>());
+  EXPECT_EQ(flood->GetI32(GameEventKeys::OptionId), 4);
+  EXPECT_EQ(ButtonLabels(), std::vector<std::string>{"雨过天晴"});
+  Tap(eventView().goSuddenEventBtnBox1[0].btnp按钮);
+  EXPECT_FALSE(IsShown<SuddenEventUI>());
+  EXPECT_TRUE(flood->Resolved());
 }
 
 TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEventWaits) {

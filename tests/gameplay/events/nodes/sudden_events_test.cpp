@@ -213,7 +213,9 @@ TEST_F(SuddenEventsTest, AFlood) {
               {{1, {}, "活人无数", [&](const auto&) { EXPECT_EQ(Influence() - influence, 20); }},
                {2, {kWin}, "力挽狂澜", [&](const auto&) { EXPECT_EQ(Influence() - influence, 15); }},
                {2, {kLose}, "功亏一篑", [&](const auto&) { EXPECT_EQ(copper.change(), -400); }},
-               {3, {}, "独善其身", [&](const auto&) { EXPECT_EQ(copper.change(), -200); }}});
+               {3, {}, "独善其身", [&](const auto&) { EXPECT_EQ(copper.change(), -200); }},
+               // Its screen asks for an advertisement first; the session knows nothing of it.
+               {4, {}, "雨过天晴", [&](const auto&) { EXPECT_EQ(Influence() - influence, 10); }}});
 }
 
 TEST_F(SuddenEventsTest, AWindfall) {
