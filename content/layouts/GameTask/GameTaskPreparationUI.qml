@@ -56,6 +56,7 @@ PopupScreen {
 
         Seed { objectName: "goGameTaskPreparationBox"; GameTaskPreparationBox {} }
     }
+    Caption { objectName: "textp无所得"; text: "此行并无可预见的收获"; visible: false }
     Column {
         width: parent.width
         spacing: 8

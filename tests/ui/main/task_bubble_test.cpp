@@ -58,6 +58,7 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
   EXPECT_TRUE(Sees("逾期不完成会有惩罚"));
   EXPECT_TRUE(Sees("遣人赴县衙"));
+  EXPECT_FALSE(Sees("此行并无可预见的收获")) << "the registration shows what it brings";
 
   TapText("开始");
   EXPECT_TRUE(Sees("尚未指派家族成员"));

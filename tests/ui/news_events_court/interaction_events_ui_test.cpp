@@ -52,6 +52,7 @@ TEST_F(InteractionEventsUITest, AnAttackIsPreparedWalkedThrownAndAnsweredForBefo
   TapText("确定");
   ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
   EXPECT_TRUE(Sees("暗夜行刺"));
+  EXPECT_TRUE(Sees("此行并无可预见的收获")) << "a killing brings nothing to list";
   EXPECT_EQ(RoleManager::Instance().ap(), ap - RoleInteractions().GetCostAp(RoleInteractionComponent::Attack));
   Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());

@@ -127,6 +127,7 @@ void GameTaskPreparationUI::RefreshPreview() {
         cell.goItemBox.textp数量.SetActive(false);
         cell.goItemBox.SetItemClick();
       });
+  uiView().textp无所得.SetActive(previewItems_.empty());
 }
 
 void GameTaskPreparationUI::RefreshCast() {
