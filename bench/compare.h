@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -16,14 +17,28 @@ double Seconds(Action action) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The allocator keeps small freed blocks aside and sorts them out at the next large request, which would be the
+// other side's: a request past the small sizes makes each side pay for what it freed itself.
+inline void SettleFreedBlocks() {
+  void* block = std::malloc(4096);
+  benchmark::DoNotOptimize(block);
+  std::free(block);
+}
+
 // Runs the two in turn, so that both meet the same load on the machine.
 template <typename Ours, typename Plain>
 void Compare(benchmark::State& state, Ours ours, Plain plain) {
   double oursTotal = 0;
   double plainTotal = 0;
   for (auto _ : state) {
-    plainTotal += Seconds(plain);
-    const double seconds = Seconds(ours);
+    plainTotal += Seconds([&] {
+      plain();
+      SettleFreedBlocks();
+    });
+    const double seconds = Seconds([&] {
+      ours();
+      SettleFreedBlocks();
+    });
     oursTotal += seconds;
     state.SetIterationTime(seconds);
   }
