@@ -79,6 +79,14 @@ class EventNodesTest : public testing::Test {
 
 RoleBasic& Person(RoleId id) { return *RoleManager::Instance().GetRole(id); }
 
+// Event screens that open nothing and stay open until the test closes them.
+struct EventScreens : IGameEventPresenter {
+  void ShowTaskPreparation(std::int32_t) override {}
+  void ShowSuddenEvent(std::int32_t, std::vector<RoleId>) override {}
+  bool IsEventScreenOpen() const override { return open; }
+  bool open = true;
+};
+
 // ---- Queries, resolvers and creation
 
 TEST_F(EventNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
@@ -280,12 +288,7 @@ TEST_F(EventNodesTest, ArtsTraitsFavourFlagsAndChronicle) {
 }
 
 TEST_F(EventNodesTest, DeathWaitsForTheEventScreens) {
-  struct Screens : IGameEventPresenter {
-    void ShowTaskPreparation(std::int32_t) override {}
-    void ShowSuddenEvent(std::int32_t, std::vector<RoleId>) override {}
-    bool IsEventScreenOpen() const override { return open; }
-    bool open = true;
-  } screens;
+  EventScreens screens;
   events.SetPresenter(&screens);
   const RoleId doomed = AddClanMember(clan, {.age = 70}).id();
   Run(R"({"id": "fx", "type": "ModifyRoleDeath", "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
@@ -395,12 +398,7 @@ TEST_F(EventNodesTest, FavourAndTheSentenceThatAGraveCrimeForestalls) {
 }
 
 TEST_F(EventNodesTest, OneMarriageScreenOpensAfterTheEventScreensClose) {
-  struct Screens : IGameEventPresenter {
-    void ShowTaskPreparation(std::int32_t) override {}
-    void ShowSuddenEvent(std::int32_t, std::vector<RoleId>) override {}
-    bool IsEventScreenOpen() const override { return open; }
-    bool open = true;
-  } screens;
+  EventScreens screens;
   events.SetPresenter(&screens);
   const RoleId groom = AddClanMember(clan, {.age = 20}).id();
   const RoleId bride = AddClanMember(clan, {.age = 19, .isMale = false}).id();
