@@ -1,10 +1,23 @@
 #include "gameplay/court/affair_ui_text.h"
 
 #include <fmt/format.h>
+#include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 
 namespace qelmara {
+
+std::string AffairUIText::FormatTitle(int graphId) {
+  const GameEventRepository& graphs = GameEventManager::Instance().repository();
+  if (const GameEventEntryNode* entry = graphs.GetEntry(graphId)) return entry->title;
+  const GameEventGraph* graph = graphs.GetGraph(graphId);
+  return graph != nullptr ? graph->graphName : "";
+}
+
+std::string AffairUIText::FormatBrief(int graphId) {
+  const GameEventGraph* graph = GameEventManager::Instance().repository().GetGraph(graphId);
+  return graph != nullptr ? graph->affairBrief : "";
+}
 
 std::string AffairUIText::FormatCountdown(const GameEventInstance* instance, bool accepted) {
   const int remaining = instance != nullptr ? instance->CountdownRemaining() : -1;

@@ -7,7 +7,6 @@
 #include "gameplay/court/affair_events.h"
 #include "gameplay/court/affair_manager.h"
 #include "gameplay/court/affair_ui_text.h"
-#include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/game_event_events.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
@@ -124,12 +123,10 @@ void AffairMainUI::RenderOpportunityBox(AffairBoxView& box, int index) {
   if (index < 0 || index >= std::ssize(opportunityList)) return;
   const AffairListItem& item = opportunityList[index];
   const GameEventManager& events = GameEventManager::Instance();
-  const GameEventGraph* graph = events.repository().GetGraph(item.graphId);
-  const GameEventEntryNode* entry = events.repository().GetEntry(item.graphId);
   box.go委托.SetActive(false);
   box.go机缘.SetActive(true);
-  box.textp任务名称.SetText(entry != nullptr ? entry->title : graph != nullptr ? graph->graphName : "");
-  box.textp任务描述.SetText(graph != nullptr ? graph->affairBrief : "");
+  box.textp任务名称.SetText(AffairUIText::FormatTitle(item.graphId));
+  box.textp任务描述.SetText(AffairUIText::FormatBrief(item.graphId));
   box.textp任务状态.SetText("<color=#466183>进行中</color>");
   box.btnp接取.SetActive(false);
   box.btnp前往.SetActive(true);
