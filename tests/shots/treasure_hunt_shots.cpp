@@ -1,10 +1,6 @@
-#include "config/tables/tb_family_scheme_quest.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
-#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
-#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
-#include "messages/family_scheme.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
@@ -24,18 +20,7 @@ SHOT(GameTaskNarrativeUITreasureHunt) {
     const NotifyRecorder quiet;
     return TouchNearestRival().familyId();
   }();
-  const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(501);
-  msg::ActiveScheme active;
-  active.set_scheme_id(103);
-  active.set_target_family_id(rivalId);
-  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
-  active.set_current_step_order(2);
-  msg::SchemeStepProgress& step = *active.add_steps();
-  step.set_step_order(2);
-  step.set_quest_id(501);
-  if (!FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest)) return;
-  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
-  FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+  if (StartItemQuest(cfg::SchemeLine::交好, 103, 501, rivalId) == nullptr) return;
   FamilySchemeBubbleService::TryClickBubble(cfg::SchemeLine::交好, 2);
   ui.Wait(0.5f);
   if (!ui.IsShown<GameTaskPreparationUI>()) return;

@@ -4,11 +4,15 @@
 
 #include <climits>
 
+#include "config/tables/tb_family_scheme_quest.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_build_terrain.h"
 #include "gameplay/map/map_protocol.h"
+#include "gameplay/rival_clans/schemes/family_scheme_manager.h"
+#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
+#include "messages/family_scheme.h"
 
 namespace qelmara {
 namespace {
@@ -60,6 +64,24 @@ Family& TouchNearestRival() {
   rival->SetFamilyLevelId(1);
   EXPECT_TRUE(families.IsLandNearbyFamily(player.familyId(), rival->familyId()));
   return *rival;
+}
+
+const msg::SchemeStepProgress* StartItemQuest(cfg::SchemeLine line, int schemeId, int questId, FamilyId rivalId) {
+  const cfg::FamilySchemeQuest* quest = Table<cfg::TbFamilySchemeQuest>().GetOrDefault(questId);
+  if (quest == nullptr) return nullptr;
+  msg::ActiveScheme active;
+  active.set_scheme_id(schemeId);
+  active.set_target_family_id(rivalId);
+  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
+  active.set_current_step_order(2);
+  msg::SchemeStepProgress& step = *active.add_steps();
+  step.set_step_order(2);
+  step.set_quest_id(questId);
+  if (!FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, *quest)) return nullptr;
+  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
+  FamilySchemeManager& schemes = FamilySchemeManager::Instance();
+  schemes.SetActive(line, active);
+  return &schemes.GetActive(line)->steps(0);
 }
 
 }  // namespace qelmara

@@ -12,7 +12,6 @@
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
-#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
 #include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -129,24 +128,15 @@ TEST(SchemeWorldTest, AnItemQuestRaisesABubbleThatTheFirstTapUsesUp) {
   StartNewWorld();
   const FamilyId rivalId = TouchNearestRival().familyId();
   constexpr int kTreasureQuest = 501;
-  msg::ActiveScheme active;
-  active.set_scheme_id(103);
-  active.set_target_family_id(rivalId);
-  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
-  active.set_current_step_order(2);
-  msg::SchemeStepProgress& step = *active.add_steps();
-  step.set_step_order(2);
-  step.set_quest_id(kTreasureQuest);
   const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(kTreasureQuest);
-  ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
-  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
-  FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+  const msg::SchemeStepProgress* step = StartItemQuest(cfg::SchemeLine::交好, 103, kTreasureQuest, rivalId);
+  ASSERT_NE(step, nullptr);
 
   std::vector<FamilySchemeMapBubbleInfo> bubbles;
   FamilySchemeBubbleService::CollectVisibleBubbles(bubbles);
   ASSERT_EQ(bubbles.size(), 1u);
   EXPECT_EQ(bubbles[0].Label, "寻访珍宝");
-  EXPECT_EQ(bubbles[0].BuildUnitId, step.build_unit_id());
+  EXPECT_EQ(bubbles[0].BuildUnitId, step->build_unit_id());
   EXPECT_TRUE(FamilySchemeBubbleService::TryClickBubble(cfg::SchemeLine::交好, 2));
   EXPECT_FALSE(FamilySchemeBubbleService::TryClickBubble(cfg::SchemeLine::交好, 2));
   FamilySchemeBubbleService::CollectVisibleBubbles(bubbles);

@@ -7,7 +7,6 @@
 #include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
-#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -127,18 +126,9 @@ TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQu
     }();
     const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(c.quest.id);
     ASSERT_GT(quest.BubbleGameTaskId, 0);
-    msg::ActiveScheme active;
-    active.set_scheme_id(c.quest.schemeId);
-    active.set_target_family_id(rivalId);
-    active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
-    active.set_current_step_order(2);
-    msg::SchemeStepProgress& step = *active.add_steps();
-    step.set_step_order(2);
-    step.set_quest_id(c.quest.id);
-    ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
-    step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
-    const int itemId = step.submit_item_id();
-    FamilySchemeManager::Instance().SetActive(c.quest.line, active);
+    const msg::SchemeStepProgress* step = StartItemQuest(c.quest.line, c.quest.schemeId, c.quest.id, rivalId);
+    ASSERT_NE(step, nullptr);
+    const int itemId = step->submit_item_id();
     addArts(world.clan(), c.arts);
     const int grace = FamilyManager::Instance().GetNpcFamily(rivalId)->grace();
 
