@@ -11,6 +11,7 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/clan/family_main_ui.h"
+#include "ui/screens/clan/npc_clan_param.h"
 
 namespace qelmara {
 
@@ -27,9 +28,7 @@ class FamilyClanInteractUI : public UIScreen<Self> {
   }
 
   void OnShow() override {
-    const auto* param = this->uiParam();
-    Family* clan =
-        param != nullptr ? FamilyManager::Instance().GetNpcFamily(static_cast<FamilyId>(param->familyId)) : nullptr;
+    Family* clan = NpcClanOf(this->uiParam());
     if (clan == nullptr) return this->Close();
     familyId_ = clan->familyId();
     RefreshContent();

@@ -43,6 +43,7 @@
 #include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/clan/family_treasury_ui.h"
 #include "ui/screens/clan/family_war_ui.h"
+#include "ui/screens/clan/npc_clan_param.h"
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/news_events_court/family_affair_ui.h"
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
@@ -123,9 +124,7 @@ void FamilyMainUI::OnInit() {
 }
 
 void FamilyMainUI::OnShow() {
-  const auto* param = uiParam();
-  Family* clan =
-      param != nullptr ? FamilyManager::Instance().GetNpcFamily(static_cast<FamilyId>(param->familyId)) : nullptr;
+  Family* clan = NpcClanOf(uiParam());
   hasNpc_ = clan != nullptr && clan->Npc() != nullptr;
   if (!hasNpc_) return Close();
   familyId_ = clan->familyId();

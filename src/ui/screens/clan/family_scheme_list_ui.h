@@ -19,6 +19,7 @@
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_scheme_box.h"
 #include "ui/screens/clan/family_scheme_main_ui.h"
+#include "ui/screens/clan/npc_clan_param.h"
 #include "ui/screens/estate_economy/summary/summary_family_ui.h"
 #include "ui/screens/main/main_ui.h"
 
@@ -38,9 +39,7 @@ class FamilySchemeListUI : public UIScreen<Self> {
   }
 
   void OnShow() override {
-    const auto* param = this->uiParam();
-    Family* clan =
-        param != nullptr ? FamilyManager::Instance().GetNpcFamily(static_cast<FamilyId>(param->familyId)) : nullptr;
+    Family* clan = NpcClanOf(this->uiParam());
     if (clan == nullptr) return this->Close();
     familyId_ = clan->familyId();
     Self::MarkSeen(familyId_);

@@ -12,6 +12,7 @@
 #include "gameplay/rival_clans/family_war_runtime_config.h"
 #include "ui/screens/clan/family_infiltration_interact_ui.h"
 #include "ui/screens/clan/family_main_ui.h"
+#include "ui/screens/clan/npc_clan_param.h"
 #include "views/family_war_ui_view.h"
 
 namespace qelmara {
@@ -50,9 +51,7 @@ void FamilyWarUI::OnInit() {
 }
 
 void FamilyWarUI::OnShow() {
-  const auto* param = uiParam();
-  const Family* clan =
-      param != nullptr ? FamilyManager::Instance().GetNpcFamily(static_cast<FamilyId>(param->familyId)) : nullptr;
+  const Family* clan = NpcClanOf(uiParam());
   if (clan == nullptr) return Close();
   familyId_ = clan->familyId();
   RefreshContent();
