@@ -1,13 +1,11 @@
 #include <fmt/format.h>
 
-#include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_item.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_marriage_quests.h"
-#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/family_scheme.h"
@@ -97,19 +95,9 @@ TEST_F(FamilySchemeUITest, ABusyLineRefusesBeforeAnythingElseAndAbandoningCloses
 }
 
 TEST_F(FamilySchemeUITest, AnItemQuestIsHandedInThroughTheItemPicker) {
-  const cfg::FamilySchemeQuest& quest = *Table<cfg::TbFamilySchemeQuest>().GetOrDefault(501);
-  msg::ActiveScheme active;
-  active.set_scheme_id(103);
-  active.set_target_family_id(rivalId_);
-  active.set_state(::FamilyScheme::ACTIVE_SCHEME_RUNNING);
-  active.set_current_step_order(2);
-  msg::SchemeStepProgress& step = *active.add_steps();
-  step.set_step_order(2);
-  step.set_quest_id(quest.Id);
-  ASSERT_TRUE(FamilySchemeSubmitItemQuestHandler().OnAccept({}, step, quest));
-  step.set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
-  const int itemId = step.submit_item_id();
-  FamilySchemeManager::Instance().SetActive(cfg::SchemeLine::交好, active);
+  const msg::SchemeStepProgress* step = StartItemQuest(cfg::SchemeLine::交好, 103, 501, rivalId_);
+  ASSERT_NE(step, nullptr);
+  const int itemId = step->submit_item_id();
 
   Open<FamilySchemeMainUI>({.line = cfg::SchemeLine::交好});
   Tap(UIDefines::FamilySchemeMainUI, "btnp任务提交");
