@@ -16,6 +16,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_war_defines.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
@@ -34,7 +35,7 @@ constexpr int kSlot = 1;
 constexpr int kLand = GameEventDefines::GraphId_田产入籍;
 
 // The game's own graphs, through the yearly loop and a slot.
-TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTimesOut) {
+TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTimesOutIntoTheTax) {
   const NotifyRecorder screen;
   const Family& clan = StartNewWorld();
   GameEventManager& events = GameEventManager::Instance();
@@ -61,9 +62,12 @@ TEST(EventWorldTest, TheLandRegistrationComesInTheSecondYearSurvivesASlotAndTime
   PassYears(2);
   ASSERT_NE(events.GetInstance(id), nullptr);
   EXPECT_EQ(events.GetInstance(id)->CountdownRemaining(), 1);
+  EXPECT_FALSE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::AnnualTax));
   PassYears(1);
   EXPECT_EQ(events.GetInstance(id), nullptr);
   EXPECT_TRUE(events.IsGraphFinished(kLand));
+  EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::AnnualTax))
+      << "land left unregistered is entered in the books as hidden land, and taxed all the same";
   PassYears(1);
   EXPECT_EQ(events.GetActiveByGraphId(kLand), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "core/event_manager.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_manager.h"
@@ -19,9 +20,13 @@
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/news_events_court/game_task_narrative_ui.h"
+#include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/force_guide_ui_view.h"
+#include "views/game_task_preparation_ui_view.h"
+#include "views/game_task_role_box_view.h"
 
 namespace qelmara {
 namespace {
@@ -272,6 +277,45 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_田产入籍));
   EXPECT_TRUE(IsShown<MarketTradeUI>());
+}
+
+// The land enters the county's books at the end of its task, and from then on it is taxed and the tax guide explains.
+TEST_F(GuideTest, TheLandRegistrationPlayedToItsEndUnlocksTheTaxAndStartsItsGuide) {
+  const PlayingWorld world(*this, {.guideEnabled = true});
+  guides().StopCurrent();
+  const FeatureUnlockManager& unlocks = FeatureUnlockManager::Instance();
+  ASSERT_NE(GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍), nullptr);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  Tap(UIDefines::MainUI, "btnp领取");
+  ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
+  Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  TapText("开始");
+  ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
+  const auto tapOn = [this] {
+    for (int i = 0; i < 20 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone() &&
+                    !Sees("<-- 请选择 -->");
+         ++i) {
+      Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+    }
+  };
+  tapOn();
+  EXPECT_FALSE(unlocks.IsUnlocked(FeatureUnlockDefines::AnnualTax)) << "the land is not registered yet";
+  TapText("据理力争");
+  tapOn();
+  ASSERT_TRUE(UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone());
+  EXPECT_TRUE(unlocks.IsUnlocked(FeatureUnlockDefines::AnnualTax));
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_田产入籍);
+  Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
+
+  Follow("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
+  ASSERT_TRUE(IsShown<YearLedgerUI>());
+  ExpectGuide("这便是税收，每年都要按时缴纳。");
+  // Nothing is sold yet, so the commerce tax is nought and its row left out.
+  EXPECT_TRUE(Sees("田赋"));
+  EXPECT_TRUE(Sees("丁赋"));
+  EXPECT_FALSE(Sees("课利"));
+  guides().StopCurrent();
 }
 
 TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
