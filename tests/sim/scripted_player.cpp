@@ -42,6 +42,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/families/player_annual_settlement_pass.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
@@ -80,6 +81,12 @@ constexpr int kLeastExamChance = 20;
 std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
 Family* MyFamily() { return FamilyManager::Instance().myFamily(); }
+
+// Once the estate is taxed, the year's dues are kept back on top of the reserve: they are taken by force at the year's
+// end, and a purse spent down to the reserve would fall into debt.
+std::int64_t Reserve() {
+  return kReserve + PlayerAnnualSettlementPass::PreviewAnnualTax(MyFamily()).Total();
+}
 
 std::vector<RoleBasic*> LivingAdults(const Family& family) {
   std::vector<RoleBasic*> adults;
@@ -203,7 +210,7 @@ void ScriptedPlayer::Heal() {
   // A clan that cannot pay the year's rest out of what lies above its reserve calls the dearest slots home, before
   // the settlement charges them into debt.
   ButlerManager& butler = ButlerManager::Instance();
-  while (!butler.homeRestRoleIds().empty() && Copper() < butler.GetHomeRestTotalAnnualCost() + kReserve) {
+  while (!butler.homeRestRoleIds().empty() && Copper() < butler.GetHomeRestTotalAnnualCost() + Reserve()) {
     ButlerProtocol::TryRemoveHomeRest(butler.homeRestRoleIds().back());
     NextTap();
   }
@@ -274,7 +281,7 @@ const cfg::BuildMain* NodeGrowing(const Family& family, int itemId) {
 }
 
 bool TryPlace(Family& family, const cfg::BuildMain& row) {
-  if (Copper() < row.BuildCost.Count + kReserve) return false;
+  if (Copper() < row.BuildCost.Count + Reserve()) return false;
   for (const Cell cell : family.posList()) {
     if (MapManager::Instance().CheckPosCanPlaceBuild(row.Id, cell)) {
       return MapProtocol::AddBuild(family.familyId(), cell, row.Id, false);
@@ -334,7 +341,7 @@ void ScriptedPlayer::Build() {
 
 void ScriptedPlayer::BuyLand() {
   Family* family = MyFamily();
-  if (Copper() < 2 * kReserve) return;
+  if (Copper() < kReserve + Reserve()) return;
   // Land is bought to build on: only when no owned cell can take a building, be it taken or too rough.
   if (MapManager::Instance().MyFamilyHasPlotForIndustryNode()) return;
   for (const Cell cell : family->GetNeighbors()) {
@@ -441,7 +448,7 @@ bool ScriptedPlayer::CourtLikeliestCandidate(std::optional<int> maxAge) {
   for (const cfg::MatchmakerMain& row : Table<cfg::TbMatchmakerMain>().DataList()) {
     if (matchmaker == nullptr || row.Price.Count < matchmaker->Price.Count) matchmaker = &row;
   }
-  if (matchmaker == nullptr || Copper() < matchmaker->Price.Count + kReserve) return false;
+  if (matchmaker == nullptr || Copper() < matchmaker->Price.Count + Reserve()) return false;
   if (!MatchmakerCourtship::TryHire(*matchmaker)) return false;
   return MatchmakerCourtship::ReadyMatch(*matchmaker, candidate);
 }
@@ -500,7 +507,7 @@ void ScriptedPlayer::BuyForOrders() {
     if (areaId == 0) continue;
     TradeSession basket = TradeSession::Create(areaId);
     for (int i = 0; i < missing; ++i) {
-      if (Copper() - basket.GetBuyCost() - basket.GetDisplayBuyPrice(itemId) < kReserve) break;
+      if (Copper() - basket.GetBuyCost() - basket.GetDisplayBuyPrice(itemId) < Reserve()) break;
       if (!basket.TryBuyOne(itemId)) break;
     }
     if (basket.GetBagSlotShortfall() > 0) continue;
@@ -563,7 +570,7 @@ void ScriptedPlayer::SitExams() {
   const std::int64_t copper = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId);
   for (const auto& [chance, id] : ranked) {
     if (-chance < kLeastExamChance || std::ssize(examinees) >= level->KejuLimit ||
-        copper - kReserve < std::int64_t{GlobalDefines::考试费用.Count} * (std::ssize(examinees) + 1))
+        copper - Reserve() < std::int64_t{GlobalDefines::考试费用.Count} * (std::ssize(examinees) + 1))
       break;
     examinees.push_back(id);
   }
