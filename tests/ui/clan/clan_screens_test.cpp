@@ -134,12 +134,12 @@ TEST_F(ClanScreensTest, AnOfficeHolderIsAppointedAndReplaced) {
 
 TEST_F(ClanScreensTest, TheLandNoteNamesTheOfficeThatWidensTheLand) {
   FeatureUnlockManager::Instance().Unlock(kFamilyOffices);
-  scholar_->BaseProperty().set_archery(12);
-  ASSERT_TRUE(FamilyProtocol::AppointOffice(cfg::FamilyOfficeType::射尉, scholar_->id()));
+  scholar_->BaseProperty().set_charioteering(12);
+  ASSERT_TRUE(FamilyProtocol::AppointOffice(cfg::FamilyOfficeType::舆御, scholar_->id()));
   Open<MyFamilyMainUI>();
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp土地数量介绍"));
-  EXPECT_TRUE(Sees("射尉职司 +2"));
-  EXPECT_FALSE(Sees("舆御职司"));
+  EXPECT_TRUE(Sees("舆御职司 +2"));
+  EXPECT_FALSE(Sees("射尉职司"));
 }
 
 TEST_F(ClanScreensTest, ServantHiringStopsAtWhatTheCopperPays) {
