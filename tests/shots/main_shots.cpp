@@ -8,6 +8,7 @@
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "shots/shot.h"
+#include "support/test_clans.h"
 #include "support/test_estate.h"
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
@@ -44,6 +45,22 @@ SHOT(MainUI_Years) {
   ui.Save("MainUI_Years");
   ui.Tap(UIDefines::MainUI, "btnp账本");
   ui.Save("YearLedgerUI_Years");
+}
+
+// A clan some years on: a farm and its paddy fields around the seat, and a household of eight.
+SHOT(YearLedgerUI_TaxesGrown) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  const Cell seat = clan.centerPos();
+  AddBuilding(&clan, 2001000, {.level = 2, .cell = HexMetrics::GetNeighbor(seat, HexDirection::E)});
+  for (const HexDirection side : {HexDirection::NE, HexDirection::SE, HexDirection::W, HexDirection::NW}) {
+    AddBuilding(&clan, 3001000, {.level = 4, .cell = HexMetrics::GetNeighbor(seat, side)});
+  }
+  for (int i = 0; i < 7; ++i) AddClanMember(clan, {.age = 16 + 3 * i, .isMale = i % 2 == 0});
+  MapDrawer::DrawAll();
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_TaxesGrown");
 }
 
 SHOT(MainUI_Harvest) {
