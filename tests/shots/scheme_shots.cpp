@@ -24,6 +24,7 @@ namespace qelmara {
 namespace {
 
 constexpr int kCallOfFriendship = 101;
+constexpr int kNibbleAtTheBorder = 201;
 
 // A new world a year on, whose nearest neighbour's land touches the player's.
 FamilyId NeighbourWithOffers(ShotDriver& ui) {
@@ -124,6 +125,10 @@ SHOT(FamilyMainUI_SchemeOffers) {
   UIManager::Instance().Close<FamilyGraceSchemeUI>();
   UIManager::Instance().Close<FamilyMainUI>();
   ui.Save("MainUI_SchemeRunning");
+  // With a plot on the other line too, the two cards stand one above the other.
+  FamilySchemeRuntime::TryActivateScheme(kNibbleAtTheBorder, rival.familyId());
+  UIManager::Instance().GetUI<MainUI>()->RefreshDisplay();
+  ui.Save("MainUI_SchemesRunning");
 }
 
 SHOT(DialogUI_ClanQuiz) {

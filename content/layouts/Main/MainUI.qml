@@ -162,35 +162,40 @@ UILink {
             }
             RedDotComponent { objectName: "reddot任务" }
         }
+        // The whole description, wrapped: the card grows with it.
         ButtonPro {
             objectName: "btnp恩义谋划"
             width: parent.width
-            height: 116
+            height: Math.max(116, graceText.implicitHeight + 32)
 
             Card { anchors.fill: parent }
             Picture { x: 14; y: 18; width: 80; height: 80; source: "main_icon_grace" }
             Column {
+                id: graceText
                 x: 104
                 y: 12
-                width: parent.width - 120
+                width: parent.width - 124
 
-                TextPro { objectName: "textp恩义谋划"; width: parent.width; wrap: false; shrinkToFit: true; fontSize: Theme.fontSmall + 2 }
+                Caption { text: "恩义谋划"; color: Theme.vermilion }
+                TextPro { objectName: "textp恩义谋划"; width: parent.width; wrap: true; fontSize: Theme.fontSmall }
                 TextPro { objectName: "textp恩义谋划进度"; color: Theme.good; fontSize: Theme.fontSmall }
             }
         }
         ButtonPro {
             objectName: "btnp阴谋谋划"
             width: parent.width
-            height: 116
+            height: Math.max(116, intrigueText.implicitHeight + 32)
 
             Card { anchors.fill: parent }
             Picture { x: 14; y: 18; width: 80; height: 80; source: "main_icon_intrigue" }
             Column {
+                id: intrigueText
                 x: 104
                 y: 12
-                width: parent.width - 120
+                width: parent.width - 124
 
-                TextPro { objectName: "textp阴谋谋划"; width: parent.width; wrap: false; shrinkToFit: true; fontSize: Theme.fontSmall + 2 }
+                Caption { text: "阴谋谋划"; color: Theme.vermilion }
+                TextPro { objectName: "textp阴谋谋划"; width: parent.width; wrap: true; fontSize: Theme.fontSmall }
                 TextPro { objectName: "textp阴谋谋划进度"; color: Theme.bad; fontSize: Theme.fontSmall }
             }
         }

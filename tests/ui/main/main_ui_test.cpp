@@ -1,4 +1,5 @@
 #include "ui/screens/main/main_ui.h"
+#include "config/tables/tb_family_scheme.h"
 #include "core/event_manager.h"
 #include "core/game_turn_event.h"
 #include "core/game_turn_manager.h"
@@ -11,14 +12,19 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_state_controller.h"
+#include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
+#include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
 #include "support/notify_recorder.h"
 #include "support/test_estate.h"
+#include "support/test_schemes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "engine/widgets/text.h"
 #include "ui/framework/ui_engine.h"
+#include "ui/screens/clan/family_scheme_main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
@@ -117,6 +123,30 @@ TEST_F(MainScreenTest, TheCardsOverTheMapMakeWayWhileTheEstateIsEditedAndComeBac
   Tap(UIDefines::MapEditorUI, "btnp取消");
   Wait(0.3f);
   EXPECT_TRUE(cardsShown());
+}
+
+// The card of a running scheme wraps its whole description at the small size, within the card, and opens the scheme.
+TEST_F(MainScreenTest, ARunningSchemesCardShowsItsWholeDescriptionAndOpensItsScheme) {
+  const PlayingWorld world(*this);
+  const Family& rival = TouchNearestRival();
+  FamilySchemeAnnualRefreshPass::Run();
+  constexpr int kCallOfFriendship = 101;
+  ASSERT_TRUE(FamilySchemeRuntime::TryActivateScheme(kCallOfFriendship, rival.familyId()));
+  UIManager::Instance().GetUI<MainUI>()->RefreshDisplay();
+  Step(2);
+
+  const auto& text = static_cast<const engine::Text&>(Find(UIDefines::MainUI, "textp恩义谋划"));
+  EXPECT_EQ(text.plainText(), Table<cfg::TbFamilyScheme>().Get(kCallOfFriendship)->Desc);
+  EXPECT_GT(text.lineCount(), 1);
+  const Rect card = Find(UIDefines::MainUI, "btnp恩义谋划").screenRect();
+  for (int i = 0; i < text.characterCount(); ++i) {
+    if (!text.IsCharacterVisible(i)) continue;
+    const Rect glyph = text.CharacterScreenRect(i);
+    EXPECT_GE(glyph.height, 28) << "character " << i << " is squeezed";
+    EXPECT_TRUE(card.Contains(glyph.center())) << "character " << i << " lies outside the card";
+  }
+  Tap(UIDefines::MainUI, "btnp恩义谋划");
+  EXPECT_TRUE(IsShown<FamilySchemeMainUI>());
 }
 
 TEST_F(MainScreenTest, OnlyNextYearResumesTheChecksAndGoingToWorkLightsItsDot) {
