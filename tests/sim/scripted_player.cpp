@@ -84,9 +84,7 @@ Family* MyFamily() { return FamilyManager::Instance().myFamily(); }
 
 // Once the estate is taxed, the year's dues are kept back on top of the reserve: they are taken by force at the year's
 // end, and a purse spent down to the reserve would fall into debt.
-std::int64_t Reserve() {
-  return kReserve + PlayerAnnualSettlementPass::PreviewAnnualTax(MyFamily()).Total();
-}
+std::int64_t Reserve() { return kReserve + PlayerAnnualSettlementPass::PreviewAnnualTax(MyFamily()).Total(); }
 
 std::vector<RoleBasic*> LivingAdults(const Family& family) {
   std::vector<RoleBasic*> adults;

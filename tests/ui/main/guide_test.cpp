@@ -293,8 +293,7 @@ TEST_F(GuideTest, TheLandRegistrationPlayedToItsEndUnlocksTheTaxAndStartsItsGuid
   TapText("开始");
   ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
   const auto tapOn = [this] {
-    for (int i = 0; i < 20 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone() &&
-                    !Sees("<-- 请选择 -->");
+    for (int i = 0; i < 20 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone() && !Sees("<-- 请选择 -->");
          ++i) {
       Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
     }
