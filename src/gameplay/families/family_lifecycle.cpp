@@ -4,6 +4,8 @@
 #include "core/event_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_drawer.h"
+#include "gameplay/rival_clans/neighbor_invasion_war_pass.h"
 #include "messages/family.h"
 
 namespace qelmara {
@@ -15,6 +17,7 @@ bool FamilyLifecycle::DemoteNpcEstateToWild(FamilyId familyId) {
     return false;
   }
   family->DetachLanded();
+  NeighborInvasionWarPass::WithdrawFallenInvasions();
   Publish(FamilyKindChangedEvent{familyId, FamilyKind::Wild});
   return true;
 }
@@ -32,6 +35,13 @@ bool FamilyLifecycle::PromoteWildToNpcEstate(FamilyId familyId, const msg::Lande
   family->AttachLanded(profile, FamilyKind::NpcEstate);
   Publish(FamilyKindChangedEvent{familyId, FamilyKind::NpcEstate});
   return true;
+}
+
+void FamilyLifecycle::SealDestroyed(Family& family) {
+  family.MarkDestroyed();
+  MapDrawer::ClearBorder(family.familyId());
+  NeighborInvasionWarPass::WithdrawFallenInvasions();
+  Publish(FamilyKindChangedEvent{family.familyId(), FamilyKind::Wild});
 }
 
 }  // namespace qelmara

@@ -11,6 +11,7 @@
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_events.h"
+#include "gameplay/families/family_lifecycle.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/families/succession/family_succession_manager.h"
@@ -245,12 +246,7 @@ void FamilyAnnexationProtocol::DestroyAbsorbedBuild(BuildBasic* build, Family& o
   owner.RemoveBuild(id);
 }
 
-void FamilyAnnexationProtocol::SealDestroyedFamily(Family& family) {
-  const FamilyId id = family.familyId();
-  family.MarkDestroyed();
-  MapDrawer::ClearBorder(id);
-  Publish(FamilyKindChangedEvent{id, FamilyKind::Wild});
-}
+void FamilyAnnexationProtocol::SealDestroyedFamily(Family& family) { FamilyLifecycle::SealDestroyed(family); }
 
 void FamilyAnnexationProtocol::RefreshMapAfterAnnexation(FamilyId absorbedFamilyId) {
   MapDrawer::ClearBorder(absorbedFamilyId);

@@ -61,6 +61,21 @@ void NeighborInvasionWarPass::Run() {
   }
 }
 
+// A clan that has invaded the player can die out or be annexed before the player answers; its war can no longer
+// start, so its invasion is not put before the player.
+void NeighborInvasionWarPass::WithdrawFallenInvasions() {
+  GameEventManager& events = GameEventManager::Instance();
+  std::vector<std::int32_t> fallen;
+  for (const GameEventInstance* event : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (event == nullptr || event->GraphId() != FamilyWarDefines::NeighborInvasionGraphId || event->Resolved()) {
+      continue;
+    }
+    const Family* attacker = FamilyManager::Instance().GetNpcFamily(event->FamilyId1());
+    if (attacker == nullptr || !attacker->HoldsLand()) fallen.push_back(event->InstanceId());
+  }
+  for (const std::int32_t id : fallen) events.CompleteInstance(id);
+}
+
 bool NeighborInvasionWarPass::CanAttackerAct(const Family* clan) {
   return clan != nullptr && clan->IsNpcEstate() && !clan->IsDestroyed() && clan->HoldsLand() &&
          !FamilyVassalHelper::IsVassalOfPlayer(clan) && FamilyArmyHelper::GetTroopCount(clan) > 0 &&

@@ -24,6 +24,7 @@ class NeighborInvasionWarPass {
   static float GetBorderWarIntentProb(int grace);
   static bool HasPendingSuddenForFamily(FamilyId familyId);
   static void ResolveNpcVsNpcBattle(Family* attacker, Family* defender);
+  static void WithdrawFallenInvasions();
 
  private:
   static std::vector<Family*>& CandidateBuffer();

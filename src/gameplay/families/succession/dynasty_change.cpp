@@ -18,6 +18,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_factory.h"
+#include "gameplay/families/family_lifecycle.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/lineage/genealogy_manager.h"
@@ -90,12 +91,6 @@ void ReleaseBuildings(Family& family) {
   }
 }
 
-void SealDestroyedFamily(Family& family) {
-  family.MarkDestroyed();
-  MapDrawer::ClearBorder(family.familyId());
-  Publish(FamilyKindChangedEvent{family.familyId(), FamilyKind::Wild});
-}
-
 TheClanFellUIParam CreateClanFellSnapshot(const Family& family) {
   const cfg::FamilyLevel* level = family.GetLevelCfg();
   return {.familyLevelName = level != nullptr ? level->Name : "",
@@ -119,7 +114,7 @@ TheClanChangeUIParam DynastyChange::ExecutePathB(Family& oldFamily, RoleBasic& n
   NpcClanDevelopmentPass::InitAspirationIfNeeded(&newFamily);
   for (RoleBasic* survivor : survivors) survivor->SetFamily(newFamily.familyId());
 
-  SealDestroyedFamily(oldFamily);
+  FamilyLifecycle::SealDestroyed(oldFamily);
   MapDrawer::DrawAll();
   Publish(FamilyKindChangedEvent{newFamily.familyId(), FamilyKind::NpcEstate});
   Publish(FamilyLeaderChangeEvent{});
@@ -138,7 +133,7 @@ TheClanFellUIParam DynastyChange::ExecutePathC(Family& family) {
   const TheClanFellUIParam snapshot = CreateClanFellSnapshot(family);
   const bool wasOnTheMap = family.HasEstate();
   ReleaseBuildings(family);
-  SealDestroyedFamily(family);
+  FamilyLifecycle::SealDestroyed(family);
   if (wasOnTheMap) MapDrawer::DrawAll();
   FamilyManager::Instance().RebuildFamilyProximityGraph();
   return snapshot;

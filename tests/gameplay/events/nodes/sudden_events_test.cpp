@@ -14,6 +14,7 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/families/family_lifecycle.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/family_army_helper.h"
 #include "gameplay/rival_clans/family_war_defines.h"
@@ -321,6 +322,26 @@ TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
   }
   // The wars wait on the main screen until they are fought.
   EXPECT_EQ(FamilyWarProtocol::CollectActiveWars().size(), 2u);
+}
+
+// An invader can die out before the player answers; its war could not start, so it is withdrawn.
+TEST_F(SuddenEventsTest, AnInvasionByAClanThatHasFallenIsWithdrawn) {
+  Family* rival = nullptr;
+  for (Family* family : FamilyManager::Instance().GetFamilies()) {
+    if (family->IsNpcEstate() && !family->IsDestroyed() && family->HoldsLand()) rival = family;
+  }
+  ASSERT_NE(rival, nullptr);
+  GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear);
+  rival->TryModifyGrace(-200);
+  FamilyArmyHelper::SetTroopCount(rival, FamilyArmyHelper::GetTroopCount(&clan));
+  NeighborInvasionWarPass::TryDeclareOnPlayer(rival, &clan);
+  ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
+  NeighborInvasionWarPass::WithdrawFallenInvasions();
+  ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
+
+  ASSERT_TRUE(FamilyLifecycle::DemoteNpcEstateToWild(rival->familyId()));
+  EXPECT_FALSE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
+  EXPECT_EQ(GameEventManager::Instance().CountUnresolvedSudden(), 0);
 }
 
 }  // namespace
