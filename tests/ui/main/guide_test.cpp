@@ -1,12 +1,16 @@
 #include "core/event_manager.h"
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
 #include "support/test_clans.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
@@ -19,11 +23,13 @@
 #include "ui/screens/main/guide/force_guide_routine.h"
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
+#include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
+#include "ui/screens/popups/notify_ui.h"
 #include "views/force_guide_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
@@ -314,6 +320,31 @@ TEST_F(GuideTest, TheLandRegistrationPlayedToItsEndUnlocksTheTaxAndStartsItsGuid
   EXPECT_TRUE(Sees("田赋"));
   EXPECT_TRUE(Sees("丁赋"));
   EXPECT_FALSE(Sees("课利"));
+  guides().StopCurrent();
+}
+
+// Left to lapse, the task ends at a year's end; the guide waits for the clouds and the year's popups.
+TEST_F(GuideTest, ALapsedLandRegistrationStartsTheTaxGuideOnceTheNewYearHasSettled) {
+  const PlayingWorld world(*this, {.guideEnabled = true});
+  guides().StopCurrent();
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 5000);
+  ASSERT_NE(GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍), nullptr);
+  while (!guides().IsRunning() && CurrentTurn() < 6) {
+    Tap(UIDefines::MainUI, "btnp下一回合");
+    while (IsShown<NotifyUI>()) TapText("下一年");
+    if (IsShown<YearLedgerUI>()) {
+      TapText("采买并跨年");
+      if (Sees("确定")) TapText("确定");
+    }
+    WaitUntil([] { return !UIManager::Instance().GetUI<TurnCloudUI>()->IsCloudCovering(); });
+    if (!guides().IsRunning()) PlayOutAfterClouds(*this);
+  }
+  EXPECT_TRUE(FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::AnnualTax));
+  ASSERT_EQ(guides().RunningGuideId(), GuideDefines::Guide_田产入籍);
+  EXPECT_FALSE(IsShown<ForceGuideUI>()) << "the year's own popups come first";
+  PlayOutAfterClouds(*this);
+  Follow("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
+  EXPECT_TRUE(IsShown<YearLedgerUI>());
   guides().StopCurrent();
 }
 

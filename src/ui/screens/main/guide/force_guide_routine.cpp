@@ -119,6 +119,12 @@ Routine ForceGuideRoutine::WaitMainUiIdle() {
 }
 
 Routine ForceGuideRoutine::WaitPostCloudPopupsSettled() {
+  // A guide started while the year turns would find the popups not begun yet: they start as the clouds open.
+  while (true) {
+    const TurnCloudUI* clouds = UIManager::Instance().GetUI<TurnCloudUI>();
+    if (clouds == nullptr || !clouds->IsCloudCovering()) break;
+    co_await NextFrame();
+  }
   while (true) {
     const MainUI* main = UIManager::Instance().GetUI<MainUI>();
     if (main == nullptr || !main->IsPostCloudPopupSequenceRunning()) break;
