@@ -72,6 +72,21 @@ TEST_F(RoleSelectTest, SortsByAnArtAndBackByAge) {
   EXPECT_TRUE(Find(UIDefines::RoleSelectPerfectUI, "btnp排序正序").activeInHierarchy());
 }
 
+// A big clan's list scrolled far down and then ordered anew shows the head of the new order, not whoever now stands
+// where the old one was scrolled to.
+TEST_F(RoleSelectTest, ANewOrderStartsAtTheTopOfTheList) {
+  for (int i = 0; i < 40; ++i) AddClanMember(*clan_, {.age = 16 + i, .mainLine = false});
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
+  engine::ScrollList& list = List().sv角色.scrollView();
+  for (const std::string_view control : {"btnp礼", "btnp乐", "btnp排序倒序", "btnp包含已工作"}) {
+    list.SetVerticalNormalizedPosition(0);
+    Wait(0.1f);
+    ASSERT_LT(list.normalizedPosition().y, 0.5f) << control;
+    TapList(control);
+    EXPECT_FLOAT_EQ(list.normalizedPosition().y, 1) << control;
+  }
+}
+
 TEST_F(RoleSelectTest, TapReportsThePersonAndLeavesThePickerOpen) {
   std::vector<RoleId> picked;
   Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(), .onRoleClick = [&](RoleId id) { picked.push_back(id); }});

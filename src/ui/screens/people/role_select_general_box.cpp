@@ -88,6 +88,13 @@ void RoleSelectGeneralBox::RefreshContent() {
   }
 }
 
+// The player changed the order or the filter: the list starts again at its top, where the new order begins,
+// instead of showing whoever now stands where the old order was scrolled to.
+void RoleSelectGeneralBox::ShowNewOrder() {
+  RefreshContent();
+  sv角色.scrollView().ScrollToTop();
+}
+
 std::optional<RoleListQueryParam> RoleSelectGeneralBox::CloneQueryParam(const RoleListQueryParam* source) {
   if (source == nullptr) return std::nullopt;
   return *source;  // A plain value: the excluded set is copied with it.
@@ -131,7 +138,7 @@ void RoleSelectGeneralBox::OnSortDropdownChanged(int index) {
   queryParam_->sortByMatchmakingDifficulty =
       showMatchmakingDifficulty_ && index == kSortDropdownIndexMatchmakingDifficulty;
   queryParam_->sortByFamilyLevel = index == kSortDropdownIndexFamilyLevel;
-  RefreshContent();
+  ShowNewOrder();
 }
 
 void RoleSelectGeneralBox::OnArtSortClick(AttrType art) {
@@ -146,13 +153,13 @@ void RoleSelectGeneralBox::OnArtSortClick(AttrType art) {
   } else {
     query.sortByAgeOnly = true;  // The same art again switches its sort off.
   }
-  RefreshContent();
+  ShowNewOrder();
 }
 
 void RoleSelectGeneralBox::OnAgeDirectionClick(bool ascending) {
   if (!queryParam_) return;
   queryParam_->ageAscending = ascending;
-  RefreshContent();
+  ShowNewOrder();
 }
 
 void RoleSelectGeneralBox::OnIncludeWorkingClick() {
@@ -162,7 +169,7 @@ void RoleSelectGeneralBox::OnIncludeWorkingClick() {
   } else {
     queryParam_->isWorking = false;
   }
-  RefreshContent();
+  ShowNewOrder();
 }
 
 void RoleSelectGeneralBox::OnFilterClick() {
@@ -172,7 +179,7 @@ void RoleSelectGeneralBox::OnFilterClick() {
       .onApplyFilter =
           [this](const RoleListQueryParam& edited) {
             queryParam_ = edited;
-            RefreshContent();
+            ShowNewOrder();
           },
   });
 }

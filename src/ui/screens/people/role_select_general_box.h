@@ -49,6 +49,7 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   void OnAgeDirectionClick(bool ascending);
   void OnIncludeWorkingClick();
   void OnFilterClick();
+  void ShowNewOrder();
   void SyncSortDropdown();
   void RefreshSortButtons();
   void RefreshIncludeWorkingButton();
