@@ -203,7 +203,7 @@ Item {
             spacing: 14
 
             Caption { anchors.verticalCenter: parent.verticalCenter; text: "人丁"; fontSize: Theme.fontBody }
-            TextPro { objectName: "textp人数"; anchors.verticalCenter: parent.verticalCenter; width: 90; bold: true }
+            TextPro { objectName: "textp人数"; anchors.verticalCenter: parent.verticalCenter; width: 140; wrap: false; shrinkToFit: true; bold: true }
             ActionButton { objectName: "btnp人数详情"; anchors.verticalCenter: parent.verticalCenter; width: 160; height: Theme.tapSize; tone: "paper"; text: "名册" }
             Caption { objectName: "textp忠诚名称"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontBody }
             TextPro { objectName: "textp忠诚"; anchors.verticalCenter: parent.verticalCenter; width: 230; wrap: false; shrinkToFit: true; bold: true }

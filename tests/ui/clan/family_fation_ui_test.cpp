@@ -104,6 +104,17 @@ TEST_F(FamilyFationTest, OneRowIsOpenAtATimeAndReopeningFoldsThemAll) {
   EXPECT_EQ(screen().expandedFactionId(), 0);
 }
 
+// A main house of hundreds keeps its head count on one line beside the roll button.
+TEST_F(FamilyFationTest, AMainHouseOfHundredsShowsItsHeadCountOnOneLine) {
+  for (int i = 0; i < 1000; ++i) AddClanMember(*clan_);
+  Open<FamilyFationUI>();
+  Expand(clan_->officialGenealogyId());
+  Wait(0.1f);
+  const FamilyFationBox& box = Box(0);
+  EXPECT_EQ(box.textp人数.text(), "1001 人");
+  EXPECT_EQ(box.textp人数.lineCount(), 1);
+}
+
 TEST_F(FamilyFationTest, ABranchsTierAndAGroupsTierAreSetFromTheirRows) {
   Open<FamilyFationUI>();
   Expand(wang_);
