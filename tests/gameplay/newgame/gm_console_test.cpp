@@ -2,6 +2,8 @@
 
 #include "core/global_defines.h"
 #include "core/scene_values.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -49,7 +51,8 @@ TEST_F(GmConsoleTest, ParsesNamesAndArgumentsAsTyped) {
       {"TiggerGameEvent=10001 5 3 4", true, 0, "执行GM命令成功: TiggerGameEvent"},
       {"TiggerGameEvent=10001 5 3", false, 0, "参数不匹配"},
       {"TriggerSuddenEvent=0", true, 0, "TriggerSuddenEvent: graphId=0, 事件 ID 必须大于 0"},
-      {"TriggerSuddenEvent=21010", true, 0, "TriggerSuddenEvent: graphId=21010, 找不到事件：21010"},
+      {"TriggerSuddenEvent=29999", true, 0, "TriggerSuddenEvent: graphId=29999, 找不到事件：29999"},
+      {"TriggerSuddenEvent=21010", true, 0, "执行GM命令成功: TriggerSuddenEvent"},
   };
   for (const Case& each : cases) {
     const LogCapture log;
@@ -83,6 +86,15 @@ TEST_F(GmConsoleTest, PresetsCopyAndRunTheirCommands) {
   const LogCapture log;
   EXPECT_FALSE(presets[10].Execute());  // The court's experience has no command.
   EXPECT_TRUE(log.Has("未找到GM命令: AddMainRoleOfficialExp"));
+
+  // The steward's applicant comes to the head of the clan at once.
+  EXPECT_EQ(presets[5].Copy(), "TriggerSuddenEvent=21010");
+  EXPECT_TRUE(presets[5].Execute());
+  const GameEventInstance* applicant =
+      GameEventManager::Instance().GetActiveByGraphId(GameEventDefines::GraphId_应聘管事);
+  ASSERT_NE(applicant, nullptr);
+  EXPECT_TRUE(applicant->IsSudden());
+  EXPECT_EQ(applicant->RoleId1(), FamilyManager::Instance().myFamily()->leaderId());
 }
 
 TEST_F(GmConsoleTest, BuildsThreeGenerationsOnlyAroundALoneFounder) {

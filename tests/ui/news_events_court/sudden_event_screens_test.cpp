@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "base/scope_exit.h"
 #include "core/emoji_helper.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
+#include "core/scene_values.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/calendar_household_manager.h"
 #include "gameplay/events/game_event_graph_reader.h"
@@ -19,6 +21,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/butler_manager.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
 #include "platform/ads/ad_engine.h"
@@ -32,6 +35,7 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
+#include "ui/screens/main/gm_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
 #include "ui/screens/news_events_court/game_task_roll_ui.h"
@@ -140,6 +144,15 @@ GameEventActivationContext OldPromise(Family& clan) {
   return {.RoleId1 = son, .RoleId2 = bride, .FamilyId1 = neighbour.familyId()};
 }
 
+// A neighbour's heir and a match from another clan, whose wedding the year left to the feast.
+GameEventActivationContext WeddingFeast(Family&) {
+  Family& host = *FamilyManager::Instance().GetNpcFamilies().at(0);
+  Family& other = *FamilyManager::Instance().GetNpcFamilies().at(1);
+  const RoleId heir = AddClanMember(host, {.age = 20, .parent = &LeaderOf(host)}).id();
+  const RoleId bride = AddClanMember(other, {.age = 19, .isMale = false}).id();
+  return {.RoleId2 = heir, .RoleId3 = bride, .FamilyId1 = host.familyId()};
+}
+
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
       {30101,
@@ -177,6 +190,17 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {21033, 3, [](Family&) {}, {"破财消灾", "秋后问斩", "亡命天涯", "缉拿归案"}, true},
       {21001, 3, [](Family&) {}, {"棋逢对手", "棋差一着", "礼轻情重", "改日再叙"}, true},
       {21003, 3, [](Family&) {}, {"旧约得偿", "庚帖退还", "容后再议"}, false, OldPromise},
+      // A neighbour's wedding feast, and a man who would keep the clan's books.
+      {11001, 3, [](Family&) {}, {"一语解围", "喜事成空", "悄然平息", "草草成礼"}, false, WeddingFeast},
+      {21010,
+       3,
+       [](Family& clan) {
+         // Each lesson taken leaves the head better at figures; start every meeting from the same head.
+         const RoleId head = clan.leaderId();
+         const RoleBasic& role = *RoleManager::Instance().GetRole(head);
+         RoleProtocol::ModifyAttrVal(head, cfg::AttrType::数, 2 - role.GetAttr(cfg::AttrType::数));
+       },
+       {"真才实学", "鱼目混珠", "荐贤得名", "送客出门"}},
   };
   return events;
 }
@@ -202,6 +226,25 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
     }
     EXPECT_EQ(reached, authored.ends);
   }
+}
+
+// The console's preset brings the steward's applicant to the head of the clan at once, on the event's own screen.
+TEST_F(SuddenEventScreensTest, TheConsolesPresetBringsTheStewardsApplicant) {
+  SceneValues::Current().isDebug = true;
+  const ScopeExit plain([] { SceneValues::Current().isDebug = false; });
+  Open<GmUI>();
+  EXPECT_TRUE(Sees("立即触发Sudden事件"));
+  Tap(UIDefines::GmUI, "btnp执行", 5);
+  ASSERT_TRUE(IsShown<SuddenEventUI>());
+  EXPECT_FALSE(IsShown<GmUI>());
+  const GameEventInstance* applicant = events.GetActiveByGraphId(GameEventDefines::GraphId_应聘管事);
+  ASSERT_NE(applicant, nullptr);
+  EXPECT_TRUE(Sees("应聘管事"));
+  EXPECT_TRUE(Sees(RoleManager::Instance().GetRole(clan->leaderId())->fullName()));
+  EXPECT_THAT(ButtonLabels(), testing::ElementsAre("当堂考校", "修书荐往", "婉言谢绝"));
+  const int copper = ItemManager::Instance().copper();
+  EXPECT_EQ(PlayByTaps(*applicant, 2, false), "荐贤得名");
+  EXPECT_EQ(ItemManager::Instance().copper() - copper, -50);
 }
 
 TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <utility>
 
 #include "core/global_defines.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
@@ -14,9 +15,11 @@
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/marriage/yearly/npc_wedding_event_trigger.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "persistence/save_manager.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
@@ -33,6 +36,7 @@ constexpr int kArrest = 21033;
 constexpr int kAffair = 10050;
 constexpr int kGreet = 21001;
 constexpr int kOldPromise = 21003;
+constexpr int kWeddingFeast = 11001;
 
 RoleBasic* Role(RoleId id) { return RoleManager::Instance().GetRole(id); }
 
@@ -42,6 +46,48 @@ int Influence() { return FamilyManager::Instance().myFamily()->influence(); }
 
 bool HasFlag(RoleId id, int flagId) {
   return RoleManager::Instance().roleFlagComponent().HasActiveFlag(Role(id), flagId);
+}
+
+// A sudden event as its screen plays it. Its dice checks throw for the people it names.
+std::vector<std::string> PlaySuddenEvent(GameEventInstance& instance, int option, std::vector<int> faces) {
+  GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(
+      &instance, GameEventManager::Instance().repository().GetEntry(instance.GraphId()));
+  EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
+  const GameEventOptionNode* chosen = session.Options().at(static_cast<std::size_t>(option - 1));
+  EXPECT_TRUE(session.SelectOption(chosen, session.Revision()));
+  std::vector<std::string> results;
+  std::size_t face = 0;
+  for (int step = 0; step < 20; ++step) {
+    switch (session.Phase()) {
+      case Phase::ConfirmingOption:
+        EXPECT_TRUE(session.ConfirmOption(session.CurrentOption(), session.Revision()));
+        break;
+      case Phase::WaitingForRoll: {
+        const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
+        const std::int64_t version = instance.RollState().Version();
+        EXPECT_TRUE(instance.RollState().TryStartAttempt(roll, version));
+        EXPECT_LT(face, faces.size()) << "a roll that the end does not expect";
+        EXPECT_TRUE(GameEventManager::Instance().CommitRoll(&instance, roll,
+                                                            face < faces.size() ? faces[face++] : kLose, version));
+        EXPECT_TRUE(session.FinishRoll(roll, version, session.Revision()));
+        break;
+      }
+      case Phase::ConfirmingResult: {
+        const auto* result = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
+        results.push_back(result->title);
+        EXPECT_TRUE(session.ConfirmResult(result, session.Revision()));
+        break;
+      }
+      case Phase::Completed:
+        EXPECT_TRUE(instance.Resolved());
+        return results;
+      default:
+        ADD_FAILURE() << "stuck in phase " << static_cast<int>(session.Phase()) << ": " << session.Error().value_or("");
+        return results;
+    }
+  }
+  ADD_FAILURE() << "no end after twenty steps";
+  return results;
 }
 
 class InteractionEventsTest : public testing::Test {
@@ -77,46 +123,8 @@ class InteractionEventsTest : public testing::Test {
     return results;
   }
 
-  // A sudden event as its screen plays it. Its dice checks throw for the people it names.
   std::vector<std::string> PlaySudden(GameEventInstance& instance, int option, std::vector<int> faces) {
-    GameEventSuddenSession& session =
-        GameEventSuddenSession::GetOrCreate(&instance, events.repository().GetEntry(instance.GraphId()));
-    EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
-    const GameEventOptionNode* chosen = session.Options().at(static_cast<std::size_t>(option - 1));
-    EXPECT_TRUE(session.SelectOption(chosen, session.Revision()));
-    std::vector<std::string> results;
-    std::size_t face = 0;
-    for (int step = 0; step < 20; ++step) {
-      switch (session.Phase()) {
-        case Phase::ConfirmingOption:
-          EXPECT_TRUE(session.ConfirmOption(session.CurrentOption(), session.Revision()));
-          break;
-        case Phase::WaitingForRoll: {
-          const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
-          const std::int64_t version = instance.RollState().Version();
-          EXPECT_TRUE(instance.RollState().TryStartAttempt(roll, version));
-          EXPECT_LT(face, faces.size()) << "a roll that the end does not expect";
-          EXPECT_TRUE(events.CommitRoll(&instance, roll, face < faces.size() ? faces[face++] : kLose, version));
-          EXPECT_TRUE(session.FinishRoll(roll, version, session.Revision()));
-          break;
-        }
-        case Phase::ConfirmingResult: {
-          const auto* result = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
-          results.push_back(result->title);
-          EXPECT_TRUE(session.ConfirmResult(result, session.Revision()));
-          break;
-        }
-        case Phase::Completed:
-          EXPECT_TRUE(instance.Resolved());
-          return results;
-        default:
-          ADD_FAILURE() << "stuck in phase " << static_cast<int>(session.Phase()) << ": "
-                        << session.Error().value_or("");
-          return results;
-      }
-    }
-    ADD_FAILURE() << "no end after twenty steps";
-    return results;
+    return PlaySuddenEvent(instance, option, std::move(faces));
   }
 
   GameEventInstance* Attack(const RoleBasic& target) {
@@ -142,7 +150,8 @@ TEST_F(InteractionEventsTest, EveryStoryThatTheInteractionsAndTheBetrothalsStart
         {GlobalDefines::袭击任务GraphId, Lifecycle::EVENT_LIFECYCLE_TASK},
         {GlobalDefines::捉奸任务GraphId, Lifecycle::EVENT_LIFECYCLE_TASK},
         {GlobalDefines::无犯下重罪触发突发事件GraphId, Lifecycle::EVENT_LIFECYCLE_SUDDEN},
-        {GameEventDefines::GraphId_催亲旧约, Lifecycle::EVENT_LIFECYCLE_SUDDEN}}) {
+        {GameEventDefines::GraphId_催亲旧约, Lifecycle::EVENT_LIFECYCLE_SUDDEN},
+        {GameEventDefines::GraphId_喜宴暗涌, Lifecycle::EVENT_LIFECYCLE_SUDDEN}}) {
     const GameEventGraph* graph = events.repository().GetGraph(graphId);
     ASSERT_NE(graph, nullptr) << graphId;
     EXPECT_EQ(graph->lifecycle, lifecycle) << graphId;
@@ -299,6 +308,154 @@ TEST_F(InteractionEventsTest, AnOldBetrothalIsHonouredBrokenOrPutOff) {
       EXPECT_EQ(bride.familyId(), clan.familyId()) << "the bride joins the groom's clan";
     }
   }
+}
+
+// The world's own clans, so that a slot can hold them: a lineal child of one clan's leader and a match from another,
+// as the yearly pass pairs them.
+class WeddingFeastTest : public testing::Test {
+ protected:
+  WeddingFeastTest()
+      : clan(StartNewWorld()),
+        host(*FamilyManager::Instance().GetNpcFamilies().at(0)),
+        other(*FamilyManager::Instance().GetNpcFamilies().at(1)) {
+    // Room for grace to rise and fall.
+    host.TryModifyGrace(-200);
+    host.TryModifyGrace(50);
+  }
+
+  struct Couple {
+    RoleBasic* initiator;
+    RoleBasic* partner;
+    RoleBasic* groom;
+    RoleBasic* bride;
+  };
+  Couple MakeCouple(bool initiatorIsMale) {
+    RoleBasic& initiator = AddClanMember(host, {.age = 20, .isMale = initiatorIsMale, .parent = &LeaderOf(host)});
+    RoleBasic& partner = AddClanMember(other, {.age = 19, .isMale = !initiatorIsMale});
+    return {&initiator, &partner, initiatorIsMale ? &initiator : &partner, initiatorIsMale ? &partner : &initiator};
+  }
+  // The wedding is offered to the feast until its one draw in ten takes it.
+  GameEventInstance* OfferToTheFeast(const Couple& couple) {
+    for (int year = 0; year < 400; ++year) {
+      NpcWeddingEventTrigger trigger;
+      if (trigger.TryDeferLinealTakeWifeWedding(*couple.initiator, *couple.partner, MarriageForm::TakeWife)) {
+        // One story a year: the next wedding of the same pass is held at once.
+        EXPECT_FALSE(trigger.TryDeferLinealTakeWifeWedding(*couple.initiator, *couple.partner, MarriageForm::TakeWife));
+        return events.GetActiveByGraphId(kWeddingFeast);
+      }
+    }
+    return nullptr;
+  }
+
+  const NotifyRecorder screen;
+  Family& clan;
+  Family& host;
+  Family& other;
+  GameEventManager& events = GameEventManager::Instance();
+};
+
+// The feast that the yearly marriages leave one lineal wedding a year to. Whichever of the two the pass drew first, the
+// bride goes to the groom's clan; a quarrel the head cannot calm breaks the match off and leaves both free to marry.
+TEST_F(WeddingFeastTest, AWeddingFeastIsCalmedHushedOrWatchedAndEndsWeddedOrBrokenOff) {
+  struct Ending {
+    int option;
+    std::vector<int> faces;
+    std::string result;
+    bool married;
+    int copper;
+    int grace;
+    int influence;
+  };
+  for (const bool initiatorIsMale : {true, false}) {
+    for (const Ending& ending :
+         {Ending{1, {kWin}, "一语解围", true, 0, 10, 10}, Ending{1, {kLose}, "喜事成空", false, 0, -5, 0},
+          Ending{2, {}, "悄然平息", true, -300, 5, 0}, Ending{3, {}, "草草成礼", true, 0, 0, 0}}) {
+      SCOPED_TRACE(ending.result + (initiatorIsMale ? " for a son" : " for a daughter"));
+      const Couple couple = MakeCouple(initiatorIsMale);
+      const FamilyId groomClan = couple.groom->familyId();
+      const FamilyId brideClan = couple.bride->familyId();
+      GameEventInstance* feast = OfferToTheFeast(couple);
+      ASSERT_NE(feast, nullptr);
+      EXPECT_EQ(feast->RoleId1(), clan.leaderId()) << "the head of the clan is the guest";
+      EXPECT_EQ(feast->RoleId2(), couple.initiator->id());
+      EXPECT_EQ(feast->RoleId3(), couple.partner->id());
+      EXPECT_EQ(feast->FamilyId1(), host.familyId());
+      EXPECT_FALSE(couple.groom->isMarry()) << "the wedding is left to the feast";
+      const int copper = Copper();
+      const int grace = host.grace();
+      const int influence = Influence();
+
+      EXPECT_THAT(PlaySuddenEvent(*feast, ending.option, ending.faces), testing::ElementsAre(ending.result));
+      EXPECT_EQ(events.GetActiveByGraphId(kWeddingFeast), nullptr);
+      EXPECT_EQ(couple.groom->curMarryId() == couple.bride->id(), ending.married);
+      EXPECT_EQ(couple.bride->familyId(), ending.married ? groomClan : brideClan);
+      EXPECT_EQ(couple.groom->familyId(), groomClan);
+      if (!ending.married) {
+        EXPECT_TRUE(couple.groom->CanPrimaryMarry() && couple.bride->CanPrimaryMarry());
+        EXPECT_FALSE(couple.groom->isMarry() || couple.bride->isMarry());
+      }
+      EXPECT_EQ(Copper() - copper, ending.copper);
+      EXPECT_EQ(host.grace() - grace, ending.grace);
+      EXPECT_EQ(Influence() - influence, ending.influence);
+    }
+  }
+}
+
+// A feast left waiting at its option's confirmation when the game was saved is met again from its options, and what it
+// costs is paid once, at the wedding.
+TEST_F(WeddingFeastTest, AWeddingFeastSavedHalfwayIsPlayedAgainFromItsOptionsAndPaidOnce) {
+  constexpr int kSlot = 1;
+  const Couple couple = MakeCouple(true);
+  const RoleId groom = couple.groom->id();
+  const RoleId bride = couple.bride->id();
+  GameEventInstance* feast = OfferToTheFeast(couple);
+  ASSERT_NE(feast, nullptr);
+  const std::int32_t id = feast->InstanceId();
+  GameEventSuddenSession& session =
+      GameEventSuddenSession::GetOrCreate(feast, events.repository().GetEntry(kWeddingFeast));
+  ASSERT_TRUE(session.SelectOption(session.Options().at(1), session.Revision()));
+  ASSERT_EQ(session.Phase(), Phase::ConfirmingOption);
+  const int copper = Copper();
+  ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
+  ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
+
+  feast = events.GetInstance(id);
+  ASSERT_NE(feast, nullptr);
+  EXPECT_FALSE(feast->Resolved());
+  EXPECT_FALSE(Role(groom)->isMarry());
+  EXPECT_EQ(Copper(), copper) << "choosing spent nothing";
+  EXPECT_THAT(PlaySuddenEvent(*feast, 2, {}), testing::ElementsAre("悄然平息"));
+  EXPECT_EQ(Role(groom)->curMarryId(), bride);
+  EXPECT_EQ(Copper() - copper, -300);
+  EXPECT_EQ(events.GetActiveByGraphId(kWeddingFeast), nullptr);
+}
+
+// Over the years the pass hands at most one lineal wedding a year to the feast, with the couple still unwed and
+// drawn by nobody else; the feast played, they are husband and wife.
+TEST_F(WeddingFeastTest, TheYearsLeaveOneLinealWeddingAYearToTheFeast) {
+  int feasts = 0;
+  for (int year = 0; year < 40 && feasts < 3; ++year) {
+    PassYears(1);
+    std::vector<GameEventInstance*> started;
+    for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+      if (instance->GraphId() == kWeddingFeast) started.push_back(instance);
+    }
+    ASSERT_LE(started.size(), 1u);
+    if (started.empty()) continue;
+    ++feasts;
+    GameEventInstance& feast = *started.front();
+    const RoleBasic* initiator = Role(feast.RoleId2());
+    const RoleBasic* partner = Role(feast.RoleId3());
+    ASSERT_TRUE(initiator != nullptr && partner != nullptr);
+    EXPECT_TRUE(initiator->IsLinealRole());
+    EXPECT_EQ(feast.FamilyId1(), initiator->familyId());
+    EXPECT_FALSE(initiator->isMarry() || partner->isMarry());
+    EXPECT_THAT(PlaySuddenEvent(feast, 3, {}), testing::ElementsAre("草草成礼"));
+    EXPECT_EQ(initiator->curMarryId(), partner->id());
+    const RoleBasic& wife = initiator->isMale() ? *partner : *initiator;
+    EXPECT_EQ(wife.familyId(), (initiator->isMale() ? *initiator : *partner).familyId());
+  }
+  EXPECT_GT(feasts, 0) << "no lineal wedding in forty years came to a feast";
 }
 
 }  // namespace

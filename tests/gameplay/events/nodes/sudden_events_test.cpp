@@ -274,6 +274,49 @@ TEST_F(SuddenEventsTest, AMatchmakersVisit) {
                {3, {}, "婉言谢绝"}});
 }
 
+// A man who would keep the clan's books: tested, he teaches the head or runs off with the advance; commended
+// elsewhere, he spreads the clan's name.
+TEST_F(SuddenEventsTest, AStewardsApplicant) {
+  Copper copper;
+  int influence = 0;
+  int reckoning = 0;
+  const auto prepare = [&] {
+    copper = {};
+    influence = Influence();
+    reckoning = Role(clan.leaderId())->GetAttr(cfg::AttrType::数);
+  };
+  const auto learnt = [&](const GameEventInstance& e) {
+    EXPECT_EQ(e.RoleId1(), clan.leaderId());
+    return Role(e.RoleId1())->GetAttr(cfg::AttrType::数) - reckoning;
+  };
+  PlayEachEnd(GameEventDefines::GraphId_应聘管事, prepare,
+              {{1,
+                {kWin},
+                "真才实学",
+                [&](const auto& e) {
+                  EXPECT_EQ(copper.change(), -200);
+                  EXPECT_EQ(learnt(e), 2);
+                }},
+               {1,
+                {kLose},
+                "鱼目混珠",
+                [&](const auto& e) {
+                  EXPECT_EQ(copper.change(), -300);
+                  EXPECT_EQ(learnt(e), 0);
+                }},
+               {2,
+                {},
+                "荐贤得名",
+                [&](const auto&) {
+                  EXPECT_EQ(copper.change(), -50);
+                  EXPECT_EQ(Influence() - influence, 10);
+                }},
+               {3, {}, "送客出门", [&](const auto&) {
+                  EXPECT_EQ(copper.change(), 0);
+                  EXPECT_EQ(Influence(), influence);
+                }}});
+}
+
 // Each end against a clan of its own, since a clan at war with the player cannot invade again.
 TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
   std::vector<Family*> rivals;
