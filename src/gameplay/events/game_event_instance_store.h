@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,8 @@ class GameEventInstanceStore {
   ~GameEventInstanceStore();
 
   std::int32_t AllocInstanceId() { return ++nextInstanceId_; }
+  // Ids are never reused, so a counter at the limit, which only a damaged slot holds, has none left.
+  bool HasFreeInstanceId() const { return nextInstanceId_ < std::numeric_limits<std::int32_t>::max(); }
   std::int32_t nextInstanceId() const { return nextInstanceId_; }
   int LastTriggerTurn() const;
   void SetLastTriggerTurn(int turn);

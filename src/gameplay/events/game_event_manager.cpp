@@ -81,6 +81,10 @@ GameEventInstance* GameEventManager::TryActivateOpeningGuide() {
 
 GameEventInstance* GameEventManager::Activate(const GameEventGraph& graph,
                                               const std::optional<GameEventActivationContext>& context) {
+  if (!store_.HasFreeInstanceId()) {
+    LogError("[GameEventManager] 事件实例编号已用尽，不再触发新事件。graphId={}", graph.graphId);
+    return nullptr;
+  }
   const GameEventEntryNode* entry = GameEventRepository::GetEntry(&graph);
   std::unique_ptr<GameEventInstance> fresh = GameEventInstance::Create(0, graph.graphId, graph.lifecycle);
   GameEventInstance& instance = *fresh;

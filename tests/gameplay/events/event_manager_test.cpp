@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/event_manager.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
@@ -151,6 +153,21 @@ TEST_F(EventManagerTest, ARefusedTriggerCheckStoresNothingAndUsesNoId) {
   EXPECT_EQ(events.TryActivate(404), nullptr);
   EXPECT_FALSE(events.CanActivate(404));
   EXPECT_TRUE(events.GetOptions(404).empty());
+}
+
+// Ids are never reused, and a damaged slot can hold the counter at the integer limit: no event starts, and the
+// counter does not wrap round to hand out a stored id.
+TEST_F(EventManagerTest, ACounterAtTheIntegerLimitStartsNoEvent) {
+  Publish(ReadGraph(kVisit));
+  msg::GameMainData root;
+  root.mutable_game_event_module()->set_next_instance_id(std::numeric_limits<std::int32_t>::max());
+  events.Load(root);
+  LogCapture log;
+  EXPECT_EQ(events.TryActivate(30010), nullptr);
+  EXPECT_TRUE(log.Has("事件实例编号已用尽"));
+  EXPECT_TRUE(events.GetActive(kTask).empty());
+  EXPECT_TRUE(activated.empty());
+  EXPECT_EQ(events.store().nextInstanceId(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(EventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
