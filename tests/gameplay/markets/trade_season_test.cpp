@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "config/tables/tb_trade_area.h"
 #include "core/game_turn_manager.h"
+#include "core/global_defines.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "messages/main.h"
@@ -61,6 +64,17 @@ TEST_F(TradeSeasonTest, TradingFadesYearlyAndEveryThirdYearStartsAfresh) {
   EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 5);
   PassYear();
   EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 2000);
+}
+
+// A damaged slot can hold a season start at either integer limit; the years since and until must not wrap.
+TEST_F(TradeSeasonTest, ASeasonStartAtTheIntegerLimitDoesNotWrapTheYears) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_TRUE(TradeComponent::ShouldRefreshSeason(8, kMin));
+  EXPECT_FALSE(TradeComponent::ShouldRefreshSeason(kMin, kMax));
+  EXPECT_EQ(TradeComponent::GetYearsUntilRestock(8, kMax), kMax - 8 + GlobalDefines::TRADE_SEASON_YEARS);
+  EXPECT_EQ(TradeComponent::GetYearsUntilRestock(kMin, kMax), kMax);
+  EXPECT_EQ(TradeComponent::GetYearsUntilRestock(kMax, kMin), 1);
 }
 
 TEST_F(TradeSeasonTest, ASaveWithoutTheSectionGetsItsMarketsBack) {

@@ -95,12 +95,14 @@ int TradeComponent::CalcDisplayBuyPrice(int itemId, int seasonBiasBp, int shortB
 
 int TradeComponent::CalcSellReceivePrice(int buyPrice, int taxBp) { return ScalePrice(buyPrice, -taxBp); }
 
+// Wide, since a damaged slot can hold a season start at either integer limit.
 int TradeComponent::GetYearsUntilRestock(int currentTurn, int seasonStartTurn) {
-  return std::max(seasonStartTurn + GlobalDefines::TRADE_SEASON_YEARS - currentTurn, 1);
+  return std::max(
+      SaturateToInt(std::int64_t{seasonStartTurn} + GlobalDefines::TRADE_SEASON_YEARS - std::int64_t{currentTurn}), 1);
 }
 
 bool TradeComponent::ShouldRefreshSeason(int currentTurn, int seasonStartTurn) {
-  return currentTurn - seasonStartTurn >= GlobalDefines::TRADE_SEASON_YEARS;
+  return std::int64_t{currentTurn} - seasonStartTurn >= GlobalDefines::TRADE_SEASON_YEARS;
 }
 
 void TradeComponent::RefreshAreaSeason(msg::TradeAreaInfo& area, const cfg::TradeArea& row) {
