@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -93,7 +94,8 @@ void CheckLinks(Problems& problems) {
 // No wedding of this year joins close kin.
 void CheckWeddings(Problems& problems) {
   const RoleManager& roles = RoleManager::Instance();
-  const int turn = CurrentTurn();
+  // Wide, since a damaged slot can hold the year at the integer limit.
+  const std::int64_t turn = CurrentTurn();
   for (const RoleBasic* role : roles.GetAliveRoles()) {
     for (const msg::PartnerRecord& record : role->partnerList()) {
       if (record.begin_turn() < turn - 1 || record.partner_id() < role->id()) continue;
