@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trait.h"
@@ -10,6 +12,7 @@
 #include "messages/affair_module.h"
 #include "messages/main.h"
 #include "support/estate_fixture.h"
+#include "support/log_capture.h"
 
 namespace qelmara {
 namespace {
@@ -86,6 +89,20 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   orders.Load(root);
   EXPECT_EQ(root.affair_module().industry_order_module().next_instance_id(), 3);
   ASSERT_NE(orders.GetOrder(2), nullptr);
+}
+
+// Ids are never reused, and a damaged slot can hold the counter at the integer limit: no order is placed, and the
+// counter does not wrap round.
+TEST_F(OrdersTest, ACounterAtTheIntegerLimitPlacesNoOrder) {
+  msg::GameMainData root;
+  root.mutable_affair_module()->mutable_industry_order_module()->set_next_instance_id(std::numeric_limits<int>::max());
+  orders.Load(root);
+  const LogCapture log;
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtGrain), 0);
+  EXPECT_TRUE(log.Has("订单编号已用尽"));
+  EXPECT_TRUE(orders.ActiveOrders()->empty());
+  orders.Save(root);
+  EXPECT_EQ(root.affair_module().industry_order_module().next_instance_id(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OrdersTest, AFilledOrderTakesTheGoodsAndPaysHalfAgainTheirPrice) {

@@ -1,7 +1,9 @@
 #include "gameplay/buildings/orders/industry_order_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
+#include "base/log.h"
 #include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
@@ -237,6 +239,10 @@ const cfg::IndustryOrder* IndustryOrderManager::PickRandomTemplate(int issuerTyp
 void IndustryOrderManager::AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId) {
   EnsureModule();
   const int id = std::max(module_->next_instance_id(), 1);
+  // Ids are never reused, so a counter at the limit, which only a damaged slot holds, has none left.
+  if (id == std::numeric_limits<int>::max()) {
+    return LogError("[IndustryOrderManager] 订单编号已用尽，不再发布新订单。templateId={}", row.Id);
+  }
   module_->set_next_instance_id(id + 1);
   msg::IndustryOrderActive& order = *module_->add_active_orders();
   order.set_instance_id(id);
