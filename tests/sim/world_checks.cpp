@@ -128,6 +128,12 @@ void CheckFamilies(Problems& problems) {
       }
     }
     if (family->IsDestroyed() || family->GetAliveRoleCount() == 0) continue;
+    // The load keeps a kind from a later version as it is, and no rule of this one plays it, succession neither.
+    if (!family->IsPlayer() && !family->IsNpcEstate() && !family->IsWild()) {
+      problems.push_back(fmt::format("family {} ({}) is of kind {}, which no rule plays", family->familyId(),
+                                     family->name(), static_cast<int>(family->Kind())));
+      continue;
+    }
     const RoleBasic* leader = roles.GetRole(family->leaderId());
     const bool leads = leader != nullptr && !leader->isDead() && family->IsCurrentAliveMember(leader->id());
     const bool pending = family->IsPlayer() && FamilySuccessionManager::IsPlayerSuccessionInProgress();
