@@ -85,7 +85,8 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   ASSERT_TRUE(narrative().isDone());
   EXPECT_TRUE(Sees("<-- 点击空白处关闭界面 -->"));
   EXPECT_TRUE(events.IsGraphFinished(GameEventDefines::GraphId_田产入籍));
-  Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
+  // As the hint says, a tap on the blank page closes it.
+  Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
   EXPECT_FALSE(IsShown<GameTaskNarrativeUI>());
 }
 

@@ -153,8 +153,8 @@ void GameTaskNarrativeUI::AdvanceTo(const GameEventFlowNodeBase* node) {
 void GameTaskNarrativeUI::MarkDone() {
   isDone_ = true;
   isWaitingForChoice_ = isWaitingForRewardContinue_ = false;
+  // The hint asks for a tap on the blank page, so the page stays there to take it.
   SetHint(kHintDone);
-  uiView().btnpClick.SetActive(false);
   GameEventManager::Instance().CompleteInstance(instanceId_);
 }
 
@@ -234,7 +234,7 @@ void GameTaskNarrativeUI::CompleteTypewriterImmediately() {
 }
 
 void GameTaskNarrativeUI::OnClickAdvance() {
-  if (isDone_) return;
+  if (isDone_) return Close();
   if (isTyping_) return CompleteTypewriterImmediately();
   if (isWaitingForChoice_) return;
   GameEventManager& events = GameEventManager::Instance();
