@@ -7,9 +7,13 @@ UILink {
     raycastTarget: false
     atlas: "Map"
 
+    // Below the main screen's header, so that prices near the top never cover the purse.
     Item {
         objectName: "goBuyLandRoot"
-        anchors.fill: parent
+        y: 286
+        width: parent.width
+        height: parent.height - y
+        clip: true
 
         Item {
             Seed { objectName: "goMapLandBuyBox"; MapLandBuyBox {} }

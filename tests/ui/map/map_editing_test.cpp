@@ -1,5 +1,7 @@
 #include "base/frame_clock.h"
 #include "core/emoji_helper.h"
+#include "engine/screen.h"
+#include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_state_controller.h"
@@ -11,6 +13,7 @@
 #include "support/test_map.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
+#include "ui/map/camera_movement_x.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
@@ -70,6 +73,34 @@ class MapEditingTest : public ScreenTest {
   NotifyRecorder notify;
   Subscription tick = FrameClock::OnUpdate([this] { states.Update(); });
 };
+
+// The main screen's header, with the purse, lies over the top of the map: a price there is neither seen nor tapped.
+TEST_F(MapEditingTest, APriceUnderTheHeaderCannotBeTapped) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  // Close in, then pan until the plot sits just under the top edge.
+  const Vec2 plot = TileMapUtils::GetWorldPositionFromGrid(kPlot);
+  scene.cameraMovement().UpdateBound({-100, 100}, {100, -100});
+  scene.cameraMovement().MoveToPositionWithZoom(plot, 2.0f, 0);
+  Step(2);
+  const engine::Camera& camera = engine::Camera::Main();
+  const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+  const Vec2 nearTop = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight - 150});
+  scene.cameraMovement().MoveToPositionWithZoom(plot + middle - nearTop, 2.0f, 0);
+  Step(2);
+  const auto price = overlay().TryGetBuyButtonRect(kPlot);
+  ASSERT_TRUE(price);
+  ASSERT_GT(price->center().y, engine::Screen::kHeight - 286);
+  TapAt(price->center());
+  Step();
+  EXPECT_FALSE(notify.notify) << "the price under the header asked to buy";
+
+  // Brought down into the open map, the same price buys the plot.
+  scene.cameraMovement().MoveToPositionWithZoom(plot, 2.0f, 0);
+  Step(2);
+  BuyByTap(kPlot);
+  EXPECT_TRUE(clan.ExistPos(kPlot));
+}
 
 TEST_F(MapEditingTest, LandIsBoughtAFieldPlacedMovedMirroredStoredAndPlacedAgain) {
   states.ChangeState2BuildLane();
