@@ -241,6 +241,9 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   Follow("职司之外，还可研习科技。先打开「更多」。");
   Follow("点「科研」，查看可研究的科技树。");
   Follow("安排一位书吏，可每年自动获得科研点数。");
+  // The line names the button by what it says.
+  ExpectGuide("点击「安排」，为书史委派合适的族人。");
+  EXPECT_EQ(Find(UIDefines::FamilyOfficeUI, "btnp安排", 4).GetString("text"), "安排");
   Follow("点击「安排」，为书史委派合适的族人。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());

@@ -80,7 +80,7 @@ void FamilyOfficeUI::RefreshContent() {
       cell.go虚位以待.SetActive(holder == nullptr);
       cell.go角色框.SetActive(holder != nullptr);
       cell.btnp取消.SetActive(holder != nullptr);
-      cell.btnp安排.SetText(holder != nullptr ? "改任" : "任命");
+      cell.btnp安排.SetText(holder != nullptr ? "改任" : "安排");
       DutyLockUiHelper::Refresh(&cell.btnp锁, &cell.btnp解锁职位, holder);
       if (holder != nullptr) {
         cell.avatarRoleMask.Fill(holder->MainInfo());
