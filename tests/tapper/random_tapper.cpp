@@ -152,6 +152,14 @@ bool Quits(const Node& control, std::string_view label) {
   return control.name() == "btnpQuit" || label.find("退出游戏") != std::string_view::npos;
 }
 
+// A guide step closed by its cross, or left for another screen, finds no target for its next step and logs that
+// as an error; that is the guide's own way of going on without the player, not a fault. The guide tests follow
+// every guide's road by taps, where these lines do fail.
+bool IsGuideLeftByThePlayer(std::string_view line) {
+  return line.starts_with("[ForceGuideRoutine] WaitTarget 超时") ||
+         line.starts_with("[ForceGuideRoutine] Show 失败：getTarget 返回 null");
+}
+
 }  // namespace
 
 RandomTapper::RandomTapper(TapDriver& driver, std::uint32_t seed, bool printSteps)
@@ -174,7 +182,9 @@ RandomTapper::RandomTapper(TapDriver& driver, std::uint32_t seed, bool printStep
 
 const char* RandomTapper::CurrentStep() { return currentStep.data(); }
 
-void RandomTapper::OnErrorLog(std::string_view line) { errors_.emplace_back(line); }
+void RandomTapper::OnErrorLog(std::string_view line) {
+  if (!IsGuideLeftByThePlayer(line)) errors_.emplace_back(line);
+}
 
 bool RandomTapper::Run(int taps) {
   try {
