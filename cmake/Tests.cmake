@@ -15,6 +15,14 @@ endfunction()
 qelmara_support_library(qelmara_test_support tests/support qelmara_app_rules GTest::gmock)
 qelmara_support_library(qelmara_ui_test_support tests/support/ui qelmara_test_support qelmara_app)
 
+# The longest test takes seconds. A clip's playback can stall inside the system's media library under heavy load, so
+# a test is stopped well before the default and run once more (see ./check); sanitized builds run slower.
+if(CMAKE_CXX_FLAGS MATCHES "sanitize")
+  set(test_timeout 600)
+else()
+  set(test_timeout 120)
+endif()
+
 # Each folder of tests is a program <folder>_test, and its name is their ctest label.
 file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*_test.cpp)
 list(FILTER test_files EXCLUDE REGEX "^tests/support/")
@@ -32,7 +40,7 @@ foreach(folder ${test_folders})
   endif()
   qelmara_program(${label}_test SOURCES ${folder}/*.cpp HEADER qelmara_test_pch LINKS ${support})
   gtest_discover_tests(${label}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES LABELS ${label} TIMEOUT 600 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    PROPERTIES LABELS ${label} TIMEOUT ${test_timeout} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endforeach()
 
 # The engine's own tests may speak to Qt, as the window system does.
