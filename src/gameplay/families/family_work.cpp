@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/rounding.h"
 #include "core/audio_engine.h"
 #include "core/game_rng.h"
 #include "core/global_defines.h"
@@ -30,8 +31,9 @@ bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
 std::optional<FamilyWorkGain> FamilyProtocol::DoFamilyWork(RoleId roleId, cfg::AttrType art, int costAp) {
   if (!CheckWork(roleId, art, costAp)) return std::nullopt;
 
-  const FamilyWorkGain gain{.copperGain = costAp * GlobalDefines::打工铜币每点行动力,
-                            .expGain = costAp * GlobalDefines::打工经验每点行动力};
+  // Saturating, since a damaged slot can hold action points at the integer limit.
+  const FamilyWorkGain gain{.copperGain = SaturatingMultiply(costAp, GlobalDefines::打工铜币每点行动力),
+                            .expGain = SaturatingMultiply(costAp, GlobalDefines::打工经验每点行动力)};
   RoleProtocol::ModifyAP(-costAp);
   RoleProtocol::AddAttrExp(roleId, art, gain.expGain);
   ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, gain.copperGain);
@@ -43,7 +45,7 @@ std::optional<FamilyWorkGain> FamilyProtocol::DoFamilyWork(RoleId roleId, cfg::A
 void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp) {
   if (workerRoleId == 0 || costAp <= 0) return;
   // A certain event still takes its draw.
-  if (GameRng::Range(1, 100) > costAp * GlobalDefines::打工触发突发事件每点AP概率) return;
+  if (GameRng::Range(1, 100) > SaturatingMultiply(costAp, GlobalDefines::打工触发突发事件每点AP概率)) return;
 
   const FamilyManager& families = FamilyManager::Instance();
   const auto& neighbors = families.GetNearbyFamilies(families.myFamilyId());

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <optional>
+
 #include "base/ranges.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trait.h"
@@ -126,6 +129,22 @@ TEST_F(HouseholdTest, WorkTurnsActionPointsIntoCopperAndPractice) {
   EXPECT_EQ(Copper(), 300);
   EXPECT_EQ(RoleManager::Instance().ap(), 1);
   EXPECT_EQ(LeaderOf(clan).GetAttrExpCurrent(cfg::AttrType::书), 3);
+}
+
+// A damaged slot can hold action points at the integer limit; the copper, the practice and the event chance must not
+// wrap round.
+TEST_F(HouseholdTest, WorkWithActionPointsAtTheIntegerLimitSaturates) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  RoleManager::Instance().SetAp(kMax);
+  RoleBasic& worker = LeaderOf(clan);
+  const int art = worker.GetAttr(cfg::AttrType::书);
+  const std::optional<FamilyWorkGain> gain = FamilyProtocol::DoFamilyWork(worker.id(), cfg::AttrType::书, kMax);
+  ASSERT_TRUE(gain);
+  EXPECT_EQ(gain->copperGain, kMax);
+  EXPECT_EQ(gain->expGain, kMax);
+  EXPECT_EQ(RoleManager::Instance().ap(), 0);
+  EXPECT_EQ(worker.GetAttr(cfg::AttrType::书), art + kMax / 9);
+  EXPECT_EQ(worker.GetAttrExpCurrent(cfg::AttrType::书), kMax % 9);
 }
 
 TEST_F(HouseholdTest, AtMostFiveTastesAreRefinedInAYear) {

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
+#include "base/rounding.h"
 #include "config/tables/tb_role_bloodline.h"
 #include "config/tables/tb_trait.h"
 #include "core/event_manager.h"
@@ -46,7 +49,10 @@ int RoleBasic::CalcTraitAdjustedExpGain(cfg::AttrType art, int baseDelta) const 
       if (boundArt == art) rate += extraRate;
     }
   }
-  return std::max(0, static_cast<int>(std::floor((1 + rate) * static_cast<float>(baseDelta))));
+  const float gain = std::floor((1 + rate) * static_cast<float>(baseDelta));
+  // A float of 2^31 or more has no int; only a damaged slot's action points or experience come near it.
+  if (gain >= 2147483648.0F) return std::numeric_limits<int>::max();
+  return std::max(0, static_cast<int>(gain));
 }
 
 bool RoleBasic::AddAttrExp(cfg::AttrType art, int delta) {
@@ -54,8 +60,9 @@ bool RoleBasic::AddAttrExp(cfg::AttrType art, int delta) {
   if (gain < 1 || !SixArts::IsArt(art)) return false;
 
   constexpr int kExpPerPoint = GlobalDefines::单次属性提升需要的最大经验值;
-  const int total = std::max(0, GetAttrExpCurrent(art) + gain);
-  ModifyAttr(art, total / kExpPerPoint);
+  // Wide, since a damaged slot can hold experience at the integer limit.
+  const std::int64_t total = std::max<std::int64_t>(0, std::int64_t{GetAttrExpCurrent(art)} + gain);
+  ModifyAttr(art, SaturateToInt(total / kExpPerPoint));
   SixArts::Set(RoleInfoExtensions::EnsureExp(*mainInfo_), art, total % kExpPerPoint);
   return total >= kExpPerPoint;
 }
