@@ -3,6 +3,7 @@
 #include <string>
 #include "base/cell.h"
 #include "base/ids.h"
+#include "base/rounding.h"
 #include "config/enums/build_type.h"
 #include "messages/build.h"
 
@@ -39,7 +40,8 @@ class BuildBasic {
   int level() const { return mainInfo_.level(); }
   int maxLevel() const;
   bool isLevelMax() const { return level() == maxLevel(); }
-  int buildLvId() const { return buildId() + level(); }
+  // Saturating, since a damaged slot can hold a level at the integer limit; no row has that id.
+  int buildLvId() const { return SaturatingAdd(buildId(), level()); }
 
   // Construction turns done.
   int hasBuildRound() const { return mainInfo_.has_build_round(); }

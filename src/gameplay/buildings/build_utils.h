@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+
+#include "base/rounding.h"
 #include "config/records/item_price.h"
 
 namespace qelmara {
@@ -10,7 +12,7 @@ class BuildBasic;
 // The rules of levels: their caps and their prices. No building counts as capped, and as costing nothing.
 class BuildUtils {
  public:
-  static constexpr int GetBuildingLvId(int templateId, int level) { return templateId + level; }
+  static constexpr int GetBuildingLvId(int templateId, int level) { return SaturatingAdd(templateId, level); }
   // 0 for a price in anything but copper.
   static int GetCopperAmount(std::optional<cfg::ItemPrice> price);
 

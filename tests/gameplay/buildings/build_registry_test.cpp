@@ -1,6 +1,10 @@
+#include <limits>
+
 #include "base/errors.h"
 #include "config/tables/tb_building_industry_node_prefix.h"
+#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_list_query.h"
+#include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
 #include "messages/main.h"
 #include "support/estate_fixture.h"
@@ -59,6 +63,15 @@ TEST_F(BuildRegistryTest, MissingRowsAndUnknownIdsAreHarmless) {
   EXPECT_EQ(stray.maxLevel(), 1);
   buildings.buildInfoComponent().AddBuildLv(99);
   EXPECT_EQ(LevelOf(99), 0);
+}
+
+// A damaged slot can hold a level at the integer limit; its level id must not wrap round onto another row's.
+TEST_F(BuildRegistryTest, ALevelAtTheIntegerLimitNamesNoLevelRow) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const BuildBasic& farm = AddBuilding(nullptr, kFarm, {.level = kMax});
+  EXPECT_EQ(farm.buildLvId(), kMax);
+  EXPECT_EQ(BuildUtils::GetBuildingLvId(kFarm, kMax), kMax);
+  EXPECT_EQ(buildings.GetIndustryNodeBuildList().front()->GetEffectiveMarketListCount(), 0);
 }
 
 TEST_F(BuildRegistryTest, StoredCopiesComeOutHighestFirst) {
