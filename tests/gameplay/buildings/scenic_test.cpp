@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "config/tables/tb_build_area.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building.h"
@@ -8,6 +10,7 @@
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "core/game_turn_manager.h"
+#include "core/global_defines.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
 #include "support/estate_fixture.h"
@@ -126,6 +129,17 @@ TEST_F(ScenicTest, TheYearsEndSettlesDueToursAndAnOutcomeWithoutTemplatesStillSt
   int turnsLeft = -1;
   EXPECT_FALSE(index.CheckCanDispatchStudyTour(taj->unitId(), turnsLeft));
   EXPECT_EQ(turnsLeft, 1);
+}
+
+// A damaged slot can hold the last tour's year at either integer limit; the years since and left must not wrap.
+TEST_F(ScenicTest, ALastTourAtTheIntegerLimitDoesNotWrapTheYears) {
+  int turnsLeft = -1;
+  taj->SetLastStudyIndex(std::numeric_limits<int>::min());
+  EXPECT_TRUE(index.CheckCanDispatchStudyTour(taj->unitId(), turnsLeft));
+  EXPECT_EQ(turnsLeft, 0);
+  taj->SetLastStudyIndex(std::numeric_limits<int>::max());
+  EXPECT_FALSE(index.CheckCanDispatchStudyTour(taj->unitId(), turnsLeft));
+  EXPECT_EQ(turnsLeft, std::numeric_limits<int>::max() - 2 + GlobalDefines::名胜古迹游历间隔);
 }
 
 TEST_F(ScenicTest, BothLaddersNeedTheSiteAndPayTheCurrentStep) {

@@ -1,6 +1,9 @@
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "base/rounding.h"
 #include "config/tables/tb_build_area.h"
 #include "config/tables/tb_historic_scenic_level_single.h"
 #include "config/tables/tb_historic_scenic_study_single.h"
@@ -139,8 +142,10 @@ bool BuildHistoricScenicComponent::CheckCanDispatchStudyTour(BuildUnitId unitId,
   if (turn < GlobalDefines::游历开放回合数) return false;
   const BuildHistoricScenic* site = FindSite(unitId);
   if (site == nullptr) return false;
-  if (turn - site->lastStudyIndex() >= GlobalDefines::名胜古迹游历间隔) return true;
-  turnsLeft = GlobalDefines::名胜古迹游历间隔 + site->lastStudyIndex() - turn;
+  // Wide, since a damaged slot can hold the last tour's year at either integer limit.
+  const std::int64_t since = std::int64_t{turn} - site->lastStudyIndex();
+  if (since >= GlobalDefines::名胜古迹游历间隔) return true;
+  turnsLeft = SaturateToInt(GlobalDefines::名胜古迹游历间隔 - since);
   return false;
 }
 
