@@ -14,6 +14,7 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/events/nodes/play_sudden.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/yearly/npc_wedding_event_trigger.h"
 #include "gameplay/roles/flags/role_flag_component.h"
@@ -29,8 +30,6 @@ namespace qelmara {
 namespace {
 
 using Phase = GameEventSuddenPhase;
-constexpr int kWin = 100;
-constexpr int kLose = -100;
 constexpr int kAttack = 10049;
 constexpr int kArrest = 21033;
 constexpr int kAffair = 10050;
@@ -46,48 +45,6 @@ int Influence() { return FamilyManager::Instance().myFamily()->influence(); }
 
 bool HasFlag(RoleId id, int flagId) {
   return RoleManager::Instance().roleFlagComponent().HasActiveFlag(Role(id), flagId);
-}
-
-// A sudden event as its screen plays it. Its dice checks throw for the people it names.
-std::vector<std::string> PlaySuddenEvent(GameEventInstance& instance, int option, std::vector<int> faces) {
-  GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(
-      &instance, GameEventManager::Instance().repository().GetEntry(instance.GraphId()));
-  EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
-  const GameEventOptionNode* chosen = session.Options().at(static_cast<std::size_t>(option - 1));
-  EXPECT_TRUE(session.SelectOption(chosen, session.Revision()));
-  std::vector<std::string> results;
-  std::size_t face = 0;
-  for (int step = 0; step < 20; ++step) {
-    switch (session.Phase()) {
-      case Phase::ConfirmingOption:
-        EXPECT_TRUE(session.ConfirmOption(session.CurrentOption(), session.Revision()));
-        break;
-      case Phase::WaitingForRoll: {
-        const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
-        const std::int64_t version = instance.RollState().Version();
-        EXPECT_TRUE(instance.RollState().TryStartAttempt(roll, version));
-        EXPECT_LT(face, faces.size()) << "a roll that the end does not expect";
-        EXPECT_TRUE(GameEventManager::Instance().CommitRoll(&instance, roll,
-                                                            face < faces.size() ? faces[face++] : kLose, version));
-        EXPECT_TRUE(session.FinishRoll(roll, version, session.Revision()));
-        break;
-      }
-      case Phase::ConfirmingResult: {
-        const auto* result = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
-        results.push_back(result->title);
-        EXPECT_TRUE(session.ConfirmResult(result, session.Revision()));
-        break;
-      }
-      case Phase::Completed:
-        EXPECT_TRUE(instance.Resolved());
-        return results;
-      default:
-        ADD_FAILURE() << "stuck in phase " << static_cast<int>(session.Phase()) << ": " << session.Error().value_or("");
-        return results;
-    }
-  }
-  ADD_FAILURE() << "no end after twenty steps";
-  return results;
 }
 
 class InteractionEventsTest : public testing::Test {

@@ -14,6 +14,7 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/events/nodes/play_sudden.h"
 #include "gameplay/families/family_lifecycle.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/family_army_helper.h"
@@ -30,10 +31,6 @@
 // Every authored sudden event, played to each of its ends through the manager and the session.
 namespace qelmara {
 namespace {
-
-using Phase = GameEventSuddenPhase;
-constexpr int kWin = 100;
-constexpr int kLose = -100;
 
 struct Ending {
   int option;
@@ -65,45 +62,8 @@ class SuddenEventsTest : public testing::Test {
   }
 
   // Plays one end and gives the titles of the results passed.
-  std::vector<std::string> Play(GameEventInstance& instance, const Ending& ending) {
-    const GameEventEntryNode* entry = events.repository().GetEntry(instance.GraphId());
-    GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(&instance, entry);
-    EXPECT_EQ(session.Phase(), Phase::ChoosingOption);
-    const GameEventOptionNode* option = session.Options().at(static_cast<std::size_t>(ending.option - 1));
-    EXPECT_TRUE(session.SelectOption(option, session.Revision()));
-    std::vector<std::string> results;
-    std::size_t face = 0;
-    for (int step = 0; step < 20; ++step) {
-      switch (session.Phase()) {
-        case Phase::ConfirmingOption:
-          EXPECT_TRUE(session.ConfirmOption(session.CurrentOption(), session.Revision()));
-          break;
-        case Phase::WaitingForRoll: {
-          const auto* roll = dynamic_cast<const GameEventRollNode*>(session.CurrentNode());
-          const std::int64_t version = instance.RollState().Version();
-          EXPECT_TRUE(instance.RollState().TryStartAttempt(roll, version));
-          EXPECT_LT(face, ending.faces.size()) << "a roll that the end does not expect";
-          const int committed = face < ending.faces.size() ? ending.faces[face++] : kLose;
-          EXPECT_TRUE(events.CommitRoll(&instance, roll, committed, version));
-          EXPECT_TRUE(session.FinishRoll(roll, version, session.Revision()));
-          break;
-        }
-        case Phase::ConfirmingResult: {
-          const auto* result = dynamic_cast<const GameEventResultNode*>(session.CurrentNode());
-          results.push_back(result->title);
-          EXPECT_TRUE(session.ConfirmResult(result, session.Revision()));
-          break;
-        }
-        case Phase::Completed:
-          return results;
-        default:
-          ADD_FAILURE() << "stuck in phase " << static_cast<int>(session.Phase()) << ": "
-                        << session.Error().value_or("");
-          return results;
-      }
-    }
-    ADD_FAILURE() << "no end after twenty steps";
-    return results;
+  static std::vector<std::string> Play(GameEventInstance& instance, const Ending& ending) {
+    return PlaySuddenEvent(instance, ending.option, ending.faces);
   }
 
   void PlayEachEnd(int graphId, const std::function<void()>& prepare, const std::vector<Ending>& endings) {
