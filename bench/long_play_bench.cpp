@@ -92,8 +92,49 @@ void LoadGame(benchmark::State& state) {
   });
 }
 
-BENCHMARK(YearRules)->Arg(2000)->Arg(20000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadGame)->Arg(2000)->Arg(20000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// A year as the player meets it: the rules, then the autosave of the slot, against encoding the same world.
+void YearAndSave(benchmark::State& state) {
+  const TemporaryDataDir dataDir;
+  SetPrintedLogLevel(LogLevel::Error);
+  UseRealGame();
+  StartGrownWorld(static_cast<int>(state.range(0)));
+  msg::GameMainData root;
+  root.ParseFromString(SaveAndRead());
+  SaveManager& saves = SaveManager::Instance();
+  double rulesSeconds = 0;
+  double saveSeconds = 0;
+  Compare(
+      state,
+      [&] {
+        saves.curPlaySaveSlotIndex = 0;
+        rulesSeconds += Seconds([] {
+          GameTurnManager::Instance().NextTurn();
+          FamilySuccessionManager::OnCloudEndExpend();
+        });
+        saveSeconds += Seconds([&] {
+          if (!saves.SaveGame(kSlot, false)) state.SkipWithError("The save failed.");
+        });
+      },
+      [&] {
+        std::string bytes;
+        root.SerializeToString(&bytes);
+        benchmark::DoNotOptimize(bytes);
+      });
+  const double years = static_cast<double>(state.iterations());
+  state.counters["rules_ms"] = rulesSeconds * 1000 / years;
+  state.counters["save_ms"] = saveSeconds * 1000 / years;
+  state.counters["people"] = static_cast<double>(RoleManager::Instance().GetRoleList().size());
+}
+
+// The sizes of a world from its first century to the largest the game expects.
+void WorldSizes(benchmark::internal::Benchmark* bench) {
+  for (const int people : {2000, 20000, 100000, 131072, 524288}) bench->Arg(people);
+  bench->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(YearRules)->Apply(WorldSizes);
+BENCHMARK(LoadGame)->Apply(WorldSizes);
+BENCHMARK(YearAndSave)->Apply(WorldSizes);
 
 }  // namespace
 }  // namespace qelmara
