@@ -51,7 +51,7 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   const RoleList& GetAliveRolesOfFamily(FamilyId familyId) const { return registry_.LivingOfFamily(familyId); }
   // A snapshot of the living, safe to walk while people are born and die.
   RoleList CollectAllAliveRoles() const { return registry_.living(); }
-  int CountAliveRoles() const { return static_cast<int>(registry_.living().size()); }
+  int CountAliveRoles() const { return static_cast<int>(registry_.CountLiving()); }
 
   // Ids are positive, and skip the ones that are taken; only a counter damaged in a slot can be below 0 or reach one.
   int GetNextId() {

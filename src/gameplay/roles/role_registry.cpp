@@ -23,12 +23,12 @@ RoleBasic* RoleRegistry::Find(RoleId id) const {
 
 const RoleList& RoleRegistry::OfFamily(FamilyId familyId) const {
   const auto found = families_.find(familyId);
-  return found == families_.end() ? kNobody : found->second.everyone;
+  return found == families_.end() ? kNobody : found->second.everyone.roles();
 }
 
 const RoleList& RoleRegistry::LivingOfFamily(FamilyId familyId) const {
   const auto found = families_.find(familyId);
-  return found == families_.end() ? kNobody : found->second.living;
+  return found == families_.end() ? kNobody : found->second.living.roles();
 }
 
 RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
@@ -39,39 +39,46 @@ RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
 
   added.registry_ = this;
   added.registryOrder_ = nextOrder_++;
-  everyone_.push_back(&added);
-  if (!added.isDead()) living_.push_back(&added);
+  everyone_.Insert(added);
+  if (!added.isDead()) living_.Insert(added);
   EnterFamilyIndex(added);
   return added;
 }
 
 void RoleRegistry::Reserve(std::size_t count) {
   roleMap_.reserve(count);
-  everyone_.reserve(count);
+  everyone_.Reserve(count);
 }
 
 void RoleRegistry::Remove(RoleId id) {
   RoleBasic* role = Find(id);
   if (role == nullptr) return;
-  Erase(everyone_, *role);
-  Erase(living_, *role);
+  everyone_.Erase(*role);
+  living_.Erase(*role);
   LeaveFamilyIndex(*role, role->familyId());
+  // A hole still points at its person, and this one is going: any family it once left may hold one.
+  everyone_.roles();
+  living_.roles();
+  for (const auto& [familyId, index] : families_) {
+    index.everyone.roles();
+    index.living.roles();
+  }
   roleMap_.erase(id);
 }
 
 void RoleRegistry::Clear() {
   // Freed in the order they were made, which walks the heap forwards: in the map's own order, which scatters, a large
   // world's load took a sixth longer.
-  for (const RoleBasic* role : everyone_) roleMap_.find(role->id())->second.reset();
-  everyone_.clear();
-  living_.clear();
+  for (const RoleBasic* role : everyone_.roles()) roleMap_.find(role->id())->second.reset();
+  everyone_.Clear();
+  living_.Clear();
   families_.clear();
   roleMap_.clear();
 }
 
 void RoleRegistry::OnDied(RoleBasic& role) {
-  Erase(living_, role);
-  Erase(families_[role.familyId()].living, role);
+  living_.Erase(role);
+  families_[role.familyId()].living.Erase(role);
 }
 
 void RoleRegistry::OnFamilyChanged(RoleBasic& role, FamilyId oldFamilyId) {
@@ -82,25 +89,71 @@ void RoleRegistry::OnFamilyChanged(RoleBasic& role, FamilyId oldFamilyId) {
 
 void RoleRegistry::EnterFamilyIndex(RoleBasic& role) {
   FamilyIndex& index = families_[role.familyId()];
-  Insert(index.everyone, role);
-  if (!role.isDead()) Insert(index.living, role);
+  index.everyone.Insert(role);
+  if (!role.isDead()) index.living.Insert(role);
 }
 
 void RoleRegistry::LeaveFamilyIndex(RoleBasic& role, FamilyId familyId) {
   FamilyIndex& index = families_[familyId];
-  Erase(index.everyone, role);
-  Erase(index.living, role);
+  index.everyone.Erase(role);
+  index.living.Erase(role);
 }
 
-RoleList::iterator RoleRegistry::PlaceOf(RoleList& list, const RoleBasic& role) {
-  return std::ranges::lower_bound(list, role.registryOrder_, {}, &RoleBasic::registryOrder_);
+std::size_t RoleRegistry::Index::PlaceOf(const RoleBasic& role) const {
+  const auto place = std::ranges::lower_bound(roles_, role.registryOrder_, {}, &RoleBasic::registryOrder_);
+  return static_cast<std::size_t>(place - roles_.begin());
 }
 
-void RoleRegistry::Insert(RoleList& list, RoleBasic& role) { list.insert(PlaceOf(list, role), &role); }
+void RoleRegistry::Index::Insert(RoleBasic& role) {
+  const std::size_t place = PlaceOf(role);
+  if (place < roles_.size() && roles_[place] == &role) {
+    // Back before its hole was squeezed out.
+    const auto hole = std::ranges::lower_bound(holes_, place);
+    if (hole != holes_.end() && *hole == place) holes_.erase(hole);
+    return;
+  }
+  if (std::ranges::find(joined_, &role) != joined_.end()) return;
+  // The newest person goes last, which moves no hole.
+  if (place == roles_.size() && joined_.empty()) return roles_.push_back(&role);
+  joined_.push_back(&role);
+}
 
-void RoleRegistry::Erase(RoleList& list, const RoleBasic& role) {
-  const auto place = PlaceOf(list, role);
-  if (place != list.end() && *place == &role) list.erase(place);
+void RoleRegistry::Index::Erase(const RoleBasic& role) {
+  const std::size_t place = PlaceOf(role);
+  if (place < roles_.size() && roles_[place] == &role) {
+    const auto hole = std::ranges::lower_bound(holes_, place);
+    if (hole == holes_.end() || *hole != place) holes_.insert(hole, place);
+    return;
+  }
+  if (const auto joined = std::ranges::find(joined_, &role); joined != joined_.end()) joined_.erase(joined);
+}
+
+void RoleRegistry::Index::Clear() {
+  roles_.clear();
+  holes_.clear();
+  joined_.clear();
+}
+
+void RoleRegistry::Index::Settle() const {
+  if (!holes_.empty()) {
+    std::size_t kept = holes_.front();
+    auto hole = holes_.begin();
+    for (std::size_t place = kept; place < roles_.size(); ++place) {
+      if (hole != holes_.end() && *hole == place) {
+        ++hole;
+        continue;
+      }
+      roles_[kept++] = roles_[place];
+    }
+    roles_.resize(kept);
+    holes_.clear();
+  }
+  if (joined_.empty()) return;
+  std::ranges::sort(joined_, {}, &RoleBasic::registryOrder_);
+  const auto middle = static_cast<std::ptrdiff_t>(roles_.size());
+  roles_.insert(roles_.end(), joined_.begin(), joined_.end());
+  std::ranges::inplace_merge(roles_, roles_.begin() + middle, {}, &RoleBasic::registryOrder_);
+  joined_.clear();
 }
 
 }  // namespace qelmara

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "base/ids.h"
 #include "gameplay/roles/role_types.h"
@@ -20,8 +21,9 @@ class RoleRegistry {
   RoleRegistry& operator=(const RoleRegistry&) = delete;
 
   RoleBasic* Find(RoleId id) const;
-  const RoleList& everyone() const { return everyone_; }
-  const RoleList& living() const { return living_; }
+  const RoleList& everyone() const { return everyone_.roles(); }
+  const RoleList& living() const { return living_.roles(); }
+  std::size_t CountLiving() const { return living_.size(); }
   const RoleList& OfFamily(FamilyId familyId) const;
   const RoleList& LivingOfFamily(FamilyId familyId) const;
 
@@ -35,9 +37,33 @@ class RoleRegistry {
  private:
   friend class RoleBasic;
 
+  // A list in the order of registration. Who leaves stays behind as a hole, and who joins ahead of the last waits
+  // aside, until the list is next read: a year of deaths and marriages among long-registered people then reorders
+  // each list once, not once a person.
+  class Index {
+   public:
+    const RoleList& roles() const {
+      Settle();
+      return roles_;
+    }
+    std::size_t size() const { return roles_.size() - holes_.size() + joined_.size(); }
+    void Insert(RoleBasic& role);
+    void Erase(const RoleBasic& role);
+    void Reserve(std::size_t count) { roles_.reserve(count); }
+    void Clear();
+
+   private:
+    std::size_t PlaceOf(const RoleBasic& role) const;
+    void Settle() const;
+
+    mutable RoleList roles_;
+    mutable std::vector<std::size_t> holes_;  // Sorted places in `roles_` of the entries that have left.
+    mutable RoleList joined_;                 // Not yet in `roles_`, in no order.
+  };
+
   struct FamilyIndex {
-    RoleList everyone;
-    RoleList living;
+    Index everyone;
+    Index living;
   };
 
   void OnDied(RoleBasic& role);
@@ -45,13 +71,10 @@ class RoleRegistry {
 
   void EnterFamilyIndex(RoleBasic& role);
   void LeaveFamilyIndex(RoleBasic& role, FamilyId familyId);
-  static RoleList::iterator PlaceOf(RoleList& list, const RoleBasic& role);
-  static void Insert(RoleList& list, RoleBasic& role);
-  static void Erase(RoleList& list, const RoleBasic& role);
 
   std::unordered_map<RoleId, std::unique_ptr<RoleBasic>> roleMap_;
-  RoleList everyone_;
-  RoleList living_;
+  Index everyone_;
+  Index living_;
   std::unordered_map<FamilyId, FamilyIndex> families_;
   std::uint64_t nextOrder_ = 0;
 };

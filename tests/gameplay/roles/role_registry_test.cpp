@@ -53,6 +53,8 @@ TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
     } else {
       RoleProtocol::RemoveRole(someone->id());
     }
+    // Several changes between two looks, so that people leave and come back before a list is squeezed.
+    if (GameRng::Range(0, 3) != 0) continue;
 
     const auto lives = [](const RoleBasic* role) { return !role->isDead(); };
     ASSERT_EQ(Roles().GetAliveRoles(), Filter(Roles().GetRoleList(), lives));
