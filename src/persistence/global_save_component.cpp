@@ -40,6 +40,8 @@ GlobalSaveComponent::GlobalSaveComponent() : globalData_(CreateDefaultGlobalData
 
 void GlobalSaveComponent::LoadGlobalData(ISaveGameplay* gameplay) {
   RecoverOrTellPlayer();
+  // Nothing else writes yet, so whatever no journal names is left over from a crash.
+  SaveSlotStorage::SweepLeftovers();
   auto stored = SaveUtils::LoadSave<msg::GlobalData>(GLOBAL_SAVE_NAME);
   globalData_ = stored ? std::move(*stored) : CreateDefaultGlobalData();
   if (!globalData_.has_setting_module()) {

@@ -15,15 +15,15 @@ namespace qelmara {
 namespace {
 
 // The file does not say when, or by which build, it was saved.
-void RebuildSummary(int slotIndex, SaveFormat format) {
+std::optional<msg::SaveSlot> RebuildSummary(int slotIndex, SaveFormat format) {
   try {
     const auto path = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(slotIndex), format);
     const auto root =
-        SaveSlotStorage::Deserialize<msg::GameMainData>(Files().ReadAllBytes(path, kMaxSaveFileBytes), format);
-    SaveManager::Instance().CommitRecoveredSlotSummary(slotIndex,
-                                                       SaveSlotStorage::BuildSummary(root, slotIndex, 0, ""));
+        SaveSlotStorage::Deserialize<msg::GameMainData>(Files().ReadAllBytes(path, kMaxSlotFileBytes), format);
+    return SaveSlotStorage::BuildSummary(root, slotIndex, 0, "");
   } catch (const std::exception& error) {
     LogWarning("存档{}摘要无法重建: {}", slotIndex, error.what());
+    return std::nullopt;
   }
 }
 
@@ -57,7 +57,16 @@ std::optional<msg::SaveSlot> SaveSlotManager::GetSlot(int slotIndex) const {
 std::optional<msg::SaveSlot> SaveSlotManager::EnsureSlotSummary(int slotIndex) {
   SaveSlotStorage::ValidateSlot(slotIndex);
   if (const auto format = SaveUtils::GetExistingSaveFormat(GetSlotName(slotIndex))) {
-    if (!GetSlot(slotIndex)) RebuildSummary(slotIndex, *format);
+    if (GetSlot(slotIndex)) return GetSlot(slotIndex);
+    const std::optional<msg::SaveSlot> rebuilt = RebuildSummary(slotIndex, *format);
+    if (!rebuilt) return std::nullopt;
+    try {
+      SaveManager::Instance().CommitRecoveredSlotSummary(slotIndex, *rebuilt);
+    } catch (const std::exception& error) {
+      // A global file that cannot be written must not hide a sound slot: the summary is kept in memory alone.
+      LogWarning("存档{}摘要无法写入全局存档: {}", slotIndex, error.what());
+      slotCache_[slotIndex - 1] = rebuilt;
+    }
     return GetSlot(slotIndex);
   }
   try {

@@ -1,6 +1,8 @@
 #include "persistence/save_slot_storage.h"
 
 #include <algorithm>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -45,6 +47,52 @@ int SumMoney(const msg::ItemModule& items, int templateId) {
   return SaturateToInt(sum);
 }
 
+// No clan lives a millionth year, and a year this far from the integer limit leaves room for every year plus a
+// duration that the rules work out.
+constexpr int kMaxTurnIndex = 1'000'000;
+// Ids are never reused, and no game hands out this many. A counter beyond them, which only a damaged slot holds,
+// would soon overflow the next id.
+constexpr std::int64_t kMaxCounter = std::int64_t{1} << 30;
+constexpr std::int64_t kMaxWideCounter = std::int64_t{1} << 62;
+
+bool IsCounter(std::int64_t value, std::int64_t limit) { return value >= 0 && value <= limit; }
+
+bool IsWithinLimits(const msg::GameMainData& data) {
+  const msg::JoyfulNewsModule& news = data.joyfulnews_module();
+  const int turn = data.game_turn_module().turn_index();
+  return turn >= 0 && turn <= kMaxTurnIndex && IsCounter(data.role_module().next_id(), kMaxCounter) &&
+         IsCounter(data.family_module().next_id(), kMaxCounter) &&
+         IsCounter(data.genealogy_module().next_id(), kMaxCounter) &&
+         IsCounter(data.game_event_module().next_instance_id(), kMaxCounter) &&
+         IsCounter(data.affair_module().industry_order_module().next_instance_id(), kMaxCounter) &&
+         IsCounter(news.conception_bless().next_sequence_index(), kMaxCounter) &&
+         IsCounter(news.funeral_tombstone().next_sequence_index(), kMaxCounter) &&
+         IsCounter(data.build_module().next_id(), kMaxWideCounter) &&
+         IsCounter(data.item_module().next_id(), kMaxWideCounter);
+}
+
+// The files that a transaction of one slot changes: that slot's files in either format, its jobs in the upload
+// queues, and the global file. A journal that names two slots' files is no slot's.
+bool IsOneSlotsFiles(const std::vector<std::filesystem::path>& files) {
+  static const std::regex slotFile(R"(SAVE_([1-9]|10)\.(save|json))");
+  static const std::regex uploadJob(R"(\.cloud-upload/[0-9a-f]{64}/slot-([1-9]|10)\.json)");
+  static const std::regex globalFile(R"(Global\.(save|json))");
+  std::optional<std::string> slot;
+  std::unordered_set<std::string> seen;
+  for (const std::filesystem::path& file : files) {
+    const std::string name = file.generic_string();
+    std::smatch match;
+    if (!seen.insert(name).second) return false;
+    if (std::regex_match(name, globalFile)) continue;
+    if (!std::regex_match(name, match, slotFile) && !std::regex_match(name, match, uploadJob)) return false;
+    if (slot && *slot != match[1].str()) return false;
+    slot = match[1].str();
+  }
+  return true;
+}
+
+SaveTransactions Transactions() { return SaveTransactions(SaveUtils::SaveDirectory(), IsOneSlotsFiles); }
+
 }  // namespace
 
 void SaveSlotStorage::ValidateSlot(int slotIndex) {
@@ -59,6 +107,7 @@ void SaveSlotStorage::ValidateGameData(const msg::GameMainData& data) {
   if (FindPlayerFamily(data.family_module()) == nullptr) {
     throw InvalidDataError("存档缺少玩家家族数据");
   }
+  if (!IsWithinLimits(data)) throw InvalidDataError("存档的年份或编号超出范围");
 }
 
 msg::SaveSlot SaveSlotStorage::BuildSummary(const msg::GameMainData& data, int slotIndex, std::int64_t saveTime,
@@ -82,13 +131,20 @@ msg::SaveSlot SaveSlotStorage::BuildSummary(const msg::GameMainData& data, int s
 }
 
 std::string SaveSlotStorage::Serialize(const SaveUtils::Message& message, SaveFormat format) {
+  std::string bytes;
   switch (format) {
     case SaveFormat::Binary:
-      return SaveUtils::SerializeToBytes(message);
+      bytes = SaveUtils::SerializeToBytes(message);
+      break;
     case SaveFormat::Json:
-      return SaveUtils::SerializeToJson(message);
+      bytes = SaveUtils::SerializeToJson(message);
+      break;
+    default:
+      throw ArgumentError("format", "存档格式无效");
   }
-  throw ArgumentError("format", "存档格式无效");
+  // A slot that could not be read back must not take the place of one that can.
+  SaveUtils::CheckWritableSize(bytes.size());
+  return bytes;
 }
 
 void SaveSlotStorage::Parse(std::string_view data, SaveFormat format, SaveUtils::Message& message) {
@@ -99,10 +155,10 @@ void SaveSlotStorage::Parse(std::string_view data, SaveFormat format, SaveUtils:
   SaveUtils::Parse(data, format, message);
 }
 
-void SaveSlotStorage::Commit(const FileChanges& changes) {
-  SaveTransactions(SaveUtils::SaveDirectory()).Commit(changes);
-}
+void SaveSlotStorage::Commit(const FileChanges& changes) { Transactions().Commit(changes); }
 
-void SaveSlotStorage::RecoverPending() { SaveTransactions(SaveUtils::SaveDirectory()).RecoverPending(); }
+void SaveSlotStorage::RecoverPending() { Transactions().RecoverPending(); }
+
+void SaveSlotStorage::SweepLeftovers() { Transactions().SweepLeftovers(); }
 
 }  // namespace qelmara

@@ -33,6 +33,8 @@ class SaveSlotStorage {
   static void Commit(const FileChanges& changes);
   // Undoes whatever transaction a crash left unfinished.
   static void RecoverPending();
+  // Removes what crashes left in the save folder that no journal needs. Logs its failures.
+  static void SweepLeftovers();
 
  private:
   static void Parse(std::string_view data, SaveFormat format, SaveUtils::Message& message);

@@ -130,15 +130,25 @@ void SaveUtils::Parse(std::string_view data, SaveFormat format, Message& message
   ThrowUnsupported(format);
 }
 
+void SaveUtils::CheckWritableSize(std::size_t bytes) {
+  if (bytes > kMaxSlotFileBytes) throw InvalidDataError(fmt::format("存档过大，无法保存: {} bytes", bytes));
+}
+
 bool SaveUtils::SaveToFile(const Message& message, const Path& filePath, SaveFormat format) {
   try {
     switch (format) {
-      case SaveFormat::Binary:
-        AtomicSaveFile::WriteAllBytes(filePath, SerializeToBytes(message));
+      case SaveFormat::Binary: {
+        const std::string bytes = SerializeToBytes(message);
+        CheckWritableSize(bytes.size());
+        AtomicSaveFile::WriteAllBytes(filePath, bytes);
         return true;
-      case SaveFormat::Json:
-        AtomicSaveFile::WriteAllText(filePath, SerializeToJson(message));
+      }
+      case SaveFormat::Json: {
+        const std::string text = SerializeToJson(message);
+        CheckWritableSize(text.size());
+        AtomicSaveFile::WriteAllText(filePath, text);
         return true;
+      }
     }
     ThrowUnsupported(format);
   } catch (const std::exception& error) {
@@ -159,7 +169,7 @@ bool SaveUtils::ReadFileInto(const Path& filePath, std::optional<SaveFormat> for
       return false;
     }
     const SaveFormat used = format.value_or(FormatOfExtension(filePath));
-    Parse(Files().ReadAllBytes(filePath, kMaxSaveFileBytes), used, message);
+    Parse(Files().ReadAllBytes(filePath, kMaxSlotFileBytes), used, message);
     LogInfo("存档加载成功 ({}): {}", used == SaveFormat::Json ? "Json" : "Binary", filePath.string());
     return true;
   } catch (const std::exception& error) {

@@ -57,6 +57,8 @@ class SaveUtils {
     return message;
   }
 
+  // Throws InvalidDataError for a file larger than any save that is read back.
+  static void CheckWritableSize(std::size_t bytes);
   static bool SaveToFile(const Message& message, const Path& filePath, SaveFormat format = DefaultSaveFormat);
   static bool SaveSave(const Message& message, std::string_view saveName, SaveFormat format = DefaultSaveFormat);
 

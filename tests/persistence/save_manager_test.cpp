@@ -1,12 +1,20 @@
 #include "persistence/save_manager.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
 
 #include "base/frame_clock.h"
+#include "base/paths.h"
 #include "core/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
+#include "core/sha256.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/new_save_data.h"
 #include "persistence/save_gameplay.h"
@@ -165,12 +173,27 @@ TEST_F(SaveManagerTest, ABadSlotGivesItsTipAndHarmsNothing) {
   orphaned.mutable_family_module()->set_player_family_id(5);
   std::string noise;
   for (int i = 0; i < 999; ++i) noise += static_cast<char>(GameRng::Range(0, 255));
+  // A year or a counter at the integer limit would overflow the first sum or the next id.
+  const auto beyond = [](const std::function<void(msg::GameMainData&)>& damage) {
+    msg::GameMainData root = SampleSave(1);
+    damage(root);
+    return root.SerializeAsString();
+  };
+  constexpr int kIntLimit = std::numeric_limits<int>::max();
 
   const std::pair<std::string, const char*> cases[] = {
       {File("SAVE_1").substr(0, 500), "游戏加载失败"},
       {"", "游戏加载失败"},
       {noise, "游戏加载失败"},
       {orphaned.SerializeAsString(), "存档数据不完整，无法读取"},
+      {beyond([](auto& root) { root.mutable_game_turn_module()->set_turn_index(kIntLimit); }),
+       "存档数据不完整，无法读取"},
+      {beyond([](auto& root) { root.mutable_game_turn_module()->set_turn_index(-1); }), "存档数据不完整，无法读取"},
+      {beyond([](auto& root) { root.mutable_role_module()->set_next_id(kIntLimit); }), "存档数据不完整，无法读取"},
+      {beyond([](auto& root) { root.mutable_game_event_module()->set_next_instance_id(-7); }),
+       "存档数据不完整，无法读取"},
+      {beyond([](auto& root) { root.mutable_build_module()->set_next_id(std::numeric_limits<std::int64_t>::max()); }),
+       "存档数据不完整，无法读取"},
       {newer.SerializeAsString(), "存档数据版本 2 高于当前支持的 1，请更新游戏"},
   };
   const LogCapture log;
@@ -288,6 +311,206 @@ TEST_F(SaveManagerTest, SettingsSurviveARestart) {
   EXPECT_FALSE(settings.AutoSaveAfterAd());
   EXPECT_TRUE(settings.ShowMarketName());
   EXPECT_FALSE(settings.ShowOtherFamilyBuildingName());
+}
+
+}  // namespace
+}  // namespace qelmara
+
+namespace qelmara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What lies in a folder, kind and content, without following any link.
+std::map<std::string, std::string> Listing(const fs::path& folder) {
+  std::map<std::string, std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = fs::relative(entry.path(), folder).string();
+    if (entry.is_symlink()) {
+      found[name] = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      found[name] = Sha256Hex(*ReadFile(entry.path()));
+    } else {
+      found[name] = entry.is_directory() ? "folder" : "other";
+    }
+  }
+  return found;
+}
+
+struct HostileCase {
+  const char* name;
+  // Damages the save folder, which holds sound slots 1 and 2; `outside` holds copies of them and a journal.
+  std::function<void(const fs::path& saves, const fs::path& outside)> damage;
+  // What loading slot 1 then tells, or none when it plays.
+  std::optional<std::string> tip;
+  // Whether a new save into slot 1 then goes through.
+  bool savesAgain;
+  // The dialog shown at start, or none.
+  std::optional<std::string> notice = std::nullopt;
+};
+
+constexpr char kCorruptJournal[] = "存档恢复日志损坏，请保留本机存档并联系开发者";
+
+// A journal that undoes a first save of slot 1, but that also deletes slot 2.
+constexpr char kGreedyJournal[] =
+    R"({"Committed":false,"Entries":[{"Path":"SAVE_1.save","Existed":false,"Backup":"before-0.bin"},)"
+    R"({"Path":"SAVE_2.save","Existed":false,"Backup":"before-1.bin"}]})";
+
+// On the real disk, for what depends on links and kinds of file. Whatever the save folder holds, nothing outside it
+// is read or written, and the other slots are left as they were.
+class HostileFolderTest : public testing::Test {
+ protected:
+  HostileFolderTest() {
+    SetPrintedLogLevel(LogLevel::Error);
+    saves.Init({&game});
+    saves.SetGameplay(&game);
+    saves.GlobalLoad();
+    saves.NewGame({});
+    FrameClock::Step();
+  }
+
+  // Two slots saved by the game, and outside the folder what a hostile one might point at.
+  void Prepare() {
+    fs::remove_all(root);
+    fs::remove_all(outside);
+    ASSERT_TRUE(saves.SaveGame(1, false));
+    ASSERT_TRUE(saves.SaveGame(2, false));
+    fs::create_directories(outside / "transaction");
+    fs::copy_file(root / "SAVE_1.save", outside / "SAVE_1.save");
+    fs::copy_file(root / "Global.save", outside / "Global.save");
+    ReplaceFile(outside / "transaction" / "transaction.json", kGreedyJournal);
+    ReplaceFile(outside / "transaction" / "before-0.bin", "a copy outside");
+    ReplaceFile(outside / "notes.txt", "the player's own");
+  }
+
+  void Restart() {
+    game.people.Clear();
+    shown.notify.reset();
+    shown.tips.clear();
+    saves.GlobalLoad();
+  }
+
+  const fs::path root = SaveUtils::SaveDirectory();
+  const fs::path journal = root / ".slot-transactions" / "t" / "transaction.json";
+  const fs::path outside = DataDir() / "Elsewhere";
+  // Refusals are logged as errors.
+  const LogCapture log;
+  FakeGame game;
+  NotifyRecorder shown;
+  SaveManager& saves = SaveManager::Instance();
+};
+
+TEST_F(HostileFolderTest, EachCaseGivesItsTipAndTouchesNothingOutsideNorAnyOtherSlot) {
+  const auto link = [](const fs::path& target, const fs::path& place) {
+    fs::remove_all(place);
+    fs::create_directories(place.parent_path());
+    fs::is_directory(target) ? fs::create_directory_symlink(target, place) : fs::create_symlink(target, place);
+  };
+  const auto slot = [](const fs::path& saves) { return saves / "SAVE_1.save"; };
+  const HostileCase cases[] = {
+      {"slot as a link to a sound slot outside",
+       [&](auto saves, auto outside) { link(outside / "SAVE_1.save", slot(saves)); }, "游戏加载失败", true},
+      {"slot as a link, with no summary to go by",
+       [&](auto saves, auto outside) {
+         link(outside / "SAVE_1.save", slot(saves));
+         fs::remove(saves / "Global.save");
+       },
+       "存档不存在", true},
+      {"global file as a link", [&](auto saves, auto outside) { link(outside / "Global.save", saves / "Global.save"); },
+       std::nullopt, true},
+      {"global file as a folder",
+       [](auto saves, auto) {
+         fs::remove(saves / "Global.save");
+         fs::create_directory(saves / "Global.save");
+       },
+       std::nullopt, false},
+      {"transactions folder as a link",
+       [&](auto saves, auto outside) { link(outside / "transaction", saves / ".slot-transactions"); }, std::nullopt,
+       true},
+      {"one transaction as a link",
+       [&](auto saves, auto outside) { link(outside / "transaction", saves / ".slot-transactions" / "t"); },
+       std::nullopt, true},
+      {"journal as a link", [&](auto, auto outside) { link(outside / "transaction" / "transaction.json", journal); },
+       std::nullopt, false, kCorruptJournal},
+      {"journal naming another slot's file", [&](auto, auto) { ReplaceFile(journal, kGreedyJournal); }, std::nullopt,
+       false, kCorruptJournal},
+      {"slot as a folder",
+       [&](auto saves, auto) {
+         fs::remove(slot(saves));
+         fs::create_directory(slot(saves));
+       },
+       "存档不存在", false},
+      {"slot as a pipe",
+       [&](auto saves, auto) {
+         fs::remove(slot(saves));
+         ASSERT_EQ(mkfifo(slot(saves).c_str(), 0600), 0);
+       },
+       "游戏加载失败", false},
+      {"slot as 2 GB of nothing", [&](auto saves, auto) { fs::resize_file(slot(saves), std::uintmax_t{1} << 31); },
+       "游戏加载失败", false},
+      {"slot as random bytes",
+       [&](auto saves, auto) {
+         std::string noise;
+         for (int i = 0; i < 4096; ++i) noise += static_cast<char>(GameRng::Range(0, 255));
+         ReplaceFile(slot(saves), noise);
+       },
+       "游戏加载失败", true},
+  };
+  for (const HostileCase& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
+    Prepare();
+    const std::string otherSlot = *ReadFile(root / "SAVE_2.save");
+    hostile.damage(root, outside);
+    const auto before = Listing(outside);
+
+    Restart();
+    EXPECT_EQ(shown.notify ? std::optional(shown.notify->content) : std::nullopt, hostile.notice);
+    SaveSlotManager::Instance().GetAllSlots();
+    if (hostile.notice) {
+      // The game starts, but no slot is played while the journal stands.
+      EXPECT_THROW(saves.LoadGame(1), InvalidDataError);
+      EXPECT_TRUE(fs::exists(fs::symlink_status(journal)));
+    } else {
+      EXPECT_EQ(saves.LoadGame(1), !hostile.tip);
+      if (hostile.tip) {
+        EXPECT_EQ(shown.lastTip(), *hostile.tip);
+      }
+      EXPECT_TRUE(saves.LoadGame(2));
+    }
+    EXPECT_EQ(saves.SaveGame(1, false), hostile.savesAgain);
+
+    EXPECT_EQ(Listing(outside), before);
+    EXPECT_EQ(ReadFile(root / "SAVE_2.save"), otherSlot);
+  }
+}
+
+TEST_F(HostileFolderTest, AStartRemovesWhatCrashesLeftAndNothingElse) {
+  Prepare();
+  const std::string id(32, 'a');
+  // A kill while copying the old files aside, before the journal: the slot is as it was.
+  ReplaceFile(root / ".slot-transactions" / id / "before-0.bin", "half a copy");
+  ReplaceFile(root / ".slot-transactions" / id / ("before-1.bin.atomic-tmp-" + id), "");
+  fs::create_directories(root / ".slot-transactions" / "empty");
+  ReplaceFile(root / ("SAVE_1.save.atomic-tmp-" + id), "half a save");
+  ReplaceFile(root / "Global.save.atomic-backup", "the global file before the last write");
+  // A kill between moving the old file aside and putting the new one in place.
+  fs::rename(root / "SAVE_2.save", root / "SAVE_2.save.atomic-backup");
+  ReplaceFile(root / "notes.txt.atomic-tmp-short", "not ours");
+  ReplaceFile(journal, "{broken");
+  ReplaceFile(journal.parent_path() / "before-0.bin", "what the broken journal may need");
+  const auto outsideBefore = Listing(outside);
+
+  Restart();
+  ASSERT_TRUE(shown.notify);
+  auto left = Listing(root);
+  std::erase_if(left, [](const auto& entry) { return entry.first.starts_with("SAVE_") && entry.first.size() == 11; });
+  EXPECT_THAT(left, testing::ElementsAre(testing::Key(".slot-transactions"), testing::Key(".slot-transactions/t"),
+                                         testing::Key(".slot-transactions/t/before-0.bin"),
+                                         testing::Key(".slot-transactions/t/transaction.json"),
+                                         testing::Key("Global.save"), testing::Key("notes.txt.atomic-tmp-short")));
+  EXPECT_TRUE(fs::exists(root / "SAVE_1.save"));
+  EXPECT_TRUE(fs::exists(root / "SAVE_2.save"));
+  EXPECT_EQ(Listing(outside), outsideBefore);
 }
 
 }  // namespace

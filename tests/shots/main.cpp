@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "shots/shot.h"
+#include "support/log_capture.h"
 #include "support/temporary_data_dir.h"
 
 namespace qelmara {
@@ -30,8 +31,8 @@ constexpr int kShotsAtOnce = 4;
 bool TakeShot(const std::string& name, ShotFunction shoot, const std::filesystem::path& folder) {
   const TemporaryDataDir dataDir;
   bool loggedError = false;
-  const Subscription watch =
-      ListenToLog([&](LogLevel level, std::string_view) { loggedError |= level == LogLevel::Error; });
+  const Subscription watch = ListenToLog(
+      [&](LogLevel level, std::string_view) { loggedError |= level == LogLevel::Error && !LogCapture::isAnyActive(); });
   RunGuarded(name + ":", [&] {
     ShotDriver ui(folder);
     ui.Launch();

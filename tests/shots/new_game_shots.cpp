@@ -1,10 +1,14 @@
 #include "app/rules/local_platform.h"
+#include "base/paths.h"
 #include "core/scene_values.h"
 #include "engine/widgets/scroll_area.h"
 #include "gameplay/newgame/load_manager.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
+#include "persistence/save_slot_manager.h"
+#include "persistence/save_utils.h"
 #include "platform/tap_tap_engine.h"
 #include "shots/shot.h"
+#include "support/log_capture.h"
 #include "support/new_world.h"
 #include "ui/screens/main/gm_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
@@ -60,6 +64,26 @@ SHOT(SaveSlotUI_Cloud) {
   ui.TapText("删除本机");
   ui.WaitUntil([&ui] { return ui.Sees("仅有云端备份") && !ui.Sees("正在查询云端备份…"); });
   ui.Save("SaveSlotUI_CloudOnly", 5);
+}
+
+// A slot whose file is a link to a sound slot outside the save folder is refused like any broken one.
+SHOT(SaveSlotUI_LinkedSlot) {
+  PlayIntoNewGame(ui, false);
+  LoadManager::Instance().ReturnToMainMenu();
+  ui.WaitUntil([] { return UIManager::Instance().IsUIShow<MainMenuUI>(); });
+  int slot = 1;
+  while (!SaveUtils::SaveExists(SaveSlotManager::GetSlotName(slot))) ++slot;
+  const std::filesystem::path file = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(slot));
+  const std::filesystem::path outside = DataDir() / file.filename();
+  std::filesystem::rename(file, outside);
+  std::filesystem::create_symlink(outside, file);
+
+  const LogCapture refusal;
+  ui.TapText("读取存档");
+  ui.Wait(1);
+  ui.Tap(UIDefines::SaveSlotUI, "btnp读取");
+  ui.WaitUntil([] { return !LoadManager::Instance().isLoading(); });
+  ui.Save("SaveSlotUI_LinkedSlot", 0.3f);
 }
 
 SHOT(SaveSlotUI) {

@@ -107,4 +107,9 @@ IFileSystem::Path MemoryFileSystem::ResolveLinks(const Path& path) {
   return path;
 }
 
+bool MemoryFileSystem::IsLink(const Path&) {
+  Begin("IsLink");
+  return false;
+}
+
 }  // namespace qelmara

@@ -34,6 +34,7 @@ class MemoryFileSystem : public IFileSystem {
   std::vector<Path> ListFiles(const Path& directory) override;
   std::vector<Path> ListDirectories(const Path& directory) override;
   Path ResolveLinks(const Path& path) override;
+  bool IsLink(const Path& path) override;
 
   std::size_t usedBytes() const;
 

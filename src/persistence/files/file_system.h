@@ -45,14 +45,16 @@ class IFileSystem {
   // The folder must be empty.
   virtual void DeleteDirectory(const Path& path) = 0;
 
-  // Refuses anything but a regular file of at most `maxBytes`.
+  // Refuses anything but a regular file of at most `maxBytes`: a link too, wherever it leads.
   virtual std::string ReadAllBytes(const Path& path, std::size_t maxBytes) = 0;
   virtual FileInfo Describe(const Path& path) = 0;
-  // Both listings are sorted, skip links, and are empty for a missing folder.
+  // Both listings are sorted, skip links, and are empty for a missing folder or a link in its place.
   virtual std::vector<Path> ListFiles(const Path& directory) = 0;
   virtual std::vector<Path> ListDirectories(const Path& directory) = 0;
   // Follows the links in as much of the path as exists.
   virtual Path ResolveLinks(const Path& path) = 0;
+  // True for a symbolic link itself, wherever it points, even nowhere.
+  virtual bool IsLink(const Path& path) = 0;
 
   // Writes UTF-8 text after a byte-order mark.
   void WriteTextAndFlush(const Path& path, std::string_view contents);

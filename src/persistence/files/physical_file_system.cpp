@@ -43,7 +43,8 @@ class Descriptor {
 std::vector<fs::path> List(const fs::path& directory, fs::file_type type) {
   std::vector<fs::path> found;
   std::error_code error;
-  if (!fs::is_directory(directory, error)) return found;
+  // A link in the folder's place leads out of it.
+  if (!fs::is_directory(fs::symlink_status(directory, error))) return found;
   for (fs::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
     if (entry->symlink_status(error).type() == type) found.push_back(entry->path());
   }
@@ -111,8 +112,9 @@ void PhysicalFileSystem::DeleteDirectory(const Path& path) {
 }
 
 std::string PhysicalFileSystem::ReadAllBytes(const Path& path, std::size_t maxBytes) {
-  // Without O_NONBLOCK, opening a pipe would hang before its type could be checked.
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  // Without O_NONBLOCK, opening a pipe would hang before its type could be checked. A link may lead anywhere.
+  if (IsLink(path)) throw InvalidDataError("Not a regular file: " + path.string());
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
   struct stat status {};
   if (::fstat(file.fd(), &status) != 0) Fail("inspect", path);
   if (!S_ISREG(status.st_mode)) throw InvalidDataError("Not a regular file: " + path.string());
@@ -144,6 +146,13 @@ std::vector<fs::path> PhysicalFileSystem::ListFiles(const Path& directory) {
 
 std::vector<fs::path> PhysicalFileSystem::ListDirectories(const Path& directory) {
   return List(directory, fs::file_type::directory);
+}
+
+bool PhysicalFileSystem::IsLink(const Path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0) return S_ISLNK(status.st_mode);
+  if (errno != ENOENT && errno != ENOTDIR) Fail("inspect", path);
+  return false;
 }
 
 fs::path PhysicalFileSystem::ResolveLinks(const Path& path) {

@@ -20,6 +20,7 @@ class PhysicalFileSystem : public IFileSystem {
   std::vector<Path> ListFiles(const Path& directory) override;
   std::vector<Path> ListDirectories(const Path& directory) override;
   Path ResolveLinks(const Path& path) override;
+  bool IsLink(const Path& path) override;
 };
 
 }  // namespace qelmara

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <mutex>
+#include <regex>
 
 #include "base/errors.h"
 #include "base/log.h"
@@ -15,6 +16,7 @@ namespace {
 using Path = std::filesystem::path;
 
 constexpr std::string_view kTransactionsFolder = ".slot-transactions";
+constexpr std::string_view kCloudUploadFolder = ".cloud-upload";
 
 std::recursive_mutex transactionLock;
 
@@ -28,11 +30,54 @@ bool IsBelow(const Path& path, const Path& root) {
   return path.string().starts_with(root.string() + Path::preferred_separator);
 }
 
+Path BackupOf(Path path) { return path += AtomicSaveFile::BackupSuffix; }
+
+// A link in a file's place is dropped, never followed: the file is then written or deleted as if it were missing.
+void DropLink(const Path& path) {
+  if (Files().IsLink(path)) Files().Delete(path);
+}
+
+bool HasJournal(const Path& directory) {
+  const Path journal = directory / JournalName;
+  return Files().IsLink(journal) || Files().Exists(journal) || Files().Exists(BackupOf(journal));
+}
+
+bool IsTemporary(const std::string& name) {
+  static const std::regex temporary(".+\\.atomic-tmp-[0-9a-f]{32}");
+  return std::regex_match(name, temporary);
+}
+
+// Whatever a transaction writes into its own folder: copies, the journal, and their temporaries and backups.
+bool IsTransactionFile(const std::string& name) { return name.starts_with("before-") || name.starts_with(JournalName); }
+
+template <typename Step>
+void WarnOnFailure(Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    LogWarning("[SaveSlotStorage] 清理恢复文件失败: {}", error.what());
+  }
+}
+
+// Temporaries of writes that a crash cut short, and backups that their files no longer need.
+void SweepFolder(const Path& folder) {
+  for (const Path& file : Files().ListFiles(folder)) {
+    const std::string name = file.filename();
+    WarnOnFailure([&] {
+      if (IsTemporary(name)) return Files().Delete(file);
+      if (!name.ends_with(AtomicSaveFile::BackupSuffix) || name == AtomicSaveFile::BackupSuffix) return;
+      const Path original = folder / name.substr(0, name.size() - AtomicSaveFile::BackupSuffix.size());
+      if (!AtomicSaveFile::Recover(original) && !Files().IsLink(original)) Files().Delete(file);
+    });
+  }
+}
+
 std::string ReadWhole(const Path& path) { return Files().ReadAllBytes(path, kMaxSaveFileBytes); }
 
 // A file that is already right is left alone, so that undoing a save on a full disk needs no room.
 void Restore(const Path& target, const Path& copy) {
   const std::string contents = ReadWhole(copy);
+  DropLink(target);
   if (Files().Exists(target) && Files().Describe(target).size == contents.size() && ReadWhole(target) == contents) {
     return;
   }
@@ -48,6 +93,7 @@ class SaveTransactions::Transaction {
       : owner_(owner), directory_(std::move(directory)), journal_(std::move(journal)) {}
 
   void Run(const FileChanges& changes) {
+    owner_.ResolveInsideRoot(directory_ / JournalName);
     Files().CreateDirectory(directory_);
     try {
       for (const auto& change : changes) BackUp(owner_.ResolveInsideRoot(change.first));
@@ -73,7 +119,9 @@ class SaveTransactions::Transaction {
  private:
   void BackUp(const Path& target) {
     AtomicSaveFile::Recover(target);
-    const TransactionEntry entry{target.lexically_relative(owner_.root_).string(), Files().Exists(target),
+    // A link is not the file: what it leads to is never copied, and an undo leaves the place empty.
+    const bool existed = !Files().IsLink(target) && Files().Exists(target);
+    const TransactionEntry entry{target.lexically_relative(owner_.root_).string(), existed,
                                  fmt::format("before-{}.bin", journal_.Entries.size())};
     journal_.Entries.push_back(entry);
     if (entry.Existed) AtomicSaveFile::WriteAllBytes(directory_ / entry.Backup, ReadWhole(target));
@@ -82,6 +130,7 @@ class SaveTransactions::Transaction {
   void Apply(const FileChanges& changes) {
     for (const auto& [path, contents] : changes) {
       const Path target = owner_.ResolveInsideRoot(path);
+      DropLink(target);
       if (contents) {
         AtomicSaveFile::WriteAllBytes(target, *contents);
       } else {
@@ -119,6 +168,7 @@ class SaveTransactions::Transaction {
       if (!entry.Existed) continue;
       if (!IsBareFileName(entry.Backup)) throw InvalidDataError("存档恢复路径无效");
       const Path copy = owner_.ResolveInsideRoot(directory_ / entry.Backup);
+      if (Files().IsLink(copy)) throw InvalidDataError("存档操作路径不在本机存档目录内");
       AtomicSaveFile::Recover(copy);
       if (!Files().Exists(copy)) throw InvalidDataError("存档恢复路径无效");
     }
@@ -131,6 +181,7 @@ class SaveTransactions::Transaction {
       if (entry.Existed) {
         Restore(target, directory_ / entry.Backup);
       } else {
+        DropLink(target);
         AtomicSaveFile::Delete(target);
       }
     }
@@ -166,30 +217,73 @@ class SaveTransactions::Transaction {
   TransactionJournal journal_;
 };
 
-SaveTransactions::SaveTransactions(const Path& root) : root_(FullPath(root)) {}
+SaveTransactions::SaveTransactions(const Path& root, Scope scope) : root_(FullPath(root)), scope_(std::move(scope)) {}
 
 void SaveTransactions::Commit(const FileChanges& changes) const {
   if (changes.empty()) return;
+  // A journal that the recovery would refuse must never be written.
+  std::vector<Path> paths;
+  for (const auto& change : changes) paths.push_back(ResolveInsideRoot(change.first).lexically_relative(root_));
+  if (scope_ && !scope_(paths)) throw InvalidDataError("存档操作路径不在本机存档目录内");
+
   const std::scoped_lock lock(transactionLock);
   RecoverPending();
+  ReplaceForeignTransactionsFolder();
   Transaction(*this, root_ / kTransactionsFolder / NewFileId()).Run(changes);
 }
 
 void SaveTransactions::RecoverPending() const {
   const std::scoped_lock lock(transactionLock);
+  // The listing does not follow a link in the transactions folder's place.
   for (const Path& directory : Files().ListDirectories(root_ / kTransactionsFolder)) {
     AtomicSaveFile::Recover(directory / JournalName);
-    if (!Files().Exists(directory / JournalName)) continue;
-    Transaction(*this, directory, ReadJournal(directory)).Recover();
+    if (!Files().IsLink(directory / JournalName) && !Files().Exists(directory / JournalName)) continue;
+    const TransactionJournal journal = ReadJournal(directory);
+    std::vector<Path> paths;
+    for (const TransactionEntry& entry : journal.Entries) {
+      paths.push_back(ResolveInsideRoot(entry.Path).lexically_relative(root_));
+    }
+    CheckScope(paths);
+    Transaction(*this, directory, journal).Recover();
   }
+}
+
+void SaveTransactions::CheckScope(const std::vector<Path>& paths) const {
+  if (scope_ && !scope_(paths)) ThrowCorruptJournal();
+}
+
+void SaveTransactions::SweepLeftovers() const {
+  const std::scoped_lock lock(transactionLock);
+  WarnOnFailure([&] {
+    for (const Path& directory : Files().ListDirectories(root_ / kTransactionsFolder)) {
+      // A journal still there is one that recovery refused: it stays for the developer, with its copies.
+      if (HasJournal(directory)) continue;
+      WarnOnFailure([&] {
+        for (const Path& file : Files().ListFiles(directory)) {
+          if (IsTransactionFile(file.filename()) || IsTemporary(file.filename())) Files().Delete(file);
+        }
+        Files().DeleteDirectory(directory);
+      });
+    }
+    SweepFolder(root_);
+    for (const Path& account : Files().ListDirectories(root_ / kCloudUploadFolder)) SweepFolder(account);
+  });
+}
+
+// The folder is made anew when a link or a file has taken its name: the transactions must not go where it leads.
+void SaveTransactions::ReplaceForeignTransactionsFolder() const {
+  const Path folder = root_ / kTransactionsFolder;
+  if (!Files().IsLink(folder) && !Files().Exists(folder)) return;
+  LogWarning("[SaveSlotStorage] 存档事务目录不是本机目录，已移除: {}", folder.string());
+  Files().Delete(folder);
 }
 
 Path SaveTransactions::ResolveInsideRoot(const Path& path) const {
   const Path full = FullPath(root_ / path);
-  if (HasNul(path.native()) || !IsBelow(full, root_) ||
-      !IsBelow(Files().ResolveLinks(full), Files().ResolveLinks(root_))) {
-    throw InvalidDataError("存档操作路径不在本机存档目录内");
-  }
+  if (HasNul(path.native()) || !IsBelow(full, root_)) throw InvalidDataError("存档操作路径不在本机存档目录内");
+  const Path folder = Files().ResolveLinks(full.parent_path());
+  const Path root = Files().ResolveLinks(root_);
+  if (folder != root && !IsBelow(folder, root)) throw InvalidDataError("存档操作路径不在本机存档目录内");
   return full;
 }
 

@@ -10,15 +10,13 @@ namespace {
 
 constexpr std::size_t kMaxJournalBytes = 1 << 20;
 
-[[noreturn]] void ThrowCorrupt() { throw InvalidDataError("存档恢复日志损坏，请保留本机存档并联系开发者"); }
-
 TransactionJournal Parse(std::string_view text) {
   const auto json = nlohmann::json::parse(SkipByteOrderMarks(text));
   TransactionJournal journal;
   journal.Committed = json.value("Committed", false);
   const auto entries = json.find("Entries");
   if (entries == json.end()) return journal;
-  if (!entries->is_array()) ThrowCorrupt();
+  if (!entries->is_array()) ThrowCorruptJournal();
   for (const auto& entry : *entries) {
     journal.Entries.push_back(
         {entry.at("Path").get<std::string>(), entry.at("Existed").get<bool>(), entry.at("Backup").get<std::string>()});
@@ -27,6 +25,8 @@ TransactionJournal Parse(std::string_view text) {
 }
 
 }  // namespace
+
+void ThrowCorruptJournal() { throw InvalidDataError("存档恢复日志损坏，请保留本机存档并联系开发者"); }
 
 void WriteJournal(const std::filesystem::path& directory, const TransactionJournal& journal) {
   nlohmann::ordered_json json;
@@ -42,9 +42,9 @@ TransactionJournal ReadJournal(const std::filesystem::path& directory) {
   try {
     return Parse(Files().ReadAllBytes(directory / JournalName, kMaxJournalBytes));
   } catch (const nlohmann::json::exception&) {
-    ThrowCorrupt();
+    ThrowCorruptJournal();
   } catch (const InvalidDataError&) {
-    ThrowCorrupt();
+    ThrowCorruptJournal();
   }
 }
 

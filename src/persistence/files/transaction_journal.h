@@ -25,6 +25,9 @@ inline constexpr std::string_view JournalName = "transaction.json";
 
 void WriteJournal(const std::filesystem::path& directory, const TransactionJournal& journal);
 
+// With the text for the player.
+[[noreturn]] void ThrowCorruptJournal();
+
 // Throws InvalidDataError, with a text for the player, unless the whole journal is well formed.
 TransactionJournal ReadJournal(const std::filesystem::path& directory);
 
