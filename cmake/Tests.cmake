@@ -75,6 +75,18 @@ if(TARGET qelmara-sim)
   add_test(NAME LongPlay.Resume COMMAND sh -c
     "rm -rf '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 10 --data-dir '${resume_dir}' && '$<TARGET_FILE:qelmara-sim>' --years 20 --data-dir '${resume_dir}' --resume")
   set_tests_properties(LongPlay.Resume PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
+  # Killed at a random moment of its run and resumed in a new process, it is the same game as one never killed.
+  add_test(NAME LongPlay.KillAndResume COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/sim/kill_and_resume.py
+    $<TARGET_FILE:qelmara-sim> --kills 3 --seed 6 --window 6 --years 10)
+  set_tests_properties(LongPlay.KillAndResume PROPERTIES LABELS sim TIMEOUT 600)
+  # A slot that cannot be resumed, or a data folder that cannot be made, ends the run with its message and status 1.
+  set(refused_dir ${CMAKE_BINARY_DIR}/long_play_refused)
+  add_test(NAME LongPlay.ResumeRefused COMMAND sh -c
+    "rm -rf '${refused_dir}' && mkdir -p '${refused_dir}/Saves/.slot-transactions/t' && \
+     printf '{broken' > '${refused_dir}/Saves/.slot-transactions/t/transaction.json' && \
+     { '$<TARGET_FILE:qelmara-sim>' --years 2 --data-dir '${refused_dir}' --resume; test $? -eq 1; } && \
+     { '$<TARGET_FILE:qelmara-sim>' --years 2 --data-dir /proc/qelmara-sim --resume; test $? -eq 1; }")
+  set_tests_properties(LongPlay.ResumeRefused PROPERTIES LABELS sim TIMEOUT 600)
 endif()
 qelmara_program(qelmara-tapper SOURCES tests/tapper/*.cpp tests/sim/world_checks.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
 if(TARGET qelmara-tapper)

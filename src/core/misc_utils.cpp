@@ -39,6 +39,10 @@ bool MiscUtils::CheckProbability(float probability) {
 
 void MiscUtils::SeedRandom(std::uint64_t seed) { CosmeticStream() = RngScope(GameRng::SplitMix64(seed)); }
 
+MiscUtils::PinnedDraws::PinnedDraws(std::uint64_t seed) : previousState_(CosmeticStream().State()) { SeedRandom(seed); }
+
+MiscUtils::PinnedDraws::~PinnedDraws() { CosmeticStream() = RngScope(previousState_); }
+
 std::string MiscUtils::ConvertBytes2String(std::string_view bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
   text.resize(EVP_EncodeBlock(Bytes(text), Bytes(bytes), static_cast<int>(bytes.size())));

@@ -14,7 +14,7 @@ class MiscUtils {
   // 1, 2, 3, ... for as long as the process runs.
   static int NextID();
 
-  // Cosmetic draws, apart from the world's stream and never saved. Both bounds are included.
+  // Cosmetic draws, apart from the world's stream: they decide no rule. Both bounds are included.
   static int RandomNumber(int min, int max);
   static float RandomNumber(float min, float max);
   static int RandomNumber(cfg::NumRange range) { return RandomNumber(range.Min, range.Max); }
@@ -23,6 +23,19 @@ class MiscUtils {
   static bool CheckProbability(float probability);
   // Makes the cosmetic draws repeatable.
   static void SeedRandom(std::uint64_t seed);
+
+  // While one lives, the cosmetic draws come from a stream of its own seed, and afterwards go on as before. For looks
+  // that are saved, so that what is saved is made again alike.
+  class PinnedDraws {
+   public:
+    explicit PinnedDraws(std::uint64_t seed);
+    ~PinnedDraws();
+    PinnedDraws(const PinnedDraws&) = delete;
+    PinnedDraws& operator=(const PinnedDraws&) = delete;
+
+   private:
+    std::uint64_t previousState_;
+  };
 
   // Standard Base64. Decoding throws InvalidDataError for anything else.
   static std::string ConvertBytes2String(std::string_view bytes);

@@ -16,6 +16,7 @@ class RngScope {
 
   std::uint64_t State() const { return rng_.State(); }
 
+  std::uint64_t NextUInt64() { return rng_.NextUInt64(); }
   int Next(int minInclusive, int maxExclusive) { return rng_.Next(minInclusive, maxExclusive); }
   int Range(int minInclusive, int maxInclusive) { return rng_.RangeInclusive(minInclusive, maxInclusive); }
   float Range(float min, float max) { return rng_.Range(min, max); }

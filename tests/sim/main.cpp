@@ -139,7 +139,15 @@ class Simulation {
     LoadEventGraphs();
     SaveManager& saves = SaveManager::Instance();
     if (options_.resume) {
-      if (!saves.LoadGame(kSlot)) {
+      bool loaded = false;
+      try {
+        loaded = saves.LoadGame(kSlot);
+      } catch (const std::exception& error) {
+        // The game's loading screen refuses such a slot; here the refusal is the run's failure.
+        Fail(fmt::format("the slot could not be loaded: {}", error.what()));
+        return false;
+      }
+      if (!loaded) {
         Fail("the slot could not be loaded");
         return false;
       }
@@ -294,14 +302,20 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}", kUsage);
     return 2;
   }
-  std::optional<TemporaryDataDir> temporary;
-  if (options->dataDir) {
-    std::filesystem::create_directories(*options->dataDir);
-    SetDataDir(*options->dataDir);
-  } else {
-    temporary.emplace();
+  // A data folder that cannot be made or written, or a world that cannot start, is the run's failure, told as such.
+  try {
+    std::optional<TemporaryDataDir> temporary;
+    if (options->dataDir) {
+      std::filesystem::create_directories(*options->dataDir);
+      SetDataDir(*options->dataDir);
+    } else {
+      temporary.emplace();
+    }
+    SetPrintedLogLevel(LogLevel::Error);
+    EventManager::Instance().Init();
+    return Simulation(*options).Run();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "the run could not go on: {}\n", error.what());
+    return 1;
   }
-  SetPrintedLogLevel(LogLevel::Error);
-  EventManager::Instance().Init();
-  return Simulation(*options).Run();
 }

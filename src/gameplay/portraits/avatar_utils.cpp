@@ -1,6 +1,7 @@
 #include "gameplay/portraits/avatar_utils.h"
 
 #include "config/tables/tb_family_avatar.h"
+#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/families/family_manager.h"
@@ -58,7 +59,8 @@ msg::RoleAvatar AvatarUtils::RandomAvatar(cfg::GenderType gender) {
 }
 
 int AvatarUtils::GetRandomAvatar(FamilyId familyId) {
-  const bool isMale = MiscUtils::RandomNumber(0, 1) == 1;
+  // The set decides the sex, which is a rule's matter.
+  const bool isMale = GameRng::RangeExclusive(0, 2) == 1;
   const Family* clan = FamilyManager::Instance().GetNpcFamily(familyId);
   const auto* row = clan != nullptr ? Table<cfg::TbFamilyAvatar>().GetOrDefault(clan->initialAvatarIndex()) : nullptr;
   if (row == nullptr) return isMale ? AVATAR_ADULT_MALE : AVATAR_ADULT_FEMALE;

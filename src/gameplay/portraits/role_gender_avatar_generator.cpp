@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/lineage/generation/role_bloodline_utils.h"
@@ -48,9 +49,12 @@ msg::RoleAvatar ChooseFace(const RoleGenerateContext& context) {
   if (context.SummariseFamilyId)
     return AvatarUtils::GetCustomAvatar(AvatarUtils::GetRandomAvatar(*context.SummariseFamilyId));
 
+  // The sex decides rules, so it is drawn from the rules' stream. The looks are cosmetic but saved: their draws are
+  // seeded from that stream too, so that a slot resumed in another process, and a world seed, make the same people.
+  RngScope& rules = GameRng::OrWorld(context.Random);
   cfg::GenderType gender = context.SpecifiedGender;
-  if (gender == cfg::GenderType::None)
-    gender = MiscUtils::RandomNumber(0, 1) == 0 ? cfg::GenderType::Male : cfg::GenderType::Female;
+  if (gender == cfg::GenderType::None) gender = rules.Next(0, 2) == 0 ? cfg::GenderType::Male : cfg::GenderType::Female;
+  const MiscUtils::PinnedDraws looks(rules.NextUInt64());
   if (!context.HasParents()) return AvatarUtils::RandomAvatar(gender);
   return RoleGenderAvatarGenerator::InheritedAvatar(*context.CustomFather, *context.CustomMother, gender);
 }

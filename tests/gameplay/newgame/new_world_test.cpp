@@ -92,9 +92,10 @@ std::string Fingerprint() {
   return root.SerializeAsString();
 }
 
-std::string FingerprintOfNextYear() {
-  // The faces of the newborn come from the cosmetic draws, which no save keeps.
-  MiscUtils::SeedRandom(1);
+// The cosmetic draws, which no save keeps, stand elsewhere, as in another process: the sex and the face of each
+// newborn must not follow them.
+std::string FingerprintOfNextYear(std::uint64_t cosmeticSeed) {
+  MiscUtils::SeedRandom(cosmeticSeed);
   PassYears(1);
   return Fingerprint();
 }
@@ -123,10 +124,10 @@ TEST_P(EveryStart, GivesEachOriginAWorldThatLastsTenYearsAndReloads) {
 
     ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
     const std::string saved = Fingerprint();
-    const std::string yearAfter = FingerprintOfNextYear();
+    const std::string yearAfter = FingerprintOfNextYear(1);
     ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
     EXPECT_TRUE(Fingerprint() == saved) << "the load changed the world";
-    EXPECT_TRUE(FingerprintOfNextYear() == yearAfter) << "the loaded world went another way";
+    EXPECT_TRUE(FingerprintOfNextYear(2) == yearAfter) << "the loaded world went another way";
   }
 }
 
@@ -181,15 +182,16 @@ TEST(NewWorld, RivalsDifferInNameAndLookAndSpaceTheirNodes) {
   }
 }
 
-TEST(NewWorld, ASeedGivesTheSameWorldWhateverWasPlayedBefore) {
-  const auto play = [](int seed) {
+TEST(NewWorld, ASeedGivesTheSameWorldWhateverWasPlayedOrDrawnBefore) {
+  const auto play = [](int seed, std::uint64_t cosmeticSeed) {
     StartNewWorld({.seed = seed});
+    MiscUtils::SeedRandom(cosmeticSeed);
     PassYears(3);
     return Fingerprint();
   };
-  const std::string first = play(7);
-  EXPECT_TRUE(play(8) != first);
-  EXPECT_TRUE(play(7) == first);
+  const std::string first = play(7, 1);
+  EXPECT_TRUE(play(8, 1) != first);
+  EXPECT_TRUE(play(7, 2) == first);
 }
 
 }  // namespace

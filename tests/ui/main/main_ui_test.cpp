@@ -284,7 +284,8 @@ TEST_F(MainScreenTest, ACurtainThatAFailedYearLeftClosedIsGoneWhenItShowsAgain) 
 }
 
 TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
-  const PlayingWorld world(*this);
+  // A world whose first year brings no sudden affair, which would hold the year's popups until it is answered.
+  const PlayingWorld world(*this, {.seed = 2});
   GameTurnManager::Instance().NextTurn();
   WaitUntil([this] { return !clouds().IsCloudCovering(); });
   Step();

@@ -58,9 +58,10 @@ void PrintTo(const CommissionPath& path, std::ostream* os) { *os << path.graphId
 
 class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface<CommissionPath> {
  protected:
+  // A world whose first member passes the tests of arts with a good enough throw, and fails them with the worst.
   CommissionPlayTest() {
     Launch();
-    StartNewWorld();
+    StartNewWorld({.seed = 7});
   }
 
   // Turns of refresh until some neighbour offers the graph.
@@ -155,10 +156,10 @@ TEST_P(CommissionPlayTest, ANeighbourOffersItIsAcceptedPreparedWalkedAndPaid) {
   EXPECT_EQ(ItemManager::Instance().GetCount(1), copper + path.copper);
   const int change = client->grace() - grace;
   EXPECT_EQ((change > 0) - (change < 0), path.graceSign);
-  EXPECT_TRUE(AffairManager::Instance().GetCommissionsForFamily(clientId).end() ==
-              std::find_if(AffairManager::Instance().GetCommissionsForFamily(clientId).begin(),
-                           AffairManager::Instance().GetCommissionsForFamily(clientId).end(),
-                           [instanceId](const GameEventInstance* i) { return i->InstanceId() == instanceId; }));
+  // The client may have other commissions open; this one is gone.
+  const std::vector<GameEventInstance*> open = AffairManager::Instance().GetCommissionsForFamily(clientId);
+  EXPECT_TRUE(
+      std::ranges::none_of(open, [instanceId](const GameEventInstance* i) { return i->InstanceId() == instanceId; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -178,7 +178,8 @@ TEST_F(FamilyNewsHostTest, EmptyListsTipWhereTheirScreenWouldShowNobody) {
 }
 
 TEST_F(FamilyNewsHostTest, TheNewsOpensItselfAfterTheYearOnTheBriefWhenItHasUnreadLines) {
-  const PlayingWorld world(*this);
+  // A world whose first year brings no sudden affair, which would hold the news until it is answered.
+  const PlayingWorld world(*this, {.seed = 2});
   AddFamilyNews(world.clan(), 2);
   GameTurnManager::Instance().NextTurn();
   WaitUntil([this] { return IsShown<JoyfulNewsMainUI>(); });
