@@ -75,7 +75,7 @@ bool IsWithinLimits(const msg::GameMainData& data) {
 // queues, and the global file. A journal that names two slots' files is no slot's.
 bool IsOneSlotsFiles(const std::vector<std::filesystem::path>& files) {
   static const std::regex slotFile(R"(SAVE_([1-9]|10)\.(save|json))");
-  static const std::regex uploadJob(R"(\.cloud-upload/[0-9a-f]{64}/slot-([1-9]|10)\.json)");
+  static const std::regex uploadJob(R"(\.cloud-upload/[0-9a-fA-F]{64}/slot-([1-9]|10)\.json)");
   static const std::regex globalFile(R"(Global\.(save|json))");
   std::optional<std::string> slot;
   std::unordered_set<std::string> seen;

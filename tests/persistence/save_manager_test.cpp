@@ -15,6 +15,7 @@
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
 #include "core/sha256.h"
+#include "persistence/cloud/cloud_upload_queue.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/new_save_data.h"
 #include "persistence/save_gameplay.h"
@@ -482,6 +483,18 @@ TEST_F(HostileFolderTest, EachCaseGivesItsTipAndTouchesNothingOutsideNorAnyOther
     EXPECT_EQ(Listing(outside), before);
     EXPECT_EQ(ReadFile(root / "SAVE_2.save"), otherSlot);
   }
+}
+
+// The queue's own folders are named in lower case, but it takes any account folder that looks like one.
+TEST_F(HostileFolderTest, ADeletionCancelsTheUploadsOfEveryAccountFolder) {
+  Prepare();
+  for (const char digit : {'a', 'A'}) {
+    ReplaceFile(root / ".cloud-upload" / std::string(64, digit) / "slot-1.json", "{}");
+  }
+  saves.CommitDeletedSlot(1, CloudUploadQueue::CancellationChangesAllAccounts(1));
+  EXPECT_FALSE(fs::exists(root / "SAVE_1.save"));
+  EXPECT_FALSE(fs::exists(root / ".cloud-upload" / std::string(64, 'A') / "slot-1.json"));
+  EXPECT_TRUE(fs::exists(root / "SAVE_2.save"));
 }
 
 TEST_F(HostileFolderTest, AStartRemovesWhatCrashesLeftAndNothingElse) {

@@ -41,6 +41,7 @@ NewSaveData MakeChoices(const WorldSpec& spec) {
   MiscUtils::SeedRandom(spec.seed);
   NewSaveData choices;
   choices.avatarComponent = AvatarUtils::RandomAvatar(spec.male ? cfg::GenderType::Male : cfg::GenderType::Female);
+  if (spec.cosmeticSeed) MiscUtils::SeedRandom(*spec.cosmeticSeed);
   choices.familyName = "沈";
   choices.playerName = "清和";
   choices.selectSpawnIndex = spec.start;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ struct WorldSpec {
   bool openingTask = false;
   // With a slot, every year's end saves into it.
   int slot = 0;
+  // Where the cosmetic draws stand once the founder's face is drawn, as in another process; by default where the
+  // world's seed put them.
+  std::optional<std::uint64_t> cosmeticSeed = std::nullopt;
   // Ten of them switch the player's generation names on.
   std::vector<std::string> generationChars = {};
 };

@@ -184,8 +184,8 @@ TEST(NewWorld, RivalsDifferInNameAndLookAndSpaceTheirNodes) {
 
 TEST(NewWorld, ASeedGivesTheSameWorldWhateverWasPlayedOrDrawnBefore) {
   const auto play = [](int seed, std::uint64_t cosmeticSeed) {
-    StartNewWorld({.seed = seed});
-    MiscUtils::SeedRandom(cosmeticSeed);
+    StartNewWorld({.seed = seed, .cosmeticSeed = cosmeticSeed});
+    MiscUtils::SeedRandom(cosmeticSeed + 1);
     PassYears(3);
     return Fingerprint();
   };
