@@ -1,8 +1,14 @@
 #include "gameplay/newgame/guide_manager.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_defines.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
 
 namespace qelmara {
@@ -39,12 +45,20 @@ Routine GuideManager::RunGuide(std::unique_ptr<GuideBase> guide) {
   runningRoutine_.reset();
   runningGuideId_ = 0;
   if (id == GuideDefines::Guide_买地) TryStartGuide1004();
+  if (!IsRunning() && waitingGuideId_ != 0) TryStartById(std::exchange(waitingGuideId_, 0));
 }
 
 bool GuideManager::TryStartById(int guideId) {
   std::unique_ptr<GuideBase> guide = host_ != nullptr ? host_->MakeGuide(guideId) : nullptr;
   if (guide == nullptr) {
     LogWarning("[GuideManager] TryStartById 失败：未知引导 id={}", guideId);
+    return false;
+  }
+  // The tax guide has no trigger but its event's node: refused now, it would never run, and the first court order
+  // would come unexplained. It waits for the running guide instead.
+  if (guideId == GuideDefines::Guide_田产入籍 && guideEnabled_ && IsRunning() && !IsFinished(guideId)) {
+    LogWarning("[GuideManager] 已有引导 {} 在执行，{} 待其结束后启动", runningGuideId_, guideId);
+    waitingGuideId_ = guideId;
     return false;
   }
   return TryStart(std::move(guide));
@@ -74,8 +88,11 @@ void GuideManager::TryStartGuide1004() {
           GuideDefines::Guide_营造农庄);
 }
 
+// The steward guide waits for someone to appoint: in a clan of one it could not be finished, and would hold the
+// guides after it.
 void GuideManager::TryStartGuide1005() {
-  StartIf(!IsFinished(GuideDefines::Guide_应聘管事) && IsFinished(GuideDefines::Guide_营造农庄),
+  StartIf(!IsFinished(GuideDefines::Guide_应聘管事) && IsFinished(GuideDefines::Guide_营造农庄) &&
+              FindButlerCandidate() != 0,
           GuideDefines::Guide_应聘管事);
 }
 
@@ -87,6 +104,17 @@ void GuideManager::TryStartGuide1006() {
 void GuideManager::TryStartGuide1010() {
   StartIf(!IsFinished(GuideDefines::Guide_寒门职司) && host_ != nullptr && host_->IsClanScreenShown(),
           GuideDefines::Guide_寒门职司);
+}
+
+RoleId GuideManager::FindButlerCandidate() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return 0;
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+    if (!role->isDead() && role->familyId() == family->familyId() && role->id() != family->leaderId()) {
+      return role->id();
+    }
+  }
+  return 0;
 }
 
 void GuideManager::MarkFinished(int guideId) {
@@ -105,6 +133,7 @@ void GuideManager::StopCurrent() {
 void GuideManager::Load(msg::GameMainData& data) {
   // A guide of the game played before must not go on over this one.
   StopCurrent();
+  waitingGuideId_ = 0;
   finishedGuideIds_.clear();
   const msg::GuideModule& module = *data.mutable_guide_module();
   guideEnabled_ = module.guide_enabled();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "base/ids.h"
 #include "base/routine.h"
 #include "core/event_manager.h"
 #include "core/game_turn_event.h"
@@ -41,6 +42,9 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   void TryStartGuide1005();
   void TryStartGuide1006();
   void TryStartGuide1010();
+  // The member whom the steward guide appoints butler: the first living one of the player's family who is not its
+  // leader; 0 when there is none.
+  static RoleId FindButlerCandidate();
 
   bool IsFinished(int guideId) const { return finishedGuideIds_.contains(guideId); }
   void MarkFinished(int guideId);
@@ -67,6 +71,8 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   std::set<int> finishedGuideIds_;
   std::optional<RoutineHandle> runningRoutine_;
   int runningGuideId_ = 0;
+  // A guide that only an event graph starts, asked for while another ran: it has no trigger that would fire again.
+  int waitingGuideId_ = 0;
   bool guideEnabled_ = true;
   bool surveyRewardClaimed_ = false;
   bool gameReviewHandled_ = false;

@@ -128,8 +128,7 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   const Rect words = label->screenRect();
   EXPECT_TRUE(hole.Contains({words.center().x, words.y + 1}) && hole.Contains({words.center().x, words.yMax() - 1}));
   TapHole();
-  ExpectGuide("这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
-  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Follow("这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
   Follow("账本上的家用从哪来呢？打开「家族势力」一看便知。");
   EXPECT_FALSE(IsShown<YearLedgerUI>());
   Follow("展开本家详情。");
@@ -166,6 +165,8 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   Follow("点开水田，看看它如何经营。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<ResourceBuildingUI>());
+  // The steward guide wants someone to appoint.
+  AddClanMember(world.clan(), {.age = 20});
   UIManager::Instance().Close<ResourceBuildingUI>();
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
   ExpectGuide("既有良田，府务也需要招人打理。");
@@ -206,21 +207,37 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
 }
 
-TEST_F(GuideTest, TheStewardGuideOfAClanOfOneSaysThereIsNoCandidateAndGoesOn) {
+// A clan of one has nobody to appoint: the steward guide waits for a member, and the tax guide is not held behind it.
+TEST_F(GuideTest, TheStewardGuideWaitsForSomeoneToAppointAndLeavesTheTaxGuideFree) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
   guides().TryStartGuide1005();
-  const LogCapture log;
-  Follow("既有良田，府务也需要招人打理。");
-  Follow("请您先打开内务编制。");
-  Follow("任命旧管家的孩子作为新一任管家。");
-  EXPECT_TRUE(log.Has("[Guide1005] 未找到可任命管家的族人"));
-  WaitUntil([] {
-    return !UIManager::Instance().IsUIShow<FamilyDomesticStaffUI>() &&
-           !UIManager::Instance().IsUIShow<MyFamilyMainUI>();
-  });
+  EXPECT_FALSE(guides().IsRunning());
+
+  ASSERT_TRUE(guides().TryStartById(GuideDefines::Guide_田产入籍));
+  ExpectGuide("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
+  guides().StopCurrent();
+
+  AddClanMember(world.clan(), {.age = 20});
+  guides().TryStartGuide1005();
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+  guides().StopCurrent();
+}
+
+// The tax guide is started only by its event's node: asked for while another guide runs, it follows that guide.
+TEST_F(GuideTest, TheTaxGuideAskedForWhileAnotherRunsStartsWhenThatOneEnds) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  ASSERT_EQ(guides().RunningGuideId(), GuideDefines::Guide_旧宅搜藏);
+  const LogCapture log;
+  EXPECT_FALSE(guides().TryStartById(GuideDefines::Guide_田产入籍));
+  EXPECT_TRUE(log.Has("[GuideManager] 已有引导 1001 在执行，1007 待其结束后启动"));
+  guides().StopCurrent();
+  ASSERT_TRUE(guides().TryStart(std::make_unique<InstantGuide>(GuideDefines::Guide_旧宅搜藏)));
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_田产入籍);
+  ExpectGuide("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
   guides().StopCurrent();
 }
 

@@ -112,8 +112,9 @@ Routine Guide1002::OnFlow() {
   co_await R::ShowUntil(Hook(&MainUI::TryGetYearLedgerButtonRect), "先看本年账本，核对收入与支出。",
                         IsShown<YearLedgerUI>());
   co_await WaitShow<YearLedgerUI>();
-  co_await R::Show(Hook(&YearLedgerUI::TryGetHouseholdSectionRect),
-                   "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
+  // A tap on the highlighted rows goes on: the close button alone reads as leaving the tutorial.
+  co_await R::ShowIntercept(Hook(&YearLedgerUI::TryGetHouseholdSectionRect),
+                            "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。", nullptr);
   UIManager::Instance().Close<YearLedgerUI>();
   co_await WaitClose<YearLedgerUI>();
   co_await R::ShowUntil(Hook(&MainUI::TryGetFactionButtonRect), "账本上的家用从哪来呢？打开「家族势力」一看便知。",

@@ -13,6 +13,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/trade.h"
@@ -54,20 +55,10 @@ int CountLivingMembers() {
 }
 
 void AppointButlerCandidate() {
-  const Family* family = FamilyManager::Instance().myFamily();
-  const RoleBasic* candidate = nullptr;
-  if (family != nullptr) {
-    for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
-      if (!role->isDead() && role->familyId() == FamilyManager::Instance().myFamilyId() &&
-          role->id() != family->leaderId()) {
-        candidate = role;
-        break;
-      }
-    }
-  }
-  if (candidate == nullptr) return LogWarning("[Guide1005] 未找到可任命管家的族人");
-  if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate->id()))
-    LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate->id());
+  const RoleId candidate = GuideManager::FindButlerCandidate();
+  if (candidate == 0) return LogWarning("[Guide1005] 未找到可任命管家的族人");
+  if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate))
+    LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate);
 }
 
 bool IsSecondaryMenuOpen() {
