@@ -226,6 +226,8 @@ void GameEventManager::HandleTimeout(GameEventInstance& instance) {
   if (graph != nullptr) {
     const GameEventEvalScope scope(&instance);
     if (const GameEventEntryNode* entry = GameEventRepository::GetEntry(graph)) {
+      const std::string& title = entry->title.empty() ? graph->graphName : entry->title;
+      const GameEventTipCause cause(title.empty() ? "逾期未办" : "「" + title + "」逾期未办");
       if (const GameEventEntryTimeoutNode* timeout = entry->GetTimeoutNode()) timeout->Apply();
     }
     if (const GameEventEndNode* end = GameEventRepository::GetEndNode(graph)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <unordered_set>
+#include <utility>
 
 #include "base/uuid.h"
 #include "core/notify_manager.h"
@@ -83,8 +84,21 @@ std::string GameEventModifyBase::GetModifyText() const { return {}; }
 
 void GameEventModifyBase::ReadFields(GameEventNodeFields& fields) { fields.Read("showTips", showTips); }
 
+namespace {
+
+std::string tipCause;
+
+}  // namespace
+
+GameEventTipCause::GameEventTipCause(std::string cause) : previous_(std::exchange(tipCause, std::move(cause))) {}
+
+GameEventTipCause::~GameEventTipCause() { tipCause = std::move(previous_); }
+
+const std::string& GameEventTipCause::Current() { return tipCause; }
+
 void GameEventModifyBase::TryShowModifyTips(const std::string& text) const {
-  if (showTips && !text.empty()) ShowTips(text);
+  if (!showTips || text.empty()) return;
+  ShowTips(tipCause.empty() ? text : tipCause + "：" + text);
 }
 
 }  // namespace qelmara

@@ -57,6 +57,22 @@ class GameEventFlowNodeBase : public GameEventNodeBase {
   void WriteDataToInstance() const;
 };
 
+// While it lives, the tips of effect nodes say why they happen: a lapsed task's penalty would otherwise come as a bare
+// "司徒氏恩义 -5", with nothing to tell which neglect cost it.
+class GameEventTipCause {
+ public:
+  explicit GameEventTipCause(std::string cause);
+  GameEventTipCause(const GameEventTipCause&) = delete;
+  GameEventTipCause& operator=(const GameEventTipCause&) = delete;
+  ~GameEventTipCause();
+
+  // Empty outside a scope.
+  static const std::string& Current();
+
+ private:
+  std::string previous_;
+};
+
 // The base of the effect nodes, which an owner runs through its "modify" port.
 class GameEventModifyBase : public GameEventFlowNodeBase {
  public:

@@ -13,9 +13,11 @@
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_node_base.h"
 #include "gameplay/events/game_event_presenter.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
+#include "support/notify_recorder.h"
 
 namespace qelmara {
 namespace {
@@ -193,6 +195,25 @@ TEST_F(EventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
   for (int turn = 0; turn < 5; ++turn) events.GameTurnEnd();
   EXPECT_THAT(timedOut, ElementsAre(30020, 30021));
   EXPECT_TRUE(resolved.empty());
+}
+
+// A lapsed task's penalty says which neglect cost it, where the change is told.
+TEST_F(EventManagerTest, ALapsedTasksPenaltyTipNamesTheTask) {
+  const NotifyRecorder notices;
+  Publish(ReadGraph(R"({
+    "graphId": 30024, "countdownTurns": 1, "triggerMode": "ManualOnly",
+    "nodes": [
+      {"id": "entry", "type": "Entry", "title": "催租", "links": {"options": "go", "timeoutPunishment": "overdue"}},
+      {"id": "go", "type": "Option", "links": {"output": "end"}},
+      {"id": "overdue", "type": "EntryTimeout", "links": {"modify": "fine"}},
+      {"id": "fine", "type": "ModifyItem", "itemId": 1, "count": -50},
+      {"id": "end", "type": "End"}]})"));
+  ASSERT_NE(events.TryActivate(30024), nullptr);
+  events.GameTurnEnd();
+  ASSERT_THAT(timedOut, ElementsAre(30024));
+  ASSERT_FALSE(notices.tips.empty());
+  EXPECT_TRUE(notices.tips.back().starts_with("「催租」逾期未办：")) << notices.tips.back();
+  EXPECT_TRUE(GameEventTipCause::Current().empty());
 }
 
 TEST_F(EventManagerTest, TheTurnStartPollsRollEachGraphAndStartTheLandRegistrationOnce) {
