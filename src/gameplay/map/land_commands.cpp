@@ -6,6 +6,8 @@
 #include "core/notify_manager.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/stewards/build_steward_host.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/map/hex_metrics.h"
@@ -38,6 +40,10 @@ void MapProtocol::SyncBuildOwnerByPos(BuildUnitId unitId) {
   const FamilyId owner = families.IsPosHasOwner(build->pos()).value_or(0);
   if (build->familyId() == owner) return;
 
+  // The steward stays with their own clan: kept on, they would run a building that its new owner knows nothing of.
+  if (const auto host = BuildStewardHost::Resolve(unitId); host != nullptr && host->hasLeader()) {
+    BuildProtocol::ClearLeaderHeldByRole(host->leaderId());
+  }
   if (build->familyId() != 0) families.RemoveBuild(build->familyId(), unitId);
   build->SetFamilyId(owner);
   if (owner != 0) families.AddBuild(owner, unitId);

@@ -2,7 +2,9 @@
 
 #include "core/game_turn_manager.h"
 #include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/rival_clans/battle_simulator.h"
@@ -89,6 +91,19 @@ TEST_F(WarTest, ABorderConflictRunsFromItsPretextThroughTheBattleToTheSeizedLand
   const BattleResult late{.outcome = BattleOutcome::AWin, .troopARemain = 5, .troopBRemain = 5};
   FamilyWarProtocol::SettleBattle(rivalId(), FamilyWarDefines::WarType_边界冲突, &late);
   EXPECT_EQ(FamilyArmyHelper::GetTroopCount(player_), 100);
+}
+
+// The steward of a building on land that goes to another clan stays with their own clan, and the building forgets them.
+TEST_F(WarTest, CededLandTakesItsBuildingButNotTheMemberWhoRanIt) {
+  BuildBasic& farm = test_map::Put(test_map::kFarm, test_map::kPlot);
+  RoleBasic& steward = AddClanMember(*player_);
+  BuildProtocol::AddLeader(farm.unitId(), steward.id());
+  ASSERT_EQ(steward.managedBuildingUnitId(), farm.unitId());
+
+  ASSERT_TRUE(MapProtocol::TransferPos(player_->familyId(), rivalId(), test_map::kPlot));
+  EXPECT_EQ(farm.familyId(), rivalId());
+  EXPECT_EQ(steward.managedBuildingUnitId(), 0);
+  EXPECT_EQ(BuildManager::Instance().GetIndustryNodeBuild(farm.unitId())->leaderId(), 0);
 }
 
 TEST_F(WarTest, AVassalWarThatIsLostCostsCopperAndOneThatIsWonBringsTribute) {
