@@ -69,6 +69,8 @@ void RoleManager::GameTurnStart() {
   CollectBriefs(alive);
   health_->GameTurnStart(alive);
   death_->GameTurnStart(alive);
+  // After the year's cures and deaths, so that it tells only of wounds that go on.
+  JoyfulNewsManager::Instance().CollectSeriousInjuryBriefs(alive);
   birth_->GameTurnStart(alive);
   conception_->GameTurnStart(alive);
   ChildhoodBetrothalFulfillmentPass::Run();

@@ -3,6 +3,7 @@
 #include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
+#include "core/global_defines.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -57,6 +58,18 @@ TEST(NewsBriefTest, RepeatsAndLinesAboutNothingAreRefused) {
   EXPECT_TRUE(news.HasPendingJoyfulNewsPopup());
   news.MarkBriefUiOpened();
   EXPECT_FALSE(news.HasPendingJoyfulNewsPopup());
+}
+
+// A wound that can kill is told once a year for each member who bears it, with what eases it.
+TEST(NewsBriefTest, AWoundThatGoesOnIsToldForEachMemberWhoBearsIt) {
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::伤重待医, 0, "{role_name}伤重，可寻医问药"}});
+  const FamilyId mine = MakePlayerClan().familyId();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  RoleBasic& wounded = AddPerson({.family = mine, .traits = {GlobalDefines::特质_身受重伤}});
+  news.CollectSeriousInjuryBriefs(
+      {&wounded, &wounded, &AddPerson({.family = mine}), &AddPerson({.traits = {GlobalDefines::特质_身受重伤}})});
+  ASSERT_EQ(news.briefEntryList().size(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].role_id(), wounded.id());
 }
 
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {

@@ -51,6 +51,15 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
   }
 }
 
+// A wound can kill in any year it lasts, so the news tells of it every year, with what eases it.
+void JoyfulNewsManager::CollectSeriousInjuryBriefs(const RoleList& aliveRoles) {
+  for (const RoleBasic* role : aliveRoles) {
+    if (IsLivingMember(*role) && role->HasTrait(GlobalDefines::特质_身受重伤)) {
+      TryAddBrief(BriefType::伤重待医, {.roleId = role->id()}, Dedupe::SameTypeRole);
+    }
+  }
+}
+
 void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList& aliveRoles) {
   const auto count = std::ranges::count_if(aliveRoles, [](const RoleBasic* role) {
     return IsLivingMember(*role) && role->yearAge() == GlobalDefines::ADULT_AGE_YEAR &&
