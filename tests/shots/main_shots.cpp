@@ -1,12 +1,16 @@
 #include "core/game_turn_manager.h"
+#include "core/global_defines.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
@@ -61,6 +65,27 @@ SHOT(YearLedgerUI_TaxesGrown) {
   FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
   ui.Tap(UIDefines::MainUI, "btnp账本");
   ui.Save("YearLedgerUI_TaxesGrown");
+}
+
+// A clan that has outgrown its estate: two paddy fields for a household of twenty, and a purse that the purchase
+// would leave in debt. The steward says why and what would help.
+SHOT(YearLedgerUI_Outgrown) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  const Cell seat = clan.centerPos();
+  for (const HexDirection side : {HexDirection::NE, HexDirection::SE}) {
+    AddBuilding(&clan, 3001000, {.level = 2, .cell = HexMetrics::GetNeighbor(seat, side)});
+  }
+  // Rice, fish and pork in turn, plain and refined.
+  constexpr int kTastes[] = {8014, 8015, 8016, 8017, 8018, 8019};
+  for (int i = 0; i < 19; ++i) {
+    const RoleBasic& member = AddClanMember(clan, {.age = 16 + 2 * i, .isMale = i % 2 == 0});
+    RoleProtocol::ModifyTrait(member.id(), 0, kTastes[i % 6]);
+  }
+  MapDrawer::DrawAll();
+  ItemProtocol::ForceRemoveCopper(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID) - 300);
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_Outgrown");
 }
 
 SHOT(MainUI_Harvest) {

@@ -16,10 +16,11 @@ PaperScreen {
         id: steward
 
         width: parent.width
-        height: 120
+        // A longer line of the steward's, which says why the household runs short, makes the card taller.
+        height: Math.max(120, stewardLine.implicitHeight + 28)
 
         Picture { x: 16; y: 14; width: 92; height: 92; source: "main_icon_butler" }
-        TextPro { objectName: "textp提示"; x: 124; width: parent.width - 148; height: parent.height; verticalAlignment: Text.AlignVCenter; color: Theme.wood }
+        TextPro { id: stewardLine; objectName: "textp提示"; x: 124; y: (parent.height - height) / 2; width: parent.width - 148; color: Theme.wood }
     }
     ScrollArea {
         objectName: "scroll账本"

@@ -78,6 +78,9 @@ TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
   for (const Refusal& refusal : {Refusal{"取消跨年", nullptr}, Refusal{"坚持跨年", "取消"}}) {
     SCOPED_TRACE(refusal.answer);
     PressNextYear();
+    // A purse that the purchase would leave in debt is told why, and what would help.
+    EXPECT_TRUE(Sees("自家产业只够家用的0%"));
+    EXPECT_TRUE(Sees("调低供养档"));
     TapText("采买并跨年");
     EXPECT_TRUE(Sees("府库亏空"));
     TapText(refusal.answer);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "config/tables/tb_family_annual_tax.h"
 #include "config/tables/tb_item.h"
 #include "core/emoji_helper.h"
@@ -9,6 +12,7 @@
 #include "core/notify_manager.h"
 #include "gameplay/families/player_annual_settlement_pass.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/home_rest_helper.h"
 #include "gameplay/newgame/load_manager.h"
@@ -29,6 +33,29 @@ std::string ItemLabel(int itemId) {
 }
 
 void Toggle(engine::Node& content) { content.SetActive(!content.activeSelf()); }
+
+// A shortage that the year's sales do not pay for says why, and what would help: a clan that outgrows its estate
+// otherwise sinks into debt with nothing to tell it so.
+std::string StewardLine(const YearLedgerSnapshot& ledger) {
+  if (!ledger.HasHouseholdShortage()) return YearLedgerUI::TipDefault;
+  std::int64_t needed = 0;
+  std::int64_t grown = 0;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    const std::int64_t price = YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId);
+    needed += price * std::max(entry.need, 0);
+    grown += price * std::clamp(entry.have, 0, std::max(entry.need, 0));
+  }
+  // A new estate that makes nothing yet is told only to buy; one that makes some and still loses by it, or a purse
+  // that the purchase would leave in debt, is told why.
+  const int copper = ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID);
+  const bool losing = grown > 0 && ledger.netAfterTaxAndBuyCopper() < 0;
+  if (!losing && copper >= ledger.householdBuyCopper) return YearLedgerUI::TipHouseholdShortage;
+  const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
+  return fmt::format(
+      "主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、委派精干族人管事，或在"
+      "「家族势力」调低供养档。",
+      share);
+}
 
 }  // namespace
 
@@ -58,7 +85,7 @@ void YearLedgerUI::OnShow() {
                          ledger.vassalTributeCopper > 0;
   view.btnp税收.SetActive(showTaxes);
   view.go税收.SetActive(showTaxes);
-  view.textp提示.SetText(ledger.HasHouseholdShortage() ? TipHouseholdShortage : TipDefault);
+  view.textp提示.SetText(StewardLine(ledger));
 
   RenderProduction();
   RenderHousehold();
