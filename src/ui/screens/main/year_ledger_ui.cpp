@@ -52,7 +52,7 @@ std::string StewardLine(const YearLedgerSnapshot& ledger) {
   if (!losing && copper >= ledger.householdBuyCopper) return YearLedgerUI::TipHouseholdShortage;
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
   return fmt::format(
-      "主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、委派精干族人管事，或在"
+      "主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
       "「家族势力」调低供养档。",
       share);
 }
