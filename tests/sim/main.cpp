@@ -268,12 +268,13 @@ class Simulation {
     for (const Family* rival : rivals) rivalCells += rival->posList().size();
     fmt::print(
         "year={} living={} people={} copper={} level={} members={} officials={} cells={} rivals={} rival_cells={} "
-        "invasions={} wars={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} digest={}\n",
+        "invasions={} wars={} household_buy={} balance={} debt_years={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} "
+        "digest={}\n",
         CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
         ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0,
         family ? family->GetAliveRoleCount() : 0, CountOfficials(), family ? family->posList().size() : 0,
-        rivals.size(), rivalCells, player_.invasionsMet(), player_.warsFought(), rulesMs, saveMs_, digest.bytes,
-        digest.digest);
+        rivals.size(), rivalCells, player_.invasionsMet(), player_.warsFought(), player_.householdBuyCopper(),
+        player_.householdBalanceCopper(), player_.forcedDebtYears(), rulesMs, saveMs_, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/frame_clock.h"
@@ -10,22 +13,32 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_family_level.h"
+#include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_helper.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_household_helper.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_process.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
+#include "gameplay/buildings/production/family_production_collector.h"
+#include "gameplay/buildings/upgrades/process_protocol.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju_manager.h"
 #include "gameplay/court/keju_protocol.h"
@@ -43,8 +56,12 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/player_annual_settlement_pass.h"
+#include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/markets/butler_manager.h"
@@ -61,13 +78,15 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/affair_module.h"
+#include "messages/family.h"
 #include "sim/sim_presenter.h"
 
 namespace qelmara {
 namespace {
 
-// What the player keeps back for the year's upkeep before spending on the estate.
+// What the player keeps back for a bad year before spending on the estate, more for a larger clan.
 constexpr std::int64_t kReserve = 1500;
+constexpr std::int64_t kReservePerMember = 25;
 // A leader without a son takes a concubine from this age, and only one young enough to bear children soon.
 constexpr int kConcubineFromAge = 22;
 constexpr int kYoungestMotherAge = 26;
@@ -82,9 +101,13 @@ std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::i
 
 Family* MyFamily() { return FamilyManager::Instance().myFamily(); }
 
-// Once the estate is taxed, the year's dues are kept back on top of the reserve: they are taken by force at the year's
-// end, and a purse spent down to the reserve would fall into debt.
-std::int64_t Reserve() { return kReserve + PlayerAnnualSettlementPass::PreviewAnnualTax(MyFamily()).Total(); }
+// What the year's end takes by force is kept back on top of the reserve: the dues, the wages and the upkeep of rest,
+// and the household's purchase, which is paid as the year turns. A purse spent below them falls into debt.
+std::int64_t Reserve() {
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
+  return kReserve + kReservePerMember * MyFamily()->GetAliveRoleCount() + std::int64_t{ledger.totalTaxCopper} +
+         ledger.homeRestCopper + ledger.servantFoodCopper + ledger.servantSalaryCopper + ledger.householdBuyCopper;
+}
 
 std::vector<RoleBasic*> LivingAdults(const Family& family) {
   std::vector<RoleBasic*> adults;
@@ -117,9 +140,11 @@ void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   for (void (ScriptedPlayer::*step)() :
        {&ScriptedPlayer::AnswerSuddenEvents, &ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff,
-        &ScriptedPlayer::Work, &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir, &ScriptedPlayer::Rise,
-        &ScriptedPlayer::Trade, &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build, &ScriptedPlayer::BuyLand,
-        &ScriptedPlayer::PlayTasks, &ScriptedPlayer::FightWars, &ScriptedPlayer::SitExams}) {
+        &ScriptedPlayer::Guard, &ScriptedPlayer::Work, &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir,
+        &ScriptedPlayer::Rise, &ScriptedPlayer::Trade, &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build,
+        &ScriptedPlayer::ProvideHousehold, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks,
+        &ScriptedPlayer::FightWars, &ScriptedPlayer::SitExams, &ScriptedPlayer::Budget,
+        &ScriptedPlayer::PayHousehold}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -177,6 +202,44 @@ void ScriptedPlayer::PlayTasks() {
     }
     if (ended) events.CompleteInstance(id);
   }
+}
+
+// As the year's button does: a purse already in debt crosses the year at the cost of one who starves, and what the
+// estate's produce leaves of the household is bought at the market, into debt if need be.
+// Reads the ledger before the year turns, as a player would: a household that the purse cannot buy is put on short
+// commons, which costs loyalty and favour, and back on the usual fare once the purse has recovered.
+void ScriptedPlayer::Budget() {
+  constexpr int kThrifty = -1;
+  constexpr int kHarsh = -2;
+  constexpr int kUsual = 0;
+  constexpr int kYearsOfPurchaseToRelax = 5;
+  Family* family = MyFamily();
+  const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(family);
+  if (mainHouse == 0) return;
+  const std::int64_t buy = YearLedgerSnapshot::BuildHouseholdForPlayer().householdBuyCopper;
+  const int tier = FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, family);
+  int wanted = tier;
+  if (Copper() < buy) {
+    wanted = kHarsh;
+  } else if (Copper() < buy + Reserve()) {
+    wanted = std::min(tier, kThrifty);
+  } else if (tier < kUsual && Copper() > buy * kYearsOfPurchaseToRelax + Reserve()) {
+    wanted = tier + 1;
+  }
+  if (wanted == tier) return;
+  FamilyFactionHouseholdHelper::TrySetUpkeepTier(mainHouse, wanted, family);
+  FamilyFactionHouseholdHelper::TrySetAllOuterUpkeepTier(wanted, family);
+  NextTap();
+}
+
+void ScriptedPlayer::PayHousehold() {
+  if (NegativeCopperCrossYearGate::IsCopperNegative()) NegativeCopperCrossYearGate::MarkPendingStarvationPenalty();
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
+  householdBuyCopper_ = ledger.householdBuyCopper;
+  householdBalanceCopper_ = ledger.netAfterTaxAndBuyCopper();
+  if (ledger.householdBuyCopper < 1) return;
+  ItemProtocol::ForceRemoveCopper(ledger.householdBuyCopper);
+  if (Copper() < 0) ++forcedDebtYears_;
 }
 
 void ScriptedPlayer::Harvest() {
@@ -337,14 +400,129 @@ void ScriptedPlayer::Build() {
   if (cheapest != nullptr) TryPlace(*family, *cheapest);
 }
 
+namespace {
+
+// The raw good that a household good is made of: a processed good is its raw good's id plus 10000.
+int RawOf(int itemId) { return itemId >= 20000 && itemId < 30000 ? itemId - 10000 : itemId; }
+
+// The cheapest next level among the buildings, or null when none can rise.
+template <typename Build>
+const BuildBasic* CheapestRise(const std::vector<Build*>& builds, int gainItemId) {
+  const BuildBasic* cheapest = nullptr;
+  int cheapestCost = 0;
+  for (const Build* build : builds) {
+    if (build->gainItemId() != gainItemId || !build->IsConstructionComplete() || BuildUtils::IsPlayMaxLevel(build)) {
+      continue;
+    }
+    const int cost = BuildUtils::GetNextLevelCopperCost(build, build->level());
+    if (cost > 0 && (cheapest == nullptr || cost < cheapestCost)) cheapest = build, cheapestCost = cost;
+  }
+  return cheapest;
+}
+
+bool RiseLevel(const BuildBasic& build) {
+  if (Copper() < BuildUtils::GetNextLevelCopperCost(&build, build.level()) + Reserve()) return false;
+  const int before = build.level();
+  const BuildUnitId unitId = build.unitId();
+  if (build.buildType() == cfg::BuildType::原料建筑) {
+    BuildProtocol::UpgradeResourceBuild(unitId);
+  } else {
+    ProcessProtocol::UpgradeProcess(unitId);
+  }
+  const BuildBasic* after = BuildManager::Instance().GetBuild(unitId);
+  return after != nullptr && after->level() > before;
+}
+
+// A raw building of this good: a new one where the node stands and a cell is free, else a level on the cheapest.
+bool MoreRaw(Family& family, int rawId) {
+  const auto raws = family.GetResourceBuildList();
+  for (const BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
+    const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(node->buildId());
+    const cfg::BuildMain* raw = row != nullptr ? ConfigUtils::GetBuildMainCfg(row->ResourceBuildId) : nullptr;
+    const auto* rawRow =
+        row != nullptr ? Table<cfg::TbBuildingResourceMain>().GetOrDefault(row->ResourceBuildId) : nullptr;
+    if (raw == nullptr || rawRow == nullptr || rawRow->GainItems != rawId) continue;
+    const BuildBasic* rise = CheapestRise(raws, rawId);
+    // A level costs more than a new building only once it is high: then land is worth more than copper.
+    if (rise != nullptr && BuildUtils::GetNextLevelCopperCost(rise, rise->level()) <= raw->BuildCost.Count * 2) {
+      return RiseLevel(*rise);
+    }
+    return TryPlace(family, *raw) || (rise != nullptr && RiseLevel(*rise));
+  }
+  // No node grows it yet.
+  for (const int nodeId : family.unlockBuildIndustryNodeIdList()) {
+    const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(nodeId);
+    const auto* rawRow =
+        row != nullptr ? Table<cfg::TbBuildingResourceMain>().GetOrDefault(row->ResourceBuildId) : nullptr;
+    if (rawRow == nullptr || rawRow->GainItems != rawId) continue;
+    const cfg::BuildMain* node = ConfigUtils::GetBuildMainCfg(nodeId);
+    return node != nullptr && TryPlace(family, *node);
+  }
+  return false;
+}
+
+// A workshop for this processed good, or a level on the one there is.
+bool MoreWorkshop(Family& family, int itemId) {
+  const auto workshops = family.GetProcessBuildList();
+  if (const BuildBasic* rise = CheapestRise(workshops, itemId)) return RiseLevel(*rise);
+  if (std::ranges::any_of(workshops, [&](const BuildProcess* build) { return build->gainItemId() == itemId; })) {
+    return false;
+  }
+  for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
+    if (process.GainItems != itemId) continue;
+    const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id);
+    return row != nullptr && TryPlace(family, *row);
+  }
+  return false;
+}
+
+}  // namespace
+
+// Grows the estate toward what the household eats, the dearest shortfall first, while the purse holds more than the
+// reserve: what the estate makes need not be bought, and a level takes no land. A processed good wants both its raw
+// good and a workshop that keeps up.
+void ScriptedPlayer::ProvideHousehold() {
+  constexpr int kMostSteps = 12;
+  for (int step = 0; step < kMostSteps; ++step) {
+    Family* family = MyFamily();
+    const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildHouseholdForPlayer();
+    const YearLedgerSnapshot::HouseholdEntry* dearest = nullptr;
+    std::int64_t dearestCost = 0;
+    for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+      const std::int64_t cost =
+          std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId)} * std::max(entry.need - entry.have, 0);
+      if (cost > dearestCost) dearest = &entry, dearestCost = cost;
+    }
+    if (dearest == nullptr) return;
+    const int itemId = dearest->itemId;
+    bool grew = false;
+    if (RawOf(itemId) == itemId) {
+      grew = MoreRaw(*family, itemId);
+    } else {
+      // The raw good left after the household's own raw needs is what the workshop can work.
+      const FamilyProduction production = FamilyProductionCollector::Collect(family);
+      const int rawLeft =
+          production.remainingRaw.contains(RawOf(itemId)) ? production.remainingRaw.at(RawOf(itemId)) : 0;
+      grew = rawLeft > 0 ? MoreWorkshop(*family, itemId) : MoreRaw(*family, RawOf(itemId));
+      if (!grew) grew = rawLeft > 0 ? MoreRaw(*family, RawOf(itemId)) : MoreWorkshop(*family, itemId);
+    }
+    screens_.AnswerDialogs();
+    NextTap();
+    if (!grew) return;
+  }
+}
+
 void ScriptedPlayer::BuyLand() {
   Family* family = MyFamily();
-  if (Copper() < kReserve + Reserve()) return;
   // Land is bought to build on: only when no owned cell can take a building, be it taken or too rough.
   if (MapManager::Instance().MyFamilyHasPlotForIndustryNode()) return;
   for (const Cell cell : family->GetNeighbors()) {
     if (FamilyManager::Instance().IsPosHasOwner(cell)) continue;
-    if (MapProtocol::BuyPos(family->familyId(), cell)) return;
+    // A cell further from the seat costs more.
+    const cfg::LandTile* ring =
+        Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
+    if (ring == nullptr || Copper() < ring->Consume.NeedCount + Reserve()) return;
+    MapProtocol::BuyPos(family->familyId(), cell);
     return;
   }
 }
@@ -386,6 +564,34 @@ void ScriptedPlayer::AnswerSuddenEvents() {
       }
     }
     if (invasion && session.Phase() == Phase::Completed) ++invasionsMet_;
+  }
+}
+
+// Holds the war posts once the clan has hands to spare: a general and a vanguard lead the troops, recruiters raise
+// their cap and drill masters their yearly recovery. Without them a clan of any size meets a neighbour's hundreds
+// with the hundred men it started with, and loses a cell with every war.
+void ScriptedPlayer::Guard() {
+  constexpr std::size_t kLeastAdults = 6;
+  Family* family = MyFamily();
+  if (LivingAdults(*family).size() < kLeastAdults) return;
+  using Posts = DomesticStaffDefines;
+  for (const auto& [postId, art] :
+       {std::pair{Posts::PostId_大将, cfg::AttrType::御}, std::pair{Posts::PostId_先锋, cfg::AttrType::射},
+        std::pair{Posts::PostId_募兵, cfg::AttrType::御}, std::pair{Posts::PostId_教习, cfg::AttrType::射}}) {
+    const int seats = DomesticStaffHelper::GetUnlockedSlotCount(postId, family);
+    const msg::FamilyInternalPostRoster* roster = DomesticStaffProtocol::EnsureRoster(postId, family);
+    for (int held = roster != nullptr ? roster->role_ids_size() : seats; held < seats; ++held) {
+      RoleBasic* best = nullptr;
+      for (RoleBasic* role : LivingAdults(*family)) {
+        if (role->hasDuty() || role->id() == family->leaderId() || CourtManager::Instance().IsOfficial(role->id()) ||
+            FamilyFactionHelper::IsServantHouseMember(role)) {
+          continue;
+        }
+        if (best == nullptr || role->GetAttr(art) > best->GetAttr(art)) best = role;
+      }
+      if (best == nullptr || !DomesticStaffProtocol::Assign(postId, best->id())) return;
+      NextTap();
+    }
   }
 }
 

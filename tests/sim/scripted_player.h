@@ -25,6 +25,11 @@ class ScriptedPlayer : public IMarriagePresenter {
   // How many neighbours' invasions the player has met, and wars fought, since the start.
   int invasionsMet() const { return invasionsMet_; }
   int warsFought() const { return warsFought_; }
+  // What the last year's household cost at the market beyond the estate's own produce, the ledger's balance after
+  // taxes and that purchase, and in how many years the purchase left the purse in debt.
+  int householdBuyCopper() const { return householdBuyCopper_; }
+  int householdBalanceCopper() const { return householdBalanceCopper_; }
+  int forcedDebtYears() const { return forcedDebtYears_; }
 
   void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
   void CloseMarryUI() override {}
@@ -41,8 +46,10 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Work();
   void Staff();
   void Build();
+  void ProvideHousehold();
   void BuyLand();
   void FightWars();
+  void Guard();
   void Marry();
   void TakeConcubineForAnHeir();
   void Rise();
@@ -55,6 +62,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Heal();
   void PlayTasks();
   void AnswerSuddenEvents();
+  void Budget();
+  void PayHousehold();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
   // maxAge. True on a match.
   bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
@@ -63,6 +72,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   MarryMatchInfoPtr pendingMatch_;
   int invasionsMet_ = 0;
   int warsFought_ = 0;
+  int householdBuyCopper_ = 0;
+  int householdBalanceCopper_ = 0;
+  int forcedDebtYears_ = 0;
 };
 
 }  // namespace qelmara
