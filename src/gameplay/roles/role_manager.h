@@ -51,6 +51,10 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   const RoleList& GetAliveRolesOfFamily(FamilyId familyId) const { return registry_.LivingOfFamily(familyId); }
   // A snapshot of the living, safe to walk while people are born and die.
   RoleList CollectAllAliveRoles() const { return registry_.living(); }
+  // The dead whose flags or favour may still run out in some year: the yearly expiry walks them beside the living.
+  const RoleList& GetDeadWithTimedState() const { return registry_.watchedDead(); }
+  // For whatever gives a flag or a favour modifier: a dead person who gets a timed one is walked again.
+  void WatchTimedStateOf(RoleBasic& role) { registry_.WatchIfDead(role); }
   int CountAliveRoles() const { return static_cast<int>(registry_.CountLiving()); }
 
   // Ids are positive, and skip the ones that are taken; only a counter damaged in a slot can be below 0 or reach one.
@@ -126,6 +130,7 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
  private:
   void SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds);
   void RefillApIfLeaderLives();
+  void LetGoOfDeadWithNothingTimed();
 
   RoleRegistry registry_;
   int nextId_ = 0;  // The last id handed out.

@@ -41,6 +41,7 @@ RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
   added.registryOrder_ = nextOrder_++;
   everyone_.Insert(added);
   if (!added.isDead()) living_.Insert(added);
+  WatchIfDead(added);
   EnterFamilyIndex(added);
   return added;
 }
@@ -55,10 +56,12 @@ void RoleRegistry::Remove(RoleId id) {
   if (role == nullptr) return;
   everyone_.Erase(*role);
   living_.Erase(*role);
+  watchedDead_.Erase(*role);
   LeaveFamilyIndex(*role, role->familyId());
   // A hole still points at its person, and this one is going: any family it once left may hold one.
   everyone_.roles();
   living_.roles();
+  watchedDead_.roles();
   for (const auto& [familyId, index] : families_) {
     index.everyone.roles();
     index.living.roles();
@@ -72,12 +75,18 @@ void RoleRegistry::Clear() {
   for (const RoleBasic* role : everyone_.roles()) roleMap_.find(role->id())->second.reset();
   everyone_.Clear();
   living_.Clear();
+  watchedDead_.Clear();
   families_.clear();
   roleMap_.clear();
 }
 
+void RoleRegistry::WatchIfDead(RoleBasic& role) {
+  if (role.isDead()) watchedDead_.Insert(role);
+}
+
 void RoleRegistry::OnDied(RoleBasic& role) {
   living_.Erase(role);
+  watchedDead_.Insert(role);
   families_[role.familyId()].living.Erase(role);
 }
 

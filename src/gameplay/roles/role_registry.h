@@ -24,6 +24,11 @@ class RoleRegistry {
   const RoleList& everyone() const { return everyone_.roles(); }
   const RoleList& living() const { return living_.roles(); }
   std::size_t CountLiving() const { return living_.size(); }
+  // The dead whose records may still change with the years. Whoever dies or is loaded dead joins them, and stays
+  // until let go.
+  const RoleList& watchedDead() const { return watchedDead_.roles(); }
+  void WatchIfDead(RoleBasic& role);
+  void LetGoOfDead(const RoleBasic& role) { watchedDead_.Erase(role); }
   const RoleList& OfFamily(FamilyId familyId) const;
   const RoleList& LivingOfFamily(FamilyId familyId) const;
 
@@ -75,6 +80,7 @@ class RoleRegistry {
   std::unordered_map<RoleId, std::unique_ptr<RoleBasic>> roleMap_;
   Index everyone_;
   Index living_;
+  Index watchedDead_;
   std::unordered_map<FamilyId, FamilyIndex> families_;
   std::uint64_t nextOrder_ = 0;
 };

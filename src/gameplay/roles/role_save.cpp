@@ -46,6 +46,8 @@ void RoleManager::Load(msg::GameMainData& data) {
     registry_.Add(std::make_unique<RoleBasic>(std::move(record)));
   }
 
+  LetGoOfDeadWithNothingTimed();
+
   resetApTurnIndex_ = module.reset_ap_turn_index();
   ap_ = module.ap();
   favoriteRoleIdList_ = ToVector(module.favorite_role_id_list());

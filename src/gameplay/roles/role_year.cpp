@@ -85,7 +85,14 @@ void RoleManager::GameTurnStart() {
   crownGift_->GameTurnStart(alive);
   favor_->GameTurnStart();
   flag_->GameTurnStart();
+  LetGoOfDeadWithNothingTimed();
   RefillApIfLeaderLives();
+}
+
+void RoleManager::LetGoOfDeadWithNothingTimed() {
+  for (const RoleBasic* role : RoleList(registry_.watchedDead())) {
+    if (!flag_->HasTimedFlag(*role) && !favor_->HasTimedModifier(*role)) registry_.LetGoOfDead(*role);
+  }
 }
 
 }  // namespace qelmara

@@ -10,6 +10,7 @@
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -57,6 +58,28 @@ TEST_F(FlagTest, LastsUntilTheYearlyStepOfItsExpiryTurn) {
   EXPECT_FALSE(flags.HasActiveFlag(&role, kTimed));
   EXPECT_FALSE(flags.HasAnyShowableFlag(&role));
   EXPECT_TRUE(flags.HasActiveFlag(&role, kHidden));
+}
+
+TEST_F(FlagTest, TheDeadLoseTheirFlagsOnTimeWhetherTheyDiedWithThemGotThemLaterOrWereLoaded) {
+  const RoleId diedWithOne = AddChild(true);
+  const RoleId marked = AddChild(true);
+  const RoleId bare = AddChild(false);
+  RoleProtocol::ApplyRoleFlag(diedWithOne, kTimed);
+  RoleProtocol::ApplyRoleFlag(marked, kLasting);
+  RoleManager& roles = RoleManager::Instance();
+  for (const RoleId dead : {diedWithOne, marked, bare}) roles.GetRole(dead)->SetDeath();
+
+  msg::GameMainData saved;
+  roles.Save(saved);
+  roles.Load(saved);
+  EXPECT_THAT(IdsOf(roles.GetDeadWithTimedState()), testing::ElementsAre(diedWithOne));
+  RoleProtocol::ApplyRoleFlag(bare, kTimed);
+  EXPECT_THAT(IdsOf(roles.GetDeadWithTimedState()), testing::ElementsAre(diedWithOne, bare));
+
+  GameTurnManager::Instance().SetTurn(13);
+  flags.GameTurnStart();
+  for (const RoleId dead : {diedWithOne, bare}) EXPECT_FALSE(flags.HasTimedFlag(*roles.GetRole(dead))) << dead;
+  EXPECT_TRUE(flags.HasActiveFlag(roles.GetRole(marked), kLasting));
 }
 
 TEST_F(FlagTest, KeepsOrderAndValuesThroughASave) {

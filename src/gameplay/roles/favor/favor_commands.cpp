@@ -76,6 +76,7 @@ void RoleProtocol::ApplyFavorModifier(RoleId roleId, int sourceId) {
     AddBaseFavor(entry, source->FavorDelta);
   } else {
     ApplyTimedSource(entry, *source);
+    RoleManager::Instance().WatchTimedStateOf(*role);
   }
   Publish(RoleFavorToPlayerFamilyChangedEvent{roleId});
 }

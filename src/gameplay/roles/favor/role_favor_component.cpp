@@ -149,10 +149,20 @@ int RoleFavorComponent::ClampFavor(int value) {
 
 void RoleFavorComponent::GameTurnStart() {
   // The dead too: their favour can still be looked at, and their spent modifiers would stay in the save for ever.
-  for (RoleBasic* role : RoleManager::Instance().GetRoleList()) {
-    if (!role->MainInfo().has_favor_block()) continue;
-    for (auto& entry : *role->MainInfo().mutable_favor_block()->mutable_entry_list()) AdvanceEntry(entry);
+  const RoleManager& roles = RoleManager::Instance();
+  for (const RoleList* people : {&roles.GetAliveRoles(), &roles.GetDeadWithTimedState()}) {
+    for (RoleBasic* role : *people) {
+      if (!role->MainInfo().has_favor_block()) continue;
+      for (auto& entry : *role->MainInfo().mutable_favor_block()->mutable_entry_list()) AdvanceEntry(entry);
+    }
   }
+}
+
+bool RoleFavorComponent::HasTimedModifier(const RoleBasic& role) const {
+  return std::ranges::any_of(role.MainInfo().favor_block().entry_list(), [](const msg::RoleFamilyFavorEntry& entry) {
+    return std::ranges::any_of(entry.modifier_list(),
+                               [](const Modifier& modifier) { return modifier.expire_turn_index() >= 1; });
+  });
 }
 
 int RoleBasic::favorToPlayerFamily() const {

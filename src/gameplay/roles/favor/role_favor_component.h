@@ -37,6 +37,9 @@ class RoleFavorComponent {
   static int GetModifierFavorDelta(const cfg::RoleFavor& source, const msg::RoleFamilyFavorModifier& modifier);
   static int ClampFavor(int value);
 
+  // Whether any of the person's modifiers runs out in some year, spent or not.
+  bool HasTimedModifier(const RoleBasic& role) const;
+
   // Ends the modifiers whose time is up; a stacking one loses a single stack.
   void GameTurnStart();
 };

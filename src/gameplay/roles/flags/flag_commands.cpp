@@ -41,6 +41,7 @@ void RoleProtocol::ApplyRoleFlag(RoleId roleId, int flagId, const ConfigureFlag&
 
   auto& flags = *RoleInfoExtensions::EnsureFlagBlock(role->MainInfo()).mutable_flags();
   *EnsureEntry(flags, flagId).mutable_value() = std::move(flag);
+  RoleManager::Instance().WatchTimedStateOf(*role);
 }
 
 void RoleProtocol::RemoveRoleFlag(RoleId roleId, int flagId) {

@@ -46,6 +46,8 @@ const msg::RoleFlagEntry* RoleFlagComponent::GetActiveFlag(const RoleBasic* role
 
 msg::RoleFlagEntry* RoleFlagComponent::GetActiveFlag(RoleBasic* role, int flagId) const {
   if (!HasActiveFlag(role, flagId)) return nullptr;
+  // The caller may give the flag a term.
+  RoleManager::Instance().WatchTimedStateOf(*role);
   return FindEntry(*role->MainInfo().mutable_flag_block()->mutable_flags(), flagId)->mutable_value();
 }
 
@@ -104,9 +106,16 @@ void RoleFlagComponent::GameTurnStart() {
     return expiry >= 1 && expiry <= turn;
   };
   // The dead too, or their spent flags would stay in the save for ever.
-  for (RoleBasic* role : RoleManager::Instance().GetRoleList()) {
-    if (!FlagsOf(*role).empty()) EraseIf(*role->MainInfo().mutable_flag_block()->mutable_flags(), isDue);
+  const RoleManager& roles = RoleManager::Instance();
+  for (const RoleList* people : {&roles.GetAliveRoles(), &roles.GetDeadWithTimedState()}) {
+    for (RoleBasic* role : *people) {
+      if (!FlagsOf(*role).empty()) EraseIf(*role->MainInfo().mutable_flag_block()->mutable_flags(), isDue);
+    }
   }
+}
+
+bool RoleFlagComponent::HasTimedFlag(const RoleBasic& role) const {
+  return std::ranges::any_of(FlagsOf(role), [](const auto& entry) { return entry.value().expire_turn_index() >= 1; });
 }
 
 }  // namespace qelmara

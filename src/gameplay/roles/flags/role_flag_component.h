@@ -44,6 +44,9 @@ class RoleFlagComponent {
   // The ladder's flags that the person carries, expired ones included.
   std::vector<int> CollectLadderFlagIds(const RoleBasic& role, int ladderGroup) const;
 
+  // Whether any of the person's flags runs out in some year, spent or not.
+  bool HasTimedFlag(const RoleBasic& role) const;
+
   // Removes the flags that expire this turn. It runs last, so the year's other steps still see them.
   void GameTurnStart();
 
