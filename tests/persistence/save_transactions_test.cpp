@@ -28,6 +28,7 @@ struct FaultCase {
   const char* name;
   int MemoryFileSystem::*trigger;
   bool canReplace;
+  bool canLink = true;
 };
 
 class TransactionFaultTest : public testing::TestWithParam<FaultCase> {
@@ -35,6 +36,7 @@ class TransactionFaultTest : public testing::TestWithParam<FaultCase> {
   TransactionFaultTest() {
     SetPrintedLogLevel(LogLevel::Error);
     files.canReplace = GetParam().canReplace;
+    files.canLink = GetParam().canLink;
   }
 
   void Reset() {
@@ -127,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, TransactionFaultTest,
                          testing::Values(FaultCase{"Failure", &MemoryFileSystem::failAt, true},
                                          FaultCase{"Crash", &MemoryFileSystem::crashAt, true},
                                          FaultCase{"FailureWithoutReplace", &MemoryFileSystem::failAt, false},
-                                         FaultCase{"CrashWithoutReplace", &MemoryFileSystem::crashAt, false}),
+                                         FaultCase{"CrashWithoutReplace", &MemoryFileSystem::crashAt, false},
+                                         FaultCase{"FailureWithoutLink", &MemoryFileSystem::failAt, true, false},
+                                         FaultCase{"CrashWithoutLink", &MemoryFileSystem::crashAt, true, false}),
                          [](const auto& info) { return info.param.name; });
 
 using FailedFlushTest = TransactionFaultTest;
@@ -235,6 +239,20 @@ TEST_F(JournalTest, MissingEntriesAreEmptyAndTheTextIsCompact) {
   EXPECT_EQ(ReadFile(folder / JournalName),
             "\xEF\xBB\xBF"
             R"({"Committed":false,"Entries":[{"Path":"SAVE_3.save","Existed":true,"Backup":"before-0.bin"}]})");
+}
+
+TEST_F(JournalTest, ASecondNameKeepsTheOldBytesAndIsGivenOnlyToARegularFileWithinTheLimit) {
+  ASSERT_TRUE(Files().TryLink(root / "slot", folder / "kept.bin", kMaxSaveFileBytes));
+  AtomicSaveFile::WriteAllBytes(root / "slot", "newer");
+  EXPECT_EQ(ReadFile(folder / "kept.bin"), "current");
+
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const std::pair<fs::path, std::size_t> refused[] = {
+      {folder / "linked.bin", kMaxSaveFileBytes}, {folder / "pipe", kMaxSaveFileBytes}, {root / "slot", 4}};
+  for (const auto& [existing, limit] : refused) {
+    EXPECT_FALSE(Files().TryLink(existing, folder / "refused.bin", limit)) << existing;
+    EXPECT_FALSE(fs::exists(folder / "refused.bin"));
+  }
 }
 
 TEST_F(JournalTest, TheDeviceNeitherMovesNorWritesOverAFile) {

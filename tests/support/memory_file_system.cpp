@@ -112,4 +112,11 @@ bool MemoryFileSystem::IsLink(const Path&) {
   return false;
 }
 
+bool MemoryFileSystem::TryLink(const Path& existing, const Path& link, std::size_t maxBytes) {
+  Begin("Link");
+  if (!canLink || Find(existing).size() > maxBytes) return false;
+  if (!disk.files.emplace(link, Find(existing)).second) throw IoError("File exists");
+  return true;
+}
+
 }  // namespace qelmara

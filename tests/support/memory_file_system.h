@@ -35,12 +35,15 @@ class MemoryFileSystem : public IFileSystem {
   std::vector<Path> ListDirectories(const Path& directory) override;
   Path ResolveLinks(const Path& path) override;
   bool IsLink(const Path& path) override;
+  // A copy: no write here changes a file in place, so the two names part only when one is replaced.
+  bool TryLink(const Path& existing, const Path& link, std::size_t maxBytes) override;
 
   std::size_t usedBytes() const;
 
   Disk disk;
   std::size_t capacity = std::numeric_limits<std::size_t>::max();
   bool canReplace = true;
+  bool canLink = true;
   int failAt = kNever;   // This one operation throws.
   int crashAt = kNever;  // From this operation on, nothing reaches the disk.
   std::vector<std::string_view> operations;

@@ -55,6 +55,9 @@ class IFileSystem {
   virtual Path ResolveLinks(const Path& path) = 0;
   // True for a symbolic link itself, wherever it points, even nowhere.
   virtual bool IsLink(const Path& path) = 0;
+  // Gives a regular file of at most `maxBytes` a second name, which keeps its bytes when the first is replaced. False
+  // where the platform or the file allows none; nothing is then changed.
+  virtual bool TryLink(const Path& existing, const Path& link, std::size_t maxBytes) = 0;
 
   // Writes UTF-8 text after a byte-order mark.
   void WriteTextAndFlush(const Path& path, std::string_view contents);

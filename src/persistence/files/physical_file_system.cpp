@@ -162,4 +162,11 @@ fs::path PhysicalFileSystem::ResolveLinks(const Path& path) {
   return resolved;
 }
 
+bool PhysicalFileSystem::TryLink(const Path& existing, const Path& link, std::size_t maxBytes) {
+  struct stat status {};
+  if (::lstat(existing.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  if (static_cast<std::size_t>(status.st_size) > maxBytes) return false;
+  return ::link(existing.c_str(), link.c_str()) == 0;
+}
+
 }  // namespace qelmara

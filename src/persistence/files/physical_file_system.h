@@ -21,6 +21,7 @@ class PhysicalFileSystem : public IFileSystem {
   std::vector<Path> ListDirectories(const Path& directory) override;
   Path ResolveLinks(const Path& path) override;
   bool IsLink(const Path& path) override;
+  bool TryLink(const Path& existing, const Path& link, std::size_t maxBytes) override;
 };
 
 }  // namespace qelmara

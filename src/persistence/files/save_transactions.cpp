@@ -74,6 +74,14 @@ void SweepFolder(const Path& folder) {
 
 std::string ReadWhole(const Path& path) { return Files().ReadAllBytes(path, kMaxSaveFileBytes); }
 
+// Every write replaces a file rather than changing it, so a second name keeps the bytes as they are now, without
+// reading and writing the whole slot again; the journal that follows flushes the folder. Where no second name can be
+// given, the bytes are copied.
+void KeepAside(const Path& target, const Path& copy) {
+  if (Files().TryLink(target, copy, kMaxSaveFileBytes)) return;
+  AtomicSaveFile::WriteAllBytes(copy, ReadWhole(target));
+}
+
 // A file that is already right is left alone, so that undoing a save on a full disk needs no room.
 void Restore(const Path& target, const Path& copy) {
   const std::string contents = ReadWhole(copy);
@@ -124,7 +132,7 @@ class SaveTransactions::Transaction {
     const TransactionEntry entry{target.lexically_relative(owner_.root_).string(), existed,
                                  fmt::format("before-{}.bin", journal_.Entries.size())};
     journal_.Entries.push_back(entry);
-    if (entry.Existed) AtomicSaveFile::WriteAllBytes(directory_ / entry.Backup, ReadWhole(target));
+    if (entry.Existed) KeepAside(target, directory_ / entry.Backup);
   }
 
   void Apply(const FileChanges& changes) {
