@@ -22,6 +22,10 @@ void ShotDriver::Save(const std::string& name, float settleSeconds) {
   if (!host().Capture().Save(file)) throw std::runtime_error("Cannot write " + file.string());
   hasSaved_ = true;
   fmt::print("{}\n", file.string());
+  // The design's body text is 34 px; nothing a player reads may fall below 30.
+  for (const auto& [words, size] : TextsSmallerThan(30)) {
+    fmt::print("small text: {}: {:.0f} px \"{}\"\n", name, size, words);
+  }
 }
 
 namespace {

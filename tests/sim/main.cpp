@@ -50,7 +50,7 @@ constexpr int kSlot = 1;
 // The player's clan died out before the last year.
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
-    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume]\n"
+    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -59,6 +59,7 @@ struct Options {
   std::optional<std::filesystem::path> dataDir;
   int reloadEvery = 0;
   bool resume = false;
+  bool events = false;
 };
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -76,6 +77,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--resume") {
       options.resume = true;
+    } else if (arg == "--events") {
+      options.events = true;
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
     } else if ((arg == "--seed" || arg == "--years" || arg == "--reload-every") && hasValue) {
@@ -120,7 +123,9 @@ void LoadEventGraphs() {
 
 class Simulation {
  public:
-  explicit Simulation(const Options& options) : options_(options), player_(screens_) {}
+  explicit Simulation(const Options& options) : options_(options), player_(screens_) {
+    player_.ReportSuddenEvents(options.events);
+  }
 
   int Run() {
     const Subscription errors = ListenToLog([this](LogLevel level, std::string_view line) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "base/frame_clock.h"
 #include "base/signal.h"
 #include "config/tables/tb_build_main.h"
@@ -45,6 +47,7 @@
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_graph.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
@@ -543,6 +546,11 @@ void ScriptedPlayer::AnswerSuddenEvents() {
     const GameEventEntryNode* entry = sudden != nullptr ? events.repository().GetEntry(sudden->GraphId()) : nullptr;
     if (entry == nullptr) continue;
     const bool invasion = sudden->GraphId() == GameEventDefines::GraphId_邻族犯境;
+    if (reportSudden_) {
+      const GameEventGraph* graph = events.repository().GetGraph(sudden->GraphId());
+      fmt::print("sudden year={} graph={} name={}\n", sudden->TriggerTurn(), sudden->GraphId(),
+                 graph != nullptr ? graph->graphName : "");
+    }
     GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(sudden, entry);
     const auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
       return session.SelectOption(option, session.Revision());

@@ -30,6 +30,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   int householdBuyCopper() const { return householdBuyCopper_; }
   int householdBalanceCopper() const { return householdBalanceCopper_; }
   int forcedDebtYears() const { return forcedDebtYears_; }
+  // Prints each sudden event as it is answered, so that repeats can be counted.
+  void ReportSuddenEvents(bool report) { reportSudden_ = report; }
 
   void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
   void CloseMarryUI() override {}
@@ -75,6 +77,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int householdBuyCopper_ = 0;
   int householdBalanceCopper_ = 0;
   int forcedDebtYears_ = 0;
+  bool reportSudden_ = false;
 };
 
 }  // namespace qelmara

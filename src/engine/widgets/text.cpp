@@ -38,6 +38,18 @@ Vec2 Text::PreferredSizeWithin(float maxWidth) const {
 
 int Text::lineCount() const { return static_cast<int>(TextOf(*this).flow().lines().size()); }
 int Text::characterCount() const { return static_cast<int>(TextOf(*this).parsed().chars.size()); }
+float Text::smallestCharacterSize() const {
+  const TextItem& item = TextOf(*this);
+  const QRectF unit = item.mapRectToItem(&Scene::Current().canvas(), QRectF(0, 0, 1, 1));
+  qreal smallest = 0;
+  for (const StyledChar& character : item.parsed().chars) {
+    if (QChar::isSpace(character.code) || !character.sprite.isEmpty()) continue;
+    const qreal size = character.style.size * unit.height();
+    if (smallest == 0 || size < smallest) smallest = size;
+  }
+  return static_cast<float>(smallest);
+}
+
 bool Text::IsCharacterVisible(int index) const { return !QChar::isSpace(TextOf(*this).parsed().chars.at(index).code); }
 void Text::RaiseCharacter(int index, float by) { TextOf(*this).RaiseChar(index, by); }
 

@@ -23,6 +23,8 @@ class Text : public Node {
   Vec2 PreferredSizeWithin(float maxWidth) const;  // Wrapped at maxWidth.
   int lineCount() const;
   int characterCount() const;
+  // The size in canvas pixels of its smallest drawn character, after shrinking to fit; 0 when it draws none.
+  float smallestCharacterSize() const;
   bool IsCharacterVisible(int index) const;                                        // False for spaces and line breaks.
   void SetMaxVisibleCharacters(int count) { Set("maxVisibleCharacters", count); }  // Below 0: all.
   void RaiseCharacter(int index, float by);                                        // Until the text changes.

@@ -53,6 +53,9 @@ class GameEventGraph : public NodeGraph {
   int countdownTurns = -1;
   // False: once finished, the graph never starts again.
   bool allowRepeatTrigger = true;
+  // Years after a start of this graph, or of another of the same name (its variants), before it may start again; 0
+  // for none. Callers that must always get their event leave it 0.
+  int restTurns = 0;
 
   bool CheckTriggerProbability() const;
   int GetTriggerWeightPermyriad() const;

@@ -169,7 +169,8 @@ void ReadGraphSettings(const Json& root, GameEventGraph& graph) {
       "graphId",        "graphName",          "lifecycle",
       "affairType",     "affairBrief",        "triggerMode",
       "triggerPool",    "triggerProbability", "customProbabilityPermyriad",
-      "countdownTurns", "allowRepeatTrigger", "nodes"};
+      "countdownTurns", "allowRepeatTrigger", "restTurns",
+      "nodes"};
   for (const auto& [key, value] : root.items()) {
     if (!kKnown.contains(key)) Fault(fmt::format("图没有设置 {}", key));
   }
@@ -201,6 +202,7 @@ void ReadGraphSettings(const Json& root, GameEventGraph& graph) {
   ReadGraphValue(root, "customProbabilityPermyriad", graph.customProbabilityPermyriad);
   ReadGraphValue(root, "countdownTurns", graph.countdownTurns);
   ReadGraphValue(root, "allowRepeatTrigger", graph.allowRepeatTrigger);
+  ReadGraphValue(root, "restTurns", graph.restTurns);
 }
 
 // "node" or "node.port".

@@ -19,6 +19,17 @@ void GameEventInstanceStore::SetLastTriggerTurn(int turn) {
   GameEventValueExtensions::Set(moduleVars_, GameEventKeys::LastTriggerTurn, std::int32_t{turn});
 }
 
+std::optional<int> GameEventInstanceStore::LastTriggerTurnOfName(const std::string& graphName) const {
+  const std::string key = GameEventKeys::LastTriggerTurnOfNamePrefix + graphName;
+  if (!GameEventValueExtensions::Has(&moduleVars_, key)) return std::nullopt;
+  return GameEventValueExtensions::GetI32(&moduleVars_, key);
+}
+
+void GameEventInstanceStore::SetLastTriggerTurnOfName(const std::string& graphName, int turn) {
+  GameEventValueExtensions::Set(moduleVars_, GameEventKeys::LastTriggerTurnOfNamePrefix + graphName,
+                                std::int32_t{turn});
+}
+
 GameEventInstance* GameEventInstanceStore::Get(std::int32_t instanceId) const {
   for (const auto& slot : slots_) {
     if (slot && slot->InstanceId() == instanceId) return slot.get();

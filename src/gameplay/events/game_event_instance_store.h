@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gameplay/events/game_event_values.h"
@@ -25,6 +27,9 @@ class GameEventInstanceStore {
   std::int32_t nextInstanceId() const { return nextInstanceId_; }
   int LastTriggerTurn() const;
   void SetLastTriggerTurn(int turn);
+  // The trigger turn of the latest start of a resting graph of that name, if any.
+  std::optional<int> LastTriggerTurnOfName(const std::string& graphName) const;
+  void SetLastTriggerTurnOfName(const std::string& graphName, int turn);
 
   GameEventInstance* Get(std::int32_t instanceId) const;
   std::vector<GameEventInstance*> All() const;

@@ -38,6 +38,8 @@ class GameEventKeys {
   static constexpr char Resolved[] = "resolved";
   // A module variable, not an instance value.
   static constexpr char LastTriggerTurn[] = "lastTriggerTurn";
+  // Module variable: followed by a graph name, the trigger turn of the latest start of a graph of that name that rests.
+  static constexpr char LastTriggerTurnOfNamePrefix[] = "lastTriggerTurn_";
 
   struct DataKey {
     std::string_view key;

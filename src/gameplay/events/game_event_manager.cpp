@@ -65,6 +65,7 @@ GameEventInstance* GameEventManager::TryActivate(int graphId,
   const GameEventGraph* graph = repository_.GetGraph(graphId);
   if (graph == nullptr || GameEventRepository::GetEntry(graph) == nullptr) return nullptr;
   if (!graph->allowRepeatTrigger && store_.IsGraphFinished(graphId)) return nullptr;
+  if (IsResting(*graph)) return nullptr;
   return Activate(*graph, context);
 }
 
@@ -104,6 +105,7 @@ GameEventInstance* GameEventManager::Activate(const GameEventGraph& graph,
   instance.AssignInstanceId(store_.AllocInstanceId());
   store_.Add(std::move(fresh));
   store_.SetLastTriggerTurn(instance.TriggerTurn());
+  if (graph.restTurns > 0) store_.SetLastTriggerTurnOfName(graph.graphName, instance.TriggerTurn());
   {
     const GameEventEvalScope scope(&instance);
     entry->ApplyEntryBindModify();
@@ -117,11 +119,19 @@ bool GameEventManager::CanActivate(int graphId, const std::optional<GameEventAct
   const GameEventEntryNode* entry = GameEventRepository::GetEntry(graph);
   if (entry == nullptr) return false;
   if (!graph->allowRepeatTrigger && store_.IsGraphFinished(graphId)) return false;
+  if (IsResting(*graph)) return false;
   const std::unique_ptr<GameEventInstance> scratch = GameEventInstance::Create(0, graph->graphId, graph->lifecycle);
   if (context) WriteContext(*scratch, *context);
   const GameEventEvalScope scope(scratch.get());
   const GameEventTriggerCheckNode* check = entry->GetTriggerCheckNode();
   return check == nullptr || check->Evaluate(scratch.get());
+}
+
+bool GameEventManager::IsResting(const GameEventGraph& graph) const {
+  if (graph.restTurns <= 0) return false;
+  const std::optional<int> last = store_.LastTriggerTurnOfName(graph.graphName);
+  // Wide arithmetic: a damaged slot can hold a turn at the integer limit.
+  return last && std::int64_t{CurrentTurn()} - *last < graph.restTurns;
 }
 
 bool GameEventManager::IsAffairMapUnlocked(const GameEventInstance& instance) const {
@@ -167,7 +177,7 @@ void GameEventManager::PollGeneral() {
       continue;
     }
     if ((!graph->allowRepeatTrigger && store_.IsGraphFinished(graph->graphId)) ||
-        store_.HasActiveGraph(graph->graphId)) {
+        store_.HasActiveGraph(graph->graphId) || IsResting(*graph)) {
       continue;
     }
     if (graph->CheckTriggerProbability()) Activate(*graph, std::nullopt);
@@ -186,7 +196,7 @@ void GameEventManager::PollMainRole() {
       continue;
     }
     if ((!graph->allowRepeatTrigger && store_.IsGraphFinished(graph->graphId)) ||
-        store_.HasActiveGraph(graph->graphId)) {
+        store_.HasActiveGraph(graph->graphId) || IsResting(*graph)) {
       continue;
     }
     const int weight = graph->GetTriggerWeightPermyriad();

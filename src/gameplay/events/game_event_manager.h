@@ -106,6 +106,8 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   int CountUnresolvedSudden() const;
   GameEventInstance* GetFirstUnresolvedSudden() const;
   bool IsGraphFinished(int graphId) const { return store_.IsGraphFinished(graphId); }
+  // Whether the graph, or another of its name, started fewer than its rest of years ago.
+  bool IsResting(const GameEventGraph& graph) const;
   bool HasActiveGraph(int graphId) const { return store_.HasActiveGraph(graphId); }
   GameEventInstance* GetActiveByGraphId(int graphId) const { return store_.GetActiveByGraph(graphId); }
   // The options of the graph's entry; empty when there are none.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "core/event_manager.h"
@@ -263,6 +264,55 @@ TEST_F(EventManagerTest, TheMainRolePoolDrawsOneGraphByWeight) {
       events.CompleteInstance(events.GetActive(kSudden).front()->InstanceId());
     }
   }
+}
+
+// Two variants of one event share a rest; a graph without one, of another name, does not wait.
+TEST_F(EventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameStarted) {
+  constexpr char kFound[] =
+      R"("graphName": "拾遗", "lifecycle": "Sudden", "triggerMode": "ManualOnly", "restTurns": 5)";
+  Publish(PlainGraph(30050, kFound));
+  Publish(PlainGraph(30051, kFound));
+  Publish(PlainGraph(30052, R"("graphName": "路遇", "lifecycle": "Sudden", "triggerMode": "ManualOnly")"));
+  GameTurnManager::Instance().SetTurn(10);
+  ASSERT_NE(events.TryActivate(30050), nullptr);
+  events.CompleteInstance(events.GetActive(kSudden).front()->InstanceId());
+  SaveAndLoad();
+
+  const struct {
+    int turn;
+    bool rests;
+  } cases[] = {{10, true}, {14, true}, {15, false}};
+  for (const auto& [turn, rests] : cases) {
+    GameTurnManager::Instance().SetTurn(turn);
+    for (const int id : {30050, 30051}) {
+      EXPECT_EQ(events.CanActivate(id, std::nullopt), !rests) << id << " in turn " << turn;
+      EXPECT_EQ(events.IsResting(*events.repository().GetGraph(id)), rests) << id << " in turn " << turn;
+    }
+    EXPECT_TRUE(events.CanActivate(30052, std::nullopt)) << "no rest of its own";
+  }
+  GameTurnManager::Instance().SetTurn(14);
+  EXPECT_EQ(events.TryActivate(30051), nullptr);
+}
+
+// A resting graph is no candidate, so the draw goes to the others and the year is not lost.
+TEST_F(EventManagerTest, TheMainRolePoolLeavesARestingGraphOutOfTheDraw) {
+  Publish(PlainGraph(30060, R"("graphName": "甲", "lifecycle": "Sudden", "triggerPool": "MainRole",
+                               "triggerProbability": "Thousand", "restTurns": 10)"));
+  Publish(PlainGraph(30061, R"("graphName": "乙", "lifecycle": "Sudden", "triggerPool": "MainRole",
+                               "triggerProbability": "Thousand", "restTurns": 10)"));
+  GameTurnManager::Instance().SetTurn(3);
+  std::vector<int> started;
+  for (int turn = 3; turn < 9; ++turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    activated.clear();
+    events.GameTurnStart();
+    for (const GameEventInstance* sudden : events.GetActive(kSudden)) events.CompleteInstance(sudden->InstanceId());
+    started.insert(started.end(), activated.begin(), activated.end());
+  }
+  // Within ten years each may come once at most.
+  EXPECT_LE(std::ranges::count(started, 30060), 1);
+  EXPECT_LE(std::ranges::count(started, 30061), 1);
+  EXPECT_FALSE(started.empty());
 }
 
 TEST_F(EventManagerTest, AWalkThroughChoicesEndsInACompletedInstance) {

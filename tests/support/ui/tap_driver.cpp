@@ -155,6 +155,15 @@ std::vector<std::string> TapDriver::VisibleTexts() {
   return texts;
 }
 
+std::vector<std::pair<std::string, float>> TapDriver::TextsSmallerThan(float pixels) {
+  std::vector<std::pair<std::string, float>> small;
+  for (const engine::Text* text : TextsTopmostFirst()) {
+    const float size = text->smallestCharacterSize();
+    if (size > 0 && size < pixels && text->screenRect().width > 0) small.emplace_back(text->plainText(), size);
+  }
+  return small;
+}
+
 void TapDriver::Tap(Node& widget) {
   ScrollIntoView(widget);
   RequireReachable(widget, widget.screenRect().center());

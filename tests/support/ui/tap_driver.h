@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/host.h"
@@ -48,6 +49,8 @@ class TapDriver {
   engine::Node* FindText(std::string_view words);
   bool Sees(std::string_view words) { return FindText(words) != nullptr; }
   std::vector<std::string> VisibleTexts();
+  // Each shown text whose smallest character is under the size in canvas pixels, with that size.
+  std::vector<std::pair<std::string, float>> TextsSmallerThan(float pixels);
 
   // Each scrolls the widget into view first, and steps until any screen that it opens is built.
   void Tap(engine::Node& widget);
