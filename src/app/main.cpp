@@ -34,7 +34,7 @@ int Play(const Options& options) {
   if (options.dataDir) SetDataDir(*options.dataDir);
   LoadSceneValues(options);
 
-  engine::Host host({.title = "Qelmara"});
+  engine::Host host({.title = "瓜瓞绵绵"});
   AudioEngine::Instance().SetDevice(engine::CreateAudioDevice());
   const engine::CaptureScreen captureScreen;
   GameLaunch::Instance().OnCreated();

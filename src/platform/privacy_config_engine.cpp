@@ -27,7 +27,7 @@ void PrivacyConfigEngine::PrivacyCheck(Action callback) {
   using BtnColor = NotifyUIParam::BtnColor;
   NotifyManager::Instance().Notify({
       "隐私政策",
-      "欢迎来到《Qelmara》！在您同意前，我们不会初始化广告等第三方SDK。同意后，为保障存档、登录与广告服务，"
+      "欢迎来到《瓜瓞绵绵》！在您同意前，我们不会初始化广告等第三方SDK。同意后，为保障存档、登录与广告服务，"
       "可能需要存储、设备标识符等权限。本游戏已关闭广告SDK对「软件安装列表」的读取。请您仔细阅读完整版《隐私政策》。",
       {{BtnColor::Red, "退出游戏", NotifyManager::CloseThen(host_.quitGame)},
        {BtnColor::Red, "查看链接", openPolicy},

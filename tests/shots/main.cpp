@@ -26,6 +26,7 @@ void ShotDriver::Save(const std::string& name, float settleSeconds) {
   for (const auto& [words, size] : TextsSmallerThan(30)) {
     fmt::print("small text: {}: {:.0f} px \"{}\"\n", name, size, words);
   }
+  for (const std::string& words : BrokenLabels()) fmt::print("broken label: {}: \"{}\"\n", name, words);
 }
 
 namespace {

@@ -33,9 +33,9 @@ Item {
             width: parent.width
             spacing: 6
 
-            Row { spacing: 10; Caption { text: "原料端"; width: 130 } TextPro { objectName: "textp原料端" } }
-            Row { spacing: 10; Caption { text: "加工端"; width: 130 } TextPro { objectName: "textp加工端" } }
-            Row { spacing: 10; Caption { text: "预计年收"; width: 130 } TextPro { objectName: "textp预计年收入" } }
+            Row { spacing: 10; Caption { text: "原料端"; width: 150 } TextPro { objectName: "textp原料端" } }
+            Row { spacing: 10; Caption { text: "加工端"; width: 150 } TextPro { objectName: "textp加工端" } }
+            Row { spacing: 10; Caption { text: "预计年收"; width: 150 } TextPro { objectName: "textp预计年收入" } }
         }
         Column {
             objectName: "go学堂"

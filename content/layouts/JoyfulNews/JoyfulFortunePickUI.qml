@@ -12,18 +12,18 @@ PaperScreen {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: carousel.height
-        width: 130 + 3 * 270 + 2 * 16
+        // The things are centred; the row locks stand in the margin to their left, so that nothing moves once they go.
+        width: 3 * 270 + 2 * 16
         height: 110 + 3 * 240 + 2 * 14
 
         // Each lock keeps its place, bought or not.
-        FortunePickLockBox { objectName: "goFortunePickLockBox纵1"; x: 130; width: 270; height: 110 }
-        FortunePickLockBox { objectName: "goFortunePickLockBox纵2"; x: 130 + 286; width: 270; height: 110 }
-        FortunePickLockBox { objectName: "goFortunePickLockBox纵3"; x: 130 + 2 * 286; width: 270; height: 110 }
-        FortunePickLockBox { objectName: "goFortunePickLockBox横1"; y: 110; height: 240 }
-        FortunePickLockBox { objectName: "goFortunePickLockBox横2"; y: 110 + 254; height: 240 }
-        FortunePickLockBox { objectName: "goFortunePickLockBox横3"; y: 110 + 2 * 254; height: 240 }
+        FortunePickLockBox { objectName: "goFortunePickLockBox纵1"; width: 270; height: 110 }
+        FortunePickLockBox { objectName: "goFortunePickLockBox纵2"; x: 286; width: 270; height: 110 }
+        FortunePickLockBox { objectName: "goFortunePickLockBox纵3"; x: 2 * 286; width: 270; height: 110 }
+        FortunePickLockBox { objectName: "goFortunePickLockBox横1"; x: -width; y: 110; height: 240 }
+        FortunePickLockBox { objectName: "goFortunePickLockBox横2"; x: -width; y: 110 + 254; height: 240 }
+        FortunePickLockBox { objectName: "goFortunePickLockBox横3"; x: -width; y: 110 + 2 * 254; height: 240 }
         Grid {
-            x: 130
             y: 110
             columns: 3
             columnSpacing: 16

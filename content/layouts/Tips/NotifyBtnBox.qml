@@ -3,7 +3,7 @@ import Qelmara
 
 ActionButton {
     objectName: "btnp按钮"
-    width: 340
+    width: parent && parent.crowded ? 284 : 340
     height: 116
     caption.objectName: "textp货币消耗"
 }

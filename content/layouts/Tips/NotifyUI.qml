@@ -29,8 +29,8 @@ PopupScreen {
         property bool crowded
 
         objectName: "rtf按钮布局"
-        scale: crowded ? 0.8 : 1
-        spacing: crowded ? 5 : 60
+        // Three buttons get narrower rather than smaller, so that their prices stay readable.
+        spacing: crowded ? 12 : 60
 
         Seed { objectName: "goNotifyBtnBox"; NotifyBtnBox {} }
     }

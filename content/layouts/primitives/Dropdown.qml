@@ -20,7 +20,7 @@ Selectable {
         shrinkToFit: true
         wrap: false
     }
-    TextPro { x: parent.width - 48; height: parent.height; text: "▼"; fontSize: 26; color: Theme.inkSoft }
+    TextPro { x: parent.width - 48; height: parent.height; text: "▼"; fontSize: 30; color: Theme.inkSoft }
 
     Seed {
         id: seed

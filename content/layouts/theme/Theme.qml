@@ -4,7 +4,7 @@ import QtQuick
 // Every colour, size and margin that more than one layout uses.
 QtObject {
     readonly property string fontFamily: "LXGW WenKai"
-    readonly property int fontSmall: 30
+    readonly property int fontSmall: 34
     readonly property int fontBody: 36
     readonly property int fontHeading: 42
     readonly property int fontTitle: 52

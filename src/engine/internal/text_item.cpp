@@ -1,5 +1,7 @@
 #include "engine/internal/text_item.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr qreal kShrinkStep = 2;
 constexpr qreal kSmallestShrink = 0.55;
+// Shrinking stops at the smallest size the design lets a player read.
+constexpr qreal kSmallestReadable = 30;
 constexpr qreal kInkMarginEms = 0.2;
 
 qreal AlignedOffset(qreal spare, bool centered, bool atEnd) {
@@ -74,7 +78,8 @@ void TextItem::Place() {
   if (shrinkToFit_) parsed_ = ParseAt(fontSize_);
   flow_ = TextFlow(parsed_, options);
   const qreal fullHeight = flow_.size().height();
-  for (qreal size = fontSize_ - kShrinkStep; shrinkToFit_ && Overflows() && size >= fontSize_ * kSmallestShrink;
+  for (qreal size = fontSize_ - kShrinkStep;
+       shrinkToFit_ && Overflows() && size >= std::max(fontSize_ * kSmallestShrink, kSmallestReadable);
        size -= kShrinkStep) {
     parsed_ = ParseAt(size);
     flow_ = TextFlow(parsed_, options);

@@ -19,7 +19,7 @@ std::string CourtUIHelper::FormatYearlyInfluenceTotalText(int total) {
 }
 
 std::string CourtUIHelper::FormatOfficialTitleText(int rank, OfficialType type) {
-  return fmt::format("{0}·{1}<size=28>(+{2} {3})", CourtManager::GetRankTitleByRank(rank), KindName(type),
+  return fmt::format("{0}·{1}<size=30>(+{2} {3})", CourtManager::GetRankTitleByRank(rank), KindName(type),
                      CourtManager::GetInfluencePerYearByRank(rank), EmojiHelper::GetEmoji(kInfluenceItemId));
 }
 

@@ -30,6 +30,12 @@ void GameEventInstanceStore::SetLastTriggerTurnOfName(const std::string& graphNa
                                 std::int32_t{turn});
 }
 
+void GameEventInstanceStore::ForgetTriggerTurnsOfNames() {
+  for (auto it = moduleVars_.begin(); it != moduleVars_.end();) {
+    it = it->first.starts_with(GameEventKeys::LastTriggerTurnOfNamePrefix) ? moduleVars_.erase(it) : std::next(it);
+  }
+}
+
 GameEventInstance* GameEventInstanceStore::Get(std::int32_t instanceId) const {
   for (const auto& slot : slots_) {
     if (slot && slot->InstanceId() == instanceId) return slot.get();

@@ -30,6 +30,8 @@ class GameEventInstanceStore {
   // The trigger turn of the latest start of a resting graph of that name, if any.
   std::optional<int> LastTriggerTurnOfName(const std::string& graphName) const;
   void SetLastTriggerTurnOfName(const std::string& graphName, int turn);
+  // Every graph may start again at once.
+  void ForgetTriggerTurnsOfNames();
 
   GameEventInstance* Get(std::int32_t instanceId) const;
   std::vector<GameEventInstance*> All() const;

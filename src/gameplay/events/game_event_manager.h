@@ -108,6 +108,8 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   bool IsGraphFinished(int graphId) const { return store_.IsGraphFinished(graphId); }
   // Whether the graph, or another of its name, started fewer than its rest of years ago.
   bool IsResting(const GameEventGraph& graph) const;
+  // Ends every rest, for the console and for tests that play one event over and over.
+  void ForgetRests() { store_.ForgetTriggerTurnsOfNames(); }
   bool HasActiveGraph(int graphId) const { return store_.HasActiveGraph(graphId); }
   GameEventInstance* GetActiveByGraphId(int graphId) const { return store_.GetActiveByGraph(graphId); }
   // The options of the graph's entry; empty when there are none.

@@ -216,7 +216,7 @@ TEST_F(SchemeFixture, DonationsFollowTheClansLevelAndSayWhatIsMissing) {
   ASSERT_TRUE(FamilySchemeRuntime::TryCompleteStep(Line::交好));
   EXPECT_EQ(test_map::Copper(), 100) << "the price of the clan's level at submission";
   EXPECT_EQ(Active(Line::交好).state(), ::FamilyScheme::ACTIVE_SCHEME_COMPLETED);
-  EXPECT_EQ(FamilySchemeUIUtil::FormatStepCompletedText(Line::交好), "已完成#n<size=24><color=#7FC97D>恩义 +5");
+  EXPECT_EQ(FamilySchemeUIUtil::FormatStepCompletedText(Line::交好), "已完成#n<size=30><color=#7FC97D>恩义 +5");
 }
 
 TEST_F(SchemeFixture, RunningSchemesLapseLoseTheirKeyPersonOrEndInWar) {

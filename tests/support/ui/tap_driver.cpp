@@ -164,6 +164,17 @@ std::vector<std::pair<std::string, float>> TapDriver::TextsSmallerThan(float pix
   return small;
 }
 
+std::vector<std::string> TapDriver::BrokenLabels() {
+  constexpr int kLabelCharacters = 8;
+  std::vector<std::string> broken;
+  for (const engine::Text* text : TextsTopmostFirst()) {
+    const std::string plain = text->plainText();
+    if (text->characterCount() > kLabelCharacters || plain.find('\n') != std::string::npos) continue;
+    if (text->lineCount() > 1) broken.push_back(plain);
+  }
+  return broken;
+}
+
 void TapDriver::Tap(Node& widget) {
   ScrollIntoView(widget);
   RequireReachable(widget, widget.screenRect().center());

@@ -51,6 +51,9 @@ class TapDriver {
   std::vector<std::string> VisibleTexts();
   // Each shown text whose smallest character is under the size in canvas pixels, with that size.
   std::vector<std::pair<std::string, float>> TextsSmallerThan(float pixels);
+  // Each shown label of a few characters, written on one line, that its width breaks onto more: a sign of a box that
+  // has grown too small for its text.
+  std::vector<std::string> BrokenLabels();
 
   // Each scrolls the widget into view first, and steps until any screen that it opens is built.
   void Tap(engine::Node& widget);

@@ -26,6 +26,7 @@
 #include "messages/main.h"
 #include "platform/ads/ad_engine.h"
 #include "platform/privacy_config_engine.h"
+#include "support/forget_event_rests.h"
 #include "support/log_capture.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
@@ -59,6 +60,7 @@ class SuddenEventScreensTest : public ScreenTest {
   SuddenEventScreensTest() { clan = &StartNewWorld(); }
 
   GameEventInstance* Activate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt) {
+    ForgetEventRests();
     for (int attempt = 0; attempt < 200; ++attempt) {
       if (GameEventInstance* instance = events.TryActivate(graphId, context)) return instance;
     }

@@ -54,7 +54,7 @@ std::string FamilySchemeUIUtil::FormatStepCompletedText(cfg::SchemeLine line) {
   std::string gain;
   if (line == cfg::SchemeLine::阴谋) gain = fmt::format("渗透 +{}", FamilySchemeDefines::StepCompleteInfiltrationDelta);
   if (line == cfg::SchemeLine::交好) gain = fmt::format("恩义 +{}", FamilySchemeDefines::StepCompleteGraceDelta);
-  return gain.empty() ? "已完成" : "已完成#n<size=24><color=#7FC97D>" + gain;
+  return gain.empty() ? "已完成" : "已完成#n<size=30><color=#7FC97D>" + gain;
 }
 
 std::string FamilySchemeUIUtil::FormatStepSkippedText(cfg::SchemeLine line, int skipThreshold) {

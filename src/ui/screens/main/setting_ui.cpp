@@ -114,7 +114,7 @@ void SettingUI::RefreshVipPanel() {
   const cfg::VipLevel* level = vip.CurrentLevelCfg();
   const std::string name = level != nullptr ? level->Name : "流民";
   view.textpVIP等级.SetText(vip.IsMaxLevel() ? "VIP等级：" + name
-                                             : fmt::format("VIP等级：{}<size=24><color=#B64E48>(再消耗 {} {} 可升级)",
+                                             : fmt::format("VIP等级：{}<size=30><color=#B64E48>(再消耗 {} {} 可升级)",
                                                            name, vip.GetRemainConsumeToUpgrade(),
                                                            EmojiHelper::GetEmoji(GlobalDefines::item_元宝_ID)));
 
@@ -125,7 +125,7 @@ void SettingUI::RefreshVipPanel() {
   view.grayVIP奖励.SetActive(showReward);
   if (showReward) {
     const bool claimable = vip.CanClaimOnlineReward();
-    view.textp在线奖励.SetText(fmt::format("在线{}分钟<size=24><color={}>(可领取 {} {})", reward->NeedMinutes,
+    view.textp在线奖励.SetText(fmt::format("在线{}分钟<size=30><color={}>(可领取 {} {})", reward->NeedMinutes,
                                            claimable ? "#7FC97D" : "#B64E48", reward->Reward.Count,
                                            EmojiHelper::GetEmoji(reward->Reward.ItemId)));
     view.grayVIP奖励.SetIsGray(!claimable);

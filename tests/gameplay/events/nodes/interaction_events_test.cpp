@@ -21,6 +21,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "persistence/save_manager.h"
+#include "support/forget_event_rests.h"
 #include "support/new_world.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
@@ -293,6 +294,7 @@ class WeddingFeastTest : public testing::Test {
   }
   // The wedding is offered to the feast until its one draw in ten takes it.
   GameEventInstance* OfferToTheFeast(const Couple& couple) {
+    ForgetEventRests();
     for (int year = 0; year < 400; ++year) {
       NpcWeddingEventTrigger trigger;
       if (trigger.TryDeferLinealTakeWifeWedding(*couple.initiator, *couple.partner, MarriageForm::TakeWife)) {

@@ -23,6 +23,7 @@
 #include "gameplay/rival_clans/neighbor_invasion_war_pass.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "support/forget_event_rests.h"
 #include "support/log_capture.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
@@ -55,6 +56,7 @@ class SuddenEventsTest : public testing::Test {
 
   // The events pick their people at random, so some draws find no one who fits.
   GameEventInstance* Activate(int graphId) {
+    ForgetEventRests();
     for (int attempt = 0; attempt < 200; ++attempt) {
       if (GameEventInstance* instance = events.TryActivate(graphId)) return instance;
     }

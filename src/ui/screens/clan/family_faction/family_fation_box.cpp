@@ -264,7 +264,7 @@ void FamilyFationBox::RefreshHousehold() {
     entries[i].index = i;
     value += static_cast<std::int64_t>(YearLedgerSnapshot::GetBuyPriceCopper(entries[i].itemId)) * entries[i].count;
   }
-  textp家用清单.SetText("家用清单 <color=#B64E48><size=24>(价值 " + MiscUtils::FormatThousands(value) + " " +
+  textp家用清单.SetText("家用清单 <color=#B64E48><size=30>(价值 " + MiscUtils::FormatThousands(value) + " " +
                         EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID) + ")</size></color>");
   go无家用.SetActive(entries.empty());
   goFamilyFationConsumeBox.Fill(entries, [](auto& entry, const ConsumeItemData& data) {

@@ -111,7 +111,7 @@ void FamilyEnshrineUI::RefreshGodBoxes() {
 void FamilyEnshrineUI::RefreshDetailTexts() {
   auto& view = uiView();
   const cfg::FamilyEnshrineGod* god = GodRow(selectedGodId_);
-  view.textp供奉文本.SetText("供奉进度<size=28>（" + (god != nullptr ? god->ManifestHint : std::string()) + "）");
+  view.textp供奉文本.SetText("供奉进度<size=30>（" + (god != nullptr ? god->ManifestHint : std::string()) + "）");
   view.textp每年供奉.SetText(OfferingText(god));
   const int shown = selectedGodId_ == Shrine::GetWorshipGodId() ? Shrine::GetProgress() : 0;
   view.slider供奉进度.SetRange(0, kFull);

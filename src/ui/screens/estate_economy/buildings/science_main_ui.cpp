@@ -259,7 +259,7 @@ void ScienceMainUI::RenderResearchBox(ScienceResearchBoxView& box, int seat) {
   std::string condition;
   if (!unlocked) {
     condition = UnlockCondition(seat);
-    if (ScienceHelper::GetResearcherUnlockPrice(seat)) condition += "\n<size=26><color=#B64E48>(消耗元宝可提前解锁)";
+    if (ScienceHelper::GetResearcherUnlockPrice(seat)) condition += "\n<size=30><color=#B64E48>(消耗元宝可提前解锁)";
   }
   box.textp解锁条件.SetText(condition);
 

@@ -185,7 +185,7 @@ void MarketTradeUI::RefreshBagRows() {
     row.textp道具数量.SetText(session->GetBagDisplayCount(id));
     const TradeSession::BagPriceDisplay price = session->GetBagPriceDisplay(id);
     row.textp道具价格.SetText(price.profit
-                                  ? fmt::format("<color={}>{}<size=28>({}{})", ToneOf(*price.profit < 0),
+                                  ? fmt::format("<color={}>{}<size=30>({}{})", ToneOf(*price.profit < 0),
                                                 price.sellReceive, *price.profit >= 0 ? "+" : "", *price.profit)
                                   : std::to_string(price.sellReceive));
     BindTradeButtons(

@@ -104,7 +104,7 @@ class BetrothalOfferScreen : public UIScreen<Self> {
     const int shown = offer_->CalcShownSuccessPoints();
     auto& view = this->uiView();
     view.textp成功率.SetText(
-        fmt::format("<color=#a94333>{}</color><size=24>/{}", shown, BetrothalOffer::MaxSuccessPoints));
+        fmt::format("<color=#a94333>{}</color><size=30>/{}", shown, BetrothalOffer::MaxSuccessPoints));
     view.slider成功率.SetValueWithoutNotify(static_cast<float>(shown));
   }
 

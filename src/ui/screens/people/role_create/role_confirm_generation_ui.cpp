@@ -80,7 +80,7 @@ void RoleConfirmGenerationUI::RefreshSpawnBoxes() {
     const cfg::FamilySpawnPoint* row = SpawnRow(position);
     box.gameObject().SetActive(row != nullptr);
     if (row == nullptr) continue;
-    box.textpName.SetText(row->Name == kBeginnerSpawn ? row->Name + "<size=28><color=#B64E48>(新手推荐)" : row->Name);
+    box.textpName.SetText(row->Name == kBeginnerSpawn ? row->Name + "<size=30><color=#B64E48>(新手推荐)" : row->Name);
     box.textpDesc.SetText(row->Desc);
     box.btnp选项卡.SetSelected(position == mainUI_->selectSpawnIndex());
   }
