@@ -8,6 +8,7 @@
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_graph.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_text_resolver.h"
@@ -103,7 +104,9 @@ TEST_F(SuddenEventsTest, TheYearsBringThemUnbidden) {
   PassYears(12);
   std::vector<int> started;
   for (const GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
-    if (instance->GraphId() >= 30101 && instance->GraphId() <= 30108) started.push_back(instance->GraphId());
+    const GameEventGraph* graph = events.repository().GetGraph(instance->GraphId());
+    if (graph != nullptr && graph->triggerPool == GameEventTriggerPool::MainRole)
+      started.push_back(instance->GraphId());
   }
   EXPECT_FALSE(started.empty());
   // Each waits, unresolved, for the player; its graph is not started twice meanwhile.
