@@ -81,7 +81,7 @@ Vec2 PointOf(const engine::Text& text, std::string_view words) {
 
 }  // namespace
 
-TapDriver::TapDriver() : host_({.offscreen = true, .scale = kWindowScale}) {
+TapDriver::TapDriver(bool offscreen) : host_({.offscreen = offscreen, .scale = kWindowScale}) {
   UIEngine::Instance();
   updateScreens_ = FrameClock::OnUpdate([] { UIManager::Instance().Update(); });
 }

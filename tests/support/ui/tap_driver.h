@@ -12,11 +12,12 @@
 
 namespace qelmara {
 
-// Plays the game as a finger does, in a window that needs no display. Frames are stepped, never waited for.
+// Plays the game as a finger does, in a window that needs no display unless asked for a real one. Frames are stepped,
+// never waited for.
 // A widget that is hidden, covered or off screen cannot be tapped: the driver throws and says why.
 class TapDriver {
  public:
-  TapDriver();
+  explicit TapDriver(bool offscreen = true);
 
   // Starts the real game, with its tables and managers, past consent and login and up to the splash.
   void LaunchToSplash();
