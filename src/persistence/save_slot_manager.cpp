@@ -58,7 +58,14 @@ std::optional<msg::SaveSlot> SaveSlotManager::EnsureSlotSummary(int slotIndex) {
   SaveSlotStorage::ValidateSlot(slotIndex);
   if (const auto format = SaveUtils::GetExistingSaveFormat(GetSlotName(slotIndex))) {
     if (GetSlot(slotIndex)) return GetSlot(slotIndex);
+    // Listing the slots must not read a large broken file over and over.
+    const auto file = SaveUtils::GetSaveFileInfo(GetSlotName(slotIndex), *format);
+    std::optional<IFileSystem::FileInfo>& unreadable = unreadable_[slotIndex - 1];
+    if (file && unreadable && file->size == unreadable->size && file->lastWriteTime == unreadable->lastWriteTime) {
+      return std::nullopt;
+    }
     const std::optional<msg::SaveSlot> rebuilt = RebuildSummary(slotIndex, *format);
+    unreadable = rebuilt ? std::nullopt : file;
     if (!rebuilt) return std::nullopt;
     try {
       SaveManager::Instance().CommitRecoveredSlotSummary(slotIndex, *rebuilt);

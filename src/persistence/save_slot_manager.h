@@ -6,6 +6,7 @@
 
 #include "core/singleton.h"
 #include "messages/game_save.h"
+#include "persistence/files/file_system.h"
 
 namespace qelmara {
 
@@ -41,6 +42,8 @@ class SaveSlotManager : public Singleton<SaveSlotManager> {
   void RebuildSlotCache(const msg::GameSaveModule& module);
 
   Slots slotCache_;
+  // Each slot's file as it was when no summary could be made of it, so that it is not read again unchanged.
+  std::array<std::optional<IFileSystem::FileInfo>, MAX_SLOT_COUNT> unreadable_;
 };
 
 }  // namespace qelmara

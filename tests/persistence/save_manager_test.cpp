@@ -262,6 +262,24 @@ TEST_F(SaveManagerTest, TheSlotListFollowsTheFiles) {
   EXPECT_TRUE(SaveUtils::SaveExists("Global"));
 }
 
+TEST_F(SaveManagerTest, ASlotThatGivesNoSummaryIsNotReadAgainUntilItChanges) {
+  ASSERT_TRUE(saves.SaveGame(1, false));
+  files.disk.files.erase(PathOf("Global"));
+  File("SAVE_1") = File("SAVE_1").substr(0, 300);
+  Restart();
+  const auto readsOfAListing = [&] {
+    files.operations.clear();
+    slots.GetAllSlots();
+    return std::ranges::count(files.operations, "Read");
+  };
+  const LogCapture log;
+  EXPECT_EQ(readsOfAListing(), 1);
+  EXPECT_EQ(readsOfAListing(), 0);
+  File("SAVE_1") += "x";
+  EXPECT_EQ(readsOfAListing(), 1);
+  EXPECT_FALSE(slots.GetSlot(1));
+}
+
 TEST_F(SaveManagerTest, OnlyTheNewestSummaryOfARealSlotIsKept) {
   msg::GameSaveModule module;
   for (const auto& [slot, time] : {std::pair{3, 200}, {0, 1}, {3, 100}, {11, 1}, {1, 5}}) {
