@@ -25,16 +25,35 @@ def banner(x, y, colour, facing):
                  + circle(26 * facing, -128, 9, GOLD_LIGHT, INK, 2) + shaded(oval(0, -164, 7, 7), GOLD, 2), x=x, y=y)
 
 
-def army(colour, facing):
-    """Three ranks of spearmen on trampled ground, the banner at their rear."""
+def fallen_spear(x, y, angle):
+    """A spear dropped in the dust."""
+    return group(path("M-40 0L40 0", stroke=WOOD_DARK, width=4) + shaded("M40 -5L56 0L40 5Z", STONE, 2),
+                 x=x, y=y, rotate=angle)
+
+
+def army(colour, facing, strength=3):
+    """Three ranks of spearmen on trampled ground, the banner at their rear. A thinned troop keeps one rank and a few
+    stragglers; a troop of none leaves its banner fallen and its spears in the dust."""
     ground = shaded(oval(270, 226, 250, 34), OCHRE, 3)
     rear = 70 if facing > 0 else 470
     ranks = ""
-    for row, (y, count, offset) in enumerate(((120, 6, 60), (168, 7, 30), (216, 6, 60))):
+    rows = ((120, 6, 60), (168, 7, 30), (216, 6, 60))
+    for row, (y, count, offset) in enumerate(rows):
         for i in range(count):
+            if strength == 2 and row != 2 and i % 2 == 1:
+                continue
+            if strength == 1 and (row != 2 or i % 2 == 1):
+                continue
+            if strength == 0:
+                continue
             ranks += soldier(offset + 70 * i + (10 if row == 1 else 0), y - 30, colour, facing)
     dust = "".join(circle(80 + 90 * i, 240 + (i % 2) * 6, 10 + (i % 3) * 3, lighter(OCHRE, 0.4), None, opacity=0.6)
                    for i in range(5))
+    if strength == 0:
+        standard = group(banner(0, 0, colour, facing), x=rear, y=226, rotate=74 * facing)
+        spears = "".join(fallen_spear(150 + 110 * i, 214 + (i % 2) * 14, (-14 if i % 2 else 9) * facing)
+                         for i in range(4))
+        return svg(540, 270, ground, dust, spears, standard)
     return svg(540, 270, ground, dust, banner(rear, 130, colour, facing), ranks)
 
 
@@ -61,8 +80,11 @@ def hurt(frame):
 
 
 def pictures():
-    yield "UI/Battle/battle_army_red", army(VERMILION, -1)
-    yield "UI/Battle/battle_army_blue", army(BLUE, 1)
+    for colour, name, facing in ((VERMILION, "red", -1), (BLUE, "blue", 1)):
+        yield f"UI/Battle/battle_army_{name}", army(colour, facing)
+        yield f"UI/Battle/battle_army_{name}_thinned", army(colour, facing, 2)
+        yield f"UI/Battle/battle_army_{name}_broken", army(colour, facing, 1)
+        yield f"UI/Battle/battle_army_{name}_routed", army(colour, facing, 0)
     yield "UI/Battle/battle_glow", glow()
     for frame in range(4):
         yield f"UI/Battle/battle_hurt_{frame}", hurt(frame)

@@ -115,32 +115,37 @@ Item {
         width: parent.width
         height: 180
 
-        Plate {
+        // The main house's badge is its ancestral hall; an outer branch's is its farmstead, with its surname below.
+        Picture {
             objectName: "go本家"
-            x: 28; y: 34
-            width: 112; height: 112
-            radius: 56
-            color: Theme.vermilion
-
-            TextPro { anchors.centerIn: parent; text: "本"; fontSize: Theme.fontTitle; color: Theme.paperLight; bold: true }
+            x: 28; y: 22
+            width: 124; height: 124
+            source: "badge_main_house"
         }
-        Plate {
+        Item {
             objectName: "go外家"
-            x: 28; y: 34
-            width: 112; height: 112
-            radius: 56
-            color: Theme.blue
+            x: 28; y: 22
+            width: 124; height: 148
 
-            TextPro {
-                objectName: "textp外家名称"
-                anchors.centerIn: parent
-                width: 100
-                horizontalAlignment: Text.AlignHCenter
-                fontSize: Theme.fontTitle
-                color: Theme.paperLight
-                bold: true
-                wrap: false
-                shrinkToFit: true
+            Picture { width: 124; height: 124; source: "badge_outer_house" }
+            Plate {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 100
+                width: 72; height: 44
+                radius: 8
+                color: Theme.blue
+
+                TextPro {
+                    objectName: "textp外家名称"
+                    anchors.centerIn: parent
+                    width: 64
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSize: Theme.fontSmall
+                    color: Theme.paperLight
+                    bold: true
+                    wrap: false
+                    shrinkToFit: true
+                }
             }
         }
         Row {

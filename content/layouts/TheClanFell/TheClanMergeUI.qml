@@ -26,29 +26,32 @@ PopupScreen {
             color: Theme.gold
             wrap: false
         }
-        // The receiving clan, sealed with its surname.
+        // The receiving clan: its gatehouse, lettered with its surname.
         Column {
             x: parent.width - width - 40
             width: 300
             spacing: 10
 
             Caption { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "并入" }
-            Plate {
+            Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 240
                 height: 240
-                radius: width / 2
-                color: Theme.vermilion
-                borderColor: Theme.gold
-                borderWidth: 8
+                source: "badge_clan_gate"
 
+                // Its surname on the plaque above the gate.
                 TextPro {
                     objectName: "textp兼并家族姓氏"
-                    anchors.centerIn: parent
-                    fontSize: Theme.fontDisplay
+                    x: parent.width * 86 / 224
+                    y: parent.height * 79 / 224
+                    width: parent.width * 52 / 224
+                    height: parent.height * 20 / 224
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSize: Theme.fontSmall
                     bold: true
-                    color: Theme.paperLight
+                    color: Theme.goldLight
                     wrap: false
+                    shrinkToFit: true
                 }
             }
             TextPro {

@@ -1,7 +1,10 @@
 #include "ui/screens/clan/battle_ui.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "base/frame_clock.h"
 #include "config/tables/tb_family_war.h"
@@ -30,6 +33,16 @@ constexpr float kFastShakeShare = 0.6f;
 constexpr float kDefaultHurtLength = 0.35f;
 
 std::string TroopText(int count) { return fmt::format("{}人", std::max(count, 0)); }
+
+// A side's troop thins as it loses men, and a side of none leaves only its fallen banner.
+std::string ArmyPicture(std::string_view colour, int troops, int start) {
+  const std::int64_t left = std::max(troops, 0);
+  const std::int64_t full = std::max(start, 1);
+  if (left == 0) return fmt::format("battle_army_{}_routed", colour);
+  if (left * 3 <= full) return fmt::format("battle_army_{}_broken", colour);
+  if (left * 3 <= full * 2) return fmt::format("battle_army_{}_thinned", colour);
+  return fmt::format("battle_army_{}", colour);
+}
 
 }  // namespace
 
@@ -121,6 +134,8 @@ void BattleUI::RefreshOfficerBoxes(bool interactive) {
 void BattleUI::RefreshTroops(int troopA, int troopB) {
   uiView().textpA阵营人数.SetText(TroopText(troopA));
   uiView().textpB阵营人数.SetText(TroopText(troopB));
+  uiView().rtfA阵营士兵.SetSprite(ArmyPicture("red", troopA, sideA_.troopCount));
+  uiView().rtfB阵营士兵.SetSprite(ArmyPicture("blue", troopB, sideB_.troopCount));
 }
 
 void BattleUI::RefreshRecruitHint() {
