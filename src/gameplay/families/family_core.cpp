@@ -43,7 +43,13 @@ bool FamilyCore::IsCurrentAliveMember(RoleId roleId) const {
 }
 
 int FamilyCore::GetAliveMemberCount() const {
-  return static_cast<int>(std::ranges::count_if(MemberIds(), [this](RoleId id) { return IsCurrentAliveMember(id); }));
+  if (!memberSet_) {
+    return static_cast<int>(std::ranges::count_if(MemberIds(), [this](RoleId id) { return IsCurrentAliveMember(id); }));
+  }
+  // The member list keeps the dead for ever, so the clan's living are counted from the registry's index of them.
+  const RoleList& living = RoleManager::Instance().GetAliveRolesOfFamily(Id());
+  return static_cast<int>(
+      std::ranges::count_if(living, [this](const RoleBasic* role) { return memberSet_->contains(role->id()); }));
 }
 
 void FamilyCore::AddMember(RoleId roleId) {
