@@ -51,6 +51,15 @@ SHOT(JoyfulCrownGiftUIResult) {
   ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp跳过动画");
 }
 
+// The third youth is a daughter, who comes of age with a woman's looks.
+SHOT(JoyfulCrownGiftUIDaughter) {
+  AddFamilyNews(StartNewWorld(), 3);
+  ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 2});
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp一键安排");
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp开始赐冠");
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp跳过动画");
+}
+
 SHOT(JoyfulCrownGiftUIEmpty) {
   StartNewWorld();
   ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 0});

@@ -62,14 +62,24 @@ def bless_token():
             + fine("M56 176V208M64 178V214M72 176V208", VERMILION, 3) + shine("M46 46V140", 3))
 
 
+def bough(root_x, root_y, mid_x, mid_y, tip_x, tip_y, thick):
+    """A bough that grows out of the trunk and tapers to its tip, where a spray of leaves ends it."""
+    upper = f"M{root_x} {root_y - thick}Q{mid_x} {mid_y - thick * 0.5} {tip_x} {tip_y - 2}"
+    lower = f"L{tip_x} {tip_y + 2}Q{mid_x} {mid_y + thick * 0.5} {root_x} {root_y + thick}Z"
+    spray = "".join(shaded(oval(tip_x + dx, tip_y + dy, 30, 20), GREEN if i % 2 else GREEN_DARK, 2)
+                    for i, (dx, dy) in enumerate(((0, -16), (-22 if tip_x < root_x else 22, 4), (0, 18))))
+    return shaded(upper + lower, WOOD, 2.5) + spray
+
+
 def wishing_tree():
-    """The old tree whose boughs carry the blessing boards."""
+    """The old tree whose boughs carry the blessing boards: a full crown, the boughs grown out of its trunk."""
     leaves = "".join(shaded(oval(x, y, r, r * 0.8), GREEN if i % 2 else GREEN_DARK, 2.5)
-                     for i, (x, y, r) in enumerate(((120, 180, 120), (300, 110, 140), (520, 100, 150), (740, 120, 140),
-                                                    (900, 190, 110), (420, 220, 130), (640, 230, 130))))
-    return svg(1000, 760, leaves, shaded("M470 740Q490 520 440 380Q500 420 520 300Q540 420 600 380Q540 520 560 740Z", WOOD_DARK),
-               fine("M60 300Q300 260 500 320Q700 260 940 300", WOOD, 10), fine("M120 470Q320 430 500 480Q700 430 880 470", WOOD, 9),
-               shaded("M300 740Q520 700 760 740Z", OCHRE, 2))
+                     for i, (x, y, r) in enumerate(((150, 230, 120), (320, 160, 130), (520, 136, 140), (720, 160, 130),
+                                                    (860, 235, 115), (420, 250, 125), (640, 255, 125))))
+    trunk = shaded("M470 740Q490 520 440 380Q500 420 520 300Q540 420 600 380Q540 520 560 740Z", WOOD_DARK)
+    boughs = (bough(500, 336, 300, 262, 70, 298, 12) + bough(530, 336, 720, 262, 930, 298, 12)
+              + bough(505, 488, 320, 436, 120, 468, 10) + bough(535, 488, 700, 436, 880, 468, 10))
+    return svg(1000, 760, leaves, boughs, trunk, shaded("M300 740Q520 700 760 740Z", OCHRE, 2))
 
 
 def tombstone(stone):
@@ -81,12 +91,37 @@ def tombstone(stone):
                shaded("M10 222H110V240H10Z", WOOD_DARK, 2.5), fine("M40 60V200", darker(WOOD, 0.2), 1.5))
 
 
+def pine(x, y, size):
+    """A pine of three tiers of needles on a leaning trunk, each tier shaded."""
+    trunk = shaded(f"M{x - 5} {y + size * 1.3}Q{x - 2} {y + size * 0.6} {x} {y}L{x + 6} {y}Q{x + 4} {y + size * 0.6} "
+                   f"{x + 7} {y + size * 1.3}Z", WOOD_DARK, 2)
+    tiers = ""
+    for i, (dy, half) in enumerate(((0.15, 0.55), (0.45, 0.8), (0.78, 1.0))):
+        top, width = y + size * dy, size * half
+        tiers += shaded(f"M{x - width} {top + size * 0.28}Q{x} {top - size * 0.22} {x + width} {top + size * 0.28}"
+                        f"Q{x} {top + size * 0.46} {x - width} {top + size * 0.28}Z", GREEN_DARK if i % 2 else GREEN, 2)
+    return trunk + tiers
+
+
 def graveyard():
-    """Hills and pines behind the family's graves, with room on the slope for two rows of them."""
-    pines = "".join(shaded(f"M{x} {y}L{x - 34} {y + 76}H{x + 34}Z", GREEN_DARK, 2.5) + fine(f"M{x} {y + 76}V{y + 100}", WOOD_DARK, 5)
-                    for x, y in ((60, 10), (150, 0), (870, 6), (950, 24)))
-    return svg(1000, 480, shaded("M0 110Q200 40 400 90Q600 30 800 80Q920 50 1000 90V480H0Z", GREEN_LIGHT, 3),
-               shaded("M0 290Q300 250 500 280Q720 250 1000 285V480H0Z", "#C9BE8C", 2.5), pines)
+    """The family's burial ground: ink-wash peaks far off, a wooded slope with two terraces for the graves, a stone
+    path climbing between them, and pines standing guard at the sides."""
+    far = (path("M0 120Q90 40 170 96Q240 20 330 84Q420 30 520 90Q620 14 720 80Q820 36 900 92Q960 60 1000 84V160H0Z",
+                fill=lighter(BLUE_LIGHT, 0.35), stroke=lighter(BLUE, 0.5), width=2)
+           + fine("M170 96Q200 110 230 104M520 90Q560 104 600 98M720 80Q760 96 800 90", lighter(BLUE, 0.5), 2))
+    slope = (shaded("M0 130Q200 70 400 112Q600 60 800 104Q920 80 1000 110V480H0Z", GREEN_LIGHT, 3)
+             + fine("M60 170Q240 130 420 160M560 150Q740 120 940 150", darker(GREEN_LIGHT, 0.25), 2)
+             + fine("M40 230Q220 205 400 222M600 215Q800 195 980 218", darker(GREEN_LIGHT, 0.2), 1.5))
+    terrace = (shaded("M0 290Q300 250 500 280Q720 250 1000 285V480H0Z", "#C9BE8C", 2.5)
+               + fine("M0 300Q300 262 500 292Q720 262 1000 297", lighter("#C9BE8C", 0.4), 3)
+               + fine("M80 380Q300 350 520 372Q760 350 960 378", darker("#C9BE8C", 0.15), 1.5))
+    steps = "".join(shaded(f"M{470 - i * 6} {300 + i * 34}H{530 + i * 6}L{534 + i * 7} {316 + i * 34}H{466 - i * 7}Z",
+                           STONE, 2) for i in range(5))
+    tufts = "".join(fine(f"M{x} {y}l-6 -12M{x} {y}l0 -15M{x} {y}l6 -12", GREEN_DARK, 2)
+                    for x, y in ((90, 270), (260, 262), (700, 258), (900, 268), (150, 440), (380, 420), (640, 430),
+                                 (860, 446)))
+    pines = "".join(pine(x, y, size) for x, y, size in ((60, 30, 90), (150, 10, 100), (870, 20, 96), (950, 44, 84)))
+    return svg(1000, 480, far, slope, terrace, steps, tufts, pines)
 
 
 def mystery():
