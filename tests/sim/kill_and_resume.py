@@ -18,7 +18,7 @@ import tempfile
 import time
 
 YEAR = re.compile(rb"^year=(\d+) ", re.M)
-TIMES = re.compile(rb" rules_ms=\S+ save_ms=\S+")
+TIMES = re.compile(rb" rules_ms=\S+ save_ms=\S+ plain_serialize_ms=\S+ plain_parse_ms=\S+")
 # The player's clan died out: the run ends early, and so does the comparison.
 CLAN_ENDED = 3
 

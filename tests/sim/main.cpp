@@ -102,6 +102,9 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 struct SlotDigest {
   std::string digest;
   std::size_t bytes = 0;
+  // protobuf alone on the same state, to set the year's save beside.
+  double plainSerializeMs = 0;
+  double plainParseMs = 0;
 };
 
 // The slot's saved state without its clock times.
@@ -111,7 +114,16 @@ std::optional<SlotDigest> DigestSlot() {
   if (!bytes) return std::nullopt;
   auto root = SaveUtils::DeserializeFromBytes<msg::GameMainData>(*bytes);
   root.mutable_vip_module()->clear_stage_online_seconds();
-  return SlotDigest{Sha256Hex(SaveUtils::SerializeToBytes(root)).substr(0, 16), bytes->size()};
+  SlotDigest digest{Sha256Hex(SaveUtils::SerializeToBytes(root)).substr(0, 16), bytes->size()};
+  std::string plain;
+  auto start = std::chrono::steady_clock::now();
+  root.SerializeToString(&plain);
+  digest.plainSerializeMs = MillisecondsSince(start);
+  msg::GameMainData parsed;
+  start = std::chrono::steady_clock::now();
+  parsed.ParseFromString(plain);
+  digest.plainParseMs = MillisecondsSince(start);
+  return digest;
 }
 
 void LoadEventGraphs() {
@@ -273,13 +285,14 @@ class Simulation {
     for (const Family* rival : rivals) rivalCells += rival->posList().size();
     fmt::print(
         "year={} living={} people={} copper={} level={} members={} officials={} cells={} rivals={} rival_cells={} "
-        "invasions={} wars={} household_buy={} balance={} debt_years={} rules_ms={:.1f} save_ms={:.1f} save_bytes={} "
-        "digest={}\n",
+        "invasions={} wars={} household_buy={} balance={} debt_years={} rules_ms={:.1f} save_ms={:.1f} "
+        "plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
         ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0,
         family ? family->GetAliveRoleCount() : 0, CountOfficials(), family ? family->posList().size() : 0,
         rivals.size(), rivalCells, player_.invasionsMet(), player_.warsFought(), player_.householdBuyCopper(),
-        player_.householdBalanceCopper(), player_.forcedDebtYears(), rulesMs, saveMs_, digest.bytes, digest.digest);
+        player_.householdBalanceCopper(), player_.forcedDebtYears(), rulesMs, saveMs_, digest.plainSerializeMs,
+        digest.plainParseMs, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 
