@@ -19,6 +19,11 @@ SHOT(RewardUI) {
   ui.Open<ToastUI>({"优点：自幼聪慧，过目成诵。书+2，数+1。书培养+10%。", {300, 500, 100, 80}});
 }
 
+// A trait's description beside a chip at the right edge of a sheet keeps clear of the screen's edge.
+SHOT(ToastUIAtTheEdge) {
+  ui.Open<ToastUI>({"缺点：睚眦必报，一言不合便记恨于心。礼-2。礼培养-10%。与人结仇的可能更大。", {960, 900, 110, 60}});
+}
+
 SHOT(GeneralProgressUI) { ui.Open<GeneralProgressUI>({"媒人奔走中...", 1.5f}); }
 SHOT(MoneySourceUI) { ui.Open<MoneySourceUI>(); }
 SHOT(QuantitySelectUI) { ui.Open<QuantitySelectUI>(); }

@@ -3,6 +3,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_npc_interact.h"
+#include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/rival_clans/family_envoy_protocol.h"
@@ -39,6 +40,21 @@ FamilyId Neighbour(ShotDriver& ui) {
 }
 
 }  // namespace
+
+// A clan beyond the player's borders refuses a visit, and the refusal's tip shows above the page.
+SHOT(FamilyMainUI_FarClanTip) {
+  StartNewWorld();
+  FamilyId far = 0;
+  for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    if (!FamilyClanLandGate::IsLandNearbyToMyFamily(clan->familyId())) {
+      far = clan->familyId();
+      break;
+    }
+  }
+  ui.Open<FamilyMainUI>({.familyId = far});
+  ui.TapText("登门结交");
+  ui.Save("FamilyMainUI_FarClanTip", 0.2f);
+}
 
 // With an envoy stationed there and a few lines in its chronicle.
 SHOT(FamilyMainUI) {
