@@ -5,6 +5,7 @@
 
 #include "app/game_launch.h"
 #include "app/options.h"
+#include "base/log.h"
 #include "base/paths.h"
 #include "core/audio_engine.h"
 #include "core/bug_report_log_collector.h"
@@ -29,6 +30,8 @@ void LoadSceneValues(const Options& options) {
 }
 
 int Play(const Options& options) {
+  // The terminal gets what needs attention; the bug report's log keeps every line.
+  SetPrintedLogLevel(LogLevel::Warning);
   BugReportLogCollector::Init();
   if (!engine::Host::HasDisplay()) throw std::runtime_error("there is no display to open the game on");
   if (options.dataDir) SetDataDir(*options.dataDir);
