@@ -27,7 +27,7 @@ install_missing_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  echo "Installing the ${#missing[@]} missing Debian packages of packages.txt"
+  echo "${#missing[@]} of the Debian packages in packages.txt are missing"
   if ((EUID != 0)); then
     command -v sudo >/dev/null ||
       ask_for_root "Installing them needs root, and there is no sudo here." "${missing[@]}" || return
