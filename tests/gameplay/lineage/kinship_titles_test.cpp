@@ -24,6 +24,9 @@ TEST(KinshipTitles, NameEveryoneOfFourGenerations) {
   auto& concubine = AddPerson({.male = false, .age = 30});
   Wed(father, mother);
   TakeConcubine(father, concubine);
+  // A maid whose master keeps a record of her, while she keeps none of him.
+  auto& maid = AddPerson({.male = false, .age = 28});
+  father.SetConcubinePartner(maid.id(), maid.familyId());
   auto& me = Child(true, 22, father, mother);
   auto& sister = Child(false, 25, father, mother);
   auto& halfBrother = Child(true, 8, father, concubine);
@@ -43,7 +46,8 @@ TEST(KinshipTitles, NameEveryoneOfFourGenerations) {
       {me, me, "自己"},
       {father, mother, "妻子"},
       {father, concubine, "妾"},
-      {concubine, father, "夫君"},
+      {concubine, father, "丈夫"},
+      {maid, father, "夫君"},
       {mother, concubine, "妾室"},
       {concubine, mother, "主母"},
       {me, father, "父亲"},
@@ -94,6 +98,8 @@ TEST(KinshipTitles, NameTheHouseOfAWomanAndTellApartThoseBornTogether) {
   auto& servant = AddPerson({.age = 30});
   Wed(husband, lady, MarriageForm::Uxorilocal);
   TakeConcubine(lady, servant);
+  auto& page = AddPerson({.age = 25});
+  lady.SetConcubinePartner(page.id(), page.familyId());
   auto& heir = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id(), .genealogy = house});
   auto& outsideGrandson = AddPerson({.age = 20, .father = husband.id(), .mother = lady.id()});
   auto& firstTwin = AddPerson({.age = 10, .mother = lady.id()});
@@ -113,11 +119,13 @@ TEST(KinshipTitles, NameTheHouseOfAWomanAndTellApartThoseBornTogether) {
     const RoleBasic& other;
     const char* title;
   } cases[] = {
-      {lady, servant, "小侍"},          {servant, lady, "主君"},         {husband, servant, "侍儿"},
-      {heir, servant, "庶父"},          {grandpa, heir, "孙儿"},         {grandpa, outsideGrandson, "外孙儿"},
-      {secondTwin, firstTwin, "三哥"},  {firstTwin, secondTwin, "四弟"}, {lady, husbandsBrother, "小叔子"},
-      {husband, brothersWife, "弟媳"},  {lady, sistersHusband, "妹夫"},  {outsideGrandson, sistersSon, ""},
-      {heir, sistersBookedSon, "亲戚"},
+      {lady, servant, "小侍"},           {servant, lady, "妻子"},
+      {husband, servant, "侍儿"},        {heir, servant, "庶父"},
+      {grandpa, heir, "孙儿"},           {grandpa, outsideGrandson, "外孙儿"},
+      {secondTwin, firstTwin, "三哥"},   {firstTwin, secondTwin, "四弟"},
+      {lady, husbandsBrother, "小叔子"}, {husband, brothersWife, "弟媳"},
+      {lady, sistersHusband, "妹夫"},    {outsideGrandson, sistersSon, ""},
+      {heir, sistersBookedSon, "亲戚"},  {page, lady, "主君"},
   };
   for (const auto& [self, other, title] : cases)
     EXPECT_EQ(RoleRelationUtils::GetRelation(self.id(), other.id()), title);

@@ -76,10 +76,11 @@ class Kinship {
   }
 
   std::string AsPartner() const {
-    // A side partner's own record of the master looks like a marriage, so the master's record decides.
-    if (Keeps(&other_, self_)) return BySex("夫君", "主君");
+    // A side partner's own record of the master counts as a marriage, so she calls him 丈夫; 夫君 and 主君 are for a
+    // master whose record of her is the only one.
     if (self_.curMarryId() == other_.id()) return BySex("丈夫", "妻子");
     if (Keeps(&self_, other_)) return self_.isMale() ? "妾" : "小侍";
+    if (Keeps(&other_, self_)) return BySex("夫君", "主君");
     return {};
   }
 
@@ -136,6 +137,7 @@ class Kinship {
 
   std::string AsKinsSpouse() const {
     const RoleBasic* kin = SpouseOf(other_);
+    // A son's side partner has him as her spouse too; she is 儿妾, not 儿媳.
     const bool isSonsConcubine = IsChildOf(kin, self_.id()) && kin->isMale() && Keeps(kin, other_);
     if (isSonsConcubine) return {};
     if (!ShareFather(&self_, kin)) return IsChildOf(kin, self_.id()) ? BySex("女婿", "儿媳") : "";
