@@ -35,8 +35,9 @@ class FamilySchemeUITest : public ScreenTest {
   }
 
   const msg::ActiveScheme* Grace() const { return FamilySchemeManager::Instance().GetActive(cfg::SchemeLine::交好); }
+  // A tip may queue behind the tips of the quest's land purchases.
   bool SeesTip(std::string_view words) {
-    Wait(0.5f);
+    for (int frame = 0; frame < 120 && !Sees(words); ++frame) Step();
     return Sees(words);
   }
 

@@ -1,3 +1,4 @@
+#include "base/frame_clock.h"
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
 #include "core/notify_manager.h"
@@ -50,6 +51,22 @@ TEST_F(ScreenTest, TipsAskedForBeforeTheLayoutArrivesAllAppear) {
   EXPECT_TRUE(Sees("其一") && Sees("其二"));
   Wait(3);
   EXPECT_FALSE(Sees("其二"));
+}
+
+TEST_F(ScreenTest, ATipStandsStillInTheFrameItAppearsAndRisesFromTheNext) {
+  Launch();
+  Open<TipsUI>();
+  ShowTips("其一");
+  Step();
+  const engine::Node* tip = FindText("其一")->parent();
+  EXPECT_EQ(tip->anchoredPosition().y, 0);
+  Step();
+  EXPECT_FLOAT_EQ(tip->anchoredPosition().y, 600 * FrameClock::kFrameSeconds / 1.5f);
+  // It rises for 1.5 s from the frame after it appeared.
+  Step(88);
+  EXPECT_LT(tip->anchoredPosition().y, 599);
+  Step();
+  EXPECT_GE(tip->anchoredPosition().y, 599);
 }
 
 TEST_F(ScreenTest, ProgressMayStartTheNextBar) {

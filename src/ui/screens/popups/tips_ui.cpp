@@ -1,6 +1,7 @@
 #include "ui/screens/popups/tips_ui.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/frame_clock.h"
 #include "base/rounding.h"
@@ -43,10 +44,12 @@ void TipsUI::OnUpdate() {
   const int surplus = static_cast<int>(tipList_.size()) + queued - kSpeedUpThreshold;
   const float moveSpeed = SpeedMultiplier(surplus, 1);
   const float dismissSpeed = SpeedMultiplier(std::max(surplus, queued), kDismissSpeedUpStepScale);
+  // A tip that appears this frame starts to rise and age on the next.
+  const std::size_t walked = tipList_.size();
   SpawnNext();
 
   const Tip* above = nullptr;
-  for (Tip& tip : tipList_) {
+  for (Tip& tip : std::span(tipList_).first(walked)) {
     tip.aliveTime += seconds;
     bool isAlive = tip.aliveTime < kMaxAliveTime;
     if (isAlive && HasArrived(tip)) {
@@ -73,6 +76,7 @@ void TipsUI::SpawnNext() {
   // Hanging from its top edge, a tip of several lines needs room only under itself.
   box->root.SetPivot({0.5f, 1});
   box->root.SetAlpha(1);
+  box->root.SetAnchoredPosition({0, 0});
   contentQueue_.pop_front();
   tipList_.push_back({box});
 }
