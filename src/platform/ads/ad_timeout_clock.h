@@ -25,13 +25,16 @@ class AdTimeoutClock {
     lastFrame_ = frame;
   }
 
-  void SetSuspended(bool suspended, double realtime, std::int64_t frame) {
+  // False when the clock was already in that state.
+  bool SetSuspended(bool suspended, double realtime, std::int64_t frame) {
     Advance(realtime, frame);
-    if (isSuspended_ && !suspended) {
+    if (isSuspended_ == suspended) return false;
+    if (!suspended) {
       resumeGraceUntil_ = realtime + ResumeGraceSeconds;
       resumeGraceThroughFrame_ = frame + 1;
     }
     isSuspended_ = suspended;
+    return true;
   }
 
  private:
