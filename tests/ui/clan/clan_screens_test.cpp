@@ -62,7 +62,7 @@ TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
   Tap(Find(UIDefines::FamilyWorkUI, "dropdown打工产业选择"));
   TapText("佣书抄经 · 【书】");
   EXPECT_TRUE(Sees("书：0\t书经验： 5 / 9"));
-  EXPECT_TRUE(Sees("消耗行动力 5 / 5"));
+  EXPECT_TRUE(Sees("消耗 AP  5 / 5"));
   Tap(Find(UIDefines::FamilyWorkUI, "btnp减少行动力"));
   Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
 

@@ -166,7 +166,7 @@ void FamilyWorkUI::RefreshApAndPreview() {
   view.slider进度.SetRange(ap >= 1 ? 1 : 0, std::max(ap, 0));
   view.slider进度.SetValueWithoutNotify(static_cast<float>(costAp_));
   refreshingSlider_ = false;
-  view.textp消耗行动力.SetText(fmt::format("消耗行动力 <color={}>{} / {}", ApCostColor, costAp_, ap));
+  view.textp消耗行动力.SetText(fmt::format("消耗 <color={}>AP  {} / {}", ApCostColor, costAp_, ap));
 
   const RoleBasic* role = selectedRoleId_ != 0 ? RoleManager::Instance().GetRole(selectedRoleId_) : nullptr;
   const AttrType art = SelectedArt();
