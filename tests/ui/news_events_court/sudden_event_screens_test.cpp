@@ -255,10 +255,9 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   ASSERT_NE(instance, nullptr);
   OpenEvent(*instance);
   EXPECT_FALSE(eventView().btnpClose.activeInHierarchy() && eventView().btnpClose.interactable());
-  // Two options in the first row, the third alone in the second; names, not placeholders, on the buttons.
+  // Two options in the first row, the third alone in the second.
   EXPECT_EQ(eventView().goSuddenEventBtnBox1.usedCount(), 2);
   EXPECT_EQ(eventView().goSuddenEventBtnBox2.usedCount(), 1);
-  for (const std::string& label : ButtonLabels()) EXPECT_THAT(label, testing::Not(testing::HasSubstr("[")));
   EXPECT_THAT(OptionButton(1).textp获得.text(), testing::HasSubstr("失去"));
   EXPECT_EQ(OptionButton(2).textp获得.text(), "后有剧情");
 
@@ -350,6 +349,33 @@ TEST_F(SuddenEventScreensTest, AnEventWhoseGraphIsGoneDoesNotHoldTheSummaryOpen)
 
 // An option that leads to a page, which a sudden event cannot show: the screen says so, and its close button, then the
 // only one, lets the year go on without the event.
+TEST_F(SuddenEventScreensTest, OptionAndResultLabelsAreShownAsWrittenWhileTheTitleNamesThePerson) {
+  static const std::unique_ptr<GameEventGraph> written = [] {
+    std::string error;
+    std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(
+        R"({"graphId": 39997, "lifecycle": "Sudden", "triggerMode": "ManualOnly", "nodes": [
+          {"id": "entry", "type": "Entry", "title": "[RoleId1]远行", "links": {"options": ["walk", "ride"]}},
+          {"id": "walk", "type": "Option", "optionId": 1, "optionTitle": "[RoleId1]步行", "links": {"output": "home"}},
+          {"id": "ride", "type": "Option", "optionId": 2, "optionTitle": "[RoleId1]乘车", "enableAd": true,
+           "links": {"output": "home"}},
+          {"id": "home", "type": "Result", "title": "[RoleId1]归来", "text": "平安。", "links": {"output": "end"}},
+          {"id": "end", "type": "End"}]})",
+        error);
+    EXPECT_NE(graph, nullptr) << error;
+    return graph;
+  }();
+  events.repository().OnGraphLoaded(written.get());
+  const RoleBasic& head = *RoleManager::Instance().GetRole(clan->leaderId());
+  GameEventInstance* instance = events.TryActivate(39997, GameEventActivationContext{.RoleId1 = head.id()});
+  ASSERT_NE(instance, nullptr);
+  OpenEvent(*instance);
+  EXPECT_THAT(eventView().textptitle.text(), testing::HasSubstr(head.fullName()));
+  EXPECT_THAT(ButtonLabels(), testing::ElementsAre("[RoleId1]步行", "[RoleId1]乘车"));
+  EXPECT_EQ(OptionButton(2).textp按钮文本开启广告.text(), "[RoleId1]乘车");
+  Tap(OptionButton(1).btnp按钮);
+  EXPECT_THAT(ButtonLabels(), testing::ElementsAre("[RoleId1]归来"));
+}
+
 TEST_F(SuddenEventScreensTest, AnEventFoundMiswiredCanBeLeftAndHoldsNothingOpen) {
   static const std::unique_ptr<GameEventGraph> miswired = [] {
     std::string error;

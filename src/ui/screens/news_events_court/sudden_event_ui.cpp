@@ -54,11 +54,6 @@ std::vector<const GameEventModifyBase*> ModifiesOf(const GameEventNodeBase* node
   return {};
 }
 
-// Titles name people through placeholders too, which must not reach the player as written.
-std::string Label(const GameEventInstance* instance, const std::string& title) {
-  return GameEventTextResolver::GetContextPlain(&instance->V(), title);
-}
-
 }  // namespace
 
 REGISTER_SCREEN(SuddenEventUI);
@@ -207,7 +202,7 @@ void SuddenEventUI::RenderBtnBox(SuddenEventBtnBoxView& box, const ActionBinding
       option != nullptr && option->enableAd && !binding.ConfirmOption && session_->Phase() == Phase::ChoosingOption;
   box.go存在广告.SetActive(adLook);
   box.textp按钮文本.SetActive(!adLook);
-  box.textp按钮文本开启广告.SetText(adLook ? Label(inst_, option->optionTitle) : std::string());
+  box.textp按钮文本开启广告.SetText(adLook ? option->optionTitle : std::string());
   box.textp货币消耗.SetActive(false);
   auto look = [&box](const char* tone, const char* sound) {
     box.btnp按钮.Set("tone", std::string(tone));
@@ -228,7 +223,8 @@ void SuddenEventUI::RenderBtnBox(SuddenEventBtnBoxView& box, const ActionBinding
     box.textp获得.SetText("");
     return;
   }
-  box.textp按钮文本.SetText(Label(inst_, option != nullptr ? option->optionTitle : result->title));
+  // A label is shown as the graph writes it; only the title and the body fill in their placeholders.
+  box.textp按钮文本.SetText(option != nullptr ? option->optionTitle : result->title);
   const std::vector<const GameEventModifyBase*> modifies = ModifiesOf(binding.Node);
   bool allPunishment = false;
   {
