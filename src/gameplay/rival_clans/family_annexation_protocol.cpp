@@ -15,7 +15,6 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/families/succession/family_succession_manager.h"
-#include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/families/succession/succession_presenter.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
@@ -189,7 +188,16 @@ bool FamilyAnnexationProtocol::IsPersistentWorldBuild(BuildUnitId unitId) {
 }
 
 const RoleBasic* FamilyAnnexationProtocol::PickEldestLivingChild(const RoleBasic* leader) {
-  return HeirRules::PickEldestLivingChild(leader);
+  if (leader == nullptr) return nullptr;
+  // Unlike succession, children of one age go by role id, not by their place in the list.
+  const RoleBasic* eldest = nullptr;
+  const auto seniority = [](const RoleBasic* role) { return std::pair(role->yearAge(), role->id()); };
+  for (const RoleId id : leader->sonIdList()) {
+    const RoleBasic* child = RoleManager::Instance().GetAliveRole(id);
+    if (child == nullptr) continue;
+    if (eldest == nullptr || seniority(child) > seniority(eldest)) eldest = child;
+  }
+  return eldest;
 }
 
 void FamilyAnnexationProtocol::CleanupSchemesBeforeAnnexation(FamilyId targetFamilyId,

@@ -13,6 +13,7 @@
 #include "support/succession_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_map.h"
+#include "support/test_people.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -39,6 +40,19 @@ void ExpectLandAndBuildingsAgree() {
       EXPECT_TRUE(person->family()->IsCurrentAliveMember(person->id()));
     }
   }
+}
+
+// The heir shown on the merge screen: the eldest living child, and of twins the one with the higher id.
+TEST(Annexation, TheEldestLivingChildOfTheLastLeaderIsTheHeir) {
+  EXPECT_EQ(FamilyAnnexationProtocol::PickEldestLivingChild(nullptr), nullptr);
+  RoleBasic& leader = AddPerson({.age = 60});
+  EXPECT_EQ(FamilyAnnexationProtocol::PickEldestLivingChild(&leader), nullptr);
+  AddPerson({.age = 40, .father = leader.id(), .dead = true});
+  AddPerson({.age = 20, .father = leader.id()});
+  const RoleBasic& firstTwin = AddPerson({.male = false, .age = 30, .father = leader.id()});
+  const RoleBasic& secondTwin = AddPerson({.age = 30, .father = leader.id()});
+  ASSERT_LT(firstTwin.id(), secondTwin.id());
+  EXPECT_EQ(FamilyAnnexationProtocol::PickEldestLivingChild(&leader), &secondTwin);
 }
 
 TEST(Annexation, MovesLandPeopleAndBuildingsAndDestroysTheAbsorbedSeat) {
