@@ -13,7 +13,8 @@ class BuildBasic;
 class BuildSchool;
 
 // The registry of buildings, by unit id and by cell. A cell has two layers: a bridge, and what stands on the surface.
-// Walks go in order of registration, except that a newcomer takes the place freed last.
+// Walks go in order of registration: a newcomer goes last, never into a freed place, so that a reloaded game walks its
+// buildings as one never reloaded.
 class BuildInfoComponent {
  public:
   BuildInfoComponent();
@@ -55,7 +56,7 @@ class BuildInfoComponent {
   Layer& LayerOf(int templateId);
   BuildBasic* GetBuildIn(const Layer& layer, Cell cell) const;
 
-  std::vector<std::unique_ptr<BuildBasic>> places_;        // null where one is free
+  std::vector<std::unique_ptr<BuildBasic>> places_;        // null where a building was removed
   std::unordered_map<BuildUnitId, std::size_t> buildMap_;  // indexes places_
   Layer pos2BuildId_;
   Layer bridgePos2BuildId_;
