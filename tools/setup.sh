@@ -31,10 +31,15 @@ install_missing_packages() {
   if ((EUID != 0)); then
     command -v sudo >/dev/null ||
       ask_for_root "Installing them needs root, and there is no sudo here." "${missing[@]}" || return
-    # Without a terminal sudo can only go on when it needs no password.
-    [[ -t 0 ]] || sudo -n true 2>/dev/null ||
-      ask_for_root "Installing them needs root, and sudo wants a password but there is no terminal to type it." \
+    if [[ -t 0 ]]; then
+      sudo -v || ask_for_root "Installing them needs root, and sudo did not let you act as root." \
         "${missing[@]}" || return
+    else
+      # Without a terminal sudo can only go on when it needs no password.
+      sudo -n true 2>/dev/null ||
+        ask_for_root "Installing them needs root, and sudo wants a password but there is no terminal to type it." \
+          "${missing[@]}" || return
+    fi
     as_root=(sudo)
   fi
 
