@@ -176,6 +176,24 @@ TEST(EventWorldTest, EveryGraphThatATableNamesLoads) {
   EXPECT_THAT(named, testing::Contains(testing::Gt(0)));
 }
 
+// The sudden event screen shows these labels as they are written, so a placeholder would reach the player.
+TEST(EventWorldTest, NoSuddenOptionOrResultLabelNamesAPlaceholder) {
+  UseRealGame();
+  int labels = 0;
+  for (const GameEventGraph* graph : GameEventManager::Instance().repository().AllGraphs()) {
+    if (graph->lifecycle != msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN) continue;
+    for (const auto& node : graph->nodes()) {
+      const auto* option = dynamic_cast<const GameEventOptionNode*>(node.get());
+      const auto* result = dynamic_cast<const GameEventResultNode*>(node.get());
+      if (option == nullptr && result == nullptr) continue;
+      const std::string& label = option != nullptr ? option->optionTitle : result->title;
+      EXPECT_EQ(label.find('['), std::string::npos) << graph->graphId << " " << label;
+      ++labels;
+    }
+  }
+  EXPECT_GT(labels, 0);
+}
+
 // A member is sent to the old house and searches one of its two rooms.
 TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEnd) {
   GameEventManager& events = GameEventManager::Instance();
