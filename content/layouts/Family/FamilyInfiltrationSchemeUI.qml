@@ -6,8 +6,10 @@ PaperScreen {
     title: "阴谋谋划"
     closeButton.objectName: "btnp关闭"
 
-    Card { width: parent.width; height: 180 }
+    // The card grows with its words, and the list starts below it.
+    Card { id: head; width: parent.width; height: Math.max(180, info.height + 52) }
     Column {
+        id: info
         x: 32
         y: 26
         width: parent.width - 64
@@ -22,9 +24,9 @@ PaperScreen {
         Caption { width: parent.width; text: "暗中图谋邻族，事成则夺其地界、甚或吞并其家。每条谋划同一时间只能进行一桩。" }
     }
     ScrollArea {
-        y: 204
+        y: head.height + 24
         width: parent.width
-        height: parent.height - 204
+        height: parent.height - y
 
         Column {
             width: parent.width
