@@ -120,7 +120,8 @@ SHOT(FamilyMainUI_SchemeOffers) {
   ui.Tap(UIDefines::FamilyMainUI, "btnp交好");
   ui.Save("FamilyMainUI_SchemeOffers_Opened");
   // Taken up, the scheme shows its progress on the main screen.
-  ui.TapText("接取");
+  // The first offer, the visit, asks nothing of the clan; a match may find no one to wed.
+  ui.Tap(UIDefines::FamilyGraceSchemeUI, "btnp接取", 0);
   ui.Tap(UIDefines::FamilySchemeMainUI, "btnp关闭");
   UIManager::Instance().Close<FamilyGraceSchemeUI>();
   UIManager::Instance().Close<FamilyMainUI>();
