@@ -25,6 +25,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/map/map_drawer.h"
 #include "gameplay/markets/butler_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -246,6 +247,7 @@ bool SchoolProtocol::UpgradeSchool(BuildUnitId schoolUnitId) {
   if (!price || !ItemManager::Instance().TryRemoveItem(*price)) return false;
 
   school->SetBuildLv(school->level() + 1);
+  MapDrawer::DrawBuild(schoolUnitId);
   PlayRewardSound();
   ShowTips("升级成功");
   PublishSchool(SchoolEvent::EventType::Upgrade, schoolUnitId);

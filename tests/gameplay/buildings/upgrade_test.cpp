@@ -1,6 +1,7 @@
 #include "config/tables/tb_building_industry_node_single.h"
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/upgrades/process_protocol.h"
+#include "gameplay/map/map_drawer.h"
 #include "support/estate_fixture.h"
 
 namespace qelmara {
@@ -54,6 +55,35 @@ TEST_F(UpgradeTest, AnUpgradePaysTheNextLevelsPriceAndRaisesTheRefund) {
   EXPECT_EQ(items.copper(), 10);
   EXPECT_EQ(BuildUtils::CalcDemolishResidualCopper(buildings.GetBuild(paddy)), (300 + 200 + 300) / 2);
   EXPECT_EQ(BuildUtils::CalcDemolishResidualCopper(&AddBuilding(nullptr, kFarm, {.level = 3, .built = false})), 500);
+}
+
+// Records the level each cell's building was last drawn at.
+class LevelCanvas : public IMapCanvas {
+ public:
+  void SetBuildTile(BuildLayer, Cell cell, int, int level, bool) override { drawn.emplace_back(cell, level); }
+  void ClearTileAt(BuildLayer, Cell) override {}
+  void ClearBuildTiles() override {}
+  void DrawBorder(FamilyId, std::span<const Cell>, Color) override {}
+  void ClearBorder(FamilyId) override {}
+
+  std::vector<std::pair<Cell, int>> drawn;
+};
+
+// A level may bring a new picture, so the map draws it at once, whichever way the level was bought.
+TEST_F(UpgradeTest, AnUpgradeRedrawsItsBuildingAtTheNewLevel) {
+  LevelCanvas canvas;
+  MapDrawer::SetCanvas(&canvas);
+  const BuildUnitId paddy = Own(kPaddy, {.level = 4});
+  const std::vector farms{Own(kFarm, {.level = 3})};
+  items.AddItem(1, 5000);
+  canvas.drawn.clear();
+
+  BuildProtocol::UpgradeResourceBuild(paddy);
+  EXPECT_TRUE(BuildProtocol::TryExecuteOneClickPartial(Kind::Industry, farms));
+  MapDrawer::SetCanvas(nullptr);
+  using Drawn = std::pair<Cell, int>;
+  EXPECT_THAT(canvas.drawn, testing::ElementsAre(Drawn{buildings.GetBuild(paddy)->pos(), 5},
+                                                 Drawn{buildings.GetBuild(farms[0])->pos(), LevelOf(farms[0])}));
 }
 
 TEST_F(UpgradeTest, DemolitionAnnouncesTheRemovalFirst) {

@@ -6,6 +6,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/map/map_drawer.h"
 
 namespace qelmara {
 
@@ -17,6 +18,8 @@ bool BuyNextLevel(BuildUnitId unitId) {
   if (!price || !ItemManager::Instance().TryRemoveItem(*price)) return false;
 
   registry.AddBuildLv(unitId);
+  // A level can bring a new picture; the map shows it now, not at the next year's redraw.
+  MapDrawer::DrawBuild(unitId);
   PlayRewardSound();
   ShowTips("升级成功");
   return true;

@@ -15,6 +15,7 @@
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/map/map_drawer.h"
 
 namespace qelmara {
 
@@ -104,6 +105,7 @@ void ApplyOneClickTargetLevels(const Plan& plan) {
     BuildBasic* build = BuildManager::Instance().GetBuild(unitId);
     if (build == nullptr || build->level() >= target) continue;
     build->SetBuildLv(target);
+    MapDrawer::DrawBuild(unitId);
     PublishUpgrade(plan.kind, unitId);
   }
 }
