@@ -44,9 +44,7 @@ SHOT(ForceGuideUI) {
   guides.TryStart(std::make_unique<Guide1002>());
   Follow(ui, "先看本年账本，核对收入与支出。", "ForceGuideUI_Ledger");
   ui.Wait(0.3f);
-  ui.WaitUntil([] { return UIManager::Instance().GetUI<ForceGuideUI>()->guideBoxVisible(); });
-  ui.Save("ForceGuideUI_LedgerHousehold");
-  ui.Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Follow(ui, "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。", "ForceGuideUI_LedgerHousehold");
   Follow(ui, "账本上的家用从哪来呢？打开「家族势力」一看便知。");
   Follow(ui, "展开本家详情。", "ForceGuideUI_Faction");
   Follow(ui, "这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。", "ForceGuideUI_FactionList");
@@ -79,7 +77,7 @@ SHOT(ForceGuideUI) {
   Follow(ui, "流民已安顿，点此处任命杂役。", "ForceGuideUI_Servant");
   Follow(ui, "顺便教你如何使用筛选功能。", "ForceGuideUI_Picker");
   Follow(ui, "将「世家」设为「否」，只看非世家子弟。", "ForceGuideUI_Filter");
-  Follow(ui, "应用筛选，查看符合条件的族人。");
+  Follow(ui, "应用筛选，查看符合条件的族人。", "ForceGuideUI_FilterApply");
   Follow(ui, "将此人任为杂役。");
   Follow(ui, "杂役负责府内清洁，达标可提升族人好感。", "ForceGuideUI_ServantRow");
   ui.WaitUntil([] { return !GuideManager::Instance().IsRunning(); });

@@ -76,6 +76,14 @@ bool UIManager::HasOpenRootUiInLayer(LayerType layer) const {
   return std::ranges::count(OpenRoots(nullptr), layer, LayerOf) > 0;
 }
 
+std::vector<UICtrl*> UIManager::ShownRoots() const {
+  std::vector<UICtrl*> shown;
+  for (const auto& ctrl : uiSet_) {
+    if (ctrl->IsRoot() && ctrl->IsShow()) shown.push_back(ctrl.get());
+  }
+  return shown;
+}
+
 bool UIManager::HasShownRootUiExcept(std::span<const UIDefines> allowed) const {
   return std::ranges::any_of(uiSet_, [&](const auto& ctrl) {
     return ctrl->IsRoot() && (ctrl->IsShow() || ctrl->IsLoading()) && !IsAllowedRootUiType(ctrl->uiDefine(), allowed);

@@ -56,6 +56,8 @@ class UIManager : public Singleton<UIManager> {
 
   bool HasOpenRootUiInLayer(LayerType layer) const;
   bool HasShownRootUiExcept(std::span<const UIDefines> allowed) const;
+  // The root screens that are shown, in order of creation.
+  std::vector<UICtrl*> ShownRoots() const;
   bool HasLoadingRootUiExcept(std::span<const UIDefines> allowed) const;
   bool HasLoadingRootUi() const { return HasLoadingRootUiExcept({}); }
   static bool IsAllowedRootUiType(UIDefines define, std::span<const UIDefines> allowed);

@@ -75,8 +75,25 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
   scene->cameraMovement().MoveToPositionWithZoom(HexMetrics::CellToWorld(gridPos_), GridFocusZoom, 0, playOnCell);
 }
 
+void ForceGuideUI::GatherPressables() {
+  pressables_.clear();
+  const Rect screen = uiView().rtfmask.screenRect();
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    if (!node.activeInHierarchy()) return;
+    const Rect rect = node.screenRect();
+    // A backdrop that closes its dialog on a tap anywhere is no button to keep off.
+    if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) pressables_.push_back(rect);
+    for (const engine::Node* child : node.children()) self(self, *child);
+  };
+  for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
+    // A screen that another covers whole takes no tap.
+    if (shown != this && !shown->IsCovered()) walk(walk, shown->gameObject());
+  }
+}
+
 void ForceGuideUI::ShowGuideBox(int session) {
   if (!guideActive_ || session != sessionId_) return;
+  GatherPressables();
   uiView().textp引导文本.SetText(guideText_);
   uiView().rtf引导框.SetActive(true);
   guideBoxVisible_ = true;
@@ -129,16 +146,24 @@ void ForceGuideUI::PlaceCloseButton() {
   const float otherY = area.y + closeMargins_->y;
   const Rect hole = uiView().rtfGuideAnchor.screenRect();
   const Rect box = uiView().rtf引导框.screenRect();
-  const auto isClear = [&](Vec2 corner) {
+  const auto isClear = [&](Vec2 corner, bool ofButtonsToo) {
     const Rect spot{corner.x, corner.y, now.width, now.height};
-    return !spot.Overlaps(hole) && !(guideBoxVisible_ && spot.Overlaps(box));
+    if (spot.Overlaps(hole) || (guideBoxVisible_ && spot.Overlaps(box))) return false;
+    return !ofButtonsToo || std::ranges::none_of(pressables_, [&](const Rect& rect) { return spot.Overlaps(rect); });
   };
+  // The screen's foot too, which a dialog seldom reaches, at the side margin's distance.
+  const float footY = area.y + closeMargins_->x;
+  const Vec2 corners[] = {{homeX, homeY}, {homeX, otherY}, {otherX, homeY}, {otherX, otherY}};
+  const Vec2 spots[] = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
+                        {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
   Vec2 chosen{homeX, homeY};
-  for (const Vec2 corner : {Vec2{homeX, homeY}, Vec2{homeX, otherY}, Vec2{otherX, homeY}, Vec2{otherX, otherY}}) {
-    if (isClear(corner)) {
-      chosen = corner;
-      break;
-    }
+  // Clear of the screens' buttons as well where a spot is, else a corner clear of the target and the box alone.
+  const auto found = std::ranges::find_if(spots, [&](Vec2 spot) { return isClear(spot, true); });
+  if (found != std::end(spots)) {
+    chosen = *found;
+  } else if (const auto fallback = std::ranges::find_if(corners, [&](Vec2 corner) { return isClear(corner, false); });
+             fallback != std::end(corners)) {
+    chosen = *fallback;
   }
   close.SetScreenPosition(close.screenPosition() + Vec2{chosen.x - now.x, chosen.y - now.y});
 }
@@ -165,6 +190,7 @@ void ForceGuideUI::Cleanup() {
   uiView().rtf引导框.SetActive(false);
   uiView().btnp自定义回调.SetActive(false);
   uiTarget_ = nullptr;
+  pressables_.clear();
   guideText_.clear();
   onTargetClick_ = nullptr;
   SetCameraInput(true);

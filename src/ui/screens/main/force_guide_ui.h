@@ -51,6 +51,7 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   void ShowGuideBox(int session);
   void PlaceAnchor();
   void PlaceCloseButton();
+  void GatherPressables();
   void OnInterceptClick();
   void Cleanup();
   void SetCameraInput(bool enabled);
@@ -68,6 +69,9 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   bool interceptClick_ = false;
   // The close button's distance from the screen's sides, as laid out.
   std::optional<Vec2> closeMargins_;
+  // What the screens below would answer a tap on, gathered as the guide box shows: the close button keeps off them
+  // where it can, so that it is not taken for a dialog's own close or confirm.
+  std::vector<Rect> pressables_;
 };
 
 }  // namespace qelmara
