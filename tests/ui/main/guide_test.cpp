@@ -27,6 +27,7 @@
 #include "ui/screens/main/year_ledger_ui.h"
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "ui/screens/people/role_select_filter_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"
@@ -191,8 +192,16 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("流民已安顿，点此处任命杂役。");
   EXPECT_GT(world.clan().GetAliveRoleCount(), before);
   Follow("顺便教你如何使用筛选功能。");
-  Follow("将「世家」设为「否」，只看非世家子弟。");
-  Follow("应用筛选，查看符合条件的族人。");
+  // The tutorial's close button keeps off the filter's own close and its apply button.
+  for (const char* line : {"将「世家」设为「否」，只看非世家子弟。", "应用筛选，查看符合条件的族人。"}) {
+    ExpectGuide(line);
+    Step(2);
+    const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+    for (const char* key : {"btnpClose", "btnp应用筛选"}) {
+      EXPECT_FALSE(close.Overlaps(Find(UIDefines::RoleSelectFilterUI, key).screenRect())) << line << " " << key;
+    }
+    TapHole();
+  }
   Follow("将此人任为杂役。");
   Follow("杂役负责府内清洁，达标可提升族人好感。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
