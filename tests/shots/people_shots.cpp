@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -54,6 +55,16 @@ SHOT(RoleUI) {
   RoleBasic& person = WellConnectedPerson();
   RoleProtocol::ToggleFavorite(person.id());
   ui.Open<RoleUI>({.roleId = person.id()});
+}
+
+// The head of the clan badly hurt: the wound's tip says what eases it.
+SHOT(RoleUI_Wounded) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  RoleProtocol::ModifyTrait(head.id(), 0, GlobalDefines::特质_身受重伤);
+  ui.Open<RoleUI>({.roleId = head.id()});
+  ui.TapText("身受重伤");
+  ui.Save("RoleUI_Wounded");
 }
 
 SHOT(RoleInteractionToastUI) {
