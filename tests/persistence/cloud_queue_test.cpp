@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "base/errors.h"
 #include "base/paths.h"
 #include "core/misc_utils.h"
 #include "persistence/cloud/cloud_archives.h"
@@ -112,6 +115,52 @@ TEST_F(CloudUploadQueueTest, ARecordOverAMebibyteIsNotRead) {
   const LogCapture log;
   EXPECT_FALSE(CloudUploadQueue::Read("甲", 3).has_value());
   EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("无法读取待上传记录")));
+}
+
+// A link in the place of the queue's folder or of an account's leads out of the save folder: the queue neither reads,
+// writes nor deletes through it.
+TEST_F(CloudUploadQueueTest, NothingOutsideTheSaveFolderIsTouchedThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path outside = DataDir() / "Elsewhere";
+  const fs::path queue = CloudUploadQueue::AccountDirectory("甲").parent_path();
+  const struct {
+    const char* name;
+    fs::path place;
+    fs::path target;
+  } cases[] = {
+      {"queue folder", queue, outside},
+      {"account folder", CloudUploadQueue::AccountDirectory("甲"),
+       outside / CloudUploadQueue::AccountDirectory("甲").filename()},
+  };
+  for (const auto& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
+    fs::remove_all(queue);
+    fs::remove_all(outside);
+    Enqueue("甲", 3);
+    // What a hostile folder points at: a sound queue of the same account.
+    fs::create_directories(outside);
+    fs::copy(queue, outside, fs::copy_options::recursive);
+    ReplaceFile(hostile.target / "snapshot-00000000000000000000000000000000.bin", "the player's own");
+    fs::remove_all(hostile.place);
+    fs::create_directory_symlink(hostile.target, hostile.place);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+      before[entry.path().string()] = entry.is_regular_file() ? *ReadFile(entry.path()) : "folder";
+    }
+
+    const LogCapture log;
+    EXPECT_FALSE(CloudUploadQueue::Read("甲", 3).has_value());
+    EXPECT_THROW(Enqueue("甲", 4), InvalidDataError);
+    CloudUploadQueue::Cleanup("甲");
+    EXPECT_TRUE(log.Has("存档操作路径不在本机存档目录内"));
+
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::recursive_directory_iterator(outside)) {
+      after[entry.path().string()] = entry.is_regular_file() ? *ReadFile(entry.path()) : "folder";
+    }
+    EXPECT_EQ(after, before);
+  }
+  fs::remove_all(queue);
 }
 
 TEST(CloudArchiveBodyTest, ABodyOverTenMebibytesIsRefusedBeforeItIsRead) {

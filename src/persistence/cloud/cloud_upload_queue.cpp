@@ -11,6 +11,7 @@
 #include "core/sha256.h"
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/files/atomic_save_file.h"
+#include "persistence/files/save_transactions.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
 
@@ -25,6 +26,14 @@ constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 Path Root() { return SaveUtils::SaveDirectory() / ".cloud-upload"; }
 Path RecordIn(const Path& folder, int slot) { return folder / fmt::format("slot-{}.json", slot); }
+
+// The queue lives inside the save folder: a link in the place of its folder or of an account's would lead its reads,
+// writes and deletions out of it. Throws InvalidDataError then.
+const Path& Inside(const Path& path) {
+  SaveTransactions(SaveUtils::SaveDirectory()).ResolveInsideRoot(path);
+  return path;
+}
+
 std::string SnapshotName(const std::string& snapshotId) { return "snapshot-" + snapshotId + ".bin"; }
 
 // Steps of 100 ns since the year 1.
@@ -34,7 +43,7 @@ std::int64_t NowInTicks() {
 }
 
 bool HasRecord(const Path& file) {
-  AtomicSaveFile::Recover(file);
+  AtomicSaveFile::Recover(Inside(file));
   return Files().Exists(file);
 }
 
@@ -67,7 +76,7 @@ void WriteRecord(const Job& job) {
                     {"CreatedTicks", job.CreatedTicks},
                     {"ShowTips", job.ShowTips},
                     {"LastError", job.LastError ? Json(*job.LastError) : Json()}};
-  AtomicSaveFile::WriteAllText(CloudUploadQueue::Manifest(job.AccountId, job.SlotIndex),
+  AtomicSaveFile::WriteAllText(Inside(CloudUploadQueue::Manifest(job.AccountId, job.SlotIndex)),
                                record.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
@@ -110,12 +119,18 @@ void CloudUploadQueue::Enqueue(const std::string& account, int slot, std::string
   const Job job{account,      slot,    snapshotId, SnapshotName(snapshotId), std::move(extra), std::move(summary),
                 NowInTicks(), showTips};
   // The body first, so that a record never names one that is half written.
-  AtomicSaveFile::WriteAllBytes(BodyPath(job), body);
+  AtomicSaveFile::WriteAllBytes(Inside(BodyPath(job)), body);
   WriteRecord(job);
 }
 
 std::optional<Job> CloudUploadQueue::Read(const std::string& account, int slot) {
   const Path file = Manifest(account, slot);
+  try {
+    Inside(file);
+  } catch (const InvalidDataError& error) {
+    LogError("[TapTapCloudSave] 无法读取待上传记录: {}", error.what());
+    return std::nullopt;
+  }
   if (!HasRecord(file)) return std::nullopt;
   try {
     std::optional<Job> job = ParseRecord(file);
@@ -145,7 +160,7 @@ void CloudUploadQueue::MarkFailed(const Job& job, const std::string& error) {
 }
 
 void CloudUploadQueue::Acknowledge(const Job& job) {
-  if (IsStillQueued(job)) AtomicSaveFile::Delete(Manifest(job.AccountId, job.SlotIndex));
+  if (IsStillQueued(job)) AtomicSaveFile::Delete(Inside(Manifest(job.AccountId, job.SlotIndex)));
   Cleanup(job.AccountId);
 }
 
@@ -171,6 +186,7 @@ void CloudUploadQueue::CleanupAllAccounts() {
 
 void CloudUploadQueue::CleanupDirectory(const Path& folder, const std::string& sparedFileName) {
   std::vector<std::string> kept{sparedFileName};
+  Inside(RecordIn(folder, 1));
   for (int slot = 1; slot <= SaveSlotManager::MAX_SLOT_COUNT; ++slot) {
     if (!HasRecord(RecordIn(folder, slot))) continue;
     if (const auto job = ParseRecord(RecordIn(folder, slot))) kept.push_back(job->FileName);
