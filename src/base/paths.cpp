@@ -50,6 +50,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 void ReplaceFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
   const fs::path partial = fs::path(file) += ".tmp";
+  // What a crash or another hand left in its place, a link above all, is dropped and never written through.
+  fs::remove(partial);
   std::ofstream stream;
   stream.exceptions(std::ios::failbit | std::ios::badbit);
   stream.open(partial, std::ios::binary);
