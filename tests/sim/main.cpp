@@ -3,6 +3,7 @@
 // lines, but for the times.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
 #include "sim/mutation_run.h"
+#include "sim/population_census.h"
 #include "sim/scripted_player.h"
 #include "sim/sim_presenter.h"
 #include "sim/world_checks.h"
@@ -50,7 +52,7 @@ constexpr int kSlot = 1;
 // The player's clan died out before the last year.
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
-    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events]\n"
+    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -60,6 +62,7 @@ struct Options {
   int reloadEvery = 0;
   bool resume = false;
   bool events = false;
+  bool census = false;
 };
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -79,6 +82,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.resume = true;
     } else if (arg == "--events") {
       options.events = true;
+    } else if (arg == "--census") {
+      options.census = true;
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
     } else if ((arg == "--seed" || arg == "--years" || arg == "--reload-every") && hasValue) {
@@ -185,6 +190,7 @@ class Simulation {
       Invoke(save);
       saveMs_ = MillisecondsSince(start);
     };
+    if (options_.census) census_.Begin();
     return !failed_;
   }
 
@@ -208,6 +214,10 @@ class Simulation {
     if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
     CheckYear();
     Print(rulesMs, digest.value_or(SlotDigest{}));
+    if (options_.census) {
+      fmt::print("{}\n", census_.TakeYear());
+      std::fflush(stdout);
+    }
   }
 
   void AnswerTheYear() { screens_.AnswerTheYear(); }
@@ -282,17 +292,22 @@ class Simulation {
     const Family* family = families.myFamily();
     const std::vector<Family*> rivals = families.GetNpcFamilies();
     std::size_t rivalCells = 0;
-    for (const Family* rival : rivals) rivalCells += rival->posList().size();
+    int largestRival = 0;
+    for (const Family* rival : rivals) {
+      rivalCells += rival->posList().size();
+      if (!rival->IsDestroyed()) largestRival = std::max(largestRival, rival->GetAliveRoleCount());
+    }
+    const int living = roles.CountAliveRoles();
+    const auto people = static_cast<int>(roles.GetRoleList().size());
     fmt::print(
-        "year={} living={} people={} copper={} level={} members={} officials={} cells={} rivals={} rival_cells={} "
-        "invasions={} wars={} household_buy={} balance={} debt_years={} rules_ms={:.1f} save_ms={:.1f} "
-        "plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
-        CurrentTurn(), roles.CountAliveRoles(), roles.GetRoleList().size(),
-        ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID), family ? family->level() : 0,
-        family ? family->GetAliveRoleCount() : 0, CountOfficials(), family ? family->posList().size() : 0,
-        rivals.size(), rivalCells, player_.invasionsMet(), player_.warsFought(), player_.householdBuyCopper(),
-        player_.householdBalanceCopper(), player_.forcedDebtYears(), rulesMs, saveMs_, digest.plainSerializeMs,
-        digest.plainParseMs, digest.bytes, digest.digest);
+        "year={} living={} dead={} people={} copper={} level={} members={} officials={} cells={} rivals={} "
+        "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} debt_years={} "
+        "rules_ms={:.1f} save_ms={:.1f} plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
+        CurrentTurn(), living, people - living, people, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID),
+        family ? family->level() : 0, family ? family->GetAliveRoleCount() : 0, CountOfficials(),
+        family ? family->posList().size() : 0, rivals.size(), largestRival, rivalCells, player_.invasionsMet(),
+        player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(), player_.forcedDebtYears(),
+        rulesMs, saveMs_, digest.plainSerializeMs, digest.plainParseMs, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 
@@ -304,6 +319,7 @@ class Simulation {
   Options options_;
   SimPresenter screens_;
   ScriptedPlayer player_;
+  PopulationCensus census_;
   int firstTurn_ = 0;
   double saveMs_ = 0;
   bool failed_ = false;

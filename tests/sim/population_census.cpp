@@ -1,0 +1,152 @@
+#include "sim/population_census.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/game_turn_manager.h"
+#include "core/global_defines.h"
+#include "gameplay/branches/family_enshrine_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/role.h"
+
+namespace qelmara {
+namespace {
+
+// The variant of the person's last death line, or -1 when none was written (an expelled person with nowhere to go).
+int DeathVariant(const RoleBasic& role) {
+  const auto& chronicle = role.MainInfo().chronicle_list();
+  for (auto it = chronicle.rbegin(); it != chronicle.rend(); ++it) {
+    if (it->has_death()) return it->variant();
+  }
+  return -1;
+}
+
+}  // namespace
+
+void PopulationCensus::Begin() {
+  const RoleManager& roles = RoleManager::Instance();
+  seenPeople_ = roles.GetRoleList().size();
+  living_.clear();
+  for (const RoleBasic* role : roles.CollectAllAliveRoles()) living_.push_back(role->id());
+  knownClans_.clear();
+  for (const Family* family : FamilyManager::Instance().GetFamilies()) knownClans_.insert(family->familyId());
+  lastNianProgress_ = FamilyEnshrineProtocol::GetNianProgress();
+  lastTurn_ = CurrentTurn();
+}
+
+std::string PopulationCensus::TakeYear() {
+  RoleManager& roles = RoleManager::Instance();
+  const auto& everyone = roles.GetRoleList();
+  const int nian = FamilyEnshrineProtocol::GetNianProgress();
+  const bool nianStruck = nian < lastNianProgress_ + 1 && lastNianProgress_ > 0;
+
+  int births = 0, generated = 0, generatedAdults = 0;
+  for (std::size_t i = seenPeople_; i < everyone.size(); ++i) {
+    const RoleBasic* role = everyone[i];
+    if (role == nullptr) continue;
+    if (role->yearAge() == 0) {
+      ++births;
+    } else {
+      ++generated;
+      if (role->yearAge() >= GlobalDefines::ADULT_AGE_YEAR) ++generatedAdults;
+    }
+    living_.push_back(role->id());
+  }
+  seenPeople_ = everyone.size();
+
+  int oldAge = 0, story = 0, illness = 0, poison = 0, starved = 0, nianDead = 0, battle = 0, removed = 0, other = 0;
+  long long ageAtDeath = 0;
+  int deaths = 0;
+  std::vector<RoleId> stillLiving;
+  stillLiving.reserve(living_.size());
+  for (const RoleId id : living_) {
+    const RoleBasic* role = roles.GetRole(id);
+    if (role == nullptr) continue;
+    if (!role->isDead()) {
+      stillLiving.push_back(id);
+      continue;
+    }
+    ++deaths;
+    ageAtDeath += role->yearAge();
+    const bool ill = role->HasTrait(GlobalDefines::特质_身受重伤) || role->HasTrait(GlobalDefines::特质_偶然风寒);
+    switch (DeathVariant(*role)) {
+      case 0:
+        (role->yearAge() >= role->lifespan() ? oldAge : story) += 1;
+        break;
+      case 2:
+        (ill ? illness : nianStruck ? nianDead : battle) += 1;
+        break;
+      case 3:
+        ++poison;
+        break;
+      case 4:
+        ++starved;
+        break;
+      case 5:
+        ++illness;
+        break;
+      case -1:
+        ++removed;
+        break;
+      default:
+        ++other;
+        break;
+    }
+  }
+  living_ = std::move(stillLiving);
+
+  // Weddings of the year, counted once a couple on the side of the partner record that a man holds of his wife,
+  // or a woman of her husband when she keeps her family.
+  int weddings = 0, concubines = 0, marriedWomen = 0, fertileWomen = 0;
+  for (const RoleId id : living_) {
+    const RoleBasic* role = roles.GetRole(id);
+    if (role == nullptr) continue;
+    if (!role->isMale() && role->yearAge() >= 16 && role->yearAge() < 45) {
+      ++fertileWomen;
+      if (role->IsMarry()) ++marriedWomen;
+    }
+    for (const msg::PartnerRecord& record : role->partnerList()) {
+      if (record.begin_turn() <= lastTurn_ - 1 || record.begin_turn() > CurrentTurn()) continue;
+      if (role->isMale() && GenealogyRules::IsPrimaryTier(record.partner_tier())) ++weddings;
+      if (RoleBasic::IsOpenSideRecord(record)) ++concubines;
+    }
+  }
+
+  int newClans = 0, endedClans = 0, clans = 0, unattached = 0;
+  std::string clanSizes;
+  std::size_t largest = 0;
+  const FamilyManager& families = FamilyManager::Instance();
+  for (const Family* family : families.GetFamilies()) {
+    if (knownClans_.insert(family->familyId()).second) ++newClans;
+    if (family->IsDestroyed()) {
+      if (endedClans_.insert(family->familyId()).second) ++endedClans;
+      continue;
+    }
+    ++clans;
+    if (family == families.myFamily()) continue;
+    largest = std::max<std::size_t>(largest, family->GetAliveRoleCount());
+    clanSizes += fmt::format("{}{}:{}", clanSizes.empty() ? "" : ",", family->level(), family->GetAliveRoleCount());
+  }
+  for (const RoleId id : living_) {
+    const RoleBasic* role = roles.GetRole(id);
+    if (role != nullptr && role->familyId() == 0) ++unattached;
+  }
+
+  lastNianProgress_ = nian;
+  lastTurn_ = CurrentTurn();
+  return fmt::format(
+      "census year={} births={} generated={} generated_adults={} weddings={} concubines={} deaths={} old_age={} "
+      "illness={} poison={} starved={} nian_dead={} battle={} story={} removed={} other={} mean_death_age={:.1f} "
+      "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} largest_rival={} unattached={} nian={} "
+      "clan_sizes={}",
+      CurrentTurn(), births, generated, generatedAdults, weddings, concubines, deaths, oldAge, illness, poison, starved,
+      nianDead, battle, story, removed, other, deaths > 0 ? double(ageAtDeath) / deaths : 0.0, fertileWomen,
+      marriedWomen, clans, newClans, endedClans, largest, unattached, nian, clanSizes.empty() ? "-" : clanSizes);
+}
+
+}  // namespace qelmara
