@@ -227,6 +227,41 @@ TEST_F(LifeCycleTest, OnlyTheFamilysOwnConceptionsAndBirthsAreNews) {
   }
 }
 
+TEST_F(LifeCycleTest, ARivalClanBearsFewerChildrenAsItFillsItsHousehold) {
+  cfg::FamilyLevel level = *Table<cfg::TbFamilyLevel>().GetOrDefault(1);
+  level.NpcHouseholdCap = 8;
+  AddRows<cfg::TbFamilyLevel>({level});
+  struct Case {
+    const char* name;
+    bool rival;
+    int members;  // Besides the leader and the couple.
+    int leastBirths;
+    int mostBirths;
+  };
+  // Eight young couples try for twelve years each; a childless couple under thirty conceives about one year in two.
+  for (const Case& c : {Case{"half full", true, 1, 20, 96}, Case{"nearly full", true, 4, 1, 25},
+                        Case{"full", true, 5, 0, 0}, Case{"the player's, over full", false, 20, 20, 96}}) {
+    Family& family = c.rival ? MakeRivalClan() : *clan;
+    for (int i = 0; i < c.members; ++i) AddClanMember(family, {.age = 60});
+    RoleBasic& husband = AddClanMember(family);
+    RoleBasic& wife = AddClanMember(family, {.age = 18, .isMale = false});
+    Wed(husband, wife);
+    int births = 0;
+    for (int attempt = 0; attempt < 8 * 12; ++attempt) {
+      wife.SetAge(18);
+      roles.roleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
+      if (!wife.HasTrait(特质_生怀六甲)) continue;
+      ++births;
+      wife.RemoveTrait(特质_生怀六甲);
+    }
+    EXPECT_GE(births, c.leastBirths) << c.name;
+    EXPECT_LE(births, c.mostBirths) << c.name;
+    for (RoleBasic* member : roles.CollectAllAliveRoles()) {
+      if (member->familyId() == family.familyId() && member != &LeaderOf(family)) Kill(*member);
+    }
+  }
+}
+
 TEST_F(LifeCycleTest, TheBarrenTheHealthyAndTheUnpoisonedDrawNothing) {
   Wed(Member(), Member({.male = false, .age = 45}));
   const auto before = GameRng::Capture().state;

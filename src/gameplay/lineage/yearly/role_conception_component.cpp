@@ -4,8 +4,11 @@
 
 #include "base/ordered.h"
 #include "base/ranges.h"
+#include "config/tables/tb_family_level.h"
 #include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/lineage/news/family_news_rules.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -70,6 +73,19 @@ const ConceptionCandidate& PickFatherByWeight(const std::vector<ConceptionCandid
   return men.back();
 }
 
+// The share of the full rate that a mother of a rival clan keeps as her clan fills the household that its level
+// keeps: all of it up to half, none once full. Nearly every rival marries and lives out a lifespan, so without this
+// their clans grew without bound. The player's clan is the player's to grow.
+float HouseholdRoom(const RoleBasic& mother) {
+  const FamilyManager& families = FamilyManager::Instance();
+  if (mother.familyId() == 0 || mother.familyId() == families.myFamilyId()) return 1;
+  const Family* clan = families.GetFamily(mother.familyId());
+  const cfg::FamilyLevel* level = clan != nullptr ? clan->GetLevelCfg() : nullptr;
+  if (level == nullptr || level->NpcHouseholdCap < 1) return 1;
+  const float filled = static_cast<float>(clan->GetAliveRoleCount()) / static_cast<float>(level->NpcHouseholdCap);
+  return std::clamp(2.0f * (1.0f - filled), 0.0f, 1.0f);
+}
+
 void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men) {
   const float motherFertility = mother.GetFertility();
   float total = 0;
@@ -78,7 +94,8 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
     total += man.weight;
   }
   std::erase_if(men, [](const ConceptionCandidate& man) { return man.weight <= 0; });
-  if (men.empty() || total < static_cast<float>(GameRng::Range(0, 100))) return;
+  const float room = HouseholdRoom(mother);
+  if (men.empty() || room <= 0 || total * room < static_cast<float>(GameRng::Range(0, 100))) return;
 
   const ConceptionCandidate& picked = PickFatherByWeight(men, total);
   RoleConceptionComponent::ApplyConception(mother, picked.father->id(), picked.bond);
