@@ -27,8 +27,10 @@
 #include "gameplay/branches/domestic_staff_defines.h"
 #include "gameplay/branches/domestic_staff_helper.h"
 #include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/branches/family_enshrine_protocol.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_household_helper.h"
+#include "gameplay/branches/nian_calamity_result.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
@@ -77,6 +79,7 @@
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/marriage/role_interaction_component.h"
+#include "gameplay/progress/family_enshrine_feature_helper.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -97,6 +100,9 @@ constexpr int kYoungestMotherAge = 26;
 constexpr int kRawBuildingsPerNode = 2;
 // A clan that grows needs more land under grain: about one raw building a node for so many members.
 constexpr int kMembersPerRawBuilding = 10;
+// The shrine's summons speaks of a world too full for its own good: the player calls the Nian only past this many
+// living, about twice what a settled world holds.
+constexpr int kCrowdedWorld = 4000;
 // The fee is lost with a failed sitting: only those with at least this chance in a hundred sit the examination.
 constexpr int kLeastExamChance = 20;
 
@@ -141,13 +147,26 @@ ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
-  for (void (ScriptedPlayer::*step)() :
-       {&ScriptedPlayer::AnswerSuddenEvents, &ScriptedPlayer::Harvest, &ScriptedPlayer::Heal, &ScriptedPlayer::Staff,
-        &ScriptedPlayer::Guard, &ScriptedPlayer::Work, &ScriptedPlayer::Marry, &ScriptedPlayer::TakeConcubineForAnHeir,
-        &ScriptedPlayer::Rise, &ScriptedPlayer::Trade, &ScriptedPlayer::FulfilOrders, &ScriptedPlayer::Build,
-        &ScriptedPlayer::ProvideHousehold, &ScriptedPlayer::BuyLand, &ScriptedPlayer::PlayTasks,
-        &ScriptedPlayer::FightWars, &ScriptedPlayer::SitExams, &ScriptedPlayer::Budget,
-        &ScriptedPlayer::PayHousehold}) {
+  for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
+                                         &ScriptedPlayer::Harvest,
+                                         &ScriptedPlayer::Heal,
+                                         &ScriptedPlayer::Staff,
+                                         &ScriptedPlayer::Guard,
+                                         &ScriptedPlayer::Work,
+                                         &ScriptedPlayer::Marry,
+                                         &ScriptedPlayer::TakeConcubineForAnHeir,
+                                         &ScriptedPlayer::Rise,
+                                         &ScriptedPlayer::Trade,
+                                         &ScriptedPlayer::FulfilOrders,
+                                         &ScriptedPlayer::Build,
+                                         &ScriptedPlayer::ProvideHousehold,
+                                         &ScriptedPlayer::BuyLand,
+                                         &ScriptedPlayer::PlayTasks,
+                                         &ScriptedPlayer::FightWars,
+                                         &ScriptedPlayer::SitExams,
+                                         &ScriptedPlayer::Budget,
+                                         &ScriptedPlayer::PayHousehold,
+                                         &ScriptedPlayer::TendShrine}) {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
@@ -609,6 +628,16 @@ void ScriptedPlayer::FightWars() {
     FamilyWarProtocol::OpenWarBattle(war.npcFamilyId);
     ++warsFought_;
   }
+}
+
+void ScriptedPlayer::TendShrine() {
+  if (!FamilyEnshrineFeatureHelper::IsUnlocked()) return;
+  // The year's button stops on a full bar and offers the shrine, where suppressing costs nothing.
+  if (FamilyEnshrineProtocol::IsNianProgressFull()) FamilyEnshrineProtocol::TrySuppressNian();
+  if (RoleManager::Instance().CountAliveRoles() <= kCrowdedWorld) return;
+  NianCalamityResult result;
+  const bool spareOurHouse = ItemProtocol::CheckItemEnough(GlobalDefines::年兽_勿伤我族消耗);
+  FamilyEnshrineProtocol::TryTriggerNianCalamity(spareOurHouse, result);
 }
 
 void ScriptedPlayer::Marry() {

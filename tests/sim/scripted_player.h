@@ -13,7 +13,9 @@ class TradeSession;
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds what the open orders need and buys land
 // when money allows (more raw buildings as the clan grows), tends the injured and calls the healed home from rest,
 // finds a match for those of age, takes a young concubine while the line has no son, raises the clan's rank, buys at
-// the markets what an order about to lapse lacks and sells the treasures that none asks for.
+// the markets what an order about to lapse lacks and sells the treasures that none asks for. At the shrine it
+// suppresses a full Nian, as the year's button asks, and summons it, sparing its own house when it can pay, only
+// while the world is crowded.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
@@ -66,6 +68,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void AnswerSuddenEvents();
   void Budget();
   void PayHousehold();
+  void TendShrine();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
   // maxAge. True on a match.
   bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
