@@ -6,10 +6,12 @@
 #include "gameplay/buildings/build_custom.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_process.h"
+#include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/build_resource.h"
 #include "gameplay/buildings/build_school.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
+#include "gameplay/buildings/stewards/build_steward_host.h"
 
 namespace qelmara {
 
@@ -59,6 +61,10 @@ void BuildInfoComponent::RemoveBuildInfo(BuildUnitId unitId) {
   const auto found = buildMap_.find(unitId);
   if (found == buildMap_.end()) return;
 
+  // Its steward loses the post with the building.
+  if (const auto host = BuildStewardHost::Resolve(unitId); host != nullptr && host->hasLeader()) {
+    BuildProtocol::ClearStewardSilent(unitId, host->leaderId());
+  }
   const std::size_t place = found->second;
   UnregisterPos(places_[place]->pos(), places_[place]->buildId());
   std::erase(schools_, places_[place].get());

@@ -9,7 +9,9 @@
 #include "config/tables/tb_family_tradition.h"
 #include "core/event_manager.h"
 #include "gameplay/branches/family_faction_household_helper.h"
+#include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/science_helper.h"
+#include "gameplay/buildings/stewards/build_steward_host.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_influence_helper.h"
@@ -254,7 +256,15 @@ void Family::AddBuild(BuildUnitId unitId) {
 }
 
 void Family::RemoveBuild(BuildUnitId unitId) {
-  if (estate_) estate_->RemoveBuilding(unitId);
+  if (!estate_) return;
+  // A steward serves their own clan: a building that another clan takes keeps no steward of this one, who would
+  // otherwise still hold the post when the new owner pulls it down.
+  if (ExistBuild(unitId)) {
+    if (const auto host = BuildStewardHost::Resolve(unitId); host != nullptr && host->hasLeader()) {
+      BuildProtocol::ClearStewardSilent(unitId, host->leaderId());
+    }
+  }
+  estate_->RemoveBuilding(unitId);
 }
 
 std::vector<BuildIndustryNode*> Family::GetIndustryNodeBuildList() const {

@@ -42,6 +42,22 @@ TEST_F(StewardTest, AppointingLinksBothSidesAndAMoveFreesTheOldSeat) {
   EXPECT_FALSE(steward.hasDuty());
 }
 
+TEST_F(StewardTest, ABuildingThatAnotherClanTakesOrThatFallsKeepsNoSteward) {
+  BuildIndustryNode& taken = OwnFarm();
+  const BuildUnitId razed = OwnFarm().unitId();
+  RoleBasic& first = AddClanMember(player);
+  RoleBasic& second = AddClanMember(player);
+  BuildProtocol::AddLeader(taken.unitId(), first.id());
+  BuildProtocol::AddLeader(razed, second.id());
+
+  // Every change of owner takes the building from the old clan's estate first.
+  FamilyManager::Instance().RemoveBuild(player.familyId(), taken.unitId());
+  EXPECT_FALSE(taken.hasLeader());
+  EXPECT_FALSE(first.hasDuty());
+  buildings.buildInfoComponent().RemoveBuildInfo(razed);
+  EXPECT_FALSE(second.hasDuty());
+}
+
 TEST_F(StewardTest, RawBuildingsTakeNoStewardAndALoadRemovesAny) {
   BuildResource& paddy = *buildings.GetResourceBuild(Own(kPaddy));
   RoleBasic& steward = AddClanMember(player);
