@@ -8,10 +8,14 @@ MAX_CONCUBINES = 3
 MAX_RESEARCHERS = 3
 # The mansion and room for a first industry.
 MIN_FIRST_PLOT_LIMIT = 3
+# Clans stop bearing children at their household cap; past about a thousand living a clan fills its screens and slows
+# every year.
+MAX_HOUSEHOLD = 1000
 LEVEL_NAMES = {1: "布衣", 7: "门阀"}
 # What a clan may have or do grows with its rank and never shrinks, and each level grants some of it.
 RISING_COUNTS = ("KejuLimit", "InitialTileCount", "BasicIndustryCount", "AnnualBudget", "TreasurySlotCount",
-                 "ArmyTroopCap", "MaxConcubineCount", "MaxResearchCount", "MaxServantHouseholdCount")
+                 "ArmyTroopCap", "MaxConcubineCount", "MaxResearchCount", "MaxServantHouseholdCount", "NpcHouseholdCap",
+                 "PlayerHouseholdCap")
 RISING = RISING_COUNTS + ("RollDifficultyFactor", "NpcAttrGrowProb", "NpcAttrEquipProb")
 WHOLE_FIGURE_MEN = {21, 23, 25, 27}
 WHOLE_FIGURE_WOMEN = {22, 24, 26, 28}
@@ -45,6 +49,9 @@ def check_levels(content):
             content.fail(level, "MaxResearchCount", f"at most {MAX_RESEARCHERS}")
         if level["MaxServantHouseholdCount"] < 1:
             content.fail(level, "MaxServantHouseholdCount", "every level may keep a servant household")
+        for field in ("NpcHouseholdCap", "PlayerHouseholdCap"):
+            if level[field] > MAX_HOUSEHOLD:
+                content.fail(level, field, f"at most {MAX_HOUSEHOLD}")
         if level["SchemeDifficulty"] == "None":
             content.fail(level, "SchemeDifficulty", "a clan of this level would offer no scheme")
     for lower, level in zip(levels, levels[1:]):

@@ -227,9 +227,10 @@ TEST_F(LifeCycleTest, OnlyTheFamilysOwnConceptionsAndBirthsAreNews) {
   }
 }
 
-TEST_F(LifeCycleTest, ARivalClanBearsFewerChildrenAsItFillsItsHousehold) {
+TEST_F(LifeCycleTest, AClanBearsFewerChildrenAsItFillsItsHousehold) {
   cfg::FamilyLevel level = *Table<cfg::TbFamilyLevel>().GetOrDefault(1);
   level.NpcHouseholdCap = 8;
+  level.PlayerHouseholdCap = 16;
   AddRows<cfg::TbFamilyLevel>({level});
   struct Case {
     const char* name;
@@ -239,8 +240,9 @@ TEST_F(LifeCycleTest, ARivalClanBearsFewerChildrenAsItFillsItsHousehold) {
     int mostBirths;
   };
   // Eight young couples try for twelve years each; a childless couple under thirty conceives about one year in two.
-  for (const Case& c : {Case{"half full", true, 1, 20, 96}, Case{"nearly full", true, 4, 1, 25},
-                        Case{"full", true, 5, 0, 0}, Case{"the player's, over full", false, 20, 20, 96}}) {
+  for (const Case& c :
+       {Case{"half full", true, 1, 20, 96}, Case{"nearly full", true, 4, 1, 25}, Case{"full", true, 5, 0, 0},
+        Case{"the player's, as full as a full rival", false, 5, 20, 96}, Case{"the player's, full", false, 13, 0, 0}}) {
     Family& family = c.rival ? MakeRivalClan() : *clan;
     for (int i = 0; i < c.members; ++i) AddClanMember(family, {.age = 60});
     RoleBasic& husband = AddClanMember(family);

@@ -73,16 +73,17 @@ const ConceptionCandidate& PickFatherByWeight(const std::vector<ConceptionCandid
   return men.back();
 }
 
-// The share of the full rate that a mother of a rival clan keeps as her clan fills the household that its level
-// keeps: all of it up to half, none once full. Nearly every rival marries and lives out a lifespan, so without this
-// their clans grew without bound. The player's clan is the player's to grow.
+// The share of the full rate that a mother keeps as her clan fills the household that its level keeps: all of it up
+// to half, none once full. Nearly everyone marries and lives out a lifespan, so without this the clans grew without
+// bound. The player's clan keeps a larger household than a rival of its level.
 float HouseholdRoom(const RoleBasic& mother) {
   const FamilyManager& families = FamilyManager::Instance();
-  if (mother.familyId() == 0 || mother.familyId() == families.myFamilyId()) return 1;
-  const Family* clan = families.GetFamily(mother.familyId());
+  const Family* clan = mother.familyId() != 0 ? families.GetFamily(mother.familyId()) : nullptr;
   const cfg::FamilyLevel* level = clan != nullptr ? clan->GetLevelCfg() : nullptr;
-  if (level == nullptr || level->NpcHouseholdCap < 1) return 1;
-  const float filled = static_cast<float>(clan->GetAliveRoleCount()) / static_cast<float>(level->NpcHouseholdCap);
+  if (level == nullptr) return 1;
+  const int cap = clan->familyId() == families.myFamilyId() ? level->PlayerHouseholdCap : level->NpcHouseholdCap;
+  if (cap < 1) return 1;
+  const float filled = static_cast<float>(clan->GetAliveRoleCount()) / static_cast<float>(cap);
   return std::clamp(2.0f * (1.0f - filled), 0.0f, 1.0f);
 }
 
