@@ -7,6 +7,7 @@
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_enshrine_protocol.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
@@ -132,9 +133,20 @@ std::string PopulationCensus::TakeYear() {
     largest = std::max<std::size_t>(largest, family->GetAliveRoleCount());
     clanSizes += fmt::format("{}{}:{}", clanSizes.empty() ? "" : ",", family->level(), family->GetAliveRoleCount());
   }
+  // The player's clan by house: main, outer branches, servants.
+  int mainHouse = 0, outerHouses = 0, servants = 0;
   for (const RoleId id : living_) {
     const RoleBasic* role = roles.GetRole(id);
-    if (role != nullptr && role->familyId() == 0) ++unattached;
+    if (role == nullptr) continue;
+    if (role->familyId() == 0) ++unattached;
+    if (role->familyId() != families.myFamilyId()) continue;
+    if (FamilyFactionHelper::IsMainHouseMember(role)) {
+      ++mainHouse;
+    } else if (FamilyFactionHelper::IsServantHouseMember(role)) {
+      ++servants;
+    } else {
+      ++outerHouses;
+    }
   }
 
   lastNianProgress_ = nian;
@@ -142,11 +154,13 @@ std::string PopulationCensus::TakeYear() {
   return fmt::format(
       "census year={} births={} generated={} generated_adults={} weddings={} concubines={} deaths={} old_age={} "
       "illness={} poison={} starved={} nian_dead={} battle={} story={} removed={} other={} mean_death_age={:.1f} "
-      "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} largest_rival={} unattached={} nian={} "
+      "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} largest_rival={} unattached={} "
+      "player_main={} player_outer={} player_servants={} nian={} "
       "clan_sizes={}",
       CurrentTurn(), births, generated, generatedAdults, weddings, concubines, deaths, oldAge, illness, poison, starved,
       nianDead, battle, story, removed, other, deaths > 0 ? double(ageAtDeath) / deaths : 0.0, fertileWomen,
-      marriedWomen, clans, newClans, endedClans, largest, unattached, nian, clanSizes.empty() ? "-" : clanSizes);
+      marriedWomen, clans, newClans, endedClans, largest, unattached, mainHouse, outerHouses, servants, nian,
+      clanSizes.empty() ? "-" : clanSizes);
 }
 
 }  // namespace qelmara
