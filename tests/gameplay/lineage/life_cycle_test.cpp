@@ -236,15 +236,19 @@ TEST_F(LifeCycleTest, AClanBearsFewerChildrenAsItFillsItsHousehold) {
     const char* name;
     bool rival;
     int members;  // Besides the leader and the couple.
+    int branch;   // The members' branch of the player's clan, or 0 for the main house.
     int leastBirths;
     int mostBirths;
   };
   // Eight young couples try for twelve years each; a childless couple under thirty conceives about one year in two.
   for (const Case& c :
-       {Case{"half full", true, 1, 20, 96}, Case{"nearly full", true, 4, 1, 25}, Case{"full", true, 5, 0, 0},
-        Case{"the player's, as full as a full rival", false, 5, 20, 96}, Case{"the player's, full", false, 13, 0, 0}}) {
+       {Case{"half full", true, 1, 0, 20, 96}, Case{"nearly full", true, 4, 0, 1, 25}, Case{"full", true, 5, 0, 0, 0},
+        Case{"the player's, as full as a full rival", false, 5, 0, 20, 96},
+        Case{"the player's, full", false, 13, 0, 0, 0},
+        Case{"the player's, its branch full and its main house not", false, 13, 102, 20, 96}}) {
     Family& family = c.rival ? MakeRivalClan() : *clan;
-    for (int i = 0; i < c.members; ++i) AddClanMember(family, {.age = 60});
+    if (c.branch != 0) Kill(Branch(c.branch, msg::FamilyFactionKind::FAMILY_FACTION_KIND_OUTER, 80));
+    for (int i = 0; i < c.members; ++i) AddClanMember(family, {.age = 60}).SetFactionId(c.branch);
     RoleBasic& husband = AddClanMember(family);
     RoleBasic& wife = AddClanMember(family, {.age = 18, .isMale = false});
     Wed(husband, wife);

@@ -7,6 +7,7 @@
 #include "config/tables/tb_family_level.h"
 #include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
@@ -73,21 +74,40 @@ const ConceptionCandidate& PickFatherByWeight(const std::vector<ConceptionCandid
   return men.back();
 }
 
-// The share of the full rate that a mother keeps as her clan fills the household that its level keeps: all of it up
-// to half, none once full. Nearly everyone marries and lives out a lifespan, so without this the clans grew without
-// bound. The player's clan keeps a larger household than a rival of its level.
-float HouseholdRoom(const RoleBasic& mother) {
+// The share of the full rate that a mother keeps as her household fills what her clan's level keeps: all of it up to
+// half, none once full. Nearly everyone marries and lives out a lifespan, so without this the clans grew without
+// bound. The player's clan keeps a larger household than a rival of its level, and its main house is counted on its
+// own, so that branches which fill the clan never end the player's line.
+bool IsOfABranch(const RoleBasic& role) {
+  const FamilyFactionKind kind = FamilyFactionHelper::ResolveKind(role.factionId());
+  return kind == FamilyFactionKind::Outer || kind == FamilyFactionKind::Servant;
+}
+
+float HouseholdRoom(const RoleBasic& mother, int playerMainHouse) {
   const FamilyManager& families = FamilyManager::Instance();
   const Family* clan = mother.familyId() != 0 ? families.GetFamily(mother.familyId()) : nullptr;
   const cfg::FamilyLevel* level = clan != nullptr ? clan->GetLevelCfg() : nullptr;
   if (level == nullptr) return 1;
-  const int cap = clan->familyId() == families.myFamilyId() ? level->PlayerHouseholdCap : level->NpcHouseholdCap;
+  const bool isPlayers = clan->familyId() == families.myFamilyId();
+  const int cap = isPlayers ? level->PlayerHouseholdCap : level->NpcHouseholdCap;
   if (cap < 1) return 1;
-  const float filled = static_cast<float>(clan->GetAliveRoleCount()) / static_cast<float>(cap);
+  const int household = isPlayers && !IsOfABranch(mother) ? playerMainHouse : clan->GetAliveRoleCount();
+  const float filled = static_cast<float>(household) / static_cast<float>(cap);
   return std::clamp(2.0f * (1.0f - filled), 0.0f, 1.0f);
 }
 
-void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men) {
+int CountPlayerMainHouse() {
+  const Family* player = FamilyManager::Instance().myFamily();
+  if (player == nullptr) return 0;
+  int count = 0;
+  for (const RoleId id : player->aliveRoleList()) {
+    const RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
+    if (member != nullptr && !IsOfABranch(*member)) ++count;
+  }
+  return count;
+}
+
+void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men, int playerMainHouse) {
   const float motherFertility = mother.GetFertility();
   float total = 0;
   for (ConceptionCandidate& man : men) {
@@ -95,7 +115,7 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
     total += man.weight;
   }
   std::erase_if(men, [](const ConceptionCandidate& man) { return man.weight <= 0; });
-  const float room = HouseholdRoom(mother);
+  const float room = HouseholdRoom(mother, playerMainHouse);
   if (men.empty() || room <= 0 || total * room < static_cast<float>(GameRng::Range(0, 100))) return;
 
   const ConceptionCandidate& picked = PickFatherByWeight(men, total);
@@ -107,7 +127,9 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
 void RoleConceptionComponent::GameTurnStart(const RoleList& aliveRoles) {
   conceptionList().clear();
   MotherCandidates mothers = CollectConceptionPairs(aliveRoles);
-  for (auto it = mothers.begin(); it != mothers.end(); ++it) TryConceiveForMother(*it.key(), it.value());
+  const int playerMainHouse = CountPlayerMainHouse();
+  for (auto it = mothers.begin(); it != mothers.end(); ++it)
+    TryConceiveForMother(*it.key(), it.value(), playerMainHouse);
 }
 
 bool RoleConceptionComponent::CanMotherConceive(const RoleBasic* mother) {
