@@ -109,8 +109,7 @@ void RoleRegistry::LeaveFamilyIndex(RoleBasic& role, FamilyId familyId) {
 }
 
 std::size_t RoleRegistry::Index::PlaceOf(const RoleBasic& role) const {
-  const auto place = std::ranges::lower_bound(roles_, role.registryOrder_, {}, &RoleBasic::registryOrder_);
-  return static_cast<std::size_t>(place - roles_.begin());
+  return static_cast<std::size_t>(std::ranges::lower_bound(orders_, role.registryOrder_) - orders_.begin());
 }
 
 void RoleRegistry::Index::Insert(RoleBasic& role) {
@@ -123,7 +122,11 @@ void RoleRegistry::Index::Insert(RoleBasic& role) {
   }
   if (std::ranges::find(joined_, &role) != joined_.end()) return;
   // The newest person goes last, which moves no hole.
-  if (place == roles_.size() && joined_.empty()) return roles_.push_back(&role);
+  if (place == roles_.size() && joined_.empty()) {
+    roles_.push_back(&role);
+    orders_.push_back(role.registryOrder_);
+    return;
+  }
   joined_.push_back(&role);
 }
 
@@ -139,6 +142,7 @@ void RoleRegistry::Index::Erase(const RoleBasic& role) {
 
 void RoleRegistry::Index::Clear() {
   roles_.clear();
+  orders_.clear();
   holes_.clear();
   joined_.clear();
 }
@@ -152,16 +156,32 @@ void RoleRegistry::Index::Settle() const {
         ++hole;
         continue;
       }
-      roles_[kept++] = roles_[place];
+      roles_[kept] = roles_[place];
+      orders_[kept++] = orders_[place];
     }
     roles_.resize(kept);
+    orders_.resize(kept);
     holes_.clear();
   }
   if (joined_.empty()) return;
   std::ranges::sort(joined_, {}, &RoleBasic::registryOrder_);
-  const auto middle = static_cast<std::ptrdiff_t>(roles_.size());
-  roles_.insert(roles_.end(), joined_.begin(), joined_.end());
-  std::ranges::inplace_merge(roles_, roles_.begin() + middle, {}, &RoleBasic::registryOrder_);
+  RoleList roles;
+  std::vector<std::uint64_t> orders;
+  roles.reserve(roles_.size() + joined_.size());
+  orders.reserve(roles.capacity());
+  std::size_t place = 0;
+  for (RoleBasic* joining : joined_) {
+    for (; place < roles_.size() && orders_[place] < joining->registryOrder_; ++place) {
+      roles.push_back(roles_[place]);
+      orders.push_back(orders_[place]);
+    }
+    roles.push_back(joining);
+    orders.push_back(joining->registryOrder_);
+  }
+  roles.insert(roles.end(), roles_.begin() + static_cast<std::ptrdiff_t>(place), roles_.end());
+  orders.insert(orders.end(), orders_.begin() + static_cast<std::ptrdiff_t>(place), orders_.end());
+  roles_ = std::move(roles);
+  orders_ = std::move(orders);
   joined_.clear();
 }
 

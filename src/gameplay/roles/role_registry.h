@@ -54,7 +54,10 @@ class RoleRegistry {
     std::size_t size() const { return roles_.size() - holes_.size() + joined_.size(); }
     void Insert(RoleBasic& role);
     void Erase(const RoleBasic& role);
-    void Reserve(std::size_t count) { roles_.reserve(count); }
+    void Reserve(std::size_t count) {
+      roles_.reserve(count);
+      orders_.reserve(count);
+    }
     void Clear();
 
    private:
@@ -62,6 +65,8 @@ class RoleRegistry {
     void Settle() const;
 
     mutable RoleList roles_;
+    // Beside `roles_`: a search through them need not visit each person it passes.
+    mutable std::vector<std::uint64_t> orders_;
     mutable std::vector<std::size_t> holes_;  // Sorted places in `roles_` of the entries that have left.
     mutable RoleList joined_;                 // Not yet in `roles_`, in no order.
   };
