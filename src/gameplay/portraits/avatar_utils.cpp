@@ -1,7 +1,6 @@
 #include "gameplay/portraits/avatar_utils.h"
 
 #include "config/tables/tb_family_avatar.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/families/family_manager.h"
@@ -59,8 +58,9 @@ msg::RoleAvatar AvatarUtils::RandomAvatar(cfg::GenderType gender) {
 }
 
 int AvatarUtils::GetRandomAvatar(FamilyId familyId) {
-  // The set decides the sex, which is a rule's matter.
-  const bool isMale = GameRng::RangeExclusive(0, 2) == 1;
+  // Only a nameless speaker, shown once and kept nowhere, is drawn this way: the draw decides no rule, and a look at
+  // a rival's building should not move the rules' stream for it.
+  const bool isMale = MiscUtils::RandomNumber(0, 1) == 1;
   const Family* clan = FamilyManager::Instance().GetNpcFamily(familyId);
   const auto* row = clan != nullptr ? Table<cfg::TbFamilyAvatar>().GetOrDefault(clan->initialAvatarIndex()) : nullptr;
   if (row == nullptr) return isMale ? AVATAR_ADULT_MALE : AVATAR_ADULT_FEMALE;

@@ -91,6 +91,16 @@ TEST(Portraits, ChildrenTakeAfterTheirParentsAndNowAndThenShowAHiddenFeature) {
   EXPECT_NEAR(eyes[3], 500, 60);
 }
 
+TEST(Portraits, ANamelessSpeakersFaceSetDrawsNothingFromTheRulesStream) {
+  GameRng::InitNew(3);
+  const std::uint64_t before = GameRng::Capture().state;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_THAT(AvatarUtils::GetRandomAvatar(0),
+                testing::AnyOf(GlobalDefines::AVATAR_ADULT_MALE, GlobalDefines::AVATAR_ADULT_FEMALE));
+  }
+  EXPECT_EQ(GameRng::Capture().state, before);
+}
+
 class ColorPresets : public testing::Test {
  protected:
   ColorPresets() { presets.Load(module); }
