@@ -347,8 +347,6 @@ TEST_F(SuddenEventScreensTest, AnEventWhoseGraphIsGoneDoesNotHoldTheSummaryOpen)
   EXPECT_NE(events.GetInstance(90), nullptr);
 }
 
-// An option that leads to a page, which a sudden event cannot show: the screen says so, and its close button, then the
-// only one, lets the year go on without the event.
 TEST_F(SuddenEventScreensTest, OptionAndResultLabelsAreShownAsWrittenWhileTheTitleNamesThePerson) {
   static const std::unique_ptr<GameEventGraph> written = [] {
     std::string error;
@@ -376,6 +374,8 @@ TEST_F(SuddenEventScreensTest, OptionAndResultLabelsAreShownAsWrittenWhileTheTit
   EXPECT_THAT(ButtonLabels(), testing::ElementsAre("[RoleId1]归来"));
 }
 
+// An option that leads to a page, which a sudden event cannot show: the screen says so, and its close button, then the
+// only one, lets the year go on without the event.
 TEST_F(SuddenEventScreensTest, AnEventFoundMiswiredCanBeLeftAndHoldsNothingOpen) {
   static const std::unique_ptr<GameEventGraph> miswired = [] {
     std::string error;
