@@ -631,10 +631,10 @@ void ScriptedPlayer::FightWars() {
 }
 
 void ScriptedPlayer::TendShrine() {
-  if (!FamilyEnshrineFeatureHelper::IsUnlocked()) return;
-  // The year's button stops on a full bar and offers the shrine, where suppressing costs nothing.
+  // The year's button stops on a full bar and opens the shrine, where suppressing costs nothing, even before the
+  // shrine's own button is unlocked.
   if (FamilyEnshrineProtocol::IsNianProgressFull()) FamilyEnshrineProtocol::TrySuppressNian();
-  if (RoleManager::Instance().CountAliveRoles() <= kCrowdedWorld) return;
+  if (!FamilyEnshrineFeatureHelper::IsUnlocked() || RoleManager::Instance().CountAliveRoles() <= kCrowdedWorld) return;
   NianCalamityResult result;
   const bool spareOurHouse = ItemProtocol::CheckItemEnough(GlobalDefines::年兽_勿伤我族消耗);
   FamilyEnshrineProtocol::TryTriggerNianCalamity(spareOurHouse, result);
