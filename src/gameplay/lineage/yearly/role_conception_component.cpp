@@ -1,6 +1,7 @@
 #include "gameplay/lineage/yearly/role_conception_component.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/ordered.h"
 #include "base/ranges.h"
@@ -83,7 +84,10 @@ bool IsOfABranch(const RoleBasic& role) {
   return kind == FamilyFactionKind::Outer || kind == FamilyFactionKind::Servant;
 }
 
-float HouseholdRoom(const RoleBasic& mother, int playerMainHouse) {
+// Each clan's living, counted once a pass: no one is born or dies while the year's conceptions are drawn.
+using Households = std::unordered_map<FamilyId, int>;
+
+float HouseholdRoom(const RoleBasic& mother, int playerMainHouse, Households& households) {
   const FamilyManager& families = FamilyManager::Instance();
   const Family* clan = mother.familyId() != 0 ? families.GetFamily(mother.familyId()) : nullptr;
   const cfg::FamilyLevel* level = clan != nullptr ? clan->GetLevelCfg() : nullptr;
@@ -91,7 +95,9 @@ float HouseholdRoom(const RoleBasic& mother, int playerMainHouse) {
   const bool isPlayers = clan->familyId() == families.myFamilyId();
   const int cap = isPlayers ? level->PlayerHouseholdCap : level->NpcHouseholdCap;
   if (cap < 1) return 1;
-  const int household = isPlayers && !IsOfABranch(mother) ? playerMainHouse : clan->GetAliveRoleCount();
+  const auto [counted, isNew] = households.try_emplace(clan->familyId(), 0);
+  if (isNew) counted->second = clan->GetAliveRoleCount();
+  const int household = isPlayers && !IsOfABranch(mother) ? playerMainHouse : counted->second;
   const float filled = static_cast<float>(household) / static_cast<float>(cap);
   return std::clamp(2.0f * (1.0f - filled), 0.0f, 1.0f);
 }
@@ -107,7 +113,8 @@ int CountPlayerMainHouse() {
   return count;
 }
 
-void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men, int playerMainHouse) {
+void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men, int playerMainHouse,
+                          Households& households) {
   const float motherFertility = mother.GetFertility();
   float total = 0;
   for (ConceptionCandidate& man : men) {
@@ -115,7 +122,7 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
     total += man.weight;
   }
   std::erase_if(men, [](const ConceptionCandidate& man) { return man.weight <= 0; });
-  const float room = HouseholdRoom(mother, playerMainHouse);
+  const float room = HouseholdRoom(mother, playerMainHouse, households);
   if (men.empty() || room <= 0 || total * room < static_cast<float>(GameRng::Range(0, 100))) return;
 
   const ConceptionCandidate& picked = PickFatherByWeight(men, total);
@@ -128,8 +135,9 @@ void RoleConceptionComponent::GameTurnStart(const RoleList& aliveRoles) {
   conceptionList().clear();
   MotherCandidates mothers = CollectConceptionPairs(aliveRoles);
   const int playerMainHouse = CountPlayerMainHouse();
+  Households households;
   for (auto it = mothers.begin(); it != mothers.end(); ++it)
-    TryConceiveForMother(*it.key(), it.value(), playerMainHouse);
+    TryConceiveForMother(*it.key(), it.value(), playerMainHouse, households);
 }
 
 bool RoleConceptionComponent::CanMotherConceive(const RoleBasic* mother) {
