@@ -268,6 +268,29 @@ TEST_F(LifeCycleTest, AClanBearsFewerChildrenAsItFillsItsHousehold) {
   }
 }
 
+TEST_F(LifeCycleTest, AMotherOfManyMenFeelsHerHouseholdFillToo) {
+  cfg::FamilyLevel level = *Table<cfg::TbFamilyLevel>().GetOrDefault(1);
+  level.NpcHouseholdCap = 8;
+  AddRows<cfg::TbFamilyLevel>({level});
+  Family& rival = MakeRivalClan();
+  for (int i = 0; i < 3; ++i) AddClanMember(rival, {.age = 60});
+  RoleBasic& husband = AddClanMember(rival);
+  RoleBasic& wife = AddClanMember(rival, {.age = 18, .isMale = false});
+  Wed(husband, wife);
+  // Enough lovers that her weight is far above a hundred, in a household three quarters full: half the full chance.
+  for (int i = 0; i < 12; ++i) wife.AddSecretLover(AddPerson().id());
+  int births = 0;
+  for (int attempt = 0; attempt < 96; ++attempt) {
+    wife.SetAge(18);
+    roles.roleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
+    if (!wife.HasTrait(特质_生怀六甲)) continue;
+    ++births;
+    wife.RemoveTrait(特质_生怀六甲);
+  }
+  EXPECT_GE(births, 25);
+  EXPECT_LE(births, 70);
+}
+
 TEST_F(LifeCycleTest, TheBarrenTheHealthyAndTheUnpoisonedDrawNothing) {
   Wed(Member(), Member({.male = false, .age = 45}));
   const auto before = GameRng::Capture().state;

@@ -123,7 +123,9 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
   }
   std::erase_if(men, [](const ConceptionCandidate& man) { return man.weight <= 0; });
   const float room = HouseholdRoom(mother, playerMainHouse, households);
-  if (men.empty() || room <= 0 || total * room < static_cast<float>(GameRng::Range(0, 100))) return;
+  // The chance is capped at a hundred before the household takes its share, or a mother of many men would not feel it.
+  const float chance = std::min(total, 100.0f) * room;
+  if (men.empty() || room <= 0 || chance < static_cast<float>(GameRng::Range(0, 100))) return;
 
   const ConceptionCandidate& picked = PickFatherByWeight(men, total);
   RoleConceptionComponent::ApplyConception(mother, picked.father->id(), picked.bond);
