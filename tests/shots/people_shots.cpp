@@ -3,6 +3,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -103,6 +104,20 @@ SHOT(RoleHistoryUI) {
   const RoleList& living = RoleManager::Instance().GetAliveRoles();
   const RoleBasic* person =
       *std::ranges::max_element(living, {}, [](const RoleBasic* role) { return role->chronicleDatas().size(); });
+  ui.Open<RoleHistoryUI>({.roleId = person->id()});
+}
+
+// The chronicle of someone who has died, as a save seals it.
+SHOT(RoleHistoryUIDead) {
+  StartNewWorld({.slot = 1});
+  PassYears(12);
+  UIManager::Instance().CloseAll();
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  RoleBasic* person =
+      *std::ranges::max_element(living, {}, [](const RoleBasic* role) { return role->chronicleDatas().size(); });
+  RoleManager::Instance().roleDeathComponent().KillRole(person, GlobalDefines::角色编年史_离世_伤病, true, false);
+  PassYears(1);
+  UIManager::Instance().CloseAll();
   ui.Open<RoleHistoryUI>({.roleId = person->id()});
 }
 

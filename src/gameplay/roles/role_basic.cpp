@@ -9,6 +9,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/roles/role_info_extensions.h"
@@ -85,12 +86,17 @@ msg::RoleLifeStage& RoleBasic::LifeStage() { return RoleInfoExtensions::EnsureLi
 
 std::vector<RoleChronicleData> RoleBasic::chronicleDatas() const {
   std::vector<RoleChronicleData> views;
-  views.reserve(mainInfo_->chronicle_list_size());
-  for (const msg::RoleChronicleEntry& entry : mainInfo_->chronicle_list()) views.emplace_back(entry, *this);
+  std::vector<msg::RoleChronicleEntry> lines = RoleChronicleArchive::Lines(*mainInfo_);
+  views.reserve(lines.size());
+  for (msg::RoleChronicleEntry& line : lines) views.emplace_back(std::move(line), *this);
   return views;
 }
 
-void RoleBasic::AddChronicle(msg::RoleChronicleEntry entry) { *mainInfo_->add_chronicle_list() = std::move(entry); }
+void RoleBasic::AddChronicle(msg::RoleChronicleEntry entry) {
+  *mainInfo_->add_chronicle_list() = std::move(entry);
+  // A line written after a death, by a story or a bond's end, joins the sealed ones.
+  if (!mainInfo_->sealed_chronicle().empty()) RoleChronicleArchive::Seal(*mainInfo_);
+}
 
 void RoleBasic::SetLastEventParticipateTurn(int turn) {
   RoleInfoExtensions::EnsureAssignment(*mainInfo_).set_last_event_participate_turn(turn);

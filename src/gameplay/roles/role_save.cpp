@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/ranges.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -27,6 +28,29 @@ bool HasStewardDuty(const msg::RoleInfo& info) {
   return duty.has_social_train() || duty.has_home_rest();
 }
 
+// A dead person is still read nearly in full: the person sheet and what it opens (the chronicle, the relation tabs,
+// the bloodlines, the family tree) show names, face, age, arts with their practice, traits, bloodlines, parents,
+// partners, children, bonds and favour; the genealogy books, kinship titles, succession and the family news read
+// family, kin and the funeral; a child born after its father's death takes his face genes and bloodline. Only the
+// gifts and the school of the living read the favourite treasure, the teaching stars and the school preference. The
+// chronicle, most of a long life's record, no longer grows but by chance, and is sealed into a far smaller form.
+// Idempotent, so that a slot saved, loaded and saved again writes the same bytes.
+void KeepWhatTheDeadShow(msg::RoleInfo& record) {
+  RoleChronicleArchive::Seal(record);
+  record.clear_favorite_treasure_item_id();
+  record.clear_teach_star();
+  record.clear_school_enroll_pref();
+}
+
+// Old slots hold the dead as the living, and a damaged one may hold a sealed chronicle for someone alive.
+void SettleLoadedRecord(msg::RoleInfo& record) {
+  if (record.identity().is_dead()) {
+    KeepWhatTheDeadShow(record);
+  } else {
+    RoleChronicleArchive::Unseal(record);
+  }
+}
+
 }  // namespace
 
 void RoleManager::Load(msg::GameMainData& data) {
@@ -43,6 +67,7 @@ void RoleManager::Load(msg::GameMainData& data) {
     // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
     if (record->id() == 0) throw InvalidDataError("存档中有角色缺少id");
     if (GetRole(record->id()) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", record->id()));
+    SettleLoadedRecord(*record);
     registry_.Add(std::make_unique<RoleBasic>(std::move(record)));
   }
 
@@ -68,6 +93,7 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
   records.Reserve(CountOf(GetRoleList()));
   for (RoleBasic* role : GetRoleList()) {
     msg::RoleInfo& record = role->MainInfo();
+    if (role->isDead()) KeepWhatTheDeadShow(record);
     if (copyIds == nullptr || copyIds->contains(role->id()) || HasStewardDuty(record)) {
       *records.Add() = record;
     } else {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
@@ -118,6 +124,111 @@ TEST(ChronicleTest, LinesFallBackToVariantZeroAndATourShowsItsChanges) {
   for (const RoleChronicleData& line : role.chronicleDatas()) lines.push_back(line.desc());
   EXPECT_EQ(lines,
             (std::vector<std::string>{"20岁：李安识" + FormatRoleLink(other.id()), "20岁：游历时遇雨(礼+2,数-1)", ""}));
+}
+
+msg::RoleChronicleEntry Line(int turn, int age, int type, int variant = 0) {
+  msg::RoleChronicleEntry line;
+  line.set_turn_index(turn);
+  line.set_recorded_age(age);
+  line.set_type(type);
+  line.set_variant(variant);
+  return line;
+}
+
+// Each form a line can take, and numbers a damaged slot can hold.
+std::vector<msg::RoleChronicleEntry> EveryKindOfLine() {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  std::vector<msg::RoleChronicleEntry> lines = {Line(300, 0, 1),     Line(312, 12, 10, 1),     Line(305, 60, 16, 61503),
+                                                Line(kMax, kMin, 3), Line(kMin, kMax, 27, -4), Line(0, 0, 0)};
+  lines[1].mutable_relation()->set_target_id(1);
+  lines[1].mutable_relation()->set_op(1);
+  lines[2].mutable_story()->set_template_id(61503);
+  auto& value = *lines[2].mutable_story()->add_values();
+  value.set_key("place");
+  value.mutable_value()->set_i32(7);
+  // Present though empty, which is not the same as absent.
+  lines[3].mutable_death();
+  lines[4].mutable_relation()->set_target_id(std::numeric_limits<std::int64_t>::min());
+  lines[5].mutable_study_tour()->mutable_attr_delta()->set_math(-1);
+  // A later build's fields, on a line and inside a relation.
+  lines[0].GetReflection()->MutableUnknownFields(&lines[0])->AddVarint(90, 5);
+  msg::RoleChronicleEntry relation = Line(320, 20, 11);
+  relation.mutable_relation()->set_target_id(9);
+  relation.mutable_relation()->GetReflection()->MutableUnknownFields(relation.mutable_relation())->AddVarint(9, 1);
+  lines.push_back(relation);
+  return lines;
+}
+
+std::vector<std::string> Wire(const std::vector<msg::RoleChronicleEntry>& lines) {
+  std::vector<std::string> bytes;
+  for (const msg::RoleChronicleEntry& line : lines) bytes.push_back(line.SerializeAsString());
+  return bytes;
+}
+
+TEST(ChronicleArchiveTest, EveryLineComesBackExactlyAfterThoseSealedBefore) {
+  const std::vector<msg::RoleChronicleEntry> lines = EveryKindOfLine();
+  msg::RoleInfo info;
+  info.set_id(std::numeric_limits<std::int64_t>::max());
+  for (std::size_t i = 0; i < 3; ++i) *info.add_chronicle_list() = lines[i];
+  RoleChronicleArchive::Seal(info);
+  EXPECT_TRUE(info.chronicle_list().empty());
+  for (std::size_t i = 3; i < lines.size(); ++i) *info.add_chronicle_list() = lines[i];
+  EXPECT_EQ(Wire(RoleChronicleArchive::Lines(info)), Wire(lines));
+
+  RoleChronicleArchive::Seal(info);
+  const std::string sealed = info.sealed_chronicle();
+  RoleChronicleArchive::Seal(info);
+  EXPECT_EQ(info.sealed_chronicle(), sealed);
+  EXPECT_EQ(Wire(RoleChronicleArchive::Lines(info)), Wire(lines));
+
+  RoleChronicleArchive::Unseal(info);
+  EXPECT_TRUE(info.sealed_chronicle().empty());
+  EXPECT_EQ(Wire({info.chronicle_list().begin(), info.chronicle_list().end()}), Wire(lines));
+}
+
+TEST(ChronicleArchiveTest, ASealIsFarSmallerThanItsLinesAndADamagedOneReadsWhatItCan) {
+  msg::RoleInfo info;
+  info.set_id(5000);
+  for (int year = 300; year < 340; ++year) {
+    msg::RoleChronicleEntry& line = *info.add_chronicle_list() = Line(year, year - 280, 10, 1);
+    line.mutable_relation()->set_target_id(5000 + year % 7);
+  }
+  const std::size_t listed = info.ByteSizeLong();
+  RoleChronicleArchive::Seal(info);
+  EXPECT_LT(info.ByteSizeLong() * 2, listed);
+
+  for (const std::size_t cut : {std::size_t{1}, info.sealed_chronicle().size() / 2}) {
+    msg::RoleInfo damaged = info;
+    damaged.set_sealed_chronicle(info.sealed_chronicle().substr(0, cut));
+    EXPECT_NO_THROW(RoleChronicleArchive::Lines(damaged));
+  }
+  msg::RoleChronicleArchive columns;
+  columns.add_turn_step(7);
+  columns.add_type_and_form(2);
+  const std::vector<msg::RoleChronicleEntry> read = RoleChronicleArchive::Decode(columns.SerializeAsString(), 1);
+  ASSERT_EQ(read.size(), 1);
+  EXPECT_EQ(read[0].turn_index(), 7);
+  EXPECT_EQ(read[0].type(), 0);
+}
+
+TEST(ChronicleArchiveTest, ADeadPersonsLineAfterTheSaveJoinsTheSealAndShowsLast) {
+  SetRows<cfg::TbRoleChronicleBody>({{1, cfg::RoleChronicleType::好友, 0, "{role_name}识{target_name}"},
+                                     {2, cfg::RoleChronicleType::仇敌, 0, "{role_name}恶{target_name}"}});
+  RoleBasic &role = AddPerson(), &other = AddPerson();
+  RoleChronicleService::PushRelation(role.id(), other.id(), cfg::RoleChronicleType::好友, 0);
+  role.SetDeath();
+  msg::GameMainData data;
+  RoleManager::Instance().Save(data);
+  ASSERT_FALSE(role.MainInfo().sealed_chronicle().empty());
+  RoleChronicleService::PushRelation(role.id(), other.id(), cfg::RoleChronicleType::仇敌, 0);
+
+  EXPECT_TRUE(role.MainInfo().chronicle_list().empty());
+  std::vector<std::string> lines;
+  for (const RoleChronicleData& line : role.chronicleDatas()) lines.push_back(line.desc());
+  const std::string link = FormatRoleLink(other.id());
+  EXPECT_EQ(lines, (std::vector<std::string>{"20岁：李安识" + link, "20岁：李安恶" + link}));
+  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(role, cfg::RoleChronicleType::仇敌));
 }
 
 }  // namespace

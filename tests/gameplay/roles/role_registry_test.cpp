@@ -8,6 +8,8 @@
 #include "base/scope_exit.h"
 #include "core/game_rng.h"
 #include "core/game_turn_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/age_utils.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
@@ -162,6 +164,66 @@ TEST(RoleSaveTest, PeopleKeepTheirOrderAndContentsThroughASave) {
   EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(7, 2, 5));
   EXPECT_THAT(IdsOf(Roles().GetAliveRolesOfFamily(3)), ElementsAre(7, 5));
   EXPECT_EQ(Roles().ap(), 99);
+  msg::GameMainData again;
+  Roles().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
+}
+
+// What an older build wrote of one person, dead or alive.
+msg::RoleInfo OldRecord(RoleId id, bool dead) {
+  msg::RoleInfo info;
+  info.set_id(id);
+  info.mutable_identity()->set_is_dead(dead);
+  info.mutable_identity()->set_name("安");
+  info.set_favorite_treasure_item_id(3001);
+  info.set_teach_star(4);
+  info.set_school_enroll_pref(msg::SixArtsAttr::SIX_ARTS_ATTR_MATH);
+  for (int year = 1; year <= 3; ++year) {
+    msg::RoleChronicleEntry& line = *info.add_chronicle_list();
+    line.set_turn_index(year);
+    line.set_type(10);
+    line.mutable_relation()->set_target_id(id + year);
+  }
+  return info;
+}
+
+TEST(RoleSaveTest, TheDeadKeepWhatIsShownOfThemWithTheirChronicleSealed) {
+  msg::GameMainData data;
+  for (const auto& [id, dead] : {std::pair{1, true}, std::pair{2, false}})
+    *data.mutable_role_module()->add_role_list() = OldRecord(id, dead);
+  // A damaged slot, or a hand-edited one, may seal the living's lines.
+  msg::RoleInfo sealedAlive = OldRecord(3, false);
+  RoleChronicleArchive::Seal(sealedAlive);
+  *data.mutable_role_module()->add_role_list() = sealedAlive;
+  const msg::RoleInfo oldDead = data.role_module().role_list(0);
+  Roles().Load(data);
+
+  const msg::RoleInfo& dead = Roles().GetRole(1)->MainInfo();
+  EXPECT_TRUE(dead.chronicle_list().empty());
+  EXPECT_EQ(dead.favorite_treasure_item_id(), 0);
+  EXPECT_EQ(dead.teach_star(), 0);
+  EXPECT_EQ(dead.school_enroll_pref(), msg::SixArtsAttr::SIX_ARTS_ATTR_NONE);
+  EXPECT_EQ(dead.identity().name(), "安");
+  ASSERT_EQ(Roles().GetRole(1)->chronicleDatas().size(), 3);
+  EXPECT_EQ(Roles().GetRole(1)->chronicleDatas()[2].Entry().SerializeAsString(),
+            oldDead.chronicle_list(2).SerializeAsString());
+  for (const RoleId id : {2, 3}) {
+    const msg::RoleInfo& living = Roles().GetRole(id)->MainInfo();
+    EXPECT_EQ(living.chronicle_list_size(), 3);
+    EXPECT_TRUE(living.sealed_chronicle().empty());
+    EXPECT_EQ(living.favorite_treasure_item_id(), 3001);
+    EXPECT_EQ(living.teach_star(), 4);
+  }
+
+  // One who dies now is kept as one loaded dead, and a slot saved, loaded and saved again writes the same bytes.
+  Roles().GetRole(2)->SetDeath();
+  msg::GameMainData saved;
+  Roles().Save(saved);
+  const std::string bytes = saved.SerializeAsString();
+  const msg::RoleInfo& diedNow = saved.role_module().role_list(1);
+  EXPECT_EQ(diedNow.sealed_chronicle(), saved.role_module().role_list(0).sealed_chronicle());
+  EXPECT_EQ(diedNow.favorite_treasure_item_id(), 0);
+  Roles().Load(saved);
   msg::GameMainData again;
   Roles().Save(again);
   EXPECT_EQ(again.SerializeAsString(), bytes);

@@ -18,6 +18,7 @@
 #include "gameplay/buildings/role_place_helper.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
@@ -203,8 +204,8 @@ std::vector<StudyTourSettleInfo> BuildHistoricScenicComponent::SettleStudyTour(B
     const msg::SixArtsValues delta = BuildAttrDelta(tour->LinkAttr, change);
     if (change != 0) role->ModifyAttr(tour->LinkAttr, change);
     RoleChronicleService::PushStudyTour(roleId, unitId, tour->Id, outcome, &delta);
-    const auto& chronicle = role->MainInfo().chronicle_list();
-    settled.push_back({roleId, chronicle.empty() ? msg::RoleChronicleEntry{} : *chronicle.rbegin(), outcome});
+    const std::vector<RoleChronicleData> chronicle = role->chronicleDatas();
+    settled.push_back({roleId, chronicle.empty() ? msg::RoleChronicleEntry{} : chronicle.back().Entry(), outcome});
   }
 
   RolePlaceHelper::ClearScenicPlaceAfterSettle(roster);

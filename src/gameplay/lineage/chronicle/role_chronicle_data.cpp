@@ -4,7 +4,7 @@
 
 namespace qelmara {
 
-std::string RoleChronicleData::desc() const { return RoleChronicleUtils::FormatEntry(*entry_, *owner_); }
+std::string RoleChronicleData::desc() const { return RoleChronicleUtils::FormatEntry(entry_, *owner_); }
 
 std::string RoleChronicleData::iconKey() const { return RoleChronicleUtils::GetIconKey(chronicleType()); }
 

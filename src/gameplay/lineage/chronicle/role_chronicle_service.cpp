@@ -1,9 +1,11 @@
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -62,9 +64,13 @@ bool RoleChronicleService::Push(RoleId roleId, msg::RoleChronicleEntry entry, bo
 }
 
 bool RoleChronicleService::HasEntryOfType(const RoleBasic& role, Type type) {
+  const auto isOfType = [&](const auto& entry) { return entry.type() == static_cast<int>(type); };
   const auto& entries = role.MainInfo().chronicle_list();
-  return std::any_of(entries.begin(), entries.end(),
-                     [&](const auto& entry) { return entry.type() == static_cast<int>(type); });
+  if (std::any_of(entries.begin(), entries.end(), isOfType)) return true;
+  if (role.MainInfo().sealed_chronicle().empty()) return false;
+  const std::vector<msg::RoleChronicleEntry> sealed =
+      RoleChronicleArchive::Decode(role.MainInfo().sealed_chronicle(), role.id());
+  return std::any_of(sealed.begin(), sealed.end(), isOfType);
 }
 
 void RoleChronicleService::PushBirth(RoleId babyId) { Push(babyId, MakeEntry(Type::出生), kOnce); }
