@@ -66,6 +66,10 @@ void NotifyManager::ShowTips(std::string content) {
   if (presenter_ != nullptr) presenter_->ShowTips({std::move(content)});
 }
 
+void NotifyManager::ShowTipsAfterDialogs(std::string content) {
+  if (presenter_ != nullptr) presenter_->ShowTips({.content = std::move(content), .waitsForDialogs = true});
+}
+
 void NotifyManager::ShowToast(std::string content, Rect staticUI) {
   if (presenter_ != nullptr) presenter_->ShowToast({std::move(content), staticUI});
 }
@@ -103,6 +107,8 @@ void NotifyManager::MoneyFly(MoneyFlyParam param) {
 }
 
 void ShowTips(std::string content) { NotifyManager::Instance().ShowTips(std::move(content)); }
+
+void ShowTipsAfterDialogs(std::string content) { NotifyManager::Instance().ShowTipsAfterDialogs(std::move(content)); }
 
 bool Refuse(std::string tip) {
   ShowTips(std::move(tip));

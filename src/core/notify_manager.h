@@ -49,6 +49,7 @@ class NotifyManager : public Singleton<NotifyManager> {
   static Action CloseThen(Action action);
 
   void ShowTips(std::string content);
+  void ShowTipsAfterDialogs(std::string content);
   void ShowToast(std::string content, Rect staticUI);
 
   // A dialogue that is not in the table opens nothing, and its callbacks never run.
@@ -66,6 +67,8 @@ class NotifyManager : public Singleton<NotifyManager> {
 };
 
 void ShowTips(std::string content);
+// The year's banner and what an event did: shown once no dialog is open, so as not to lie over its text.
+void ShowTipsAfterDialogs(std::string content);
 
 // Shows why a command was refused, and gives the command's result.
 bool Refuse(std::string tip);

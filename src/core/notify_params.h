@@ -36,6 +36,8 @@ struct NotifyUIParam {
 
 struct TipsUIParam {
   std::string content;
+  // A report of what came to pass rather than an answer to a tap: it waits until no dialog's text lies under it.
+  bool waitsForDialogs = false;
 };
 
 struct ToastUIParam {

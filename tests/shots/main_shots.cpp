@@ -122,4 +122,15 @@ SHOT(TurnCloudUI) {
   ui.Save("TurnCloudUI_Opening", 0.6f);
 }
 
+// The year's matters open as the clouds part; the year's banner rises once they are settled.
+SHOT(TurnCloudUI_YearsMatters) {
+  const PlayingWorld world(ui, {.slot = 1});
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 5000);
+  GameTurnManager::Instance().NextTurn();
+  ui.WaitUntil([] { return !UIManager::Instance().GetUI<TurnCloudUI>()->IsCloudCovering(); });
+  ui.Save("TurnCloudUI_YearsMatters", 0.5f);
+  PlayOutAfterClouds(ui);
+  ui.Save("TurnCloudUI_YearsBanner", 0.8f);
+}
+
 }  // namespace qelmara

@@ -98,7 +98,7 @@ const std::string& GameEventTipCause::Current() { return tipCause; }
 
 void GameEventModifyBase::TryShowModifyTips(const std::string& text) const {
   if (!showTips || text.empty()) return;
-  ShowTips(tipCause.empty() ? text : tipCause + "：" + text);
+  ShowTipsAfterDialogs(tipCause.empty() ? text : tipCause + "：" + text);
 }
 
 }  // namespace qelmara

@@ -21,6 +21,7 @@
 #include "support/notify_recorder.h"
 #include "support/test_estate.h"
 #include "support/test_schemes.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
@@ -265,7 +266,9 @@ TEST_F(MainScreenTest, TheCurtainWaitsItsTimeAndOnlyAYearsOpeningAnnouncesItsSta
   WaitUntil([this] { return !clouds().IsCloudCovering(); });
   ASSERT_THAT(seen, testing::ElementsAre(T::GameTurnEnd, T::GameTurnStart, T::CloudStartExpend, T::CloudEndExpend));
   EXPECT_GE(times[2] - start, TurnCloudUI::MIN_SHRINK_DURATION);
-  EXPECT_TRUE(Sees("第2年"));
+  // The year's matters come first; the banner follows them.
+  PlayOutAfterClouds(*this);
+  WaitUntil([this] { return Sees("第2年"); }, 2);
 }
 
 TEST_F(MainScreenTest, ACurtainThatAFailedYearLeftClosedIsGoneWhenItShowsAgain) {

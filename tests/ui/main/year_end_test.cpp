@@ -1,5 +1,6 @@
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
@@ -8,12 +9,16 @@
 #include "gameplay/items/year_ledger_snapshot.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_slot_manager.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
+#include "ui/screens/news_events_court/sudden_event_ui.h"
+#include "ui/screens/news_events_court/sudden_summary_ui.h"
+#include "ui/screens/popups/tips_ui.h"
 
 namespace qelmara {
 namespace {
@@ -133,6 +138,56 @@ TEST_F(YearEndTest, ASecondTapUnderTheCloudsRunsNoSecondYear) {
   }
   WaitForClouds();
   EXPECT_EQ(CurrentTurn(), 2);
+}
+
+}  // namespace
+}  // namespace qelmara
+
+namespace qelmara {
+namespace {
+
+// The year's matters open as the clouds part; the year's banner must not rise over their text, nor be lost.
+TEST_F(YearEndTest, TheYearsBannerWaitsUntilTheYearsDialogsAreClosed) {
+  const PlayingWorld world(*this, {.slot = 1});
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 5000);
+  GameTurnManager::Instance().NextTurn();
+  bool dialogSeen = false;
+  bool bannerOverDialog = false;
+  const auto watch = [&] {
+    if (!IsShown<SuddenSummaryUI>() && !IsShown<SuddenEventUI>()) return;
+    dialogSeen = true;
+    bannerOverDialog = bannerOverDialog || Sees("第2年");
+  };
+  for (int frame = 0; frame < 600 && !dialogSeen; ++frame) {
+    Step();
+    watch();
+  }
+  ASSERT_TRUE(dialogSeen);
+  // Long enough for a banner shown at once to have risen and faded.
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    watch();
+  }
+  EXPECT_FALSE(bannerOverDialog);
+  PlayOutAfterClouds(*this);
+  WaitUntil([this] { return Sees("第2年"); }, 2);
+}
+
+// A tip that answers a tap still shows over a dialog; a report waits, and rises once the dialog is closed.
+TEST_F(YearEndTest, ATapsAnswerShowsOverADialogWhileAReportWaits) {
+  const PlayingWorld world(*this);
+  ShowTipsAfterDialogs("报");
+  Step(10);
+  ASSERT_TRUE(Sees("报"));
+  NotifyManager::Instance().Notify("问", Action());
+  ShowTips("答");
+  Step(10);
+  EXPECT_TRUE(Sees("答"));
+  EXPECT_FALSE(Sees("报"));
+  TapText("取消");
+  EXPECT_FALSE(IsShown<NotifyUI>());
+  // Once the answer above it has made room.
+  WaitUntil([this] { return Sees("报"); }, 2);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void TurnCloudUI::PlayStartAnimation() {
   Reset();
   uiView().go云.SetActive(true);
   uiView().dtAnim展开.Play();
-  ShowTips(fmt::format("第{}年", CurrentTurn()));
+  ShowTipsAfterDialogs(fmt::format("第{}年", CurrentTurn()));
 }
 
 void TurnCloudUI::OnUpdate() {
@@ -83,7 +83,7 @@ void TurnCloudUI::PlayExpandAnim() {
   uiView().img云底.SetActive(false);
   uiView().dtAnim展开.Play();
   isPlayingTurnAnimation_ = false;
-  ShowTips(fmt::format("第{}年", CurrentTurn()));
+  ShowTipsAfterDialogs(fmt::format("第{}年", CurrentTurn()));
   Publish(GameTurnEvent{GameTurnEvent::EventType::CloudStartExpend});
 }
 

@@ -5,6 +5,9 @@
 
 #include "base/frame_clock.h"
 #include "base/rounding.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/screens/popups/dialog_ui.h"
+#include "ui/screens/popups/notify_ui.h"
 #include "views/tips_ui_view.h"
 
 namespace qelmara {
@@ -35,10 +38,14 @@ REGISTER_SCREEN(TipsUI);
 void TipsUI::OnInit() { tipsPool_.emplace(uiView().goTipsBox.seed()); }
 
 void TipsUI::OnShow() {
-  if (uiParam() != nullptr && !uiParam()->content.empty()) Enqueue(std::exchange(uiParam()->content, {}));
+  if (uiParam() != nullptr && !uiParam()->content.empty()) {
+    Enqueue(std::exchange(uiParam()->content, {}), uiParam()->waitsForDialogs);
+  }
 }
 
 void TipsUI::OnUpdate() {
+  const bool dialogOpen = IsDialogOpen();
+  if (dialogOpen) WithdrawWaiting();
   const float seconds = FrameClock::unscaledDeltaTime();
   const int queued = static_cast<int>(contentQueue_.size());
   const int surplus = static_cast<int>(tipList_.size()) + queued - kSpeedUpThreshold;
@@ -46,7 +53,7 @@ void TipsUI::OnUpdate() {
   const float dismissSpeed = SpeedMultiplier(std::max(surplus, queued), kDismissSpeedUpStepScale);
   // A tip that appears this frame starts to rise and age on the next.
   const std::size_t walked = tipList_.size();
-  SpawnNext();
+  SpawnNext(dialogOpen);
 
   const Tip* above = nullptr;
   for (Tip& tip : std::span(tipList_).first(walked)) {
@@ -67,18 +74,40 @@ void TipsUI::OnUpdate() {
   std::erase_if(tipList_, [](const Tip& tip) { return tip.box == nullptr; });
 }
 
-void TipsUI::SpawnNext() {
-  if (contentQueue_.empty()) return;
+// Anything over the main screen but the curtain and the other overlays: its text stands where the tips rise.
+bool TipsUI::IsDialogOpen() {
+  static constexpr UIDefines kOverlays[] = {UIDefines::MainUI,  UIDefines::TurnCloudUI, UIDefines::TipsUI,
+                                            UIDefines::ToastUI, UIDefines::MoneyFlyUI,  UIDefines::ForceGuideUI};
+  return UIManager::Instance().HasShownRootUiExcept(kOverlays);
+}
+
+void TipsUI::WithdrawWaiting() {
+  std::deque<Queued> withdrawn;
+  for (Tip& tip : tipList_) {
+    if (!tip.queued.waitsForDialogs) continue;
+    withdrawn.push_back(std::move(tip.queued));
+    tipsPool_->Release(std::exchange(tip.box, nullptr));
+  }
+  std::erase_if(tipList_, [](const Tip& tip) { return tip.box == nullptr; });
+  contentQueue_.insert(contentQueue_.begin(), std::make_move_iterator(withdrawn.begin()),
+                       std::make_move_iterator(withdrawn.end()));
+}
+
+void TipsUI::SpawnNext(bool dialogOpen) {
+  // Answers to a tap go first; reports wait behind an open dialog without holding them up.
+  auto next = std::ranges::find_if(contentQueue_, [](const Queued& queued) { return !queued.waitsForDialogs; });
+  if (next == contentQueue_.end() && !dialogOpen) next = contentQueue_.begin();
+  if (next == contentQueue_.end()) return;
   if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back())) return;
   const auto box = tipsPool_->Get();
-  box->text内容.SetText(contentQueue_.front());
+  box->text内容.SetText(next->content);
   box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
   // Hanging from its top edge, a tip of several lines needs room only under itself.
   box->root.SetPivot({0.5f, 1});
   box->root.SetAlpha(1);
   box->root.SetAnchoredPosition({0, 0});
-  contentQueue_.pop_front();
-  tipList_.push_back({box});
+  tipList_.push_back({box, std::move(*next)});
+  contentQueue_.erase(next);
 }
 
 bool TipsUI::HasArrived(const Tip& tip) { return tip.moveTime >= kMoveTime || tip.posY >= kTargetY - kReachEpsilon; }

@@ -15,12 +15,19 @@ namespace qelmara {
 class TipsUI : public UIScreen<TipsUI> {
  public:
   // Works while the layout is still loading, when a parameter would be replaced by the next.
-  void Enqueue(std::string content) { contentQueue_.push_back(std::move(content)); }
+  void Enqueue(std::string content, bool waitsForDialogs = false) {
+    contentQueue_.push_back({std::move(content), waitsForDialogs});
+  }
 
  private:
+  struct Queued {
+    std::string content;
+    bool waitsForDialogs = false;
+  };
   // The times are the seconds spent in each phase.
   struct Tip {
     std::shared_ptr<TipsBoxView> box;
+    Queued queued;
     float posY = 0;
     float moveTime = 0;
     float waitTime = 0;
@@ -33,7 +40,10 @@ class TipsUI : public UIScreen<TipsUI> {
   void OnUpdate() override;
   void OnClose() override;
 
-  void SpawnNext();
+  void SpawnNext(bool dialogOpen);
+  // A waiting tip that a dialog has opened over goes back to the queue, to rise again once the dialog is gone.
+  void WithdrawWaiting();
+  static bool IsDialogOpen();
   static bool HasArrived(const Tip& tip);
   static float Clearance(const Tip& tip);
   static void Rise(Tip& tip, float seconds);
@@ -41,7 +51,7 @@ class TipsUI : public UIScreen<TipsUI> {
   static bool Linger(Tip& tip, float seconds, float speed);
 
   std::optional<UIBoxPool<TipsBoxView>> tipsPool_;
-  std::deque<std::string> contentQueue_;
+  std::deque<Queued> contentQueue_;
   std::vector<Tip> tipList_;  // The oldest first.
 };
 
