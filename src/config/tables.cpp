@@ -32,4 +32,12 @@ void Tables::Build(const Loader& loader) {
   for (const auto& table : tables) table->Install();
 }
 
+void Tables::BuildConstants(const Loader& loader) {
+  std::vector<std::unique_ptr<cfg::PendingTable>> tables;
+  for (const cfg::TableFile& file : cfg::TableFiles()) {
+    if (file.constants) tables.push_back(Read(file, loader));
+  }
+  for (const auto& table : tables) table->Install();
+}
+
 }  // namespace qelmara

@@ -19,6 +19,8 @@ class Tables {
 
   // Replaces every table or none. Throws InvalidDataError, naming the file, when one is missing or broken.
   static void Build(const Loader& loader);
+  // Only the tables of named constants, for a program that reads no other table, such as a test of rules.
+  static void BuildConstants(const Loader& loader);
 };
 
 }  // namespace qelmara

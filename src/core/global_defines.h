@@ -4,9 +4,10 @@
 #include <string>
 
 #include "base/cell.h"
-#include "config/records/item_price.h"
+#include "config/constants/tb_tuning.h"
 
-// The game's named constants. Prices are {item, count}; names ending in _BP are basis points.
+// The game's named constants. The numbers a designer tunes are rows of content/tables/general/TbTuning.yaml, named
+// here by config/constants/tb_tuning.h; what stays below are ids that the code names, colours and asset addresses.
 namespace qelmara::GlobalDefines {
 
 std::string VERSION();
@@ -19,78 +20,10 @@ int CalcNpcMarryChance(int yearAge);
 inline constexpr char ConfirmColor[] = "#7FC97D";
 inline constexpr char CancelColor[] = "#B64E48";
 
-// Basics (adult age, yearly action points, paid work, map, bags, attribute template)
-inline constexpr int ADULT_AGE_YEAR = 16;
-inline constexpr int DEFAULT_AP = 5;
-inline constexpr int 打工铜币每点行动力 = 100;
-inline constexpr int 打工经验每点行动力 = 1;
+// The sudden events of paid work, the empty cell and the commoner's attribute template
 inline constexpr std::array 打工触发突发事件GraphIds{21002, 21016, 21017};
-inline constexpr int 打工触发突发事件每点AP概率 = 10;
 inline constexpr Cell NONE_TILE_POS{0, 0, 1};
-inline constexpr int unlock_bag_count_single = 15;
 inline constexpr int 属性模板_白丁 = 100;
-
-// Conception, fertility and birth rites
-inline constexpr int 基础受孕率 = 15;
-inline constexpr int 侧室基础受孕率 = 10;
-inline constexpr int 暗侣基础受孕率 = 10;
-inline constexpr int 怀孕祈福进度上限 = 1000;
-inline constexpr int 怀孕祈福普通进度 = 1;
-inline constexpr int 怀孕祈福元宝进度 = 10;
-inline constexpr float 生育力_基础系数 = 1.0f;
-inline constexpr float 生育力_青年系数 = 1.2f;
-inline constexpr float 生育力_中年系数 = 0.5f;
-inline constexpr float 生育力_老年男性系数 = 0.1f;
-inline constexpr float 生育力_老年女性系数 = 0.0f;
-inline constexpr float 无子嗣怀孕加成 = 0.5f;
-inline constexpr int 子嗣惩罚起始人数 = 1;
-inline constexpr float 子嗣惩罚每超额系数 = 0.1f;
-inline constexpr float 子嗣惩罚下限 = -0.7f;
-inline constexpr int 洗三最大次数 = 3;
-inline constexpr int 洗三加强最大次数 = 6;
-inline constexpr int 长命锁寿元增加 = 5;
-
-// Age bands (inclusive upper ages)
-inline constexpr int MAX_BABY_AGE = 2;
-inline constexpr int MAX_CHILD_AGE = 15;
-inline constexpr int MAX_TEEN_AGE = 29;
-inline constexpr int MAX_MIDDLE_AGE = 44;
-inline constexpr int MAX_PRIME_AGE = 59;
-
-// NPC yearly marriage
-inline constexpr int NPC_MARRY_MIN_AGE = 16;
-inline constexpr int NPC_MARRY_MAX_AGE = 60;
-inline constexpr int NPC_MARRY_BASE_CHANCE = 25;
-inline constexpr int NPC_MARRY_RAMP_FROM_AGE = 24;
-inline constexpr int NPC_MARRY_STEP_PER_YEAR = 8;
-inline constexpr int NPC_MARRY_CHANCE_CAP = 95;
-inline constexpr int NPC_MARRY_FALLBACK_THRESHOLD = 90;
-inline constexpr int NPC_MARRY_SAMPLE_K = 12;
-
-// NPC social seeding
-inline constexpr int NPC_SOCIAL_SEED_PAIR_DIVISOR = 10;
-inline constexpr int NPC_SOCIAL_SEED_ATTEMPT_FACTOR = 2;
-inline constexpr int NPC_SOCIAL_SEED_MAX_SUCCESS = 500;
-inline constexpr int NPC_SOCIAL_SEED_SAMPLE_K = 12;
-inline constexpr int NPC_SOCIAL_SEED_FULLSCAN_MAX = 500;
-inline constexpr int NPC_SOCIAL_MAX_AGE_DIFF = 20;
-inline constexpr int NPC_SOCIAL_MIN_AGE = 16;
-inline constexpr int NPC_SOCIAL_MAX_AGE = 60;
-inline constexpr int NPC_SOCIAL_MAX_FERMENT_PER_YEAR = 0;
-inline constexpr int NPC_SOCIAL_SEED_KIND_RETRY = 1;
-inline constexpr int NPC_CHILDHOOD_FRIEND_MIN_AGE = 3;
-inline constexpr int NPC_CHILDHOOD_FRIEND_MAX_AGE = 15;
-
-// Lifespans
-inline constexpr int MIN_SHORT_LIFESPAN = 30;
-inline constexpr int MIN_NORMAL_LIFESPAN = 50;
-inline constexpr int MIN_LONG_LIFESPAN = 70;
-inline constexpr int MAX_LONG_LIFESPAN = 90;
-inline constexpr int 短寿概率 = 10;
-inline constexpr int 正常寿命概率 = 80;
-inline constexpr int 长寿概率 = 10;
-inline constexpr int MIN_REMAINING_LIFESPAN_YEARS = 3;
-inline constexpr int MAX_REMAINING_LIFESPAN_YEARS = 10;
 
 // Education trait series of the six arts, and trait ids
 inline constexpr int 礼_教育特质_系列ID = 1;
@@ -112,68 +45,13 @@ inline constexpr int 特质_独身主义 = 8033;
 inline constexpr int 特质_喜爱稻谷 = 8014;
 inline constexpr int 特质_喜爱鲜鱼 = 8015;
 
-// Household taste
-inline constexpr int 家用口味升级概率 = 3;
-inline constexpr int 家用口味升级每年上限 = 5;
-inline constexpr bool 家用_屏蔽权柄影响 = true;
-inline constexpr bool 家用_屏蔽正负特质影响 = true;
-
-// Shrine offerings
+// Shrine gods
 inline constexpr int 供奉神_灶王 = 1;
 inline constexpr int 供奉神_月老 = 2;
 inline constexpr int 供奉神_财神 = 3;
-inline constexpr int 供奉_进度上限 = 100;
-inline constexpr int 供奉_每年进度 = 5;
-inline constexpr cfg::ItemPrice 供奉_元宝加速消耗{2, 10};
-inline constexpr int 供奉_元宝加速进度 = 10;
-inline constexpr int 供奉_显灵年数 = 5;
-inline constexpr int 供奉_显灵广告延长年数 = 5;
-inline constexpr bool 供奉_换神清空进度 = true;
 
-// Nian beast
-inline constexpr char 年兽_名称[] = "年兽";
+// The Nian beast's picture
 inline constexpr char 年兽_立绘[] = "图标_年兽";
-inline constexpr int 年兽_进度上限 = 100;
-inline constexpr int 年兽_每年进度 = 1;
-inline constexpr int 年兽_持续回合 = 1;
-inline constexpr int 年兽_死亡判定分子 = 1;
-inline constexpr int 年兽_死亡判定分母 = 5;
-inline constexpr bool 年兽_未满可激活 = true;
-inline constexpr bool 年兽_激活清空进度 = true;
-inline constexpr char 年兽_警示文案[] = "年兽降世，天下大乱，会有大量人口死去";
-inline constexpr char 年兽_激活按钮[] = "立即激活";
-inline constexpr cfg::ItemPrice 年兽_勿伤我族消耗{2, 20};
-inline constexpr int 年兽_主动激发人口下限 = 200;
-
-// Family branches
-inline constexpr int 族内势力_忠诚开局 = 80;
-inline constexpr int 族内势力_忠诚下限 = 0;
-inline constexpr int 族内势力_忠诚上限 = 100;
-inline constexpr int 族内势力_忠诚过低近闻上限 = 20;
-inline constexpr int 族内势力_关键角色上限 = 4;
-inline constexpr int 族内势力_关键角色权柄优先门槛 = 20;
-inline constexpr int 族内势力_忠贞好感下限 = 90;
-inline constexpr int 族内势力_离心好感上限 = -50;
-inline constexpr int 族内势力_不满好感上限 = 0;
-inline constexpr int 族内势力_态度移档_满足期待 = 1;
-inline constexpr int 族内势力_态度移档_辜负期待 = -1;
-
-// Authority and servant salary
-inline constexpr int 权柄_族长 = 100;
-inline constexpr int 权柄_管事 = 5;
-inline constexpr int 权柄_研究员 = 10;
-inline constexpr int 权柄_老师 = 5;
-inline constexpr int 权柄_野心_私心杂念 = 20;
-inline constexpr int 权柄_野心_野心勃勃 = 30;
-inline constexpr int 权柄_野心_狼子野心 = 50;
-inline constexpr int 仆家年俸_每点权柄 = 50;
-
-// Proposal points, refugees at the start, recovery
-inline constexpr int 布衣出身求亲点数 = 300;
-inline constexpr int 私生子求亲点数 = 300;
-inline constexpr int 开局NPC族流民户数 = 3;
-inline constexpr int 伤势痊愈概率 = 25;
-inline constexpr int 风寒痊愈概率 = 50;
 
 // Role chronicle codes and bloodline
 inline constexpr int 角色编年史_离世_寿尽 = 0;
@@ -206,52 +84,12 @@ inline constexpr char AUDIO_SFX_FAIL_KEY[] = "Assets/ABs/Sound/SFX/操作失败.
 inline constexpr char AUDIO_SFX_ARMY_HURT[] = "Assets/ABs/Sound/SFX/军队伤害.mp3";
 inline constexpr char AUDIO_SFX_OPEN_WAR[] = "Assets/ABs/Sound/SFX/战争_开始.mp3";
 
-// Economy anchor and yearly taxes
-inline constexpr int EconomyAnchorB = 1000;
+// Yearly tax ids
 inline constexpr int AnnualTax_课利_ID = 1;
 inline constexpr int AnnualTax_田赋_ID = 2;
 inline constexpr int AnnualTax_丁赋_ID = 3;
-inline constexpr float AnnualIndustryTaxRate = 0.1f;
-inline constexpr int AnnualLandTaxPerPlot = 30;
-inline constexpr int AnnualDingTaxPerPerson = 20;
 
-// Prices and rewards of player actions, with related values
-inline constexpr cfg::ItemPrice 家丁价格{1, 200};
-inline constexpr cfg::ItemPrice 考试费用{1, 1000};
-inline constexpr cfg::ItemPrice 背包格子解锁{2, 15};
-inline constexpr cfg::ItemPrice 观看广告即时奖励{2, 15};
-inline constexpr cfg::ItemPrice 观看广告额外奖励{2, 5};
-inline constexpr cfg::ItemPrice 重置说媒次数{2, 5};
-inline constexpr cfg::ItemPrice 切换说媒对象{2, 2};
-inline constexpr cfg::ItemPrice 重卜消耗{2, 2};
-inline constexpr cfg::ItemPrice 元宝怀孕祈福{2, 2};
-inline constexpr cfg::ItemPrice 抓周格子锁定{2, 2};
-inline constexpr cfg::ItemPrice 玉牌修复消耗{2, 2};
-inline constexpr int 完美游历每人元宝 = 1;
-inline constexpr int 完美游历元宝上限 = 10;
-inline constexpr cfg::ItemPrice 风光大葬消耗{2, 2};
-inline constexpr cfg::ItemPrice 元宝兑换铜币消耗{2, 10};
-inline constexpr cfg::ItemPrice 重新Roll点消耗{2, 2};
-inline constexpr cfg::ItemPrice 另择吉时消耗{2, 5};
-inline constexpr cfg::ItemPrice 洗三加强消耗{2, 5};
-inline constexpr cfg::ItemPrice 长命锁消耗{2, 2};
-inline constexpr cfg::ItemPrice 赐冠回溯消耗{2, 2};
-inline constexpr cfg::ItemPrice 小额定亲消耗{1, 5000};
-inline constexpr cfg::ItemPrice 重金定亲消耗{2, 5};
-inline constexpr cfg::ItemPrice 使者重金消耗{2, 10};
-inline constexpr int 使者重金增量 = 10;
-inline constexpr cfg::ItemPrice 部曲快速补齐消耗{2, 15};
-inline constexpr cfg::ItemPrice 结友携带元宝消耗{2, 5};
-inline constexpr cfg::ItemPrice 结暗侣携带元宝消耗{2, 10};
-inline constexpr cfg::ItemPrice 犯罪调查深挖消耗{2, 10};
-inline constexpr cfg::ItemPrice 寻医问药立刻痊愈消耗{2, 5};
-inline constexpr cfg::ItemPrice 教导重金延师消耗{2, 10};
-inline constexpr cfg::ItemPrice 滴血认亲消耗{2, 5};
-inline constexpr cfg::ItemPrice 收养婴儿消耗{2, 10};
-inline constexpr cfg::ItemPrice 招纳流民消耗{2, 5};
-inline constexpr float 流民每年到来概率 = 0.25f;
-
-// Duties, places, research seats and school
+// Duty and place ids
 inline constexpr int RoleDutyId_管事 = 1;
 inline constexpr int RoleDutyId_职司 = 2;
 inline constexpr int RoleDutyId_研究员 = 3;
@@ -261,65 +99,8 @@ inline constexpr int RoleDutyId_社会历练 = 6;
 inline constexpr int RoleDutyId_家居静养 = 7;
 inline constexpr int RolePlaceId_名胜游学 = 2;
 inline constexpr int RolePlaceId_宅家 = 3;
-inline constexpr int MaxResearcherSlotCount = 3;
-inline constexpr int SCHOOL_TEACHER_MAX_COUNT = 3;
-inline constexpr int SCHOOL_STUDENT_MAX_COUNT = 9;
-inline constexpr int SCHOOL_TEACH_STAR_MAX = 5;
-inline constexpr int 学堂就读最低年龄 = 6;
-inline constexpr int 学堂基础逃学率 = 90;
 
-// Research seat prices and further rewards
-inline constexpr std::array<cfg::ItemPrice, 3> 研究员席位解锁价格{{{2, 10}, {2, 20}, {2, 30}}};
-inline constexpr cfg::ItemPrice 添丁贺礼奖励{4, 5};
-inline constexpr cfg::ItemPrice 元宝兑换铜币奖励{1, 20000};
-inline constexpr cfg::ItemPrice 风景宝箱品质1奖励{4, 5};
-inline constexpr cfg::ItemPrice 风景宝箱品质2奖励{4, 10};
-
-// Roaming merchant
-inline constexpr int 游商首次出场年 = 3;
-inline constexpr float 游商次年出场概率 = 0.0f;
-inline constexpr float 游商次次年出场概率 = 0.2f;
-inline constexpr float 游商次次次年出场概率 = 0.4f;
-inline constexpr float 游商次次次次年出场概率 = 0.6f;
-inline constexpr float 游商次次次次次年出场概率 = 1.0f;
-inline constexpr int 游商货物槽位数 = 6;
-inline constexpr int 游商缺货道具价值倍率 = 2;
-inline constexpr int 游商买入铜币槽位数 = 4;
-inline constexpr int 游商买入元宝槽位数 = 12;
-inline constexpr int 游商铜币元宝兑换比 = 1000;
-
-// Family treasury and NPC clans
-inline constexpr int FamilyTreasuryResetYears = 10;
-inline constexpr int FamilyTreasuryPriceCopperUnit = 1000;
-inline constexpr int FamilyTreasuryGracePerUnit = 10;
-inline constexpr int NpcClanGraceMin = -100;
-inline constexpr int NpcClanGraceMax = 100;
-inline constexpr int NpcClanInfiltrationMin = 0;
-inline constexpr int NpcClanInfiltrationMax = 100;
-inline constexpr int 渗透偷钱铜币每点储备 = 5000;
-inline constexpr int GraceBefriendQuestionCount = 5;
-inline constexpr int GraceBefriendGraceDelta = 2;
-inline constexpr int GraceBefriendQuestionPoolSize = 30;
-inline constexpr int InfiltrationProbeQuestionCount = 5;
-inline constexpr int InfiltrationProbeDelta = 2;
-inline constexpr int InfiltrationProbeQuestionPoolSize = 30;
-inline constexpr int NpcClanStealReserveGain = 4;
-inline constexpr int NpcClanStealReservePlayerCopper = 1000;
-inline constexpr int NpcClanDecadenceMin = 0;
-inline constexpr int NpcClanDecadenceMax = 100;
-inline constexpr int NpcClanHarmonyMin = 0;
-inline constexpr int NpcClanHarmonyMax = 100;
-inline constexpr int NpcClanBaseDecadenceMin = 0;
-inline constexpr int NpcClanBaseDecadenceMax = 30;
-inline constexpr int NpcClanBaseHarmonyMin = 70;
-inline constexpr int NpcClanBaseHarmonyMax = 100;
-inline constexpr int NpcClanAtmosphereDriftPerTurn = 3;
-
-// Names
-inline constexpr char 皇族默认姓氏[] = "轩辕";
-inline constexpr int 角色名字最大长度 = 4;
-
-// Favour reason ids and favour bounds
+// Favour reason ids
 inline constexpr int 角色好感_问好 = 1;
 inline constexpr int 角色好感_侮辱 = 2;
 inline constexpr int 角色好感_CUSTOM_同族 = 3;
@@ -356,8 +137,6 @@ inline constexpr int 角色好感_求亲被拒绝 = 17;
 inline constexpr int 角色好感_CUSTOM_灶神庇佑 = 46;
 inline constexpr int 角色好感_纳妾被拒绝 = 18;
 inline constexpr int 角色好感_纳侍被拒绝 = 19;
-inline constexpr int 角色对玩家家族好感上限 = 100;
-inline constexpr int 角色对玩家家族好感下限 = -100;
 
 // Role flag ids
 inline constexpr int 角色Flag_近期问好 = 1;
@@ -417,22 +196,6 @@ inline constexpr int 角色Flag_身世揭破 = 61;
 inline constexpr int 角色Flag_受过教导 = 62;
 inline constexpr int FlagLadder_野心 = 1;
 
-// Poison and elixirs
-inline constexpr int 低级中毒致死概率 = 25;
-inline constexpr int 中级中毒致死概率 = 50;
-inline constexpr int 高级中毒致死概率 = 100;
-inline constexpr int 仇人暗下毒分子 = 1;
-inline constexpr int 仇人暗下毒分母 = 1000;
-inline constexpr float 丹药_生育力_小加成 = 5.0f;
-inline constexpr float 丹药_生育力_中加成 = 10.0f;
-inline constexpr float 丹药_生育力_高加成 = 20.0f;
-inline constexpr int 丹药_六艺_小加成 = 1;
-inline constexpr int 丹药_六艺_中加成 = 3;
-inline constexpr int 丹药_六艺_高加成 = 5;
-inline constexpr int 丹药_延寿_小寿元 = 5;
-inline constexpr int 丹药_延寿_中寿元 = 10;
-inline constexpr int 丹药_延寿_高寿元 = 20;
-
 // Role interaction ids
 inline constexpr int 角色交互_问好 = 1;
 inline constexpr int 角色交互_侮辱 = 2;
@@ -461,40 +224,16 @@ inline constexpr int 角色交互_结束独身 = 24;
 inline constexpr int 角色交互_分手 = 25;
 inline constexpr int 角色交互_教导 = 26;
 
-// Divorce, expulsion, betrothal and interaction events
-inline constexpr int 休离无过错威望损失 = 20;
-inline constexpr int 休离无过错外家忠诚损失 = 10;
-inline constexpr int 驱逐本家威望损失 = 50;
-inline constexpr int 驱逐外家忠诚保底 = 10;
-inline constexpr int 驱逐外家忠诚保底_关键角色 = 20;
+// Expulsion dialogues and chronicles, the graphs that interactions start, the gift's favour id
 inline constexpr char 驱逐对话_去问当家[] = "驱逐_去问当家";
 inline constexpr char 驱逐对话_小孩哭[] = "驱逐_小孩哭";
 inline constexpr int 驱逐编年史_投奔 = 210261;
 inline constexpr int 驱逐编年史_不知所踪 = 210262;
-inline constexpr int 重金定亲成功率加成 = 20;
-inline constexpr int 结友携带元宝成功率加成 = 100;
-inline constexpr int 结暗侣携带元宝成功率加成 = 100;
-inline constexpr int 娃娃亲双亲好感加成上限 = 40;
-inline constexpr int 娃娃亲单亲好感加成上限 = 80;
-inline constexpr int 娃娃亲无父母基础成功率 = 30;
 inline constexpr int 问好触发突发事件GraphId = 21001;
-inline constexpr int 问好触发突发事件概率 = 10;
 inline constexpr int 无犯下重罪触发突发事件GraphId = 21033;
 inline constexpr int 袭击任务GraphId = 10049;
 inline constexpr int 捉奸任务GraphId = 10050;
 inline constexpr int 角色好感_赠礼喜爱珍品 = 22;
-inline constexpr int 求亲请托加成点数 = 300;
-
-// Buildings, scenic sites and study tours
-inline constexpr int 放置建筑家族威望奖励 = 5;
-inline constexpr int 单项附属建筑类型最大数量 = 3;
-inline constexpr int 名胜古迹游历间隔 = 1;
-inline constexpr int 游历开放回合数 = 2;
-inline constexpr int 名胜游学随机派遣概率 = 30;
-inline constexpr int 名胜游学随机派遣最低年龄 = 11;
-inline constexpr int 名胜每回合增加探索次数概率 = 1;
-inline constexpr std::array 游历普通游学结果权重{50, 40, 10};
-inline constexpr std::array 游历完美游学结果权重{0, 50, 50};
 
 // Colours of the six arts and of qualities 0 to 5
 inline constexpr char 礼_COLOR[] = "#91BF90";
@@ -592,19 +331,7 @@ inline constexpr int item_书_ID = 9;
 inline constexpr int item_数_ID = 10;
 inline constexpr int item_家丁_ID = 11;
 
-// Building levels and trade (rates in basis points)
-inline constexpr int ANCILLARY_BUILD_MAX_LV = 10;
-inline constexpr int INDUSTRY_NODE_MAX_LV = 5;
-inline constexpr int SPECIALTY_PROGRESS_FULL = 100;
-inline constexpr int TRADE_SEASON_YEARS = 3;
-inline constexpr int TRADE_TAX_OCCUPIED_BP = 0;
-inline constexpr int TRADE_TAX_UNOCCUPIED_BP = 1000;
-inline constexpr int TRADE_BIAS_CLAMP_BP = 6000;
-inline constexpr int TRADE_BIAS_LIMIT_BP = 6000;
-inline constexpr int TRADE_BIAS_PER_N_BP = 1000;
-inline constexpr int TRADE_BIAS_NOISE_BP = 200;
-inline constexpr int TRADE_SHORT_BIAS_REGRESS_BP = 100;
-inline constexpr int TRADE_PUSH_BIAS_BP = 500;
+// Trade colours
 inline constexpr char TRADE_COLOR_RED[] = "CC5B36";
 inline constexpr char TRADE_COLOR_GREEN[] = "367057";
 
@@ -619,22 +346,15 @@ inline constexpr int BUILD_CHANGBAI_MOUNTAINS_ID = 5004000;
 inline constexpr int BUILD_YUEYANG_TOWER_ID = 5005000;
 inline constexpr int BUILD_MOUNT_WUYI_ID = 5006000;
 
-// History codes, feature switches, court, funerals, tasks, mini-game, attribute growth
+// History codes, burial kinds and the begging game's ids
 inline constexpr int history_出生_ID = 1000;
 inline constexpr int history_死亡_ID = 1001;
-inline constexpr bool 武举玩法启用 = false;
-inline constexpr bool 朝廷玩法启用 = true;
-inline constexpr int 每回合升迁经验 = 100;
-inline constexpr int 风光大葬家族威望奖励 = 5;
 inline constexpr int 葬入族祠 = 1;
 inline constexpr int 风光大葬 = 2;
-inline constexpr int GameTask保底触发年数 = 3;
 inline constexpr int 讨讨乐无触发市场单位ID = 0;
 inline constexpr int 讨讨乐小游戏配置Id = 1;
-inline constexpr int 单次属性提升需要的最大经验值 = 9;
-inline constexpr int NPC_ATTR_GROW_PEAK_PERCENT = 80;
 
-// Family tiers and the default occupation
+// Family tiers
 inline constexpr int TIER_布衣 = 1;
 inline constexpr int TIER_寒门 = 2;
 inline constexpr int TIER_庶族 = 3;
@@ -642,6 +362,5 @@ inline constexpr int TIER_乡绅 = 4;
 inline constexpr int TIER_世族 = 5;
 inline constexpr int TIER_望族 = 6;
 inline constexpr int TIER_门阀 = 7;
-inline constexpr char 职业_无[] = "浪荡游子";
 
 }  // namespace qelmara::GlobalDefines

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/frame_clock.h"
+#include "base/paths.h"
 #include "config/tables.h"
 #include "config/tables/tb_credits_main.h"
 #include "support/log_capture.h"
@@ -13,11 +14,13 @@ namespace {
 using namespace std::string_literals;
 using testing::HasSubstr;
 
-// Every table is empty but the credits, which have one row, and the last, whose bytes the test gives.
+// Every table is empty but the credits, which have one row, the tuned constants, which are the game's own, and the
+// last, whose bytes the test gives.
 struct FakeSource : IConfigSource {
   std::shared_ptr<const ConfigRequest> Request(const std::string& address) override {
     auto request = std::make_shared<ConfigRequest>(ConfigRequest{answersAtOnce, "\x00"s, "gone"});
     if (address.ends_with("general_tbcreditsmain.bytes")) request->bytes = "\x01\x01\x01x";
+    if (address.ends_with("tuning_tbtuning.bytes")) request->bytes = ReadFile(AssetPath(address));
     if (address.ends_with("trade_tbtradegoods.bytes")) request->bytes = lastFile;
     return requests.emplace_back(request);
   }
@@ -30,7 +33,7 @@ struct FakeSource : IConfigSource {
 TEST(ConfigMgrTest, LoadsTheRealTablesOnceWithoutWaitingForAFrame) {
   StartRoutine(ConfigMgr::InitializeAsync());
   EXPECT_TRUE(ConfigMgr::IsInitialized());
-  EXPECT_EQ(Tables::configFiles().size(), 139u);
+  EXPECT_EQ(Tables::configFiles().size(), 140u);
   EXPECT_FALSE(Table<cfg::TbCreditsMain>().DataList().empty());
 
   const LogCapture log;

@@ -9,13 +9,26 @@
 
 namespace qelmara {
 
-void LoadRealTables() {
-  std::optional<std::string> bytes;
-  Tables::Build([&bytes](std::string_view name) {
+namespace {
+
+Tables::Loader FromAssets(std::optional<std::string>& bytes) {
+  return [&bytes](std::string_view name) {
     bytes = ReadFile(AssetPath("Assets/ABs/Config/" + std::string(name) + ".bytes"));
     return bytes ? std::optional(ConfigReader(*bytes)) : std::nullopt;
-  });
+  };
+}
+
+}  // namespace
+
+void LoadRealTables() {
+  std::optional<std::string> bytes;
+  Tables::Build(FromAssets(bytes));
   TileMapController::LoadWorld();
+}
+
+void LoadTuning() {
+  std::optional<std::string> bytes;
+  Tables::BuildConstants(FromAssets(bytes));
 }
 
 }  // namespace qelmara

@@ -11,6 +11,9 @@ namespace qelmara {
 // Fills every table with the game's own content, and loads the terrain that goes with it.
 void LoadRealTables();
 
+// Only the game's tuned constants, which every program needs before its first rule runs.
+void LoadTuning();
+
 // SetRows<cfg::TbItem>({{.Id = 1, .Name = "铜币"}});
 template <typename T>
 void SetRows(std::vector<typename T::Row> rows) {

@@ -63,6 +63,25 @@ class TableToolsTest(unittest.TestCase):
         self.assertIn("is not JSON", problems[11])
         self.assertIn("there is no event graph 12", problems[12])
 
+    def test_a_table_of_constants_has_one_row_that_gives_every_constant(self):
+        schema = "tables:\n  TbTuning:\n    constants: Tuning\n    fields: Ap int, Price ItemPrice, Odds float\n"
+        schema += "records:\n  ItemPrice:\n    fields: ItemId int, Count int\n"
+        cases = {"- {Ap: 5, Price: [2, 10], Odds: 0.5}": [],
+                 "- {Ap: 5, Odds: 0.5}": ["TbTuning.yaml:1: error: row 1 (key 5), field Price: a constant needs a value"],
+                 "- {Ap: 5, Price: [2, 10], Odds: 0.5}\n- {Ap: 6}": ["exactly one row, not 2"],
+                 "": ["exactly one row, not 0"]}
+        for rows, expected in cases.items():
+            with self.subTest(rows), tempfile.TemporaryDirectory() as folder:
+                for name, text in {"schema/tuning.yaml": schema, "general/TbTuning.yaml": rows}.items():
+                    path = pathlib.Path(folder, "tables", name)
+                    path.parent.mkdir(parents=True, exist_ok=True)
+                    path.write_text(text, encoding="utf-8")
+                content = Content(Schema(pathlib.Path(folder, "tables", "schema")), folder, [])
+                content.check()
+                self.assertEqual(len(content.errors), len(expected), content.errors)
+                for error, text in zip(content.errors, expected):
+                    self.assertIn(text, error)
+
     def test_rows_are_written_in_field_order(self):
         schema, content = load("- {Yield: {3: 1.5}, Next: [300], Icon: well, Kind: 甜水, Id: 300}")
         self.assertEqual(content.errors, [])

@@ -4,8 +4,10 @@ import json
 import pathlib
 import runpy
 
+import yaml
+
 from rows import read_rows
-from schema import List, Map, Record, Scalar
+from schema import LOADER, List, Map, Record, Scalar
 
 ADDRESS_ROOT = "Assets/ABs/"
 SOUND_ROOT = ADDRESS_ROOT + "Sound/"
@@ -38,6 +40,7 @@ class Content:
         paths = [picture.removeprefix(ADDRESS_ROOT).removesuffix(".png") for picture in pictures]
         self._pictures = {f"{ADDRESS_ROOT}{path}.png" for path in paths} | {path.rpartition("/")[2] for path in paths}
         self._checker = ""
+        self._constants = [table for table in schema.tables.values() if table.constants]
         files = [path for path in self.folder.glob("tables/*/*.yaml") if path.parent.name != "schema"]
         for path in sorted(files, key=lambda path: (path.stem, path)):
             self._add_file(schema, path)
@@ -86,6 +89,8 @@ class Content:
         # A row that could not be read would show up again as a missing one.
         if self.errors:
             return
+        for table in self._constants:
+            self._check_constants(table)
         for table in self._rows:
             for row in self.rows(table):
                 for type_, value, field in _scalars(row.table.row, row, ""):
@@ -93,6 +98,19 @@ class Content:
                         self.fail(row, field, problem)
         for self._checker in sorted(self.folder.glob("tables/*/check*.py")):
             runpy.run_path(str(self._checker))["check"](self)
+
+    def _check_constants(self, table):
+        # A constant left out would silently be zero.
+        rows = self.rows(table.name)
+        if len(rows) != 1:
+            self.errors.append(f"{table.name}: error: a table of constants needs exactly one row, not {len(rows)}")
+            return
+        path = rows[0].location.partition(":")[0]
+        document = yaml.compose(pathlib.Path(path).read_text(encoding="utf-8"), LOADER)
+        given = {name.value for name, _ in document.value[0].value}
+        for name in table.row.fields:
+            if name not in given:
+                self.fail(rows[0], name, "a constant needs a value")
 
     def _add_file(self, schema, path):
         table = schema.tables.get(path.name.partition(".")[0])

@@ -73,6 +73,8 @@ def planned_files(schema):
             yield record.header, "record.h", {"record": record}
         for table in module.tables:
             yield table.row.header, "table.h", {"table": table, "row": table.row}
+            if table.constants:
+                yield table.constants_header, "constants.h", {"table": table, "row": table.row}
         yield f"config/modules/{module.name}.cpp", "module.cpp", {"module": module}
     yield "config/table_files.cpp", "table_files.cpp", {"tables": schema.tables.values()}
 

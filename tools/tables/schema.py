@@ -67,6 +67,12 @@ class Table:
     key: list
     groups: dict
     unique: dict
+    # For a table of named constants, the namespace whose names the fields of its one row become.
+    constants: str = ""
+
+    @property
+    def constants_header(self):
+        return f"config/constants/{snake_case(self.name)}.h"
 
 
 @dataclasses.dataclass
@@ -93,7 +99,8 @@ def _table(module, name, entry):
 
     row = Record(entry.get("row", name.removeprefix("Tb")), f"config/tables/{snake_case(name)}.h", entry)
     key = entry["key"].split() if "key" in entry else entry["fields"].split()[:1]
-    return Table(name, f"{module}_{name.lower()}", row, key, lookups("groups"), lookups("unique"))
+    return Table(name, f"{module}_{name.lower()}", row, key, lookups("groups"), lookups("unique"),
+                 entry.get("constants", ""))
 
 
 def _module(path):

@@ -16,7 +16,7 @@
 namespace qelmara {
 namespace {
 
-constexpr int kMaxKeyRoles = GlobalDefines::族内势力_关键角色上限;
+const int& kMaxKeyRoles = GlobalDefines::族内势力_关键角色上限;
 
 template <typename Visit>
 void ForEachAliveMember(int factionId, const Family* family, Visit visit) {

@@ -15,7 +15,7 @@ struct BuildingIndustryNodeSingle;
 // The seat of one industry. Under a steward it makes the industry's specialty and supplies the market.
 class BuildIndustryNode : public BuildBasic {
  public:
-  static constexpr int kProgressPerSpecialty = GlobalDefines::SPECIALTY_PROGRESS_FULL;
+  static inline const int& kProgressPerSpecialty = GlobalDefines::SPECIALTY_PROGRESS_FULL;
 
   using BuildBasic::BuildBasic;
 

@@ -35,7 +35,7 @@ void NpcClanAtmospherePass::DriftAll() {
 
 void NpcClanAtmospherePass::DriftFamily(const Family* clan) {
   if (!IsRival(clan)) return;
-  constexpr int kMaxStep = GlobalDefines::NpcClanAtmosphereDriftPerTurn;
+  const int kMaxStep = GlobalDefines::NpcClanAtmosphereDriftPerTurn;
   const FamilyNpcInteract& npc = *clan->Npc();
   const TraitDeltas deltas = SumLeaderTraitDeltas(*clan);
   const int decadenceStep = StepToward(npc.Decadence(), npc.GetTargetDecadence(deltas.decadence), kMaxStep);

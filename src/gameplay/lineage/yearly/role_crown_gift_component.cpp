@@ -15,7 +15,6 @@
 namespace qelmara {
 namespace {
 
-constexpr int kCrownAge = GlobalDefines::ADULT_AGE_YEAR - 1;
 constexpr int kLowestQuality = 1;
 
 // It neither marks the person as crowned nor writes a chronicle line.
@@ -29,7 +28,7 @@ void GrantLowestEducation(const RoleBasic& role) {
 
 void ListOrDefault(const RoleBasic& role) {
   if (role.isCrownGift()) return;
-  if (role.yearAge() == kCrownAge) {
+  if (role.yearAge() == GlobalDefines::ADULT_AGE_YEAR - 1) {
     if (RoleUtils::GetRoleSchoolTraits(role.traitIdList()) != nullptr && MakesFamilyNews(role)) {
       JoyfulNewsManager::Instance().crownGiftList().push_back(role.id());
     }

@@ -26,10 +26,10 @@ namespace {
 
 struct Poison {
   int flagId;
-  int deathChance;
+  const int& deathChance;
 };
 
-constexpr Poison kPoisonsStrongestFirst[] = {
+const Poison kPoisonsStrongestFirst[] = {
     {GlobalDefines::角色Flag_高级中毒, GlobalDefines::高级中毒致死概率},
     {GlobalDefines::角色Flag_中级中毒, GlobalDefines::中级中毒致死概率},
     {GlobalDefines::角色Flag_低级中毒, GlobalDefines::低级中毒致死概率},

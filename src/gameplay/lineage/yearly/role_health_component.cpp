@@ -18,7 +18,7 @@ using GlobalDefines::特质_偶然风寒;
 using GlobalDefines::特质_身受重伤;
 using GlobalDefines::特质_身有疤痕;
 
-constexpr int kHomeRestRecoveryChance = GlobalDefines::伤势痊愈概率 + HomeRestHelper::InjuryRecoveryBonus;
+int HomeRestRecoveryChance() { return GlobalDefines::伤势痊愈概率 + HomeRestHelper::InjuryRecoveryBonus; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void RoleHealthComponent::CureSeriousInjury(const RoleBasic* role) {
 
 void RoleHealthComponent::TryRecoverFromSeriousInjury(const RoleBasic& role) {
   if (!role.HasTrait(特质_身受重伤)) return;
-  if (GameRng::ChancePercent(role.isHomeRest() ? kHomeRestRecoveryChance : GlobalDefines::伤势痊愈概率))
+  if (GameRng::ChancePercent(role.isHomeRest() ? HomeRestRecoveryChance() : GlobalDefines::伤势痊愈概率))
     CureSeriousInjury(&role);
 }
 

@@ -180,7 +180,7 @@ std::vector<msg::TradeSupplySource> TradeComponent::DistributeSupply(std::span<c
 }
 
 void TradeComponent::RegressShortBias(msg::TradeAreaInfo& area) {
-  constexpr int step = GlobalDefines::TRADE_SHORT_BIAS_REGRESS_BP;
+  const int step = GlobalDefines::TRADE_SHORT_BIAS_REGRESS_BP;
   for (msg::TradeGoodsState& goods : *area.mutable_goods_list()) {
     goods.set_short_bias_bp(goods.short_bias_bp() - std::clamp(goods.short_bias_bp(), -step, step));
   }

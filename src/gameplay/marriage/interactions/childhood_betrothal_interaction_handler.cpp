@@ -21,8 +21,8 @@ namespace {
 using namespace InteractionSupport;
 
 // Each parent's favour weighs half when both live.
-constexpr int kOneParentFactor = GlobalDefines::娃娃亲单亲好感加成上限;
-constexpr int kBothParentsFactor = GlobalDefines::娃娃亲双亲好感加成上限;
+const int& kOneParentFactor = GlobalDefines::娃娃亲单亲好感加成上限;
+const int& kBothParentsFactor = GlobalDefines::娃娃亲双亲好感加成上限;
 
 }  // namespace
 

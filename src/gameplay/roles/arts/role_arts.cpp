@@ -59,7 +59,7 @@ bool RoleBasic::AddAttrExp(cfg::AttrType art, int delta) {
   const int gain = CalcTraitAdjustedExpGain(art, delta);
   if (gain < 1 || !SixArts::IsArt(art)) return false;
 
-  constexpr int kExpPerPoint = GlobalDefines::单次属性提升需要的最大经验值;
+  const int kExpPerPoint = GlobalDefines::单次属性提升需要的最大经验值;
   // Wide, since a damaged slot can hold experience at the integer limit.
   const std::int64_t total = std::max<std::int64_t>(0, std::int64_t{GetAttrExpCurrent(art)} + gain);
   ModifyAttr(art, SaturateToInt(total / kExpPerPoint));

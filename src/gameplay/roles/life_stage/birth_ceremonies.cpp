@@ -22,7 +22,7 @@ namespace {
 
 // Empty when the baby may take the name.
 std::string RenameRefusal(const RoleBasic* baby, std::string_view name) {
-  constexpr int kMaxLength = GlobalDefines::角色名字最大长度;
+  const int kMaxLength = GlobalDefines::角色名字最大长度;
   if (name.empty()) return "需要输入至少1个字符哦";
   if (Utf8Length(name) > kMaxLength) return fmt::format("只能小于等于{0}个字符", kMaxLength);
   if (baby == nullptr) return "未找到该婴孩";

@@ -19,8 +19,7 @@ namespace qelmara {
 namespace {
 
 using Shrine = FamilyEnshrineProtocol;
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
-constexpr int kFull = GlobalDefines::供奉_进度上限;
+const int& kFull = GlobalDefines::供奉_进度上限;
 
 const cfg::FamilyEnshrineGod* GodRow(int godId) { return Table<cfg::TbFamilyEnshrineGod>().GetOrDefault(godId); }
 
@@ -182,7 +181,7 @@ void FamilyEnshrineUI::RefreshNianBeast() {
 }
 
 void FamilyEnshrineUI::Rewarded() {
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   RefreshAll();
 }
 
