@@ -279,7 +279,9 @@ void ReadNodes(const Json& root, GameEventGraph& graph) {
     const auto type = object.find("type");
     const GameEventNodeClass* nodeClass =
         type != object.end() && type->is_string() ? GameEventNodeRegistry::GetType(type->get<std::string>()) : nullptr;
-    if (nodeClass == nullptr) Fault(fmt::format("节点 {} 的类型不存在", nodeId));
+    if (nodeClass == nullptr) {
+      Fault(fmt::format("节点 {} 的类型 {} 不存在", nodeId, type != object.end() ? type->dump() : "(未写)"));
+    }
     auto& node = static_cast<GameEventNodeBase&>(graph.AddNode(nodeClass->Create()));
     node.AssignNodeId(nodeId);
     JsonNodeFields fields(object, nodeId);

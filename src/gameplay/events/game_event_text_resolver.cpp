@@ -66,7 +66,25 @@ constexpr std::array<RolePlaceholder, 8> kRoles{{
     {"[OptionParticipant4]", "[OptionParticipant4Relation]", Keys::OptionParticipant4},
 }};
 
+constexpr std::string_view kFamilyName1 = "[Family1Name]";
+constexpr std::string_view kFamilyName2 = "[Family2Name]";
+constexpr std::string_view kFactionName1 = "[Faction1Name]";
+constexpr std::string_view kItemName1 = "[Item1Name]";
+constexpr std::string_view kItemCount1 = "[Item1Count]";
+constexpr std::string_view kBuildName1 = "[build1Name]";
+
 }  // namespace
+
+bool GameEventTextResolver::IsPlaceholder(std::string_view bracketed) {
+  for (const RolePlaceholder& role : kRoles) {
+    if (bracketed == role.name || bracketed == role.relation) return true;
+  }
+  for (const std::string_view other :
+       {kFamilyName1, kFamilyName2, kFactionName1, kItemName1, kItemCount1, kBuildName1}) {
+    if (bracketed == other) return true;
+  }
+  return false;
+}
 
 std::string GameEventTextResolver::GetContext(const GameEventInstance* instance, std::string_view text) {
   return GetContextRich(instance, text);
@@ -100,15 +118,15 @@ std::string GameEventTextResolver::Resolve(const GameEventValues* values, std::s
     ReplaceRole(result, role.name, roleId, rich, roleLink);
     Replace(result, role.relation, rich, RelationColor, [&] { return GetRelation(mainRole, roleId); });
   }
-  Replace(result, "[Family1Name]", rich, FamilyColor,
+  Replace(result, kFamilyName1, rich, FamilyColor,
           [&] { return GetFamilyName(Values::GetI32(values, Keys::FamilyId1)); });
-  Replace(result, "[Family2Name]", rich, FamilyColor,
+  Replace(result, kFamilyName2, rich, FamilyColor,
           [&] { return GetFamilyName(Values::GetI32(values, Keys::FamilyId2)); });
-  Replace(result, "[Faction1Name]", rich, FamilyColor,
+  Replace(result, kFactionName1, rich, FamilyColor,
           [&] { return GetFactionBranchName(Values::GetI32(values, Keys::FactionId1)); });
-  Replace(result, "[Item1Name]", rich, itemColor, [&] { return GetItemName(item); });
-  Replace(result, "[Item1Count]", rich, itemColor, [&] { return GetItemCount(item); });
-  Replace(result, "[build1Name]", rich, BuildColor,
+  Replace(result, kItemName1, rich, itemColor, [&] { return GetItemName(item); });
+  Replace(result, kItemCount1, rich, itemColor, [&] { return GetItemCount(item); });
+  Replace(result, kBuildName1, rich, BuildColor,
           [&] { return GetBuildName(Values::GetI64(values, Keys::BuildUnitId1)); });
   return result;
 }

@@ -19,6 +19,9 @@ class GameEventTextResolver {
   static constexpr char FamilyColor[] = "#9C6001";
   static constexpr char BuildColor[] = "#7A52A3";
 
+  // Whether a bracketed name such as "[RoleId1]" is one that the resolver fills.
+  static bool IsPlaceholder(std::string_view bracketed);
+
   // Names in brackets and colour, for the event screens.
   static std::string GetContext(const GameEventInstance* instance, std::string_view text);
   static std::string GetContextRich(const GameEventInstance* instance, std::string_view text);

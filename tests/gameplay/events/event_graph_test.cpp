@@ -170,7 +170,7 @@ TEST(EventGraphs, AMalformedFileIsRefusedWithItsReason) {
        "环路不经等待"},
       {R"({"id": "e", "type": "Entry", "title": 3})", "节点 e 的字段 title 应为文字"},
       {R"({"id": "e", "type": "Entry", "tilte": "题"})", "节点 e 没有字段 tilte"},
-      {R"({"id": "e", "type": "Entrance"})", "节点 e 的类型不存在"},
+      {R"({"id": "e", "type": "Entrance"})", "节点 e 的类型 \"Entrance\" 不存在"},
       {R"({"id": "e", "type": "End"}, {"id": "e", "type": "End"})", "节点 id e 重复"},
       {R"({"id": "o", "type": "Option", "links": {"output": ["r1", "r2"]}}, {"id": "r1", "type": "Result"},
           {"id": "r2", "type": "Result"})",

@@ -1,0 +1,158 @@
+// Reads every event graph with the game's own reader, then checks what only play would find out: rows that a node
+// names and placeholders that no text fills. Prints each fault with its file and node; any fault fails the build.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/paths.h"
+#include "config/tables.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_role_chronicle_story.h"
+#include "config/tables/tb_role_favor.h"
+#include "config/tables/tb_role_flag.h"
+#include "config/tables/tb_role_property_template.h"
+#include "config/tables/tb_trait.h"
+#include "gameplay/events/game_event_graph.h"
+#include "gameplay/events/game_event_graph_reader.h"
+#include "gameplay/events/game_event_text_resolver.h"
+
+namespace qelmara {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T>
+bool HasRow(int id) {
+  return Table<T>().GetOrDefault(id) != nullptr;
+}
+
+bool HasLadderGroup(int group) { return !Table<cfg::TbRoleFlag>().GetDataListByladder_group(group).empty(); }
+
+// The node fields that name a row of a table; 0 names none.
+struct RowField {
+  std::string_view type;
+  std::string_view field;
+  std::string_view table;
+  bool (*has)(int id);
+};
+
+constexpr RowField kRowFields[] = {
+    {"ModifyItem", "itemId", "TbItem", HasRow<cfg::TbItem>},
+    {"SetData", "staticItemTemplateId", "TbItem", HasRow<cfg::TbItem>},
+    {"ModifyTrait", "traitId", "TbTrait", HasRow<cfg::TbTrait>},
+    {"CreateNpc", "extraTraitIds", "TbTrait", HasRow<cfg::TbTrait>},
+    {"CreateNpc", "propertyTemplateId", "TbRolePropertyTemplate", HasRow<cfg::TbRolePropertyTemplate>},
+    {"ModifyRoleFavor", "favorId", "TbRoleFavor", HasRow<cfg::TbRoleFavor>},
+    {"ModifyRoleFlag", "flagId", "TbRoleFlag", HasRow<cfg::TbRoleFlag>},
+    {"ModifyRoleFlagLadder", "ladderGroup", "TbRoleFlag", HasLadderGroup},
+    {"ModifyRoleChronicle", "templateId", "TbRoleChronicleStory", HasRow<cfg::TbRoleChronicleStory>},
+};
+
+void LoadTables() {
+  std::optional<std::string> bytes;
+  Tables::Build([&bytes](std::string_view name) {
+    bytes = ReadFile(AssetPath("Assets/ABs/Config/" + std::string(name) + ".bytes"));
+    return bytes ? std::optional(ConfigReader(*bytes)) : std::nullopt;
+  });
+}
+
+class GraphFile {
+ public:
+  explicit GraphFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  void Check() {
+    const std::optional<std::string> text = ReadFile(path_);
+    if (!text) return Fail("无法读取");
+    std::string error;
+    const std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(*text, error);
+    if (graph == nullptr) return Fail(error);
+    if (std::to_string(graph->graphId) != path_.stem().string())
+      Fail(fmt::format("图号 {} 与文件名不合", graph->graphId));
+    // The reader has accepted the file, so it is an object with a list of nodes.
+    const Json root = Json::parse(*text, nullptr, false, true);
+    CheckTexts(root, "图");
+    for (const Json& node : root["nodes"]) {
+      const std::string where = fmt::format("节点 {}", node["id"].get<std::string>());
+      for (const auto& [key, value] : node.items()) {
+        if (key != "links") CheckTexts(value, fmt::format("{} 的字段 {}", where, key));
+      }
+      CheckRows(node, where);
+    }
+  }
+
+  const std::vector<std::string>& faults() const { return faults_; }
+
+ private:
+  void Fail(std::string_view message) { faults_.push_back(fmt::format("{}: error: {}", path_.string(), message)); }
+
+  // A bracketed name that no resolver fills would reach the player as written.
+  void CheckTexts(const Json& value, const std::string& where) {
+    static const std::regex kBracketed(R"(\[[A-Za-z][A-Za-z0-9]*\])");
+    if (value.is_string()) {
+      const std::string text = value.get<std::string>();
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), kBracketed); it != std::sregex_iterator(); ++it) {
+        if (!GameEventTextResolver::IsPlaceholder(it->str()))
+          Fail(fmt::format("{} 的占位符 {} 无人填写", where, it->str()));
+      }
+    } else if (value.is_array()) {
+      for (const Json& item : value) CheckTexts(item, where);
+    } else if (value.is_object()) {
+      for (const auto& [key, item] : value.items()) {
+        if (key != "nodes") CheckTexts(item, where);
+      }
+    }
+  }
+
+  void CheckRows(const Json& node, const std::string& where) {
+    const std::string type = node["type"].get<std::string>();
+    for (const RowField& rows : kRowFields) {
+      if (rows.type != type) continue;
+      const auto found = node.find(std::string(rows.field));
+      if (found == node.end()) continue;
+      std::vector<int> ids;
+      if (found->is_array()) {
+        for (const Json& id : *found) ids.push_back(id.get<int>());
+      } else {
+        ids.push_back(found->get<int>());
+      }
+      for (const int id : ids) {
+        if (id != 0 && !rows.has(id)) Fail(fmt::format("{} 的字段 {}: {} 没有 {}", where, rows.field, rows.table, id));
+      }
+    }
+  }
+
+  std::filesystem::path path_;
+  std::vector<std::string> faults_;
+};
+
+}  // namespace
+}  // namespace qelmara
+
+int main(int argc, char** argv) {
+  using namespace qelmara;
+  if (argc != 2) {
+    fmt::print(stderr, "usage: qelmara-event-check EVENTS_DIR\n");
+    return 2;
+  }
+  LoadTables();
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  int faults = 0;
+  for (const std::filesystem::path& path : files) {
+    GraphFile file(path);
+    file.Check();
+    for (const std::string& fault : file.faults()) fmt::print(stderr, "{}\n", fault);
+    faults += static_cast<int>(file.faults().size());
+  }
+  return faults == 0 ? 0 : 1;
+}
