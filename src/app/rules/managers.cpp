@@ -35,7 +35,6 @@
 #include "persistence/save_manager.h"
 
 // The order of each list is behaviour: it decides the order of the random draws.
-// A name in a comment keeps the place of a manager that does not exist yet.
 // clang-format off
 namespace qelmara {
 namespace {

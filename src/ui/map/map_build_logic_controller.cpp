@@ -22,7 +22,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kClickSound[] = "Assets/ABs/Sound/SFX/按钮点击.mp3";
 constexpr char kKeepOutDialog[] = "请你离开_1_1";
 
 const Family* FamilyOf(std::optional<FamilyId> id) { return id ? FamilyManager::Instance().GetFamily(*id) : nullptr; }
@@ -79,7 +78,7 @@ MapBuildLogicController::MapBuildLogicController()
       })) {}
 
 void MapBuildLogicController::OnBuildClick(Cell cell) {
-  AudioEngine::Instance().PlaySFX(kClickSound);
+  AudioEngine::Instance().PlaySFX(GlobalDefines::AUDIO_SFX_CLICK_KEY);
   const BuildBasic* build = BuildManager::Instance().GetBuild(cell);
   if (MapStateController::Instance().GetCurMapState() != MapState::Normal) return;
   if (build == nullptr || build->mainCfg() == nullptr) return;

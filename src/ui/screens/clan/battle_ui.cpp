@@ -9,6 +9,7 @@
 #include "base/frame_clock.h"
 #include "config/tables/tb_family_war.h"
 #include "core/audio_engine.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "engine/tween/node_tweens.h"
 #include "gameplay/branches/domestic_staff_defines.h"
@@ -27,8 +28,6 @@ REGISTER_SCREEN(BattleUI);
 
 namespace {
 
-constexpr const char* kStartSound = "Assets/ABs/Sound/SFX/战争_开始.mp3";
-constexpr const char* kHitSound = "Assets/ABs/Sound/SFX/军队伤害.mp3";
 constexpr float kFastShakeShare = 0.6f;
 constexpr float kDefaultHurtLength = 0.35f;
 
@@ -69,7 +68,7 @@ void BattleUI::OnInit() {
 
 void BattleUI::OnShow() {
   StopPlayback();
-  AudioEngine::Instance().PlaySFX(kStartSound, 1);
+  AudioEngine::Instance().PlaySFX(GlobalDefines::AUDIO_SFX_OPEN_WAR, 1);
   const BattleUIParam* param = uiParam();
   sideA_ = param != nullptr ? param->sideA : BattleSide{};
   sideB_ = param != nullptr ? param->sideB : BattleSide{};
@@ -101,7 +100,7 @@ void BattleUI::OnShow() {
 
 void BattleUI::OnResume() {
   if (state_ != BattleState::Prepare) return;
-  AudioEngine::Instance().PlaySFX(kStartSound, 1);
+  AudioEngine::Instance().PlaySFX(GlobalDefines::AUDIO_SFX_OPEN_WAR, 1);
   // The household posts may have changed while they were open.
   ReadPlayerOfficersFromPosts();
   RefreshOfficerBoxes(true);
@@ -204,7 +203,7 @@ void BattleUI::FinishBattle() {
   ApplyFinishedResultUi();
   ApplyStateVisual();
   RefreshFightingButtons();
-  AudioEngine::Instance().PlaySFX(kStartSound, 1);
+  AudioEngine::Instance().PlaySFX(GlobalDefines::AUDIO_SFX_OPEN_WAR, 1);
 }
 
 void BattleUI::ApplyFinishedResultUi() {
@@ -307,7 +306,7 @@ Routine BattleUI::PlayOneStrike(BattleStrikeEvent ev) {
   projectile.SetActive(false);
   PlayHurtAt(to);
   ShakeDefenderSoldiers(ev.attackerIsSideB);
-  AudioEngine::Instance().PlayOneShotSFX(kHitSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_ARMY_HURT, 1);
   ApplyStrikeResult(ev);
   co_await WaitHurtAnim();
   view.anim伤害.SetActive(false);

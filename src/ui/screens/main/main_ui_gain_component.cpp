@@ -37,10 +37,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kClickSound[] = "Assets/ABs/Sound/SFX/按钮点击.mp3";
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
-constexpr char kRewardSound2[] = "Assets/ABs/Sound/SFX/获得奖励音效2.mp3";
-
 int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
 Vec2 WorldOf(Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); }
@@ -84,7 +80,7 @@ void MainUI_GainComponent::RenderTaskBubbles() {
   for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK)) {
     if (!events.IsAffairMapUnlocked(*instance)) continue;
     const std::int32_t instanceId = instance->InstanceId();
-    Box& bubble = RenderBubble(WorldOf(instance->Location1()), "提示1", kClickSound);
+    Box& bubble = RenderBubble(WorldOf(instance->Location1()), "提示1", GlobalDefines::AUDIO_SFX_CLICK_KEY);
     const GameEventEntryNode* entry = events.repository().GetEntry(instance->GraphId());
     bubble.textp任务.SetText(entry != nullptr ? entry->title : "");
     const int remaining = instance->CountdownRemaining();
@@ -133,12 +129,12 @@ void MainUI_GainComponent::RenderScenicBubbles() {
   for (const BuildHistoricScenic* site : BuildManager::Instance().GetHistoricScenicBuildList()) {
     const BuildUnitId unitId = site->unitId();
     if (site->exploreTimes() > 0) {
-      Box& bubble = RenderBubble(WorldOf(site->pos()), "提示2", kRewardSound);
+      Box& bubble = RenderBubble(WorldOf(site->pos()), "提示2", GlobalDefines::AUDIO_SFX_REWARD_KEY);
       bubble.textp任务.SetText("探秘");
       bubble.btnp领取.OnClick([unitId] { BuildProtocol::StartExploreAll(unitId); });
     }
     if (!site->studyRoleIdList().empty()) {
-      Box& bubble = RenderBubble(WorldOf(site->pos()), "提示3", kClickSound);
+      Box& bubble = RenderBubble(WorldOf(site->pos()), "提示3", GlobalDefines::AUDIO_SFX_CLICK_KEY);
       bubble.textp任务.SetText("游学");
       bubble.btnp领取.OnClick([unitId] {
         UIManager::Instance().Show<HistoricScenicMainUI>(
@@ -151,7 +147,7 @@ void MainUI_GainComponent::RenderScenicBubbles() {
 void MainUI_GainComponent::RenderSchemeBubbles() {
   FamilySchemeBubbleService::CollectVisibleBubbles(schemeBubbleScratch_);
   for (const FamilySchemeMapBubbleInfo& info : schemeBubbleScratch_) {
-    Box& bubble = RenderBubble(info.WorldPosition, "提示2", kClickSound);
+    Box& bubble = RenderBubble(info.WorldPosition, "提示2", GlobalDefines::AUDIO_SFX_CLICK_KEY);
     bubble.textp任务.SetText(info.Label.empty() ? "搜寻珍宝" : info.Label);
     bubble.btnp领取.OnClick([this, line = info.Line, step = info.StepOrder] {
       if (FamilySchemeBubbleService::TryClickBubble(line, step)) RefreshContent();
@@ -181,7 +177,7 @@ void MainUI_GainComponent::OnSingleSpecialtyHarvestClick(BuildUnitId unitId, Box
   BuildProtocol::HarvestBuildSpecialty(
       unitId,
       [this, itemId, count, start] {
-        AudioEngine::Instance().PlayOneShotSFX(kRewardSound);
+        AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
         NotifyManager::Instance().MoneyFly({.itemId = itemId,
                                             .itemCount = count,
                                             .startScreenPoint = start,
@@ -202,7 +198,7 @@ void MainUI_GainComponent::OnSingleSaleCopperHarvestClick(Box& bubble) {
   const Vec2 start = bubble.btnp领取.screenRect().center();
   BuildProtocol::HarvestUncollectedSaleCopper(
       [this, count, copperBefore, start] {
-        AudioEngine::Instance().PlayOneShotSFX(kRewardSound);
+        AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
         MoneyBox& counter = mainUI_.copperBox();
         NotifyManager::Instance().MoneyFly({.itemId = GlobalDefines::item_铜币_ID,
                                             .itemCount = count,
@@ -289,7 +285,7 @@ Vec2 MainUI_GainComponent::RandomBatchFlyScreenPoint() {
 Routine MainUI_GainComponent::PlayBatchHarvestPresentation(std::vector<BatchFlySnapshot> snapshots, Action completion,
                                                            bool blockClicks) {
   if (blockClicks) BlockUIClickForTurnTransition();
-  AudioEngine::Instance().PlayOneShotSFX(kClickSound);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_CLICK_KEY);
   MoneyBox& counter = mainUI_.copperBox();
   int withheld = 0;
   for (const auto& snapshot : snapshots) {
@@ -327,7 +323,8 @@ Routine MainUI_GainComponent::PlayBatchHarvestPresentation(std::vector<BatchFlyS
             },
     });
     if (launched < BatchMaxRewardSounds) {
-      AudioEngine::Instance().PlayOneShotSFX(launched % 2 == 0 ? kRewardSound : kRewardSound2);
+      AudioEngine::Instance().PlayOneShotSFX(launched % 2 == 0 ? GlobalDefines::AUDIO_SFX_REWARD_KEY
+                                                               : GlobalDefines::AUDIO_SFX_REWARD_2_KEY);
       co_await WaitSeconds(BatchSoundInterval);
     }
     ++launched;

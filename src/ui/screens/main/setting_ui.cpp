@@ -24,8 +24,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
-
 std::string Percent(float volume) { return fmt::format("{}%", RoundToInt(volume * 100)); }
 
 void OpenChatGroup(size_t index) {
@@ -152,19 +150,19 @@ void SettingUI::TogglePersonalizedAds() {
 
 void SettingUI::OnClickVipReward() {
   if (!VipManager::Instance().TryClaimOnlineReward()) return;
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   RefreshVipPanel();
 }
 
 void SettingUI::OnClickUpgradeVip() {
   if (!VipManager::Instance().TryUpgrade()) return;
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   RefreshVipPanel();
 }
 
 void SettingUI::OnClickAdReward() {
   if (!CommercializationMgr::Instance().TryClaimAdReward()) return;
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   RefreshAdRewardPanel();
 }
 

@@ -3,6 +3,7 @@
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/audio_engine.h"
 #include "core/emoji_helper.h"
+#include "core/global_defines.h"
 #include "gameplay/buildings/calendar_household_manager.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/news_events_court/sudden_summary_ui.h"
@@ -42,7 +43,7 @@ std::string CalendarDemandUI::BuildNeedText(const ItemCounts* demand) {
 
 void CalendarDemandUI::OnConfirmClick() {
   if (!CalendarHouseholdManager::Instance().TryAcknowledge()) return;
-  AudioEngine::Instance().PlayOneShotSFX("Assets/ABs/Sound/SFX/获得奖励音效.mp3");
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
   Close();
   UIManager& screens = UIManager::Instance();
   if (SuddenSummaryUI* summary = screens.GetUI<SuddenSummaryUI>()) summary->RefreshDisplay();

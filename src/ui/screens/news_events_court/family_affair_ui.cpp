@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/audio_engine.h"
+#include "core/global_defines.h"
 #include "gameplay/court/affair_events.h"
 #include "gameplay/court/affair_manager.h"
 #include "gameplay/court/affair_ui_text.h"
@@ -91,7 +92,7 @@ void FamilyAffairUI::OnAcceptClick(int index) {
   const AffairListItem item = itemList_[static_cast<std::size_t>(index)];
   if (item.accepted) return;
   if (!AffairManager::Instance().TryAcceptCommission(item.instanceId)) return;
-  AudioEngine::Instance().PlayOneShotSFX("Assets/ABs/Sound/SFX/获得奖励音效.mp3");
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
   GoToPreparation(item.instanceId);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/audio_engine.h"
 #include "core/color_utility.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_flow_walk.h"
@@ -28,7 +29,6 @@ namespace {
 
 using Display = GameTaskNarrativeUI::ModifyDisplay;
 
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
 constexpr char kHintContinue[] = "<-- 点击继续 -->";
 constexpr char kHintChoose[] = "<-- 请选择 -->";
 constexpr char kHintRetryRoll[] = "<-- 点击继续判定 -->";
@@ -253,7 +253,7 @@ void GameTaskNarrativeUI::OnClickAdvance() {
       const GameEventFlowNodeBase* next = events.LeaveFlowNode(inst_, result);
       isWaitingForResult_ = false;
       if (TryShowRewards(result->GetModifyNodes())) {
-        AudioEngine::Instance().PlayOneShotSFX(kRewardSound);
+        AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
         isWaitingForRewardContinue_ = true;
         pendingNextAfterReward_ = next;
         ScrollToBottom();
@@ -277,7 +277,7 @@ void GameTaskNarrativeUI::OnNarrativeContinue() {
   GameEventManager& events = GameEventManager::Instance();
   events.ApplyFlowSideEffects(inst_, narrative);
   const bool rewarded = TryShowRewards(narrative->GetModifyNodes());
-  if (rewarded) AudioEngine::Instance().PlayOneShotSFX(kRewardSound);
+  if (rewarded) AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY);
   if (narrative->HasChoices()) return ShowChoices(narrative->GetChoiceNodes());
   const GameEventFlowNodeBase* next = events.LeaveFlowNode(inst_, narrative);
   if (!rewarded) return AdvanceTo(next);

@@ -2,6 +2,7 @@
 
 #include "base/frame_clock.h"
 #include "core/audio_engine.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
@@ -29,9 +30,6 @@ namespace {
 using Phase = GameEventSuddenPhase;
 using Kind = SuddenEventUI::ModifyEffectKind;
 
-constexpr char kClickSound[] = "Assets/ABs/Sound/SFX/按钮点击.mp3";
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
-constexpr char kFailSound[] = "Assets/ABs/Sound/SFX/操作失败.mp3";
 constexpr char kNotSelectableTip[] = "当前不满足该选项的条件";
 // The button looks; the greens give, the reds take.
 constexpr char kConfirmTone[] = "green";
@@ -211,7 +209,7 @@ void SuddenEventUI::RenderBtnBox(SuddenEventBtnBoxView& box, const ActionBinding
   if (binding.ConfirmOption) {
     box.btnp按钮.SetInteractable(!IsBusy());
     box.textp按钮文本.SetText("继续");
-    look(kConfirmTone, LeadsToRoll(option) ? kClickSound : kRewardSound);
+    look(kConfirmTone, LeadsToRoll(option) ? GlobalDefines::AUDIO_SFX_CLICK_KEY : GlobalDefines::AUDIO_SFX_REWARD_KEY);
     box.textp获得.SetText("");
     return;
   }
@@ -219,7 +217,7 @@ void SuddenEventUI::RenderBtnBox(SuddenEventBtnBoxView& box, const ActionBinding
   box.btnp按钮.SetInteractable(!IsBusy() && selectable);
   if (option == nullptr && result == nullptr) {
     box.textp按钮文本.SetText(binding.RetryRoll ? "继续判定" : "");
-    look(kCancelTone, kFailSound);
+    look(kCancelTone, GlobalDefines::AUDIO_SFX_FAIL_KEY);
     box.textp获得.SetText("");
     return;
   }
@@ -233,7 +231,8 @@ void SuddenEventUI::RenderBtnBox(SuddenEventBtnBoxView& box, const ActionBinding
   }
   const bool toRoll = LeadsToRoll(option);
   look(allPunishment ? kCancelTone : kConfirmTone,
-       adLook || toRoll ? kClickSound : (allPunishment ? kFailSound : kRewardSound));
+       adLook || toRoll ? GlobalDefines::AUDIO_SFX_CLICK_KEY
+                        : (allPunishment ? GlobalDefines::AUDIO_SFX_FAIL_KEY : GlobalDefines::AUDIO_SFX_REWARD_KEY));
   GameEventEvalScope scope = GameEventEvalScope::Begin(inst_);
   box.textp获得.SetText(toRoll ? std::string("后有剧情") : BuildPreviewText(modifies));
 }

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "core/audio_engine.h"
 #include "core/chinese_character_tool.h"
+#include "core/global_defines.h"
 #include "core/notify_manager.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_confirm_ui.h"
@@ -12,7 +13,6 @@ namespace qelmara {
 namespace {
 
 constexpr char kFallbackChar[] = "元";
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
 
 bool IsOneChineseCharacter(std::string_view text) {
   return Utf8Length(text) == 1 && !ChineseCharacterTool::IsContainNonChinese(text);
@@ -74,7 +74,7 @@ void GenerationNameEditUI::OnConfirm() {
   const auto onConfirm = uiParam() != nullptr ? uiParam()->onConfirm : nullptr;
   const std::vector<std::string> chars = draftChars_;
   if (onConfirm) onConfirm(chars);
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   Close();
 }
 

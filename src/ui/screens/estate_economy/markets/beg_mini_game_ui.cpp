@@ -27,7 +27,6 @@ namespace {
 using Kind = BegMiniDropItemDataType;
 using TemplateMap = BegMiniGameDifficult::TemplateMap;
 
-constexpr char kFailSound[] = "Assets/ABs/Sound/SFX/操作失败.mp3";
 // A magnet's pull is given in world units, a hundred layout units each.
 constexpr float kWorldUnit = 100;
 constexpr float kHeartSeconds = 10;
@@ -261,7 +260,7 @@ void BegMiniGameDropItemControl::Catch(BegMiniGameDropItemBox& item) {
       game_.AddYuanbao();
       break;
     case Kind::垃圾:
-      audio.PlayOneShotSFX(kFailSound, 1);
+      audio.PlayOneShotSFX(GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
       game_.view().anim碗.Play();
       game_.gameLife->RemoveLife();
       break;

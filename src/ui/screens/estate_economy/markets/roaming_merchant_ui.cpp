@@ -35,7 +35,6 @@ namespace qelmara {
 namespace {
 
 constexpr char kSoldOut[] = "本回合已完成卖出，明年再来";
-constexpr char kFailSound[] = "Assets/ABs/Sound/SFX/操作失败.mp3";
 
 RoamingMerchantManager& Merchant() { return RoamingMerchantManager::Instance(); }
 
@@ -422,7 +421,7 @@ void RoamingMerchantSoldUI::OnBargainClick() {
     pendingBrokenBoxIndex = MAX_TOKENS - 1 - tokenBrokenCount;
     tokenBrokenCount += 1;
     bargainRate -= 5;
-    AudioEngine::Instance().PlayOneShotSFX(kFailSound, 1);
+    AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
     ShowTips("议价失败，价格下跌5%");
   } else {
     bargainRate += 10;

@@ -29,7 +29,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
 constexpr float kFlyInterval = 0.3f;
 
 const std::vector<cfg::CappingCeremonyMain>& Seats() { return Table<cfg::TbCappingCeremonyMain>().DataList(); }
@@ -365,7 +364,7 @@ void JoyfulCrownGiftUI::FinishCrownAnimation() {
   if (const RoleBasic* role = MainRole()) {
     carousel_.RedrawCenter(*role, [this](AvatarGraphic& avatar, const RoleBasic& r) { FillRoleAvatar(avatar, r); });
   }
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   ScheduleAutoSwitchToNextCrownGiftRole();
 }
 

@@ -24,7 +24,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kRewardSound[] = "Assets/ABs/Sound/SFX/获得奖励音效.mp3";
 constexpr char kPickNameColor[] = "#4C7E76";
 
 const std::vector<cfg::FortunePick>& Picks() { return Table<cfg::TbFortunePick>().DataList(); }
@@ -305,7 +304,7 @@ void JoyfulFortunePickUI::SetPickBoxSelected(int pickId, bool selected) const {
 void JoyfulFortunePickUI::FinishPickAnimation() {
   state_ = FortunePickState::Result;
   RefreshContent();
-  AudioEngine::Instance().PlayOneShotSFX(kRewardSound, 1);
+  AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   ScheduleAutoSwitchToNextFortunePickRole();
 }
 

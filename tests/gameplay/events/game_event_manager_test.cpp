@@ -78,9 +78,9 @@ class RecordingPresenter : public IGameEventPresenter {
   std::vector<int> sudden;
 };
 
-class EventManagerTest : public testing::Test {
+class GameEventManagerTest : public testing::Test {
  public:
-  EventManagerTest() {
+  GameEventManagerTest() {
     GameRng::Bind(3, 0);
     GameTurnManager::Instance().SetTurn(1);
     msg::GameMainData empty;
@@ -93,7 +93,7 @@ class EventManagerTest : public testing::Test {
     timedOut_ = EventManager::Instance().Subscribe<GameEventTimeoutEvent>(
         [this](const GameEventTimeoutEvent& event) { timedOut.push_back(event.graphId); });
   }
-  ~EventManagerTest() override { events.SetPresenter(nullptr); }
+  ~GameEventManagerTest() override { events.SetPresenter(nullptr); }
 
   const GameEventGraph& Publish(std::unique_ptr<GameEventGraph> graph) {
     graphs_.push_back(std::move(graph));
@@ -119,7 +119,7 @@ class EventManagerTest : public testing::Test {
   Subscription activated_, resolved_, timedOut_;
 };
 
-TEST_F(EventManagerTest, AnActivationWritesItsContextBindingAndCountdown) {
+TEST_F(GameEventManagerTest, AnActivationWritesItsContextBindingAndCountdown) {
   Publish(ReadGraph(kVisit));
   GameTurnManager::Instance().SetTurn(4);
   GameEventInstance* instance =
@@ -142,7 +142,7 @@ TEST_F(EventManagerTest, AnActivationWritesItsContextBindingAndCountdown) {
   EXPECT_EQ(events.GetActive(kTask).size(), 2u);
 }
 
-TEST_F(EventManagerTest, ARefusedTriggerCheckStoresNothingAndUsesNoId) {
+TEST_F(GameEventManagerTest, ARefusedTriggerCheckStoresNothingAndUsesNoId) {
   Publish(ReadGraph(kVisit));
   const GameEventActivationContext third{.RoleId3 = 12};
   EXPECT_FALSE(events.CanActivate(30010, third));
@@ -160,7 +160,7 @@ TEST_F(EventManagerTest, ARefusedTriggerCheckStoresNothingAndUsesNoId) {
 
 // Ids are never reused, and a damaged slot can hold the counter at the integer limit: no event starts, and the
 // counter does not wrap round to hand out a stored id.
-TEST_F(EventManagerTest, ACounterAtTheIntegerLimitStartsNoEvent) {
+TEST_F(GameEventManagerTest, ACounterAtTheIntegerLimitStartsNoEvent) {
   Publish(ReadGraph(kVisit));
   msg::GameMainData root;
   root.mutable_game_event_module()->set_next_instance_id(std::numeric_limits<std::int32_t>::max());
@@ -173,7 +173,7 @@ TEST_F(EventManagerTest, ACounterAtTheIntegerLimitStartsNoEvent) {
   EXPECT_EQ(events.store().nextInstanceId(), std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(EventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
+TEST_F(GameEventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
   Publish(PlainGraph(30020, R"("countdownTurns": 1, "allowRepeatTrigger": false, "triggerMode": "ManualOnly")"));
   Publish(PlainGraph(30021, R"("countdownTurns": 3, "triggerMode": "ManualOnly")"));
   Publish(PlainGraph(30022, R"("countdownTurns": 0, "triggerMode": "ManualOnly")"));
@@ -199,7 +199,7 @@ TEST_F(EventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
 }
 
 // A lapsed task's penalty says which neglect cost it, where the change is told.
-TEST_F(EventManagerTest, ALapsedTasksPenaltyTipNamesTheTask) {
+TEST_F(GameEventManagerTest, ALapsedTasksPenaltyTipNamesTheTask) {
   const NotifyRecorder notices;
   Publish(ReadGraph(R"({
     "graphId": 30024, "countdownTurns": 1, "triggerMode": "ManualOnly",
@@ -217,7 +217,7 @@ TEST_F(EventManagerTest, ALapsedTasksPenaltyTipNamesTheTask) {
   EXPECT_TRUE(GameEventTipCause::Current().empty());
 }
 
-TEST_F(EventManagerTest, TheTurnStartPollsRollEachGraphAndStartTheLandRegistrationOnce) {
+TEST_F(GameEventManagerTest, TheTurnStartPollsRollEachGraphAndStartTheLandRegistrationOnce) {
   Publish(PlainGraph(30030, R"("triggerProbability": "Always")"));
   Publish(PlainGraph(30031, R"("triggerProbability": "Never")"));
   Publish(PlainGraph(30032, R"("triggerProbability": "Always", "affairType": "Commission")"));
@@ -242,7 +242,7 @@ TEST_F(EventManagerTest, TheTurnStartPollsRollEachGraphAndStartTheLandRegistrati
   EXPECT_THAT(activated, ElementsAre(30030, 21015)) << "the land registration starts once, whatever its repeat flag";
 }
 
-TEST_F(EventManagerTest, TheMainRolePoolDrawsOneGraphByWeight) {
+TEST_F(GameEventManagerTest, TheMainRolePoolDrawsOneGraphByWeight) {
   Publish(PlainGraph(30040, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerProbability": "Thousand")"));
   Publish(
       PlainGraph(30041, R"("lifecycle": "Sudden", "triggerPool": "MainRole", "triggerProbability": "FiveHundred")"));
@@ -267,7 +267,7 @@ TEST_F(EventManagerTest, TheMainRolePoolDrawsOneGraphByWeight) {
 }
 
 // Two variants of one event share a rest; a graph without one, of another name, does not wait.
-TEST_F(EventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameStarted) {
+TEST_F(GameEventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameStarted) {
   constexpr char kFound[] =
       R"("graphName": "拾遗", "lifecycle": "Sudden", "triggerMode": "ManualOnly", "restTurns": 5)";
   Publish(PlainGraph(30050, kFound));
@@ -295,7 +295,7 @@ TEST_F(EventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameStarted
 }
 
 // A resting graph is no candidate, so the draw goes to the others and the year is not lost.
-TEST_F(EventManagerTest, TheMainRolePoolLeavesARestingGraphOutOfTheDraw) {
+TEST_F(GameEventManagerTest, TheMainRolePoolLeavesARestingGraphOutOfTheDraw) {
   Publish(PlainGraph(30060, R"("graphName": "甲", "lifecycle": "Sudden", "triggerPool": "MainRole",
                                "triggerProbability": "Thousand", "restTurns": 10)"));
   Publish(PlainGraph(30061, R"("graphName": "乙", "lifecycle": "Sudden", "triggerPool": "MainRole",
@@ -315,7 +315,7 @@ TEST_F(EventManagerTest, TheMainRolePoolLeavesARestingGraphOutOfTheDraw) {
   EXPECT_FALSE(started.empty());
 }
 
-TEST_F(EventManagerTest, AWalkThroughChoicesEndsInACompletedInstance) {
+TEST_F(GameEventManagerTest, AWalkThroughChoicesEndsInACompletedInstance) {
   const GameEventGraph& graph = Publish(ReadGraph(kVisit));
   GameEventInstance* instance = events.TryActivate(30010);
   const std::vector<const GameEventOptionNode*> options = events.GetOptions(30010);
@@ -354,7 +354,7 @@ TEST_F(EventManagerTest, AWalkThroughChoicesEndsInACompletedInstance) {
 }
 
 // Plays the first option and the second choice of the visit, saving and loading at every waiting point when asked.
-std::string PlayVisit(EventManagerTest& test, bool reloadAtEveryWait) {
+std::string PlayVisit(GameEventManagerTest& test, bool reloadAtEveryWait) {
   GameEventManager& events = test.events;
   const std::int32_t id = events.TryActivate(30010)->InstanceId();
   const auto resume = [&] {
@@ -383,7 +383,7 @@ std::string PlayVisit(EventManagerTest& test, bool reloadAtEveryWait) {
   return instance->ToSnapshot().DebugString() + root.game_event_module().DebugString();
 }
 
-TEST_F(EventManagerTest, ASaveAndLoadAtEveryWaitingPointChangesNothing) {
+TEST_F(GameEventManagerTest, ASaveAndLoadAtEveryWaitingPointChangesNothing) {
   Publish(ReadGraph(kVisit));
   const std::string straight = PlayVisit(*this, false);
   msg::GameMainData empty;
@@ -394,7 +394,7 @@ TEST_F(EventManagerTest, ASaveAndLoadAtEveryWaitingPointChangesNothing) {
   EXPECT_THAT(resolved, ElementsAre(30010, 30010));
 }
 
-TEST_F(EventManagerTest, EachLifecycleOpensItsOwnScreenAndAnUnacceptedCommissionNone) {
+TEST_F(GameEventManagerTest, EachLifecycleOpensItsOwnScreenAndAnUnacceptedCommissionNone) {
   Publish(PlainGraph(30050, R"("triggerMode": "ManualOnly")"));
   Publish(PlainGraph(30051, R"("lifecycle": "Sudden", "triggerMode": "ManualOnly")"));
   Publish(PlainGraph(30052, R"("triggerMode": "ManualOnly", "affairType": "Commission")"));
@@ -419,7 +419,7 @@ TEST_F(EventManagerTest, EachLifecycleOpensItsOwnScreenAndAnUnacceptedCommission
 
 // A slot of another version may hold a sudden event whose graph the game no longer has. Its screen cannot open, so
 // counting it would hold the year's events, and the summary that waits for them, open for ever.
-TEST_F(EventManagerTest, ASuddenEventWhoseGraphIsGoneWaitsForNobody) {
+TEST_F(GameEventManagerTest, ASuddenEventWhoseGraphIsGoneWaitsForNobody) {
   Publish(PlainGraph(30051, R"("lifecycle": "Sudden", "triggerMode": "ManualOnly")"));
   msg::GameMainData root;
   msg::GameEventInstanceSnapshot& lost = *root.mutable_game_event_module()->add_instances();

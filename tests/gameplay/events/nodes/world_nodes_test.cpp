@@ -39,9 +39,9 @@ namespace {
 
 constexpr int kGraphId = 990;
 
-class EventNodesTest : public testing::Test {
+class WorldNodesTest : public testing::Test {
  protected:
-  EventNodesTest() : clan(StartNewWorld()) {}
+  WorldNodesTest() : clan(StartNewWorld()) {}
 
   // `bind` are data nodes written at activation; `effects` hang on the option. Both may use the readers r1, r2, r3,
   // f1, b1 and loc of the instance's values.
@@ -89,7 +89,7 @@ struct EventScreens : IGameEventPresenter {
 
 // ---- Queries, resolvers and creation
 
-TEST_F(EventNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
+TEST_F(WorldNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
   RoleBasic& mother = AddClanMember(clan, {.age = 30, .isMale = false});
   RoleBasic& daughter = AddClanMember(clan, {.age = 6, .isMale = false, .parent = &mother});
   const GameEventInstance* found = Run(
@@ -109,7 +109,7 @@ TEST_F(EventNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
   EXPECT_FALSE(found->HasVar("RoleId4")) << "no age band matches no one";
 }
 
-TEST_F(EventNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
+TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const GameEventInstance* found = Run(
       R"({"id": "npc", "type": "QueryFamily", "scope": "NpcEstateOnly", "pick": "First"},
@@ -126,7 +126,7 @@ TEST_F(EventNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
   EXPECT_EQ(found->FactionId1(), rival.familyId());
 }
 
-TEST_F(EventNodesTest, BuildingItemAndPlaceQueries) {
+TEST_F(WorldNodesTest, BuildingItemAndPlaceQueries) {
   const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
   ItemManager::Instance().AddItem(40005, 1);
   const GameEventInstance* found = Run(
@@ -155,7 +155,7 @@ TEST_F(EventNodesTest, BuildingItemAndPlaceQueries) {
   EXPECT_EQ(found->Location1(), mansion.front());
 }
 
-TEST_F(EventNodesTest, APlaceThatNeedsAnInputFindsNothingWithoutIt) {
+TEST_F(WorldNodesTest, APlaceThatNeedsAnInputFindsNothingWithoutIt) {
   const GameEventInstance* found = Run(
       R"({"id": "nowhere", "type": "QueryLocation", "mode": 7},
          {"id": "set", "type": "SetData", "key": "Location1", "source": "Input", "links": {"inputVec2": "nowhere"}})",
@@ -164,7 +164,7 @@ TEST_F(EventNodesTest, APlaceThatNeedsAnInputFindsNothingWithoutIt) {
   EXPECT_FALSE(found->HasVar("Location1"));
 }
 
-TEST_F(EventNodesTest, GenderResolversPickTheOtherSexAndTheFirstMatch) {
+TEST_F(WorldNodesTest, GenderResolversPickTheOtherSexAndTheFirstMatch) {
   RoleBasic& man = AddClanMember(clan, {.age = 25});
   RoleBasic& woman = AddClanMember(clan, {.age = 23, .isMale = false});
   const GameEventInstance* found = Run(
@@ -180,7 +180,7 @@ TEST_F(EventNodesTest, GenderResolversPickTheOtherSexAndTheFirstMatch) {
   EXPECT_EQ(found->RoleId4(), woman.id());
 }
 
-TEST_F(EventNodesTest, ACreatedPersonIsMadeOncePerInstance) {
+TEST_F(WorldNodesTest, ACreatedPersonIsMadeOncePerInstance) {
   RoleBasic& father = AddClanMember(clan, {.age = 30});
   const std::size_t before = RoleManager::Instance().GetAliveRoles().size();
   const std::string nodes =
@@ -204,7 +204,7 @@ TEST_F(EventNodesTest, ACreatedPersonIsMadeOncePerInstance) {
 
 // ---- Effects on people
 
-TEST_F(EventNodesTest, RelationPairsAreMadeAndEnded) {
+TEST_F(WorldNodesTest, RelationPairsAreMadeAndEnded) {
   const RoleId a = AddClanMember(clan, {.age = 25}).id();
   const RoleId b = AddClanMember(clan, {.age = 24}).id();
   const GameEventActivationContext pair{.RoleId1 = a, .RoleId2 = b};
@@ -239,7 +239,7 @@ TEST_F(EventNodesTest, RelationPairsAreMadeAndEnded) {
   EXPECT_TRUE(log.Has(fmt::format("[ModifyFriendRelation] 角色 A/B 不能相同: {}", a)));
 }
 
-TEST_F(EventNodesTest, MarriageKinshipAndFamily) {
+TEST_F(WorldNodesTest, MarriageKinshipAndFamily) {
   const RoleId groom = AddClanMember(clan, {.age = 22}).id();
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const RoleId bride = AddClanMember(const_cast<Family&>(rival), {.age = 19, .isMale = false}).id();
@@ -260,7 +260,7 @@ TEST_F(EventNodesTest, MarriageKinshipAndFamily) {
   EXPECT_EQ(Person(orphan).bornFromId(), groom);
 }
 
-TEST_F(EventNodesTest, ArtsTraitsFavourFlagsAndChronicle) {
+TEST_F(WorldNodesTest, ArtsTraitsFavourFlagsAndChronicle) {
   const RoleId a = AddClanMember(clan, {.age = 25}).id();
   const RoleId b = AddClanMember(clan, {.age = 26}).id();
   const int rites = Person(a).GetAttr(cfg::AttrType::礼);
@@ -287,7 +287,7 @@ TEST_F(EventNodesTest, ArtsTraitsFavourFlagsAndChronicle) {
   EXPECT_THAT(screen.tips, testing::Contains("野心 升级"));
 }
 
-TEST_F(EventNodesTest, DeathWaitsForTheEventScreens) {
+TEST_F(WorldNodesTest, DeathWaitsForTheEventScreens) {
   EventScreens screens;
   events.SetPresenter(&screens);
   const RoleId doomed = AddClanMember(clan, {.age = 70}).id();
@@ -304,7 +304,7 @@ TEST_F(EventNodesTest, DeathWaitsForTheEventScreens) {
 
 // ---- Effects on clans, the estate and the world
 
-TEST_F(EventNodesTest, ItemsInfluenceAndClanValues) {
+TEST_F(WorldNodesTest, ItemsInfluenceAndClanValues) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const int copper = ItemManager::Instance().copper();
   const int influence = clan.influence();
@@ -326,7 +326,7 @@ TEST_F(EventNodesTest, ItemsInfluenceAndClanValues) {
   EXPECT_THAT(screen.tips, testing::Contains(testing::HasSubstr("失去")));
 }
 
-TEST_F(EventNodesTest, BuildingsAndLand) {
+TEST_F(WorldNodesTest, BuildingsAndLand) {
   const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
   Run(R"({"id": "fire", "type": "ModifyDestroyBuild", "links": {"buildUnitId": "b1.outputLong"}})", {}, {"fire"},
       {.BuildUnitId1 = mill});
@@ -337,7 +337,7 @@ TEST_F(EventNodesTest, BuildingsAndLand) {
   EXPECT_TRUE(log.Has("[ModifyDestroyBuild] 未连接建筑 unitId"));
 }
 
-TEST_F(EventNodesTest, FeatureUnlocksTellEvenWhenAlreadyOpen) {
+TEST_F(WorldNodesTest, FeatureUnlocksTellEvenWhenAlreadyOpen) {
   for (int round = 0; round < 2; ++round) {
     Run(fmt::format(R"({{"id": "open", "type": "ModifyFeatureUnlock", "featureId": {}}})",
                     FeatureUnlockDefines::Office),
@@ -347,7 +347,7 @@ TEST_F(EventNodesTest, FeatureUnlocksTellEvenWhenAlreadyOpen) {
   EXPECT_EQ(std::count(screen.tips.begin(), screen.tips.end(), screen.lastTip()), 2);
 }
 
-TEST_F(EventNodesTest, ChildhoodBondsAdoptionAndConception) {
+TEST_F(WorldNodesTest, ChildhoodBondsAdoptionAndConception) {
   const RoleId boy = AddClanMember(clan, {.age = 8}).id();
   const RoleId girl = AddClanMember(clan, {.age = 7, .isMale = false}).id();
   const GameEventActivationContext kids{.RoleId1 = boy, .RoleId2 = girl};
@@ -378,7 +378,7 @@ TEST_F(EventNodesTest, ChildhoodBondsAdoptionAndConception) {
   EXPECT_TRUE(log.Has("[ModifyConception] 母亲须为女性"));
 }
 
-TEST_F(EventNodesTest, FavourAndTheSentenceThatAGraveCrimeForestalls) {
+TEST_F(WorldNodesTest, FavourAndTheSentenceThatAGraveCrimeForestalls) {
   const RoleId guest = MakeRivalClan({.surname = "崔"}).leaderId();
   Run(R"({"id": "fx", "type": "ModifyRoleFavor", "favorId": 1, "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
       {.RoleId1 = guest});
@@ -397,7 +397,7 @@ TEST_F(EventNodesTest, FavourAndTheSentenceThatAGraveCrimeForestalls) {
   EXPECT_TRUE(log.Has("[ModifySuddenIfNoSeriousCrimeFlag] role2 不存在: 424242"));
 }
 
-TEST_F(EventNodesTest, OneMarriageScreenOpensAfterTheEventScreensClose) {
+TEST_F(WorldNodesTest, OneMarriageScreenOpensAfterTheEventScreensClose) {
   EventScreens screens;
   events.SetPresenter(&screens);
   const RoleId groom = AddClanMember(clan, {.age = 20}).id();
@@ -419,7 +419,7 @@ TEST_F(EventNodesTest, OneMarriageScreenOpensAfterTheEventScreensClose) {
   EXPECT_TRUE(log.Has("[ModifyTakeConcubine] 门户主方须为本族成员"));
 }
 
-TEST_F(EventNodesTest, TheFourStandingsOfAnotherClan) {
+TEST_F(WorldNodesTest, TheFourStandingsOfAnotherClan) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   struct Case {
     std::string type;
@@ -445,7 +445,7 @@ TEST_F(EventNodesTest, TheFourStandingsOfAnotherClan) {
   EXPECT_EQ(rival.grace(), grace + 5);
 }
 
-TEST_F(EventNodesTest, WarsAndBranches) {
+TEST_F(WorldNodesTest, WarsAndBranches) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const std::string invade = R"({"id": "fx", "type": "ModifyNeighborInvasion", "links": {"familyId": "f1.outputInt"}})";
   Run(invade, {}, {"fx"}, {.FamilyId1 = rival.familyId()});
@@ -468,7 +468,7 @@ TEST_F(EventNodesTest, WarsAndBranches) {
   EXPECT_EQ(screen.lastTip(), "外家 · 赵忠诚 -20");
 }
 
-TEST_F(EventNodesTest, ClearingACellAndHandingLandToAnotherClan) {
+TEST_F(WorldNodesTest, ClearingACellAndHandingLandToAnotherClan) {
   BuildBasic& mill = AddBuilding(&clan, economy::kMill);
   const Cell cell = mill.pos();
   Run(R"({"id": "fx", "type": "ModifyClearSurfaceBuild", "links": {"location": "loc.outputVec2"}})", {}, {"fx"},
