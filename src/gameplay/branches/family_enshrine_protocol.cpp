@@ -163,12 +163,22 @@ bool FamilyEnshrineProtocol::TrySuppressNian() {
   return true;
 }
 
+std::optional<std::string> FamilyEnshrineProtocol::GetTriggerNianRefusal() {
+  if (IsNianProgressFull()) return "灾乱已满，请先镇压年兽";
+  if (RoleManager::Instance().CountAliveRoles() <= GlobalDefines::年兽_主动激发人口下限) {
+    return "当今天下人口已不足两百，无需再唤年兽降世。";
+  }
+  return std::nullopt;
+}
+
+int FamilyEnshrineProtocol::EstimateNianDeaths(int alive) {
+  const int denominator = std::max(GlobalDefines::年兽_死亡判定分母, 1);
+  return static_cast<int>(static_cast<std::int64_t>(alive) * GlobalDefines::年兽_死亡判定分子 / denominator);
+}
+
 bool FamilyEnshrineProtocol::TryTriggerNianCalamity(bool protectMainHouse, NianCalamityResult& result) {
   result = {};
-  if (IsNianProgressFull()) return Refuse("灾乱已满，请先镇压年兽");
-  if (RoleManager::Instance().CountAliveRoles() <= GlobalDefines::年兽_主动激发人口下限) {
-    return Refuse("当今天下人口已不足两百，无需再唤年兽降世。");
-  }
+  if (const auto refusal = GetTriggerNianRefusal()) return Refuse(*refusal);
   if (protectMainHouse && !Pay(GlobalDefines::年兽_勿伤我族消耗)) return false;
   result = SettleNianCalamity(protectMainHouse);
   ClearNianProgress();

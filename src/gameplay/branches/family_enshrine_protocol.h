@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "base/ids.h"
 #include "base/ordered.h"
@@ -41,6 +43,10 @@ class FamilyEnshrineProtocol {
   // Only after a rewarded advertisement was watched to the end.
   static bool TryExtendManifestByAd(int godId);
   static bool TryActivateSpecial(int specialId);
+  // Why the Nian may not be called down now, or nothing. The screen asks it before its dialog.
+  static std::optional<std::string> GetTriggerNianRefusal();
+  // How many of the living the calamity is expected to take, by the rule's own odds.
+  static int EstimateNianDeaths(int alive);
   static bool TryTriggerNianCalamity(bool protectMainHouse, NianCalamityResult& result);
   static bool TrySuppressNian();
   // Clamps, and gives the new value.

@@ -10,6 +10,7 @@
 #include "config/tables/tb_science_research.h"
 #include "config/tables/tb_science_tree.h"
 #include "core/global_defines.h"
+#include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/science_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -271,6 +272,20 @@ bool ScienceHelper::IsBuildAvailableByResearch(int buildId) {
   const auto& map = EnsureUnlockMaps().buildUnlockByTechId;
   const bool gated = std::ranges::any_of(map, [buildId](const auto& entry) { return entry.second == buildId; });
   return !gated || IsBuildUnlockedByResearch(buildId);
+}
+
+std::optional<std::string> ScienceHelper::GetBuildLockReason(int buildId) {
+  const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(buildId);
+  if (row != nullptr && row->BuildType == cfg::BuildType::产业节点) {
+    const Family* family = FamilyManager::Instance().myFamily();
+    if ((family != nullptr && family->IsIndustryNodeUnlock(buildId)) || IsBuildUnlockedByResearch(buildId)) {
+      return std::nullopt;
+    }
+  } else if (IsBuildAvailableByResearch(buildId)) {
+    return std::nullopt;
+  }
+  const cfg::ScienceTree* tech = TryGetUnlockTechForBuild(buildId);
+  return tech != nullptr ? "研究科技「" + tech->Nane + "」后解锁" : "科技未解锁";
 }
 
 const cfg::ScienceTree* ScienceHelper::TryGetUnlockTechForBuild(int buildId) {

@@ -69,6 +69,9 @@ class ScienceHelper {
   static bool IsBuildUnlockedByResearch(int buildId);
   // True as well when no tech unlocks it.
   static bool IsBuildAvailableByResearch(int buildId);
+  // Why the player may not put up a new one of the template, or nothing: research still to be done, or for an
+  // industry node, a node the family has not opened either. The screen and the command both ask it.
+  static std::optional<std::string> GetBuildLockReason(int buildId);
   // The first tech that unlocks it and is not complete, else the first complete one; null when none does.
   static const cfg::ScienceTree* TryGetUnlockTechForBuild(int buildId);
   // 0 when none.

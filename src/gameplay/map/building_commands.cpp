@@ -20,6 +20,8 @@
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
 #include "gameplay/buildings/school_protocol.h"
+#include "gameplay/buildings/science_helper.h"
+#include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/map/map_drawer.h"
@@ -86,6 +88,10 @@ bool MapProtocol::AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX
     return Refuse("原料建筑配置不存在");
   }
   auto& builds = BuildManager::Instance();
+  const Family* mine = FamilyManager::Instance().myFamily();
+  if (mine != nullptr && mine->familyId() == familyId && builds.GetStoredBuildCount(buildId) < 1) {
+    if (const auto lock = ScienceHelper::GetBuildLockReason(buildId)) return Refuse(*lock);
+  }
   const std::optional<int> storedLevel = builds.TryConsumeHighestStoredBuild(buildId);
   if (!storedLevel && !ItemProtocol::TryPay(row.BuildCost)) return false;
 

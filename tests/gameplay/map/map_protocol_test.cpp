@@ -5,6 +5,7 @@
 #include "base/errors.h"
 
 #include "config/tables/tb_family_influence.h"
+#include "config/tables/tb_science_tree.h"
 #include "core/event_manager.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_industry_node.h"
@@ -56,6 +57,16 @@ TEST_F(MapProtocolTest, PlacingIsRefusedWithTheFirstReasonThatApplies) {
 
   SetCopper(99);
   EXPECT_FALSE(Build(kField, kPlot));
+  EXPECT_FALSE(builds.ExistBuild(kPlot));
+}
+
+// The same refusal as the building screen's, since a command must not build what the screen would not.
+TEST_F(MapProtocolTest, ABuildingThatResearchStillLocksIsRefusedAndCostsNothing) {
+  clan.AddPos(kPlot);
+  SetRows<cfg::TbScienceTree>({{.Id = 7, .Nane = "水田", .EffectType = cfg::ResearchEffectType::建筑}});
+  EXPECT_FALSE(Build(kField, kPlot));
+  EXPECT_EQ(notify.lastTip(), "研究科技「水田」后解锁");
+  EXPECT_EQ(Copper(), 1000);
   EXPECT_FALSE(builds.ExistBuild(kPlot));
 }
 

@@ -245,33 +245,32 @@ void FamilyEnshrineUI::OnSpecialClick(int specialId) {
 }
 
 void FamilyEnshrineUI::OnSummonNianClick() {
-  if (Shrine::IsNianProgressFull()) return;
+  if (const auto refusal = Shrine::GetTriggerNianRefusal()) return ShowTips(*refusal);
   const int alive = RoleManager::Instance().CountAliveRoles();
-  if (alive <= GlobalDefines::年兽_主动激发人口下限) return ShowTips("当今天下人口已不足两百，无需再唤年兽降世。");
   const cfg::ItemPrice price = GlobalDefines::年兽_勿伤我族消耗;
-  NotifyUIParam dialog{
-      .title = "提示",
-      .content = fmt::format("当今天下约有 {} 人存活。年兽降世后，约莫会折损 {} 人（近两成）。\n\n", alive, alive / 5) +
-                 "是否立刻激活年兽降世？\n此非你所愿，实是人口过多、系统运转吃力，不得已为之。",
-      .btnParamList = {
-          {.color = NotifyUIParam::BtnColor::Red,
-           .text = "取消",
-           .onClick = [] { NotifyManager::Instance().CloseNotify(); }},
-          {.text = "确定",
-           .onClick =
-               [this] {
-                 NotifyManager::Instance().CloseNotify();
-                 SummonNian(false);
-               }},
-          {.text = "勿伤我族",
-           .onClick =
-               [this, price] {
-                 if (!ItemProtocol::CheckItemEnough(price)) return;
-                 NotifyManager::Instance().CloseNotify();
-                 SummonNian(true);
-               },
-           .price = price},
-      }};
+  NotifyUIParam dialog{.title = "提示",
+                       .content = fmt::format("当今天下约有 {} 人存活。年兽降世后，约莫会折损 {} 人（近两成）。\n\n",
+                                              alive, Shrine::EstimateNianDeaths(alive)) +
+                                  "是否立刻激活年兽降世？\n此非你所愿，实是人口过多、系统运转吃力，不得已为之。",
+                       .btnParamList = {
+                           {.color = NotifyUIParam::BtnColor::Red,
+                            .text = "取消",
+                            .onClick = [] { NotifyManager::Instance().CloseNotify(); }},
+                           {.text = "确定",
+                            .onClick =
+                                [this] {
+                                  NotifyManager::Instance().CloseNotify();
+                                  SummonNian(false);
+                                }},
+                           {.text = "勿伤我族",
+                            .onClick =
+                                [this, price] {
+                                  if (!ItemProtocol::CheckItemEnough(price)) return;
+                                  NotifyManager::Instance().CloseNotify();
+                                  SummonNian(true);
+                                },
+                            .price = price},
+                       }};
   NotifyManager::Instance().Notify(std::move(dialog));
 }
 

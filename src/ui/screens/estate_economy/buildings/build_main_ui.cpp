@@ -5,13 +5,11 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building.h"
 #include "config/tables/tb_building_industry_node_main.h"
-#include "config/tables/tb_science_tree.h"
 #include "core/emoji_helper.h"
 #include "core/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/science_events.h"
 #include "gameplay/buildings/science_helper.h"
-#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/map/map_grid_event.h"
 #include "gameplay/map/map_state_controller.h"
@@ -22,18 +20,6 @@ namespace {
 
 using BuildTab = BuildMainUI::BuildTab;
 using cfg::BuildType;
-
-bool IsUnlocked(BuildTab tab, int buildId) {
-  if (tab != BuildTab::Industry) return ScienceHelper::IsBuildAvailableByResearch(buildId);
-  const Family* family = FamilyManager::Instance().myFamily();
-  return (family != nullptr && family->IsIndustryNodeUnlock(buildId)) ||
-         ScienceHelper::IsBuildUnlockedByResearch(buildId);
-}
-
-std::string UnlockTip(int buildId) {
-  const cfg::ScienceTree* tech = ScienceHelper::TryGetUnlockTechForBuild(buildId);
-  return tech != nullptr ? "研究科技「" + tech->Nane + "」后解锁" : "科技未解锁";
-}
 
 std::string PriceText(const cfg::BuildMain& row) {
   if (row.BuildCost.Count < 1) return "免费";
@@ -140,14 +126,15 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
   box.textp效果.SetText(row->Desc);
 
   const int stored = BuildManager::Instance().GetStoredBuildCount(buildId);
-  const bool available = stored > 0 || IsUnlocked(currentTab_, buildId);
+  const std::optional<std::string> lock = stored > 0 ? std::nullopt : ScienceHelper::GetBuildLockReason(buildId);
+  const bool available = !lock;
   box.gray营造.SetIsGray(!available);
   box.textp价格.SetActive(available);
   box.textp解锁条件.SetActive(!available);
   if (available) {
     box.textp价格.SetText(stored > 0 ? fmt::format("剩余 {0} 个可放置", stored) : PriceText(*row));
   } else {
-    box.textp解锁条件.SetText(UnlockTip(buildId));
+    box.textp解锁条件.SetText(*lock);
   }
   box.reddotDot.UnBind();
   box.reddotDot.RefreshWithCount(0);
@@ -156,7 +143,7 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
 void BuildMainUI::OnBuildClick(const BuildBuildingBoxView& box) {
   const int buildId = BuildIdOf(box);
   const bool hasStored = BuildManager::Instance().GetStoredBuildCount(buildId) > 0;
-  if (!hasStored && !IsUnlocked(currentTab_, buildId)) return ShowTips(UnlockTip(buildId));
+  if (const auto lock = hasStored ? std::nullopt : ScienceHelper::GetBuildLockReason(buildId)) return ShowTips(*lock);
   MapStateController::Instance().ChangeState2Place(buildId, 0);
   Close();
 }
