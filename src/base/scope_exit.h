@@ -11,15 +11,10 @@ class [[nodiscard]] ScopeExit {
   explicit ScopeExit(F action) : action_(std::move(action)) {}
   ScopeExit(const ScopeExit&) = delete;
   ScopeExit& operator=(const ScopeExit&) = delete;
-  ~ScopeExit() {
-    if (armed_) action_();
-  }
-
-  void Dismiss() { armed_ = false; }
+  ~ScopeExit() { action_(); }
 
  private:
   F action_;
-  bool armed_ = true;
 };
 
 }  // namespace qelmara

@@ -105,12 +105,6 @@ std::vector<Family*> FamilyManager::GetNpcFamilies() const {
   return rivals;
 }
 
-std::vector<Family*> FamilyManager::GetWildFamilies() const {
-  std::vector<Family*> wild;
-  std::ranges::copy_if(families_, std::back_inserter(wild), &Family::IsWild);
-  return wild;
-}
-
 const std::vector<Family*>& FamilyManager::GetFamiliesByOfficialGenealogy(int genealogyId) const {
   static const std::vector<Family*> kNone;
   const auto found = familiesByOfficialGenealogy_.find(genealogyId);

@@ -38,7 +38,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   // A live view: copy it before doing anything that can found a clan, such as killing somebody.
   const std::vector<Family*>& GetFamilies() const { return families_; }
   std::vector<Family*> GetNpcFamilies() const;
-  std::vector<Family*> GetWildFamilies() const;
   const std::vector<Family*>& GetFamiliesByOfficialGenealogy(int genealogyId) const;
   bool IsMyFamilyPlayable() const;
   bool CanFamilyMarry(FamilyId id) const;

@@ -49,8 +49,6 @@ void ButlerProtocol::TryAnnualButlerDutyAssign() {
   if (DutyOptimalAssign::Run().changed) JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief();
 }
 
-int ButlerProtocol::AutoAssignAllDuties() { return DutyOptimalAssign::Run().appointed; }
-
 // ---- Duties
 
 void ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(RoleBasic* role) {

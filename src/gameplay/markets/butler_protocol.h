@@ -40,8 +40,6 @@ class ButlerProtocol {
   static void ClearSocialTrainHeldByRole(RoleId roleId);
   static void ClearHomeRestHeldByRole(RoleId roleId);
   static void RemoveRequestsHeldByRole(RoleId roleId);
-  // The members appointed.
-  static int AutoAssignAllDuties();
 
   // ---- Refugee teams
   static const cfg::RefugeeHousehold* TryPickRefugeeHousehold();

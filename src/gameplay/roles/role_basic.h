@@ -142,7 +142,6 @@ class RoleBasic {
   void SetPrimaryPartner(RoleId partnerId, MarriageForm form, FamilyId partnerOriginFamilyId);
   void SetConcubinePartner(RoleId partnerId, FamilyId partnerOriginFamilyId);
   void SetSidePartnerMaster(RoleId masterId, FamilyId masterOriginFamilyId);
-  void SetMarry(RoleId partnerId) { SetPrimaryPartner(partnerId, MarriageForm::Uxorilocal, 0); }
   void RemoveMarry(RoleId partnerId) { RemovePartner(partnerId); }
   void RemovePartner(RoleId partnerId);
   void EndPrimaryPartnershipWith(RoleId partnerId, int endTurn);

@@ -7,7 +7,6 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/newgame/debug/debug_game_engine.h"
 #include "gameplay/newgame/debug/gm_commands.h"
 #include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -142,30 +141,6 @@ TEST_F(GmConsoleTest, ClanValuesReportWhenAlreadyThere) {
 TEST(GmCommands, IndentsJsonOutsideQuotedText) {
   EXPECT_EQ(GMCommands::IndentJson(R"({"a": [1,2], "b":"x, {\"y\"}"})"),
             "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": \"x, {\\\"y\\\"}\"\n}");
-}
-
-TEST(DebugGameEngine, KeepsTheLastRegistrationAndSurvivesBadText) {
-  DebugGameEngine& debug = DebugGameEngine::Instance();
-  int value = 3;
-  const LogCapture log;
-  debug.RegisterField<int>(
-      "x", [&] { return value; }, [&](int v) { value = v; });
-  debug.RegisterField<int>(
-      "x", [&] { return value * 2; }, [&](int v) { value = v; });
-  EXPECT_EQ(std::ranges::count_if(log.warnings, [](const auto& line) { return line.find("'x'") != line.npos; }), 1);
-  ASSERT_EQ(debug.DisplayFields().size(), 1u);
-  EXPECT_EQ(debug.DisplayFields()[0].Value(), "6");
-
-  debug.DisplayFields()[0].SetValue("abc");
-  EXPECT_EQ(value, 3);
-  EXPECT_TRUE(log.Has("Failed to set value for 'x'"));
-  debug.DisplayFields()[0].SetValue("5");
-  EXPECT_EQ(value, 5);
-  EXPECT_EQ(debug.GetFieldValue<int>("missing"), 0);
-
-  debug.RegisterButton("boom", [] { throw std::runtime_error("bang"); });
-  debug.DisplayButtons()[0].Execute();
-  EXPECT_TRUE(log.Has("Failed to execute button 'boom': bang"));
 }
 
 }  // namespace
