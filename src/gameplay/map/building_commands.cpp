@@ -95,18 +95,29 @@ bool MapProtocol::AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX
   const std::optional<int> storedLevel = builds.TryConsumeHighestStoredBuild(buildId);
   if (!storedLevel && !ItemProtocol::TryPay(row.BuildCost)) return false;
 
+  // A new building has no owner until its cell gives it one.
+  const FamilyId owner = FamilyManager::Instance().IsPosHasOwner(cell).value_or(0);
+  const BuildUnitId unitId =
+      PlaceNewBuild(owner, cell, buildId, storedLevel.value_or(1), flipX, storedLevel.has_value());
+  CelebrateNewBuild(familyId, row, storedLevel.has_value());
+  if (type == BuildType::产业节点) Publish(IndustryNodePlaceEvent{unitId});
+  return true;
+}
+
+BuildUnitId MapProtocol::PlaceNewBuild(FamilyId owner, Cell cell, int buildId, int level, bool flipX, bool built) {
+  const BuildType type = ConfigUtils::GetBuildType(buildId);
+  auto& builds = BuildManager::Instance();
   const BuildUnitId unitId = builds.GetNextID();
-  msg::BuildInfo record = MakeBuildInfo(unitId, buildId, storedLevel.value_or(1), flipX, cell, storedLevel.has_value());
+  msg::BuildInfo record = MakeBuildInfo(unitId, buildId, level, flipX, cell, built);
   if (type == BuildType::产业节点) NameNode(record);
+  record.set_family_id(owner);
   builds.buildInfoComponent().AddBuildInfo(std::move(record));
-  SyncBuildOwnerByPos(unitId);
+  if (owner != 0) FamilyManager::Instance().AddBuild(owner, unitId);
 
   if (type == BuildType::加工建筑) BuildProtocol::NotifyProcessBuilt(unitId);
   if (type == BuildType::原料建筑) BuildProtocol::NotifyResourceBuilt(unitId);
   MapDrawer::SyncBuildCell(cell);
-  CelebrateNewBuild(familyId, row, storedLevel.has_value());
-  if (type == BuildType::产业节点) Publish(IndustryNodePlaceEvent{unitId});
-  return true;
+  return unitId;
 }
 
 void MapProtocol::ChangeBuildPos(Cell oldCell, Cell newCell, bool flipX) {

@@ -15,6 +15,9 @@ class MapProtocol {
  public:
   // Uses the best stored copy when there is one, and else charges the building's cost.
   static bool AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX);
+  // The placement that every new building shares, the player's and the rival clans': names an industry node,
+  // registers the building for `owner` and redraws its cell. It checks, charges and tells nothing.
+  static BuildUnitId PlaceNewBuild(FamilyId owner, Cell cell, int buildId, int level, bool flipX, bool built);
   // The checks are the caller's.
   static void ChangeBuildPos(Cell oldCell, Cell newCell, bool flipX);
 

@@ -14,12 +14,10 @@
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_industry_node.h"
-#include "gameplay/buildings/build_info_factory.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_process.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/build_resource.h"
-#include "gameplay/buildings/names/industry_node_name_generator.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_protocol.h"
@@ -336,26 +334,12 @@ bool NpcClanBuildActions::ExecuteBuyLand(Family& clan, Cell cell) {
   return true;
 }
 
-BuildUnitId NpcClanBuildActions::AddNewBuilding(Family& clan, int templateId, Cell cell,
-                                                const std::string& nodePrefix) {
-  auto& builds = BuildManager::Instance();
-  const BuildUnitId unitId = builds.GetNextID();
-  msg::BuildInfo record = MakeBuildInfo(unitId, templateId, 1, false, cell, /*built=*/false);
-  record.set_family_id(clan.familyId());
-  if (!nodePrefix.empty()) record.mutable_industry_node_component()->set_prefix_name(nodePrefix);
-  builds.buildInfoComponent().AddBuildInfo(std::move(record));
-  FamilyManager::Instance().AddBuild(clan.familyId(), unitId);
-  return unitId;
-}
-
 bool NpcClanBuildActions::ExecuteAddResource(Family& clan, const ActionTarget& target) {
   if (!CanPlaceIndependentBuild(&clan, target.Pos) ||
       !BuildProtocol::IsResourceBuildTemplateValid(target.BuildTemplateId)) {
     return false;
   }
-  const BuildUnitId unitId = AddNewBuilding(clan, target.BuildTemplateId, target.Pos, "");
-  BuildProtocol::NotifyResourceBuilt(unitId);
-  MapDrawer::SyncBuildCell(target.Pos);
+  MapProtocol::PlaceNewBuild(clan.familyId(), target.Pos, target.BuildTemplateId, 1, false, /*built=*/false);
   return true;
 }
 
@@ -364,9 +348,7 @@ bool NpcClanBuildActions::ExecuteAddProcess(Family& clan, const ActionTarget& ta
       !BuildProtocol::IsProcessBuildTemplateValid(target.BuildTemplateId)) {
     return false;
   }
-  const BuildUnitId unitId = AddNewBuilding(clan, target.BuildTemplateId, target.Pos, "");
-  BuildProtocol::NotifyProcessBuilt(unitId);
-  MapDrawer::SyncBuildCell(target.Pos);
+  MapProtocol::PlaceNewBuild(clan.familyId(), target.Pos, target.BuildTemplateId, 1, false, /*built=*/false);
   return true;
 }
 
@@ -374,10 +356,8 @@ bool NpcClanBuildActions::ExecuteAddNode(Family& clan, const ActionTarget& targe
   if (!CanPlaceIndustryNode(&clan, target.Pos) || !HasTemplateOfType(target.BuildTemplateId, BuildType::产业节点)) {
     return false;
   }
-  const std::string prefix = IndustryNodeNameGenerator::GenerateUniqueNodeName();
-  BuildProtocol::AddIndustryNodePrefixName(prefix);
-  const BuildUnitId unitId = AddNewBuilding(clan, target.BuildTemplateId, target.Pos, prefix);
-  MapDrawer::SyncBuildCell(target.Pos);
+  const BuildUnitId unitId =
+      MapProtocol::PlaceNewBuild(clan.familyId(), target.Pos, target.BuildTemplateId, 1, false, /*built=*/false);
   Publish(IndustryNodePlaceEvent{unitId});
   return true;
 }
@@ -440,8 +420,7 @@ bool NpcClanBuildActions::ExecuteBuildBridge(Family& clan, const ActionTarget& t
   if (!CanPlaceBridge(&clan, target.Pos) || !HasTemplateOfType(target.BuildTemplateId, BuildType::水面基建)) {
     return false;
   }
-  AddNewBuilding(clan, target.BuildTemplateId, target.Pos, "");
-  MapDrawer::SyncBuildCell(target.Pos);
+  MapProtocol::PlaceNewBuild(clan.familyId(), target.Pos, target.BuildTemplateId, 1, false, /*built=*/false);
   return true;
 }
 

@@ -117,7 +117,6 @@ class NpcClanBuildActions {
   static bool ExecuteBuildBridge(Family& clan, const ActionTarget& target);
   static bool ExecuteStealReserve(Family& clan, const ActionTarget& target);
   static bool ExecuteStealLand(Family& clan, const ActionTarget& target);
-  static BuildUnitId AddNewBuilding(Family& clan, int templateId, Cell cell, const std::string& nodePrefix);
 };
 
 }  // namespace qelmara

@@ -13,6 +13,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/location_list_query.h"
 #include "gameplay/map/map_manager.h"
+#include "gameplay/rival_clans/npc_clan_build_actions.h"
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
@@ -88,6 +89,22 @@ TEST_F(MapProtocolTest, ANewNodeIsPaidNamedAndOwnedAndDoesNotBlockItself) {
   EXPECT_THAT(notify.lastTip(), HasSubstr("拆除返还 200"));
   EXPECT_EQ(Copper(), 800);
   EXPECT_THAT(builds.industryNodePrefixNameComponent().usePrefixNames(), IsEmpty());
+}
+
+// A rival's own building goes through the same placement as the player's, but unpaid and untold.
+TEST_F(MapProtocolTest, ARivalsNewNodeIsNamedAndOwnedLikeThePlayersButFreeAndSilent) {
+  Family& rival = MakeRivalClan({.cells = {{1, 4}, {1, 1}}});
+  ActionTarget target{.Behavior = cfg::FamilyBehavior::新建产业节点, .Pos = {1, 1}, .BuildTemplateId = kFarm};
+  ASSERT_TRUE(NpcClanBuildActions::Execute(&rival, target));
+
+  const BuildIndustryNode& node = *builds.GetIndustryNodeBuild(Cell{1, 1});
+  EXPECT_EQ(node.familyId(), rival.familyId());
+  EXPECT_TRUE(rival.ExistBuild(node.unitId()));
+  EXPECT_FALSE(clan.ExistBuild(node.unitId()));
+  EXPECT_THAT(builds.industryNodePrefixNameComponent().usePrefixNames(), ElementsAre(node.prefixName()));
+  EXPECT_FALSE(node.IsConstructionComplete());
+  EXPECT_EQ(Copper(), 1000);
+  EXPECT_THAT(notify.tips, IsEmpty());
 }
 
 TEST_F(MapProtocolTest, TheBestStoredCopyComesBackFinishedAndFree) {
