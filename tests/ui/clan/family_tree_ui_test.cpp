@@ -178,6 +178,16 @@ TEST_F(FamilyTreeTest, TheWheelZoomsAboutThePointerWithinTheSlidersRangeAndTheZo
   EXPECT_EQ(tree().scale(), slider.minValue());
 }
 
+TEST_F(FamilyTreeTest, NamesGiveWayWhenZoomedOutPastReadingAndReturnWhenZoomedIn) {
+  OpenTree(grandson_->id());
+  tree().ApplyScale(0.5f);
+  EXPECT_EQ(FindText("长卿"), nullptr);
+  EXPECT_THAT(TextsSmallerThan(30), testing::IsEmpty());
+
+  tree().ApplyScale(1);
+  EXPECT_NE(FindText("长卿"), nullptr);
+}
+
 TEST_F(FamilyTreeTest, ADragPansTheTreeAndOpensNothing) {
   OpenTree(grandson_->id());
   tree().ApplyScale(1.6f);

@@ -30,6 +30,7 @@ void FamilyTreeUI::ApplyScale(float value) {
   scale_ = std::clamp(value, slider.minValue(), slider.maxValue());
   slider.SetValueWithoutNotify(scale_);
   rtfcontent().SetScale(scale_);
+  if (roleShowController_ != nullptr) roleShowController_->ShowNamesIfReadable();
 }
 
 void FamilyTreeUI::OnInit() {

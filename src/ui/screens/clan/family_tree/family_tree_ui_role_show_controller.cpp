@@ -250,6 +250,16 @@ void FamilyTreeUI_RoleShowController::RenderTreeBox(FamilyTreeBox& box, bool cre
   RefreshTreeBox(box, roleId);
 }
 
+void FamilyTreeUI_RoleShowController::ShowNamesIfReadable() {
+  // The smallest text that the screens draw, in canvas pixels.
+  constexpr float kSmallestReadable = 30;
+  for (int i = 0; i < familyTreeContainer_.usedCount(); ++i) {
+    engine::Text& name = familyTreeContainer_[i].textp名字;
+    const float size = name.smallestCharacterSize();
+    name.SetActive(size == 0 || size >= kSmallestReadable);
+  }
+}
+
 void FamilyTreeUI_RoleShowController::RefreshTreeBox(FamilyTreeBox& box, RoleId roleId) {
   const RoleBasic* role = GetRole(roleId);
   if (role != nullptr) {

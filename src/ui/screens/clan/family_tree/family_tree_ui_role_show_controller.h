@@ -43,6 +43,8 @@ class FamilyTreeUI_RoleShowController {
   bool IsUnfolded(RoleId roleId) const { return unfoldSet_.contains(roleId); }
   // The shown cell of the person, if it is drawn.
   FamilyTreeBox* FindTreeBox(RoleId roleId) const;
+  // Zoomed out past reading, the names give way and the faces show the tree's shape; a tap still names the person.
+  void ShowNamesIfReadable();
 
  private:
   static int Cell(int row, int column) { return row * kGridColumns + column; }
