@@ -156,6 +156,55 @@ TEST_P(FailedFlushTest, ACrashWhileGivingUpStillLeavesAllOldOrAllNew) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedFlushTest, testing::Values(FaultCase{"Crash", nullptr, true}));
 
+// The deletions of the copies do not wait for the disk, so a crash after the commit may bring back any of them, with
+// the committed journal or after it. Each such disk ends as a clean commit does.
+TEST_P(TransactionFaultTest, CopiesThatACrashBringsBackAreTakenAwayAndTheCommitStands) {
+  Reset();
+  ASSERT_TRUE(TryCommit());
+  const MemoryFileSystem::Disk clean = files.disk;
+  const int steps = static_cast<int>(files.operations.size());
+  const auto kept =
+      static_cast<std::size_t>(std::ranges::count_if(kOld, [](const auto& old) { return old.has_value(); }));
+
+  // The last moment at which the committed journal still had every copy beside it.
+  MemoryFileSystem::Disk marked;
+  for (int step = 0; step < steps; ++step) {
+    Reset();
+    files.crashAt = step;
+    TryCommit();
+    files.Restart();
+    for (const fs::path& folder : files.ListDirectories("/s/.slot-transactions")) {
+      const bool committed = files.Exists(folder / JournalName) && ReadJournal(folder).Committed;
+      if (committed && files.ListFiles(folder).size() == kept + 1) marked = files.disk;
+    }
+  }
+  std::vector<std::pair<fs::path, std::string>> copies;
+  fs::path journal;
+  for (const auto& [path, contents] : marked.files) {
+    if (path.filename().string().starts_with("before-")) copies.emplace_back(path, contents);
+    if (path.filename() == JournalName) journal = path;
+  }
+  ASSERT_EQ(copies.size(), kept);
+  ASSERT_FALSE(journal.empty());
+
+  for (unsigned back = 0; back < (1u << copies.size()); ++back) {
+    for (const bool journalBack : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "copies " << back << (journalBack ? " with" : " without") << " the journal");
+      files.Restart();
+      files.disk = clean;
+      files.disk.directories.insert(journal.parent_path());
+      for (std::size_t i = 0; i < copies.size(); ++i) {
+        if ((back >> i & 1u) != 0) files.disk.files.insert(copies[i]);
+      }
+      if (journalBack) files.disk.files[journal] = marked.files.at(journal);
+      transactions.RecoverPending();
+      transactions.SweepLeftovers();
+      EXPECT_EQ(files.disk.files, clean.files);
+      EXPECT_EQ(files.disk.directories, clean.directories);
+    }
+  }
+}
+
 // On the real disk, for what depends on links and kinds of file.
 class JournalTest : public testing::Test {
  protected:

@@ -99,6 +99,13 @@ bool AtomicSaveFile::Recover(const Path& path, IFileSystem& files) {
 }
 
 bool AtomicSaveFile::Delete(const Path& path, IFileSystem& files) {
+  const std::scoped_lock lock(fileLock);
+  const bool deleted = DeleteUnflushed(path, files);
+  if (deleted) files.FlushDirectory(FullPath(path).parent_path());
+  return deleted;
+}
+
+bool AtomicSaveFile::DeleteUnflushed(const Path& path, IFileSystem& files) {
   const Path target = FullPath(path);
   const std::scoped_lock lock(fileLock);
   bool deleted = false;
@@ -108,7 +115,6 @@ bool AtomicSaveFile::Delete(const Path& path, IFileSystem& files) {
     files.Delete(file);
     deleted = true;
   }
-  if (deleted) files.FlushDirectory(target.parent_path());
   return deleted;
 }
 

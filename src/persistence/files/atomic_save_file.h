@@ -22,6 +22,9 @@ class AtomicSaveFile {
   static bool Recover(const Path& path, IFileSystem& files = Files());
   // Deletes the file and its backup. True when either was there.
   static bool Delete(const Path& path, IFileSystem& files = Files());
+  // The same, for a file that may harmlessly come back after a crash: the deletion reaches the disk with the folder's
+  // next flush.
+  static bool DeleteUnflushed(const Path& path, IFileSystem& files = Files());
 };
 
 }  // namespace qelmara

@@ -205,8 +205,10 @@ class SaveTransactions::Transaction {
     try {
       // An open journal must not outlive its copies, or no recovery could ever finish it.
       if (!journal_.Committed) AtomicSaveFile::Delete(directory_ / JournalName);
+      // A copy that a crash brings back is a leftover for the next recovery or sweep, so only the journal's own
+      // deletion waits for the disk, and takes the copies' with it.
       for (const TransactionEntry& entry : journal_.Entries) {
-        if (IsBareFileName(entry.Backup)) AtomicSaveFile::Delete(directory_ / entry.Backup);
+        if (IsBareFileName(entry.Backup)) AtomicSaveFile::DeleteUnflushed(directory_ / entry.Backup);
       }
       AtomicSaveFile::Delete(directory_ / JournalName);
       for (const Path& file : Files().ListFiles(directory_)) {
