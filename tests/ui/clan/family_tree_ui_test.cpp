@@ -2,6 +2,7 @@
 #include "engine/simulated_input.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_clans.h"
@@ -376,6 +377,40 @@ TEST_F(FamilyTreeTest, ALargeBookStaysInsideTheGridAndReusesItsCells) {
   Tap(Cell(*root_).btnp收缩);
   Tap(Cell(*root_).btnp展开);
   EXPECT_EQ(tree().uiView().goFamilyTreeBox.usedCount(), drawn);
+}
+
+// A wide book paints only the faces in view; whatever a drag or a zoom brings into view has its face, grey for the
+// dead.
+TEST_F(FamilyTreeTest, TheFacesInViewArePaintedAndThoseBeyondWaitUntilTheyComeIntoView) {
+  std::vector<RoleBasic*> row = {eldest_, middle_, youngest_};
+  for (int i = 0; i < 24; ++i) row.push_back(&AddClanMember(*clan_, {.age = 1, .parent = root_}));
+  for (RoleBasic* person : row) *person->MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  eldest_->SetDeath();
+  OpenTree(row.back()->id());
+  auto& area = *tree().treeScrollRect();
+
+  const auto facesInView = [&] {
+    int painted = 0;
+    for (const RoleBasic* person : row) {
+      const FamilyTreeBox& cell = Cell(*person);
+      if (!cell.gameObject().screenRect().Overlaps(area.screenRect())) continue;
+      EXPECT_TRUE(cell.avatarRoleMask.sprite()) << person->fullName() << " has no face";
+      EXPECT_EQ(cell.avatarRoleMask.look().grayscale, person->isDead()) << person->fullName();
+      ++painted;
+    }
+    return painted;
+  };
+  EXPECT_GT(facesInView(), 0);
+  EXPECT_FALSE(Cell(*eldest_).avatarRoleMask.sprite()) << "the far end of the row waits";
+
+  area.SetScrollOffset({});
+  Step();
+  EXPECT_GT(facesInView(), 0);
+  EXPECT_TRUE(Cell(*eldest_).avatarRoleMask.sprite());
+
+  tree().ApplyScale(-3);
+  Step();
+  EXPECT_GT(facesInView(), 0);
 }
 
 }  // namespace

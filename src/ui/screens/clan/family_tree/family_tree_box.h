@@ -11,6 +11,8 @@ class FamilyTreeBox : public FamilyTreeBoxView {
   using FamilyTreeBoxView::FamilyTreeBoxView;
 
   RoleId roleId = 0;
+  // The face is painted once the cell comes into view, since a large book draws hundreds of cells.
+  bool portraitPending = false;
 };
 
 }  // namespace qelmara

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "engine/host.h"
 #include "gameplay/lineage/genealogy_book.h"
@@ -27,10 +28,13 @@ engine::Node& FamilyTreeUI::rtfcontent() const { return uiView().scroll族谱.co
 
 void FamilyTreeUI::ApplyScale(float value) {
   auto& slider = uiView().slider可视范围;
-  scale_ = std::clamp(value, slider.minValue(), slider.maxValue());
+  const float before = std::exchange(scale_, std::clamp(value, slider.minValue(), slider.maxValue()));
   slider.SetValueWithoutNotify(scale_);
   rtfcontent().SetScale(scale_);
-  if (roleShowController_ != nullptr) roleShowController_->ShowNamesIfReadable();
+  if (roleShowController_ == nullptr) return;
+  roleShowController_->ShowNamesIfReadable();
+  // Zooming out brings more cells into view.
+  if (scale_ != before) roleShowController_->PaintPortraitsInView();
 }
 
 void FamilyTreeUI::OnInit() {
@@ -45,6 +49,7 @@ void FamilyTreeUI::OnInit() {
   focusChanged_ =
       host.onFocusChanged.Connect([this](bool focused) { treeScrollRect_->SetApplicationFocused(focused); });
   pauseChanged_ = host.onPauseChanged.Connect([this](bool paused) { treeScrollRect_->SetApplicationPaused(paused); });
+  treeScrollRect_->OnScrolled([this] { roleShowController_->PaintPortraitsInView(); });
   ApplyScale(1);
 }
 
@@ -60,6 +65,7 @@ void FamilyTreeUI::OnShow() {
   if (const FamilyTreeBox* cell = roleShowController_->FindTreeBox(roleShowController_->showRoleId())) {
     treeScrollRect_->CenterOn(cell->gameObject());
   }
+  roleShowController_->PaintPortraitsInView();
   SetTreeInteraction(true);
 }
 

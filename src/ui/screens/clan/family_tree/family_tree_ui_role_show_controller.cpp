@@ -263,8 +263,7 @@ void FamilyTreeUI_RoleShowController::ShowNamesIfReadable() {
 void FamilyTreeUI_RoleShowController::RefreshTreeBox(FamilyTreeBox& box, RoleId roleId) {
   const RoleBasic* role = GetRole(roleId);
   if (role != nullptr) {
-    box.avatarRoleMask.Fill(role->MainInfo());
-    box.avatarRoleMask.SetGrayscale(role->isDead());
+    box.portraitPending = true;
     box.textp名字.SetText(role->fullName());
   }
   const bool selected = roleId == showRoleId_;
@@ -284,12 +283,14 @@ void FamilyTreeUI_RoleShowController::WireTreeBox(FamilyTreeBox& box) {
     if (ui_->SuppressTreeNodeClicks()) return;
     unfoldSet_.insert(cell->roleId);
     ShowTree();
+    PaintPortraitsInView();
   });
   // Open branches below stay in the set and come back open.
   box.btnp收缩.OnClick([this, cell] {
     if (ui_->SuppressTreeNodeClicks()) return;
     unfoldSet_.erase(cell->roleId);
     ShowTree();
+    PaintPortraitsInView();
   });
   box.btnp头像框.OnClick([this, cell] {
     if (ui_->SuppressTreeNodeClicks()) return;
@@ -302,9 +303,28 @@ void FamilyTreeUI_RoleShowController::OnSelect(FamilyTreeBox& box) {
   RefreshFind();
   if (lastSelectTreeBox_ != nullptr) RefreshTreeBox(*lastSelectTreeBox_, lastSelectTreeBox_->roleId);
   RefreshTreeBox(box, box.roleId);
+  PaintPortraitsInView();
   UIManager::Instance().Show<FamilyTreeToastUI>({.roleId = box.roleId,
                                                  .attachUI = box.rtf头像框.screenRect(),
                                                  .restrictInteraction = ui_->RestrictInteraction()});
+}
+
+void FamilyTreeUI_RoleShowController::PaintPortraitsInView() {
+  const FamilyTreeScrollRect* area = ui_->treeScrollRect();
+  if (area == nullptr) return;
+  const Rect view = area->screenRect();
+  for (int i = 0; i < familyTreeContainer_.usedCount(); ++i) {
+    FamilyTreeBox& box = familyTreeContainer_[i];
+    if (box.portraitPending && box.gameObject().screenRect().Overlaps(view)) PaintPortrait(box);
+  }
+}
+
+void FamilyTreeUI_RoleShowController::PaintPortrait(FamilyTreeBox& box) {
+  box.portraitPending = false;
+  const RoleBasic* role = GetRole(box.roleId);
+  if (role == nullptr) return;
+  box.avatarRoleMask.mutableLook().grayscale = role->isDead();
+  box.avatarRoleMask.Fill(role->MainInfo());
 }
 
 void FamilyTreeUI_RoleShowController::ShowEmpty(bool empty) { ui_->uiView().go空.SetActive(empty); }

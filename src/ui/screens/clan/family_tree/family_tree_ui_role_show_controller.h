@@ -45,6 +45,9 @@ class FamilyTreeUI_RoleShowController {
   FamilyTreeBox* FindTreeBox(RoleId roleId) const;
   // Zoomed out past reading, the names give way and the faces show the tree's shape; a tap still names the person.
   void ShowNamesIfReadable();
+  // Paints the faces of the cells in view that still lack theirs. The screen calls it whenever the view moves or
+  // zooms.
+  void PaintPortraitsInView();
 
  private:
   static int Cell(int row, int column) { return row * kGridColumns + column; }
@@ -61,6 +64,7 @@ class FamilyTreeUI_RoleShowController {
   void CollectLinealChildrenInGenealogy(const RoleBasic& role, std::vector<RoleId>& output) const;
   bool HasLinealChildrenInGenealogy(const RoleBasic& role) const;
   void RefreshTreeBox(FamilyTreeBox& box, RoleId roleId);
+  static void PaintPortrait(FamilyTreeBox& box);
   void RenderTreeBox(FamilyTreeBox& box, bool created, RoleId roleId, int column, int row);
   void WireTreeBox(FamilyTreeBox& box);
   void OnSelect(FamilyTreeBox& box);
