@@ -20,6 +20,7 @@
 #include "gameplay/progress/butler_main_feature_helper.h"
 #include "gameplay/rival_clans/family_envoy_protocol.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
@@ -97,10 +98,9 @@ bool DomesticStaffProtocol::Assign(int postId, RoleId roleId) {
   const cfg::InternalPost* post = DomesticStaffHelper::GetPostCfg(postId);
   if (post == nullptr) return Refuse("编制不存在");
   const int seats = DomesticStaffHelper::GetUnlockedSlotCount(postId, family);
-  if (seats < 1) return Refuse("席位未解锁");
+  if (seats < 1) return Refuse(RoleDutyHelper::LockedSeatTip);
   RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (role == nullptr || role->isDead()) return Refuse("角色不存在");
-  if (role->familyId() != family->familyId()) return Refuse("只能任命本族成员");
+  if (const Refusal refusal = RoleDutyHelper::AppointeeRefusal(role, family->familyId())) return Refuse(*refusal);
   if (!role->isAdult()) return Refuse("未成年不可任内务编制");
   if (postId == DomesticStaffDefines::PostId_家仆 && !role->isMale()) return Refuse("杂役仅限男性");
   if (postId == DomesticStaffDefines::PostId_丫鬟 && role->isMale()) return Refuse("丫鬟仅限女性");
@@ -116,13 +116,13 @@ bool DomesticStaffProtocol::Assign(int postId, RoleId roleId) {
     if (postId == DomesticStaffDefines::PostId_管家) ButlerMainFeatureHelper::UnlockByAppointButler();
     return true;
   }
-  if (IndexOfRole(*roster, roleId) < 0 && roster->role_ids_size() >= seats) return Refuse("席位已满");
+  if (IndexOfRole(*roster, roleId) < 0 && roster->role_ids_size() >= seats) return Refuse(RoleDutyHelper::FullSeatTip);
 
   ClearOtherDutiesForRole(*role);
   // Clearing the old duties may have touched this roster.
   roster = EnsureRoster(postId, family);
   if (IndexOfRole(*roster, roleId) < 0) {
-    if (roster->role_ids_size() >= seats) return Refuse("席位已满");
+    if (roster->role_ids_size() >= seats) return Refuse(RoleDutyHelper::FullSeatTip);
     roster->add_role_ids(roleId);
   }
   role->SetInternalPost(postId);

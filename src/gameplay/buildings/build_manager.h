@@ -5,6 +5,7 @@
 #include "base/cell.h"
 #include "base/ids.h"
 #include "core/hooks.h"
+#include "core/refusal.h"
 #include "core/singleton.h"
 #include "gameplay/buildings/build_info_component.h"
 #include "gameplay/buildings/names/industry_node_prefix_name_component.h"
@@ -87,6 +88,8 @@ class BuildManager : public Singleton<BuildManager>, public ISave, public IGameT
   bool CheckUpgradeResourceBuild(BuildUnitId unitId) const;
   bool CheckUpgradeProcess(BuildUnitId unitId) const;
   bool CheckUpgradeSchool(BuildUnitId unitId) const;
+  // Why the school cannot go up a level now, its price aside.
+  Refusal SchoolUpgradeRefusal(BuildUnitId unitId) const;
 
   // Red dots. Any... asks about the player's estate.
   bool IsIndustryRedDot(BuildUnitId unitId) const;

@@ -9,6 +9,7 @@
 #include "base/signal.h"
 #include "config/records/id_count.h"
 #include "config/records/item_price.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -17,12 +18,20 @@ struct HistoricScenicExploreReward;
 }
 
 class BuildBasic;
+class BuildIndustryNode;
 class Family;
 struct ItemAddBatchPreview;
 
 // The commands on buildings. Placing, moving and storing them are the map's.
 class BuildProtocol {
  public:
+  static constexpr char NoSuchBuildTip[] = "建筑不存在";
+  static constexpr char TopLevelTip[] = "已达最高等级";
+  static constexpr char NoSuchNodeTip[] = "产业节点不存在";
+
+  // Why a node cannot be worked now: it is gone or still being built.
+  static Refusal FinishedNodeRefusal(const BuildIndustryNode* node);
+
   // ---- Upgrades and demolition.
   static void UpgradeIndustryNode(BuildUnitId unitId);
   static void UpgradeResourceBuild(BuildUnitId unitId);
@@ -57,13 +66,15 @@ class BuildProtocol {
   static int GetCopperPerYuanbao();
 
   // ---- Stewards. Only industry nodes take one.
-  static void AddLeader(BuildUnitId unitId, RoleId roleId);
+  static bool AddLeader(BuildUnitId unitId, RoleId roleId);
   // Releases the person from any other post first.
-  static void AddLeaderAllowReplace(BuildUnitId unitId, RoleId roleId);
-  static void RemoveLeader(BuildUnitId unitId, RoleId roleId);
+  static bool AddLeaderAllowReplace(BuildUnitId unitId, RoleId roleId);
+  static bool RemoveLeader(BuildUnitId unitId, RoleId roleId);
   static void ClearLeaderHeldByRole(RoleId roleId);
   static void ClearStewardSilent(BuildUnitId unitId, RoleId roleId);
   static bool IsResourceOrProcessStewardDisabled(BuildUnitId unitId);
+  // Why the building has no steward's seat.
+  static Refusal StewardSeatRefusal(BuildUnitId unitId);
   // Runs once every manager has loaded a saved slot.
   static void ClearResourceAndProcessStewardsOnLoad();
   static bool CanAssignLeader(BuildUnitId unitId);
@@ -100,16 +111,18 @@ class BuildProtocol {
 
   // A production order buys this many years of a node's progress.
   static constexpr int kSuperProduceYears = 3;
-  static void SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess = {});
+  // On going ahead it still asks where the overflow goes; `onSuccess` runs once the order is spent.
+  static bool SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess = {});
 
   // ---- Historic scenic sites. Both ladders need the site's cell; the binding does not.
-  static void UpgradeHistoricScenicLevel(BuildUnitId unitId);
-  static void UpgradeHistoricScenicRestoreLevel(BuildUnitId unitId);
-  static void ChangeHistoricScenicBindIndustry(BuildUnitId unitId, int industryTemplateId);
+  static bool UpgradeHistoricScenicLevel(BuildUnitId unitId);
+  static bool UpgradeHistoricScenicRestoreLevel(BuildUnitId unitId);
+  static bool ChangeHistoricScenicBindIndustry(BuildUnitId unitId, int industryTemplateId);
 
   // A perfect tour costs a yuanbao for each member, up to a cap.
   static cfg::ItemPrice GetPerfectStudyTourCost(int touringCount);
-  static void HistoricScenicStartStudyAll(bool perfect);
+  static constexpr char NoStudyTourTip[] = "本年度不存在游历子弟";
+  static bool HistoricScenicStartStudyAll(bool perfect);
 
   // Null when the weights sum to nothing.
   static const cfg::HistoricScenicExploreReward* RollHistoricScenicExploreReward();

@@ -27,6 +27,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/markets/butler_protocol.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -121,17 +122,23 @@ void SchoolProtocol::DispatchYearEnrollment() {
 
 bool SchoolProtocol::AddStudent(BuildUnitId schoolUnitId, RoleId roleId) {
   RoleBasic* role = FindRole(roleId);
-  if (!IsLiving(role)) return Refuse("角色不存在");
+  if (!IsLiving(role)) return Refuse(RoleProtocol::NoSuchRoleTip);
   if (!IsPlayerMember(*role)) return Refuse("只能安排本族成员");
   if (IsRoleStudyingAnywhere(roleId)) return Refuse(role->fullName() + " 已在学堂就读");
   if (role->yearAge() < GlobalDefines::学堂就读最低年龄) return Refuse(role->fullName() + " 年龄不符合就读条件");
+  if (const Refusal refusal = StudentSeatRefusal(schoolUnitId)) return Refuse(*refusal);
   BuildSchool* school = FindSchool(schoolUnitId);
-  if (school == nullptr) return Refuse("建筑不存在");
-  if (!school->HasFreeStudentSeat()) return Refuse("学生席位已满");
   if (!TryEnrollStudent(school, role, /*publish=*/true)) return Refuse("安排失败");
   // The next enrollment keeps the person here.
   role->SetSchoolEnrollPref(school->attrType());
   return true;
+}
+
+Refusal SchoolProtocol::StudentSeatRefusal(BuildUnitId schoolUnitId) {
+  const BuildSchool* school = FindSchool(schoolUnitId);
+  if (school == nullptr) return BuildProtocol::NoSuchBuildTip;
+  if (!school->HasFreeStudentSeat()) return "学生席位已满";
+  return std::nullopt;
 }
 
 bool SchoolProtocol::DropStudent(BuildUnitId schoolUnitId, RoleId roleId) {
@@ -159,11 +166,12 @@ void SchoolProtocol::ClearStudentHeldByRole(RoleId roleId) {
 
 bool SchoolProtocol::AppointTeacher(BuildUnitId schoolUnitId, int seat, RoleId roleId) {
   BuildSchool* school = FindSchool(schoolUnitId);
-  if (school == nullptr) return Refuse("建筑不存在");
-  if (!school->IsTeacherSlotUnlocked(seat)) return Refuse("席位未解锁");
+  if (school == nullptr) return Refuse(BuildProtocol::NoSuchBuildTip);
+  if (!school->IsTeacherSlotUnlocked(seat)) return Refuse(RoleDutyHelper::LockedSeatTip);
   RoleBasic* role = FindRole(roleId);
-  if (!IsLiving(role)) return Refuse("角色不存在");
-  if (!IsPlayerMember(*role)) return Refuse("只能任命本族成员");
+  if (const Refusal refusal = RoleDutyHelper::AppointeeRefusal(role, FamilyManager::Instance().myFamilyId())) {
+    return Refuse(*refusal);
+  }
   if (!role->isAdult()) return Refuse("未成年不可任老师");
   school->EnsureTeacherSlots();
   if (school->GetTeacherId(seat) == roleId && role->schoolTeachBuildUnitId() == schoolUnitId) return true;
@@ -226,7 +234,7 @@ bool SchoolProtocol::CanAssignTeacherSlot(BuildUnitId schoolUnitId, int seat) {
 
 bool SchoolProtocol::UpgradeTeachStar(RoleId roleId) {
   RoleBasic* role = FindRole(roleId);
-  if (!IsLiving(role)) return Refuse("角色不存在");
+  if (!IsLiving(role)) return Refuse(RoleProtocol::NoSuchRoleTip);
   const int star = BuildSchool::GetTeachStar(role);
   if (star >= BuildSchool::GetMaxTeachStar()) return Refuse("已满星");
   const cfg::SchoolTeachStar* next = Table<cfg::TbSchoolTeachStar>().GetOrDefault(star + 1);

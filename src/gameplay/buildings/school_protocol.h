@@ -3,6 +3,7 @@
 #include <optional>
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -20,6 +21,8 @@ class SchoolProtocol {
 
   // ---- Students
   static bool AddStudent(BuildUnitId schoolUnitId, RoleId roleId);
+  // Why the school takes no more students.
+  static Refusal StudentSeatRefusal(BuildUnitId schoolUnitId);
   static bool DropStudent(BuildUnitId schoolUnitId, RoleId roleId);
   static void ClearStudentHeldByRole(RoleId roleId);
 

@@ -19,6 +19,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/butler_protocol.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -90,7 +91,7 @@ bool ScienceProtocol::TryUnlockResearcherSlot(int seat) {
   const auto price = ScienceHelper::GetResearcherUnlockPrice(seat);
   if (!price) return Refuse("未找到解锁价格");
   if (!ItemProtocol::CheckItemEnough(*price)) return false;
-  if (!ItemManager::Instance().TryRemoveItem(*price)) return Refuse("扣除失败，请稍后重试");
+  if (!ItemManager::Instance().TryRemoveItem(*price)) return Refuse(ItemProtocol::ChargeFailedTip);
 
   Progress().mutable_researcher_list(seat)->set_unlock(true);
   PublishSeat(seat);
@@ -100,10 +101,9 @@ bool ScienceProtocol::TryUnlockResearcherSlot(int seat) {
 bool ScienceProtocol::AppointResearcher(int seat, RoleId roleId) {
   const Family* player = FamilyManager::Instance().myFamily();
   if (player == nullptr) return false;
-  if (!ScienceHelper::IsResearcherSlotUnlocked(seat)) return Refuse("席位未解锁");
+  if (!ScienceHelper::IsResearcherSlotUnlocked(seat)) return Refuse(RoleDutyHelper::LockedSeatTip);
   RoleBasic* role = FindRole(roleId);
-  if (role == nullptr || role->isDead()) return Refuse("角色不存在");
-  if (role->familyId() != player->familyId()) return Refuse("只能任命本族成员");
+  if (const Refusal refusal = RoleDutyHelper::AppointeeRefusal(role, player->familyId())) return Refuse(*refusal);
   if (!role->isAdult()) return Refuse("未成年不可任研究员");
   if (Progress().researcher_list(seat).npc_id() == roleId && role->researcherSlotIndex() == seat) return true;
 

@@ -14,6 +14,7 @@
 #include "gameplay/families/family_office_helper.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/markets/butler_protocol.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 
@@ -24,8 +25,7 @@ bool CheckAppointment(const Family* family, cfg::FamilyOfficeType office, const 
   if (family == nullptr || !family->HasEstate()) return Refuse("本族暂无职司");
   if (!FamilyOfficeHelper::IsOfficeUnlocked(family)) return Refuse("门第达到寒门后方可分配职司");
   if (Table<cfg::TbFamilyOffice>().GetDataByoffice_type(office) == nullptr) return Refuse("无效职司");
-  if (role == nullptr || role->isDead()) return Refuse("角色不存在");
-  if (role->familyId() != family->familyId()) return Refuse("只能任命本族成员");
+  if (const Refusal refusal = RoleDutyHelper::AppointeeRefusal(role, family->familyId())) return Refuse(*refusal);
   if (!role->isAdult()) return Refuse("未成年不可任职司");
   if (FamilyFactionHelper::IsServantHouseMember(role)) return Refuse("仆家不可任职司");
   return true;

@@ -74,6 +74,11 @@ void ItemProtocol::CommitAddBatch(const std::vector<cfg::IdCount>& entries, bool
   ShowOverflowDeductionTips(proceeds);
 }
 
+void ItemProtocol::OfferBagRoom(cfg::ItemType bag, Action openInventory) {
+  NotifyManager::Instance().Notify("提示", fmt::format("{}仓库格子不足", cfg::ToString(bag)), "取消", "前往解锁",
+                                   std::move(openInventory));
+}
+
 void ItemProtocol::ShowOverflowDeductionTips(const std::vector<cfg::ItemPrice>& proceeds) {
   if (proceeds.empty()) return;
   std::vector<std::string> sums;

@@ -16,6 +16,9 @@ namespace qelmara {
 // The inventory's commands, with the prompts that a shortage or a full bag calls for.
 class ItemProtocol {
  public:
+  // The charge failed although the check before it passed.
+  static constexpr char ChargeFailedTip[] = "扣除失败，请稍后重试";
+
   using BatchCallback = std::function<void(const ItemAddBatchPreview&)>;
 
   // Shows the shortage's own prompt. Never charges.
@@ -43,6 +46,8 @@ class ItemProtocol {
                                       Action onCancel = {}, std::string proceedButtonText = "添加");
 
   static void ShowOverflowDeductionTips(const std::vector<cfg::ItemPrice>& proceeds);
+  // The bag of that kind is full: offers to go and unlock more of it.
+  static void OfferBagRoom(cfg::ItemType bag, Action openInventory);
 
   // Buys a page of slots.
   static bool UnlockBagGrid(cfg::ItemType type);

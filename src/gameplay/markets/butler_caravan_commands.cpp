@@ -48,14 +48,17 @@ int ButlerProtocol::AutoFillShelf() {
   return placed;
 }
 
-bool ButlerProtocol::TryDepartAutoTrade() {
-  if (CurrentPhase() != Phase::Idle) return false;
+Refusal ButlerProtocol::DepartAutoTradeRefusal() {
   AutoTradeComponent& caravan = Caravan();
   caravan.SyncShelfCapacity();
-  if (caravan.CountFilledShelf() == 0) {
-    ShowTips("请先填充货物");
-    return false;
-  }
+  if (caravan.CountFilledShelf() == 0) return "请先填充货物";
+  return std::nullopt;
+}
+
+bool ButlerProtocol::TryDepartAutoTrade() {
+  if (CurrentPhase() != Phase::Idle) return false;
+  if (const Refusal refusal = DepartAutoTradeRefusal()) return Refuse(*refusal);
+  AutoTradeComponent& caravan = Caravan();
   const AutoTradeComponent::Cargo cargo = caravan.BuildCargoFromShelf();
   int areaId = 0, income = 0;
   if (!AutoTradeComponent::TryPickBestMarket(cargo, areaId, income)) {

@@ -4,6 +4,7 @@
 
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
+#include "core/refusal.h"
 #include "gameplay/roles/role_types.h"
 #include "messages/butler.h"
 
@@ -77,6 +78,7 @@ class ButlerProtocol {
   static void RollAndRegisterSocialTrainPetitions();
 
   // ---- Home rest
+  static constexpr char MinorHomeRestTip[] = "未成年不可安排家居静养";
   static bool TryAddHomeRest(RoleId roleId, bool allowReplace);
   static bool TryRemoveHomeRest(RoleId roleId);
   // The copper charged.
@@ -87,6 +89,8 @@ class ButlerProtocol {
   static bool TryClearShelfSlot(int slotIndex);
   // The pieces placed.
   static int AutoFillShelf();
+  // Why the caravan cannot set out: its shelf, brought up to the current capacity first, holds nothing.
+  static Refusal DepartAutoTradeRefusal();
   static bool TryDepartAutoTrade();
   static bool TryClaimAutoTradeIncome(int& income);
   static void SettleAutoTradeTransitYearEnd();

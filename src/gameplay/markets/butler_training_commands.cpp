@@ -164,7 +164,7 @@ int ButlerProtocol::AutoCancelAllSocialTrain() {
 
 bool ButlerProtocol::TryAddHomeRest(RoleId roleId, bool allowReplace) {
   if (roleId == 0 || Office().IsInHomeRest(roleId)) return false;
-  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, "未成年不可安排家居静养");
+  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, MinorHomeRestTip);
   if (role == nullptr) return false;
   Office().GetHomeRestListForProtocol().push_back(roleId);
   role->SetHomeRestDuty();

@@ -21,13 +21,11 @@ namespace {
 IRoamingMerchantPresenter* presenter = nullptr;
 
 bool TryBuySlot(bool payWithCopper, int slotIndex) {
-  RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
-  if (!merchant.IsPresent()) return Refuse("游商尚未到来");
-  msg::RoamingMerchantModule& module = merchant.Module();
+  if (const Refusal refusal = RoamingMerchantProtocol::VisitRefusal()) return Refuse(*refusal);
+  msg::RoamingMerchantModule& module = RoamingMerchantManager::Instance().Module();
   RoamingMerchantShelf& shelf = payWithCopper ? *module.mutable_copper_slots() : *module.mutable_yuanbao_slots();
-  if (slotIndex < 0 || slotIndex >= shelf.size()) return Refuse("货架商品不存在");
+  if (slotIndex < 0 || slotIndex >= shelf.size() || shelf[slotIndex].item_id() <= 0) return Refuse("货架商品不存在");
   msg::RoamingMerchantShopSlot& slot = shelf[slotIndex];
-  if (slot.item_id() <= 0) return Refuse("货架商品不存在");
   if (slot.sold()) return Refuse("该商品本回合已售罄");
   const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(slot.item_id());
   if (item == nullptr) return Refuse("商品配置无效");
@@ -35,10 +33,9 @@ bool TryBuySlot(bool payWithCopper, int slotIndex) {
   const ItemAddPreview preview = ItemManager::Instance().PreviewAdd(item->Id, 1);
   if (preview.HasOverflow()) {
     const cfg::ItemType bag = preview.bagType != cfg::ItemType::None ? preview.bagType : item->Type;
-    NotifyManager::Instance().Notify("提示", fmt::format("{}仓库格子不足", cfg::ToString(bag)), "取消", "前往解锁",
-                                     [bag] {
-                                       if (presenter != nullptr) presenter->OpenInventory(bag);
-                                     });
+    ItemProtocol::OfferBagRoom(bag, [bag] {
+      if (presenter != nullptr) presenter->OpenInventory(bag);
+    });
     return false;
   }
   const cfg::ItemPrice price =
@@ -63,6 +60,11 @@ std::string BargainPart(int rate) {
 }  // namespace
 
 void RoamingMerchantProtocol::SetPresenter(IRoamingMerchantPresenter* screens) { presenter = screens; }
+
+Refusal RoamingMerchantProtocol::VisitRefusal() {
+  if (!RoamingMerchantManager::Instance().IsPresent()) return "游商尚未到来";
+  return std::nullopt;
+}
 
 bool RoamingMerchantProtocol::TryBuyCopperSlot(int slotIndex) { return TryBuySlot(true, slotIndex); }
 

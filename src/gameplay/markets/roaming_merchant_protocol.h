@@ -4,6 +4,7 @@
 #include <vector>
 #include "base/ids.h"
 #include "config/enums/item_type.h"
+#include "core/refusal.h"
 #include "gameplay/items/goods_stack.h"
 
 namespace qelmara {
@@ -22,6 +23,9 @@ class IRoamingMerchantPresenter {
 class RoamingMerchantProtocol {
  public:
   static void SetPresenter(IRoamingMerchantPresenter* presenter);
+
+  // Why there is nobody to deal with this year.
+  static Refusal VisitRefusal();
 
   static bool TryBuyCopperSlot(int slotIndex);
   static bool TryBuyYuanbaoSlot(int slotIndex);

@@ -37,15 +37,8 @@ OrderedMap<int, int> CountShelf(const FamilyNpcInteract& npc) {
 }
 
 void OfferToMakeRoom(cfg::ItemType bagType) {
-  using BtnColor = NotifyUIParam::BtnColor;
-  const auto open = [bagType] {
+  ItemProtocol::OfferBagRoom(bagType, [bagType] {
     if (const auto& hook = OpenInventory()) hook(bagType);
-  };
-  NotifyManager::Instance().Notify(NotifyUIParam{
-      .title = "提示",
-      .content = fmt::format("{}仓库格子不足", cfg::ToString(bagType)),
-      .btnParamList = {{BtnColor::Red, "取消", NotifyManager::CloseThen({})},
-                       {BtnColor::Green, "前往解锁", NotifyManager::CloseThen(open)}},
   });
 }
 

@@ -9,6 +9,7 @@
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
 #include "config/records/item_price.h"
+#include "core/refusal.h"
 #include "gameplay/roles/role_event.h"
 #include "gameplay/roles/role_types.h"
 #include "messages/role.h"
@@ -22,6 +23,8 @@ struct Trait;
 // The commands that change people. One that names nobody known does nothing.
 class RoleProtocol {
  public:
+  static constexpr char NoSuchRoleTip[] = "角色不存在";
+
   // ---- Action points
 
   // On a shortage, offers the year's paid refill or shows a tip. The player then starts the command again.
@@ -58,6 +61,9 @@ class RoleProtocol {
 
   // ---- Partners
 
+  // Why that slot cannot be unlocked now, its price aside. A slot already open is no refusal: unlocking it again
+  // does nothing.
+  static Refusal ConcubineSlotUnlockRefusal(const RoleBasic& role, int slotIndex);
   static bool TryUnlockConcubineSlot(RoleId roleId, int slotIndex);
 
   // ---- Social bonds. Both sides are written, each with a chronicle line.

@@ -58,7 +58,7 @@ void BuildProtocol::HarvestUncollectedSaleCopper(Action onSuccess, Action onCanc
 
 void BuildProtocol::HarvestBuildSpecialty(BuildUnitId unitId, Action onSuccess, Action onCancel) {
   const BuildIndustryNode* node = BuildManager::Instance().GetIndustryNodeBuild(unitId);
-  if (node == nullptr) return Cancel("产业节点不存在", onCancel);
+  if (node == nullptr) return Cancel(NoSuchNodeTip, onCancel);
   if (!node->HasUncollectedSpecialty()) return Cancel(kNothingToCollect, onCancel);
 
   const msg::ItemSimpleInfo& goods = node->uncollected_specialty();

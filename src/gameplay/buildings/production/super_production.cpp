@@ -25,7 +25,7 @@ void ShowOrderShortage() {
 bool SpendOrder(BuildUnitId unitId, int gain, bool sellOverflow) {
   // The player may have taken a while to answer.
   BuildIndustryNode* node = BuildManager::Instance().GetIndustryNodeBuild(unitId);
-  if (node == nullptr) return Refuse("产业节点不存在");
+  if (node == nullptr) return Refuse(BuildProtocol::NoSuchNodeTip);
   if (!ItemManager::Instance().TryRemoveItem(kOneOrder)) {
     ShowOrderShortage();
     return false;
@@ -45,12 +45,20 @@ bool SpendOrder(BuildUnitId unitId, int gain, bool sellOverflow) {
 
 }  // namespace
 
-void BuildProtocol::SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess) {
+Refusal BuildProtocol::FinishedNodeRefusal(const BuildIndustryNode* node) {
+  if (node == nullptr) return NoSuchNodeTip;
+  if (!node->IsConstructionComplete()) return "节点尚未建成";
+  return std::nullopt;
+}
+
+bool BuildProtocol::SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess) {
   const BuildIndustryNode* node = BuildManager::Instance().GetIndustryNodeBuild(unitId);
-  if (node == nullptr) return ShowTips("产业节点不存在");
-  if (!node->IsConstructionComplete()) return ShowTips("节点尚未建成");
-  if (node->specialtyItemId() == 0) return ShowTips("该产业无可生产珍品");
-  if (!ItemManager::Instance().CheckItemEnough(kOneOrder)) return ShowOrderShortage();
+  if (const Refusal refusal = FinishedNodeRefusal(node)) return Refuse(*refusal);
+  if (node->specialtyItemId() == 0) return Refuse("该产业无可生产珍品");
+  if (!ItemManager::Instance().CheckItemEnough(kOneOrder)) {
+    ShowOrderShortage();
+    return false;
+  }
 
   const int gain = kSuperProduceYears * node->GetAnnualSpecialtyProgressGain();
   const auto proceed = [unitId, gain, onSuccess = std::move(onSuccess)](bool sellOverflow) {
@@ -58,6 +66,7 @@ void BuildProtocol::SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess) 
   };
   ItemProtocol::ConfirmSpaceThenProceed(node->specialtyItemId(), node->PreviewSpecialtyGrantCount(gain), proceed,
                                         /*onCancel=*/{}, "继续生产");
+  return true;
 }
 
 }  // namespace qelmara

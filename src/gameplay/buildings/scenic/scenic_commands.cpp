@@ -38,6 +38,13 @@ bool PayToLeave(const Row* row) {
          ItemManager::Instance().TryRemoveItem(row->LvUpNeedConsume);
 }
 
+// Both ladders stop at their top and need the site's cell.
+Refusal ClimbRefusal(const BuildHistoricScenic& site, bool atTop) {
+  if (atTop) return BuildProtocol::TopLevelTip;
+  if (!site.IsOccupied()) return "需要占据后才可升级";
+  return std::nullopt;
+}
+
 void CelebrateClimb(HistoricScenicEvent::EventType event) {
   PlayRewardSound();
   ShowTips("升级成功");
@@ -48,36 +55,39 @@ void CelebrateClimb(HistoricScenicEvent::EventType event) {
 
 // ---- Levels and binding
 
-void BuildProtocol::UpgradeHistoricScenicLevel(BuildUnitId unitId) {
+bool BuildProtocol::UpgradeHistoricScenicLevel(BuildUnitId unitId) {
   BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr) return ShowTips(kNoSite);
-  if (site->level() >= std::ssize(Table<cfg::TbHistoricScenicLevelSingle>().DataList()))
-    return ShowTips("已达最高等级");
-  if (!site->IsOccupied()) return ShowTips("需要占据后才可升级");
-  if (!PayToLeave(site->levelCfg())) return;
+  if (site == nullptr) return Refuse(kNoSite);
+  const bool atTop = site->level() >= std::ssize(Table<cfg::TbHistoricScenicLevelSingle>().DataList());
+  if (const Refusal refusal = ClimbRefusal(*site, atTop)) return Refuse(*refusal);
+  if (!PayToLeave(site->levelCfg())) return false;
   site->SetBuildLv(site->level() + 1);
   CelebrateClimb(HistoricScenicEvent::EventType::LevelUp);
+  return true;
 }
 
-void BuildProtocol::UpgradeHistoricScenicRestoreLevel(BuildUnitId unitId) {
+bool BuildProtocol::UpgradeHistoricScenicRestoreLevel(BuildUnitId unitId) {
   BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr) return ShowTips(kNoSite);
-  if (site->restoreLevel() >= site->maxRestoreLevel()) return ShowTips("已达最高等级");
-  if (!site->IsOccupied()) return ShowTips("需要占据后才可升级");
-  if (!PayToLeave(site->studyCfg())) return;
+  if (site == nullptr) return Refuse(kNoSite);
+  if (const Refusal refusal = ClimbRefusal(*site, site->restoreLevel() >= site->maxRestoreLevel())) {
+    return Refuse(*refusal);
+  }
+  if (!PayToLeave(site->studyCfg())) return false;
   site->AddRestoreLv();
   CelebrateClimb(HistoricScenicEvent::EventType::RestoreLvUp);
+  return true;
 }
 
-void BuildProtocol::ChangeHistoricScenicBindIndustry(BuildUnitId unitId, int industryTemplateId) {
+bool BuildProtocol::ChangeHistoricScenicBindIndustry(BuildUnitId unitId, int industryTemplateId) {
   BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr) return ShowTips(kNoSite);
+  if (site == nullptr) return Refuse(kNoSite);
   if (const auto boundId = Index().IsIndustryBoundByHistoricScenic(industryTemplateId)) {
     FindSite(*boundId)->SetBindIndustryNode(0);
   }
   site->SetBindIndustryNode(industryTemplateId);
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_2_KEY);
   PublishScenic(HistoricScenicEvent::EventType::ChangeBindId);
+  return true;
 }
 
 // ---- Study tours
@@ -87,13 +97,13 @@ cfg::ItemPrice BuildProtocol::GetPerfectStudyTourCost(int touringCount) {
   return {GlobalDefines::item_元宝_ID, count};
 }
 
-void BuildProtocol::HistoricScenicStartStudyAll(bool perfect) {
+bool BuildProtocol::HistoricScenicStartStudyAll(bool perfect) {
   BuildHistoricScenicComponent& index = Index();
   const int touring = index.CountPendingStudyTourRoles();
-  if (touring < 1) return ShowTips("本年度不存在游历子弟");
+  if (touring < 1) return Refuse(NoStudyTourTip);
   if (perfect) {
     const cfg::ItemPrice price = GetPerfectStudyTourCost(touring);
-    if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return;
+    if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
   }
 
   std::vector<StudyTourSettleInfo> settled;
@@ -107,6 +117,7 @@ void BuildProtocol::HistoricScenicStartStudyAll(bool perfect) {
     if (IHistoricScenicPresenter* screens = index.presenter()) screens->ShowStudyTourSettlement(settled);
   }
   PublishScenic(HistoricScenicEvent::EventType::StudyTour);
+  return true;
 }
 
 // ---- Exploration

@@ -15,16 +15,11 @@
 #include "gameplay/markets/butler_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 
 namespace qelmara {
 
 namespace {
-
-bool CheckTakesSteward(const BuildStewardHost::IHost* host) {
-  if (host == nullptr) return Refuse("建筑不存在");
-  if (BuildProtocol::IsResourceOrProcessStewardDisabled(host->unitId())) return Refuse("原料/加工建筑暂不安排管事");
-  return true;
-}
 
 void GiveUpPostsElsewhere(const RoleBasic& role, BuildUnitId keptUnitId) {
   const RoleId id = role.id();
@@ -46,40 +41,42 @@ void ClearStewardsOf(const std::vector<Build*>& builds) {
 
 }  // namespace
 
-void BuildProtocol::AddLeader(BuildUnitId unitId, RoleId roleId) {
+bool BuildProtocol::AddLeader(BuildUnitId unitId, RoleId roleId) {
+  if (const Refusal refusal = StewardSeatRefusal(unitId)) return Refuse(*refusal);
   const auto host = BuildStewardHost::Resolve(unitId);
-  if (!CheckTakesSteward(host.get())) return;
-  if (host->hasLeader()) return ShowTips("管事岗位已满");
+  if (host->hasLeader()) return Refuse("管事岗位已满");
   RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (role == nullptr) return ShowTips("角色不存在");
-  if (role->managedBuildingUnitId() != 0) return ShowTips(role->fullName() + " 已在其他建筑担任管事");
-  if (role->hasDuty()) return ShowTips(role->fullName() + " 已有其他岗位，请先卸任或确认调任");
+  if (role == nullptr) return Refuse(RoleProtocol::NoSuchRoleTip);
+  if (role->managedBuildingUnitId() != 0) return Refuse(role->fullName() + " 已在其他建筑担任管事");
+  if (role->hasDuty()) return Refuse(role->fullName() + " 已有其他岗位，请先卸任或确认调任");
 
   host->SetLeader(roleId);
   role->SetManagedBuildingUnitId(unitId);
   Publish(BuildLeaderEvent{BuildLeaderEvent::EventType::Add, unitId});
+  return true;
 }
 
-void BuildProtocol::AddLeaderAllowReplace(BuildUnitId unitId, RoleId roleId) {
+bool BuildProtocol::AddLeaderAllowReplace(BuildUnitId unitId, RoleId roleId) {
+  if (const Refusal refusal = StewardSeatRefusal(unitId)) return Refuse(*refusal);
   const auto host = BuildStewardHost::Resolve(unitId);
-  if (!CheckTakesSteward(host.get())) return;
   const RoleId incumbent = host->leaderId();
-  if (incumbent != 0 && incumbent != roleId) return ShowTips("管事岗位已满，请先卸任现任管事");
+  if (incumbent != 0 && incumbent != roleId) return Refuse("管事岗位已满，请先卸任现任管事");
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (role == nullptr) return ShowTips("角色不存在");
+  if (role == nullptr) return Refuse(RoleProtocol::NoSuchRoleTip);
 
   GiveUpPostsElsewhere(*role, unitId);
-  if (incumbent == 0) AddLeader(unitId, roleId);
+  return incumbent != 0 || AddLeader(unitId, roleId);
 }
 
-void BuildProtocol::RemoveLeader(BuildUnitId unitId, RoleId roleId) {
+bool BuildProtocol::RemoveLeader(BuildUnitId unitId, RoleId roleId) {
   const auto host = BuildStewardHost::Resolve(unitId);
-  if (host == nullptr) return ShowTips("建筑不存在");
-  if (!host->hasLeader() || host->leaderId() != roleId) return ShowTips("该角色不是此建筑的管事");
+  if (host == nullptr) return Refuse(NoSuchBuildTip);
+  if (!host->hasLeader() || host->leaderId() != roleId) return Refuse("该角色不是此建筑的管事");
 
   host->ClearLeader();
   if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) role->ClearManagedBuildingUnitId();
   Publish(BuildLeaderEvent{BuildLeaderEvent::EventType::Remove, unitId});
+  return true;
 }
 
 void BuildProtocol::ClearLeaderHeldByRole(RoleId roleId) {
@@ -103,6 +100,12 @@ void BuildProtocol::ClearStewardSilent(BuildUnitId unitId, RoleId roleId) {
 bool BuildProtocol::IsResourceOrProcessStewardDisabled(BuildUnitId unitId) {
   const BuildManager& buildings = BuildManager::Instance();
   return buildings.GetResourceBuild(unitId) != nullptr || buildings.GetProcessBuild(unitId) != nullptr;
+}
+
+Refusal BuildProtocol::StewardSeatRefusal(BuildUnitId unitId) {
+  if (BuildStewardHost::Resolve(unitId) == nullptr) return NoSuchBuildTip;
+  if (IsResourceOrProcessStewardDisabled(unitId)) return "原料/加工建筑暂不安排管事";
+  return std::nullopt;
 }
 
 void BuildProtocol::ClearResourceAndProcessStewardsOnLoad() {

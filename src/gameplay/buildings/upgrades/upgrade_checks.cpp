@@ -21,25 +21,26 @@ namespace {
 // The price of a building's next level, or why it has none.
 struct UpgradeOffer {
   std::optional<cfg::ItemPrice> price;
-  const char* refusal = "";
+  Refusal refusal;
 };
 
-UpgradeOffer Refusal(const char* tip) { return {std::nullopt, tip}; }
+UpgradeOffer Refused(const char* tip) { return {std::nullopt, tip}; }
 
 UpgradeOffer NextLevelOffer(const BuildBasic& build, bool isCapped) {
-  if (isCapped) return Refusal("已达最高等级");
-  return {BuildUtils::GetLevelPrice(build, build.level() + 1), "升级配置不存在"};
+  if (isCapped) return Refused(BuildProtocol::TopLevelTip);
+  std::optional<cfg::ItemPrice> price = BuildUtils::GetLevelPrice(build, build.level() + 1);
+  if (!price) return Refused("升级配置不存在");
+  return {price, std::nullopt};
 }
 
 UpgradeOffer NodeOffer(const BuildIndustryNode* node) {
-  if (node == nullptr) return Refusal("产业节点不存在");
-  if (!node->IsConstructionComplete()) return Refusal("节点尚未建成");
+  if (const Refusal refusal = BuildProtocol::FinishedNodeRefusal(node)) return {std::nullopt, refusal};
   return NextLevelOffer(*node, node->level() >= GlobalDefines::INDUSTRY_NODE_MAX_LV);
 }
 
 UpgradeOffer BuildingOffer(const BuildBasic* build) {
-  if (build == nullptr) return Refusal("建筑不存在");
-  if (!build->IsConstructionComplete()) return Refusal("建筑尚未建成");
+  if (build == nullptr) return Refused(BuildProtocol::NoSuchBuildTip);
+  if (!build->IsConstructionComplete()) return Refused("建筑尚未建成");
   return NextLevelOffer(*build, BuildUtils::IsPlayMaxLevel(build));
 }
 
@@ -48,7 +49,7 @@ bool CanAfford(const UpgradeOffer& offer) {
 }
 
 bool CheckWithTips(const UpgradeOffer& offer) {
-  return offer.price ? ItemProtocol::CheckItemEnough(*offer.price) : Refuse(offer.refusal);
+  return offer.refusal ? Refuse(*offer.refusal) : ItemProtocol::CheckItemEnough(*offer.price);
 }
 
 template <typename Predicate>
@@ -89,6 +90,10 @@ bool BuildManager::CheckUpgradeProcess(BuildUnitId unitId) const {
 
 bool BuildManager::CheckUpgradeSchool(BuildUnitId unitId) const {
   return CheckWithTips(BuildingOffer(GetSchoolBuild(unitId)));
+}
+
+Refusal BuildManager::SchoolUpgradeRefusal(BuildUnitId unitId) const {
+  return BuildingOffer(GetSchoolBuild(unitId)).refusal;
 }
 
 bool BuildManager::IsIndustryRedDot(BuildUnitId unitId) const {

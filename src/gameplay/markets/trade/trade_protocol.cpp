@@ -11,6 +11,7 @@
 #include "core/notify_manager.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -25,11 +26,11 @@ namespace {
 
 constexpr int kCopper = GlobalDefines::item_铜币_ID;
 
-// The market's building and the price of its next level, or the tip that refuses the upgrade.
+// The market's building and the price of its next level, or why it has none.
 struct UpgradePlan {
   BuildBasic* market = nullptr;
   cfg::ItemPrice cost{};
-  const char* refusal = nullptr;
+  Refusal refusal;
 };
 
 UpgradePlan PlanUpgrade(int areaId) {
@@ -38,7 +39,7 @@ UpgradePlan PlanUpgrade(int areaId) {
   BuildBasic* market = BuildManager::Instance().GetBuild(row->MarketId);
   if (market == nullptr) return {.refusal = "集市建筑不存在"};
   if (!market->IsConstructionComplete()) return {.refusal = "集市尚未建成"};
-  if (market->isLevelMax()) return {.refusal = "已达最高等级"};
+  if (market->isLevelMax()) return {.refusal = BuildProtocol::TopLevelTip};
   const std::optional<cfg::ItemPrice> cost = TradeComponent::GetUpgradeConsume(market->level());
   if (!cost) return {.refusal = "缺少升级配置"};
   return {.market = market, .cost = *cost};
@@ -112,7 +113,7 @@ bool TradeProtocol::ExpandTreasureBagForTrade(const TradeSession* session) {
 
 bool TradeProtocol::UpgradeMarket(int areaId) {
   const UpgradePlan plan = PlanUpgrade(areaId);
-  if (plan.refusal != nullptr) return Refuse(plan.refusal);
+  if (plan.refusal) return Refuse(*plan.refusal);
   if (!ItemProtocol::CheckItemEnough(plan.cost)) return false;
   if (!ItemManager::Instance().TryRemoveItem(plan.cost)) return false;
 
@@ -126,7 +127,9 @@ bool TradeProtocol::UpgradeMarket(int areaId) {
 
 bool TradeProtocol::CanUpgradeMarket(int areaId) {
   const UpgradePlan plan = PlanUpgrade(areaId);
-  return plan.refusal == nullptr && ItemManager::Instance().CheckItemEnough(plan.cost);
+  return !plan.refusal && ItemManager::Instance().CheckItemEnough(plan.cost);
 }
+
+Refusal TradeProtocol::UpgradeMarketRefusal(int areaId) { return PlanUpgrade(areaId).refusal; }
 
 }  // namespace qelmara

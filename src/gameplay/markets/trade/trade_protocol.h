@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/refusal.h"
+
 namespace qelmara {
 
 class TradeSession;
@@ -11,6 +13,8 @@ class TradeProtocol {
   // Buys the treasure-bag pages that the basket lacks.
   static bool ExpandTreasureBagForTrade(const TradeSession* session);
   static bool UpgradeMarket(int areaId);
+  // Why the market of the area cannot go up a level now, its price aside.
+  static Refusal UpgradeMarketRefusal(int areaId);
   // The same tests as UpgradeMarket, silent, and whether the cost is at hand.
   static bool CanUpgradeMarket(int areaId);
 };

@@ -61,7 +61,7 @@ void MedicalInteractionHandler::OnHomeRestClick(RoleId roleId, const RoleInterac
     return ShowTips("此人已无伤在身");
   }
   if (role->isHomeRest()) return ShowTips(role->fullName() + "已在家居静养");
-  if (!role->isAdult()) return ShowTips("未成年不可安排家居静养");
+  if (!role->isAdult()) return ShowTips(ButlerProtocol::MinorHomeRestTip);
   NotifyManager::Instance().CloseNotify();
   if (!role->hasDuty()) return FinishHomeRest(roleId, false, context);
   Confirm("调任确认", RoleDutyHelper::BuildAssignHomeRestConfirmContent(*role),

@@ -13,6 +13,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_school.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_protocol.h"
 
 namespace qelmara {
 namespace {
@@ -65,6 +66,12 @@ std::string ConfirmMoveTo(const RoleBasic& role, std::string_view targetText) {
 }
 
 }  // namespace
+
+Refusal RoleDutyHelper::AppointeeRefusal(const RoleBasic* role, FamilyId familyId) {
+  if (role == nullptr || role->isDead()) return RoleProtocol::NoSuchRoleTip;
+  if (role->familyId() != familyId) return "只能任命本族成员";
+  return std::nullopt;
+}
 
 std::string RoleDutyHelper::GetDisplayText(const RoleBasic* role) {
   const RoleDutyKind kind = role != nullptr ? role->dutyKind() : RoleDutyKind::None;

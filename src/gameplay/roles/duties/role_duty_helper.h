@@ -6,6 +6,7 @@
 
 #include "base/ids.h"
 #include "config/enums/family_office_type.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -14,6 +15,12 @@ class RoleBasic;
 // The words for what a person does, and for moving them from one seat to another. A name that cannot be found is empty.
 class RoleDutyHelper {
  public:
+  static constexpr char LockedSeatTip[] = "席位未解锁";
+  static constexpr char FullSeatTip[] = "席位已满";
+
+  // Whom a post of the family may take: one of its living members.
+  static Refusal AppointeeRefusal(const RoleBasic* role, FamilyId familyId);
+
   static std::string GetDisplayText(const RoleBasic* role);
   static std::string GetDutySummary(const RoleBasic* role) { return GetDisplayText(role); }
 

@@ -153,17 +153,21 @@ void RoleBasic::EndActivePartnershipsOnDeath(int endTurn) {
   }
 }
 
+Refusal RoleProtocol::ConcubineSlotUnlockRefusal(const RoleBasic& role, int slotIndex) {
+  if (Table<cfg::TbConcubineMain>().GetOrDefault(slotIndex + 1) == nullptr) return "未找到侧室解锁配置";
+  if (slotIndex > role.GetUnlockedConcubineSlotCount()) return "请先解锁前一个侧室栏位";
+  return std::nullopt;
+}
+
 bool RoleProtocol::TryUnlockConcubineSlot(RoleId roleId, int slotIndex) {
   RoleBasic* role = RoleManager::Instance().GetRole(roleId);
   if (role == nullptr) return false;
+  if (const Refusal refusal = ConcubineSlotUnlockRefusal(*role, slotIndex)) return Refuse(*refusal);
+  if (slotIndex < role->GetUnlockedConcubineSlotCount()) return false;
   const cfg::ConcubineMain* slot = Table<cfg::TbConcubineMain>().GetOrDefault(slotIndex + 1);
-  if (slot == nullptr) return Refuse("未找到侧室解锁配置");
-  const int unlocked = role->GetUnlockedConcubineSlotCount();
-  if (slotIndex > unlocked) return Refuse("请先解锁前一个侧室栏位");
-  if (slotIndex < unlocked) return false;
 
   if (!ItemProtocol::CheckItemEnough(slot->Price)) return false;
-  if (!ItemManager::Instance().TryRemoveItem(slot->Price)) return Refuse("扣除失败，请稍后重试");
+  if (!ItemManager::Instance().TryRemoveItem(slot->Price)) return Refuse(ItemProtocol::ChargeFailedTip);
 
   msg::RoleSocial& social = RoleInfoExtensions::EnsureSocial(role->MainInfo());
   social.set_unlocked_max_concubine_count(std::max(social.unlocked_max_concubine_count(), slotIndex + 1));

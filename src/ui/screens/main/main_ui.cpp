@@ -38,6 +38,7 @@
 #include "gameplay/items/year_ledger_snapshot.h"
 #include "gameplay/map/map_state_controller.h"
 #include "gameplay/markets/roaming_merchant_manager.h"
+#include "gameplay/markets/roaming_merchant_protocol.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/butler_main_feature_helper.h"
 #include "gameplay/progress/commercialization_mgr.h"
@@ -148,7 +149,7 @@ void MainUI::BindButtons() {
 
   view.btnp营造.OnClick([&screens] { screens.Show<BuildMainUI>(); });
   view.btnp游商.OnClick([&screens] {
-    if (!RoamingMerchantManager::Instance().IsPresent()) return ShowTips("游商尚未到来");
+    if (const Refusal refusal = RoamingMerchantProtocol::VisitRefusal()) return ShowTips(*refusal);
     if (SaidNotOpenYet(UIDefines::RoamingMerchantUI, "游商")) return;
     screens.Show<RoamingMerchantUI>();
   });

@@ -11,6 +11,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/roaming_merchant_manager.h"
+#include "gameplay/markets/roaming_merchant_protocol.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "views/money_source_ui_view.h"
@@ -49,7 +50,7 @@ void MoneySourceUI::LeaveFor(UIDefines screen) {
 
 void MoneySourceUI::VisitMerchant() {
   auto& merchant = RoamingMerchantManager::Instance();
-  if (!merchant.IsPresent()) return ShowTips("游商尚未到来");
+  if (const Refusal refusal = RoamingMerchantProtocol::VisitRefusal()) return ShowTips(*refusal);
   merchant.SetVisitClicked();
   LeaveFor(UIDefines::RoamingMerchantUI);
 }

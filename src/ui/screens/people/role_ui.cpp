@@ -50,6 +50,7 @@ using Tab = RoleUIFamilyRelationTab;
 
 constexpr int kConcubineSlots = 3;
 constexpr char kLostPerson[] = "此人的信息已湮没在历史的长河里";
+constexpr char kPreviewOnly[] = "预览中，暂不可交互";
 
 RoleBasic* FindRole(RoleId id) { return RoleManager::Instance().GetRole(id); }
 
@@ -543,17 +544,19 @@ void RoleUI::OnConcubineSlotClick(const ConcubineBoxData& data) {
 }
 
 void RoleUI::OnTakeConcubineClick(const ConcubineBoxData& data) {
-  if (restrictInteraction_) return ShowTips("预览中，暂不可交互");
+  if (restrictInteraction_) return ShowTips(kPreviewOnly);
   if (MarryProtocol::StartConcubineMatchmaking(data.roleId)) UIManager::Instance().Show<SelectMarryUI>({});
 }
 
 void RoleUI::OnLockedConcubineSlotClick(const ConcubineBoxData& data) {
-  if (restrictInteraction_) return ShowTips("预览中，暂不可交互");
-  const cfg::ConcubineMain* cfg = Table<cfg::TbConcubineMain>().Get(data.slotIndex + 1);
-  if (cfg == nullptr) return ShowTips("未找到侧室解锁配置");
+  if (restrictInteraction_) return ShowTips(kPreviewOnly);
   const RoleBasic* role = FindRole(data.roleId);
   if (role == nullptr) return;
-  if (role->GetUnlockedConcubineSlotCount() != data.slotIndex) return ShowTips("请先解锁前一个侧室栏位");
+  if (const Refusal refusal = RoleProtocol::ConcubineSlotUnlockRefusal(*role, data.slotIndex)) {
+    return ShowTips(*refusal);
+  }
+  const cfg::ConcubineMain* cfg = Table<cfg::TbConcubineMain>().Get(data.slotIndex + 1);
+  if (cfg == nullptr || role->GetUnlockedConcubineSlotCount() != data.slotIndex) return;
   NotifyManager::Instance().Notify("解锁侧室", "是否消耗 " + cfg->Price.GetText() + " 解锁" + cfg->Name + "栏位？",
                                    cfg->Price,
                                    [data] { RoleProtocol::TryUnlockConcubineSlot(data.roleId, data.slotIndex); });

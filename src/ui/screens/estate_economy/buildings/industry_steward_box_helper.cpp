@@ -73,11 +73,11 @@ void IndustryStewardBoxHelper::Refresh(IndustryNodeLeaderBox& slot, const BuildS
                                        BuildUnitId unitId) {
   if (host == nullptr) return;
   // A seat that can never be filled says so, instead of offering a picker whose every choice is refused.
-  const bool disabled = BuildProtocol::IsResourceOrProcessStewardDisabled(unitId);
-  slot.go未解锁.SetActive(disabled);
-  slot.go已解锁.SetActive(!disabled);
-  if (disabled) {
-    slot.textp解锁条件.SetText("原料/加工建筑暂不安排管事");
+  const Refusal closed = BuildProtocol::StewardSeatRefusal(unitId);
+  slot.go未解锁.SetActive(closed.has_value());
+  slot.go已解锁.SetActive(!closed);
+  if (closed) {
+    slot.textp解锁条件.SetText(*closed);
     return;
   }
   const bool hasLeader = host->hasLeader();

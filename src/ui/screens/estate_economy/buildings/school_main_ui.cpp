@@ -265,7 +265,7 @@ void SchoolMainUI::BindStudentBox(SchoolStudentBoxView& box) {
 void SchoolMainUI::OpenStudentSelect() {
   const BuildSchool* school = mainBuild();
   if (school == nullptr) return;
-  if (!school->HasFreeStudentSeat()) return ShowTips("学生席位已满");
+  if (const Refusal refusal = SchoolProtocol::StudentSeatRefusal(buildUnitId)) return ShowTips(*refusal);
   RoleListQueryParam query;
   query.familyId = FamilyManager::Instance().myFamilyId();
   query.isDead = false;
@@ -319,7 +319,7 @@ void SchoolMainUI::RefreshUpgrade(BuildSchool& school) {
 void SchoolMainUI::OnUpgradeClick() {
   const BuildSchool* school = mainBuild();
   if (school == nullptr) return;
-  if (school->isLevelMax()) return ShowTips("已达最高等级");
+  if (const Refusal refusal = BuildManager::Instance().SchoolUpgradeRefusal(buildUnitId)) return ShowTips(*refusal);
   const cfg::BuildingSchoolSingle* next = school->GetNextLevelCfg();
   const std::optional<cfg::ItemPrice> cost = school->GetUpgradeConsume();
   if (next == nullptr || !cost) return;

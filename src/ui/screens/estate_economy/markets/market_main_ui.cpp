@@ -126,8 +126,9 @@ void MarketMainUI::OnUpgradeClick() {
   const cfg::TradeArea* row = TradeComponent::GetTradeAreaCfg(areaId);
   const BuildBasic* market = row != nullptr ? BuildManager::Instance().GetBuild(row->MarketId) : nullptr;
   if (market == nullptr || market->isLevelMax()) return;
+  if (const Refusal refusal = TradeProtocol::UpgradeMarketRefusal(areaId)) return ShowTips(*refusal);
   const std::optional<cfg::ItemPrice> cost = TradeComponent::GetUpgradeConsume(market->level());
-  if (!cost) return ShowTips("缺少升级配置");
+  if (!cost) return;
   const int next = TradeComponent::GetNextLevelFundPoolMax(market->level(), market->maxLevel());
   const int area = areaId;
   const cfg::ItemPrice price = *cost;

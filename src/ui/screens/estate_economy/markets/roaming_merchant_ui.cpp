@@ -95,8 +95,8 @@ void RoamingMerchantUI::OnInit() {
 }
 
 void RoamingMerchantUI::OnShow() {
-  if (!Merchant().IsPresent()) {
-    ShowTips("游商尚未到来");
+  if (const Refusal refusal = RoamingMerchantProtocol::VisitRefusal()) {
+    ShowTips(*refusal);
     return Close();
   }
   const RoamingMerchantUIParam* param = uiParam();

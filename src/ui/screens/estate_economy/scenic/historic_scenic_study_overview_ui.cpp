@@ -61,7 +61,7 @@ void HistoricScenicStudyOverviewUI::RefreshContent() {
     const bool doneThisYear = std::any_of(list.begin(), list.end(), [](const BuildHistoricScenic* site) {
       return site->lastStudyIndex() == CurrentTurn();
     });
-    hide(doneThisYear ? "本年度游历完成" : "本年度不存在游历子弟");
+    hide(doneThisYear ? "本年度游历完成" : BuildProtocol::NoStudyTourTip);
   }
   view.sv主体.ForceUpdate();
 }

@@ -190,8 +190,7 @@ void ButlerHouseholdUI::OnAutoFill() {
 }
 
 void ButlerHouseholdUI::OnDepart() {
-  Caravan().SyncShelfCapacity();
-  if (Caravan().CountFilledShelf() == 0) return ShowTips("请先填充货物");
+  if (const Refusal refusal = ButlerProtocol::DepartAutoTradeRefusal()) return ShowTips(*refusal);
   int areaId = 0, income = 0;
   AutoTradeComponent::TryPickBestMarket(Caravan().BuildCargoFromShelf(), areaId, income);
   const std::string content = income < 1 ? "确认出发？"
