@@ -11,8 +11,7 @@ namespace qelmara {
 SHOT(MainUI_War) {
   const PlayingWorld world(ui);
   Family* invader = FamilyManager::Instance().GetNpcFamilies().front();
-  std::string reason;
-  FamilyWarProtocol::TryStartSystemWar(invader->familyId(), FamilyWarDefines::WarType_邻族犯境, reason);
+  FamilyWarProtocol::StartSystemWar(invader->familyId(), FamilyWarDefines::WarType_邻族犯境);
   FamilyArmyHelper::SetTroopCount(invader, 60);
   FamilyArmyHelper::SetTroopCount(&world.clan(), 100);
   ui.Save("MainUI_War");

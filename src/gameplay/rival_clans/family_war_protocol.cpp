@@ -27,6 +27,9 @@
 namespace qelmara {
 namespace {
 
+constexpr char kAtWarTip[] = "与该世家已有进行中的战争";
+constexpr char kNoRuleTip[] = "该战争类型尚未实装";
+
 IWarBattlePresenter* battlePresenter = nullptr;
 
 const msg::FamilyWarInfo* FindWar(const Family* family) {
@@ -112,16 +115,20 @@ bool FamilyWarProtocol::TryGrantCasusBelli(FamilyId npcFamilyId, int warTypeId) 
 
 void FamilyWarProtocol::PublishChanged(FamilyId npcFamilyId) { Publish(FamilyWarChangedEvent{npcFamilyId}); }
 
+Refusal FamilyWarProtocol::DeclareWarRefusal(const Family& npc, int warTypeId) {
+  if (HasActiveWar(&npc)) return kAtWarTip;
+  if (FamilyVassalHelper::IsVassalOfPlayer(&npc)) return "该族已是附庸，不可再宣战";
+  const FamilyWarRuntimeConfig* rule = FamilyWarRuntimeConfigRegistry::Get(warTypeId);
+  if (rule == nullptr) return kNoRuleTip;
+  if (rule->RequiresCasusBelli() && GetCasusBelliWarTypeId(&npc) != warTypeId) return "无合法借口";
+  return rule->DeclareRefusal(npc);
+}
+
 bool FamilyWarProtocol::TryDeclareWar(FamilyId npcFamilyId, int warTypeId) {
   Family* clan = FamilyManager::Instance().GetNpcFamily(npcFamilyId);
   if (warTypeId <= 0 || clan == nullptr) return false;
-  if (HasActiveWar(clan)) return Refuse("与该世家已有进行中的战争");
-  if (FamilyVassalHelper::IsVassalOfPlayer(clan)) return Refuse("该族已是附庸，不可再宣战");
+  if (const Refusal refusal = DeclareWarRefusal(*clan, warTypeId)) return Refuse(*refusal);
   const FamilyWarRuntimeConfig* rule = FamilyWarRuntimeConfigRegistry::Get(warTypeId);
-  if (rule == nullptr) return Refuse("该战争类型尚未实装");
-  if (rule->RequiresCasusBelli() && GetCasusBelliWarTypeId(clan) != warTypeId) return Refuse("无合法借口");
-  std::string tip;
-  if (!rule->CanDeclare(*clan, tip)) return Refuse(tip.empty() ? "当前无法宣战" : tip);
 
   msg::FamilyWarInfo* war = EnsureWar(clan);
   if (rule->RequiresCasusBelli()) war->set_casus_belli_war_type_id(0);
@@ -141,15 +148,20 @@ void FamilyWarProtocol::AbortSchemesOnWarDeclared(const Family& family, bool wri
   if (ended && !writeBrief) ShowTips("与该族开战，进行中的谋划已失败");
 }
 
-bool FamilyWarProtocol::TryStartSystemWar(FamilyId npcFamilyId, int warTypeId, std::string& failReason) {
-  failReason.clear();
+Refusal FamilyWarProtocol::SystemWarRefusal(FamilyId npcFamilyId, int warTypeId) {
   Family* clan = FamilyManager::Instance().GetNpcFamily(npcFamilyId);
-  if (warTypeId <= 0 || clan == nullptr) return failReason = "目标家族无效", false;
-  if (HasActiveWar(clan)) return failReason = "与该世家已有进行中的战争", false;
+  if (warTypeId <= 0 || clan == nullptr) return "目标家族无效";
+  if (HasActiveWar(clan)) return kAtWarTip;
+  if (FamilyWarRuntimeConfigRegistry::Get(warTypeId) == nullptr) return kNoRuleTip;
+  if (EnsureWar(clan) == nullptr) return "无法写入战争数据";
+  return std::nullopt;
+}
+
+bool FamilyWarProtocol::StartSystemWar(FamilyId npcFamilyId, int warTypeId) {
+  if (SystemWarRefusal(npcFamilyId, warTypeId)) return false;
+  Family* clan = FamilyManager::Instance().GetNpcFamily(npcFamilyId);
   const FamilyWarRuntimeConfig* rule = FamilyWarRuntimeConfigRegistry::Get(warTypeId);
-  if (rule == nullptr) return failReason = "该战争类型尚未实装", false;
   msg::FamilyWarInfo* war = EnsureWar(clan);
-  if (war == nullptr) return failReason = "无法写入战争数据", false;
 
   war->set_active_war_type_id(warTypeId);
   if (warTypeId == FamilyWarDefines::WarType_邻族犯境) {

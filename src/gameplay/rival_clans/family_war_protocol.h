@@ -6,6 +6,7 @@
 
 #include "base/cell.h"
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "messages/fwd.h"
 
 namespace qelmara {
@@ -47,11 +48,13 @@ class FamilyWarProtocol {
 
   static bool TryGrantCasusBelli(FamilyId npcFamilyId, int warTypeId);
   static void PublishChanged(FamilyId npcFamilyId);
-  // The player's declaration.
+  // Why the player may not declare that war on the clan now.
+  static Refusal DeclareWarRefusal(const Family& npc, int warTypeId);
   static bool TryDeclareWar(FamilyId npcFamilyId, int warTypeId);
   static void AbortSchemesOnWarDeclared(const Family& family, bool writeBrief);
-  // A war that an event starts; nothing is shown, the reason is given back.
-  static bool TryStartSystemWar(FamilyId npcFamilyId, int warTypeId, std::string& failReason);
+  // A war that an event starts. Nothing is shown: the event logs the refusal.
+  static Refusal SystemWarRefusal(FamilyId npcFamilyId, int warTypeId);
+  static bool StartSystemWar(FamilyId npcFamilyId, int warTypeId);
 
   // Each clan at war with the player, in the registry's order.
   static std::vector<ActiveWar> CollectActiveWars();

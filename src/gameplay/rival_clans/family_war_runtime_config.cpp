@@ -36,17 +36,13 @@ std::vector<RoleId> AliveMemberIds(const Family& clan) { return clan.aliveRoleLi
 
 }  // namespace
 
-bool FamilyWarRuntimeConfig::CanDeclare(const Family&, std::string& failTip) const {
-  failTip.clear();
-  return true;
-}
+Refusal FamilyWarRuntimeConfig::DeclareRefusal(const Family&) const { return std::nullopt; }
 
 int BorderConflictWarConfig::WarTypeId() const { return FamilyWarDefines::WarType_边界冲突; }
 
-bool BorderConflictWarConfig::CanDeclare(const Family& npc, std::string& failTip) const {
-  if (FamilyVassalHelper::IsVassalOfPlayer(&npc)) return failTip = "该族已是附庸，不可再宣战", false;
-  if (FamilyWarProtocol::CountSeizeCandidates(&npc) > 0) return failTip.clear(), true;
-  return failTip = "与该族无接壤可夺之地", false;
+Refusal BorderConflictWarConfig::DeclareRefusal(const Family& npc) const {
+  if (FamilyWarProtocol::CountSeizeCandidates(&npc) > 0) return std::nullopt;
+  return "与该族无接壤可夺之地";
 }
 
 void BorderConflictWarConfig::OnDeclared(Family& npc) const {
@@ -65,13 +61,12 @@ void BorderConflictWarConfig::OnLost(Family&, const BattleResult&) const { PayDe
 
 int VassalWarConfig::WarTypeId() const { return FamilyWarDefines::WarType_附庸战争; }
 
-bool VassalWarConfig::CanDeclare(const Family& npc, std::string& failTip) const {
-  if (FamilyVassalHelper::IsVassalOfPlayer(&npc)) return failTip = "该族已是附庸，不可再宣战", false;
+Refusal VassalWarConfig::DeclareRefusal(const Family& npc) const {
   if (FamilyVassalHelper::GetPlotCount(&npc) > FamilyVassalHelper::VassalWarMaxPlots) {
-    return failTip = fmt::format("目标地块须不超过{}块", FamilyVassalHelper::VassalWarMaxPlots), false;
+    return fmt::format("目标地块须不超过{}块", FamilyVassalHelper::VassalWarMaxPlots);
   }
-  if (FamilyVassalHelper::IsAdjacentToPlayer(&npc)) return failTip.clear(), true;
-  return failTip = "须与该族领地接壤方可宣战", false;
+  if (FamilyVassalHelper::IsAdjacentToPlayer(&npc)) return std::nullopt;
+  return "须与该族领地接壤方可宣战";
 }
 
 void VassalWarConfig::OnDeclared(Family& npc) const { FamilyProtocol::ModifyGrace(npc.familyId(), DeclareGraceDelta); }
@@ -87,10 +82,7 @@ void VassalWarConfig::OnLost(Family&, const BattleResult&) const { PayDefeat(Def
 
 int OuterFactionRebellionWarConfig::WarTypeId() const { return FamilyWarDefines::WarType_外家叛乱; }
 
-bool OuterFactionRebellionWarConfig::CanDeclare(const Family&, std::string& failTip) const {
-  failTip = "外家叛乱不可主动宣战";
-  return false;
-}
+Refusal OuterFactionRebellionWarConfig::DeclareRefusal(const Family&) const { return "外家叛乱不可主动宣战"; }
 
 void OuterFactionRebellionWarConfig::OnWon(Family& npc, const BattleResult&) const {
   auto& families = FamilyManager::Instance();
@@ -139,10 +131,7 @@ void OuterFactionRebellionWarConfig::OnLost(Family& npc, const BattleResult&) co
 
 int NeighborInvasionWarConfig::WarTypeId() const { return FamilyWarDefines::WarType_邻族犯境; }
 
-bool NeighborInvasionWarConfig::CanDeclare(const Family&, std::string& failTip) const {
-  failTip = "邻族犯境不可主动宣战";
-  return false;
-}
+Refusal NeighborInvasionWarConfig::DeclareRefusal(const Family&) const { return "邻族犯境不可主动宣战"; }
 
 void NeighborInvasionWarConfig::OnWon(Family&, const BattleResult&) const {
   ItemProtocol::AddItem(kCopper, WinCopper);

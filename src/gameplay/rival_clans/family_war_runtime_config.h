@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include <map>
+#include <memory>
+
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -16,7 +16,8 @@ class FamilyWarRuntimeConfig {
   virtual ~FamilyWarRuntimeConfig() = default;
   virtual int WarTypeId() const = 0;
   virtual bool RequiresCasusBelli() const { return true; }
-  virtual bool CanDeclare(const Family& npc, std::string& failTip) const;
+  // Why the player may not declare it on that clan, beyond what every war asks.
+  virtual Refusal DeclareRefusal(const Family& npc) const;
   virtual void OnDeclared(Family& npc) const = 0;
   // Victory and defeat are the player's.
   virtual void OnWon(Family& npc, const BattleResult& result) const = 0;
@@ -31,7 +32,7 @@ class BorderConflictWarConfig final : public FamilyWarRuntimeConfig {
   static constexpr int MaxSeizePlots = 6;
 
   int WarTypeId() const override;
-  bool CanDeclare(const Family& npc, std::string& failTip) const override;
+  Refusal DeclareRefusal(const Family& npc) const override;
   void OnDeclared(Family& npc) const override;
   void OnWon(Family& npc, const BattleResult& result) const override;
   void OnLost(Family& npc, const BattleResult& result) const override;
@@ -45,7 +46,7 @@ class VassalWarConfig final : public FamilyWarRuntimeConfig {
 
   int WarTypeId() const override;
   bool RequiresCasusBelli() const override { return false; }
-  bool CanDeclare(const Family& npc, std::string& failTip) const override;
+  Refusal DeclareRefusal(const Family& npc) const override;
   void OnDeclared(Family& npc) const override;
   void OnWon(Family& npc, const BattleResult& result) const override;
   void OnLost(Family& npc, const BattleResult& result) const override;
@@ -57,7 +58,7 @@ class OuterFactionRebellionWarConfig final : public FamilyWarRuntimeConfig {
 
   int WarTypeId() const override;
   bool RequiresCasusBelli() const override { return false; }
-  bool CanDeclare(const Family& npc, std::string& failTip) const override;
+  Refusal DeclareRefusal(const Family& npc) const override;
   void OnDeclared(Family&) const override {}
   void OnWon(Family& npc, const BattleResult& result) const override;
   void OnLost(Family& npc, const BattleResult& result) const override;
@@ -72,7 +73,7 @@ class NeighborInvasionWarConfig final : public FamilyWarRuntimeConfig {
 
   int WarTypeId() const override;
   bool RequiresCasusBelli() const override { return false; }
-  bool CanDeclare(const Family& npc, std::string& failTip) const override;
+  Refusal DeclareRefusal(const Family& npc) const override;
   void OnDeclared(Family&) const override {}
   void OnWon(Family& npc, const BattleResult& result) const override;
   void OnLost(Family& npc, const BattleResult& result) const override;

@@ -138,12 +138,12 @@ TEST_F(WarTest, AVassalWarThatIsLostCostsCopperAndOneThatIsWonBringsTribute) {
 
 TEST_F(WarTest, AnInvasionIsStartedBySystemAndALostDefenceCedesOneCell) {
   GameTurnManager::Instance().SetTurn(5);
-  std::string reason;
-  ASSERT_TRUE(FamilyWarProtocol::TryStartSystemWar(rivalId(), FamilyWarDefines::WarType_邻族犯境, reason));
+  ASSERT_TRUE(FamilyWarProtocol::StartSystemWar(rivalId(), FamilyWarDefines::WarType_邻族犯境));
   EXPECT_TRUE(FamilyWarProtocol::IsInOffensiveWarRest(rival_));
   EXPECT_FALSE(FamilyManager::Instance().PlayerHasDeclaredWar());
-  EXPECT_FALSE(FamilyWarProtocol::TryStartSystemWar(rivalId(), FamilyWarDefines::WarType_邻族犯境, reason));
-  EXPECT_EQ(reason, "与该世家已有进行中的战争");
+  EXPECT_EQ(FamilyWarProtocol::SystemWarRefusal(rivalId(), FamilyWarDefines::WarType_邻族犯境),
+            "与该世家已有进行中的战争");
+  EXPECT_FALSE(FamilyWarProtocol::StartSystemWar(rivalId(), FamilyWarDefines::WarType_邻族犯境));
 
   Armies(0, 100);
   FamilyWarProtocol::OpenWarBattle(rivalId());

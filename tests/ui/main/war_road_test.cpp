@@ -22,8 +22,7 @@ TEST_F(WarRoadTest, AnOpenWarHoldsTheYearUntilItsBattleIsFoughtFromTheWarList) {
   RoleManager::Instance().SetAp(0);
   Family* invader = FamilyManager::Instance().GetNpcFamilies().front();
   const FamilyId invaderId = invader->familyId();
-  std::string reason;
-  ASSERT_TRUE(FamilyWarProtocol::TryStartSystemWar(invaderId, FamilyWarDefines::WarType_邻族犯境, reason)) << reason;
+  ASSERT_TRUE(FamilyWarProtocol::StartSystemWar(invaderId, FamilyWarDefines::WarType_邻族犯境));
   FamilyArmyHelper::SetTroopCount(invader, 0);
   FamilyArmyHelper::SetTroopCount(&world.clan(), 80);
 

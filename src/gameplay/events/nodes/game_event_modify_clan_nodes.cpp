@@ -280,10 +280,10 @@ void GameEventModifyNeighborInvasionNode::Execute() const {
   const std::optional<int> id = ReadPositiveInt(*this, "familyId");
   if (!id.has_value()) return LogError("[ModifyNeighborInvasion] 未解析到有效 FamilyId");
   if (LiveNpcEstateClan(*id) == nullptr) return LogError("[ModifyNeighborInvasion] 找不到 NPC 世家 familyId={}", *id);
-  std::string reason;
-  if (!FamilyWarProtocol::TryStartSystemWar(*id, kNeighborInvasionWarType, reason)) {
-    return LogWarning("[ModifyNeighborInvasion] 开战失败 familyId={}: {}", *id, reason);
+  if (const Refusal refusal = FamilyWarProtocol::SystemWarRefusal(*id, kNeighborInvasionWarType)) {
+    return LogWarning("[ModifyNeighborInvasion] 开战失败 familyId={}: {}", *id, *refusal);
   }
+  FamilyWarProtocol::StartSystemWar(*id, kNeighborInvasionWarType);
   TryShowModifyTips(GetModifyText());
 }
 
@@ -311,9 +311,10 @@ void GameEventModifyOuterFactionRebellionNode::Execute() const {
   }
   const Family* mine = families.myFamily();
   FamilyArmyHelper::SetTroopCount(rebels, mine != nullptr ? std::max(0, mine->level() * TroopPerPlayerLevelId) : 0);
-  if (!FamilyWarProtocol::TryStartSystemWar(newFamilyId, kOuterFactionRebellionWarType, reason)) {
-    return LogWarning("[ModifyOuterFactionRebellion] 开战失败 familyId={}: {}", newFamilyId, reason);
+  if (const Refusal refusal = FamilyWarProtocol::SystemWarRefusal(newFamilyId, kOuterFactionRebellionWarType)) {
+    return LogWarning("[ModifyOuterFactionRebellion] 开战失败 familyId={}: {}", newFamilyId, *refusal);
   }
+  FamilyWarProtocol::StartSystemWar(newFamilyId, kOuterFactionRebellionWarType);
   OuterFactionRebellionChronicle::PushToAliveMembers(*rebels, kRebellionRisingStory);
   Publish(OuterFactionRebellionStartedEvent{.FactionId = *factionId, .NewFamilyId = newFamilyId});
   TryShowModifyTips(GetModifyText());

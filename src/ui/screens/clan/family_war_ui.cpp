@@ -30,12 +30,7 @@ bool NeedsPretext(int warTypeId, bool whenNoRule) {
 
 bool FamilyWarUI::IsDeclarable(const Family* clan, int warTypeId) {
   if (clan == nullptr) return false;
-  const FamilyWarRuntimeConfig* rule = FamilyWarRuntimeConfigRegistry::Get(warTypeId);
-  const bool needsPretext = NeedsPretext(warTypeId, true);
-  const bool hasPretext = FamilyWarProtocol::HasCasusBelli(clan, warTypeId);
-  std::string failTip;
-  const bool allowed = rule == nullptr || rule->CanDeclare(*clan, failTip);
-  return (hasPretext || !needsPretext) && !FamilyWarProtocol::HasActiveWar(clan) && allowed;
+  return !FamilyWarProtocol::DeclareWarRefusal(*clan, warTypeId);
 }
 
 std::string FamilyWarUI::FormatPretextState(const Family* clan, int warTypeId) {
