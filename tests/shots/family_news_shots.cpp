@@ -1,9 +1,12 @@
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
+#include "support/test_clans.h"
 #include "support/test_family_news.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
@@ -27,6 +30,16 @@ SHOT(JoyfulNewsMainUIFew) {
 SHOT(JoyfulNewsBriefUI) {
   StartNewWorld();
   AddBriefLines();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// A main house that holds all that its level keeps.
+SHOT(JoyfulNewsBriefUI_HouseholdFull) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  for (int i = 0; i < 80; ++i) AddClanMember(clan);
+  AddBriefLines();
+  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 

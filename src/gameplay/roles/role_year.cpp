@@ -72,6 +72,7 @@ void RoleManager::GameTurnStart() {
   // After the year's cures and deaths, so that it tells only of wounds that go on.
   JoyfulNewsManager::Instance().CollectSeriousInjuryBriefs(alive);
   birth_->GameTurnStart(alive);
+  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
   conception_->GameTurnStart(alive);
   ChildhoodBetrothalFulfillmentPass::Run();
   death_->SettlePoisonDeaths(alive);

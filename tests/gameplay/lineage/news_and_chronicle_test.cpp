@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/tb_family_level.h"
 #include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
@@ -76,6 +77,35 @@ TEST(NewsBriefTest, AWoundThatGoesOnIsToldForEachMemberWhoBearsIt) {
       {&wounded, &wounded, &AddPerson({.family = mine}), &AddPerson({.traits = {GlobalDefines::特质_身受重伤}})});
   ASSERT_EQ(news.briefEntryList().size(), 1);
   EXPECT_EQ(news.briefEntryList()[0].role_id(), wounded.id());
+}
+
+// Births slow from three quarters of the household that the level keeps and stop when it is full: the news says so,
+// and whether a higher level would make room.
+TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
+  SetRows<cfg::TbFamilyLevel>(
+      {{.Id = 1, .Name = "布衣", .PlayerHouseholdCap = 8}, {.Id = 2, .Name = "寒门", .PlayerHouseholdCap = 12}});
+  Family& clan = MakePlayerClan();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  struct Case {
+    int level;
+    int living;   // The leader included.
+    int variant;  // -1 for no line.
+  };
+  for (const auto& [level, living, variant] :
+       {Case{1, 5, -1}, Case{1, 6, 0}, Case{1, 8, 1}, Case{2, 8, -1}, Case{2, 9, 2}, Case{2, 12, 3}}) {
+    clan.SetFamilyLevelId(level);
+    while (clan.GetAliveRoleCount() < living) AddClanMember(clan);
+    news.BeginNewYearBrief();
+    news.CollectHouseholdFullBrief();
+    news.CollectHouseholdFullBrief();
+    if (variant < 0) {
+      EXPECT_TRUE(news.briefEntryList().empty()) << level << " " << living;
+      continue;
+    }
+    ASSERT_EQ(news.briefEntryList().size(), 1) << level << " " << living;
+    EXPECT_EQ(news.briefEntryList()[0].variant(), variant) << level << " " << living;
+    EXPECT_EQ(news.briefEntryList()[0].extra_name(), std::to_string(living));
+  }
 }
 
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {

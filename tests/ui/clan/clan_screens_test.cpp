@@ -187,6 +187,8 @@ TEST(ClanOverviewRules, ThePreviewNamesWhatTheNextLevelChanges) {
   next.MaxConcubineCount = 1;
   next.KejuLimit = 3;
   EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "科举名额+2#n侧室上限-1");
+  next.PlayerHouseholdCap = 40;
+  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "科举名额+2#n侧室上限-1#n人丁上限+40");
   EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(nullptr, &next), "科举名额+3#n侧室上限+1#n仆家上限0");
   EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, nullptr), "—");
 }

@@ -3,12 +3,14 @@
 
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/year_ledger_snapshot.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/yearly/role_conception_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
@@ -58,6 +60,20 @@ void JoyfulNewsManager::CollectSeriousInjuryBriefs(const RoleList& aliveRoles) {
       TryAddBrief(BriefType::伤重待医, {.roleId = role->id()}, Dedupe::SameTypeRole);
     }
   }
+}
+
+// Births slow as the main house fills what its level keeps and stop once it is full; without a word the player would
+// not know why the cradles stay empty, nor that a higher level keeps more.
+void JoyfulNewsManager::CollectHouseholdFullBrief() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return;
+  const auto [living, cap] = RoleConceptionComponent::PlayerMainHouseFill();
+  if (cap < 1 || living * 4 < cap * 3) return;
+  const bool full = living >= cap;
+  const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
+  TryAddBrief(BriefType::人丁将满,
+              {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = std::to_string(living)},
+              Dedupe::SameTypeRole);
 }
 
 void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList& aliveRoles) {

@@ -120,6 +120,7 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   // What deserves attention, gathered at each year's start
   void CollectLifespanWarnBriefs(const RoleList& aliveRoles);
   void CollectSeriousInjuryBriefs(const RoleList& aliveRoles);
+  void CollectHouseholdFullBrief();
   void CollectServantAdultBriefs(const RoleList& aliveRoles);
   void CollectInventoryHintBriefs();
   void CollectGenerationNameNearingBrief();

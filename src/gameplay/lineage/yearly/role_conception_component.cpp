@@ -133,6 +133,13 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
 
 }  // namespace
 
+RoleConceptionComponent::HouseholdFill RoleConceptionComponent::PlayerMainHouseFill() {
+  const Family* player = FamilyManager::Instance().myFamily();
+  const cfg::FamilyLevel* level = player != nullptr ? player->GetLevelCfg() : nullptr;
+  if (level == nullptr || level->PlayerHouseholdCap < 1) return {};
+  return {.living = CountPlayerMainHouse(), .cap = level->PlayerHouseholdCap};
+}
+
 void RoleConceptionComponent::GameTurnStart(const RoleList& aliveRoles) {
   conceptionList().clear();
   MotherCandidates mothers = CollectConceptionPairs(aliveRoles);

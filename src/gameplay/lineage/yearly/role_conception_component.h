@@ -19,6 +19,13 @@ class RoleConceptionComponent {
   // A secret lover's child is put down to the mother's husband, if she has one.
   static void ApplyConception(RoleBasic& mother, RoleId realFatherId, ConceptionBond bond);
   static std::vector<RoleId>& conceptionList();
+
+  // The player's main house against the household that its level keeps; a cap of 0 when the level keeps none.
+  struct HouseholdFill {
+    int living = 0;
+    int cap = 0;
+  };
+  static HouseholdFill PlayerMainHouseFill();
 };
 
 }  // namespace qelmara

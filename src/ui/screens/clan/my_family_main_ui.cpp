@@ -229,6 +229,8 @@ std::string MyFamilyMainUI::FormatNextLevelPrivilege(const cfg::FamilyLevel* cur
   add("科举名额", &cfg::FamilyLevel::KejuLimit, true);
   add("侧室上限", &cfg::FamilyLevel::MaxConcubineCount, true);
   add("仆家上限", &cfg::FamilyLevel::MaxServantHouseholdCount, true);
+  // The main house bears children until it holds what its level keeps, so a higher level is room for more.
+  add("人丁上限", &cfg::FamilyLevel::PlayerHouseholdCap, false);
   if (lines.empty()) return "突破至「" + next->Name + "」";
   return fmt::format("{}", fmt::join(lines, "#n"));
 }
