@@ -143,7 +143,8 @@ WOMEN = [
           pair(wear.sprig(98, 168, ink.GOLD_LIGHT))),
     Style(bun(0, 76, 44, 58) + cap(CLOUD, PETALS), "", "",
           blossom(0, 122, 38, "#E0707A", 3) + pair(wear.pin(40, 110, 122, 76, ink.GOLD)) + wear.earrings(ink.VERMILION)),
-    Style(bun(0, 104, 34, 26) + cap(SNUG, ROUND), PONYTAIL, flip(SWEEP) + TEMPLE_LOCKS, wear.knot_tie(ink.VERMILION)),
+    Style(bun(0, 104, 34, 26) + cap(FULL, PARTED), PONYTAIL, fringe(230, 52) + TEMPLE_LOCKS,
+          wear.bow(0, 82, ink.VERMILION) + blossom(-46, 112, 22, PINK, 3) + wear.earrings(ink.VERMILION)),
     Style(cap(FULL, ROUND) + pair(lock("M104 250C124 340 96 420 112 540", 28)), loose(144, 560), fringe(238),
           wear.pearls("M-104 196Q0 96 104 196") + blossom(102, 204, 17, "#B9A6DA")),
     Style(cap(FULL, PARTED), "", "", wear.kerchief(ink.BLUE_DARK) + wear.earrings("#C5CBD2")),
@@ -158,10 +159,12 @@ WOMEN = [
     Style(pair(bun(34, 86, 25, 46, 14)) + cap(FULL, PARTED), loose(132, 520), "",
           pair(wear.sprig(58, 132, PINK)) + wear.earrings(PINK)),
     Style(bun(0, 104, 58, 30) + cap(FULL, ROUND), "", "", wear.garland()),
-    Style(bun(0, 96, 42, 36) + cap(SNUG, PETALS), "", "",
-          wear.knot_cloth("#C7765A") + wear.pin(-74, 120, 70, 100, "#C5CBD2")),
+    Style(bun(0, 96, 42, 36) + cap(FULL, PETALS), loose(126, 500), "",
+          wear.sprig(-70, 128, "#C7765A") + wear.pin(-74, 120, 70, 100, "#C5CBD2") + wear.dangle(78, 104, IVORY) +
+          wear.earrings(ink.GOLD_LIGHT)),
     Style(bun(34, 88, 50, 44, 28) + cap(CLOUD, PARTED), "", "",
-          wear.headband("#7A3048") + wear.pin(50, 100, 128, 66, JADE) + wear.pin(50, 112, 138, 98, ink.GOLD)),
+          wear.headband("#7A3048") + wear.pin(50, 100, 128, 66, JADE) + wear.pin(50, 112, 138, 98, ink.GOLD) +
+          wear.earrings(JADE)),
     Style(rope("M-8 120C-50 30 50 30 8 120", 18) + pair(rope("M20 126C50 50 120 96 60 136", 16)) + cap(FULL, PARTED),
           loose(140, 550), WISPS + TEMPLE_LOCKS, wear.comb(IVORY) + pair(blossom(92, 168, 15, ink.BLUE_LIGHT))),
 ]

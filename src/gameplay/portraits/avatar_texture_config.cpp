@@ -96,7 +96,7 @@ std::vector<AvatarData> BuildCatalogue() {
       SetOf(kSpareFigureSet, {Cloth}),
       AdultSet(AVATAR_ADULT_MALE, {1, 2, 3, 4, 5, 7, 9, 13, 17, 21}, {1, 2, 4, 5, 7, 9, 21},
                {1, 2, 3, 5, 6, 8, 9, 10, 12, 15, 17, 18, 19, 20, 21}),
-      AdultSet(AVATAR_ADULT_FEMALE, {1, 3, 4, 5, 6, 7, 9, 10, 12, 17, 21}, {1, 2, 3, 4, 5, 6, 7, 9, 10, 21},
+      AdultSet(AVATAR_ADULT_FEMALE, {1, 3, 4, 5, 6, 7, 9, 10, 12, 17, 19, 21}, {1, 2, 3, 4, 5, 6, 7, 9, 10, 21},
                UpTo(kHairStyles)),
       ChildSet(AVATAR_CHILD_MALE),
       ChildSet(AVATAR_CHILD_FEMALE),
