@@ -31,7 +31,7 @@ UILink {
             spacing: Theme.gap
 
             Divider { y: 24; width: 130; color: Theme.gold }
-            TextPro { height: 48; text: "QELMARA"; letterSpacing: 14; color: Theme.inkSoft }
+            TextPro { height: 48; text: "一门兴衰　百代春秋"; letterSpacing: 8; color: Theme.inkSoft }
             Divider { y: 24; width: 130; color: Theme.gold }
         }
     }
