@@ -15,8 +15,22 @@ const RoleList kNobody;
 RoleRegistry::RoleRegistry() = default;
 RoleRegistry::~RoleRegistry() = default;
 
+namespace {
+
+// Room for the ids that a counter has handed out, with a margin for those of removed people.
+constexpr RoleId kDenseMargin = 4096;
+
+}  // namespace
+
+bool RoleRegistry::IsDense(RoleId id) const {
+  return id > 0 && id < 2 * static_cast<RoleId>(roleMap_.size()) + kDenseMargin;
+}
+
 RoleBasic* RoleRegistry::Find(RoleId id) const {
   if (id == 0) return nullptr;
+  if (id > 0 && static_cast<std::size_t>(id) < byId_.size()) {
+    if (RoleBasic* role = byId_[static_cast<std::size_t>(id)]; role != nullptr || !hasSparseIds_) return role;
+  }
   const auto found = roleMap_.find(id);
   return found == roleMap_.end() ? nullptr : found->second.get();
 }
@@ -37,6 +51,12 @@ RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
   RoleBasic& added = *entry->second;
   if (!isNew) return added;
 
+  if (IsDense(id)) {
+    if (byId_.size() <= static_cast<std::size_t>(id)) byId_.resize(static_cast<std::size_t>(id) + 1);
+    byId_[static_cast<std::size_t>(id)] = &added;
+  } else {
+    hasSparseIds_ = true;
+  }
   added.registry_ = this;
   added.registryOrder_ = nextOrder_++;
   everyone_.Insert(added);
@@ -48,6 +68,7 @@ RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
 
 void RoleRegistry::Reserve(std::size_t count) {
   roleMap_.reserve(count);
+  byId_.reserve(count + 1);
   everyone_.Reserve(count);
 }
 
@@ -66,6 +87,7 @@ void RoleRegistry::Remove(RoleId id) {
     index.everyone.roles();
     index.living.roles();
   }
+  if (static_cast<std::size_t>(id) < byId_.size()) byId_[static_cast<std::size_t>(id)] = nullptr;
   roleMap_.erase(id);
 }
 
@@ -78,6 +100,8 @@ void RoleRegistry::Clear() {
   watchedDead_.Clear();
   families_.clear();
   roleMap_.clear();
+  byId_.clear();
+  hasSparseIds_ = false;
 }
 
 void RoleRegistry::WatchIfDead(RoleBasic& role) {

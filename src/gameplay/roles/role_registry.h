@@ -82,7 +82,14 @@ class RoleRegistry {
   void EnterFamilyIndex(RoleBasic& role);
   void LeaveFamilyIndex(RoleBasic& role, FamilyId familyId);
 
+  // Whether an id is looked up by its place in `byId_`, which only ids near the count of people are.
+  bool IsDense(RoleId id) const;
+
   std::unordered_map<RoleId, std::unique_ptr<RoleBasic>> roleMap_;
+  // Ids come from a counter, so nearly every person is found here in one step instead of through the map. An id far
+  // beyond the count, as only a damaged slot holds, is in the map alone.
+  std::vector<RoleBasic*> byId_;
+  bool hasSparseIds_ = false;
   Index everyone_;
   Index living_;
   Index watchedDead_;

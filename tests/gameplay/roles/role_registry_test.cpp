@@ -39,6 +39,30 @@ TEST(RoleRegistryTest, IdsAreNeverReusedAndATakenIdKeepsItsOwner) {
   EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(1, 3));
 }
 
+// Ids far beyond the count come only from a damaged slot, and are found like any other, whatever their neighbours.
+TEST(RoleRegistryTest, EveryIdFindsItsOwnerAndNoOtherHoweverLargeOrNegative) {
+  const std::vector<RoleId> ids = {1, 2, 3, 5000000000, -7, 4, 100000, 6};
+  for (const RoleId id : ids) {
+    msg::RoleInfo info;
+    info.set_id(id);
+    Roles().AddRole(info);
+  }
+  RoleProtocol::RemoveRole(3);
+  RoleProtocol::RemoveRole(5000000000);
+  for (const RoleId id : ids) {
+    const RoleBasic* found = Roles().GetRole(id);
+    if (id == 3 || id == 5000000000) {
+      EXPECT_EQ(found, nullptr) << id;
+    } else {
+      ASSERT_NE(found, nullptr) << id;
+      EXPECT_EQ(found->id(), id);
+    }
+  }
+  for (const RoleId stranger : {RoleId{0}, RoleId{7}, RoleId{99999}, RoleId{-1}, RoleId{5000000001}}) {
+    EXPECT_EQ(Roles().GetRole(stranger), nullptr) << stranger;
+  }
+}
+
 TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
   constexpr int kFamilies = 4;
   GameRng::InitNew(11);
