@@ -20,6 +20,8 @@
 #include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
+#include "config/tables/tb_school_teach_star.h"
+#include "config/tables/tb_science_tree.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/global_defines.h"
@@ -37,11 +39,15 @@
 #include "gameplay/buildings/build_process.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/build_school.h"
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/buildings/production/family_production_collector.h"
+#include "gameplay/buildings/school_protocol.h"
+#include "gameplay/buildings/science_helper.h"
+#include "gameplay/buildings/science_protocol.h"
 #include "gameplay/buildings/upgrades/process_protocol.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju_manager.h"
@@ -80,6 +86,9 @@
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/progress/family_enshrine_feature_helper.h"
+#include "gameplay/rival_clans/family_army_helper.h"
+#include "gameplay/rival_clans/family_envoy_protocol.h"
+#include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -118,6 +127,15 @@ std::int64_t Reserve() {
          ledger.homeRestCopper + ledger.servantFoodCopper + ledger.servantSalaryCopper + ledger.householdBuyCopper;
 }
 
+// What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
+// the price, so that a young clan keeps its copper for land and buildings.
+std::int64_t Spare() { return Copper() - Reserve(); }
+constexpr std::int64_t kSpareTimesThePrice = 10;
+
+bool Affords(const cfg::ItemPrice& price) {
+  return price.ItemId == GlobalDefines::item_铜币_ID && Spare() >= std::int64_t{price.Count} * kSpareTimesThePrice;
+}
+
 std::vector<RoleBasic*> LivingAdults(const Family& family) {
   std::vector<RoleBasic*> adults;
   for (const RoleId id : family.aliveRoleList()) {
@@ -152,6 +170,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Heal,
                                          &ScriptedPlayer::Staff,
                                          &ScriptedPlayer::Guard,
+                                         &ScriptedPlayer::SendEnvoys,
                                          &ScriptedPlayer::Work,
                                          &ScriptedPlayer::Marry,
                                          &ScriptedPlayer::TakeConcubineForAnHeir,
@@ -161,6 +180,8 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Build,
                                          &ScriptedPlayer::ProvideHousehold,
                                          &ScriptedPlayer::BuyLand,
+                                         &ScriptedPlayer::Research,
+                                         &ScriptedPlayer::Educate,
                                          &ScriptedPlayer::PlayTasks,
                                          &ScriptedPlayer::FightWars,
                                          &ScriptedPlayer::SitExams,
@@ -594,29 +615,156 @@ void ScriptedPlayer::AnswerSuddenEvents() {
   }
 }
 
+namespace {
+
+// The ablest in an art of the adults free for a post: no other duty, not the leader, not in office, not a servant.
+RoleBasic* AblestFree(Family& family, cfg::AttrType art) {
+  RoleBasic* best = nullptr;
+  for (RoleBasic* role : LivingAdults(family)) {
+    if (role->hasDuty() || role->id() == family.leaderId() || CourtManager::Instance().IsOfficial(role->id()) ||
+        FamilyFactionHelper::IsServantHouseMember(role)) {
+      continue;
+    }
+    if (best == nullptr || role->GetAttr(art) > best->GetAttr(art)) best = role;
+  }
+  return best;
+}
+
+// Fills the unlocked seats of a household post with the ablest free adults in its art. False when no one was left.
+bool FillPost(Family& family, int postId, cfg::AttrType art) {
+  const int seats = DomesticStaffHelper::GetUnlockedSlotCount(postId, &family);
+  const msg::FamilyInternalPostRoster* roster = DomesticStaffProtocol::EnsureRoster(postId, &family);
+  for (int held = roster != nullptr ? roster->role_ids_size() : seats; held < seats; ++held) {
+    RoleBasic* best = AblestFree(family, art);
+    if (best == nullptr || !DomesticStaffProtocol::Assign(postId, best->id())) return false;
+    NextTap();
+  }
+  return true;
+}
+
+// A clan with this many adults has hands to spare for the posts that serve no harvest.
+constexpr std::size_t kAdultsToSpare = 6;
+
+}  // namespace
+
 // Holds the war posts once the clan has hands to spare: a general and a vanguard lead the troops, recruiters raise
 // their cap and drill masters their yearly recovery. Without them a clan of any size meets a neighbour's hundreds
 // with the hundred men it started with, and loses a cell with every war.
 void ScriptedPlayer::Guard() {
-  constexpr std::size_t kLeastAdults = 6;
   Family* family = MyFamily();
-  if (LivingAdults(*family).size() < kLeastAdults) return;
+  if (LivingAdults(*family).size() < kAdultsToSpare) return;
   using Posts = DomesticStaffDefines;
   for (const auto& [postId, art] :
        {std::pair{Posts::PostId_大将, cfg::AttrType::御}, std::pair{Posts::PostId_先锋, cfg::AttrType::射},
         std::pair{Posts::PostId_募兵, cfg::AttrType::御}, std::pair{Posts::PostId_教习, cfg::AttrType::射}}) {
-    const int seats = DomesticStaffHelper::GetUnlockedSlotCount(postId, family);
-    const msg::FamilyInternalPostRoster* roster = DomesticStaffProtocol::EnsureRoster(postId, family);
-    for (int held = roster != nullptr ? roster->role_ids_size() : seats; held < seats; ++held) {
-      RoleBasic* best = nullptr;
-      for (RoleBasic* role : LivingAdults(*family)) {
-        if (role->hasDuty() || role->id() == family->leaderId() || CourtManager::Instance().IsOfficial(role->id()) ||
-            FamilyFactionHelper::IsServantHouseMember(role)) {
-          continue;
-        }
-        if (best == nullptr || role->GetAttr(art) > best->GetAttr(art)) best = role;
+    if (!FillPost(*family, postId, art)) return;
+  }
+}
+
+// Keeps an envoy at each of the strongest neighbours that may still turn on the clan: a neighbour's will to invade
+// falls with its grace, and a stationed envoy raises that grace every year.
+void ScriptedPlayer::SendEnvoys() {
+  constexpr int kGraceAtPeace = 80;
+  Family* family = MyFamily();
+  if (LivingAdults(*family).size() < kAdultsToSpare) return;
+  FillPost(*family, DomesticStaffDefines::PostId_使者, cfg::AttrType::礼);
+  FamilyManager& families = FamilyManager::Instance();
+  std::vector<Family*> threats;
+  for (const FamilyId id : families.GetLandNearbyFamilies(family->familyId())) {
+    Family* clan = families.GetNpcFamily(id);
+    if (clan != nullptr && clan->grace() < kGraceAtPeace && !FamilyVassalHelper::IsVassalOfPlayer(clan)) {
+      threats.push_back(clan);
+    }
+  }
+  std::stable_sort(threats.begin(), threats.end(), [](const Family* a, const Family* b) {
+    return FamilyArmyHelper::GetTroopCount(a) > FamilyArmyHelper::GetTroopCount(b);
+  });
+  std::vector<RoleId> idle;
+  for (const RoleBasic* holder : DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_使者, family)) {
+    const Family* station = FamilyEnvoyProtocol::FindStationedFamily(holder->id());
+    if (station == nullptr || std::ranges::find(threats, station) == threats.end()) idle.push_back(holder->id());
+  }
+  for (const Family* clan : threats) {
+    if (idle.empty()) return;
+    if (FamilyEnvoyProtocol::GetStationedEnvoy(clan) != nullptr) continue;
+    if (FamilyEnvoyProtocol::Station(clan->familyId(), idle.back())) idle.pop_back();
+    NextTap();
+  }
+}
+
+// Raises riders and archers as the rivals raise theirs: a school of charioteering and one of archery, raised level
+// by level, every seat held by the ablest free teacher, whose teaching star rises as the purse allows. The year's
+// enrolment seats the general, the vanguard, the recruiters and the drill masters in the school of their art first.
+void ScriptedPlayer::Educate() {
+  constexpr int kRidingSchool = 9004000;
+  constexpr int kArcherySchool = 9003000;
+  Family* family = MyFamily();
+  if (LivingAdults(*family).size() < kAdultsToSpare) return;
+  for (const int schoolId : {kRidingSchool, kArcherySchool}) {
+    BuildSchool* school = nullptr;
+    for (BuildSchool* owned : family->GetSchoolBuildList()) {
+      if (owned->buildId() == schoolId) school = owned;
+    }
+    if (school == nullptr) {
+      const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(schoolId);
+      if (row != nullptr && Affords(row->BuildCost)) TryPlace(*family, *row);
+      NextTap();
+      continue;
+    }
+    if (!school->IsConstructionComplete()) continue;
+    const BuildUnitId unitId = school->unitId();
+    if (const std::optional<cfg::ItemPrice> price = school->GetUpgradeConsume(); price && Affords(*price)) {
+      SchoolProtocol::UpgradeSchool(unitId);
+      NextTap();
+    }
+    school = BuildManager::Instance().GetSchoolBuild(unitId);
+    if (school == nullptr) continue;
+    for (int seat = 0; seat < school->teacherSlot(); ++seat) {
+      RoleId teacherId = school->GetTeacherId(seat);
+      if (RoleManager::Instance().GetAliveRole(teacherId) == nullptr) {
+        const RoleBasic* best = AblestFree(*family, school->attrType());
+        if (best == nullptr || !SchoolProtocol::AppointTeacher(unitId, seat, best->id())) break;
+        teacherId = best->id();
+        NextTap();
       }
-      if (best == nullptr || !DomesticStaffProtocol::Assign(postId, best->id())) return;
+      const cfg::SchoolTeachStar* next = Table<cfg::TbSchoolTeachStar>().GetOrDefault(
+          BuildSchool::GetTeachStar(RoleManager::Instance().GetAliveRole(teacherId)) + 1);
+      if (next != nullptr && Affords(next->UpgradeCost)) SchoolProtocol::UpgradeTeachStar(teacherId);
+    }
+  }
+}
+
+// Keeps every researcher seat held by the best free calligrapher and spends the points on the cheapest open tech:
+// the schools of war, more land and the estate's crafts all lie on the tree.
+void ScriptedPlayer::Research() {
+  if (!ScienceHelper::IsScienceFeatureUnlocked()) return;
+  Family* family = MyFamily();
+  if (LivingAdults(*family).size() >= kAdultsToSpare) {
+    for (int seat = 0; seat < GlobalDefines::MaxResearcherSlotCount; ++seat) {
+      if (!ScienceHelper::IsResearcherSlotUnlocked(seat)) continue;
+      const auto members = family->aliveRoleList();
+      const bool held = std::ranges::any_of(members, [seat](RoleId id) {
+        const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+        return role != nullptr && role->researcherSlotIndex() == seat;
+      });
+      if (held) continue;
+      const RoleBasic* best = AblestFree(*family, cfg::AttrType::书);
+      if (best == nullptr) break;
+      ScienceProtocol::AppointResearcher(seat, best->id());
+      NextTap();
+    }
+  }
+  for (bool spent = true; spent;) {
+    spent = false;
+    const cfg::ScienceTree* cheapest = nullptr;
+    for (const cfg::ScienceTree& row : Table<cfg::TbScienceTree>().DataList()) {
+      if (!ScienceHelper::CanResearchMore(row.Id)) continue;
+      if (cheapest == nullptr || ScienceHelper::GetLevelCost(row) < ScienceHelper::GetLevelCost(*cheapest)) {
+        cheapest = &row;
+      }
+    }
+    if (cheapest != nullptr && ScienceHelper::CanAffordResearch(cheapest->Id)) {
+      spent = ScienceProtocol::TryResearch(cheapest->Id);
       NextTap();
     }
   }
@@ -650,9 +798,14 @@ void ScriptedPlayer::Marry() {
     pendingMatch_ = nullptr;
     if (!CourtLikeliestCandidate() || pendingMatch_ == nullptr) continue;
     NextTap();
+    // The plainest wedding, or the grandest that the purse bears many times over: a grand one brings the partner's
+    // clan grace, and a clan in grace with its neighbours is seldom invaded.
     const cfg::MarryTier* tier = nullptr;
     for (const cfg::MarryTier& row : Table<cfg::TbMarryTier>().DataList()) {
       if (tier == nullptr || row.Consunme.Count < tier->Consunme.Count) tier = &row;
+    }
+    for (const cfg::MarryTier& row : Table<cfg::TbMarryTier>().DataList()) {
+      if (tier != nullptr && Affords(row.Consunme) && row.Consunme.Count > tier->Consunme.Count) tier = &row;
     }
     if (tier != nullptr) MarryProtocol::Marry(tier->Id, roleId, std::exchange(pendingMatch_, nullptr));
     screens_.AnswerDialogs();
