@@ -250,12 +250,16 @@ void ScriptedPlayer::PlayTasks() {
 // As the year's button does: a purse already in debt crosses the year at the cost of one who starves, and what the
 // estate's produce leaves of the household is bought at the market, into debt if need be.
 // Reads the ledger before the year turns, as a player would: a household that the purse cannot buy is put on short
-// commons, which costs loyalty and favour, and back on the usual fare once the purse has recovered.
+// commons, which costs loyalty and favour, and back on the usual fare once the purse has recovered. A rich house keeps
+// a rich table, which its branches repay in loyalty and favour and the world in influence.
 void ScriptedPlayer::Budget() {
   constexpr int kThrifty = -1;
   constexpr int kHarsh = -2;
   constexpr int kUsual = 0;
+  constexpr int kLavish = 2;
   constexpr int kYearsOfPurchaseToRelax = 5;
+  constexpr std::int64_t kRichPurse = 200000;
+  constexpr int kYearsOfPurchaseToFeast = 50;
   Family* family = MyFamily();
   const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(family);
   if (mainHouse == 0) return;
@@ -267,6 +271,10 @@ void ScriptedPlayer::Budget() {
   } else if (Copper() < buy + Reserve()) {
     wanted = std::min(tier, kThrifty);
   } else if (tier < kUsual && Copper() > buy * kYearsOfPurchaseToRelax + Reserve()) {
+    wanted = tier + 1;
+  } else if (tier > kUsual && (Spare() < kRichPurse / 2 || Spare() < buy * kYearsOfPurchaseToRelax)) {
+    wanted = tier - 1;
+  } else if (tier >= kUsual && tier < kLavish && Spare() > kRichPurse && Spare() > buy * kYearsOfPurchaseToFeast) {
     wanted = tier + 1;
   }
   if (wanted == tier) return;
