@@ -16,6 +16,7 @@
 #include "support/ui/tap_driver.h"
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/family_tree/family_tree_ui.h"
+#include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -116,8 +117,16 @@ void GrownSlotTaps(benchmark::State& state) {
 
     BackToMainScreen(ui);
     const RoleBasic* leader = RoleManager::Instance().GetMyRole();
+    const auto treeStart = Clock::now();
     state.counters["tree_open_ms"] =
         TimeTap(ui, [&] { ui.Open<FamilyTreeUI>({.genealogyId = leader->genealogyId(), .showRoleId = leader->id()}); });
+    // The faces in view arrive over the next frames, those in the middle first.
+    const auto& tree = *UIManager::Instance().GetUI<FamilyTreeUI>()->roleShowController();
+    while (tree.facesLeftInView()) {
+      ui.Step();
+      ui.host().Render();
+    }
+    state.counters["tree_faces_ms"] = MillisecondsSince(treeStart);
     ui.Wait(0.5f);
     Picture(ui, folder, "Grown_FamilyTreeUI");
     state.counters["tree_tap_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::FamilyTreeUI, "btnp头像框", 0); });

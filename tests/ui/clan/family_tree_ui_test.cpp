@@ -388,6 +388,13 @@ TEST_F(FamilyTreeTest, TheFacesInViewArePaintedAndThoseBeyondWaitUntilTheyComeIn
   eldest_->SetDeath();
   OpenTree(row.back()->id());
   auto& area = *tree().treeScrollRect();
+  // A frame paints a share of the faces, the middle of the view first.
+  const auto settle = [&] {
+    for (int frame = 0; frame < 60 && layout().facesLeftInView(); ++frame) Step();
+    EXPECT_FALSE(layout().facesLeftInView());
+  };
+  EXPECT_TRUE(Cell(*row.back()).avatarRoleMask.sprite()) << "the chosen person comes first";
+  settle();
 
   const auto facesInView = [&] {
     int painted = 0;
@@ -404,13 +411,13 @@ TEST_F(FamilyTreeTest, TheFacesInViewArePaintedAndThoseBeyondWaitUntilTheyComeIn
   EXPECT_FALSE(Cell(*eldest_).avatarRoleMask.sprite()) << "the far end of the row waits";
 
   area.SetScrollOffset({});
-  Step();
+  settle();
   EXPECT_GT(facesInView(), 0);
   EXPECT_TRUE(Cell(*eldest_).avatarRoleMask.sprite());
 
   tree().ApplyScale(-3);
-  Step();
-  EXPECT_GT(facesInView(), 0);
+  settle();
+  EXPECT_GT(facesInView(), FamilyTreeUI_RoleShowController::kFacesPerFrame);
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ void FamilyTreeUI::OnShow() {
   SetTreeInteraction(true);
 }
 
+void FamilyTreeUI::OnUpdate() { roleShowController_->PaintFacesLeftInView(); }
+
 void FamilyTreeUI::OnEnable() { SetTreeInteraction(!IsCovered()); }
 void FamilyTreeUI::OnDisable() { SetTreeInteraction(false); }
 void FamilyTreeUI::OnPause() { SetTreeInteraction(false); }

@@ -40,6 +40,7 @@ class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  void OnUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnPause() override;

@@ -1,7 +1,9 @@
 #include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/frame_clock.h"
 #include "gameplay/lineage/genealogy_book.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
@@ -310,13 +312,36 @@ void FamilyTreeUI_RoleShowController::OnSelect(FamilyTreeBox& box) {
 }
 
 void FamilyTreeUI_RoleShowController::PaintPortraitsInView() {
+  facesLeftInView_ = false;
   const FamilyTreeScrollRect* area = ui_->treeScrollRect();
   if (area == nullptr) return;
   const Rect view = area->screenRect();
+  std::vector<std::pair<float, FamilyTreeBox*>> waiting;
   for (int i = 0; i < familyTreeContainer_.usedCount(); ++i) {
     FamilyTreeBox& box = familyTreeContainer_[i];
-    if (box.portraitPending && box.gameObject().screenRect().Overlaps(view)) PaintPortrait(box);
+    if (!box.portraitPending) continue;
+    const Rect cell = box.gameObject().screenRect();
+    if (cell.Overlaps(view)) waiting.emplace_back((cell.center() - view.center()).length(), &box);
   }
+  // A face seen for the first time decodes its pictures, which takes milliseconds: the middle of the view comes
+  // first, and what the frame has no room for follows in the next ones.
+  std::ranges::stable_sort(waiting, {}, &std::pair<float, FamilyTreeBox*>::first);
+  if (const std::int64_t frame = FrameClock::frameCount(); frame != paintFrame_) {
+    paintFrame_ = frame;
+    facesPaintedThisFrame_ = 0;
+  }
+  for (const auto& [distance, box] : waiting) {
+    if (facesPaintedThisFrame_ == kFacesPerFrame) {
+      facesLeftInView_ = true;
+      return;
+    }
+    PaintPortrait(*box);
+    ++facesPaintedThisFrame_;
+  }
+}
+
+void FamilyTreeUI_RoleShowController::PaintFacesLeftInView() {
+  if (facesLeftInView_) PaintPortraitsInView();
 }
 
 void FamilyTreeUI_RoleShowController::PaintPortrait(FamilyTreeBox& box) {

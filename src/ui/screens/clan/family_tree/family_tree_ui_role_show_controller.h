@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,7 @@ class FamilyTreeUI_RoleShowController {
   // What lies beyond the grid is not drawn.
   static constexpr int kGridRows = 200;
   static constexpr int kGridColumns = 200;
+  static constexpr int kFacesPerFrame = 4;
 
   explicit FamilyTreeUI_RoleShowController(FamilyTreeUI& ui);
 
@@ -45,9 +47,11 @@ class FamilyTreeUI_RoleShowController {
   FamilyTreeBox* FindTreeBox(RoleId roleId) const;
   // Zoomed out past reading, the names give way and the faces show the tree's shape; a tap still names the person.
   void ShowNamesIfReadable();
-  // Paints the faces of the cells in view that still lack theirs. The screen calls it whenever the view moves or
-  // zooms.
+  // Paints the faces of the cells in view that still lack theirs, up to a frame's share. The screen calls it whenever
+  // the view moves or zooms, and the other call in every frame, for the faces that a frame had no room for.
   void PaintPortraitsInView();
+  void PaintFacesLeftInView();
+  bool facesLeftInView() const { return facesLeftInView_; }
 
  private:
   static int Cell(int row, int column) { return row * kGridColumns + column; }
@@ -88,6 +92,9 @@ class FamilyTreeUI_RoleShowController {
   std::vector<int> findTree_;
   std::vector<RoleId> linealStack_;
   std::vector<RoleId> linealChildrenBuffer_;
+  bool facesLeftInView_ = false;
+  std::int64_t paintFrame_ = -1;
+  int facesPaintedThisFrame_ = 0;
 };
 
 }  // namespace qelmara
