@@ -1,10 +1,12 @@
 #include "core/event_manager.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/family_faction_servant_cost_helper.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/markets/butler_protocol.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "messages/main.h"
@@ -214,6 +216,27 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("仆家需要以铜币支付年俸与伙食。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
+}
+
+// A clan that settled its refugees before the guide came, up to its servant households' cap, goes on to appointing
+// one of them: a refused recruiting would hold the guide for ever.
+TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  AddClanMember(world.clan(), {.age = 20});
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  int members = 0;
+  std::string surname;
+  ASSERT_TRUE(ButlerProtocol::TrySettleRefugeeHousehold(GuideDefines::GuideRefugeeHouseholdId, members, surname));
+  ASSERT_TRUE(FamilyFactionServantCostHelper::IsServantHouseholdAtCap());
+  guides().TryStartGuide1005();
+
+  Follow("既有良田，府务也需要招人打理。");
+  Follow("请您先打开内务编制。");
+  Follow("任命旧管家的孩子作为新一任管家。");
+  EXPECT_NE(FindText("已接任管家"), nullptr);
+  ExpectGuide("流民已安顿，点此处任命杂役。");
+  guides().StopCurrent();
 }
 
 // A clan of one has nobody to appoint: the steward guide waits for a member, and the tax guide is not held behind it.

@@ -6,12 +6,16 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trade_area.h"
+#include "core/notify_manager.h"
 #include "gameplay/branches/domestic_staff_defines.h"
 #include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/markets/butler_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -57,8 +61,28 @@ int CountLivingMembers() {
 void AppointButlerCandidate() {
   const RoleId candidate = GuideManager::FindButlerCandidate();
   if (candidate == 0) return LogWarning("[Guide1005] 未找到可任命管家的族人");
-  if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate))
+  if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate)) {
     LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate);
+  } else if (const RoleBasic* butler = RoleManager::Instance().GetRole(candidate)) {
+    // The tap chose no one itself, so say who took the post.
+    NotifyManager::Instance().ShowTips(butler->fullName() + "已接任管家");
+  }
+}
+
+// A clan that took in refugees before the guide came, or has none at hand, cannot settle the guide's household: the
+// tap would only be refused, and the guide could never end.
+bool CanSettleGuideRefugees() {
+  return !FamilyFactionServantCostHelper::IsServantHouseholdAtCap() &&
+         ButlerManager::Instance().refugeeTeamCount() >= 1;
+}
+
+bool HasServantToAppoint() {
+  const FamilyId familyId = FamilyManager::Instance().myFamilyId();
+  if (familyId == 0) return false;
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(familyId)) {
+    if (FamilyFactionHelper::IsServantHouseMember(role)) return true;
+  }
+  return false;
 }
 
 bool IsSecondaryMenuOpen() {
@@ -118,24 +142,28 @@ Routine Guide1005::OnFlow() {
   screens.Close<MyFamilyMainUI>();
   co_await WaitClose<MyFamilyMainUI>();
   co_await NextFrame();
-  co_await R::ShowIntercept(Hook(&MainUI::TryGetButlerButtonRect), "家族领地附近，似乎来了一伙流民。", [] {
-    if (MainUI* main = UIManager::Instance().GetUI<MainUI>()) main->InvokeOpenButlerHousehold();
-  });
-  co_await WaitShow<ButlerMainUI>();
-  co_await WaitShow<ButlerHouseholdUI>();
-  co_await NextFrame();
-  const int membersBefore = CountLivingMembers();
-  co_await R::ShowUntil(Hook(&ButlerHouseholdUI::TryGetRecruitRefugeeButtonRect), "招纳一户逃荒至此的流民来吧。",
-                        IsShown<NotifyUI>());
-  co_await WaitShow<NotifyUI>();
-  co_await NextFrame();
-  co_await R::ShowUntil(NotifyConfirmButton(), "确认安置。",
-                        [membersBefore] { return CountLivingMembers() > membersBefore; });
-  co_await WaitClose<NotifyUI>();
-  co_await NextFrame();
-  screens.Close<ButlerMainUI>();
-  co_await WaitClose<ButlerMainUI>();
-  co_await NextFrame();
+  if (CanSettleGuideRefugees()) {
+    co_await R::ShowIntercept(Hook(&MainUI::TryGetButlerButtonRect), "家族领地附近，似乎来了一伙流民。", [] {
+      if (MainUI* main = UIManager::Instance().GetUI<MainUI>()) main->InvokeOpenButlerHousehold();
+    });
+    co_await WaitShow<ButlerMainUI>();
+    co_await WaitShow<ButlerHouseholdUI>();
+    co_await NextFrame();
+    const int membersBefore = CountLivingMembers();
+    co_await R::ShowUntil(Hook(&ButlerHouseholdUI::TryGetRecruitRefugeeButtonRect), "招纳一户逃荒至此的流民来吧。",
+                          IsShown<NotifyUI>());
+    co_await WaitShow<NotifyUI>();
+    co_await NextFrame();
+    co_await R::ShowUntil(NotifyConfirmButton(), "确认安置。",
+                          [membersBefore] { return CountLivingMembers() > membersBefore; });
+    co_await WaitClose<NotifyUI>();
+    co_await NextFrame();
+    screens.Close<ButlerMainUI>();
+    co_await WaitClose<ButlerMainUI>();
+    co_await NextFrame();
+  }
+  // Without servants there is no one to make a house servant of.
+  if (!HasServantToAppoint()) co_return;
   screens.Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
   co_await WaitShow<FamilyDomesticStaffUI>();
   co_await NextFrame();
