@@ -247,5 +247,15 @@ PaperScreen {
         ActionButton { objectName: "btnp联姻"; width: 243; height: 96; tone: "paper"; text: "联姻"; fontSize: Theme.fontBody }
         ActionButton { objectName: "btnp族人总览"; width: 243; height: 96; tone: "paper"; text: "族人总览"; fontSize: Theme.fontBody }
         ActionButton { objectName: "btnp产业总览"; width: 243; height: 96; tone: "paper"; text: "产业总览"; fontSize: Theme.fontBody }
+        ActionButton {
+            objectName: "btnp委托"
+            width: 243
+            height: 96
+            tone: "paper"
+            text: "委托"
+            fontSize: Theme.fontBody
+
+            RedDotComponent { objectName: "reddot委托" }
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_npc_interact.h"
@@ -37,6 +38,7 @@
 #include "ui/screens/clan/family_treasury_ui.h"
 #include "ui/screens/clan/family_war_ui.h"
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
+#include "ui/screens/news_events_court/family_affair_ui.h"
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
@@ -360,6 +362,28 @@ TEST_F(RivalClanScreensTest, TheListsOpenForAnyClanAndTheDealingsOnlyForANeighbo
   EXPECT_FALSE(IsShown<FamilyWarUI>());
   TapMain("btnp内库");
   EXPECT_TRUE(IsShown<FamilyTreasuryUI>());
+}
+
+// A clan off our border may still offer a commission, which lapses against us unless answered: its commissions open.
+TEST_F(RivalClanScreensTest, TheCommissionsOfAClanOffOurBorderCanBeAnswered) {
+  FamilyId farId = 0;
+  for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    if (!FamilyClanLandGate::IsLandNearbyToMyFamily(clan->familyId())) farId = clan->familyId();
+  }
+  ASSERT_NE(farId, 0);
+  Open<FamilyMainUI>({.familyId = farId});
+  TapMain("btnp委托");
+  EXPECT_TRUE(SeesTip("与本族领地未接壤，无法与该世族交互"));
+  EXPECT_FALSE(IsShown<FamilyAffairUI>());
+  UIManager::Instance().Close<FamilyMainUI>();
+
+  constexpr int kEscortCommission = 21301;
+  ASSERT_NE(GameEventManager::Instance().TryActivate(kEscortCommission, GameEventActivationContext{.FamilyId1 = farId}),
+            nullptr);
+  Open<FamilyMainUI>({.familyId = farId});
+  TapMain("btnp委托");
+  ASSERT_TRUE(IsShown<FamilyAffairUI>());
+  EXPECT_EQ(UIManager::Instance().GetUI<FamilyAffairUI>()->itemList().size(), 1u);
 }
 
 TEST_F(RivalClanScreensTest, AMarriageProposalPicksTheirCandidateAndThenOneOfOurs) {

@@ -14,6 +14,7 @@
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/notify_manager.h"
+#include "gameplay/court/affair_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
@@ -100,6 +101,7 @@ void FamilyMainUI::OnInit() {
   view.btnp联姻.OnClick([this] { OnMarryClick(); });
   view.btnp族人总览.OnClick([this] { OnClansmanClick(); });
   view.btnp产业总览.OnClick([this] { OnIndustryClick(); });
+  view.btnp委托.OnClick([this] { OnAffairClick(); });
   view.btnp志向介绍.OnClick([this] { OnAspirationIntroClick(); });
   view.btnp使者.OnClick([this] { OnEnvoyClick(); });
   view.btnp撤销使者.OnClick([this] { OnEnvoyRevokeClick(); });
@@ -183,6 +185,8 @@ void FamilyMainUI::RefreshContent() {
   view.reddot阴谋.UnBind();
   view.reddot交好.RefreshWithCount(FamilySchemeManager::Instance().NeedShowGraceSchemeOfferRedDot(familyId_));
   view.reddot阴谋.RefreshWithCount(FamilySchemeManager::Instance().NeedShowIntrigueSchemeOfferRedDot(familyId_));
+  view.reddot委托.UnBind();
+  view.reddot委托.RefreshWithCount(AffairManager::Instance().CountActiveCommissionsForFamily(familyId_));
 }
 
 void FamilyMainUI::RefreshEnvoy(Family& clan) {
@@ -434,7 +438,9 @@ void FamilyMainUI::OnEnvoyYuanbaoClick(bool grace) {
 }
 
 void FamilyMainUI::OnAffairClick() {
-  if (!RequireLandNearby()) return;
+  // A clan that is near but not on our border still offers commissions, and lets them lapse against us: what it
+  // offers can always be answered.
+  if (AffairManager::Instance().CountActiveCommissionsForFamily(familyId_) == 0 && !RequireLandNearby()) return;
   UIManager::Instance().Show<FamilyAffairUI>({.familyId = familyId_});
 }
 
