@@ -45,6 +45,12 @@ SHOT(MyFamilyMainUI) {
   ui.Open<MyFamilyMainUI>();
 }
 
+// A level whose next one changes every privilege that the preview names.
+SHOT(MyFamilyMainUI_寒门) {
+  ClanWithOffices().SetFamilyLevelId(2);
+  ui.Open<MyFamilyMainUI>();
+}
+
 SHOT(FamilyOfficeUI) {
   ClanWithOffices();
   ui.Open<FamilyOfficeUI>();

@@ -115,12 +115,12 @@ PaperScreen {
     Card {
         y: 428
         width: parent.width
-        height: 236
+        height: 276
 
         GrayscaleComponent {
             objectName: "gray突破门第"
             x: 32
-            y: 66
+            y: 86
             width: 300
             height: 104
 
@@ -149,7 +149,7 @@ PaperScreen {
     // The offices.
     Item {
         objectName: "go职司"
-        y: 684
+        y: 720
         width: parent.width
         height: 300
 
@@ -166,7 +166,7 @@ PaperScreen {
     // In the offices' place until the clan may keep them.
     Item {
         objectName: "go职司未开"
-        y: 684
+        y: 720
         width: parent.width
         height: 300
 
