@@ -1,6 +1,8 @@
 #include "core/event_manager.h"
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/branches/family_faction_servant_cost_helper.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
@@ -237,6 +239,22 @@ TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {
   EXPECT_NE(FindText("已接任管家"), nullptr);
   ExpectGuide("流民已安顿，点此处任命杂役。");
   guides().StopCurrent();
+}
+
+// Started again as a slot loads, the guide teaches only what is left to do, and a step closed by its ✕ ends it, since
+// the next step would wait for ever for the screen that the closed one never opened.
+TEST_F(GuideTest, TheStewardGuideSkipsAStewardAlreadyAppointedAndEndsOnAClosedStep) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  const RoleBasic& steward = AddClanMember(world.clan(), {.age = 20});
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, steward.id()));
+  guides().TryStartGuide1005();
+
+  ExpectGuide("家族领地附近，似乎来了一伙流民。");
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_应聘管事));
 }
 
 // A clan of one has nobody to appoint: the steward guide waits for a member, and the tax guide is not held behind it.

@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 #include <string>
 
 #include "base/log.h"
@@ -8,6 +9,7 @@
 #include "config/tables/tb_trade_area.h"
 #include "core/notify_manager.h"
 #include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/domestic_staff_helper.h"
 #include "gameplay/branches/domestic_staff_protocol.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_servant_cost_helper.h"
@@ -76,6 +78,16 @@ bool CanSettleGuideRefugees() {
          ButlerManager::Instance().refugeeTeamCount() >= 1;
 }
 
+// A step closed by its ✕ opens nothing, and the next step would wait for that screen for ever: the guide ends there.
+template <typename Screen>
+bool Left() {
+  return !UIManager::Instance().IsUIShow<Screen>();
+}
+
+bool HasVacancy(int postId) {
+  return std::ssize(DomesticStaffHelper::GetAliveAssignees(postId)) < DomesticStaffHelper::GetUnlockedSlotCount(postId);
+}
+
 bool HasServantToAppoint() {
   const FamilyId familyId = FamilyManager::Instance().myFamilyId();
   if (familyId == 0) return false;
@@ -126,33 +138,44 @@ constexpr std::array kOfficeIntroductions{
 
 Routine Guide1005::OnFlow() {
   UIManager& screens = UIManager::Instance();
-  co_await R::ShowUntil(Hook(&MainUI::TryGetFamilyButtonRect), "既有良田，府务也需要招人打理。",
-                        IsShown<MyFamilyMainUI>());
-  co_await WaitShow<MyFamilyMainUI>();
-  co_await NextFrame();
-  co_await R::ShowUntil(Hook(&MyFamilyMainUI::TryGetDomesticStaffButtonRect), "请您先打开内务编制。",
-                        IsShown<FamilyDomesticStaffUI>());
-  co_await WaitShow<FamilyDomesticStaffUI>();
-  co_await NextFrame();
-  co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerEmptySlotClickRect),
-                            "任命旧管家的孩子作为新一任管家。", AppointButlerCandidate);
-  co_await NextFrame();
-  screens.Close<FamilyDomesticStaffUI>();
-  co_await WaitClose<FamilyDomesticStaffUI>();
-  screens.Close<MyFamilyMainUI>();
-  co_await WaitClose<MyFamilyMainUI>();
-  co_await NextFrame();
+  // Started as a slot loads, it would otherwise point at the clan button under the year's popups.
+  co_await R::WaitMainUiIdle();
+
+  // A clan that already has its steward is not taught to appoint one again.
+  if (HasVacancy(DomesticStaffDefines::PostId_管家)) {
+    co_await R::ShowUntil(Hook(&MainUI::TryGetFamilyButtonRect), "既有良田，府务也需要招人打理。",
+                          IsShown<MyFamilyMainUI>());
+    if (Left<MyFamilyMainUI>()) co_return;
+    co_await NextFrame();
+    co_await R::ShowUntil(Hook(&MyFamilyMainUI::TryGetDomesticStaffButtonRect), "请您先打开内务编制。",
+                          IsShown<FamilyDomesticStaffUI>());
+    if (Left<FamilyDomesticStaffUI>()) co_return;
+    co_await NextFrame();
+    co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerEmptySlotClickRect),
+                              "任命旧管家的孩子作为新一任管家。", AppointButlerCandidate);
+    co_await NextFrame();
+    screens.Close<FamilyDomesticStaffUI>();
+    co_await WaitClose<FamilyDomesticStaffUI>();
+    screens.Close<MyFamilyMainUI>();
+    co_await WaitClose<MyFamilyMainUI>();
+    co_await NextFrame();
+  }
   if (CanSettleGuideRefugees()) {
-    co_await R::ShowIntercept(Hook(&MainUI::TryGetButlerButtonRect), "家族领地附近，似乎来了一伙流民。", [] {
-      if (MainUI* main = UIManager::Instance().GetUI<MainUI>()) main->InvokeOpenButlerHousehold();
+    const auto opened = std::make_shared<bool>(false);
+    co_await R::ShowIntercept(Hook(&MainUI::TryGetButlerButtonRect), "家族领地附近，似乎来了一伙流民。", [opened] {
+      MainUI* main = UIManager::Instance().GetUI<MainUI>();
+      if (main == nullptr) return;
+      main->InvokeOpenButlerHousehold();
+      *opened = true;
     });
+    if (!*opened) co_return;
     co_await WaitShow<ButlerMainUI>();
     co_await WaitShow<ButlerHouseholdUI>();
     co_await NextFrame();
     const int membersBefore = CountLivingMembers();
     co_await R::ShowUntil(Hook(&ButlerHouseholdUI::TryGetRecruitRefugeeButtonRect), "招纳一户逃荒至此的流民来吧。",
                           IsShown<NotifyUI>());
-    co_await WaitShow<NotifyUI>();
+    if (Left<NotifyUI>()) co_return;
     co_await NextFrame();
     co_await R::ShowUntil(NotifyConfirmButton(), "确认安置。",
                           [membersBefore] { return CountLivingMembers() > membersBefore; });
@@ -162,8 +185,8 @@ Routine Guide1005::OnFlow() {
     co_await WaitClose<ButlerMainUI>();
     co_await NextFrame();
   }
-  // Without servants there is no one to make a house servant of.
-  if (!HasServantToAppoint()) co_return;
+  // Without servants, or with the house servants' places all held, there is no one to appoint.
+  if (!HasServantToAppoint() || !HasVacancy(DomesticStaffDefines::PostId_家仆)) co_return;
   screens.Show<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
   co_await WaitShow<FamilyDomesticStaffUI>();
   co_await NextFrame();
@@ -172,11 +195,11 @@ Routine Guide1005::OnFlow() {
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&FamilyDomesticStaffUI::TryGetHouseServantEmptySlotClickRect),
                         "流民已安顿，点此处任命杂役。", IsShown<RoleSelectPerfectUI>());
-  co_await WaitShow<RoleSelectPerfectUI>();
+  if (Left<RoleSelectPerfectUI>()) co_return;
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&RoleSelectPerfectUI::TryGetFilterButtonRect), "顺便教你如何使用筛选功能。",
                         IsShown<RoleSelectFilterUI>());
-  co_await WaitShow<RoleSelectFilterUI>();
+  if (Left<RoleSelectFilterUI>()) co_return;
   co_await NextFrame();
   co_await R::ShowIntercept(Hook(&RoleSelectFilterUI::TryGetEstateFamilyDropdownRect),
                             "将「世家」设为「否」，只看非世家子弟。", [] {
