@@ -148,10 +148,15 @@ bool FamilyEnshrineProtocol::TryExtendManifestByAd(int godId) {
   return false;
 }
 
+Refusal FamilyEnshrineProtocol::ActivateSpecialRefusal(int specialId) {
+  const int godId = FamilyEnshrineManager::ResolveGodIdBySpecial(specialId);
+  if (godId <= 0 || !IsManifesting(godId)) return "需该神显灵后方可激活";
+  return std::nullopt;
+}
+
 bool FamilyEnshrineProtocol::TryActivateSpecial(int specialId) {
   if (Table<cfg::TbFamilyEnshrineSpecial>().GetOrDefault(specialId) == nullptr) return false;
-  const int godId = FamilyEnshrineManager::ResolveGodIdBySpecial(specialId);
-  if (godId <= 0 || !IsManifesting(godId)) return Refuse("需该神显灵后方可激活");
+  if (const Refusal refusal = ActivateSpecialRefusal(specialId)) return Refuse(*refusal);
   auto& unlocked = *State().mutable_unlocked_special_ids();
   if (std::ranges::find(unlocked, specialId) == unlocked.end()) unlocked.Add(specialId);
   return true;
@@ -163,7 +168,7 @@ bool FamilyEnshrineProtocol::TrySuppressNian() {
   return true;
 }
 
-std::optional<std::string> FamilyEnshrineProtocol::GetTriggerNianRefusal() {
+Refusal FamilyEnshrineProtocol::GetTriggerNianRefusal() {
   if (IsNianProgressFull()) return "灾乱已满，请先镇压年兽";
   if (RoleManager::Instance().CountAliveRoles() <= GlobalDefines::年兽_主动激发人口下限) {
     return "当今天下人口已不足两百，无需再唤年兽降世。";

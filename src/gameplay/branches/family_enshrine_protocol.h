@@ -6,6 +6,7 @@
 
 #include "base/ids.h"
 #include "base/ordered.h"
+#include "core/refusal.h"
 #include "gameplay/branches/nian_calamity_result.h"
 #include "gameplay/items/item_counts.h"
 
@@ -42,9 +43,11 @@ class FamilyEnshrineProtocol {
   static bool TryManifest(int godId);
   // Only after a rewarded advertisement was watched to the end.
   static bool TryExtendManifestByAd(int godId);
+  // Why the special cannot be had now: its god is not manifest.
+  static Refusal ActivateSpecialRefusal(int specialId);
   static bool TryActivateSpecial(int specialId);
   // Why the Nian may not be called down now, or nothing. The screen asks it before its dialog.
-  static std::optional<std::string> GetTriggerNianRefusal();
+  static Refusal GetTriggerNianRefusal();
   // How many of the living the calamity is expected to take, by the rule's own odds.
   static int EstimateNianDeaths(int alive);
   static bool TryTriggerNianCalamity(bool protectMainHouse, NianCalamityResult& result);

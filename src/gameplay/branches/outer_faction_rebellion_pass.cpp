@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/ordered.h"
+#include "core/notify_manager.h"
 #include "gameplay/branches/branched_family.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_loyalty_helper.h"
@@ -45,22 +46,24 @@ void OuterFactionRebellionPass::Run() {
   }
 }
 
-bool OuterFactionRebellionPass::TryActivateRebellion(int factionId, std::string& failReason) {
-  failReason.clear();
+Refusal OuterFactionRebellionPass::RebellionRefusal(int factionId) {
   const Family* family = BranchedFamily<Family>(nullptr);
-  if (family == nullptr) return failReason = "玩家家族无效", false;
-  if (!OuterFactionSecessionHelper::CanCarveSecessionPlot()) return failReason = "领地不足，无法逐出", false;
-  if (factionId == 0 || factionId == FamilyFactionHelper::GetOfficialFactionId(family)) {
-    return failReason = "本家不可逐出", false;
-  }
-  if (FamilyFactionHelper::GetFactionEntry(family, factionId) == nullptr) return failReason = "势力不存在", false;
-  if (!FamilyFactionHelper::IsOuterFaction(factionId, family)) return failReason = "仅外家可触发叛乱", false;
-  if (!HasLivingMembers(factionId, *family)) return failReason = "该支无存活成员", false;
-  if (HasPendingSuddenForFaction(factionId)) return failReason = "该支叛乱已在进行中", false;
-  if (HasActiveWarForGenealogy(factionId)) return failReason = "该支已在交战中", false;
+  if (family == nullptr) return OuterFactionSecessionHelper::NoPlayerTip;
+  if (!OuterFactionSecessionHelper::CanCarveSecessionPlot()) return "领地不足，无法逐出";
+  if (factionId == 0 || factionId == FamilyFactionHelper::GetOfficialFactionId(family)) return "本家不可逐出";
+  if (FamilyFactionHelper::GetFactionEntry(family, factionId) == nullptr) return "势力不存在";
+  if (!FamilyFactionHelper::IsOuterFaction(factionId, family)) return "仅外家可触发叛乱";
+  if (!HasLivingMembers(factionId, *family)) return "该支无存活成员";
+  if (HasPendingSuddenForFaction(factionId)) return "该支叛乱已在进行中";
+  if (HasActiveWarForGenealogy(factionId)) return "该支已在交战中";
+  return std::nullopt;
+}
+
+bool OuterFactionRebellionPass::TryActivateRebellion(int factionId) {
+  if (const Refusal refusal = RebellionRefusal(factionId)) return Refuse(*refusal);
   if (GameEventManager::Instance().TryActivateAndShowUI(GameEventDefines::GraphId_外家叛乱,
                                                         RebellionContext(factionId)) == nullptr) {
-    return failReason = "激活叛乱失败", false;
+    return Refuse("激活叛乱失败");
   }
   return true;
 }

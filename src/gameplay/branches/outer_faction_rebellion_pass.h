@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -11,8 +12,9 @@ class Family;
 class OuterFactionRebellionPass {
  public:
   static void Run();
-  // Loyalty plays no part. A refusal says why.
-  static bool TryActivateRebellion(int factionId, std::string& failReason);
+  // Why the player may not drive the branch out now. Loyalty plays no part.
+  static Refusal RebellionRefusal(int factionId);
+  static bool TryActivateRebellion(int factionId);
 
   // The records first, then the branches that only living members name; never the main house.
   static std::vector<int> CollectOuterFactionIds(const Family& family, int mainHouseId);

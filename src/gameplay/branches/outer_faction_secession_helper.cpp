@@ -66,7 +66,7 @@ bool OuterFactionSecessionHelper::TrySecede(int factionId, std::string& reason, 
   reason.clear();
   newFamilyId = 0;
   Family* player = BranchedFamily<Family>(nullptr);
-  if (player == nullptr) return reason = "玩家家族无效", false;
+  if (player == nullptr) return reason = NoPlayerTip, false;
   if (factionId == 0 || factionId == FamilyFactionHelper::GetOfficialFactionId(player)) {
     return reason = "factionId 须为外家势力", false;
   }

@@ -22,6 +22,7 @@ class OuterFactionSecessionHelper {
  public:
   enum class MansionPrep { Ready = 0, Demolish = 1, Bridge = 2 };
 
+  static constexpr char NoPlayerTip[] = "玩家家族无效";
   static constexpr int MinPlotCount = 3;
   static constexpr int MaxPlotCount = 6;
   // What may be pulled down to make room for the mansion, the first kind first.

@@ -62,7 +62,7 @@ bool MapProtocol::BuyPos(FamilyId familyId, Cell cell) {
   const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
   if (ring == nullptr) return Refuse("超出购地范围");
   if (!MapBuildTerrain::CanBuyLandAt(cell)) return Refuse("海面不可购买");
-  if (!family->ExistPos(cell) && IsAtPlotLimit(*family)) return Refuse("当前威望已达地块上限，请提升世家等级或威望");
+  if (!family->ExistPos(cell) && IsAtPlotLimit(*family)) return Refuse(PlotLimitTip);
   if (const auto owner = FamilyManager::Instance().IsPosHasOwner(cell)) {
     return Refuse(owner == familyId ? "该地块已属于本族" : "该地块已有归属，无法购买");
   }

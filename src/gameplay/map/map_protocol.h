@@ -13,6 +13,8 @@ class BuildBasic;
 // The commands that change what stands on the map and who owns it. A building's family follows its cell's owner.
 class MapProtocol {
  public:
+  static constexpr char PlotLimitTip[] = "当前威望已达地块上限，请提升世家等级或威望";
+
   // Uses the best stored copy when there is one, and else charges the building's cost.
   static bool AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX);
   // The placement that every new building shares, the player's and the rival clans': names an industry node,

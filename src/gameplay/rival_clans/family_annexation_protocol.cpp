@@ -25,6 +25,8 @@
 namespace qelmara {
 namespace {
 
+constexpr char kNoClanTip[] = "目标世族无效";
+
 bool IsStanding(const Family* family) { return family != nullptr && !family->IsDestroyed(); }
 
 }  // namespace
@@ -37,12 +39,12 @@ FamilyAnnexationProtocol::Result FamilyAnnexationProtocol::TryAnnex(FamilyId abs
   Result refused;
   auto& families = FamilyManager::Instance();
   Family* absorbed = families.GetFamily(absorbedFamilyId);
-  if (!IsStanding(absorbed)) return refused.failTip = "目标世族无效", refused;
+  if (!IsStanding(absorbed)) return refused.refusal = kNoClanTip, refused;
   Family* receiver = families.GetFamily(receiverFamilyId);
-  if (!IsStanding(receiver)) return refused.failTip = "无法领取奖励", refused;
-  if (absorbedFamilyId == receiverFamilyId) return refused.failTip = "无法并吞本族", refused;
-  if (validateSchemeAcceptCond && receiver == families.myFamily() && !MeetAnnexAcceptCond(absorbed, refused.failTip)) {
-    return refused;
+  if (!IsStanding(receiver)) return refused.refusal = FamilySchemeRuntime::CannotClaimTip, refused;
+  if (absorbedFamilyId == receiverFamilyId) return refused.refusal = "无法并吞本族", refused;
+  if (validateSchemeAcceptCond && receiver == families.myFamily()) {
+    if ((refused.refusal = AnnexAcceptRefusal(absorbed))) return refused;
   }
 
   Result result = BuildPreviewResult(absorbed, receiver);
@@ -60,22 +62,17 @@ FamilyAnnexationProtocol::Result FamilyAnnexationProtocol::TryAnnex(FamilyId abs
   return result;
 }
 
-bool FamilyAnnexationProtocol::MeetAnnexAcceptCond(const Family* target, std::string& failTip) {
-  failTip.clear();
-  if (!IsStanding(target) || !target->IsNpcEstate()) return failTip = "目标世族无效", false;
-  if (!FamilyClanLandGate::IsLandNearbyToMyFamily(target->familyId())) {
-    return failTip = FamilyClanLandGate::LandNearbyBlockTip, false;
-  }
+Refusal FamilyAnnexationProtocol::AnnexAcceptRefusal(const Family* target) {
+  if (!IsStanding(target) || !target->IsNpcEstate()) return kNoClanTip;
+  if (!FamilyClanLandGate::IsLandNearbyToMyFamily(target->familyId())) return FamilyClanLandGate::LandNearbyBlockTip;
   const int cells = static_cast<int>(target->posList().size());
   if (cells >= SmallClanMaxLandCount) {
-    return failTip = fmt::format("对方土地过多（当前{}，需少于{}）", cells, SmallClanMaxLandCount), false;
+    return fmt::format("对方土地过多（当前{}，需少于{}）", cells, SmallClanMaxLandCount);
   }
   const Family* player = FamilyManager::Instance().myFamily();
-  if (player == nullptr) return failTip = "无法领取奖励", false;
-  if (WouldExceedPlotLimitAfterMerge(player, target)) {
-    return failTip = "合并后将超过地块上限，请提升世家等级或威望", false;
-  }
-  return true;
+  if (player == nullptr) return FamilySchemeRuntime::CannotClaimTip;
+  if (WouldExceedPlotLimitAfterMerge(player, target)) return "合并后将超过地块上限，请提升世家等级或威望";
+  return std::nullopt;
 }
 
 bool FamilyAnnexationProtocol::WouldExceedPlotLimitAfterMerge(const Family* receiver, const Family* absorbed) {

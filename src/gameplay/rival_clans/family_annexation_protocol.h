@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -23,7 +24,7 @@ class FamilyAnnexationProtocol {
   // The counts are what the annexation brings, measured before it runs.
   struct Result {
     bool succeeded = false;
-    std::string failTip;
+    Refusal refusal;
     int MemberCount = 0;
     int LandCount = 0;
     int IndustryCount = 0;
@@ -32,8 +33,8 @@ class FamilyAnnexationProtocol {
   static Result TryAnnex(FamilyId absorbedFamilyId, FamilyId receiverFamilyId, bool showMergeUi,
                          bool validateSchemeAcceptCond, std::optional<int> keepActiveSchemeId,
                          const RoleBasic* heirChildForUi);
-  // Whether the player may annex the clan as a scheme reward.
-  static bool MeetAnnexAcceptCond(const Family* target, std::string& failTip);
+  // Why the player may not annex the clan as a scheme reward.
+  static Refusal AnnexAcceptRefusal(const Family* target);
   static bool WouldExceedPlotLimitAfterMerge(const Family* receiver, const Family* absorbed);
   static int CountLandToMerge(const Family* receiver, const Family* absorbed);
   static Result BuildPreviewResult(const Family* absorbed, const Family* receiver);

@@ -10,11 +10,16 @@
 
 namespace qelmara {
 
+Refusal FamilyArmyProtocol::QuickFillRefusal(const Family* family) {
+  if (FamilyArmyHelper::IsTroopFull(family)) return "部曲已满";
+  return std::nullopt;
+}
+
 bool FamilyArmyProtocol::TryQuickFillWithYuanbao(Family* family) {
   Family* player = FamilyManager::Instance().myFamily();
   if (family == nullptr) family = player;
   if (family == nullptr || family != player || !family->HoldsLand()) return false;
-  if (FamilyArmyHelper::IsTroopFull(family)) return Refuse("部曲已满");
+  if (const Refusal refusal = QuickFillRefusal(family)) return Refuse(*refusal);
 
   const cfg::ItemPrice price = GlobalDefines::部曲快速补齐消耗;
   if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;

@@ -88,17 +88,12 @@ bool FamilyClanInteractCondUtil::MeetTriggerCond(const Family* clan, CondList co
   return true;
 }
 
-bool FamilyClanInteractCondUtil::TryGetFirstTriggerCondBlockTip(const Family* clan, CondList conds, std::string& tip) {
-  if (clan == nullptr || clan->Npc() == nullptr) {
-    tip = "目标家族不存在";
-    return true;
-  }
+Refusal FamilyClanInteractCondUtil::TriggerCondRefusal(const Family* clan, CondList conds) {
+  if (clan == nullptr || clan->Npc() == nullptr) return NoClanTip;
   for (const auto& cond : conds) {
-    if (MeetOne(clan, cond)) continue;
-    tip = FormatCondBlockTip(clan, cond);
-    return true;
+    if (!MeetOne(clan, cond)) return FormatCondBlockTip(clan, cond);
   }
-  return false;
+  return std::nullopt;
 }
 
 std::string FamilyClanInteractCondUtil::FormatCondBlockTip(const Family* clan,
@@ -120,28 +115,23 @@ bool FamilyClanInteractCondUtil::CanExecute(const Family* clan, CondList conds, 
   if (!MeetTriggerCond(clan, conds)) return false;
   if (consumeInfiltration > 0 && clan->infiltration() < consumeInfiltration) return false;
   if (consumeGrace > 0 && clan->grace() < consumeGrace) return false;
-  std::string ignored;
-  return handler == nullptr || handler->MeetRuntimeCond(clan, ignored);
+  return handler == nullptr || !handler->RuntimeRefusal(clan);
 }
 
-bool FamilyClanInteractCondUtil::TryGetBlockTip(const Family* clan, CondList conds, std::string& tip,
-                                                int consumeInfiltration, int consumeGrace,
-                                                const IFamilyClanInteractHandler* handler) {
-  tip.clear();
-  if (clan == nullptr || clan->Npc() == nullptr) return tip = "目标家族不存在", true;
-  if (CanExecute(clan, conds, consumeInfiltration, consumeGrace, handler)) return false;
-  if (TryGetFirstTriggerCondBlockTip(clan, conds, tip)) return true;
+Refusal FamilyClanInteractCondUtil::InteractRefusal(const Family* clan, CondList conds, int consumeInfiltration,
+                                                    int consumeGrace, const IFamilyClanInteractHandler* handler) {
+  if (clan == nullptr || clan->Npc() == nullptr) return NoClanTip;
+  if (CanExecute(clan, conds, consumeInfiltration, consumeGrace, handler)) return std::nullopt;
+  if (Refusal refusal = TriggerCondRefusal(clan, conds)) return refusal;
   if (consumeInfiltration > 0 && clan->infiltration() < consumeInfiltration) {
-    return tip = fmt::format("渗透不足（需消耗{}）", consumeInfiltration), true;
+    return fmt::format("渗透不足（需消耗{}）", consumeInfiltration);
   }
-  if (consumeGrace > 0 && clan->grace() < consumeGrace) {
-    return tip = fmt::format("恩义不足（需消耗{}）", consumeGrace), true;
+  if (consumeGrace > 0 && clan->grace() < consumeGrace) return fmt::format("恩义不足（需消耗{}）", consumeGrace);
+  // A rule that draws may pass the second time.
+  if (handler != nullptr) {
+    if (Refusal refusal = handler->RuntimeRefusal(clan)) return refusal;
   }
-  std::string runtimeTip;
-  if (handler != nullptr && !handler->MeetRuntimeCond(clan, runtimeTip) && !runtimeTip.empty()) {
-    return tip = runtimeTip, true;
-  }
-  return tip = "条件不满足", true;
+  return "条件不满足";
 }
 
 }  // namespace qelmara

@@ -6,6 +6,7 @@
 #include "config/enums/interact_attr_type.h"
 #include "config/enums/op_type.h"
 #include "config/records/fam_interact_trigger_cond.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -16,6 +17,8 @@ class IFamilyClanInteractHandler;
 class FamilyClanInteractCondUtil {
  public:
   using CondList = std::span<const cfg::FamInteractTriggerCond>;
+
+  static constexpr char NoClanTip[] = "目标家族不存在";
 
   // The interactions of both lines share one id space.
   static constexpr int InfiltrationInteractHarmonyReduceId = 1;
@@ -35,17 +38,17 @@ class FamilyClanInteractCondUtil {
   static bool MeetOne(const Family* clan, const cfg::FamInteractTriggerCond& cond);
   // False for a missing clan or one that is no rival; true for an empty list.
   static bool MeetTriggerCond(const Family* clan, CondList conds);
-  // True with the tip of the first condition that fails, or when the clan is missing.
-  static bool TryGetFirstTriggerCondBlockTip(const Family* clan, CondList conds, std::string& tip);
+  // The first condition that fails, or the missing clan.
+  static Refusal TriggerCondRefusal(const Family* clan, CondList conds);
   static std::string FormatCondBlockTip(const Family* clan, const cfg::FamInteractTriggerCond& cond);
   static std::string FormatTriggerCond(CondList conds);
 
   // An interaction: its conditions, its cost on its line (0 or less is free) and its own runtime test.
   static bool CanExecute(const Family* clan, CondList conds, int consumeInfiltration, int consumeGrace,
                          const IFamilyClanInteractHandler* handler);
-  // True when blocked, with the first reason.
-  static bool TryGetBlockTip(const Family* clan, CondList conds, std::string& tip, int consumeInfiltration,
-                             int consumeGrace, const IFamilyClanInteractHandler* handler);
+  // The first reason of the ones CanExecute tests. It asks the handler as CanExecute does, and again for its words.
+  static Refusal InteractRefusal(const Family* clan, CondList conds, int consumeInfiltration, int consumeGrace,
+                                 const IFamilyClanInteractHandler* handler);
 };
 
 }  // namespace qelmara

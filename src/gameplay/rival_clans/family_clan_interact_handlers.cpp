@@ -20,15 +20,13 @@ namespace {
 
 using Util = FamilyClanInteractCondUtil;
 constexpr int kStep = 10;
+constexpr char kNoOtherAimTip[] = "对方暂无可改的其他重心";
 
 // The steps every interaction shares: its row, its clan, its conditions and cost, the spending, the effect and the
 // success tip. A subclass gives the effect and may refuse at its last moment.
 class LineHandler : public IFamilyClanInteractHandler {
  public:
-  bool MeetRuntimeCond(const Family*, std::string& failTip) const override {
-    failTip.clear();
-    return true;
-  }
+  Refusal RuntimeRefusal(const Family*) const override { return std::nullopt; }
 
   bool Execute(FamilyId familyId) const override {
     Row row;
@@ -38,12 +36,9 @@ class LineHandler : public IFamilyClanInteractHandler {
     const int infiltrationCost = IsGraceLine() ? 0 : row.cost;
     const int graceCost = IsGraceLine() ? row.cost : 0;
     if (!Util::CanExecute(clan, *row.conds, infiltrationCost, graceCost, this)) {
-      std::string tip;
-      Util::TryGetBlockTip(clan, *row.conds, tip, infiltrationCost, graceCost, this);
-      return Refuse(tip);
+      return Refuse(Util::InteractRefusal(clan, *row.conds, infiltrationCost, graceCost, this).value_or(""));
     }
-    std::string tip;
-    if (!Prepare(familyId, tip)) return tip.empty() ? false : Refuse(tip);
+    if (const Refusal refusal = Prepare(familyId)) return Refuse(*refusal);
     if (row.cost > 0) {
       if (IsGraceLine()) {
         FamilyProtocol::ModifyGrace(familyId, -row.cost);
@@ -66,8 +61,8 @@ class LineHandler : public IFamilyClanInteractHandler {
   };
 
   virtual bool IsGraceLine() const = 0;
-  // Before anything is spent; false with a tip refuses.
-  virtual bool Prepare(FamilyId, std::string&) const { return true; }
+  // Before anything is spent; a refusal stops it.
+  virtual Refusal Prepare(FamilyId) const { return std::nullopt; }
   // After spending; gives the success tip.
   virtual bool Apply(FamilyId familyId, const std::string& name, std::string& success) const = 0;
 
@@ -115,9 +110,9 @@ class InfiltrationDecadenceBoostHandler final : public LineHandler {
 class InfiltrationBorderConflictHandler final : public LineHandler {
  public:
   int InteractId() const override { return Util::InfiltrationInteractBorderConflictId; }
-  bool MeetRuntimeCond(const Family* clan, std::string& failTip) const override {
-    if (FamilyWarProtocol::GetCasusBelliWarTypeId(clan) == 0) return failTip.clear(), true;
-    return failTip = "已有合法借口", false;
+  Refusal RuntimeRefusal(const Family* clan) const override {
+    if (FamilyWarProtocol::GetCasusBelliWarTypeId(clan) == 0) return std::nullopt;
+    return "已有合法借口";
   }
 
  private:
@@ -145,20 +140,19 @@ class GraceProposeBonusHandler final : public LineHandler {
 class GraceChangeBehaviorHandler final : public LineHandler {
  public:
   int InteractId() const override { return Util::GraceInteractChangeBehaviorId; }
-  bool MeetRuntimeCond(const Family* clan, std::string& failTip) const override {
-    return FamilyChangeBehaviorUtil::HasAlternativeBehavior(clan, failTip);
+  Refusal RuntimeRefusal(const Family* clan) const override {
+    return FamilyChangeBehaviorUtil::NoAlternativeRefusal(clan);
   }
 
  private:
   bool IsGraceLine() const override { return true; }
   // The new aim is drawn before the grace is spent, so that a clan with none left costs nothing.
-  bool Prepare(FamilyId id, std::string& tip) const override {
+  Refusal Prepare(FamilyId id) const override {
     picked_ = cfg::FamilyBehavior::None;
     if (FamilyChangeBehaviorUtil::TryPickRandomBehavior(FamilyManager::Instance().GetNpcFamily(id), picked_)) {
-      return true;
+      return std::nullopt;
     }
-    tip = "对方暂无可改的其他重心";
-    return false;
+    return kNoOtherAimTip;
   }
   bool Apply(FamilyId id, const std::string& name, std::string& success) const override {
     FamilyProtocol::SetNpcCurrentBehavior(id, picked_);
@@ -242,12 +236,11 @@ void FamilyChangeBehaviorUtil::CollectCandidates(const Family* clan, std::vector
   }
 }
 
-bool FamilyChangeBehaviorUtil::HasAlternativeBehavior(const Family* clan, std::string& failTip) {
-  failTip.clear();
-  if (clan == nullptr || clan->Npc() == nullptr) return failTip = "目标家族不存在", false;
+Refusal FamilyChangeBehaviorUtil::NoAlternativeRefusal(const Family* clan) {
+  if (clan == nullptr || clan->Npc() == nullptr) return Util::NoClanTip;
   CollectCandidates(clan, CandidateBuffer());
-  if (CandidateBuffer().empty()) return failTip = "对方暂无可改的其他重心", false;
-  return true;
+  if (CandidateBuffer().empty()) return kNoOtherAimTip;
+  return std::nullopt;
 }
 
 bool FamilyChangeBehaviorUtil::TryPickRandomBehavior(const Family* clan, cfg::FamilyBehavior& behavior) {

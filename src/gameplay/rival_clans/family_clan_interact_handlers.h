@@ -7,6 +7,7 @@
 
 #include "base/ids.h"
 #include "config/enums/family_behavior.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -17,8 +18,8 @@ class IFamilyClanInteractHandler {
  public:
   virtual ~IFamilyClanInteractHandler() = default;
   virtual int InteractId() const = 0;
-  // A test of its own beside the row's conditions and cost; the tip says why not.
-  virtual bool MeetRuntimeCond(const Family* clan, std::string& failTip) const = 0;
+  // A test of its own beside the row's conditions and cost.
+  virtual Refusal RuntimeRefusal(const Family* clan) const = 0;
   virtual bool Execute(FamilyId familyId) const = 0;
 };
 
@@ -48,7 +49,8 @@ class FamilyInfiltrationInteractActions : public FamilyClanInteractActions {
 // The behaviours that a rival clan could turn to instead of its current one.
 class FamilyChangeBehaviorUtil {
  public:
-  static bool HasAlternativeBehavior(const Family* clan, std::string& failTip);
+  // Why the clan has no other aim to turn to. Draws as a real pick would.
+  static Refusal NoAlternativeRefusal(const Family* clan);
   static void CollectCandidates(const Family* clan, std::vector<cfg::FamilyBehavior>& output);
   static bool TryPickRandomBehavior(const Family* clan, cfg::FamilyBehavior& behavior);
 

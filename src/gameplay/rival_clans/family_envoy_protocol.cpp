@@ -11,6 +11,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 
 namespace qelmara {
 namespace {
@@ -66,9 +67,9 @@ int FamilyEnvoyProtocol::GetYearlyDelta(const RoleBasic* envoy) {
 bool FamilyEnvoyProtocol::Station(FamilyId targetFamilyId, RoleId roleId) {
   auto& families = FamilyManager::Instance();
   Family* target = families.GetNpcFamily(targetFamilyId);
-  if (target == nullptr || target->Npc() == nullptr) return Refuse("目标世家不存在");
+  if (target == nullptr || target->Npc() == nullptr) return Refuse(NoClanTip);
   const RoleBasic* role = RoleManager::Instance().GetAliveRole(roleId);
-  if (role == nullptr) return Refuse("角色不存在");
+  if (role == nullptr) return Refuse(RoleProtocol::NoSuchRoleTip);
   if (role->internalPostId() != kEnvoyPost) return Refuse("须先任命为使者");
   const Family* player = families.myFamily();
   if (player == nullptr || !player->IsCurrentAliveMember(roleId)) return Refuse("只能派遣本族使者");
@@ -93,20 +94,22 @@ bool FamilyEnvoyProtocol::ClearStation(FamilyId targetFamilyId) {
   return true;
 }
 
+Refusal FamilyEnvoyProtocol::NoEnvoyRefusal(FamilyId targetFamilyId) {
+  const Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
+  if (target == nullptr || target->Npc() == nullptr || target->Npc()->EnvoyRoleId() == 0) return "请先安排使者";
+  return std::nullopt;
+}
+
 bool FamilyEnvoyProtocol::SetStrategy(FamilyId targetFamilyId, EnvoyStrategy strategy) {
+  if (const Refusal refusal = NoEnvoyRefusal(targetFamilyId)) return Refuse(*refusal);
   Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
-  if (target == nullptr || target->Npc() == nullptr || target->Npc()->EnvoyRoleId() == 0) {
-    return Refuse("请先安排使者");
-  }
   target->Npc()->SetEnvoyStrategy(strategy);
   return true;
 }
 
 bool FamilyEnvoyProtocol::TrySpendYuanbaoBoost(FamilyId targetFamilyId) {
+  if (const Refusal refusal = NoEnvoyRefusal(targetFamilyId)) return Refuse(*refusal);
   Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
-  if (target == nullptr || target->Npc() == nullptr || target->Npc()->EnvoyRoleId() == 0) {
-    return Refuse("请先安排使者");
-  }
   const cfg::ItemPrice price = GlobalDefines::使者重金消耗;
   if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
   target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/families/family_npc_interact.h"
 
 namespace qelmara {
@@ -12,12 +13,16 @@ class RoleBasic;
 // player's hold inside it.
 class FamilyEnvoyProtocol {
  public:
+  static constexpr char NoClanTip[] = "目标世家不存在";
+
   static bool HasAnyEnvoyAssignee();
   // Only an envoy who is alive and still holds the post.
   static RoleBasic* GetStationedEnvoy(const Family* target);
   static Family* FindStationedFamily(RoleId roleId);
   static int GetYearlyDelta(const RoleBasic* envoy);
   static bool Station(FamilyId targetFamilyId, RoleId roleId);
+  // Why nobody works at the clan: no envoy is stationed there.
+  static Refusal NoEnvoyRefusal(FamilyId targetFamilyId);
   // Recalls the person from every clan where they are stationed.
   static void ClearAllStationsForRole(RoleId roleId);
   static bool ClearStation(FamilyId targetFamilyId);

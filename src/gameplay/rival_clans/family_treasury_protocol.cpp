@@ -18,6 +18,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/rival_clans/family_envoy_protocol.h"
 #include "messages/family.h"
 
 namespace qelmara {
@@ -127,26 +128,30 @@ bool FamilyTreasuryProtocol::TryRemoveFromShelf(FamilyNpcInteract& npc, std::spa
   return true;
 }
 
-void FamilyTreasuryProtocol::TryRedeem(FamilyId familyId, std::span<const int> itemIds,
+bool FamilyTreasuryProtocol::TryRedeem(FamilyId familyId, std::span<const int> itemIds,
                                        std::function<void()> onSuccess) {
-  if (itemIds.empty()) return ShowTips("请先选择道具");
+  if (itemIds.empty()) return Refuse("请先选择道具");
   Family* clan = FamilyManager::Instance().GetNpcFamily(familyId);
-  if (clan == nullptr || clan->Npc() == nullptr) return ShowTips("目标世家不存在");
+  if (clan == nullptr || clan->Npc() == nullptr) return Refuse(FamilyEnvoyProtocol::NoClanTip);
   EnsureRefreshed(clan, CurrentTurn());
   const int cost = SumGraceCost(itemIds);
-  if (clan->grace() < cost) return ShowTips("恩义不足");
-  if (!CanRemoveAllFromShelf(*clan->Npc(), itemIds)) return ShowTips("内库货架已变化，请重新选择");
+  if (clan->grace() < cost) return Refuse("恩义不足");
+  if (!CanRemoveAllFromShelf(*clan->Npc(), itemIds)) return Refuse("内库货架已变化，请重新选择");
 
   std::vector<cfg::IdCount> entries;
   for (const int id : itemIds) entries.push_back({id, 1});
   const ItemAddBatchPreview preview = ItemManager::Instance().PreviewAddBatch(entries);
-  if (preview.HasOverflow()) return OfferToMakeRoom(preview.GetFirstOverflowBagType().value_or(cfg::ItemType::特殊));
-  if (!TryRemoveFromShelf(*clan->Npc(), itemIds)) return ShowTips("兑换失败");
+  if (preview.HasOverflow()) {
+    OfferToMakeRoom(preview.GetFirstOverflowBagType().value_or(cfg::ItemType::特殊));
+    return false;
+  }
+  if (!TryRemoveFromShelf(*clan->Npc(), itemIds)) return Refuse("兑换失败");
   for (const int id : itemIds) ItemProtocol::AddItem(id, 1, false);
   if (cost > 0) FamilyProtocol::ModifyGrace(familyId, -cost);
   ShowTips("兑换成功");
   PlayRewardSound();
   if (onSuccess) onSuccess();
+  return true;
 }
 
 }  // namespace qelmara

@@ -31,7 +31,7 @@ class FamilyTreasuryProtocol {
   static int SumGraceCost(std::span<const int> itemIds);
   static bool CanRemoveAllFromShelf(const FamilyNpcInteract& npc, std::span<const int> itemIds);
   static bool TryRemoveFromShelf(FamilyNpcInteract& npc, std::span<const int> itemIds);
-  static void TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
+  static bool TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
 };
 
 }  // namespace qelmara

@@ -118,7 +118,7 @@ void OuterFactionRebellionWarConfig::OnWon(Family& npc, const BattleResult&) con
   if (result.succeeded) {
     ShowTips("平叛得胜，已吞并叛族领地");
   } else {
-    LogWarning("[OuterFactionRebellion] 吞并失败 familyId={}: {}", rebelId, result.failTip);
+    LogWarning("[OuterFactionRebellion] 吞并失败 familyId={}: {}", rebelId, result.refusal.value_or(""));
     ShowTips("平叛得胜，但吞并领地失败");
   }
 }

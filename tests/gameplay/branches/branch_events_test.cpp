@@ -77,9 +77,8 @@ TEST_F(BranchEventsTest, ABranchWithoutLoyaltyRisesAtTheTurnStartAndTakesItsLand
   FamilyFactionLoyaltyHelper::TrySetLoyalty(branch, 0);
   OuterFactionRebellionPass::Run();
   ASSERT_TRUE(OuterFactionRebellionPass::HasPendingSuddenForFaction(branch));
-  std::string reason;
-  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(branch, reason));
-  EXPECT_EQ(reason, "该支叛乱已在进行中");
+  EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(branch), "该支叛乱已在进行中");
+  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(branch));
 
   GameEventInstance* rising = events.GetActiveByGraphId(GameEventDefines::GraphId_外家叛乱);
   ASSERT_NE(rising, nullptr);
@@ -98,8 +97,8 @@ TEST_F(BranchEventsTest, PayingOffARisingKeepsTheBranchAndItsLand) {
   GrowEstate(9);
   const int branch = AddBranch(clan, "赵", {45});
   const std::size_t cells = clan.posList().size();
-  std::string reason;
-  ASSERT_TRUE(OuterFactionRebellionPass::TryActivateRebellion(branch, reason)) << reason;
+  ASSERT_TRUE(OuterFactionRebellionPass::TryActivateRebellion(branch))
+      << OuterFactionRebellionPass::RebellionRefusal(branch).value_or("");
   Play(*events.GetActiveByGraphId(GameEventDefines::GraphId_外家叛乱), 2);
   EXPECT_NE(FamilyFactionHelper::GetFactionEntry(&clan, branch), nullptr);
   EXPECT_EQ(clan.posList().size(), cells);

@@ -8,6 +8,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/log_capture.h"
+#include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_map.h"
 
@@ -107,9 +108,7 @@ TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
 TEST_F(SecessionTest, DrivingOutNeedsLandAndAnOuterBranchWithPeople) {
   const int outer = AddBranch(clan, "赵", {40});
   const int servants = AddBranch(clan, "孙", {30}, true);
-  std::string reason;
-  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer, reason));
-  EXPECT_EQ(reason, "领地不足，无法逐出");
+  EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(outer), "领地不足，无法逐出");
 
   GiveRow(1, 0, 4);
   const struct {
@@ -117,12 +116,13 @@ TEST_F(SecessionTest, DrivingOutNeedsLandAndAnOuterBranchWithPeople) {
     const char* reason;
   } refusals[] = {{clan.officialGenealogyId(), "本家不可逐出"}, {9999, "势力不存在"}, {servants, "仅外家可触发叛乱"}};
   for (const auto& refusal : refusals) {
-    EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(refusal.branch, reason));
-    EXPECT_EQ(reason, refusal.reason);
+    EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(refusal.branch), refusal.reason);
   }
   // Without its event the rising cannot begin.
-  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer, reason));
-  EXPECT_EQ(reason, "激活叛乱失败");
+  EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(outer), std::nullopt);
+  NotifyRecorder screen;
+  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer));
+  EXPECT_EQ(screen.lastTip(), "激活叛乱失败");
 }
 
 TEST_F(SecessionTest, OnlyAnOuterBranchWithoutLoyaltyRisesAtTheTurnStart) {

@@ -72,7 +72,7 @@ TEST(Annexation, MovesLandPeopleAndBuildingsAndDestroysTheAbsorbedSeat) {
 
   const auto result =
       FamilyAnnexationProtocol::TryAnnex(rivalId, player.familyId(), true, false, std::nullopt, nullptr);
-  ASSERT_TRUE(result.succeeded) << result.failTip;
+  ASSERT_TRUE(result.succeeded) << result.refusal.value_or("");
   EXPECT_EQ(result.MemberCount, 2) << "counted before the move";
   EXPECT_EQ(result.LandCount, 3);
 
@@ -102,14 +102,14 @@ TEST(Annexation, RefusesItselfTheFallenAndTooLargeAClanForASchemeReward) {
   Family& rival = MakeRivalClan({.surname = "王", .cells = {{1, 4}, {2, 4}, {2, 5}, {2, 3}}});
   FamilyManager::Instance().AddPos(player.familyId(), test_map::kPlot);
   FamilyManager::Instance().RebuildFamilyProximityGraph();
-  EXPECT_EQ(FamilyAnnexationProtocol::TryAnnex(rival.familyId(), rival.familyId(), false, false, {}, nullptr).failTip,
+  EXPECT_EQ(FamilyAnnexationProtocol::TryAnnex(rival.familyId(), rival.familyId(), false, false, {}, nullptr).refusal,
             "无法并吞本族");
-  EXPECT_EQ(FamilyAnnexationProtocol::TryAnnex(999, player.familyId(), false, false, {}, nullptr).failTip,
+  EXPECT_EQ(FamilyAnnexationProtocol::TryAnnex(999, player.familyId(), false, false, {}, nullptr).refusal,
             "目标世族无效");
   const auto refused =
       FamilyAnnexationProtocol::TryAnnex(rival.familyId(), player.familyId(), false, true, {}, nullptr);
   EXPECT_FALSE(refused.succeeded);
-  EXPECT_EQ(refused.failTip, "对方土地过多（当前4，需少于4）");
+  EXPECT_EQ(refused.refusal, "对方土地过多（当前4，需少于4）");
   EXPECT_FALSE(rival.IsDestroyed());
 }
 

@@ -24,28 +24,23 @@ TEST(ClanConditions, ExplainTheFirstFailureInListOrderAndShowTheList) {
                                                        {InteractAttrType::恩义, OpType::大于等于, 30}};
   EXPECT_EQ(Util::FormatTriggerCond(conds), "资金储备<500,恩义≥30");
   EXPECT_FALSE(Util::MeetTriggerCond(&clan, conds));
-  std::string tip;
-  ASSERT_TRUE(Util::TryGetFirstTriggerCondBlockTip(&clan, conds, tip));
-  EXPECT_EQ(tip, "资金储备需<500（当前800）");
+  EXPECT_EQ(Util::TriggerCondRefusal(&clan, conds), "资金储备需<500（当前800）");
 
   clan.Npc()->SetBuildReserve(100);
-  ASSERT_TRUE(Util::TryGetFirstTriggerCondBlockTip(&clan, conds, tip));
-  EXPECT_EQ(tip, "恩义需≥30（当前10）");
+  EXPECT_EQ(Util::TriggerCondRefusal(&clan, conds), "恩义需≥30（当前10）");
   clan.Npc()->SetGrace(30);
   EXPECT_TRUE(Util::MeetTriggerCond(&clan, conds));
-  EXPECT_FALSE(Util::TryGetFirstTriggerCondBlockTip(&clan, conds, tip));
+  EXPECT_EQ(Util::TriggerCondRefusal(&clan, conds), std::nullopt);
 }
 
 TEST(ClanConditions, EmptyListHoldsOnlyForARivalAndMissingClanIsNamed) {
   Family& rival = MakeRivalClan();
   Family& player = MakePlayerClan();
-  std::string tip;
   EXPECT_TRUE(Util::MeetTriggerCond(&rival, {}));
-  EXPECT_FALSE(Util::TryGetFirstTriggerCondBlockTip(&rival, {}, tip));
+  EXPECT_EQ(Util::TriggerCondRefusal(&rival, {}), std::nullopt);
   EXPECT_FALSE(Util::MeetTriggerCond(&player, {}));
   EXPECT_FALSE(Util::MeetTriggerCond(nullptr, {}));
-  EXPECT_TRUE(Util::TryGetFirstTriggerCondBlockTip(&player, {}, tip));
-  EXPECT_EQ(tip, "目标家族不存在");
+  EXPECT_EQ(Util::TriggerCondRefusal(&player, {}), "目标家族不存在");
   EXPECT_EQ(Util::FormatTriggerCond({}), "无");
   EXPECT_EQ(Util::GetAttrValue(&player, InteractAttrType::和谐), 0);
 }

@@ -114,9 +114,7 @@ TEST_F(EnvoyTreasuryTest, GraceInteractionsSpendTheirCostAndSayWhyNot) {
                                        {.Id = 7, .Name = "规劝", .ConsumeGrace = 3},
                                        {.Id = 5, .Name = "进言", .ConsumeGrace = 0}});
   rival_->Npc()->SetGrace(-5);
-  std::string tip;
-  EXPECT_TRUE(FamilyClanInteractCondUtil::TryGetBlockTip(rival_, {}, tip, 0, 3, harmony));
-  EXPECT_EQ(tip, "恩义不足（需消耗3）");
+  EXPECT_EQ(FamilyClanInteractCondUtil::InteractRefusal(rival_, {}, 0, 3, harmony), "恩义不足（需消耗3）");
 
   rival_->Npc()->SetGrace(10);
   rival_->Npc()->SetHarmony(100);

@@ -230,7 +230,7 @@ TEST_F(SchemeFixture, RunningSchemesLapseLoseTheirKeyPersonOrEndInWar) {
   EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(Line::交好)) << "lapsed at turn 8";
   EXPECT_EQ(Entry(kResident)->offer_expire_turn(), 0);
   EXPECT_EQ(Entry(kResident)->cooldown_until_turn(), 10);
-  EXPECT_EQ(FamilySchemeQuery::TryGetAcceptBlockTip(rival, kResident, 9), "谋划冷却中，剩余 1 年");
+  EXPECT_EQ(FamilySchemeQuery::AcceptRefusal(rival, kResident, 9), "谋划冷却中，剩余 1 年");
   EXPECT_TRUE(FamilySchemeManager::Instance().IsSlotOccupied(Line::阴谋)) << "no time limit";
 
   EXPECT_TRUE(FamilySchemeRuntime::AbandonActiveSchemesOnWarDeclared(rival->familyId(), false));

@@ -88,7 +88,7 @@ TEST(SchemeWorldTest, AGraceSchemeIsOfferedTakenRunAcrossYearsAndRewardedThrough
   EXPECT_EQ(static_cast<int>(FamilyManager::Instance().myFamily()->posList().size()), tiles + 1);
   EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::交好));
   const int turn = CurrentTurn();
-  EXPECT_EQ(FamilySchemeQuery::TryGetAcceptBlockTip(&Rival(rivalId), kCallOfFriendship, turn), "谋划冷却中，剩余 3 年");
+  EXPECT_EQ(FamilySchemeQuery::AcceptRefusal(&Rival(rivalId), kCallOfFriendship, turn), "谋划冷却中，剩余 3 年");
   SaveAndLoad();
   EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::交好));
   EXPECT_EQ(FamilySchemeQuery::FindEntry(&Rival(rivalId), kCallOfFriendship)->cooldown_until_turn(), turn + 3);
@@ -118,8 +118,7 @@ TEST(SchemeWorldTest, AnIntrigueFailsAtTheYearStartAfterItsKeyPersonDies) {
   EXPECT_TRUE(briefed);
   EXPECT_EQ(FamilySchemeQuery::FindEntry(&Rival(rivalId), kNibbleBorder)->cooldown_until_turn(), CurrentTurn() + 3);
   SaveAndLoad();
-  EXPECT_EQ(FamilySchemeQuery::TryGetAcceptBlockTip(&Rival(rivalId), kNibbleBorder, CurrentTurn()),
-            "谋划冷却中，剩余 3 年");
+  EXPECT_EQ(FamilySchemeQuery::AcceptRefusal(&Rival(rivalId), kNibbleBorder, CurrentTurn()), "谋划冷却中，剩余 3 年");
 }
 
 // 寻访珍宝: a treasure at a scenic site, whose bubble stands over the site until it is tapped.

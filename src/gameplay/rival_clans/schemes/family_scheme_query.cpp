@@ -7,6 +7,7 @@
 #include "config/tables/tb_family_scheme_reward.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/rival_clans/family_adjacent_steal_util.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/rival_clans/family_clan_interact_cond_util.h"
@@ -15,8 +16,6 @@
 
 namespace qelmara {
 namespace {
-
-constexpr char kCannotAccept[] = "无法接取该谋划";
 
 const cfg::FamilyScheme* SchemeRow(int schemeId) { return Table<cfg::TbFamilyScheme>().GetOrDefault(schemeId); }
 
@@ -58,56 +57,43 @@ bool FamilySchemeQuery::CanOfferDifficulty(const cfg::FamilyLevel* level, cfg::S
 bool FamilySchemeQuery::CanAcceptScheme(Family* family, int schemeId, int turn) {
   if (family == nullptr || schemeId == 0 || family->Scheme() == nullptr) return false;
   if (!HasValidOffer(FindEntry(family, schemeId), turn)) return false;
-  std::string ignored;
-  return MeetAcceptTriggerCond(family, schemeId, ignored) && MeetAcceptExtraCond(family, schemeId, ignored);
+  return !AcceptTriggerRefusal(family, schemeId) && !AcceptExtraRefusal(family, schemeId);
 }
 
-bool FamilySchemeQuery::MeetAcceptTriggerCond(Family* family, int schemeId, std::string& failTip) {
+Refusal FamilySchemeQuery::AcceptTriggerRefusal(Family* family, int schemeId) {
   const cfg::FamilyScheme* row = SchemeRow(schemeId);
-  if (row == nullptr) {
-    failTip = kCannotAccept;
-    return false;
-  }
-  return !FamilyClanInteractCondUtil::TryGetFirstTriggerCondBlockTip(family, row->TriggerCond, failTip);
+  if (row == nullptr) return CannotAcceptTip;
+  return FamilyClanInteractCondUtil::TriggerCondRefusal(family, row->TriggerCond);
 }
 
-bool FamilySchemeQuery::MeetAcceptExtraCond(Family* family, int schemeId, std::string& failTip) {
+Refusal FamilySchemeQuery::AcceptExtraRefusal(Family* family, int schemeId) {
   const cfg::FamilyScheme* row = SchemeRow(schemeId);
-  if (row == nullptr) {
-    failTip = kCannotAccept;
-    return false;
-  }
+  if (row == nullptr) return CannotAcceptTip;
   const cfg::FamilySchemeReward* reward = Table<cfg::TbFamilySchemeReward>().GetOrDefault(row->RewardId);
-  if (reward == nullptr) return true;
+  if (reward == nullptr) return std::nullopt;
   switch (reward->RewardType) {
     case cfg::SchemeRewardType::吞并邻族:
-      return FamilyAnnexationProtocol::MeetAnnexAcceptCond(family, failTip);
+      return FamilyAnnexationProtocol::AnnexAcceptRefusal(family);
     case cfg::SchemeRewardType::获得邻族空地:
-      if (IsMyFamilyAtOwnPlotLimit()) {
-        failTip = "当前威望已达地块上限，请提升世家等级或威望";
-        return false;
-      }
-      if (family != nullptr && HasStealableAdjacentLand(family->familyId())) return true;
-      failTip = "对方没有与本族相邻的地块可取";
-      return false;
+      if (IsMyFamilyAtOwnPlotLimit()) return MapProtocol::PlotLimitTip;
+      if (family != nullptr && HasStealableAdjacentLand(family->familyId())) return std::nullopt;
+      return NoAdjacentLandTip;
     default:
-      return true;
+      return std::nullopt;
   }
 }
 
-std::optional<std::string> FamilySchemeQuery::TryGetAcceptBlockTip(Family* family, int schemeId, int turn) {
+Refusal FamilySchemeQuery::AcceptRefusal(Family* family, int schemeId, int turn) {
   if (CanAcceptScheme(family, schemeId, turn)) return std::nullopt;
   const msg::FamilySchemeEntry* entry = FindEntry(family, schemeId);
   if (entry != nullptr && turn < entry->cooldown_until_turn()) {
     return fmt::format("谋划冷却中，剩余 {} 年", entry->cooldown_until_turn() - turn);
   }
   if (HasValidOffer(entry, turn)) {
-    std::string tip;
-    if (!MeetAcceptTriggerCond(family, schemeId, tip)) return tip;
-    tip.clear();
-    if (!MeetAcceptExtraCond(family, schemeId, tip) && !tip.empty()) return tip;
+    if (Refusal refusal = AcceptTriggerRefusal(family, schemeId)) return refusal;
+    if (Refusal refusal = AcceptExtraRefusal(family, schemeId)) return refusal;
   }
-  return std::string(kCannotAccept);
+  return CannotAcceptTip;
 }
 
 bool FamilySchemeQuery::IsMyFamilyAtOwnPlotLimit() {

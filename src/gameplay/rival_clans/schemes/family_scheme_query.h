@@ -8,6 +8,7 @@
 #include "base/ids.h"
 #include "config/enums/scheme_difficulty.h"
 #include "config/enums/scheme_line.h"
+#include "core/refusal.h"
 #include "messages/fwd.h"
 
 namespace qelmara {
@@ -21,12 +22,15 @@ struct FamilyLevel;
 // Whether the player may take up a scheme that a rival clan offers, and which ones it offers.
 class FamilySchemeQuery {
  public:
+  static constexpr char CannotAcceptTip[] = "无法接取该谋划";
+  static constexpr char NoAdjacentLandTip[] = "对方没有与本族相邻的地块可取";
+
   static bool CanAcceptScheme(Family* family, int schemeId, int turn);
-  static bool MeetAcceptTriggerCond(Family* family, int schemeId, std::string& failTip);
+  static Refusal AcceptTriggerRefusal(Family* family, int schemeId);
   // The reward's own condition: the annexation rules, or a plot to take below the plot limit.
-  static bool MeetAcceptExtraCond(Family* family, int schemeId, std::string& failTip);
-  // Nothing when the scheme can be accepted.
-  static std::optional<std::string> TryGetAcceptBlockTip(Family* family, int schemeId, int turn);
+  static Refusal AcceptExtraRefusal(Family* family, int schemeId);
+  // The first reason of CanAcceptScheme's.
+  static Refusal AcceptRefusal(Family* family, int schemeId, int turn);
   static bool IsMyFamilyAtOwnPlotLimit();
   static bool HasStealableAdjacentLand(FamilyId targetFamilyId);
 

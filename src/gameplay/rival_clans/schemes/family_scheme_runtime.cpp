@@ -36,7 +36,6 @@ namespace qelmara {
 namespace {
 
 constexpr cfg::SchemeLine kLines[] = {cfg::SchemeLine::交好, cfg::SchemeLine::阴谋};
-constexpr char kCannotClaim[] = "无法领取奖励";
 
 FamilySchemeManager& Manager() { return FamilySchemeManager::Instance(); }
 
@@ -124,10 +123,9 @@ bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyI
   if (target == nullptr || target->Scheme() == nullptr) return false;
   if (!FamilyClanLandGate::IsLandNearbyToMyFamily(targetFamilyId)) return false;
   const int turn = CurrentTurn();
-  std::string ignored;
   if (!FamilySchemeQuery::HasValidOffer(FamilySchemeQuery::FindEntry(target, schemeId), turn) ||
-      !FamilySchemeQuery::MeetAcceptTriggerCond(target, schemeId, ignored) ||
-      !FamilySchemeQuery::MeetAcceptExtraCond(target, schemeId, ignored)) {
+      FamilySchemeQuery::AcceptTriggerRefusal(target, schemeId) ||
+      FamilySchemeQuery::AcceptExtraRefusal(target, schemeId)) {
     return false;
   }
   std::vector<const cfg::FamilySchemeStep*> rows =
@@ -224,7 +222,7 @@ bool FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine line, std::string& tip)
   const int schemeId = active->scheme_id();
 
   if (!TryGrantReward(row->RewardId, targetId, schemeId, tip)) {
-    if (tip.empty()) tip = kCannotClaim;
+    if (tip.empty()) tip = CannotClaimTip;
     return false;
   }
   if (tip.empty()) tip = FamilySchemeUIUtil::FormatGrantedRewardTip(row->RewardId);
@@ -252,22 +250,22 @@ bool FamilySchemeRuntime::TryGrantReward(int rewardId, FamilyId targetFamilyId, 
 
 bool FamilySchemeRuntime::TryGrantAdjacentEmptyLand(Family* target, std::string& tip) {
   if (FamilyManager::Instance().myFamily() == nullptr) {
-    tip = kCannotClaim;
+    tip = CannotClaimTip;
     return false;
   }
   if (FamilySchemeQuery::IsMyFamilyAtOwnPlotLimit()) {
-    tip = "当前威望已达地块上限，请提升世家等级或威望";
+    tip = MapProtocol::PlotLimitTip;
     return false;
   }
   std::vector<Cell>& candidates = StealLandBuffer();
   FamilyAdjacentStealUtil::CollectStealableAdjacentTiles(target->familyId(), candidates);
   Cell tile;
   if (!FamilyAdjacentStealUtil::TryPickPreferredTile(candidates, target, tile)) {
-    tip = "对方没有与本族相邻的地块可取";
+    tip = FamilySchemeQuery::NoAdjacentLandTip;
     return false;
   }
   if (!MapProtocol::TransferPosToMyFamily(target->familyId(), tile)) {
-    tip = kCannotClaim;
+    tip = CannotClaimTip;
     return false;
   }
   return true;
@@ -276,14 +274,14 @@ bool FamilySchemeRuntime::TryGrantAdjacentEmptyLand(Family* target, std::string&
 bool FamilySchemeRuntime::TryGrantAnnexClan(Family* target, int keepActiveSchemeId, std::string& tip) {
   const FamilyId myId = FamilyManager::Instance().myFamilyId();
   if (FamilyManager::Instance().myFamily() == nullptr) {
-    tip = kCannotClaim;
+    tip = CannotClaimTip;
     return false;
   }
   const FamilyAnnexationProtocol::Result result =
       FamilyAnnexationProtocol::TryAnnex(target->familyId(), myId, /*showMergeUi=*/false,
                                          /*validateSchemeAcceptCond=*/true, keepActiveSchemeId, nullptr);
   if (!result.succeeded) {
-    tip = result.failTip;
+    tip = result.refusal.value_or("");
     return false;
   }
   tip = fmt::format("并入族人{}人，土地{}处，产业{}座", result.MemberCount, result.LandCount, result.IndustryCount);

@@ -16,6 +16,8 @@ struct FamilySchemeStep;
 // The player's schemes against rival clans as they run. Every command changes nothing when it returns false.
 class FamilySchemeRuntime {
  public:
+  static constexpr char CannotClaimTip[] = "无法领取奖励";
+
   enum class SchemeAbandonReason { Manual = 0, Expired = 1, KeyRoleDead = 2, WarDeclared = 3 };
 
   static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);

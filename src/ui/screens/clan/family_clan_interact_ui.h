@@ -68,10 +68,9 @@ class FamilyClanInteractUI : public UIScreen<Self> {
     if (clan == nullptr) return;
     const int id = (*row)->Id;
     const auto [infiltration, grace] = Self::Costs(**row);
-    std::string tip;
-    if (FamilyClanInteractCondUtil::TryGetBlockTip(clan, (*row)->TriggerCond, tip, infiltration, grace,
-                                                   Self::Actions().GetHandler(id))) {
-      return ShowTips(tip);
+    if (const Refusal refusal = FamilyClanInteractCondUtil::InteractRefusal(clan, (*row)->TriggerCond, infiltration,
+                                                                            grace, Self::Actions().GetHandler(id))) {
+      return ShowTips(*refusal);
     }
     if (!Self::Actions().TryExecute(id, familyId_)) return;
     RefreshContent();

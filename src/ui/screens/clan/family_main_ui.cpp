@@ -448,7 +448,6 @@ void FamilyMainUI::OnBefriendClick() {
   if (!RequireLandNearby()) return;
   const Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
   if (clan == nullptr || clan->Npc() == nullptr) return;
-  if (clan->Npc()->UsedGraceBefriend()) return ShowTips("本年已交好");
   GraceBefriendSession::TryStart(familyId_);
 }
 
@@ -456,7 +455,6 @@ void FamilyMainUI::OnProbeClick() {
   if (!RequireLandNearby()) return;
   const Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
   if (clan == nullptr || clan->Npc() == nullptr) return;
-  if (clan->Npc()->UsedInfiltrationProbe()) return ShowTips("本年已探底");
   InfiltrationProbeSession::TryStart(familyId_);
 }
 

@@ -80,10 +80,11 @@ class FamilySchemeListUI : public UIScreen<Self> {
     if (FamilySchemeManager::Instance().IsSlotOccupied(Self::kLine)) return ShowTips(Self::kLineBusyTip);
     Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
     if (clan == nullptr) return this->Close();
-    if (const auto tip = FamilySchemeQuery::TryGetAcceptBlockTip(clan, *schemeId, CurrentTurn())) {
-      return ShowTips(*tip);
+    if (const Refusal refusal = FamilySchemeQuery::AcceptRefusal(clan, *schemeId, CurrentTurn())) {
+      return ShowTips(*refusal);
     }
-    if (!FamilySchemeRuntime::TryActivateScheme(*schemeId, familyId_)) return ShowTips("无法接取该谋划");
+    if (!FamilySchemeRuntime::TryActivateScheme(*schemeId, familyId_))
+      return ShowTips(FamilySchemeQuery::CannotAcceptTip);
     AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
     if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsShow()) main->RefreshDisplay();
     if (auto* clanScreen = UIManager::Instance().GetUI<FamilyMainUI>()) clanScreen->RefreshDisplay();

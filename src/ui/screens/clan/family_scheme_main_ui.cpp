@@ -299,7 +299,8 @@ void FamilySchemeMainUI::SubmitSidePartner(const msg::SchemeStepProgress& step, 
 
 void FamilySchemeMainUI::OnClaimClick() {
   std::string tip;
-  if (!FamilySchemeRuntime::TryClaimReward(line_, tip)) return ShowTips(tip.empty() ? "无法领取奖励" : tip);
+  if (!FamilySchemeRuntime::TryClaimReward(line_, tip))
+    return ShowTips(tip.empty() ? FamilySchemeRuntime::CannotClaimTip : tip);
   if (!tip.empty()) NotifyManager::Instance().SimpleNotify("谋划完成", tip);
   RefreshMainUI();
   Close();

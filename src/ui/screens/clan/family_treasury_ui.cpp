@@ -120,7 +120,6 @@ void FamilyTreasuryUI::OnReturnClick(int index) {
 }
 
 void FamilyTreasuryUI::OnRedeemClick() {
-  if (selectedItemIds_.empty()) return ShowTips("请先选择道具");
   FamilyTreasuryProtocol::TryRedeem(familyId_, selectedItemIds_, [this] { OnRedeemed(); });
 }
 

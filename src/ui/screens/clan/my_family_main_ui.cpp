@@ -308,7 +308,7 @@ void MyFamilyMainUI::OnTroopNoteClick() const {
 void MyFamilyMainUI::OnQuickRefillClick() {
   Family* clan = MyFamily();
   if (clan == nullptr) return;
-  if (FamilyArmyHelper::IsTroopFull(clan)) return ShowTips("部曲已满");
+  if (const Refusal refusal = FamilyArmyProtocol::QuickFillRefusal(clan)) return ShowTips(*refusal);
   const cfg::ItemPrice price = GlobalDefines::部曲快速补齐消耗;
   NotifyManager::Instance().Notify("快速补齐", fmt::format("是否消耗{}元宝立即补充部曲？", price.Count), price, [this] {
     if (FamilyArmyProtocol::TryQuickFillWithYuanbao(MyFamily()) && IsAssetInit()) RefreshTroops();

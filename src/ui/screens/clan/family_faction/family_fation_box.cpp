@@ -382,12 +382,7 @@ void FamilyFationBox::OnExpelClick() {
   NotifyManager::Instance().Notify(
       "逐出外家", "是否逐出外家「" + ResolveBranchSurname() + "」？对方或将起兵相抗，酿成内战，是否确认？",
       [factionId, owner] {
-        std::string reason;
-        if (OuterFactionRebellionPass::TryActivateRebellion(factionId, reason)) {
-          if (owner != nullptr) owner->RefreshIfShown();
-        } else if (!reason.empty()) {
-          ShowTips(reason);
-        }
+        if (OuterFactionRebellionPass::TryActivateRebellion(factionId) && owner != nullptr) owner->RefreshIfShown();
       });
 }
 

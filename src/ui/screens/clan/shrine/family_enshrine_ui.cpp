@@ -232,7 +232,7 @@ void FamilyEnshrineUI::OnExtendClick() {
 
 void FamilyEnshrineUI::OnSpecialClick(int specialId) {
   if (specialId == 0 || Shrine::IsSpecialActive(specialId)) return;
-  if (!Shrine::IsManifesting(selectedGodId_)) return ShowTips("需该神显灵后方可激活");
+  if (const Refusal refusal = Shrine::ActivateSpecialRefusal(specialId)) return ShowTips(*refusal);
   const cfg::FamilyEnshrineSpecial* special = Table<cfg::TbFamilyEnshrineSpecial>().GetOrDefault(specialId);
   const std::string name = special != nullptr && !special->BtnName.empty() ? special->BtnName : "特殊功能";
   NotifyManager::Instance().Notify("提示", "是否观看广告，激活「" + name + "」？", [this, specialId, name] {
