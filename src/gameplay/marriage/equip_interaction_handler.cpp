@@ -47,8 +47,8 @@ void EquipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                       const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::特殊, cfg::ItemSubType::装备}, "缺乏装备", context,
-            [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+  PickGoods(InteractionId(), {cfg::ItemType::特殊, cfg::ItemSubType::装备}, EquipInteractionHandler::UnavailableTip,
+            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
               OnEquipSelected(actorId, targetId, picked, context);
             });
 }
@@ -59,7 +59,7 @@ void EquipInteractionHandler::OnEquipSelected(RoleId actorId, RoleId targetId, c
   const RoleBasic* target = roles.GetRole(targetId);
   if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr) return ShowTips("缺乏装备");
+  if (stack == nullptr) return ShowTips(EquipInteractionHandler::UnavailableTip);
   const auto effect = TryGetEquipEffect(stack->templateId);
   if (!effect) return ShowTips("所选道具不是可用装备");
   const int templateId = stack->templateId;

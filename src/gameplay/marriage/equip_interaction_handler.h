@@ -21,7 +21,8 @@ class EquipInteractionHandler final : public IRoleInteractionHandler {
 
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  std::string GetUnavailableTip() const override { return "缺乏装备"; }
+  static constexpr char UnavailableTip[] = "缺乏装备";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasEquipInBag();

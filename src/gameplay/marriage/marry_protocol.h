@@ -18,6 +18,7 @@ class MarryProtocol {
  public:
   static constexpr const char* NoMatchmakingLeftTip = "今岁红线已用尽，请重置机缘或静候新岁";
   static constexpr const char* CannotTakeConcubineTip = "当前无法纳侧室";
+  static constexpr const char* CannotWedTip = "双方已无法结亲";
   static constexpr const char* ConcubineSlotsFullTip = "侧室栏位已满";
 
   // ---- Matchmaking

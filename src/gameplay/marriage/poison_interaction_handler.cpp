@@ -53,8 +53,8 @@ void PoisonInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                        const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::毒物}, "不存在毒药", context,
-            [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::毒物}, PoisonInteractionHandler::UnavailableTip,
+            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
               OnPoisonItemSelected(actorId, targetId, picked, context);
             });
 }
@@ -66,9 +66,9 @@ void PoisonInteractionHandler::OnPoisonItemSelected(RoleId actorId, RoleId targe
   const RoleBasic* actor = roles.GetRole(actorId);
   const RoleBasic* target = roles.GetRole(targetId);
   if (actor == nullptr || target == nullptr || picked.empty()) return;
-  if (HasAnyPoisonFlag(target)) return ShowTips("已下过毒");
+  if (HasAnyPoisonFlag(target)) return ShowTips(PoisonInteractionHandler::CooldownTip);
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr) return ShowTips("不存在毒药");
+  if (stack == nullptr) return ShowTips(PoisonInteractionHandler::UnavailableTip);
   const int flagId = GetPoisonFlagId(stack->templateId);
   if (flagId == 0) return ShowTips("所选道具不是可用毒物");
   const ItemUnitId unitId = stack->unitId;

@@ -19,8 +19,10 @@ class PoisonInteractionHandler final : public IRoleInteractionHandler {
 
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  std::string GetCooldownTip() const override { return "已下过毒"; }
-  std::string GetUnavailableTip() const override { return "不存在毒药"; }
+  static constexpr char CooldownTip[] = "已下过毒";
+  std::string GetCooldownTip() const override { return CooldownTip; }
+  static constexpr char UnavailableTip[] = "不存在毒药";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasAnyPoisonFlag(const RoleBasic* role);

@@ -183,7 +183,7 @@ std::string RoleInteractionComponent::TryGetWeddingInProgressBlockTip(const Role
       !InteractionSupport::HasFlag(target, GlobalDefines::角色Flag_婚礼中)) {
     return {};
   }
-  return "此人正在筹备婚礼";
+  return WeddingInProgressTip;
 }
 
 std::string RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(const RoleBasic* role, int interactionId) {

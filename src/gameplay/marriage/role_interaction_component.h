@@ -75,6 +75,8 @@ class RoleInteractionComponent {
   // Checks again, then charges the action points and applies the row's favour source and flag.
   bool TryCompleteInteraction(RoleId targetRoleId, int interactionId) const;
 
+  static constexpr char WeddingInProgressTip[] = "此人正在筹备婚礼";
+
   static std::string TryGetWeddingInProgressBlockTip(const RoleBasic* target, int interactionId);
   static bool IsWeddingBlockedInteraction(int interactionId);
   // Id 0 asks it of either side of a planned match.

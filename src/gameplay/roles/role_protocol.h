@@ -24,6 +24,8 @@ struct Trait;
 class RoleProtocol {
  public:
   static constexpr char NoSuchRoleTip[] = "角色不存在";
+  // A name longer than the limit, given as {0}.
+  static constexpr char NameTooLongTip[] = "只能小于等于{0}个字符";
 
   // ---- Action points
 
@@ -143,13 +145,17 @@ class RoleProtocol {
 
   static void ConceptionBless(RoleId id, bool isYuanbaoBless);
   static cfg::AttrType RollBirthDaSanAttr();
+  static Refusal EnhanceBirthDaSanRefusal();
   static bool TryEnhanceBirthDaSan();
   // One rite, shared by twins. The caller keeps to the limit of rites.
   static cfg::AttrType ExecuteBirthDaSan(std::span<const RoleId> babyRoleIds, cfg::AttrType attrType, bool playSfx);
   // The caller has paid, once for the whole list.
   static void GiveLongevityLock(std::span<const RoleId> babyRoleIds);
-  // A refusal shows nothing: its reason is left in `errorTip` for the dialog.
-  static bool TryRenameBaby(RoleId roleId, std::string_view newGivenName, std::string& errorTip);
+  // Whose name the player may change: a baby of the clan. The name and the age are the command's to check.
+  static Refusal BabyRenameRefusal(const RoleBasic* baby);
+  // The name is trimmed first.
+  static Refusal RenameBabyRefusal(RoleId roleId, std::string_view newGivenName);
+  static bool TryRenameBaby(RoleId roleId, std::string_view newGivenName);
   // `lockId` is a row of TbFortunePickLock.
   static void LockFortunePickLock(RoleId roleId, int lockId);
   static void RandomFortunePick(RoleId roleId, std::span<const int> pickIdList);

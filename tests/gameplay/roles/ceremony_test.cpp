@@ -59,15 +59,14 @@ TEST_F(CeremonyTest, OnlyOurNewbornsTakeANewName) {
       {foreign, "安", "仅能为本家族子女改名"},
       {toddler, "安", "仅能对0岁的婴孩改名"},
   };
-  std::string errorTip;
   for (const auto& [id, name, tip] : refusals) {
-    EXPECT_FALSE(RoleProtocol::TryRenameBaby(id, name, errorTip));
-    EXPECT_EQ(errorTip, tip);
+    EXPECT_EQ(RoleProtocol::RenameBabyRefusal(id, name), tip);
+    EXPECT_FALSE(RoleProtocol::TryRenameBaby(id, name));
+    EXPECT_EQ(notify.lastTip(), tip);
   }
-  EXPECT_TRUE(notify.tips.empty());
 
   baby.MainInfo().mutable_identity()->set_override_full_name("旧名");
-  EXPECT_TRUE(RoleProtocol::TryRenameBaby(baby.id(), " 长乐未央 ", errorTip));
+  EXPECT_TRUE(RoleProtocol::TryRenameBaby(baby.id(), " 长乐未央 "));
   EXPECT_EQ(baby.fullName(), "李长乐未央");
 }
 

@@ -13,6 +13,8 @@ struct Trait;
 // The commands of the coming-of-age ceremony.
 class CrownGiftProtocol {
  public:
+  static constexpr char NoGuestTip[] = "需要至少1位正宾才能开始赐冠哦";
+
   // Turns the school trait into an education trait. Able guests raise the floor of the roll for its quality.
   static void GiftCrown(RoleId roleId, std::span<const RoleId> guestIds);
   // Buys a seat. A refusal is silent: the screen explains it beforehand.

@@ -217,7 +217,7 @@ bool JoyfulNewsOneClickProtocol::TryCrownGiftAll() {
     CrownGiftProtocol::GiftCrown(id, guestIds);
     if (!AwaitsCrown(id)) ++crowned;
   }
-  if (crowned == 0) return Refuse("需要至少1位正宾才能开始赐冠哦");
+  if (crowned == 0) return Refuse(CrownGiftProtocol::NoGuestTip);
   return Celebrate(fmt::format("已为{0}人完成赐冠", crowned));
 }
 

@@ -54,7 +54,8 @@ void AdoptBabyInteractionHandler::TryAdopt(RoleId adopterId, const RoleInteracti
   const RoleBasic* adopter = RoleManager::Instance().GetRole(adopterId);
   if (!IsEligibleTarget(adopter)) return ShowTips("此人已无法收养婴儿");
   RoleInteractionComponent& interactions = RoleInteractions();
-  if (interactions.IsOnCooldown(adopter, RoleInteractionComponent::AdoptBaby)) return ShowTips("已收养过婴儿");
+  if (interactions.IsOnCooldown(adopter, RoleInteractionComponent::AdoptBaby))
+    return ShowTips(AdoptBabyInteractionHandler::CooldownTip);
   const cfg::ItemPrice price = GlobalDefines::收养婴儿消耗;
   if (!interactions.TryCheckApEnough(RoleInteractionComponent::AdoptBaby) || !ItemProtocol::CheckItemEnough(price)) {
     return;

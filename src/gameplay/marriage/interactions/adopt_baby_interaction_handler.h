@@ -14,7 +14,8 @@ class AdoptBabyInteractionHandler final : public IRoleInteractionHandler {
 
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  std::string GetCooldownTip() const override { return "已收养过婴儿"; }
+  static constexpr char CooldownTip[] = "已收养过婴儿";
+  std::string GetCooldownTip() const override { return CooldownTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsEligibleTarget(const RoleBasic* target);

@@ -46,7 +46,8 @@ void BloodKinshipInteractionHandler::TryTest(RoleId actorId, RoleId targetId,
                                              const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* target = roles.GetRole(targetId);
-  if (!BloodKinshipRules::CanTest(roles.GetRole(actorId), target)) return ShowTips("此人无法滴血认亲");
+  if (!BloodKinshipRules::CanTest(roles.GetRole(actorId), target))
+    return ShowTips(BloodKinshipInteractionHandler::UnavailableTip);
   const cfg::ItemPrice price = GlobalDefines::滴血认亲消耗;
   RoleInteractionComponent& interactions = RoleInteractions();
   if (!interactions.TryCheckApEnough(RoleInteractionComponent::BloodKinship) || !ItemProtocol::CheckItemEnough(price) ||

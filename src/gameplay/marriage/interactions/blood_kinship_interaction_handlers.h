@@ -14,7 +14,8 @@ class BloodKinshipInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "已经滴血认亲"; }
-  std::string GetUnavailableTip() const override { return "此人无法滴血认亲"; }
+  static constexpr char UnavailableTip[] = "此人无法滴血认亲";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static void TryTest(RoleId actorId, RoleId targetId, const RoleInteractionExecuteContext& context);
@@ -27,7 +28,8 @@ class RevealBloodKinshipInteractionHandler final : public IRoleInteractionHandle
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "身世已经揭明"; }
-  std::string GetUnavailableTip() const override { return "此人没有可以揭发的身世"; }
+  static constexpr const char* UnavailableTip = BloodKinshipRules::NothingToRevealTip;
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static void TryReveal(RoleId targetId, const RoleInteractionExecuteContext& context);

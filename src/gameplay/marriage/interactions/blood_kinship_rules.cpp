@@ -26,8 +26,6 @@ namespace {
 using namespace InteractionSupport;
 using Values = RoleFlagValueExtensions;
 
-constexpr const char* kNothingToRevealTip = "此人没有可以揭发的身世";
-
 const msg::RoleFlagEntry* HiddenDescentOf(const RoleBasic* target) {
   return RoleManager::Instance().roleFlagComponent().GetActiveFlag(target, GlobalDefines::角色Flag_身世隐秘);
 }
@@ -96,7 +94,7 @@ bool BloodKinshipRules::IsDescendantOrSelf(const RoleBasic* root, RoleId roleId)
 
 bool BloodKinshipRules::TryPrepareReveal(const RoleBasic* target, RoleBasic*& father, RoleList& branch,
                                          std::string& tip) {
-  tip = kNothingToRevealTip;
+  tip = BloodKinshipRules::NothingToRevealTip;
   const msg::RoleFlagEntry* flag = HiddenDescentOf(target);
   if (target == nullptr || target->isDead() || !IsOfPlayerClan(target) || flag == nullptr) return false;
 

@@ -12,6 +12,8 @@ class RoleBasic;
 // Whether a member of the clan is the child of the father the genealogy names, and making a hidden descent public.
 class BloodKinshipRules {
  public:
+  static constexpr char NothingToRevealTip[] = "此人没有可以揭发的身世";
+
   static bool CanTest(const RoleBasic* actor, const RoleBasic* target);
   // Tested, with either result, or revealed.
   static bool HasResult(const RoleBasic* target);

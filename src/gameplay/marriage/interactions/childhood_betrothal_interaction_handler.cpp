@@ -89,7 +89,7 @@ void ChildhoodBetrothalInteractionHandler::Execute(RoleBasic&, RoleBasic& target
     MarriagePresenter().CloseRolePicker();
     const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
     const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-    if (!IsEligibleMyChild(member, target)) return ShowTips("本家族没有适合定亲的孩童");
+    if (!IsEligibleMyChild(member, target)) return ShowTips(ChildhoodBetrothalInteractionHandler::UnavailableTip);
     const std::string content =
         "欲与" + target->fullName() + "定下娃娃亲，以" + member->fullName() + "相配。\n对方父母好感影响应允几率。\n" +
         fmt::format("小额定亲成功率：{}%\n", CalcBetrothalSuccessRate(target, 0)) +

@@ -15,7 +15,8 @@ class ChildhoodBetrothalInteractionHandler final : public IRoleInteractionHandle
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "本回合已向此人提议定亲"; }
-  std::string GetUnavailableTip() const override { return "本家族没有适合定亲的孩童"; }
+  static constexpr char UnavailableTip[] = "本家族没有适合定亲的孩童";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   // Unbetrothed children of the other sex, youngest first, close kin left out.

@@ -31,7 +31,7 @@ bool GiftInteractionHandler::HasFavoriteTreasureInBag(const RoleBasic* target) {
 std::string GiftInteractionHandler::BuildUnavailableTip(const RoleBasic* target) {
   const cfg::Item* item =
       target != nullptr ? Table<cfg::TbItem>().GetOrDefault(target->favoriteTreasureItemId()) : nullptr;
-  if (item == nullptr || item->Name.empty()) return "仓库中没有其喜爱的珍品";
+  if (item == nullptr || item->Name.empty()) return GiftInteractionHandler::UnavailableTip;
   return "仓库中没有其喜爱的珍品（" + item->Name + "）";
 }
 
@@ -47,7 +47,8 @@ void GiftInteractionHandler::OnGiftSelected(RoleId targetId, const std::vector<I
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
   if (picked.empty() || target == nullptr) return;
   RoleInteractionComponent& interactions = RoleInteractions();
-  if (interactions.IsOnCooldown(target, RoleInteractionComponent::Gift)) return ShowTips("本回合已向此人赠礼");
+  if (interactions.IsOnCooldown(target, RoleInteractionComponent::Gift))
+    return ShowTips(GiftInteractionHandler::CooldownTip);
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
   if (stack == nullptr || stack->templateId != target->favoriteTreasureItemId()) {
     return ShowTips(BuildUnavailableTip(target));

@@ -14,8 +14,10 @@ class GiftInteractionHandler final : public IRoleInteractionHandler {
  public:
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  std::string GetCooldownTip() const override { return "本回合已向此人赠礼"; }
-  std::string GetUnavailableTip() const override { return "仓库中没有其喜爱的珍品"; }
+  static constexpr char CooldownTip[] = "本回合已向此人赠礼";
+  std::string GetCooldownTip() const override { return CooldownTip; }
+  static constexpr char UnavailableTip[] = "仓库中没有其喜爱的珍品";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasFavoriteTreasureInBag(const RoleBasic* target);

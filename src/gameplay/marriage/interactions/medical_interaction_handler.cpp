@@ -58,7 +58,7 @@ void MedicalInteractionHandler::OnHomeRestClick(RoleId roleId, const RoleInterac
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
   if (!IsStillInjuredMember(role)) {
     NotifyManager::Instance().CloseNotify();
-    return ShowTips("此人已无伤在身");
+    return ShowTips(MedicalInteractionHandler::UnavailableTip);
   }
   if (role->isHomeRest()) return ShowTips(role->fullName() + "已在家居静养");
   if (!role->isAdult()) return ShowTips(ButlerProtocol::MinorHomeRestTip);
@@ -70,7 +70,7 @@ void MedicalInteractionHandler::OnHomeRestClick(RoleId roleId, const RoleInterac
 
 void MedicalInteractionHandler::TryCureNow(RoleId roleId, const RoleInteractionExecuteContext& context) {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (!IsStillInjuredMember(role)) return ShowTips("此人已无伤在身");
+  if (!IsStillInjuredMember(role)) return ShowTips(MedicalInteractionHandler::UnavailableTip);
   const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
   if (!CheckPrice(price) || !ChargePrice(price)) return;
   RoleHealthComponent::CureSeriousInjury(role);

@@ -12,7 +12,8 @@ class MedicalInteractionHandler final : public IRoleInteractionHandler {
  public:
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  std::string GetUnavailableTip() const override { return "此人已无伤在身"; }
+  static constexpr char UnavailableTip[] = "此人已无伤在身";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsStillInjuredMember(const RoleBasic* role);

@@ -24,6 +24,8 @@
 namespace qelmara {
 namespace {
 
+constexpr char kCannotDivorceTip[] = "当前无法休离";
+
 using namespace InteractionSupport;
 
 bool IsLivingClanMember(const RoleBasic* actor, const RoleBasic* target) {
@@ -109,7 +111,7 @@ void ForcedDivorceInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
   if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
   const RoleBasic* master = FamilyFactionMemberHelper::TryGetActiveSideMaster(&target);
   const bool isSide = master != nullptr;
-  if (!isSide && !HasRealPrimarySpouse(&target)) return ShowTips("当前无法休离");
+  if (!isSide && !HasRealPrimarySpouse(&target)) return ShowTips(kCannotDivorceTip);
 
   const bool hasFault = HasFlag(&target, GlobalDefines::角色Flag_奸情败露);
   const bool isOuter = IsOuterHouseMember(&target);
@@ -136,10 +138,10 @@ void ForcedDivorceInteractionHandler::TryDivorce(RoleId targetId, bool isSide, b
   RoleId partnerId = 0;
   if (isSide) {
     const RoleBasic* master = FamilyFactionMemberHelper::TryGetActiveSideMaster(target);
-    if (master == nullptr) return ShowTips("当前无法休离");
+    if (master == nullptr) return ShowTips(kCannotDivorceTip);
     partnerId = master->id();
   } else {
-    if (!HasRealPrimarySpouse(target)) return ShowTips("当前无法休离");
+    if (!HasRealPrimarySpouse(target)) return ShowTips(kCannotDivorceTip);
     partnerId = target->curMarryId();
   }
   if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::ForcedDivorce)) return;

@@ -50,8 +50,8 @@ void PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                      const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::丹药}, "缺乏丹药", context,
-            [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::丹药}, PillInteractionHandler::UnavailableTip,
+            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
               OnPillSelected(actorId, targetId, picked, context);
             });
 }
@@ -62,10 +62,10 @@ void PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, con
   RoleBasic* target = roles.GetRole(targetId);
   if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr) return ShowTips("缺乏丹药");
+  if (stack == nullptr) return ShowTips(PillInteractionHandler::UnavailableTip);
   const auto effect = TryGetPillEffect(stack->templateId);
   if (!effect) return ShowTips("所选道具不是可用丹药");
-  if (HasFlag(target, effect->FlagId)) return ShowTips("已服用过该丹药");
+  if (HasFlag(target, effect->FlagId)) return ShowTips(PillInteractionHandler::CooldownTip);
   const ItemUnitId unitId = stack->unitId;
   if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Pill)) return;
 

@@ -21,8 +21,10 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
 
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  std::string GetCooldownTip() const override { return "已服用过该丹药"; }
-  std::string GetUnavailableTip() const override { return "缺乏丹药"; }
+  static constexpr char CooldownTip[] = "已服用过该丹药";
+  std::string GetCooldownTip() const override { return CooldownTip; }
+  static constexpr char UnavailableTip[] = "缺乏丹药";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasPillInBag();

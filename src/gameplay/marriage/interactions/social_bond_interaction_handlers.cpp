@@ -131,8 +131,8 @@ bool FriendInteractionHandler::IsEligibleMyMember(const RoleBasic* member, const
 }
 
 void FriendInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  OpenOffer({InteractionId(), "结为朋友", "结为朋友", "本家族没有适合结友的对象", GlobalDefines::结友携带元宝消耗,
-             RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeFriend},
+  OpenOffer({InteractionId(), "结为朋友", "结为朋友", FriendInteractionHandler::UnavailableTip,
+             GlobalDefines::结友携带元宝消耗, RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeFriend},
             target, BuildMyFamilyFriendQuery(target), context);
 }
 
@@ -187,8 +187,8 @@ bool SecretLoverInteractionHandler::IsEligibleMyMember(const RoleBasic* member, 
 
 void SecretLoverInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                             const RoleInteractionExecuteContext& context) {
-  OpenOffer({InteractionId(), "结为暗侣", "结为暗侣", "本家族没有适合结暗侣的对象", GlobalDefines::结暗侣携带元宝消耗,
-             RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeSecretLover},
+  OpenOffer({InteractionId(), "结为暗侣", "结为暗侣", SecretLoverInteractionHandler::UnavailableTip,
+             GlobalDefines::结暗侣携带元宝消耗, RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeSecretLover},
             target, BuildMyFamilySecretLoverQuery(target), context);
 }
 

@@ -19,7 +19,8 @@ class FriendInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "本回合已向此人提议结友"; }
-  std::string GetUnavailableTip() const override { return "本家族没有适合结友的对象"; }
+  static constexpr char UnavailableTip[] = "本家族没有适合结友的对象";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilyFriendQuery(const RoleBasic& target);
@@ -40,7 +41,8 @@ class SecretLoverInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "本回合已向此人提议结暗侣"; }
-  std::string GetUnavailableTip() const override { return "本家族没有适合结暗侣的对象"; }
+  static constexpr char UnavailableTip[] = "本家族没有适合结暗侣的对象";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilySecretLoverQuery(const RoleBasic& target);

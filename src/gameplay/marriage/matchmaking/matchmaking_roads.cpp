@@ -52,14 +52,15 @@ RoleListQueryParam MatchmakingRoads::BuildNobilityMatchQuery(const RoleBasic& ma
 std::string MatchmakingRoads::TryGetNobilityPairBlockTip(const RoleBasic* member, const RoleBasic* target) {
   if (member == nullptr || target == nullptr || !member->CanPrimaryMarry() || !target->CanPrimaryMarry() ||
       member->isMale() == target->isMale()) {
-    return "双方已无法结亲";
+    return MarryProtocol::CannotWedTip;
   }
   if (GenealogyRules::IsCloseKinForbidden(member, target)) return GenealogyRules::CloseKinForbiddenTip;
   for (const RoleBasic* side : {member, target}) {
     std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(side, 0);
     if (!tip.empty()) return tip;
   }
-  if (InteractionSupport::HasFlag(target, GlobalDefines::角色Flag_婚礼中)) return "此人正在筹备婚礼";
+  if (InteractionSupport::HasFlag(target, GlobalDefines::角色Flag_婚礼中))
+    return RoleInteractionComponent::WeddingInProgressTip;
   return {};
 }
 

@@ -16,42 +16,43 @@
 namespace qelmara {
 namespace {
 
-constexpr const char* kCannotWedTip = "双方已无法结亲";
-
 // Both free to be wed, and of different sex: the pickers' lists can be widened past their own query.
 bool CanWed(const RoleBasic& a, const RoleBasic& b) {
   return a.CanPrimaryMarry() && b.CanPrimaryMarry() && a.isMale() != b.isMale();
 }
 
-std::string BetrothalTip(const RoleBasic* a, const RoleBasic* b) {
+Refusal BetrothalRefusal(const RoleBasic* a, const RoleBasic* b) {
   for (const RoleBasic* side : {a, b}) {
     std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(side, 0);
     if (!tip.empty()) return tip;
   }
-  return {};
+  return std::nullopt;
 }
+
+constexpr char kOwnMemberLeaves[] = "（你的族员脱离家族）";
 
 }  // namespace
 
 std::string MarriagePickRules::FormTip(const RoleBasic& target, MarriageForm form) {
   const bool uxorilocal = form == MarriageForm::Uxorilocal;
-  if (target.isMale()) return uxorilocal ? "（男方加入你的家族）" : "（你的族员脱离家族）";
-  return uxorilocal ? "（你的族员脱离家族）" : "（女方加入你的家族）";
+  if (target.isMale()) return uxorilocal ? "（男方加入你的家族）" : kOwnMemberLeaves;
+  return uxorilocal ? kOwnMemberLeaves : "（女方加入你的家族）";
 }
 
-std::string MarriagePickRules::TryGetProposeBlockTip(const RoleBasic* member, const RoleBasic* target,
-                                                     MarriageForm form) {
+Refusal MarriagePickRules::ProposeRefusal(const RoleBasic* member, const RoleBasic* target, MarriageForm form) {
   if (member == nullptr) return "请先选择提亲角色";
-  if (target == nullptr || !CanWed(*member, *target)) return kCannotWedTip;
-  if (std::string tip = BetrothalTip(member, target); !tip.empty()) return tip;
+  if (target == nullptr || !CanWed(*member, *target)) return MarryProtocol::CannotWedTip;
+  if (Refusal refusal = BetrothalRefusal(member, target)) return refusal;
   if (GenealogyRules::IsCloseKinForbidden(member, target)) return GenealogyRules::CloseKinForbiddenTip;
-  return MarryFlowUtils::GetFamilyLeaderSubordinateBlockTip(member, target, form);
+  std::string tip = MarryFlowUtils::GetFamilyLeaderSubordinateBlockTip(member, target, form);
+  if (tip.empty()) return std::nullopt;
+  return tip;
 }
 
 bool MarriagePickRules::Propose(RoleId memberId, RoleId targetId, MarriageForm form, const Action& closePicker) {
   const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-  if (std::string tip = TryGetProposeBlockTip(member, target, form); !tip.empty()) return Refuse(tip);
+  if (const Refusal refusal = ProposeRefusal(member, target, form)) return Refuse(*refusal);
 
   if (MarryFlowUtils::IsMyFamilyMember(target)) {
     Invoke(closePicker);
@@ -80,8 +81,7 @@ bool MarriagePickRules::Propose(RoleId memberId, RoleId targetId, MarriageForm f
   return true;
 }
 
-std::string MarriagePickRules::TryGetConcubineBlockTip(const RoleBasic* master, const RoleBasic* target,
-                                                       bool isTakingConcubine) {
+Refusal MarriagePickRules::ConcubineRefusal(const RoleBasic* master, const RoleBasic* target, bool isTakingConcubine) {
   if (master == nullptr) return isTakingConcubine ? "请先选择纳妾角色" : "请先选择纳侍角色";
   if (!master->CanTakeConcubine()) return MarryProtocol::CannotTakeConcubineTip;
   if (!master->HasEmptyConcubineSlot()) return MarryProtocol::ConcubineSlotsFullTip;
@@ -91,18 +91,18 @@ std::string MarriagePickRules::TryGetConcubineBlockTip(const RoleBasic* master, 
   if (GenealogyRules::IsCloseKinForbidden(master, target)) return GenealogyRules::CloseKinForbiddenTip;
   // A side partner must be an unmarried person of the other sex, from a clan that is not giving up its head.
   if (target == nullptr || target->isDead() || !target->CanPrimaryMarry() || master->isMale() == target->isMale()) {
-    return kCannotWedTip;
+    return MarryProtocol::CannotWedTip;
   }
   if (target->family() == nullptr) return "此人无族可依，无从议纳";
   if (MarryFlowUtils::IsFamilyLeader(target)) return "对方为族长，不可纳为侧室";
-  return {};
+  return std::nullopt;
 }
 
 bool MarriagePickRules::TakeConcubine(RoleId masterId, RoleId targetId, int interactionId, const Action& closePicker) {
   const RoleBasic* master = RoleManager::Instance().GetRole(masterId);
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
   const bool isTakingConcubine = target != nullptr && !target->isMale();
-  if (std::string tip = TryGetConcubineBlockTip(master, target, isTakingConcubine); !tip.empty()) return Refuse(tip);
+  if (const Refusal refusal = ConcubineRefusal(master, target, isTakingConcubine)) return Refuse(*refusal);
   if (!RoleInteractions().TryCompleteInteraction(targetId, interactionId)) return false;
   Invoke(closePicker);
   MarriagePresenter().ShowTakeConcubineUI(masterId, targetId, isTakingConcubine);

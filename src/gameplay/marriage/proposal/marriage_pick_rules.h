@@ -4,6 +4,7 @@
 
 #include "base/ids.h"
 #include "base/signal.h"
+#include "core/refusal.h"
 #include "gameplay/roles/role_types.h"
 
 namespace qelmara {
@@ -17,12 +18,12 @@ class MarriagePickRules {
   // "（你的族员脱离家族）" and the like, for the chosen form.
   static std::string FormTip(const RoleBasic& target, MarriageForm form);
 
-  static std::string TryGetProposeBlockTip(const RoleBasic* member, const RoleBasic* target, MarriageForm form);
+  static Refusal ProposeRefusal(const RoleBasic* member, const RoleBasic* target, MarriageForm form);
   // To the wedding for one of the clan, through the leave-family confirmation when the member would go, or to the
   // proposal. `closePicker` runs once the way forward is taken.
   static bool Propose(RoleId memberId, RoleId targetId, MarriageForm form, const Action& closePicker);
 
-  static std::string TryGetConcubineBlockTip(const RoleBasic* master, const RoleBasic* target, bool isTakingConcubine);
+  static Refusal ConcubineRefusal(const RoleBasic* master, const RoleBasic* target, bool isTakingConcubine);
   static bool TakeConcubine(RoleId masterId, RoleId targetId, int interactionId, const Action& closePicker);
 };
 

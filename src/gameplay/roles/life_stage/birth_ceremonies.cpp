@@ -18,20 +18,22 @@
 #include "messages/joyful_news.h"
 
 namespace qelmara {
-namespace {
-
-// Empty when the baby may take the name.
-std::string RenameRefusal(const RoleBasic* baby, std::string_view name) {
-  const int kMaxLength = GlobalDefines::角色名字最大长度;
-  if (name.empty()) return "需要输入至少1个字符哦";
-  if (Utf8Length(name) > kMaxLength) return fmt::format("只能小于等于{0}个字符", kMaxLength);
+Refusal RoleProtocol::BabyRenameRefusal(const RoleBasic* baby) {
   if (baby == nullptr) return "未找到该婴孩";
   if (baby->familyId() != FamilyManager::Instance().myFamilyId()) return "仅能为本家族子女改名";
-  if (baby->yearAge() >= 1) return "仅能对0岁的婴孩改名";
-  return "";
+  return std::nullopt;
 }
 
-}  // namespace
+Refusal RoleProtocol::RenameBabyRefusal(RoleId roleId, std::string_view newGivenName) {
+  const std::string name = Trim(newGivenName);
+  const int kMaxLength = GlobalDefines::角色名字最大长度;
+  if (name.empty()) return "需要输入至少1个字符哦";
+  if (Utf8Length(name) > kMaxLength) return FormatText(NameTooLongTip, kMaxLength);
+  const RoleBasic* baby = RoleManager::Instance().GetRole(roleId);
+  if (Refusal refusal = BabyRenameRefusal(baby)) return refusal;
+  if (baby->yearAge() >= 1) return "仅能对0岁的婴孩改名";
+  return std::nullopt;
+}
 
 void RoleProtocol::ConceptionBless(RoleId id, bool isYuanbaoBless) {
   RoleBasic* mother = RoleManager::Instance().GetRole(id);
@@ -49,12 +51,16 @@ void RoleProtocol::ConceptionBless(RoleId id, bool isYuanbaoBless) {
 
 cfg::AttrType RoleProtocol::RollBirthDaSanAttr() { return SixArts::All[GameRng::Range(0, CountOf(SixArts::All) - 1)]; }
 
+Refusal RoleProtocol::EnhanceBirthDaSanRefusal() {
+  if (JoyfulNewsManager::Instance().IsBirthDaSanEnhancedThisYear()) return "本年度已加强";
+  return std::nullopt;
+}
+
 bool RoleProtocol::TryEnhanceBirthDaSan() {
-  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  if (news.IsBirthDaSanEnhancedThisYear()) return Refuse("本年度已加强");
+  if (const Refusal refusal = EnhanceBirthDaSanRefusal()) return Refuse(*refusal);
   if (!ItemProtocol::TryPay(GlobalDefines::洗三加强消耗)) return false;
 
-  news.SetBirthDaSanEnhancedThisYear();
+  JoyfulNewsManager::Instance().SetBirthDaSanEnhancedThisYear();
   PlayRewardSound();
   return true;
 }
@@ -84,11 +90,10 @@ void RoleProtocol::GiveLongevityLock(std::span<const RoleId> babyRoleIds) {
   if (gaveAny) PlayRewardSound();
 }
 
-bool RoleProtocol::TryRenameBaby(RoleId roleId, std::string_view newGivenName, std::string& errorTip) {
+bool RoleProtocol::TryRenameBaby(RoleId roleId, std::string_view newGivenName) {
+  if (const Refusal refusal = RenameBabyRefusal(roleId, newGivenName)) return Refuse(*refusal);
   RoleBasic* baby = RoleManager::Instance().GetRole(roleId);
   const std::string name = Trim(newGivenName);
-  errorTip = RenameRefusal(baby, name);
-  if (!errorTip.empty()) return false;
 
   msg::RoleIdentity& identity = RoleInfoExtensions::EnsureIdentity(baby->MainInfo());
   identity.set_name(name);

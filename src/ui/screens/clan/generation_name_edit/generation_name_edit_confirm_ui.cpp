@@ -12,7 +12,7 @@ REGISTER_SCREEN(GenerationNameEditConfirmUI);
 std::string GenerationNameEditConfirmUI::Sanitize(std::string_view text) {
   std::string kept(text);
   if (ChineseCharacterTool::IsContainNonChinese(kept)) {
-    ShowTips("请输入中文");
+    ShowTips(ChineseCharacterTool::ChineseOnlyTip);
     kept = ChineseCharacterTool::RemoveNotChineseCharacter(kept);
   }
   if (Utf8Length(kept) >= 2) {

@@ -244,7 +244,7 @@ void JoyfulBirthNewsUI::ResetDaSanVideo() {
 }
 
 void JoyfulBirthNewsUI::OnEnhanceClick() {
-  if (JoyfulNewsManager::Instance().IsBirthDaSanEnhancedThisYear()) return ShowTips("本年度已加强");
+  if (const Refusal refusal = RoleProtocol::EnhanceBirthDaSanRefusal()) return ShowTips(*refusal);
   NotifyManager::Instance().Notify("加强", "是否消耗5元宝要增加本年度打葱次数至6次？", GlobalDefines::洗三加强消耗,
                                    [this] {
                                      if (!RoleProtocol::TryEnhanceBirthDaSan() || !IsAssetInit()) return;
@@ -284,12 +284,8 @@ void BabyRenameUI::OnShow() {
   sonRoleId_ = 0;
   if (param == nullptr || param->sonRoleId == 0) return Close();
   const RoleBasic* baby = FindRole(param->sonRoleId);
-  if (baby == nullptr) {
-    ShowTips("未找到该婴孩");
-    return Close();
-  }
-  if (baby->familyId() != FamilyManager::Instance().myFamilyId()) {
-    ShowTips("仅能为本家族子女改名");
+  if (const Refusal refusal = RoleProtocol::BabyRenameRefusal(baby)) {
+    ShowTips(*refusal);
     return Close();
   }
   if (baby->yearAge() >= 1) return Close();
@@ -340,8 +336,7 @@ void BabyRenameUI::OnRandomName() {
 
 void BabyRenameUI::OnConfirm() {
   if (FindRole(sonRoleId_) == nullptr) return Close();
-  std::string errorTip;
-  if (!RoleProtocol::TryRenameBaby(sonRoleId_, uiView().input改名.text(), errorTip)) return ShowTips(errorTip);
+  if (!RoleProtocol::TryRenameBaby(sonRoleId_, uiView().input改名.text())) return;
   // Open under this dialog, though a cover may have hidden it.
   if (UIManager::Instance().IsUIOpenInStack<JoyfulBirthNewsUI>())
     UIManager::Instance().GetUI<JoyfulBirthNewsUI>()->RefreshContent();

@@ -346,7 +346,7 @@ void JoyfulCrownGiftUI::OnCappingCeremonyAutoSetClick() {
 void JoyfulCrownGiftUI::OnCrownGiftClick() {
   const RoleBasic* role = MainRole();
   if (role == nullptr || role->isCrownGift()) return;
-  if (cappingCeremony2RoleId_.empty()) return ShowTips("需要至少1位正宾才能开始赐冠哦");
+  if (cappingCeremony2RoleId_.empty()) return ShowTips(CrownGiftProtocol::NoGuestTip);
   if (schoolTrait_ != nullptr) crownedSchoolTraitCache_[role->id()] = schoolTrait_;
   std::vector<RoleId> guestIds;
   for (const auto& [seatId, guestId] : cappingCeremony2RoleId_) guestIds.push_back(guestId);

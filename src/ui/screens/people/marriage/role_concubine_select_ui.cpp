@@ -68,8 +68,6 @@ void RoleConcubineSelectUI::OnSelectRole(RoleId roleId) {
 }
 
 void RoleConcubineSelectUI::OnTakeClick() {
-  if (selectedMyRoleId_ == 0) return ShowTips(isTakingConcubine_ ? "请先选择纳妾角色" : "请先选择纳侍角色");
-  if (RoleManager::Instance().GetRole(selectedMyRoleId_) == nullptr) return;
   MarriagePickRules::TakeConcubine(selectedMyRoleId_, targetRoleId_, interactionId_, [this] { Close(); });
 }
 

@@ -82,8 +82,6 @@ void RoleMarrySelectUI::RefreshDifficulty() {
 }
 
 void RoleMarrySelectUI::OnProposeClick() {
-  if (selectedMyRoleId_ == 0) return ShowTips("请先选择提亲角色");
-  if (RoleManager::Instance().GetRole(selectedMyRoleId_) == nullptr) return;
   MarriagePickRules::Propose(selectedMyRoleId_, targetRoleId_, marriageForm_, [this] { Close(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/lineage/names/chinese_name_generator.h"
+#include "gameplay/roles/role_protocol.h"
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_ui.h"
 #include "ui/screens/main/opening_black_ui.h"
 #include "ui/screens/people/role_create/role_avatar_generation_ui.h"
@@ -133,7 +134,7 @@ void RoleConfirmGenerationUI::RefreshGeneration() {
 void RoleConfirmGenerationUI::OnSurnameChanged(const std::string& text) {
   std::string surname = text;
   if (ChineseCharacterTool::IsContainNonChinese(surname)) {
-    ShowTips("请输入中文");
+    ShowTips(ChineseCharacterTool::ChineseOnlyTip);
     surname = ChineseCharacterTool::RemoveNotChineseCharacter(surname);
   }
   if (Utf8Length(surname) > kSurnameMaxLength) {
@@ -146,7 +147,7 @@ void RoleConfirmGenerationUI::OnSurnameChanged(const std::string& text) {
 
 void RoleConfirmGenerationUI::OnGivenNameChanged(const std::string& text) {
   if (Utf8Length(text) > kGivenNameMaxLength) {
-    ShowTips(FormatText("只能小于等于{0}个字符", kGivenNameMaxLength));
+    ShowTips(FormatText(RoleProtocol::NameTooLongTip, kGivenNameMaxLength));
     uiView().input名字.SetTextWithoutNotify(Utf8Substr(text, 0, kGivenNameMaxLength));
   }
   OnNamesChanged();
