@@ -1,5 +1,7 @@
 #include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
@@ -8,8 +10,10 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_drawer.h"
+#include "gameplay/markets/butler_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
@@ -86,6 +90,25 @@ SHOT(YearLedgerUI_Outgrown) {
   ItemProtocol::ForceRemoveCopper(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID) - 300);
   ui.Tap(UIDefines::MainUI, "btnp账本");
   ui.Save("YearLedgerUI_Outgrown");
+}
+
+// The household is covered, but the servants' posts and food cost more than the year brings in.
+SHOT(YearLedgerUI_Loss) {
+  const PlayingWorld world(ui);
+  AddBuilding(&world.clan(), 3001000, {.cell = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::NE)});
+  MapDrawer::DrawAll();
+  int members = 0;
+  std::string surname;
+  ButlerProtocol::TrySettleRefugeeHousehold(1, members, surname);
+  int post = 1;
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(world.clan().familyId())) {
+    if (post > 2) break;
+    if (FamilyFactionHelper::IsServantHouseMember(role) && role->yearAge() >= 16) {
+      DomesticStaffProtocol::Assign(post++, role->id());
+    }
+  }
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_Loss");
 }
 
 SHOT(MainUI_Harvest) {

@@ -104,6 +104,23 @@ TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
   EXPECT_EQ(world.clan().GetAliveRoleCount(), people);
 }
 
+// A year that loses with the household covered names its heaviest outgo and what would lighten it.
+TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
+  struct Case {
+    int salary, food, tax;
+    const char* says;
+  };
+  for (const Case& c : {Case{1270, 150, 0, "仆家年俸1270"}, Case{100, 900, 0, "调低仆家供养档"},
+                        Case{0, 0, 800, "赋税800"}, Case{0, 0, 0, YearLedgerUI::TipDefault}}) {
+    YearLedgerSnapshot ledger;
+    ledger.expectedSaleCopper = c.salary + c.food + c.tax == 0 ? 10 : 100;
+    ledger.servantSalaryCopper = c.salary;
+    ledger.servantFoodCopper = c.food;
+    ledger.totalTaxCopper = c.tax;
+    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+  }
+}
+
 TEST_F(YearEndTest, TheLedgersPurchaseIsPaidOnlyWhenTheYearTurns) {
   const PlayingWorld world(*this);
   RoleManager::Instance().SetAp(0);

@@ -34,10 +34,36 @@ std::string ItemLabel(int itemId) {
 
 void Toggle(engine::Node& content) { content.SetActive(!content.activeSelf()); }
 
+// A year that loses with its household covered names the heaviest outgo, and what would lighten it.
+std::string LossLine(const YearLedgerSnapshot& ledger) {
+  struct Outgo {
+    int copper;
+    const char* text;
+  };
+  const Outgo outgoes[] = {
+      {ledger.servantSalaryCopper,
+       "主子，今年入不敷出，仆家年俸{}{}最重：任差的仆人各领俸禄。可在「内务编制」少派几处差事，或多建产业售卖。"},
+      {ledger.servantFoodCopper,
+       "主子，今年入不敷出，仆家伙食{}{}最重。可在「家族势力」调低仆家供养档，或多建产业售卖。"},
+      {ledger.totalTaxCopper, "主子，今年入不敷出，赋税{}{}最重。宜多建作坊、田庄，以所产售卖抵税。"},
+      {ledger.homeRestCopper, "主子，今年入不敷出，族人家居静养花费{}{}最重。待伤病痊愈，花费自减。"},
+  };
+  const Outgo* heaviest = &outgoes[0];
+  for (const Outgo& outgo : outgoes) {
+    if (outgo.copper > heaviest->copper) heaviest = &outgo;
+  }
+  if (heaviest->copper <= 0) return YearLedgerUI::TipDefault;
+  return fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
+}
+
+}  // namespace
+
 // A shortage that the year's sales do not pay for says why, and what would help: a clan that outgrows its estate
 // otherwise sinks into debt with nothing to tell it so.
-std::string StewardLine(const YearLedgerSnapshot& ledger) {
-  if (!ledger.HasHouseholdShortage()) return YearLedgerUI::TipDefault;
+std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper) {
+  if (!ledger.HasHouseholdShortage()) {
+    return ledger.netAfterTaxAndBuyCopper() < 0 ? LossLine(ledger) : std::string(TipDefault);
+  }
   std::int64_t needed = 0;
   std::int64_t grown = 0;
   for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
@@ -47,17 +73,14 @@ std::string StewardLine(const YearLedgerSnapshot& ledger) {
   }
   // A new estate that makes nothing yet is told only to buy; one that makes some and still loses by it, or a purse
   // that the purchase would leave in debt, is told why.
-  const int copper = ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID);
   const bool losing = grown > 0 && ledger.netAfterTaxAndBuyCopper() < 0;
-  if (!losing && copper >= ledger.householdBuyCopper) return YearLedgerUI::TipHouseholdShortage;
+  if (!losing && copper >= ledger.householdBuyCopper) return TipHouseholdShortage;
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
   return fmt::format(
       "主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
       "「家族势力」调低供养档。",
       share);
 }
-
-}  // namespace
 
 REGISTER_SCREEN(YearLedgerUI);
 
@@ -85,7 +108,7 @@ void YearLedgerUI::OnShow() {
                          ledger.vassalTributeCopper > 0;
   view.btnp税收.SetActive(showTaxes);
   view.go税收.SetActive(showTaxes);
-  view.textp提示.SetText(StewardLine(ledger));
+  view.textp提示.SetText(StewardLine(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID)));
 
   RenderProduction();
   RenderHousehold();

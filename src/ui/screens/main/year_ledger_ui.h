@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/geometry.h"
 #include "gameplay/items/year_ledger_snapshot.h"
@@ -15,6 +17,9 @@ class YearLedgerUI : public UIScreen<YearLedgerUI> {
   static constexpr char TipHouseholdShortage[] = "主子，今年家用仍有不足，请您及时补足";
   static constexpr char ColorOk[] = "#32845B";
   static constexpr char ColorBad[] = "#B64E48";
+
+  // What the steward says above the book: why the year loses, and what would help.
+  static std::string StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper);
 
   std::optional<Rect> TryGetHouseholdSectionRect() const;
   std::optional<Rect> TryGetTaxSectionRect() const;
