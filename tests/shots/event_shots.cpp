@@ -48,6 +48,18 @@ SHOT(SuddenEventUI) {
   if (GameEventInstance* instance = Start(30103)) OpenSudden(ui, *instance);
 }
 
+// The work event of a member hired out to a neighbour, whatever the work.
+SHOT(SuddenEventUI_Work) {
+  Family& clan = StartNewWorld();
+  const FamilyManager& families = FamilyManager::Instance();
+  const auto& neighbours = families.GetNearbyFamilies(clan.familyId());
+  if (neighbours.empty()) return;
+  GameEventActivationContext context;
+  context.FamilyId1 = neighbours.front();
+  context.OptionParticipant1 = clan.leaderId();
+  if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(21017, context)) OpenSudden(ui, *instance);
+}
+
 // The second option goes straight to the dice; the reel before the pull, then settled.
 SHOT(GameTaskRollUI) {
   GameEventInstance* instance = StartSickChild();
