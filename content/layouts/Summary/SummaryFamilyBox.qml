@@ -8,7 +8,7 @@ Card {
 
     TextPro { objectName: "textp家族"; x: 36; width: 280; height: parent.height; verticalAlignment: Text.AlignVCenter; bold: true; wrap: false; shrinkToFit: true }
     TextPro { objectName: "textp门第"; x: 330; width: 240; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true }
-    TextPro { objectName: "textp恩义"; x: 590; width: 240; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: Theme.good; wrap: false; shrinkToFit: true }
+    TextPro { objectName: "textp恩义"; x: 590; width: 240; height: parent.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; color: Theme.ink; wrap: false; shrinkToFit: true }
     ActionButton {
         objectName: "btnp前往"
         anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }

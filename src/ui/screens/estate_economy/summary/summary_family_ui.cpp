@@ -1,8 +1,11 @@
 #include "ui/screens/estate_economy/summary/summary_family_ui.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+#include "config/tables/tb_family_clan_grace.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_npc_interact.h"
 #include "ui/map/camera_utils.h"
 #include "ui/screens/clan/family_main_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
@@ -54,6 +57,18 @@ void SummaryFamilyUI::RebuildList() {
   uiView().sv总览.ForceUpdate();
 }
 
+namespace {
+
+// A grudge must not read like a friendship: ill will in red, good will in green, neither in plain ink.
+std::string GraceText(const Family& clan) {
+  const cfg::FamilyClanGrace* tier = clan.Npc() != nullptr ? clan.Npc()->GetGraceTier() : nullptr;
+  const int level = tier != nullptr ? tier->Tier : 0;
+  if (level == 0) return clan.graceStr();
+  return fmt::format("<color={}>{}</color>", level > 0 ? "#32845B" : "#B64E48", clan.graceStr());
+}
+
+}  // namespace
+
 void SummaryFamilyUI::RenderBox(SummaryFamilyBoxView& box, int index) {
   FamilyManager& families = FamilyManager::Instance();
   const FamilyId id = list[index];
@@ -62,7 +77,7 @@ void SummaryFamilyUI::RenderBox(SummaryFamilyBoxView& box, int index) {
   const bool mine = id == families.myFamilyId();
   box.textp家族.SetText(clan->fullName());
   box.textp门第.SetText(clan->levelStr());
-  box.textp恩义.SetText(mine ? "—" : clan->graceStr());
+  box.textp恩义.SetText(mine ? "—" : GraceText(*clan));
   box.reddotDot.RefreshWithCount(!mine && families.IsFamilyRedDot(id) ? 1 : 0);
   box.btnp前往.OnClick([id] {
     FamilyManager& all = FamilyManager::Instance();
