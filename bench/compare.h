@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <type_traits>
 
 namespace qelmara {
 
@@ -25,16 +26,25 @@ inline void SettleFreedBlocks() {
   std::free(block);
 }
 
-// Runs the two in turn, so that both meet the same load on the machine.
-template <typename Ours, typename Plain>
-void Compare(benchmark::State& state, Ours ours, Plain plain) {
+// Runs ours and the plain baselines in turn, so that all meet the same load on the machine. `plainForm`, when given, is
+// a second baseline, `vs_plain_form`.
+template <typename Ours, typename Plain, typename PlainForm>
+void Compare(benchmark::State& state, Ours ours, Plain plain, PlainForm plainForm) {
+  constexpr bool kHasPlainForm = !std::is_null_pointer_v<PlainForm>;
   double oursTotal = 0;
   double plainTotal = 0;
+  double plainFormTotal = 0;
   for (auto _ : state) {
     plainTotal += Seconds([&] {
       plain();
       SettleFreedBlocks();
     });
+    if constexpr (kHasPlainForm) {
+      plainFormTotal += Seconds([&] {
+        plainForm();
+        SettleFreedBlocks();
+      });
+    }
     const double seconds = Seconds([&] {
       ours();
       SettleFreedBlocks();
@@ -43,6 +53,12 @@ void Compare(benchmark::State& state, Ours ours, Plain plain) {
     state.SetIterationTime(seconds);
   }
   state.counters["vs_plain"] = oursTotal / plainTotal;
+  if constexpr (kHasPlainForm) state.counters["vs_plain_form"] = oursTotal / plainFormTotal;
+}
+
+template <typename Ours, typename Plain>
+void Compare(benchmark::State& state, Ours ours, Plain plain) {
+  Compare(state, ours, plain, nullptr);
 }
 
 inline double StatusBytes(const std::string& label) {

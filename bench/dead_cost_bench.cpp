@@ -117,15 +117,22 @@ void SlotBytesPerPerson(benchmark::State& state) {
   msg::GameMainData root;
   if (bytes.empty() || !root.ParseFromString(bytes)) return state.SkipWithError("The slot could not be read.");
 
-  double dead = 0, living = 0, deadBytes = 0, livingBytes = 0;
+  double dead = 0, living = 0, deadBytes = 0, livingBytes = 0, packedBytes = 0;
+  // Each entry's tag and length in its list, and its bytes.
+  const auto onWire = [](std::size_t size) {
+    return 1.0 + google::protobuf::io::CodedOutputStream::VarintSize64(size) + static_cast<double>(size);
+  };
   for (const msg::RoleInfo& record : root.role_module().role_list()) {
-    const std::size_t size = record.ByteSizeLong();
-    // The record's tag and length in the role list.
-    const double onWire = 1.0 + google::protobuf::io::CodedOutputStream::VarintSize64(size) + size;
-    (record.identity().is_dead() ? deadBytes : livingBytes) += onWire;
+    (record.identity().is_dead() ? deadBytes : livingBytes) += onWire(record.ByteSizeLong());
     (record.identity().is_dead() ? dead : living) += 1;
   }
-  double deadMemory = 0, livingMemory = 0;
+  for (const msg::RoleSealedDead& block : root.role_module().sealed_dead_list()) {
+    deadBytes += onWire(block.ByteSizeLong());
+    dead += block.place_step_size();
+    packedBytes += static_cast<double>(block.records().size());
+  }
+  // The registry keeps the packed blocks as the slot holds them.
+  double deadMemory = packedBytes, livingMemory = 0;
   for (const RoleBasic* role : RoleManager::Instance().GetRoleList())
     (role->isDead() ? deadMemory : livingMemory) += static_cast<double>(role->MainInfo().SpaceUsedLong());
 

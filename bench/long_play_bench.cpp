@@ -47,14 +47,40 @@ std::string SaveAndRead() {
   return ReadFile(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot))).value_or("");
 }
 
+// The slot with every record in the role list, as it was before the dead were packed in blocks: what protobuf alone
+// would read and write of the same world.
+msg::GameMainData PlainForm(const std::string& slot) {
+  msg::GameMainData root;
+  root.ParseFromString(slot);
+  msg::RoleModule& module = *root.mutable_role_module();
+  module.clear_role_list();
+  module.clear_sealed_dead_list();
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) *module.add_role_list() = role->MainInfo();
+  return root;
+}
+
+void Serialize(const msg::GameMainData& root) {
+  std::string bytes;
+  root.SerializeToString(&bytes);
+  benchmark::DoNotOptimize(bytes);
+}
+
+void Parse(const std::string& bytes) {
+  msg::GameMainData root;
+  root.ParseFromString(bytes);
+  benchmark::DoNotOptimize(root);
+}
+
 // A whole year of rules without its save, against encoding the same world.
 void YearRules(benchmark::State& state) {
   const TemporaryDataDir dataDir;
   SetPrintedLogLevel(LogLevel::Error);
   UseRealGame();
   StartGrownWorld(static_cast<int>(state.range(0)));
+  const std::string slot = SaveAndRead();
   msg::GameMainData root;
-  root.ParseFromString(SaveAndRead());
+  root.ParseFromString(slot);
+  const msg::GameMainData plainForm = PlainForm(slot);
   SaveManager::Instance().curPlaySaveSlotIndex = 0;
   Compare(
       state,
@@ -62,11 +88,7 @@ void YearRules(benchmark::State& state) {
         GameTurnManager::Instance().NextTurn();
         FamilySuccessionManager::OnCloudEndExpend();
       },
-      [&] {
-        std::string bytes;
-        root.SerializeToString(&bytes);
-        benchmark::DoNotOptimize(bytes);
-      });
+      [&] { Serialize(root); }, [&] { Serialize(plainForm); });
   state.counters["people"] = static_cast<double>(RoleManager::Instance().GetRoleList().size());
 }
 
@@ -85,11 +107,9 @@ void LoadGame(benchmark::State& state) {
   const double parsedBytes = PeakExtraBytes([&] { parsed.emplace().ParseFromString(bytes); });
   parsed.reset();
   state.counters["memory_vs_parsed"] = PeakExtraBytes(load) / parsedBytes;
-  Compare(state, load, [&] {
-    msg::GameMainData root;
-    root.ParseFromString(bytes);
-    benchmark::DoNotOptimize(root);
-  });
+  const std::string plainForm = PlainForm(bytes).SerializeAsString();
+  Compare(
+      state, load, [&] { Parse(bytes); }, [&] { Parse(plainForm); });
 }
 
 // A year as the player meets it: the rules, then the autosave of the slot, against encoding the same world.
@@ -98,8 +118,10 @@ void YearAndSave(benchmark::State& state) {
   SetPrintedLogLevel(LogLevel::Error);
   UseRealGame();
   StartGrownWorld(static_cast<int>(state.range(0)));
+  const std::string slot = SaveAndRead();
   msg::GameMainData root;
-  root.ParseFromString(SaveAndRead());
+  root.ParseFromString(slot);
+  const msg::GameMainData plainForm = PlainForm(slot);
   SaveManager& saves = SaveManager::Instance();
   double rulesSeconds = 0;
   double saveSeconds = 0;
@@ -115,11 +137,7 @@ void YearAndSave(benchmark::State& state) {
           if (!saves.SaveGame(kSlot, false)) state.SkipWithError("The save failed.");
         });
       },
-      [&] {
-        std::string bytes;
-        root.SerializeToString(&bytes);
-        benchmark::DoNotOptimize(bytes);
-      });
+      [&] { Serialize(root); }, [&] { Serialize(plainForm); });
   const double years = static_cast<double>(state.iterations());
   state.counters["rules_ms"] = rulesSeconds * 1000 / years;
   state.counters["save_ms"] = saveSeconds * 1000 / years;

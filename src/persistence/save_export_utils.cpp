@@ -73,10 +73,9 @@ std::optional<std::string> SaveExportUtils::DecompressFromClipboard(ISaveClipboa
   return std::nullopt;
 }
 
-std::string SaveExportUtils::Compress(std::string_view data) {
+std::string SaveExportUtils::Compress(std::string_view data, int level) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) !=
-      Z_OK) {
+  if (deflateInit2(&stream, level, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::bad_alloc();
   }
   const ScopeExit end([&] { deflateEnd(&stream); });

@@ -23,7 +23,8 @@ class SaveExportUtils {
   static bool ExportToClipboard(int slotIndex, ISaveClipboard& clipboard);
   static std::optional<std::string> DecompressFromClipboard(ISaveClipboard& clipboard);
 
-  static std::string Compress(std::string_view data);
+  // `level` is zlib's: -1 its default, 1 the fastest.
+  static std::string Compress(std::string_view data, int level = -1);
   // Throws InvalidDataError for a broken stream, or one that holds more than `maxBytes`.
   static std::string Decompress(std::string_view data, std::size_t maxBytes = MaxDecompressedBytes);
 };

@@ -11,6 +11,7 @@
 #include "base/rounding.h"
 #include "core/global_defines.h"
 #include "messages/main.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 #include "persistence/files/save_transactions.h"
 #include "persistence/save_slot_manager.h"
 
@@ -23,9 +24,16 @@ const msg::FamilyInfo* FindPlayerFamily(const msg::FamilyModule& module) {
   return found == families.end() ? nullptr : &*found;
 }
 
+std::optional<msg::RoleInfo> FindRole(const msg::RoleModule& roles, RoleId id) {
+  const auto found = std::ranges::find(roles.role_list(), id, &msg::RoleInfo::id);
+  if (found != roles.role_list().end()) return *found;
+  // A leader who died waits in the blocks of the dead for a successor.
+  return SealedDeadRoles::Find(roles, id);
+}
+
 std::string LeaderName(const msg::RoleModule& roles, const msg::FamilyInfo& family) {
-  const auto leader = std::ranges::find(roles.role_list(), family.leader_id(), &msg::RoleInfo::id);
-  if (leader == roles.role_list().end() || !leader->has_identity()) return {};
+  const std::optional<msg::RoleInfo> leader = FindRole(roles, family.leader_id());
+  if (!leader || !leader->has_identity()) return {};
   const msg::RoleIdentity& identity = leader->identity();
   if (!identity.override_full_name().empty()) return identity.override_full_name();
   return (identity.surname().empty() ? family.surname() : identity.surname()) + identity.name();

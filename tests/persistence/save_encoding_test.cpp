@@ -2,6 +2,7 @@
 
 #include "persistence/encoding/base64.h"
 #include "persistence/encoding/parallel_save_serializer.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/save_export_utils.h"
 #include "persistence/save_slot_storage.h"
@@ -91,6 +92,22 @@ TEST(SaveSummaryTest, CountsOnlyLivingMembersAndNamesTheHead) {
   EXPECT_EQ(summary.own_tongbi(), 1200);
   EXPECT_EQ(summary.own_yuanbao(), std::numeric_limits<int>::max());
   EXPECT_EQ(summary.save_time_seconds(), 0);
+}
+
+TEST(SaveSummaryTest, NamesAHeadWhoDiedAndWaitsForASuccessor) {
+  msg::GameMainData root = SampleSave(3);
+  msg::RoleModule& roles = *root.mutable_role_module();
+  msg::RoleInfo head = roles.role_list(0);
+  head.mutable_identity()->set_is_dead(true);
+  roles.mutable_role_list()->DeleteSubrange(0, 1);
+  std::string plain;
+  SealedDeadRoles::AppendRecord(head, plain);
+  msg::RoleSealedDead& block = *roles.add_sealed_dead_list();
+  block.add_place_step(1);
+  block.set_records(SealedDeadRoles::Pack(plain));
+
+  const auto summary = SaveSlotStorage::BuildSummary(root, 3, -5, "1.0");
+  EXPECT_EQ(summary.family_leader_name(), "李承泽");
 }
 
 struct Clipboard : ISaveClipboard {

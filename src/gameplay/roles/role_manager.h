@@ -10,6 +10,7 @@
 #include "core/singleton.h"
 #include "gameplay/roles/role_registry.h"
 #include "gameplay/roles/role_types.h"
+#include "gameplay/roles/sealed_dead_cache.h"
 #include "messages/fwd.h"
 
 namespace qelmara {
@@ -129,10 +130,12 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
 
  private:
   void SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds);
+  std::vector<std::unique_ptr<msg::RoleInfo>> TakeRecordsInRegistryOrder(msg::RoleModule& module);
   void RefillApIfLeaderLives();
   void LetGoOfDeadWithNothingTimed();
 
   RoleRegistry registry_;
+  SealedDeadCache sealedDead_;
   int nextId_ = 0;  // The last id handed out.
   int ap_ = 0;
   int resetApTurnIndex_ = 0;  // The turn of the last paid refill.

@@ -1,5 +1,12 @@
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -9,11 +16,42 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
+#include "persistence/encoding/parallel_save_serializer.h"
+#include "persistence/encoding/save_workers.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 
 namespace qelmara {
 namespace {
 
 using Records = google::protobuf::RepeatedPtrField<msg::RoleInfo>;
+
+// A year of a large world's deaths is packed in parts, so that one changed record packs again only its own part.
+constexpr int kDeadPerBlock = 512;
+
+// A dead person's record and place among everyone in registry order.
+struct PlacedRecord {
+  std::int64_t place = 0;
+  const msg::RoleInfo* record = nullptr;
+};
+
+struct DeadBlock {
+  SealedDeadCache::Key key;
+  std::span<const PlacedRecord> people;
+  std::string plain;
+  std::size_t plainHash = 0;
+};
+
+// In a large world on several threads, which read the records while this one waits, as the slot's encoder does.
+void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
+  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(deadCount), 1, std::max(CountOf(blocks), 1));
+  RunSaveWorkers(workers, [&](int worker) {
+    for (std::size_t i = worker; i < blocks.size(); i += workers) {
+      DeadBlock& block = blocks[i];
+      for (const PlacedRecord& person : block.people) SealedDeadRoles::AppendRecord(*person.record, block.plain);
+      block.plainHash = SealedDeadCache::HashOf(block.plain);
+    }
+  });
+}
 
 // Empties the list without deleting what it held; the caller decides who owns each record.
 std::vector<msg::RoleInfo*> ReleaseAll(Records& records) {
@@ -56,12 +94,12 @@ void SettleLoadedRecord(msg::RoleInfo& record) {
 void RoleManager::Load(msg::GameMainData& data) {
   msg::RoleModule& module = *data.mutable_role_module();
   registry_.Clear();
+  sealedDead_.Clear();
   // The same ids name other people in another world.
   GenealogyRules::ClearCloseKinAncestorCache();
   nextId_ = module.next_id();
 
-  const std::vector<msg::RoleInfo*> released = ReleaseAll(*module.mutable_role_list());
-  std::vector<std::unique_ptr<msg::RoleInfo>> records(released.begin(), released.end());
+  std::vector<std::unique_ptr<msg::RoleInfo>> records = TakeRecordsInRegistryOrder(module);
   registry_.Reserve(records.size());
   for (std::unique_ptr<msg::RoleInfo>& record : records) {
     // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
@@ -80,6 +118,40 @@ void RoleManager::Load(msg::GameMainData& data) {
   familyWorkSelectedJobId_ = module.family_work_selected_job_id();
 }
 
+// The living of the role list and the dead of the blocks, each put back in its place.
+std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOrder(msg::RoleModule& module) {
+  const std::vector<msg::RoleInfo*> released = ReleaseAll(*module.mutable_role_list());
+  std::vector<std::unique_ptr<msg::RoleInfo>> living(released.begin(), released.end());
+  std::size_t count = living.size();
+  for (const msg::RoleSealedDead& block : module.sealed_dead_list()) count += block.place_step_size();
+
+  std::vector<std::unique_ptr<msg::RoleInfo>> everyone(count);
+  std::map<int, int> partsOfTurn;
+  std::string plain;
+  for (msg::RoleSealedDead& block : *module.mutable_sealed_dead_list()) {
+    std::vector<std::unique_ptr<msg::RoleInfo>> dead = SealedDeadRoles::Unpack(block, plain);
+    if (dead.empty()) continue;
+    const int turn = dead.front()->life_stage().funeral().death_turn_index();
+    std::int64_t place = -1;
+    for (int i = 0; i < block.place_step_size(); ++i) {
+      place += block.place_step(i);
+      if (block.place_step(i) == 0 || place >= static_cast<std::int64_t>(count) || everyone[place] != nullptr) {
+        throw InvalidDataError("存档中已故角色的位置有误");
+      }
+      everyone[place] = std::move(dead[i]);
+    }
+    sealedDead_.Keep({turn, partsOfTurn[turn]++}, plain, std::move(*block.mutable_records()));
+  }
+  module.clear_sealed_dead_list();
+
+  // Places are distinct and within the count, so the living fill exactly the rest.
+  auto next = living.begin();
+  for (std::unique_ptr<msg::RoleInfo>& record : everyone) {
+    if (record == nullptr) record = std::move(*next++);
+  }
+  return everyone;
+}
+
 void RoleManager::Save(msg::GameMainData& data) { SaveRoleData(data, nullptr); }
 
 void RoleManager::SaveForSynchronousWrite(msg::GameMainData& data, const std::unordered_set<RoleId>& copyIds) {
@@ -90,16 +162,45 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
   ReclaimLentRecords(data);
   msg::RoleModule& module = *data.mutable_role_module();
   Records& records = *module.mutable_role_list();
-  records.Reserve(CountOf(GetRoleList()));
+  records.Reserve(CountOf(GetAliveRoles()));
+  // A dead person is written now, which is as a copy.
+  std::map<int, std::vector<PlacedRecord>> deadByTurn;
+  std::int64_t place = 0;
+  int deadCount = 0;
   for (RoleBasic* role : GetRoleList()) {
     msg::RoleInfo& record = role->MainInfo();
-    if (role->isDead()) KeepWhatTheDeadShow(record);
+    if (role->isDead()) {
+      KeepWhatTheDeadShow(record);
+      deadByTurn[role->deathTurnIndex()].push_back({place++, &record});
+      ++deadCount;
+      continue;
+    }
+    ++place;
     if (copyIds == nullptr || copyIds->contains(role->id()) || HasStewardDuty(record)) {
       *records.Add() = record;
     } else {
       records.UnsafeArenaAddAllocated(&record);
     }
   }
+
+  std::vector<DeadBlock> blocks;
+  for (const auto& [turn, dead] : deadByTurn) {
+    for (int first = 0, part = 0; first < CountOf(dead); first += kDeadPerBlock, ++part) {
+      const auto count = static_cast<std::size_t>(std::min(kDeadPerBlock, CountOf(dead) - first));
+      blocks.push_back({{turn, part}, std::span(dead).subspan(first, count)});
+    }
+  }
+  WritePlainForms(blocks, deadCount);
+  for (const DeadBlock& dead : blocks) {
+    msg::RoleSealedDead& block = *module.add_sealed_dead_list();
+    std::int64_t before = -1;
+    for (const PlacedRecord& person : dead.people) {
+      block.add_place_step(static_cast<std::uint32_t>(person.place - before));
+      before = person.place;
+    }
+    block.set_records(sealedDead_.Packed(dead.key, dead.plain, dead.plainHash));
+  }
+  sealedDead_.ForgetUnasked();
 
   module.set_next_id(nextId_);
   module.set_reset_ap_turn_index(resetApTurnIndex_);
@@ -111,6 +212,7 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
 
 void RoleManager::ReclaimLentRecords(msg::GameMainData& data) {
   if (!data.has_role_module()) return;
+  data.mutable_role_module()->clear_sealed_dead_list();
   for (msg::RoleInfo* record : ReleaseAll(*data.mutable_role_module()->mutable_role_list())) {
     const RoleBasic* owner = GetRole(record->id());
     const bool isLent = owner != nullptr && &owner->MainInfo() == record;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <future>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -17,6 +16,7 @@
 #include "base/log.h"
 #include "messages/main.h"
 #include "persistence/encoding/message_segments.h"
+#include "persistence/encoding/save_workers.h"
 #include "persistence/files/file_system.h"
 
 namespace qelmara {
@@ -48,17 +48,6 @@ int MemoryMegabytes() {
   return static_cast<int>(std::int64_t{::sysconf(_SC_PHYS_PAGES)} * ::sysconf(_SC_PAGESIZE) >> 20);
 }
 
-// Calls `work(worker)` once for each worker and waits for all, also when one throws.
-template <typename Work>
-void RunWorkers(int workerCount, const Work& work) {
-  std::vector<std::future<void>> others;
-  for (int worker = 1; worker < workerCount; ++worker) {
-    others.push_back(std::async(std::launch::async, [&work, worker] { work(worker); }));
-  }
-  work(0);
-  for (auto& other : others) other.get();
-}
-
 std::uint32_t LengthDelimitedTag(int fieldNumber) { return fieldNumber << 3 | 2; }
 
 std::size_t RecordHeadSize(int fieldNumber, std::size_t bodySize) {
@@ -87,7 +76,7 @@ void FillSlice(std::span<char> slice, const Write& write) {
 // writing does not measure it again.
 std::vector<std::size_t> MeasureRoles(const Roles& roles, int workerCount) {
   std::vector<std::size_t> offsets(roles.size() + 1);
-  RunWorkers(workerCount, [&](int worker) {
+  RunSaveWorkers(workerCount, [&](int worker) {
     const int end = roles.size() * (worker + 1) / workerCount;
     for (int i = roles.size() * worker / workerCount; i < end; ++i) {
       const std::size_t size = roles[i].ByteSizeLong();
@@ -104,7 +93,7 @@ void EncodeRoles(const Roles& roles, const std::vector<std::size_t>& offsets, in
     const auto start = std::ranges::lower_bound(offsets, offsets.back() * worker / workerCount);
     return static_cast<int>(start - offsets.begin());
   };
-  RunWorkers(workerCount, [&](int worker) {
+  RunSaveWorkers(workerCount, [&](int worker) {
     const int begin = firstRoleOf(worker);
     const int end = firstRoleOf(worker + 1);
     FillSlice(target.subspan(offsets[begin], offsets[end] - offsets[begin]), [&](Output& output) {
@@ -119,8 +108,7 @@ void EncodeRoles(const Roles& roles, const std::vector<std::size_t>& offsets, in
 }  // namespace
 
 std::optional<std::string> ParallelSaveSerializer::TrySerialize(const msg::GameMainData& main) {
-  const int workerCount = SelectWorkerCount(static_cast<int>(std::thread::hardware_concurrency()), MemoryMegabytes(),
-                                            main.role_module().role_list_size(), kIsMobile);
+  const int workerCount = WorkersFor(main.role_module().role_list_size());
   if (workerCount == 1) return std::nullopt;
   try {
     return Serialize(main, workerCount);
@@ -128,6 +116,11 @@ std::optional<std::string> ParallelSaveSerializer::TrySerialize(const msg::GameM
     LogWarning("并行存档编码未完成，改用串行编码: {}: {}", typeid(error).name(), error.what());
     return std::nullopt;
   }
+}
+
+int ParallelSaveSerializer::WorkersFor(int roleCount) {
+  return SelectWorkerCount(static_cast<int>(std::thread::hardware_concurrency()), MemoryMegabytes(), roleCount,
+                           kIsMobile);
 }
 
 int ParallelSaveSerializer::SelectWorkerCount(int processorCount, int memoryMegabytes, int roleCount, bool mobile) {

@@ -17,6 +17,8 @@ class ParallelSaveSerializer {
   // Nothing when the world or the device is too small to gain, or when anything fails: the caller
   // then encodes in the ordinary way.
   static std::optional<std::string> TrySerialize(const msg::GameMainData& main);
+  // The workers that this device gives a save of so many roles: 1, 2 or 4.
+  static int WorkersFor(int roleCount);
   // 1, 2 or 4.
   static int SelectWorkerCount(int processorCount, int memoryMegabytes, int roleCount, bool mobile);
   // Throws on any inconsistency.

@@ -30,7 +30,9 @@ TEST(SaveWiringTest, TheYearlySaveBorrowsThePeopleAndAlwaysGivesThemBack) {
   roles.GetRole(2)->MainInfo().mutable_identity()->set_name("念慈");
   GameTurnManager::Instance().NextTurn();
   const auto stored = SaveUtils::LoadSave<msg::GameMainData>("SAVE_2");
-  ASSERT_EQ(stored->role_module().role_list_size(), 3);
+  // The third is dead, and kept with the dead.
+  ASSERT_EQ(stored->role_module().role_list_size(), 2);
+  EXPECT_EQ(stored->role_module().sealed_dead_list_size(), 1);
   EXPECT_EQ(stored->game_turn_module().turn_index(), 8);
   EXPECT_EQ(stored->role_module().role_list(1).identity().name(), "念慈");
 

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/ranges.h"
@@ -13,6 +18,7 @@
 #include "gameplay/roles/age_utils.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 #include "support/notify_recorder.h"
 #include "support/role_event_log.h"
 #include "support/test_clans.h"
@@ -244,13 +250,101 @@ TEST(RoleSaveTest, TheDeadKeepWhatIsShownOfThemWithTheirChronicleSealed) {
   msg::GameMainData saved;
   Roles().Save(saved);
   const std::string bytes = saved.SerializeAsString();
-  const msg::RoleInfo& diedNow = saved.role_module().role_list(1);
-  EXPECT_EQ(diedNow.sealed_chronicle(), saved.role_module().role_list(0).sealed_chronicle());
-  EXPECT_EQ(diedNow.favorite_treasure_item_id(), 0);
+  const std::optional<msg::RoleInfo> diedNow = SealedDeadRoles::Find(saved.role_module(), 2);
+  ASSERT_TRUE(diedNow.has_value());
+  EXPECT_EQ(diedNow->sealed_chronicle(), SealedDeadRoles::Find(saved.role_module(), 1)->sealed_chronicle());
+  EXPECT_EQ(diedNow->favorite_treasure_item_id(), 0);
   Roles().Load(saved);
   msg::GameMainData again;
   Roles().Save(again);
   EXPECT_EQ(again.SerializeAsString(), bytes);
+}
+
+// Everyone's record as the registry holds it, in its order.
+std::vector<std::string> RecordsInRegistry() {
+  std::vector<std::string> records;
+  for (const RoleBasic* role : Roles().GetRoleList()) records.push_back(role->MainInfo().SerializeAsString());
+  return records;
+}
+
+// Registers people who die in the given turns, 0 for one who lives.
+void AddPeopleDyingIn(const std::vector<int>& deathTurns) {
+  for (const int turn : deathTurns) {
+    RoleBasic& person = AddPerson({.name = fmt::format("安{}", CountOf(Roles().GetRoleList()))});
+    if (turn == 0) continue;
+    GameTurnManager::Instance().SetTurn(turn);
+    person.SetDeath();
+  }
+}
+
+TEST(RoleSaveTest, TheDeadAreKeptInBlocksByYearAndComeBackInTheirPlaces) {
+  AddPeopleDyingIn({0, 5, 0, 3, 5, 0});
+  const std::vector<std::string> before = RecordsInRegistry();
+  msg::GameMainData saved;
+  Roles().Save(saved);
+
+  const msg::RoleModule& module = saved.role_module();
+  EXPECT_THAT(IdsOf(Roles().GetAliveRoles()), ElementsAre(1, 3, 6));
+  ASSERT_EQ(module.role_list_size(), 3);
+  EXPECT_EQ(module.role_list(1).id(), 3);
+  // The year 3 block, then the year 5 one, each by place among everyone.
+  ASSERT_EQ(module.sealed_dead_list_size(), 2);
+  EXPECT_THAT(module.sealed_dead_list(0).place_step(), ElementsAre(4));
+  EXPECT_THAT(module.sealed_dead_list(1).place_step(), ElementsAre(2, 3));
+  EXPECT_EQ(SealedDeadRoles::Find(module, 5)->identity().name(), "安4");
+
+  const std::string bytes = saved.SerializeAsString();
+  Roles().Load(saved);
+  EXPECT_EQ(RecordsInRegistry(), before);
+  EXPECT_THAT(IdsOf(Roles().GetAliveRoles()), ElementsAre(1, 3, 6));
+  msg::GameMainData again;
+  Roles().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
+}
+
+TEST(RoleSaveTest, OnlyTheBlockOfADeadPersonWhoChangedIsPackedAgain) {
+  // A year of many deaths comes in parts; the second part's first person is the one who changes.
+  std::vector<int> turns(700, 8);
+  turns.push_back(9);
+  AddPeopleDyingIn(turns);
+  msg::GameMainData first;
+  Roles().Save(first);
+  ASSERT_EQ(first.role_module().sealed_dead_list_size(), 3);
+  EXPECT_EQ(first.role_module().sealed_dead_list(0).place_step_size(), 512);
+
+  // A child born after his father's death is written into the father's record.
+  Roles().GetRole(513)->AddSon(701);
+  msg::GameMainData second;
+  Roles().Save(second);
+  const auto& was = first.role_module().sealed_dead_list();
+  const auto& now = second.role_module().sealed_dead_list();
+  ASSERT_EQ(now.size(), 3);
+  EXPECT_EQ(now[0].records(), was[0].records());
+  EXPECT_NE(now[1].records(), was[1].records());
+  EXPECT_EQ(now[2].records(), was[2].records());
+  Roles().Load(second);
+  EXPECT_THAT(Roles().GetRole(513)->MainInfo().genealogy().son_list(), ElementsAre(701));
+}
+
+TEST(RoleSaveTest, ASlotWhoseDeadAreDamagedOrMisplacedFailsTheLoad) {
+  AddPeopleDyingIn({0, 4, 4, 0});
+  msg::GameMainData good;
+  Roles().Save(good);
+  const struct {
+    const char* what;
+    void (*damage)(msg::RoleSealedDead&);
+  } cases[] = {
+      {"cut short", [](msg::RoleSealedDead& block) { block.mutable_records()->resize(block.records().size() / 2); }},
+      {"not packed", [](msg::RoleSealedDead& block) { block.set_records("安"); }},
+      {"a place taken twice", [](msg::RoleSealedDead& block) { block.set_place_step(1, 0); }},
+      {"a place past everyone", [](msg::RoleSealedDead& block) { block.set_place_step(1, 9); }},
+      {"more places than people", [](msg::RoleSealedDead& block) { block.add_place_step(1); }},
+  };
+  for (const auto& c : cases) {
+    msg::GameMainData data = good;
+    c.damage(*data.mutable_role_module()->mutable_sealed_dead_list(0));
+    EXPECT_THROW(Roles().Load(data), InvalidDataError) << c.what;
+  }
 }
 
 TEST(RoleSaveTest, ASlotSaveLendsTheRecordsThatNoLaterStepCanChange) {

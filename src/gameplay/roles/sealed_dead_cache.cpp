@@ -1,0 +1,30 @@
+#include "gameplay/roles/sealed_dead_cache.h"
+
+#include <functional>
+#include <utility>
+
+#include "persistence/encoding/sealed_dead_roles.h"
+
+namespace qelmara {
+
+std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
+
+void SealedDeadCache::Keep(Key key, std::string_view plain, std::string packed) {
+  blocks_[key] = {HashOf(plain), plain.size(), std::move(packed), false};
+}
+
+const std::string& SealedDeadCache::Packed(Key key, std::string_view plain, std::size_t plainHash) {
+  Block& block = blocks_[key];
+  if (block.packed.empty() || block.plainHash != plainHash || block.plainSize != plain.size()) {
+    block = {plainHash, plain.size(), SealedDeadRoles::Pack(plain), false};
+  }
+  block.asked = true;
+  return block.packed;
+}
+
+void SealedDeadCache::ForgetUnasked() {
+  std::erase_if(blocks_, [](const auto& entry) { return !entry.second.asked; });
+  for (auto& [key, block] : blocks_) block.asked = false;
+}
+
+}  // namespace qelmara

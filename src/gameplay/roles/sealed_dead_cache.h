@@ -1,0 +1,44 @@
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qelmara {
+
+// The packed blocks of the dead as the slot last held them, so that a save packs again only a block whose people
+// changed, and a slot saved, loaded and saved again keeps the bytes it had.
+class SealedDeadCache {
+ public:
+  // A year's dead, in parts of a bounded size.
+  struct Key {
+    int deathTurn = 0;
+    int part = 0;
+    auto operator<=>(const Key&) const = default;
+  };
+
+  static std::size_t HashOf(std::string_view plain);
+
+  void Clear() { blocks_.clear(); }
+  // A block as a slot held it.
+  void Keep(Key key, std::string_view plain, std::string packed);
+  // The packed form of the block's plain form (whose HashOf is `plainHash`): the one kept when the plain form is as it
+  // was, else packed anew.
+  const std::string& Packed(Key key, std::string_view plain, std::size_t plainHash);
+  // Forgets the blocks that no call of Packed asked for since the last time.
+  void ForgetUnasked();
+
+ private:
+  struct Block {
+    std::size_t plainHash = 0;
+    std::size_t plainSize = 0;
+    std::string packed;
+    bool asked = false;
+  };
+
+  std::map<Key, Block> blocks_;
+};
+
+}  // namespace qelmara

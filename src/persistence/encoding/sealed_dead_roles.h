@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/ids.h"
+#include "messages/role.h"
+
+namespace qelmara {
+
+// The blocks in which a slot keeps its dead (`RoleModule.sealed_dead_list`).
+class SealedDeadRoles {
+ public:
+  // Appends the record's length and bytes to a block's plain form.
+  static void AppendRecord(const msg::RoleInfo& record, std::string& plain);
+  static std::string Pack(std::string_view plain);
+  // The block's records in its order, with its plain form in `plain`. Throws InvalidDataError for a damaged block.
+  static std::vector<std::unique_ptr<msg::RoleInfo>> Unpack(const msg::RoleSealedDead& block, std::string& plain);
+  // The record of a dead person kept in the module's blocks; none when no block holds it.
+  static std::optional<msg::RoleInfo> Find(const msg::RoleModule& module, RoleId id);
+};
+
+}  // namespace qelmara
