@@ -5,6 +5,8 @@ import Qelmara
 PopupScreen {
     title: "突发事件"
     closeButton.objectName: "btnpClose"
+    // Until every matter is settled the list cannot be left; a dead cross over the header's buttons only confuses.
+    closeButton.visible: closeButton.interactable
 
     Caption { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "以下诸事须一一处置" }
     ScrollArea {
