@@ -27,6 +27,8 @@ using Records = google::protobuf::RepeatedPtrField<msg::RoleInfo>;
 
 // A year of a large world's deaths is packed in parts, so that one changed record packs again only its own part.
 constexpr int kDeadPerBlock = 512;
+// Enough blocks to share out evenly, and few enough that their unpacked forms take little memory at once.
+constexpr int kBlocksPerWorkerBatch = 8;
 
 // A dead person's record and place among everyone in registry order.
 struct PlacedRecord {
@@ -126,21 +128,34 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
   for (const msg::RoleSealedDead& block : module.sealed_dead_list()) count += block.place_step_size();
 
   std::vector<std::unique_ptr<msg::RoleInfo>> everyone(count);
+  auto& blocks = *module.mutable_sealed_dead_list();
+  // In a large world several threads unpack a batch of blocks while this one waits; it reads the records itself, so
+  // that they take the memory that the registry's last world gave back.
+  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(static_cast<int>(count - living.size())), 1,
+                                 std::max(CountOf(blocks), 1));
+  std::vector<std::string> plains(workers * kBlocksPerWorkerBatch);
   std::map<int, int> partsOfTurn;
-  std::string plain;
-  for (msg::RoleSealedDead& block : *module.mutable_sealed_dead_list()) {
-    std::vector<std::unique_ptr<msg::RoleInfo>> dead = SealedDeadRoles::Unpack(block, plain);
-    if (dead.empty()) continue;
-    const int turn = dead.front()->life_stage().funeral().death_turn_index();
-    std::int64_t place = -1;
-    for (int i = 0; i < block.place_step_size(); ++i) {
-      place += block.place_step(i);
-      if (block.place_step(i) == 0 || place >= static_cast<std::int64_t>(count) || everyone[place] != nullptr) {
-        throw InvalidDataError("存档中已故角色的位置有误");
+  for (int batch = 0; batch < blocks.size(); batch += CountOf(plains)) {
+    const int batchSize = std::min(CountOf(plains), blocks.size() - batch);
+    RunSaveWorkers(workers, [&](int worker) {
+      for (int i = worker; i < batchSize; i += workers) plains[i] = SealedDeadRoles::Unpack(blocks[batch + i]);
+    });
+    for (int i = 0; i < batchSize; ++i) {
+      msg::RoleSealedDead& block = blocks[batch + i];
+      std::vector<std::unique_ptr<msg::RoleInfo>> dead = SealedDeadRoles::Read(block, plains[i]);
+      if (dead.empty()) continue;
+      const int turn = dead.front()->life_stage().funeral().death_turn_index();
+      std::int64_t place = -1;
+      for (int j = 0; j < block.place_step_size(); ++j) {
+        place += block.place_step(j);
+        if (block.place_step(j) == 0 || place >= static_cast<std::int64_t>(count) || everyone[place] != nullptr) {
+          throw InvalidDataError("存档中已故角色的位置有误");
+        }
+        everyone[place] = std::move(dead[j]);
       }
-      everyone[place] = std::move(dead[i]);
+      sealedDead_.Keep({turn, partsOfTurn[turn]++}, SealedDeadCache::HashOf(plains[i]), plains[i].size(),
+                       std::move(*block.mutable_records()));
     }
-    sealedDead_.Keep({turn, partsOfTurn[turn]++}, plain, std::move(*block.mutable_records()));
   }
   module.clear_sealed_dead_list();
 

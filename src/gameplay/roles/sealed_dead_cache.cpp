@@ -9,8 +9,8 @@ namespace qelmara {
 
 std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
 
-void SealedDeadCache::Keep(Key key, std::string_view plain, std::string packed) {
-  blocks_[key] = {HashOf(plain), plain.size(), std::move(packed), false};
+void SealedDeadCache::Keep(Key key, std::size_t plainHash, std::size_t plainSize, std::string packed) {
+  blocks_[key] = {plainHash, plainSize, std::move(packed), false};
 }
 
 const std::string& SealedDeadCache::Packed(Key key, std::string_view plain, std::size_t plainHash) {

@@ -22,8 +22,8 @@ class SealedDeadCache {
   static std::size_t HashOf(std::string_view plain);
 
   void Clear() { blocks_.clear(); }
-  // A block as a slot held it.
-  void Keep(Key key, std::string_view plain, std::string packed);
+  // A block as a slot held it, with the HashOf and size of its plain form.
+  void Keep(Key key, std::size_t plainHash, std::size_t plainSize, std::string packed);
   // The packed form of the block's plain form (whose HashOf is `plainHash`): the one kept when the plain form is as it
   // was, else packed anew.
   const std::string& Packed(Key key, std::string_view plain, std::size_t plainHash);

@@ -25,9 +25,12 @@ void SealedDeadRoles::AppendRecord(const msg::RoleInfo& record, std::string& pla
 // smaller.
 std::string SealedDeadRoles::Pack(std::string_view plain) { return SaveExportUtils::Compress(plain, Z_BEST_SPEED); }
 
-std::vector<std::unique_ptr<msg::RoleInfo>> SealedDeadRoles::Unpack(const msg::RoleSealedDead& block,
-                                                                    std::string& plain) {
-  plain = SaveExportUtils::Decompress(block.records());
+std::string SealedDeadRoles::Unpack(const msg::RoleSealedDead& block) {
+  return SaveExportUtils::Decompress(block.records());
+}
+
+std::vector<std::unique_ptr<msg::RoleInfo>> SealedDeadRoles::Read(const msg::RoleSealedDead& block,
+                                                                  std::string_view plain) {
   std::vector<std::unique_ptr<msg::RoleInfo>> records;
   records.reserve(block.place_step_size());
   const auto* at = reinterpret_cast<const std::uint8_t*>(plain.data());
@@ -49,9 +52,8 @@ std::vector<std::unique_ptr<msg::RoleInfo>> SealedDeadRoles::Unpack(const msg::R
 }
 
 std::optional<msg::RoleInfo> SealedDeadRoles::Find(const msg::RoleModule& module, RoleId id) {
-  std::string plain;
   for (const msg::RoleSealedDead& block : module.sealed_dead_list()) {
-    for (std::unique_ptr<msg::RoleInfo>& record : Unpack(block, plain)) {
+    for (std::unique_ptr<msg::RoleInfo>& record : Read(block, Unpack(block))) {
       if (record->id() == id) return std::move(*record);
     }
   }

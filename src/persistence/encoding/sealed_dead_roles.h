@@ -17,8 +17,10 @@ class SealedDeadRoles {
   // Appends the record's length and bytes to a block's plain form.
   static void AppendRecord(const msg::RoleInfo& record, std::string& plain);
   static std::string Pack(std::string_view plain);
-  // The block's records in its order, with its plain form in `plain`. Throws InvalidDataError for a damaged block.
-  static std::vector<std::unique_ptr<msg::RoleInfo>> Unpack(const msg::RoleSealedDead& block, std::string& plain);
+  // The block's plain form. Throws InvalidDataError for a damaged block.
+  static std::string Unpack(const msg::RoleSealedDead& block);
+  // The records of a block's plain form, in its order. Throws InvalidDataError for a damaged block.
+  static std::vector<std::unique_ptr<msg::RoleInfo>> Read(const msg::RoleSealedDead& block, std::string_view plain);
   // The record of a dead person kept in the module's blocks; none when no block holds it.
   static std::optional<msg::RoleInfo> Find(const msg::RoleModule& module, RoleId id);
 };
