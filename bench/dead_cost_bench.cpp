@@ -5,8 +5,8 @@
 
 #include "base/log.h"
 #include "base/paths.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"

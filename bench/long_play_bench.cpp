@@ -7,7 +7,7 @@
 #include "base/log.h"
 #include "base/paths.h"
 #include "compare.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"

@@ -8,10 +8,10 @@
 #include "base/frame_clock.h"
 #include "base/log.h"
 #include "config/config_mgr.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
 #include "core/scene_values.h"
+#include "core/turn/game_turn_manager.h"
 #include "engine/asset_engine.h"
 #include "engine/host.h"
 #include "engine/input.h"
@@ -27,8 +27,8 @@
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/vip_manager.h"
-#include "gameplay/rival_clans/family_treasury_protocol.h"
-#include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
+#include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "platform/privacy_config_engine.h"
@@ -38,13 +38,13 @@
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
-#include "ui/screens/clan/battle_ui.h"
 #include "ui/screens/clan/succession/succession_screen_presenter.h"
-#include "ui/screens/clan/war_battle_screen_presenter.h"
+#include "ui/screens/clan/war/battle_ui.h"
+#include "ui/screens/clan/war/war_battle_screen_presenter.h"
 #include "ui/screens/estate_economy/items/item_main_ui.h"
 #include "ui/screens/estate_economy/markets/roaming_merchant_screen_presenter.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
-#include "ui/screens/main/game_load_presenter.h"
+#include "ui/screens/main/front_end/game_load_presenter.h"
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -64,7 +64,7 @@ constexpr float kMusicFadeSeconds = 0.5f;
 // Not one of the registered screens: those need the tables.
 void ShowStartFailure(std::string_view reason) {
   const auto quit = [] { engine::Host::Current().Quit(EXIT_FAILURE); };
-  engine::Node* page = engine::InstantiateLayout("Assets/ABs/UI/Framework/StartFailure.qml", engine::InterfaceRoot());
+  engine::Node* page = engine::InstantiateLayout("Assets/ABs/UI/framework/StartFailure.qml", engine::InterfaceRoot());
   if (page == nullptr) return quit();
   page->Find<TextPro>("textpReason")->SetText(reason);
   page->Find<ButtonPro>("btnpQuit")->OnClick(quit);

@@ -7,7 +7,7 @@
 #include "app/options.h"
 #include "base/log.h"
 #include "base/paths.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/bug_report_log_collector.h"
 #include "core/global_defines.h"
 #include "core/scene_values.h"

@@ -8,7 +8,7 @@
 
 #include "base/errors.h"
 #include "base/text.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 
 namespace qelmara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/audio_device.h"
+#include "core/audio/audio_device.h"
 
 namespace qelmara::engine {
 

@@ -3,7 +3,7 @@
 #include "base/frame_clock.h"
 #include "base/log.h"
 #include "base/paths.h"
-#include "core/time_stamp_utils.h"
+#include "core/timers/time_stamp_utils.h"
 #include "engine/host.h"
 #include "engine/input.h"
 

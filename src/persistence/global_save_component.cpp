@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "persistence/save_gameplay.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_slot_storage.h"

@@ -5,7 +5,7 @@
 #include "base/errors.h"
 #include "base/log.h"
 #include "core/global_defines.h"
-#include "core/time_stamp_utils.h"
+#include "core/timers/time_stamp_utils.h"
 #include "messages/main.h"
 #include "persistence/save_gameplay.h"
 #include "persistence/save_manager.h"

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "base/routine.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "core/preferences.h"
 #include "core/scene_values.h"
 #include "platform/ads/ad_engine.h"

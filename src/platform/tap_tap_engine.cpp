@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "core/scene_values.h"
 
 namespace qelmara {

@@ -1,4 +1,4 @@
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 
 #include <gmock/gmock.h>
 

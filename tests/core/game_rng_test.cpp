@@ -1,9 +1,9 @@
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
-#include "core/game_rng_manager.h"
+#include "core/random/game_rng_manager.h"
 #include "messages/main.h"
 
 namespace qelmara {

@@ -1,9 +1,9 @@
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 
 #include <gmock/gmock.h>
 
 #include "core/event_manager.h"
-#include "core/turn_presentation_batch.h"
+#include "core/turn/turn_presentation_batch.h"
 
 namespace qelmara {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/timer_engine.h"
+#include "core/timers/timer_engine.h"
 
 #include <gmock/gmock.h>
 

@@ -2,11 +2,11 @@
 
 #include "base/errors.h"
 #include "core/bug_report_log_collector.h"
-#include "core/chinese_character_tool.h"
 #include "core/color_utility.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/object_pool.h"
+#include "core/text/chinese_character_tool.h"
 
 namespace qelmara {
 namespace {

@@ -12,7 +12,7 @@ using engine::AssetManager;
 using engine::UIParticlePlayer;
 
 constexpr char kPicture[] = "Assets/ABs/Item/Item_1.png";
-constexpr char kBurst[] = "Assets/ABs/UI/Effects/PetalBurst.qml";
+constexpr char kBurst[] = "Assets/ABs/UI/effects/PetalBurst.qml";
 
 UIParticlePlayer& NewPlayer() {
   engine::Node* page = engine::InstantiateLayout("Assets/ABs/UI/Tests/SampleThemeUI.qml", engine::InterfaceRoot());

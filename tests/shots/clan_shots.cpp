@@ -1,5 +1,5 @@
-#include "gameplay/branches/domestic_staff_defines.h"
-#include "gameplay/branches/domestic_staff_protocol.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -9,10 +9,10 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
-#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
 #include "ui/screens/clan/employ_servant_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/family_work_ui.h"
+#include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 
 namespace qelmara {

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_protocol.h"

@@ -1,5 +1,5 @@
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"

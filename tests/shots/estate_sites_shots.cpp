@@ -1,13 +1,13 @@
 #include <utility>
 
-#include "core/game_turn_manager.h"
-#include "gameplay/buildings/build_basic.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
-#include "gameplay/buildings/school_protocol.h"
-#include "gameplay/buildings/science_protocol.h"
+#include "gameplay/buildings/school/school_protocol.h"
+#include "gameplay/buildings/science/science_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/portraits/avatar_utils.h"

@@ -5,8 +5,8 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
-#include "ui/screens/clan/family_faction/family_fation_contribution_ui.h"
-#include "ui/screens/clan/family_faction/family_fation_ui.h"
+#include "ui/screens/clan/branches/family_fation_contribution_ui.h"
+#include "ui/screens/clan/branches/family_fation_ui.h"
 #include "views/family_fation_ui_view.h"
 
 namespace qelmara {

@@ -1,6 +1,6 @@
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "shots/shot.h"
-#include "ui/screens/main/loading_ui.h"
+#include "ui/screens/main/front_end/loading_ui.h"
 
 namespace qelmara {
 namespace {

@@ -10,10 +10,10 @@
 #include "shots/shot.h"
 #include "support/log_capture.h"
 #include "support/new_world.h"
-#include "ui/screens/main/gm_ui.h"
-#include "ui/screens/main/opening_black_ui.h"
-#include "ui/screens/main/save_slot_ui.h"
-#include "ui/screens/main/setting_ui.h"
+#include "ui/screens/main/console/gm_ui.h"
+#include "ui/screens/main/front_end/opening_black_ui.h"
+#include "ui/screens/main/front_end/save_slot_ui.h"
+#include "ui/screens/main/front_end/setting_ui.h"
 
 namespace qelmara {
 namespace {

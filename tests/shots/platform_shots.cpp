@@ -2,7 +2,7 @@
 #include "platform/tap_tap_leaderboard_service.h"
 #include "shots/shot.h"
 #include "support/ui/playing_world.h"
-#include "ui/screens/main/rank_main_ui.h"
+#include "ui/screens/main/leaderboards/rank_main_ui.h"
 #include "ui/screens/platform/ad_placard.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
 

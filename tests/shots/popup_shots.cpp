@@ -1,5 +1,5 @@
 #include "config/tables/tb_npc_dialog.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "shots/shot.h"
 
 namespace qelmara {

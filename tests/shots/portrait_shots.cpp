@@ -1,6 +1,6 @@
-#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
+#include "core/random/game_rng.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/portraits/role_facial_genetics_utils.h"
 #include "gameplay/portraits/role_gender_avatar_generator.h"

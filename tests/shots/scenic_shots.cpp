@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"

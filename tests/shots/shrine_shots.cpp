@@ -1,6 +1,6 @@
 #include "core/global_defines.h"
-#include "gameplay/branches/family_enshrine_manager.h"
-#include "gameplay/branches/family_enshrine_protocol.h"
+#include "gameplay/branches/shrine/family_enshrine_manager.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
-#include "gameplay/branches/family_enshrine_protocol.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/succession/succession_presenter.h"
 
 namespace qelmara {

@@ -8,11 +8,11 @@
 #include <set>
 
 #include "base/cell.h"
-#include "core/game_turn_manager.h"
-#include "gameplay/buildings/build_basic.h"
-#include "gameplay/buildings/build_industry_node.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
-#include "gameplay/buildings/build_school.h"
+#include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/school/build_school.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"

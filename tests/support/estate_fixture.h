@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include "core/event_manager.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_events.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"

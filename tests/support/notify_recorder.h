@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 
 namespace qelmara {
 

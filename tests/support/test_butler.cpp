@@ -1,7 +1,7 @@
 #include "support/test_butler.h"
 
 #include "config/tables/tb_social_train_event.h"
-#include "gameplay/markets/butler_manager.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "messages/butler.h"
 
 namespace qelmara {

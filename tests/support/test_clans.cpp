@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_factory.h"
 #include "gameplay/lineage/genealogy_manager.h"

@@ -12,9 +12,9 @@
 #include "config/tables/tb_building_school_single.h"
 #include "config/tables/tb_building_steward_tier.h"
 #include "config/tables/tb_item.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_info_factory.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family.h"
 #include "support/test_tables.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family.h"
 
 // A small map with a few templates, for tests of what is bought and built on it.

@@ -11,7 +11,7 @@
 #include "gameplay/map/map_build_terrain.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
-#include "gameplay/rival_clans/schemes/family_scheme_submit_item_quest.h"
+#include "gameplay/rival_clans/schemes/quests/family_scheme_submit_item_quest.h"
 #include "messages/family_scheme.h"
 
 namespace qelmara {

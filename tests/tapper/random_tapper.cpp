@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "core/event_manager.h"
-#include "core/game_turn_event.h"
-#include "core/game_turn_manager.h"
 #include "core/scene_values.h"
+#include "core/turn/game_turn_event.h"
+#include "core/turn/game_turn_manager.h"
 #include "engine/layouts.h"
 #include "engine/screen.h"
 #include "engine/widgets/input_field.h"

@@ -4,6 +4,6 @@ import Qelmara
 // Plays an effect of Effects/ over its own area.
 Item {
     property string widget: "UIParticlePlayer"
-    property string effectPath: "Assets/ABs/UI/Effects/Sparkle.qml"
+    property string effectPath: "Assets/ABs/UI/effects/Sparkle.qml"
     property bool playOnEnable: false
 }

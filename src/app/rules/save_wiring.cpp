@@ -2,14 +2,14 @@
 
 #include <unordered_set>
 
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_protocol.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/markets/butler_manager.h"
-#include "gameplay/markets/roaming_merchant_manager.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/archive_generator.h"
 #include "gameplay/portraits/avatar_create_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/branches/domestic_staff_changed_event.h"
+#include "gameplay/branches/household_posts/domestic_staff_changed_event.h"
 
 namespace qelmara {
 

@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/errors.h"
-#include "gameplay/buildings/build_custom.h"
-#include "gameplay/buildings/build_industry_node.h"
-#include "gameplay/buildings/build_process.h"
 #include "gameplay/buildings/build_protocol.h"
-#include "gameplay/buildings/build_resource.h"
-#include "gameplay/buildings/build_school.h"
 #include "gameplay/buildings/config_utils.h"
+#include "gameplay/buildings/kinds/build_custom.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
+#include "gameplay/buildings/school/build_school.h"
 #include "gameplay/buildings/stewards/build_steward_host.h"
 
 namespace qelmara {

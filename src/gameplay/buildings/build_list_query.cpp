@@ -1,8 +1,8 @@
 #include "gameplay/buildings/build_list_query.h"
 
 #include "base/ranges.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 
 namespace qelmara {

@@ -7,7 +7,7 @@
 #include "config/tables/tb_building_resource_single.h"
 #include "config/tables/tb_building_school_single.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/build_process.h"
+#include "gameplay/buildings/kinds/build_process.h"
 
 namespace qelmara {
 

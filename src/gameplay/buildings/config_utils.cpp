@@ -1,8 +1,8 @@
 #include "gameplay/buildings/config_utils.h"
 
 #include "config/tables/tb_build_main.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 
 namespace qelmara {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "config/tables/tb_role_place.h"
-#include "core/game_rng.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
-#include "core/pick_weighted.h"
+#include "core/random/game_rng.h"
+#include "core/random/pick_weighted.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
-#include "gameplay/buildings/school_protocol.h"
+#include "gameplay/buildings/school/school_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_basic.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include "base/log.h"
 #include "core/event_manager.h"
-#include "core/game_rng.h"
 #include "core/preferences.h"
-#include "gameplay/buildings/calendar_household_manager.h"
+#include "core/random/game_rng.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/court/affair_events.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"

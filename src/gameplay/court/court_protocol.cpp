@@ -1,13 +1,13 @@
 #include "gameplay/court/court_protocol.h"
 
 #include "config/tables/tb_court_donate.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "gameplay/court/court_event.h"
 #include "gameplay/court/court_manager.h"
+#include "gameplay/court/keju_court_feature_helper.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/progress/keju_court_feature_helper.h"
 
 namespace qelmara {
 

@@ -1,7 +1,7 @@
 #include "gameplay/court/court_ui_helper.h"
 
 #include <fmt/format.h>
-#include "core/emoji_helper.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/court/court_manager.h"
 
 namespace qelmara {

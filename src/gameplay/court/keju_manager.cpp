@@ -1,10 +1,10 @@
 #include "gameplay/court/keju_manager.h"
 
 #include <fmt/format.h>
-#include "core/game_turn_manager.h"
 #include "core/preferences.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/court/keju_court_feature_helper.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/progress/keju_court_feature_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/keju.h"

@@ -1,6 +1,6 @@
 #include "gameplay/events/game_event_graph.h"
 
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 
 namespace qelmara {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/uuid.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/events/flow/game_event_data_nodes.h"
 #include "gameplay/events/game_event_graph.h"
 #include "gameplay/events/game_event_instance.h"

@@ -4,9 +4,9 @@
 
 #include "config/tables/tb_item.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/build_basic.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/families/family.h"

@@ -4,8 +4,8 @@
 
 #include "base/log.h"
 #include "config/tables/tb_family_tradition.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family.h"
 #include "messages/family.h"
 

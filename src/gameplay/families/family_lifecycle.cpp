@@ -5,7 +5,7 @@
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_drawer.h"
-#include "gameplay/rival_clans/neighbor_invasion_war_pass.h"
+#include "gameplay/rival_clans/war/neighbor_invasion_war_pass.h"
 #include "messages/family.h"
 
 namespace qelmara {

@@ -16,7 +16,7 @@
 #include "gameplay/map/ground_controller.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "gameplay/marriage/marry_manager.h"
-#include "gameplay/rival_clans/family_clan_interact_handlers.h"
+#include "gameplay/rival_clans/diplomacy/family_clan_interact_handlers.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -8,8 +8,8 @@
 #include "config/tables/tb_family_clan_grace.h"
 #include "config/tables/tb_family_clan_harmony.h"
 #include "config/tables/tb_family_clan_infiltration.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "messages/family.h"
 
 namespace qelmara {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/rounding.h"
-#include "core/audio_engine.h"
-#include "core/game_rng.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/random/game_rng.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"

@@ -5,7 +5,7 @@
 #include "config/tables/tb_item.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_list_query.h"
 #include "gameplay/items/item_utils.h"
 #include "gameplay/progress/vip_manager.h"

@@ -1,7 +1,7 @@
 #include "gameplay/items/item_use_component.h"
 
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_protocol.h"
 
 namespace qelmara {

@@ -4,7 +4,7 @@
 #include "base/rounding.h"
 #include "base/text.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/item_utils.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/records/id_count.h"
+#include "gameplay/butlers/home_rest_helper.h"
 #include "gameplay/families/player_annual_settlement_pass.h"
-#include "gameplay/markets/home_rest_helper.h"
 
 namespace qelmara {
 

@@ -1,12 +1,12 @@
 // MapProtocol's commands on land, and on the buildings that change hands with it.
 
 #include "config/tables/tb_land_tile.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
-#include "core/notify_manager.h"
-#include "gameplay/buildings/build_basic.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/stewards/build_steward_host.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"

@@ -2,8 +2,8 @@
 
 #include "base/ordered.h"
 #include "config/tables/tb_trade_area.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_build_terrain.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/tables/tb_build_main.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/tile_map_controller.h"

@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "config/tables/tb_build_main.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_build_terrain.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "config/tables/tb_build_main.h"
-#include "gameplay/buildings/build_basic.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
-#include "gameplay/buildings/build_resource.h"
 #include "gameplay/buildings/config_utils.h"
+#include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_build_terrain.h"
 #include "gameplay/map/map_protocol.h"

@@ -1,8 +1,8 @@
 #include "gameplay/map/scenic_chest_protocol.h"
 
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/scenic_chest_manager.h"
 

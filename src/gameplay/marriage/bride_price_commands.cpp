@@ -9,7 +9,7 @@
 #include "config/records/item_price.h"
 #include "config/tables/tb_family_level.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"

@@ -3,7 +3,7 @@
 #include "base/ranges.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"

@@ -1,4 +1,4 @@
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/families/family_manager.h"

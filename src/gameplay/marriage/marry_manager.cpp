@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/ranges.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"

@@ -5,10 +5,10 @@
 
 #include "config/tables/tb_marry_reward.h"
 #include "config/tables/tb_marry_tier.h"
-#include "core/emoji_helper.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"

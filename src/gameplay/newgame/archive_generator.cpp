@@ -1,6 +1,6 @@
 #include "gameplay/newgame/archive_generator.h"
 
-#include "core/game_rng_manager.h"
+#include "core/random/game_rng_manager.h"
 #include "gameplay/newgame/world/build_initializer.h"
 #include "gameplay/newgame/world/family_initializer.h"
 #include "gameplay/newgame/world/role_initializer.h"

@@ -7,9 +7,9 @@
 #include "base/ids.h"
 #include "base/routine.h"
 #include "core/event_manager.h"
-#include "core/game_turn_event.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
+#include "core/turn/game_turn_event.h"
 #include "gameplay/newgame/guide_base.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/portraits/avatar_fields.h"
 #include "gameplay/portraits/avatar_texture_config.h"
 

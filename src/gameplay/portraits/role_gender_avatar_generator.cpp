@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/generation/role_bloodline_utils.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/portraits/avatar_fields.h"

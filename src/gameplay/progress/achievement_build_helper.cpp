@@ -4,9 +4,9 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_achievenment_build.h"
-#include "gameplay/buildings/build_industry_node.h"
-#include "gameplay/buildings/build_process.h"
-#include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/families/family_manager.h"
 
 namespace qelmara {

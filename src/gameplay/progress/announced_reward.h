@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/records/item_price.h"
-#include "core/emoji_helper.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/items/item_manager.h"
 
 namespace qelmara {

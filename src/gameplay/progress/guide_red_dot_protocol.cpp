@@ -1,9 +1,9 @@
 #include "gameplay/progress/guide_red_dot_protocol.h"
 
 #include "config/tables/tb_achievenment_build.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "config/tables/tb_rank_main.h"
-#include "core/game_turn_manager.h"
 #include "core/scene_values.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_basic.h"

@@ -5,7 +5,7 @@
 
 #include "config/config_table.h"
 #include "config/tables/tb_land_tile.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/hex_metrics.h"

@@ -8,12 +8,12 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_family_border_war_chronicle.h"
 #include "config/tables/tb_family_clan_behavior.h"
-#include "core/game_turn_manager.h"
 #include "core/misc_utils.h"
-#include "gameplay/buildings/build_industry_node.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family.h"
-#include "gameplay/rival_clans/npc_clan_build_actions.h"
+#include "gameplay/rival_clans/development/npc_clan_build_actions.h"
 
 namespace qelmara {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/roles/role_basic.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 
 namespace qelmara {
 

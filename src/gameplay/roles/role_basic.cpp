@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/ranges.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/science_helper.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_office_helper.h"
 #include "gameplay/lineage/genealogy_manager.h"

@@ -2,8 +2,8 @@
 
 #include "base/ranges.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"

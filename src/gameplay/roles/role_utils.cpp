@@ -5,7 +5,7 @@
 #include <array>
 
 #include "config/tables/tb_trait.h"
-#include "core/emoji_helper.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -1,4 +1,5 @@
 #include "base/scope_exit.h"
+#include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/social/npc_annual_social_pass.h"
@@ -12,7 +13,6 @@
 #include "gameplay/lineage/yearly/role_fortune_pick_component.h"
 #include "gameplay/lineage/yearly/role_health_component.h"
 #include "gameplay/lineage/yearly/role_temperament_component.h"
-#include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/marriage/yearly/childhood_betrothal_fulfillment_pass.h"
 #include "gameplay/marriage/yearly/npc_annual_marriage_pass.h"
 #include "gameplay/marriage/yearly/outer_family_marriage_pass.h"

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "core/sha256.h"
 #include "persistence/cloud/cloud_archives.h"
 #include "persistence/cloud/cloud_save_extra.h"

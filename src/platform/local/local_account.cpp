@@ -1,7 +1,7 @@
 #include "platform/local/local_account.h"
 
 #include "base/paths.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 
 namespace qelmara {
 namespace {

@@ -4,7 +4,7 @@
 #include "base/paths.h"
 #include "base/ranges.h"
 #include "base/uuid.h"
-#include "core/time_stamp_utils.h"
+#include "core/timers/time_stamp_utils.h"
 
 namespace qelmara {
 

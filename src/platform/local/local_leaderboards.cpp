@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "config/tables/tb_rank_main.h"
 #include "core/misc_utils.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 
 namespace qelmara {
 namespace {

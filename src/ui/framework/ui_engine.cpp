@@ -12,7 +12,7 @@ namespace {
 
 engine::Node& BuildRoot() {
   RegisterWidgets();
-  engine::Node* root = engine::InstantiateLayout("Assets/ABs/UI/Framework/UIRoot.qml", engine::InterfaceRoot());
+  engine::Node* root = engine::InstantiateLayout("Assets/ABs/UI/framework/UIRoot.qml", engine::InterfaceRoot());
   if (root == nullptr) throw std::runtime_error("The interface's root layout is missing");
   root->SetActive(true);
   return *root;

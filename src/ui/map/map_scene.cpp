@@ -4,7 +4,7 @@
 
 #include "base/frame_clock.h"
 #include "core/event_manager.h"
-#include "core/game_turn_event.h"
+#include "core/turn/game_turn_event.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/map/map_state_controller.h"
 #include "gameplay/map/tile_map_controller.h"

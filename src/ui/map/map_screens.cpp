@@ -1,7 +1,7 @@
 #include "ui/map/map_screens.h"
 
 #include "ui/framework/ui_manager.h"
-#include "ui/screens/clan/family_main_ui.h"
+#include "ui/screens/clan/rival_clans/family_main_ui.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"

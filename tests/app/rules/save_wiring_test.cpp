@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"

@@ -4,7 +4,7 @@
 #include "core/global_defines.h"
 #include "gameplay/branches/branch_fixture.h"
 #include "gameplay/branches/family_faction_member_helper.h"
-#include "gameplay/branches/outer_faction_intrigue_pass.h"
+#include "gameplay/branches/rebellion/outer_faction_intrigue_pass.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_tables.h"

@@ -4,9 +4,9 @@
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/branch_fixture.h"
-#include "gameplay/branches/family_faction_household_helper.h"
 #include "gameplay/branches/family_faction_query.h"
-#include "gameplay/branches/family_faction_servant_cost_helper.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_tables.h"
 

@@ -2,9 +2,9 @@
 
 #include "base/errors.h"
 #include "config/tables/tb_building_industry_node_prefix.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_list_query.h"
 #include "gameplay/buildings/build_utils.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
 #include "messages/main.h"
 #include "support/estate_fixture.h"

@@ -1,6 +1,6 @@
 #include "config/tables/tb_tb_calendar_festival.h"
-#include "core/game_turn_manager.h"
-#include "gameplay/buildings/calendar_household_manager.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/court/affair_events.h"
 #include "messages/calendar_household.h"
 #include "messages/main.h"

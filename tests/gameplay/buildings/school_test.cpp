@@ -5,8 +5,8 @@
 #include "config/tables/tb_role_favor.h"
 #include "config/tables/tb_school_teach_base.h"
 #include "config/tables/tb_school_teach_star.h"
-#include "gameplay/buildings/build_school.h"
-#include "gameplay/buildings/school_protocol.h"
+#include "gameplay/buildings/school/build_school.h"
+#include "gameplay/buildings/school/school_protocol.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/estate_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "config/tables/tb_court_rank.h"
 #include "config/tables/tb_court_task.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/court/court_event.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/court_protocol.h"

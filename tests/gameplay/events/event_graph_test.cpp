@@ -4,7 +4,7 @@
 
 #include "base/frame_clock.h"
 #include "base/paths.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/event_manager.h"
-#include "core/game_rng.h"
-#include "core/game_turn_manager.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"

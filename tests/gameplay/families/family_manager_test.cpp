@@ -9,7 +9,7 @@
 #include "config/tables/tb_family_tradition.h"
 #include "config/tables/tb_land_tile.h"
 #include "core/event_manager.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_factory.h"
 #include "gameplay/families/family_lifecycle.h"

@@ -5,7 +5,7 @@
 #include "config/tables/tb_family_level.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_protocol.h"

@@ -2,7 +2,7 @@
 
 #include "config/tables/tb_item.h"
 #include "core/event_manager.h"
-#include "core/rng_scope.h"
+#include "core/random/rng_scope.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/item_select_query.h"

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "config/tables/tb_generation_name.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/genealogy_archive_utils.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/generation/role_create_generator.h"

@@ -5,7 +5,7 @@
 #include "config/tables/tb_role_bloodline.h"
 #include "config/tables/tb_role_property_template.h"
 #include "config/tables/tb_trait.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/ceremonies/crown_gift_utils.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/genealogy_manager.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/ranges.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/markets/refugees/refugee_household_ages.h"
 #include "gameplay/markets/refugees/refugee_household_archive_helper.h"

@@ -1,7 +1,7 @@
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trade_area.h"
-#include "core/emoji_helper.h"
 #include "core/global_defines.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/markets/trade/trade_session.h"

@@ -1,8 +1,8 @@
 #include <limits>
 
 #include "config/tables/tb_trade_area.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "messages/main.h"

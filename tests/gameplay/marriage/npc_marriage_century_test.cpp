@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/game_rng.h"
-#include "core/game_turn_manager.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_basic.h"
 #include "marriage_screens.h"

@@ -9,7 +9,7 @@
 #include "config/tables/tb_family_spawn_point.h"
 #include "config/tables/tb_role_gen_attr.h"
 #include "config/tables/tb_role_gen_origin.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/map/grid_pos.h"
 #include "gameplay/newgame/world/family_initializer.h"
 #include "gameplay/newgame/world/scenic_chest_initializer.h"

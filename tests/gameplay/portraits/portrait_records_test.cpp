@@ -4,9 +4,9 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_family_avatar.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/portraits/avatar_create_manager.h"
 #include "gameplay/portraits/avatar_exchange_code.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
-#include "gameplay/progress/butler_main_feature_helper.h"
-#include "gameplay/progress/family_enshrine_feature_helper.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/shrine/family_enshrine_feature_helper.h"
+#include "gameplay/butlers/butler_main_feature_helper.h"
+#include "gameplay/court/keju_court_feature_helper.h"
 #include "gameplay/progress/feature_unlock_manager.h"
-#include "gameplay/progress/keju_court_feature_helper.h"
 #include "messages/feature_unlock.h"
 #include "messages/main.h"
 #include "support/test_clans.h"

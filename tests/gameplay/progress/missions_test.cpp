@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/tb_achievenment_build.h"
-#include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/progress/achievement_build_helper.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/guide_red_dot_protocol.h"

@@ -3,8 +3,8 @@
 #include <unordered_set>
 
 #include "config/tables/tb_build_area.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/roles/role_basic.h"

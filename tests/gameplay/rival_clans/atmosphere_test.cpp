@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "config/tables/tb_trait.h"
-#include "gameplay/rival_clans/npc_clan_atmosphere_pass.h"
+#include "gameplay/rival_clans/development/npc_clan_atmosphere_pass.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

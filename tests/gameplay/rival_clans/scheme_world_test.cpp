@@ -2,7 +2,7 @@
 
 #include "config/enums/joyful_brief_type.h"
 #include "config/tables/tb_family_scheme_quest.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"

@@ -3,7 +3,7 @@
 #include "config/tables/tb_role_duty.h"
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
-#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/duties/duty_lock_ui_helper.h"
 #include "gameplay/roles/duties/role_duty_helper.h"

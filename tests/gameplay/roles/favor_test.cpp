@@ -2,8 +2,8 @@
 
 #include "config/tables/tb_role_favor.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/roles/favor/role_favor_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"

@@ -2,8 +2,8 @@
 
 #include "config/tables/tb_role_flag.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/role_manager.h"

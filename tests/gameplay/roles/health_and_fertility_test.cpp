@@ -2,8 +2,8 @@
 
 #include "config/tables/tb_joyful_conception.h"
 #include "config/tables/tb_trait.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

@@ -1,11 +1,11 @@
 #include "config/tables/tb_family_level.h"
-#include "gameplay/branches/domestic_staff_defines.h"
-#include "gameplay/branches/domestic_staff_helper.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_basic.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
-#include "ui/screens/clan/domestic_staff/family_domestic_staff_ui.h"
+#include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 
 namespace qelmara {

@@ -1,5 +1,5 @@
 #include "core/global_defines.h"
-#include "gameplay/branches/family_enshrine_protocol.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"

@@ -1,5 +1,5 @@
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"

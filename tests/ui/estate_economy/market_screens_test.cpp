@@ -1,7 +1,7 @@
 #include <fmt/ranges.h>
 #include "config/tables/tb_trade_area.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"

@@ -1,4 +1,4 @@
-#include "gameplay/buildings/science_protocol.h"
+#include "gameplay/buildings/science/science_protocol.h"
 #include "gameplay/map/map_state_controller.h"
 #include "support/notify_recorder.h"
 #include "support/test_map.h"

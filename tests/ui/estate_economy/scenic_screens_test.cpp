@@ -1,4 +1,4 @@
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"

@@ -1,5 +1,5 @@
 #include "core/event_manager.h"
-#include "core/turn_presentation_batch.h"
+#include "core/turn/turn_presentation_batch.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/marriage/marry_event.h"

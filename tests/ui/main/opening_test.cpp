@@ -6,8 +6,8 @@
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
 #include "support/ui/screen_test.h"
-#include "ui/screens/main/opening_black_ui.h"
-#include "ui/screens/main/save_slot_ui.h"
+#include "ui/screens/main/front_end/opening_black_ui.h"
+#include "ui/screens/main/front_end/save_slot_ui.h"
 #include "ui/screens/popups/dialog_ui.h"
 #include "views/opening_black_ui_view.h"
 

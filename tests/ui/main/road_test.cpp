@@ -1,4 +1,4 @@
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"

@@ -1,12 +1,12 @@
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/rival_clans/family_army_helper.h"
-#include "gameplay/rival_clans/family_war_defines.h"
-#include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/rival_clans/war/family_army_helper.h"
+#include "gameplay/rival_clans/war/family_war_defines.h"
+#include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
-#include "ui/screens/clan/battle_ui.h"
+#include "ui/screens/clan/war/battle_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {

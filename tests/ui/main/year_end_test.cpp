@@ -1,6 +1,6 @@
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"

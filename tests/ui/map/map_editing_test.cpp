@@ -1,5 +1,5 @@
 #include "base/frame_clock.h"
-#include "core/emoji_helper.h"
+#include "core/text/emoji_helper.h"
 #include "engine/screen.h"
 #include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"

@@ -1,6 +1,6 @@
 #include "base/text.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/conception_bless_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"

@@ -1,4 +1,4 @@
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/court_protocol.h"
 #include "gameplay/court/keju_manager.h"

@@ -1,5 +1,5 @@
 #include "ui/screens/news_events_court/family_affair_ui.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/court/affair_manager.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"

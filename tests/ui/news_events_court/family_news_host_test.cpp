@@ -1,5 +1,5 @@
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/conception_bless_utils.h"

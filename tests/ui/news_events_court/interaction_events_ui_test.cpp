@@ -4,7 +4,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/marriage/role_interaction_component.h"
+#include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"

@@ -9,7 +9,7 @@
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/portrait/avatar_graphic.h"
-#include "ui/screens/main/opening_black_ui.h"
+#include "ui/screens/main/front_end/opening_black_ui.h"
 #include "ui/screens/people/role_create/role_generation_main_ui.h"
 
 namespace qelmara {

@@ -11,7 +11,7 @@
 #include "support/new_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/widgets/button_pro.h"
-#include "ui/screens/main/save_slot_ui.h"
+#include "ui/screens/main/front_end/save_slot_ui.h"
 
 namespace qelmara {
 namespace {

@@ -1,13 +1,13 @@
 #include "app/game_launch.h"
 #include "app/rules/local_platform.h"
-#include "core/game_turn_manager.h"
 #include "core/preferences.h"
+#include "core/turn/game_turn_manager.h"
 #include "engine/world/camera.h"
 #include "platform/privacy_config_engine.h"
 #include "platform/tap_tap_engine.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
-#include "ui/screens/main/setting_ui.h"
+#include "ui/screens/main/front_end/setting_ui.h"
 #include "ui/screens/platform/tap_tap_login_panel.h"
 
 namespace qelmara {

@@ -1,4 +1,4 @@
-#include "ui/screens/main/rank_main_ui.h"
+#include "ui/screens/main/leaderboards/rank_main_ui.h"
 #include "platform/tap_tap_engine.h"
 #include "platform/tap_tap_leaderboard_service.h"
 #include "support/ui/screen_test.h"

@@ -1,7 +1,7 @@
 #include "base/frame_clock.h"
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/roles/dialog_script.h"
 #include "gameplay/roles/role_info_extensions.h"
 #include "support/log_capture.h"

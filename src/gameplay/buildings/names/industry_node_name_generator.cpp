@@ -4,7 +4,7 @@
 #include <vector>
 #include "base/ranges.h"
 #include "config/tables/tb_building_industry_node_prefix.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 
 namespace qelmara {
 

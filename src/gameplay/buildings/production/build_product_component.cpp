@@ -1,8 +1,8 @@
 #include "gameplay/buildings/production/build_product_component.h"
 
 #include "core/global_defines.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/year_ledger_snapshot.h"

@@ -1,9 +1,9 @@
 #include "gameplay/buildings/production/family_production_collector.h"
 
 #include <algorithm>
-#include "gameplay/buildings/build_process.h"
-#include "gameplay/buildings/build_resource.h"
-#include "gameplay/buildings/calendar_household_manager.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/families/family.h"
 
 namespace qelmara {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 #include "config/tables/tb_item.h"
-#include "core/audio_engine.h"
-#include "core/emoji_helper.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
-#include "gameplay/buildings/build_industry_node.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 

@@ -4,8 +4,8 @@
 #include "base/ranges.h"
 #include "config/tables/tb_historic_scenic_level_single.h"
 #include "config/tables/tb_historic_scenic_study_single.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 
 namespace qelmara {
 

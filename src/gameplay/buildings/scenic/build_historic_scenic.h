@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/buildings/build_basic.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 
 namespace qelmara {
 

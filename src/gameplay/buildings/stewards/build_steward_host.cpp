@@ -1,9 +1,9 @@
 #include "gameplay/buildings/stewards/build_steward_host.h"
 
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
-#include "gameplay/buildings/build_process.h"
-#include "gameplay/buildings/build_resource.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 
 namespace qelmara {
 

@@ -1,10 +1,10 @@
 #include "gameplay/buildings/upgrades/level_purchase.h"
 
-#include "core/audio_engine.h"
-#include "core/notify_manager.h"
-#include "gameplay/buildings/build_basic.h"
+#include "core/audio/audio_engine.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_utils.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_drawer.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/log.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_node_fields.h"
 #include "gameplay/events/game_event_node_registry.h"

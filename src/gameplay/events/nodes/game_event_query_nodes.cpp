@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "config/tables/tb_item.h"
-#include "core/game_rng.h"
-#include "gameplay/buildings/build_basic.h"
+#include "core/random/game_rng.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/events/game_event_node_fields.h"
 #include "gameplay/events/game_event_node_registry.h"
 #include "gameplay/families/family.h"

@@ -6,9 +6,9 @@
 
 #include "base/rounding.h"
 #include "config/tables/tb_family_level.h"
-#include "core/emoji_helper.h"
-#include "core/game_rng.h"
-#include "gameplay/buildings/science_helper.h"
+#include "core/random/game_rng.h"
+#include "core/text/emoji_helper.h"
+#include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"

@@ -1,6 +1,6 @@
 #include "gameplay/families/queries/family_clan_land_gate.h"
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 
 namespace qelmara {

@@ -1,8 +1,8 @@
 #include "gameplay/families/settlement/household_taste_upgrade_pass.h"
 
 #include "config/tables/tb_trait.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/year_ledger_snapshot.h"

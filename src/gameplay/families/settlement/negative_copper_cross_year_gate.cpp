@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"
 
 namespace qelmara {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 

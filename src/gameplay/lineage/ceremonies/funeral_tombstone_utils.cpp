@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 

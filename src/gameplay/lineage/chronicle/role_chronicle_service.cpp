@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ranges.h"
-#include "core/rng_scope.h"
+#include "core/random/rng_scope.h"
 #include "gameplay/lineage/genealogy_archive_utils.h"
 #include "gameplay/lineage/generation/role_archive_utils.h"
 #include "gameplay/lineage/generation/role_bloodline_utils.h"

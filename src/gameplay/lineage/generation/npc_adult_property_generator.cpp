@@ -8,7 +8,7 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_role_property_template.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/lineage/generation/talent_tier.h"
 #include "gameplay/roles/arts/six_arts.h"

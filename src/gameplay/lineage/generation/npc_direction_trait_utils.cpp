@@ -4,8 +4,8 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_trait.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_utils.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"

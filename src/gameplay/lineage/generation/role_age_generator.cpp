@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 
 namespace qelmara {

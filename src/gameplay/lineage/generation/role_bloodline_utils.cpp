@@ -4,8 +4,8 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_role_bloodline.h"
-#include "core/game_rng.h"
-#include "core/pick_weighted.h"
+#include "core/random/game_rng.h"
+#include "core/random/pick_weighted.h"
 #include "gameplay/portraits/avatar_type.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_info_extensions.h"

@@ -4,7 +4,7 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_family_spawn_point.h"
-#include "core/rng_scope.h"
+#include "core/random/rng_scope.h"
 #include "gameplay/map/grid_pos.h"
 #include "gameplay/map/hex_metrics.h"
 

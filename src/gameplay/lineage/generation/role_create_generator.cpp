@@ -3,7 +3,7 @@
 #include <array>
 
 #include "config/tables/tb_item.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/generation/npc_direction_trait_utils.h"
 #include "gameplay/lineage/generation/role_age_generator.h"
 #include "gameplay/lineage/generation/role_name_generator.h"

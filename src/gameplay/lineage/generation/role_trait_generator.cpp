@@ -7,8 +7,8 @@
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "config/tables/tb_trait.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/roles/traits/trait_utils.h"
 

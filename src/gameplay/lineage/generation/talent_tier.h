@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rng_scope.h"
+#include "core/random/rng_scope.h"
 
 namespace qelmara {
 

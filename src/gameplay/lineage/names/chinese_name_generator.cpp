@@ -5,8 +5,8 @@
 
 #include "base/ranges.h"
 #include "base/text.h"
-#include "core/game_rng.h"
 #include "core/misc_utils.h"
+#include "core/random/game_rng.h"
 #include "gameplay/lineage/names/chinese_name_tables.h"
 
 namespace qelmara {

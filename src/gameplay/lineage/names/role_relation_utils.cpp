@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "base/ranges.h"
-#include "core/game_turn_manager.h"
 #include "core/misc_utils.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -5,7 +5,7 @@
 #include "base/ranges.h"
 #include "base/text.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_news_event.h"
 #include "messages/main.h"

@@ -6,7 +6,7 @@
 #include "config/tables/tb_npc_social_ferment.h"
 #include "config/tables/tb_npc_social_seed.h"
 #include "core/global_defines.h"
-#include "core/pick_weighted.h"
+#include "core/random/pick_weighted.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/social/npc_annual_social_pass.h"
 #include "gameplay/lineage/social/social_pair_rules.h"

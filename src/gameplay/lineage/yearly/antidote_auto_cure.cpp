@@ -1,11 +1,11 @@
 #include "gameplay/lineage/yearly/antidote_auto_cure.h"
 
 #include "gameplay/families/family_manager.h"
+#include "gameplay/interactions/conflict/poison_interaction_handler.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
-#include "gameplay/marriage/poison_interaction_handler.h"
 #include "gameplay/roles/role_basic.h"
 
 namespace qelmara {

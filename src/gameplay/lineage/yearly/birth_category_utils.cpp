@@ -1,7 +1,7 @@
 #include "gameplay/lineage/yearly/birth_category_utils.h"
 
 #include "config/tables/tb_birth_category.h"
-#include "core/pick_weighted.h"
+#include "core/random/pick_weighted.h"
 
 namespace qelmara {
 

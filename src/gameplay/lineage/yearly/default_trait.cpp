@@ -2,7 +2,7 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_trait.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/roles/role_protocol.h"
 
 namespace qelmara {

@@ -1,10 +1,10 @@
 #include "gameplay/lineage/yearly/enemy_poison_annual_pass.h"
 
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
+#include "gameplay/interactions/conflict/poison_interaction_handler.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/marriage/poison_interaction_handler.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"

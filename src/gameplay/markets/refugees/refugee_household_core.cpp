@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/pick_weighted.h"
+#include "core/random/pick_weighted.h"
 
 namespace qelmara {
 

@@ -5,7 +5,7 @@
 
 #include "config/tables/tb_refugee_household.h"
 #include "config/tables/tb_refugee_member_slot.h"
-#include "core/rng_scope.h"
+#include "core/random/rng_scope.h"
 
 namespace qelmara {
 

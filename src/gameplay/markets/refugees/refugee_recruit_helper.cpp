@@ -2,8 +2,8 @@
 
 #include "base/ordered.h"
 #include "base/ranges.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"

@@ -9,10 +9,10 @@
 #include "config/tables/tb_building_market_single.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trade_area.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/build_industry_node.h"
+#include "core/random/game_rng.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 
 namespace qelmara {
 

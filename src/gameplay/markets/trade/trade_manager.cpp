@@ -4,7 +4,7 @@
 #include "base/ranges.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_event.h"
 #include "messages/main.h"

@@ -1,6 +1,6 @@
 #include "core/event_manager.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marry_event.h"

@@ -4,9 +4,9 @@
 
 #include "config/enums/gender_type.h"
 #include "config/tables/tb_matchmaking_template.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
-#include "core/pick_weighted.h"
+#include "core/random/game_rng.h"
+#include "core/random/pick_weighted.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 

@@ -6,9 +6,9 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_fetch_bride.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"

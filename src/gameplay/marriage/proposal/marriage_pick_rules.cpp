@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/marriage/marriage_presenter.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_protocol.h"
-#include "gameplay/marriage/role_interaction_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 

@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "config/tables/tb_propose_marriage.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/pick_weighted.h"
+#include "core/random/pick_weighted.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 

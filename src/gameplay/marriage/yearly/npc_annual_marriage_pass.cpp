@@ -5,8 +5,8 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_matchmaking_template.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"

@@ -1,6 +1,6 @@
 #include "gameplay/marriage/yearly/npc_wedding_event_trigger.h"
 
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/roles/role_basic.h"
 

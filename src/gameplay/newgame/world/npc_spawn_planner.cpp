@@ -5,9 +5,9 @@
 #include "base/errors.h"
 #include "base/ranges.h"
 #include "config/tables/tb_family_spawn_point.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
-#include "core/pick_weighted.h"
+#include "core/random/game_rng.h"
+#include "core/random/pick_weighted.h"
 
 namespace qelmara {
 namespace {

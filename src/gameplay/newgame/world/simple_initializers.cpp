@@ -2,10 +2,10 @@
 
 #include "config/tables/tb_role_gen_origin.h"
 #include "config/tables/tb_trade_area.h"
-#include "core/game_rng.h"
-#include "core/game_rng_manager.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/science_helper.h"
+#include "core/random/game_rng.h"
+#include "core/random/game_rng_manager.h"
+#include "gameplay/buildings/science/science_helper.h"
 #include "messages/item.h"
 #include "messages/joyful_news.h"
 #include "messages/main.h"

@@ -1,8 +1,8 @@
 #include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
 
 #include "config/tables/tb_family_scheme.h"
-#include "core/game_rng.h"
-#include "core/game_turn_manager.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_defines.h"

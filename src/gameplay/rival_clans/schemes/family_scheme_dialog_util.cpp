@@ -2,7 +2,7 @@
 
 #include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_npc_dialog.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/roles/dialog_script.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

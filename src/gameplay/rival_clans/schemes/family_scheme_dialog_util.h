@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 
 namespace qelmara {
 

@@ -4,7 +4,7 @@
 
 #include "config/tables/tb_family_scheme.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"

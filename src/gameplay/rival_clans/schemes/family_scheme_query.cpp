@@ -8,9 +8,9 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_protocol.h"
+#include "gameplay/rival_clans/diplomacy/family_clan_interact_cond_util.h"
 #include "gameplay/rival_clans/family_adjacent_steal_util.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
-#include "gameplay/rival_clans/family_clan_interact_cond_util.h"
 #include "gameplay/rival_clans/schemes/family_scheme_defines.h"
 #include "messages/family_scheme.h"
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"

@@ -1,7 +1,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_role_resolver.h"
 
 #include "config/tables/tb_family_scheme_step.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"

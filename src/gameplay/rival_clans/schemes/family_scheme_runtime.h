@@ -5,7 +5,7 @@
 
 #include "base/ids.h"
 #include "config/enums/scheme_line.h"
-#include "gameplay/rival_clans/schemes/family_scheme_quest_handler.h"
+#include "gameplay/rival_clans/schemes/quests/family_scheme_quest_handler.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #include "gameplay/roles/duties/duty_lock_helper.h"
 
-#include "gameplay/branches/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/roles/role_basic.h"
 
 namespace qelmara {

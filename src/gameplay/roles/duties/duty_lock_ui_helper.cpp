@@ -1,6 +1,6 @@
 #include "gameplay/roles/duties/duty_lock_ui_helper.h"
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_basic.h"
 

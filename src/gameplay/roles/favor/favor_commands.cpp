@@ -2,7 +2,7 @@
 #include "base/rounding.h"
 #include "config/tables/tb_role_favor.h"
 #include "core/event_manager.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/roles/favor/role_favor_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_info_extensions.h"

@@ -6,7 +6,7 @@
 #include "base/ranges.h"
 #include "base/text.h"
 #include "config/tables/tb_role_flag.h"
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/entries.h"

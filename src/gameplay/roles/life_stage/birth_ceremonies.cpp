@@ -2,10 +2,10 @@
 
 #include "base/ranges.h"
 #include "base/text.h"
-#include "core/audio_engine.h"
-#include "core/game_rng.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/random/game_rng.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/ceremonies/conception_bless_utils.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "config/tables/tb_fortune_pick.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
-#include "core/pick_weighted.h"
+#include "core/random/pick_weighted.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"

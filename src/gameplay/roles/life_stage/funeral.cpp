@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"

@@ -5,7 +5,7 @@
 #include "config/tables/tb_role_bloodline.h"
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
-#include "gameplay/markets/home_rest_helper.h"
+#include "gameplay/butlers/home_rest_helper.h"
 #include "gameplay/roles/arts/pill_bonus_helper.h"
 #include "gameplay/roles/role_basic.h"
 

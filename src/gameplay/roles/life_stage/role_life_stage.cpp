@@ -4,8 +4,8 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_joyful_conception.h"
-#include "core/game_rng.h"
 #include "core/global_defines.h"
+#include "core/random/game_rng.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_info_extensions.h"
 

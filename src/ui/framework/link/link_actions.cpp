@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/roles/role_link.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "engine/widgets/selectable.h"
 
 namespace qelmara {

@@ -4,7 +4,7 @@
 #include "base/paths.h"
 #include "base/rounding.h"
 #include "base/text.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 
 namespace qelmara {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/map/states/editor_map_state.h"
 
-#include "core/notify_manager.h"
-#include "gameplay/buildings/build_basic.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/map/map_protocol.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_screens.h"

@@ -1,7 +1,7 @@
 #include "ui/map/states/place_map_state.h"
 
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_build_terrain.h"
 #include "gameplay/map/map_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/screens/clan/achievement_family_influence_ui.h"
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "views/achievement_family_influence_ui_view.h"
 
 namespace qelmara {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/color_utility.h"
-#include "core/emoji_helper.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/families/servants/servant_manager.h"
 #include "gameplay/families/servants/servant_protocol.h"
 #include "gameplay/items/item_manager.h"

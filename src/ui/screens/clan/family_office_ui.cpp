@@ -4,7 +4,7 @@
 
 #include "config/tables/tb_family_office.h"
 #include "config/tables/tb_family_office_bonus.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_office_helper.h"

@@ -1,8 +1,8 @@
 #include "ui/screens/main/main_ui_family_token_component.h"
 
-#include "gameplay/buildings/build_custom.h"
-#include "gameplay/buildings/build_industry_node.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_custom.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"

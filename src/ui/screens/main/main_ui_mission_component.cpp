@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "config/tables/tb_achievenment_build.h"
-#include "core/notify_manager.h"
-#include "gameplay/buildings/build_industry_node.h"
-#include "gameplay/buildings/build_process.h"
-#include "gameplay/buildings/build_resource.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/progress/achievement_build_helper.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/guide_red_dot_protocol.h"

@@ -1,5 +1,5 @@
 // The year's pending matters, one after another, once the clouds have opened.
-#include "core/game_turn_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"

@@ -3,7 +3,7 @@
 #include "config/tables/tb_family_war.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/rival_clans/family_war_protocol.h"
+#include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "ui/screens/main/main_ui.h"
 #include "views/main_ui_view.h"
 

@@ -4,9 +4,9 @@
 
 #include "base/frame_clock.h"
 #include "core/event_manager.h"
-#include "core/game_turn_event.h"
-#include "core/game_turn_manager.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/turn/game_turn_event.h"
+#include "core/turn/game_turn_manager.h"
 #include "engine/host.h"
 #include "views/turn_cloud_ui_view.h"
 

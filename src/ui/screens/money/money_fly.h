@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 #include "engine/tween/tween.h"
 #include "ui/framework/ui_box_pool.h"
 #include "views/fly_icon_box_view.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/money/money_fly.h"
 

@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "core/emoji_helper.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
-#include "gameplay/buildings/build_industry_node.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/markets/roaming_merchant_manager.h"
-#include "gameplay/markets/roaming_merchant_protocol.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "views/money_source_ui_view.h"

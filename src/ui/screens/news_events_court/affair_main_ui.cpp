@@ -15,7 +15,7 @@
 #include "gameplay/items/item_events.h"
 #include "messages/affair_module.h"
 #include "ui/map/camera_utils.h"
-#include "ui/screens/clan/family_main_ui.h"
+#include "ui/screens/clan/rival_clans/family_main_ui.h"
 #include "views/affair_box_view.h"
 #include "views/affair_main_ui_view.h"
 

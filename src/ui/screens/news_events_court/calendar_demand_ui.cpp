@@ -1,10 +1,10 @@
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
 
 #include "config/tables/tb_tb_calendar_festival.h"
-#include "core/audio_engine.h"
-#include "core/emoji_helper.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "gameplay/buildings/calendar_household_manager.h"
+#include "core/text/emoji_helper.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/news_events_court/sudden_summary_ui.h"
 #include "views/calendar_demand_ui_view.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "gameplay/court/affair_events.h"
 #include "gameplay/court/affair_manager.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/color_utility.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_flow_walk.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"

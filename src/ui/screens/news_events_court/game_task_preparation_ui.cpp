@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/emoji_helper.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_walk.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"

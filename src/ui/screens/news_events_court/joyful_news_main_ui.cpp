@@ -1,7 +1,7 @@
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 #include "base/text.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"

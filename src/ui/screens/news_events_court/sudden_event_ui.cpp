@@ -1,9 +1,9 @@
 #include "ui/screens/news_events_court/sudden_event_ui.h"
 
 #include "base/frame_clock.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"

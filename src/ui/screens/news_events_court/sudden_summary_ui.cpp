@@ -1,8 +1,8 @@
 #include "ui/screens/news_events_court/sudden_summary_ui.h"
 
 #include "config/tables/tb_tb_calendar_festival.h"
-#include "core/notify_manager.h"
-#include "gameplay/buildings/calendar_household_manager.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/game_event_events.h"
 #include "gameplay/events/game_event_instance.h"

@@ -6,7 +6,7 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_role_bloodline.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

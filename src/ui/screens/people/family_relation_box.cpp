@@ -1,7 +1,7 @@
 #include "ui/screens/people/family_relation_box.h"
 
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"

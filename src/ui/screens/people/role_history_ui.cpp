@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

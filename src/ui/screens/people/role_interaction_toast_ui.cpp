@@ -3,9 +3,9 @@
 #include <array>
 
 #include "base/frame_clock.h"
-#include "core/notify_manager.h"
-#include "gameplay/marriage/interactions/propose_interaction_handlers.h"
-#include "gameplay/marriage/role_interaction_component.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/interactions/social/propose_interaction_handlers.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/attach/ui_attach.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/text.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "engine/layouts.h"
 #include "engine/pointer_event.h"
 #include "gameplay/families/family_manager.h"

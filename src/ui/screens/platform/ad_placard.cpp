@@ -16,7 +16,7 @@ AdPlacard::~AdPlacard() = default;
 
 void AdPlacard::Show(IRewardVideo::Events events) {
   if (view_ == nullptr) {
-    engine::Node* node = engine::InstantiateLayout("Assets/ABs/UI/Platform/AdPlacard.qml",
+    engine::Node* node = engine::InstantiateLayout("Assets/ABs/UI/platform/AdPlacard.qml",
                                                    UIEngine::Instance().GetGroupTrans(LayerType::Top));
     if (node == nullptr) return;
     view_ = std::make_unique<AdPlacardUIView>(*node);

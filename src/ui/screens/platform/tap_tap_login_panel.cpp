@@ -19,7 +19,7 @@ void TapTapLoginPanel::Attach() {
 void TapTapLoginPanel::SetShown(bool shown) {
   if (shown == isShown()) return;
   if (view_ == nullptr) {
-    engine::Node* node = engine::InstantiateLayout("Assets/ABs/UI/Platform/LoginPanel.qml",
+    engine::Node* node = engine::InstantiateLayout("Assets/ABs/UI/platform/LoginPanel.qml",
                                                    UIEngine::Instance().GetGroupTrans(LayerType::Cloud));
     if (node == nullptr) return;
     view_ = std::make_unique<LoginPanelUIView>(*node);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 #include "engine/tween/tween.h"
 #include "ui/framework/ui_screen.h"
 

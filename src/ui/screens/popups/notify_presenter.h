@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "core/singleton.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/emoji_helper.h"
+#include "core/text/emoji_helper.h"
 #include "views/notify_ui_view.h"
 
 namespace qelmara {

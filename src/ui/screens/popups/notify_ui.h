@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

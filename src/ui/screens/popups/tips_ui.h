@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/notify_params.h"
+#include "core/notify/notify_params.h"
 #include "ui/framework/ui_box_pool.h"
 #include "ui/framework/ui_screen.h"
 #include "views/tips_box_view.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "config/tables/tb_family_level.h"
-#include "core/game_rng.h"
+#include "core/random/game_rng.h"
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "core/game_turn_manager.h"
-#include "gameplay/buildings/build_basic.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
@@ -18,10 +18,10 @@
 #include "gameplay/events/nodes/play_sudden.h"
 #include "gameplay/families/family_lifecycle.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/rival_clans/family_army_helper.h"
-#include "gameplay/rival_clans/family_war_defines.h"
-#include "gameplay/rival_clans/family_war_protocol.h"
-#include "gameplay/rival_clans/neighbor_invasion_war_pass.h"
+#include "gameplay/rival_clans/war/family_army_helper.h"
+#include "gameplay/rival_clans/war/family_war_defines.h"
+#include "gameplay/rival_clans/war/family_war_protocol.h"
+#include "gameplay/rival_clans/war/neighbor_invasion_war_pass.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/forget_event_rests.h"

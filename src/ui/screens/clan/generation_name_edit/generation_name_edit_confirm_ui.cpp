@@ -1,8 +1,8 @@
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_confirm_ui.h"
 
 #include "base/text.h"
-#include "core/chinese_character_tool.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/chinese_character_tool.h"
 #include "views/generation_name_edit_confirm_ui_view.h"
 
 namespace qelmara {

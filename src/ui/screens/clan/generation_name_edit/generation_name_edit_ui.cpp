@@ -1,10 +1,10 @@
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_ui.h"
 
 #include "base/text.h"
-#include "core/audio_engine.h"
-#include "core/chinese_character_tool.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/chinese_character_tool.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_confirm_ui.h"
 #include "views/generation_name_edit_ui_view.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/emoji_helper.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/stewards/build_steward_util.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/estate_economy/items/item_interaction_toast_ui.h"
 
 #include "base/frame_clock.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "ui/framework/attach/ui_attach.h"
 #include "ui/screens/estate_economy/items/item_ui.h"

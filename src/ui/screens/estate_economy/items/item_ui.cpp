@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/tables/tb_item.h"
-#include "core/emoji_helper.h"
+#include "core/text/emoji_helper.h"
 #include "ui/screens/estate_economy/items/item_box.h"
 #include "views/item_ui_view.h"
 

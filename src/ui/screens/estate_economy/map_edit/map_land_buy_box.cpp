@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/tables/tb_land_tile.h"
-#include "core/emoji_helper.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/hex_metrics.h"
 #include "gameplay/map/map_protocol.h"

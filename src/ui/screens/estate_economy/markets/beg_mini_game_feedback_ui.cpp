@@ -1,11 +1,11 @@
 #include "ui/screens/estate_economy/markets/beg_mini_game_feedback_ui.h"
 
 #include <fmt/format.h>
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/markets/mini_game_manager.h"
+#include "gameplay/mini_game/mini_game_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/markets/mini_game_main_ui.h"
 #include "views/beg_mini_game_feedback_ui_view.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <unordered_set>
 #include "config/tables/tb_item.h"
-#include "core/emoji_helper.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/trade/trade_protocol.h"

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "config/tables/tb_small_game_main.h"
-#include "core/timer_engine.h"
+#include "core/timers/timer_engine.h"
 #include "ui/framework/anim/tween_anim_player.h"
 #include "ui/framework/ui_manager.h"
 #include "views/mini_game_main_ui_view.h"

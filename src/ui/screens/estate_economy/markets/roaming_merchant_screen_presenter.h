@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
-#include "gameplay/markets/roaming_merchant_protocol.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
 
 namespace qelmara {
 

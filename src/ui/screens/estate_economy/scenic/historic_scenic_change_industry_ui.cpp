@@ -4,7 +4,7 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_item.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_historic_scenic_level_main.h"
-#include "core/game_turn_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include "config/tables/tb_historic_scenic_study_single.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_events.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"

@@ -1,7 +1,7 @@
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 
 #include "base/text.h"
-#include "gameplay/markets/butler_manager.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "ui/screens/estate_economy/stewards/butler_clan_youth_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_request_ui.h"

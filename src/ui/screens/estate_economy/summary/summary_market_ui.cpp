@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include "config/tables/tb_trade_area.h"
-#include "gameplay/buildings/build_basic.h"
 #include "gameplay/buildings/build_manager.h"
-#include "gameplay/markets/mini_game_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/mini_game/mini_game_manager.h"
 #include "messages/trade.h"
 #include "ui/map/camera_utils.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"

@@ -6,7 +6,7 @@
 
 #include "base/routine.h"
 #include "ui/framework/ui_defines.h"
-#include "ui/screens/main/force_guide_ui.h"
+#include "ui/screens/main/guide/force_guide_ui.h"
 
 namespace qelmara {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include "config/tables/tb_keju_sponsor.h"
-#include "core/audio_engine.h"
-#include "core/notify_manager.h"
+#include "core/audio/audio_engine.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/court/keju_manager.h"
 #include "gameplay/court/keju_protocol.h"
 #include "gameplay/items/item_manager.h"

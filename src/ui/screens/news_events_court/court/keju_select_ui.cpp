@@ -5,7 +5,7 @@
 #include "config/tables/tb_family_level.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/court/keju_event.h"
 #include "gameplay/court/keju_manager.h"
 #include "gameplay/court/keju_protocol.h"

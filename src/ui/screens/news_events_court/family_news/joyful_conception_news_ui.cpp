@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "config/tables/tb_joyful_conception.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/lineage/ceremonies/conception_bless_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"

@@ -4,10 +4,10 @@
 
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
-#include "ui/screens/people/marriage/fetch_bride_ui.h"
-#include "ui/screens/people/marriage/marry_success_ui.h"
 #include "ui/screens/people/marriage/marry_ui.h"
-#include "ui/screens/people/marriage/propose_marriage_ui.h"
+#include "ui/screens/people/marriage/procession/fetch_bride_ui.h"
+#include "ui/screens/people/marriage/procession/marry_success_ui.h"
+#include "ui/screens/people/marriage/proposal/propose_marriage_ui.h"
 #include "ui/screens/people/marriage/take_concubine_ui.h"
 #include "ui/screens/people/role_select_perfect_ui.h"
 

@@ -7,7 +7,7 @@
 
 #include "config/tables/tb_marry_reward.h"
 #include "config/tables/tb_marry_tier.h"
-#include "core/audio_engine.h"
+#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"

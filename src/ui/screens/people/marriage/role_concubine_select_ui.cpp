@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/interactions/social/propose_interaction_handlers.h"
 #include "gameplay/lineage/genealogy_rules.h"
-#include "gameplay/marriage/interactions/propose_interaction_handlers.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_utils.h"
 #include "gameplay/marriage/proposal/marriage_pick_rules.h"

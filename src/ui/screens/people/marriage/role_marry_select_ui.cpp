@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_utils.h"

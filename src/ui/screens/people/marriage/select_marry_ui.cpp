@@ -5,11 +5,11 @@
 #include <array>
 
 #include "core/global_defines.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
-#include "ui/screens/people/marriage/select_matchmaker_ui.h"
+#include "ui/screens/people/marriage/matchmaking/select_matchmaker_ui.h"
 #include "ui/screens/people/role_appearance_ui.h"
 #include "views/select_marry_ui_view.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/ids.h"
-#include "ui/screens/people/marriage/betrothal_offer_screen.h"
+#include "ui/screens/people/marriage/proposal/betrothal_offer_screen.h"
 
 namespace qelmara {
 

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
-#include "core/notify_manager.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/portraits/avatar_create_manager.h"
 #include "gameplay/portraits/avatar_exchange_code.h"
 #include "gameplay/portraits/avatar_utils.h"

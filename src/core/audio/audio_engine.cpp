@@ -1,0 +1,240 @@
+#include "core/audio/audio_engine.h"
+
+#include "base/frame_clock.h"
+#include "base/log.h"
+#include "base/rounding.h"
+#include "core/event_manager.h"
+#include "core/global_defines.h"
+
+namespace qelmara {
+namespace {
+
+using AudioEventType = AudioEvent::AudioEventType;
+
+// Calls `step` once a frame with the share of the duration that has passed, ending on 1.
+Routine Ramp(float duration, std::function<void(float)> step) {
+  for (float elapsed = 0; elapsed < duration;) {
+    elapsed += FrameClock::deltaTime();
+    step(Clamp01(elapsed / duration));
+    co_await NextFrame();
+  }
+  step(1);
+}
+
+}  // namespace
+
+void AudioEngine::SetDevice(std::unique_ptr<IAudioDevice> device) {
+  fadeBgmRoutine_.Stop();
+  playingSfx_.clear();
+  sfxPool_.clear();
+  bgmSource_.reset();
+  bgmFadeSource_.reset();
+  ClearAudioCache();
+
+  device_ = std::move(device);
+  if (device_ == nullptr) return;
+  bgmSource_ = device_->CreateSource();
+  bgmFadeSource_ = device_->CreateSource();
+  for (int i = 0; i < SFX_POOL_SIZE; ++i) sfxPool_.push_back(device_->CreateSource());
+}
+
+void AudioEngine::SetMusicVolume(float volume) {
+  musicVolume_ = Clamp01(volume);
+  ApplyMusicVolume();
+  Publish(AudioEvent{AudioEventType::BGMVolumeChange});
+}
+
+void AudioEngine::SetSfxVolume(float volume) {
+  sfxVolume_ = Clamp01(volume);
+  Publish(AudioEvent{AudioEventType::SFXVolumeChange});
+}
+
+void AudioEngine::SetMusicMuted(bool muted) {
+  isMusicMuted_ = muted;
+  ApplyMusicVolume();
+}
+
+void AudioEngine::ApplySettings(float music, float sfx, bool musicMute, bool sfxMute) {
+  musicVolume_ = Clamp01(music);
+  sfxVolume_ = Clamp01(sfx);
+  isSfxMuted_ = sfxMute;
+  SetMusicMuted(musicMute);
+}
+
+void AudioEngine::ApplyMusicVolume() {
+  if (bgmSource_ != nullptr) bgmSource_->SetVolume(GetActualMusicVolume());
+}
+
+void AudioEngine::LoadMusic(const char* operation, const std::string& path,
+                            std::function<void(AudioClipPtr)> onLoaded) {
+  if (path.empty()) return LogWarning("[AudioEngine] {}: 音频路径为空", operation);
+  LoadAudioClip(path, [path, onLoaded = std::move(onLoaded)](AudioClipPtr clip) {
+    if (clip == nullptr) return LogError("[AudioEngine] 无法加载背景音乐: {}", path);
+    onLoaded(std::move(clip));
+  });
+}
+
+void AudioEngine::PlayBGM(const std::string& clipPath, bool loop, bool fadeIn, float fadeDuration) {
+  LoadMusic("PlayBGM", clipPath,
+            [=, this](AudioClipPtr clip) { PlayBGMInternal(std::move(clip), clipPath, loop, fadeIn, fadeDuration); });
+}
+
+void AudioEngine::CrossFadeBGM(const std::string& newClipPath, float fadeDuration) {
+  LoadMusic("CrossFadeBGM", newClipPath, [=, this](AudioClipPtr clip) {
+    if (!IsPlayingBGM()) return PlayBGMInternal(std::move(clip), newClipPath, true, true, fadeDuration);
+    StopMusicRoutine();
+    fadeBgmRoutine_ = StartRoutine(CrossFadeRoutine(std::move(clip), newClipPath, fadeDuration));
+  });
+}
+
+void AudioEngine::StopBGM(bool fadeOut, float fadeDuration) {
+  StopMusicRoutine();
+  fadeBgmRoutine_ = StartRoutine(FadeOutAndStop(fadeOut && IsPlayingBGM() ? fadeDuration : 0));
+  Publish(AudioEvent{AudioEventType::BGMStop});
+}
+
+void AudioEngine::PauseBGM() {
+  if (IsPlayingBGM()) bgmSource_->Pause();
+}
+
+void AudioEngine::ResumeBGM() {
+  if (bgmSource_ != nullptr) bgmSource_->Resume();
+}
+
+void AudioEngine::StopMusicRoutine() {
+  fadeBgmRoutine_.Stop();
+  // An interrupted cross-fade would leave its incoming side playing for ever.
+  if (bgmFadeSource_ != nullptr) bgmFadeSource_->Stop();
+}
+
+void AudioEngine::PlayBGMInternal(AudioClipPtr clip, const std::string& name, bool loop, bool fadeIn,
+                                  float fadeDuration) {
+  StopMusicRoutine();
+  currentBgmName_ = name;
+  bgmSource_->SetVolume(fadeIn ? 0 : GetActualMusicVolume());
+  bgmSource_->Play(std::move(clip), loop);
+  if (fadeIn) fadeBgmRoutine_ = StartRoutine(FadeIn(fadeDuration));
+  Publish(AudioEvent{AudioEventType::BGMPlay, name});
+}
+
+// Every fade reads the volume on each step, so that a mute during it holds.
+Routine AudioEngine::FadeIn(float duration) {
+  return Ramp(duration, [this](float share) { bgmSource_->SetVolume(GetActualMusicVolume() * share); });
+}
+
+Routine AudioEngine::FadeOutAndStop(float duration) {
+  if (bgmSource_ != nullptr) {
+    const float start = bgmSource_->volume();
+    const auto step = [&](float share) {
+      bgmSource_->SetVolume(std::min(start, GetActualMusicVolume()) * (1 - share));
+    };
+    co_await Ramp(duration, step);
+    bgmSource_->Stop();
+  }
+  currentBgmName_.clear();
+}
+
+Routine AudioEngine::CrossFadeRoutine(AudioClipPtr clip, std::string name, float duration) {
+  const float startOld = bgmSource_->volume();
+  bgmFadeSource_->SetVolume(0);
+  bgmFadeSource_->Play(clip, true);
+  const auto step = [&](float share) {
+    bgmSource_->SetVolume(std::min(startOld, GetActualMusicVolume()) * (1 - share));
+    bgmFadeSource_->SetVolume(GetActualMusicVolume() * share);
+  };
+  co_await Ramp(duration, step);
+  bgmSource_->Stop();
+  std::swap(bgmSource_, bgmFadeSource_);
+  currentBgmName_ = name;
+  Publish(AudioEvent{AudioEventType::BGMChange, name});
+}
+
+int AudioEngine::PlaySFX(const std::string& clipPath, float volumeScale) {
+  if (clipPath.empty()) {
+    LogWarning("[AudioEngine] PlaySFX: 音频路径为空");
+    return -1;
+  }
+  CheckSfxPlayCount(clipPath);
+  const int sfxId = ++sfxIdCounter_;
+  LoadAudioClip(clipPath, [=, this](AudioClipPtr clip) {
+    if (clip == nullptr) return LogError("[AudioEngine] 无法加载音效: {}", clipPath);
+    if (isSfxMuted_) return;
+    IAudioSource& source = StartSfx(std::move(clip), volumeScale);
+    playingSfx_[sfxId] = &source;
+  });
+  return sfxId;
+}
+
+void AudioEngine::PlayOneShotSFX(const std::string& clipPath, float volumeScale) {
+  if (isSfxMuted_ || clipPath.empty()) return;
+  CheckSfxPlayCount(clipPath);
+  LoadAudioClip(clipPath, [=, this](AudioClipPtr clip) {
+    if (clip != nullptr) StartSfx(std::move(clip), volumeScale);
+  });
+}
+
+IAudioSource& AudioEngine::StartSfx(AudioClipPtr clip, float volumeScale) {
+  // An id lapses when its sound ends, so that stopping it late cannot cut off the source's next effect.
+  std::erase_if(playingSfx_, [](const auto& entry) { return !entry.second->isPlaying(); });
+  IAudioSource& source = GetAvailableSfxSource();
+  source.SetVolume(sfxVolume_ * volumeScale);
+  source.Play(std::move(clip), false);
+  return source;
+}
+
+IAudioSource& AudioEngine::GetAvailableSfxSource() {
+  for (const auto& source : sfxPool_) {
+    if (!source->isPlaying()) return *source;
+  }
+  return *sfxPool_.emplace_back(device_->CreateSource());
+}
+
+void AudioEngine::StopSFX(int sfxId) {
+  if (const auto entry = playingSfx_.extract(sfxId)) entry.mapped()->Stop();
+}
+
+void AudioEngine::StopAllSFX() {
+  for (const auto& source : sfxPool_) source->Stop();
+  playingSfx_.clear();
+  Publish(AudioEvent{AudioEventType::SFXStopAll});
+}
+
+void AudioEngine::CheckSfxPlayCount(const std::string& clipName) {
+  if (device_ == nullptr) return;
+  if (std::exchange(lastFrameCount_, FrameClock::frameCount()) != FrameClock::frameCount()) sfxPlayCountThisFrame_ = 0;
+  const int count = ++sfxPlayCountThisFrame_;
+  if (count == SFX_WARNING_THRESHOLD) {
+    LogWarning("[AudioEngine] 单帧内播放音效数量达到 {} 个! 最后播放的音效: {}。请检查是否存在音效播放逻辑问题。",
+               count, clipName);
+  } else if (count % SFX_WARNING_THRESHOLD == 0) {
+    LogWarning("[AudioEngine] 单帧内已播放 {} 个音效! 当前音效: {}", count, clipName);
+  }
+}
+
+void AudioEngine::LoadAudioClip(const std::string& path, std::function<void(AudioClipPtr)> callback) {
+  if (device_ == nullptr) return;
+  if (const auto cached = audioClipCache_.find(path); cached != audioClipCache_.end()) {
+    return Invoke(std::move(callback), cached->second);
+  }
+  device_->LoadClip(path, [=, this](AudioClipPtr clip, const std::string& failure) {
+    if (device_ == nullptr) return;
+    if (clip != nullptr) {
+      audioClipCache_[path] = clip;
+    } else {
+      LogError("[AudioEngine] 加载音频失败: {}, 错误: {}", path, failure);
+    }
+    Invoke(callback, std::move(clip));
+  });
+}
+
+void AudioEngine::PreloadAudioClips(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (!path.empty()) LoadAudioClip(path);
+  }
+}
+
+void PlayRewardSound() { AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY); }
+
+void PlayFailSound() { AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_FAIL_KEY); }
+
+}  // namespace qelmara

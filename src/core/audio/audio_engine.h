@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/routine.h"
+#include "core/audio/audio_device.h"
+#include "core/singleton.h"
+
+namespace qelmara {
+
+struct AudioEvent {
+  enum class AudioEventType { BGMPlay, BGMChange, BGMStop, SFXStopAll, BGMVolumeChange, SFXVolumeChange };
+
+  AudioEventType EventType;
+  std::string AudioName;
+};
+
+// All of the game's sound: one music channel and a growing pool of effect sources.
+// Without a device it keeps its settings and plays nothing.
+class AudioEngine : public Singleton<AudioEngine> {
+ public:
+  static constexpr int SFX_POOL_SIZE = 10;
+  static constexpr float DEFAULT_FADE_DURATION = 0.5f;
+  static constexpr int SFX_WARNING_THRESHOLD = 10;
+
+  // Null drops the sources and clips, which must go before the window system does.
+  void SetDevice(std::unique_ptr<IAudioDevice> device);
+
+  float MusicVolume() const { return musicVolume_; }
+  float SfxVolume() const { return sfxVolume_; }
+  bool IsMusicMuted() const { return isMusicMuted_; }
+  bool IsSfxMuted() const { return isSfxMuted_; }
+  float GetActualMusicVolume() const { return isMusicMuted_ ? 0 : musicVolume_; }
+  void SetMusicVolume(float volume);
+  void SetSfxVolume(float volume);
+  void SetMusicMuted(bool muted);
+  void SetSfxMuted(bool muted) { isSfxMuted_ = muted; }
+  void ToggleMusicMute() { SetMusicMuted(!isMusicMuted_); }
+  void ToggleSfxMute() { SetSfxMuted(!isSfxMuted_); }
+  // Publishes nothing.
+  void ApplySettings(float music, float sfx, bool musicMute, bool sfxMute);
+
+  void PlayBGM(const std::string& clipPath, bool loop = true, bool fadeIn = true,
+               float fadeDuration = DEFAULT_FADE_DURATION);
+  void CrossFadeBGM(const std::string& newClipPath, float fadeDuration = DEFAULT_FADE_DURATION);
+  void StopBGM(bool fadeOut = true, float fadeDuration = DEFAULT_FADE_DURATION);
+  void PauseBGM();
+  void ResumeBGM();
+  bool IsPlayingBGM() const { return bgmSource_ != nullptr && bgmSource_->isPlaying(); }
+  const std::string& CurrentBGMName() const { return currentBgmName_; }
+
+  // Returns an id for StopSFX, or -1 for an empty address.
+  int PlaySFX(const std::string& clipPath, float volumeScale = 1);
+  void PlayOneShotSFX(const std::string& clipPath, float volumeScale = 1);
+  void StopSFX(int sfxId);
+  void StopAllSFX();
+
+  // A cached clip arrives within the call; one that fails arrives as null.
+  void LoadAudioClip(const std::string& path, std::function<void(AudioClipPtr)> callback = {});
+  void PreloadAudioClips(const std::vector<std::string>& paths);
+  void ReleaseAudioClip(const std::string& path) { audioClipCache_.erase(path); }
+  void ClearAudioCache() { audioClipCache_.clear(); }
+
+ private:
+  void ApplyMusicVolume();
+  void LoadMusic(const char* operation, const std::string& path, std::function<void(AudioClipPtr)> onLoaded);
+  void StopMusicRoutine();
+  void PlayBGMInternal(AudioClipPtr clip, const std::string& name, bool loop, bool fadeIn, float fadeDuration);
+  Routine FadeIn(float duration);
+  Routine FadeOutAndStop(float duration);
+  Routine CrossFadeRoutine(AudioClipPtr clip, std::string name, float duration);
+
+  IAudioSource& StartSfx(AudioClipPtr clip, float volumeScale);
+  IAudioSource& GetAvailableSfxSource();
+  void CheckSfxPlayCount(const std::string& clipName);
+
+  std::unique_ptr<IAudioDevice> device_;
+  std::unique_ptr<IAudioSource> bgmSource_;
+  std::unique_ptr<IAudioSource> bgmFadeSource_;
+  std::vector<std::unique_ptr<IAudioSource>> sfxPool_;
+  std::map<std::string, AudioClipPtr> audioClipCache_;
+  std::map<int, IAudioSource*> playingSfx_;
+  RoutineHandle fadeBgmRoutine_;
+  std::string currentBgmName_;
+  float musicVolume_ = 1;
+  float sfxVolume_ = 1;
+  bool isMusicMuted_ = false;
+  bool isSfxMuted_ = false;
+  int sfxIdCounter_ = 0;
+  int sfxPlayCountThisFrame_ = 0;
+  std::int64_t lastFrameCount_ = -1;
+};
+
+// The two sounds that commands end on.
+void PlayRewardSound();
+void PlayFailSound();
+
+}  // namespace qelmara

@@ -1,0 +1,28 @@
+#include "gameplay/branches/rebellion/outer_faction_rebellion_chronicle.h"
+
+#include <vector>
+
+#include "gameplay/families/family.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+
+namespace qelmara {
+
+void OuterFactionRebellionChronicle::PushToAliveMembers(const Family& family, int entryId) {
+  if (entryId <= 0) return;
+  const std::vector<RoleId> members(family.roleList().begin(), family.roleList().end());
+  for (const RoleId id : members) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role != nullptr && !role->isDead()) RoleChronicleService::PushStory(id, entryId);
+  }
+}
+
+void OuterFactionRebellionChronicle::PushToRoles(const RoleList& roles, int entryId) {
+  if (entryId <= 0) return;
+  for (const RoleBasic* role : roles) {
+    if (role != nullptr && !role->isDead()) RoleChronicleService::PushStory(role->id(), entryId);
+  }
+}
+
+}  // namespace qelmara

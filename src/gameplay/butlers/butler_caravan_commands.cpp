@@ -1,0 +1,132 @@
+#include "core/notify/notify_manager.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/markets/auto_trade_component.h"
+
+// The butler's trade caravan: loading the shelf, setting out, the years on the road and the claim.
+namespace qelmara {
+namespace {
+
+using Phase = AutoTradeComponent::TripPhase;
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+AutoTradeComponent& Caravan() { return Office().autoTrade(); }
+Phase CurrentPhase() { return AutoTradeComponent::GetPhase(Office().autoTradeTripOrNull()); }
+
+constexpr int kFullSafety = 10000;
+
+}  // namespace
+
+bool ButlerProtocol::TryFillShelfSlot(int slotIndex, int templateId) {
+  if (templateId == 0 || CurrentPhase() != Phase::Idle) return false;
+  AutoTradeComponent& caravan = Caravan();
+  caravan.SyncShelfCapacity();
+  const int owned = ItemManager::Instance().GetCount(templateId);
+  int reserved = caravan.CountShelfReserved(templateId);
+  const auto& slots = caravan.ShelfSlots();
+  if (slotIndex >= 0 && slotIndex < static_cast<int>(slots.size()) && slots[slotIndex] == templateId) --reserved;
+  if (owned - reserved <= 0 || !caravan.TrySetShelfSlot(slotIndex, templateId)) return false;
+  PublishAutoTradeChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryClearShelfSlot(int slotIndex) {
+  if (CurrentPhase() != Phase::Idle || !Caravan().TryClearShelfSlot(slotIndex)) return false;
+  PublishAutoTradeChanged();
+  return true;
+}
+
+int ButlerProtocol::AutoFillShelf() {
+  if (CurrentPhase() != Phase::Idle) return 0;
+  const int placed = Caravan().AutoFillShelf();
+  if (placed > 0) PublishAutoTradeChanged();
+  return placed;
+}
+
+Refusal ButlerProtocol::DepartAutoTradeRefusal() {
+  AutoTradeComponent& caravan = Caravan();
+  caravan.SyncShelfCapacity();
+  if (caravan.CountFilledShelf() == 0) return "请先填充货物";
+  return std::nullopt;
+}
+
+bool ButlerProtocol::TryDepartAutoTrade() {
+  if (CurrentPhase() != Phase::Idle) return false;
+  if (const Refusal refusal = DepartAutoTradeRefusal()) return Refuse(*refusal);
+  AutoTradeComponent& caravan = Caravan();
+  const AutoTradeComponent::Cargo cargo = caravan.BuildCargoFromShelf();
+  int areaId = 0, income = 0;
+  if (!AutoTradeComponent::TryPickBestMarket(cargo, areaId, income)) {
+    ShowTips("没有可前往的市场");
+    return false;
+  }
+  ItemManager& items = ItemManager::Instance();
+  for (const auto& item : cargo) {
+    if (items.GetCount(item.template_id()) < item.count()) {
+      ShowTips("背包货物不足");
+      return false;
+    }
+  }
+  for (const auto& item : cargo) {
+    if (!items.TryRemoveItem(item.template_id(), item.count())) {
+      ShowTips("扣除货物失败");
+      return false;
+    }
+  }
+  msg::AutoTradeTrip trip;
+  trip.set_target_area_id(areaId);
+  trip.set_depart_year(CurrentTurn());
+  trip.set_arrive_year(CurrentTurn() + AutoTradeComponent::TravelYears);
+  trip.set_pending_copper(0);
+  trip.set_depart_cargo_count(AutoTradeComponent::CountCargoPieces(cargo));
+  for (const auto& item : cargo) *trip.add_cargo() = item;
+  Office().SetAutoTradeTripForProtocol(std::move(trip));
+  caravan.ClearShelf();
+  PublishAutoTradeChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryClaimAutoTradeIncome(int& income) {
+  income = 0;
+  if (CurrentPhase() != Phase::Arrived) return false;
+  const msg::AutoTradeTrip& trip = *Office().autoTradeTrip();
+  income = AutoTradeComponent::CalcCargoIncome(AutoTradeComponent::CargoOf(trip), trip.target_area_id());
+  if (income > 0) ItemProtocol::AddItem(1, income);
+  Office().SetAutoTradeTripForProtocol(std::nullopt);
+  PublishAutoTradeChanged();
+  return true;
+}
+
+void ButlerProtocol::SettleAutoTradeTransitYearEnd() {
+  if (CurrentPhase() != Phase::InTransit) return;
+  msg::AutoTradeTrip* trip = &*Office().GetAutoTradeTripForProtocol();
+  const std::string areaName = AutoTradeComponent::GetAreaName(trip->target_area_id());
+  const int pieces = AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip));
+  const int capacity = AutoTradeComponent::GetFreightCapacity();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  if (pieces > capacity) {
+    // An overloaded caravan sheds what it cannot carry, and braves no other danger that year.
+    const int lost = AutoTradeComponent::RemoveRandomCargoPieces(trip, pieces - capacity);
+    if (lost > 0) news.TryAddAutoTradeOverloadBrief(areaName, lost);
+  } else {
+    const int risk = kFullSafety - Caravan().GetSafetyRateBp(trip);
+    if (risk > 0 && GameRng::Range(1, kFullSafety) <= risk) {
+      const int want = AutoTradeComponent::RollHazardDropCount();
+      const int lost = AutoTradeComponent::RemoveRandomCargoPieces(trip, want);
+      if (lost > 0) news.TryAddAutoTradeHazardBrief(areaName, lost);
+    }
+  }
+  if (AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip)) == 0) {
+    Office().SetAutoTradeTripForProtocol(std::nullopt);
+    Caravan().ClearShelf();
+    news.TryAddAutoTradeFailBrief(areaName);
+  }
+  PublishAutoTradeChanged();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,226 @@
+#include <algorithm>
+
+#include "config/tables/tb_butler_petition.h"
+#include "config/tables/tb_social_train_event.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/social_train_helper.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/marriage/yearly/npc_annual_marriage_pass.h"
+#include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+// The butler's petitions: blessings asked by outer branches, and the reports of members in social training.
+namespace qelmara {
+namespace {
+
+using cfg::ButlerPetitionAction;
+using cfg::ButlerRequestType;
+
+std::vector<msg::ButlerRequest>& Requests() { return ButlerManager::Instance().GetRequestListForProtocol(); }
+
+// The office's own record of a petition that a screen may hold only a copy of.
+msg::ButlerRequest* FindInOffice(const msg::ButlerRequest* request) {
+  if (request == nullptr) return nullptr;
+  std::vector<msg::ButlerRequest>& list = Requests();
+  for (msg::ButlerRequest& own : list) {
+    if (&own == request) return &own;
+  }
+  const std::string wanted = request->SerializeAsString();
+  for (msg::ButlerRequest& own : list) {
+    if (own.SerializeAsString() == wanted) return &own;
+  }
+  return nullptr;
+}
+
+bool HasAction(const msg::ButlerRequest& request, ButlerPetitionAction action) {
+  const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
+  return row != nullptr && row->Action == action;
+}
+
+}  // namespace
+
+bool ButlerProtocol::TryRegisterOuterMarriageBless(RoleId roleId, MarriageForm form) {
+  if (roleId == 0 || form == MarriageForm::None) return false;
+  if (ButlerManager::Instance().HasOuterMarriageBless(roleId)) return false;
+  if (!OuterFamilyMarriagePass::IsEligibleOuterMatchRole(RoleManager::Instance().GetRole(roleId))) return false;
+  msg::ButlerRequest request;
+  request.set_type(static_cast<int>(ButlerRequestType::外家求祝福));
+  request.set_variant(form == MarriageForm::Uxorilocal ? 1 : 0);
+  request.mutable_outer_marriage()->set_role_id(roleId);
+  request.mutable_outer_marriage()->set_marriage_form(static_cast<int>(form));
+  Requests().push_back(std::move(request));
+  PublishRequestChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryFulfillOuterMarriageSilent(RoleId roleId) {
+  const int index = ButlerManager::Instance().FindOuterMarriageIndex(roleId);
+  if (index < 0 || Requests()[index].executed()) return false;
+  auto form = static_cast<MarriageForm>(Requests()[index].outer_marriage().marriage_form());
+  RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  if (!OuterFamilyMarriagePass::IsEligibleOuterMatchRole(role)) {
+    Requests().erase(Requests().begin() + index);
+    PublishRequestChanged();
+    return false;
+  }
+  if (form == MarriageForm::None) form = role->isMale() ? MarriageForm::TakeWife : MarriageForm::Uxorilocal;
+  const bool uxorilocal = form == MarriageForm::Uxorilocal;
+  RoleBasic* spouse = NpcAnnualMarriagePass::GenerateFallbackSpouse(role, !role->isMale());
+  if (spouse == nullptr) return false;
+  MarryProtocol::CompletePrimaryMarriage(*role, *spouse, form);
+  // The marriage publishes events that may reach the list; find the petition again.
+  const int after = ButlerManager::Instance().FindOuterMarriageIndex(roleId);
+  if (after >= 0) Requests()[after].set_executed(true);
+  JoyfulNewsManager::Instance().TryAddOuterSilentMarryBrief(roleId, uxorilocal ? 1 : 0);
+  PublishRequestChanged();
+  return true;
+}
+
+void ButlerProtocol::SettlePendingNoneActionRequests() {
+  if (Requests().empty()) return;
+  bool marked = false;
+  for (msg::ButlerRequest& request : Requests()) {
+    if (request.executed() || !HasAction(request, ButlerPetitionAction::None)) continue;
+    if (!TryApplySocialTrainReward(&request)) continue;
+    request.set_executed(true);
+    marked = true;
+  }
+  if (marked) PublishRequestChanged();
+}
+
+void ButlerProtocol::ClearAllRequests() {
+  if (Requests().empty()) return;
+  Requests().clear();
+  PublishRequestChanged();
+}
+
+bool ButlerProtocol::TryApproveRequest(const msg::ButlerRequest* request) {
+  msg::ButlerRequest* own = FindInOffice(request);
+  if (own == nullptr || own->executed()) return false;
+  const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(own);
+  if (row == nullptr || row->Action != ButlerPetitionAction::批示 || row->SuddenGraphId <= 0) return false;
+  const RoleId roleId = ButlerManager::GetRequestRoleId(own);
+  if (roleId == 0 || RoleManager::Instance().GetRole(roleId) == nullptr) return false;
+  const msg::ButlerRequest key = *own;
+  if (GameEventManager::Instance().TryActivateAndShowUI(row->SuddenGraphId,
+                                                        GameEventActivationContext{.RoleId1 = roleId}) == nullptr) {
+    return false;
+  }
+  // The event may have changed the list while it started.
+  if (msg::ButlerRequest* again = FindInOffice(&key)) again->set_executed(true);
+  PublishRequestChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryReadRequest(const msg::ButlerRequest* request) {
+  msg::ButlerRequest* own = FindInOffice(request);
+  if (own == nullptr || own->executed() || !HasAction(*own, ButlerPetitionAction::阅读)) return false;
+  if (!TryApplySocialTrainReward(own)) return false;
+  own->set_executed(true);
+  PublishRequestChanged();
+  return true;
+}
+
+SocialTrainReadBatchResult ButlerProtocol::ReadAllUnreadRequests() {
+  SocialTrainRewardDelta delta;
+  std::vector<std::size_t> read;
+  std::vector<msg::ButlerRequest>& list = Requests();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].executed() || !HasAction(list[i], ButlerPetitionAction::阅读)) continue;
+    if (TryAccumulateSocialTrainReward(&list[i], delta)) read.push_back(i);
+  }
+  if (read.empty()) return {};
+  ApplySocialTrainRewardDelta(delta);
+  for (const std::size_t i : read) {
+    if (i < list.size()) list[i].set_executed(true);
+  }
+  PublishRequestChanged();
+  SocialTrainReadBatchResult result;
+  static_cast<SocialTrainRewardDelta&>(result) = delta;
+  result.Count = static_cast<int>(read.size());
+  return result;
+}
+
+bool ButlerProtocol::TryAccumulateSocialTrainReward(const msg::ButlerRequest* request, SocialTrainRewardDelta& delta) {
+  if (request == nullptr || !request->has_social_train()) return false;
+  const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().Get(request->social_train().event_id());
+  if (row == nullptr) return false;
+  const int amount = row->CopperDelta;
+  const RoleId roleId = request->social_train().role_id();
+  const bool isArt = row->Attr != cfg::AttrType::None && row->Attr != cfg::AttrType::All;
+  switch (row->RequestType) {
+    case ButlerRequestType::历练获金钱:
+      if (amount >= 1) delta.CopperGain += amount;
+      return true;
+    case ButlerRequestType::历练失金钱:
+      if (amount >= 1) delta.CopperLost += amount;
+      return true;
+    case ButlerRequestType::历练获属性:
+      if (roleId != 0 && isArt) RoleProtocol::ModifyAttrVal(roleId, row->Attr, 1);
+      return true;
+    case ButlerRequestType::历练失属性:
+      if (roleId != 0 && isArt) RoleProtocol::ModifyAttrVal(roleId, row->Attr, -1);
+      return true;
+    case ButlerRequestType::历练获声望:
+      if (amount != 0) delta.PrestigeGain += amount;
+      return true;
+    case ButlerRequestType::历练失声望:
+      if (amount != 0) delta.PrestigeLost += amount;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ButlerProtocol::ApplySocialTrainRewardDelta(const SocialTrainRewardDelta& delta) {
+  if (delta.CopperLost > 0) ItemProtocol::ForceRemoveCopper(delta.CopperLost);
+  if (delta.CopperGain > 0) ItemProtocol::AddItem(1, delta.CopperGain);
+  if (delta.PrestigeLost != 0) FamilyManager::Instance().ModifyPlayerInfluence(-delta.PrestigeLost);
+  if (delta.PrestigeGain != 0) FamilyManager::Instance().ModifyPlayerInfluence(delta.PrestigeGain);
+}
+
+bool ButlerProtocol::TryApplySocialTrainReward(const msg::ButlerRequest* request) {
+  SocialTrainRewardDelta delta;
+  if (!TryAccumulateSocialTrainReward(request, delta)) return false;
+  ApplySocialTrainRewardDelta(delta);
+  return true;
+}
+
+void ButlerProtocol::RemoveRequestsHeldByRole(RoleId roleId) {
+  if (roleId == 0) return;
+  std::vector<msg::ButlerRequest>& list = Requests();
+  const auto removed = std::erase_if(list, [roleId](const msg::ButlerRequest& request) {
+    return ButlerManager::GetRequestRoleId(&request) == roleId;
+  });
+  if (removed > 0) PublishRequestChanged();
+}
+
+void ButlerProtocol::RollAndRegisterSocialTrainPetitions() {
+  ButlerManager& office = ButlerManager::Instance();
+  office.PruneInvalidSocialTrain();
+  if (office.socialTrainRoleIds().empty()) return;
+  bool added = false;
+  const std::vector<RoleId> ids = office.socialTrainRoleIds();
+  for (const RoleId id : ids) {
+    if (id == 0) continue;
+    const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent();
+    if (row == nullptr) continue;
+    msg::ButlerRequest request;
+    request.set_type(static_cast<int>(row->RequestType));
+    request.set_variant(row->Variant);
+    request.mutable_social_train()->set_role_id(id);
+    request.mutable_social_train()->set_event_id(row->Id);
+    Requests().push_back(std::move(request));
+    added = true;
+  }
+  if (added) PublishRequestChanged();
+}
+
+}  // namespace qelmara

@@ -1,0 +1,124 @@
+#include "gameplay/butlers/butler_protocol.h"
+
+#include "base/rounding.h"
+#include "base/unbuilt.h"
+#include "core/event_manager.h"
+#include "core/global_defines.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
+#include "gameplay/buildings/build_protocol.h"
+#include "gameplay/buildings/school/school_protocol.h"
+#include "gameplay/buildings/science/science_protocol.h"
+#include "gameplay/butlers/butler_events.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/duty_optimal_assign.h"
+#include "gameplay/families/family_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/markets/refugees/refugee_recruit_helper.h"
+#include "gameplay/roles/role_basic.h"
+
+namespace qelmara {
+namespace {
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+
+constexpr float kRefugeeArrivalChance = 0.25f;
+
+}  // namespace
+
+// ---- The yearly steps
+
+void ButlerProtocol::TryRollAnnualRefugeeTeam() {
+  const int turn = CurrentTurn();
+  if (turn < 1) return;
+  // Derived from the turn, so that replaying a year from its save brings the same team.
+  RngScope stream = GameRng::Derive(RngChannel::流民到来, turn, 0, 0);
+  if (!stream.Chance(kRefugeeArrivalChance)) return;
+  // A damaged slot can hold any count; one more team must not wrap it round to none.
+  Office().SetRefugeeTeamCountForProtocol(SaturatingAdd(Office().refugeeTeamCount(), 1));
+  JoyfulNewsManager::Instance().TryAddRefugeeTeamBrief();
+  PublishRefugeeTeamChanged();
+}
+
+void ButlerProtocol::TryAnnualButlerDutyAssign() {
+  if (!DutyOptimalAssign::HasLivingButler()) return;
+  if (DutyOptimalAssign::Run().changed) JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief();
+}
+
+// ---- Duties
+
+void ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(RoleBasic* role) {
+  if (role == nullptr) return;
+  const RoleId id = role->id();
+  if (role->familyOffice()) {
+    FamilyProtocol::ClearOfficesHeldByRole(id);
+  } else if (role->managedBuildingUnitId() != 0) {
+    BuildProtocol::ClearLeaderHeldByRole(id);
+  } else if (role->isResearcher()) {
+    ScienceProtocol::ClearResearcherHeldByRole(id);
+  } else if (role->isSchoolTeacher()) {
+    SchoolProtocol::ClearTeacherHeldByRole(id);
+  } else if (role->internalPostId() != 0) {
+    DomesticStaffProtocol::ClearHeldByRole(id);
+  } else if (Office().IsInSocialTrain(id) || role->isSocialTrain()) {
+    TryRemoveSocialTrain(id);
+  } else if (Office().IsInHomeRest(id) || role->isHomeRest()) {
+    TryRemoveHomeRest(id);
+  }
+}
+
+void ButlerProtocol::ClearFocusTrainHeldByRole(RoleId roleId) { TryRemoveFocusTrain(roleId); }
+
+void ButlerProtocol::ClearSocialTrainHeldByRole(RoleId roleId) { TryRemoveSocialTrain(roleId); }
+
+void ButlerProtocol::ClearHomeRestHeldByRole(RoleId roleId) { TryRemoveHomeRest(roleId); }
+
+// ---- Refugee teams
+
+const cfg::RefugeeHousehold* ButlerProtocol::TryPickRefugeeHousehold() {
+  return RefugeeRecruitHelper::TryPickHousehold();
+}
+
+bool ButlerProtocol::TrySettleRefugeeHousehold(int householdId, int& memberCount, std::string& householdSurname) {
+  memberCount = 0;
+  householdSurname.clear();
+  if (Office().refugeeTeamCount() < 1 || FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) return false;
+  const std::optional<SettledHousehold> settled = RefugeeRecruitHelper::TrySettle(householdId);
+  if (!settled) return false;
+  memberCount = settled->memberCount;
+  householdSurname = settled->householdSurname;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() - 1);
+  PublishRefugeeTeamChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryDismissRefugeeTeam() {
+  if (Office().refugeeTeamCount() <= 0) return false;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() - 1);
+  PublishRefugeeTeamChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryBuyRefugeeTeamWithYuanbao() {
+  if (Office().refugeeTeamCount() >= 1) return false;
+  const cfg::ItemPrice price = GlobalDefines::招纳流民消耗;
+  if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
+  Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() + 1);
+  PublishRefugeeTeamChanged();
+  return true;
+}
+
+// ---- Events
+
+void ButlerProtocol::PublishRequestChanged() { Publish(ButlerRequestChangedEvent{}); }
+void ButlerProtocol::PublishFocusTrainChanged() { Publish(ButlerFocusTrainChangedEvent{}); }
+void ButlerProtocol::PublishSocialTrainChanged() { Publish(ButlerSocialTrainChangedEvent{}); }
+void ButlerProtocol::PublishHomeRestChanged() { Publish(ButlerHomeRestChangedEvent{}); }
+void ButlerProtocol::PublishAutoTradeChanged() { Publish(ButlerAutoTradeChangedEvent{}); }
+void ButlerProtocol::PublishRefugeeTeamChanged() { Publish(ButlerRefugeeTeamChangedEvent{}); }
+
+}  // namespace qelmara

@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "core/notify/notify_manager.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/focus_train_helper.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+// The butler's three programmes for the clan's youth: focus training, social training and home rest.
+namespace qelmara {
+namespace {
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+
+// A living member of the player's family, or null.
+RoleBasic* PlayerMember(RoleId roleId) {
+  RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (role == nullptr || family == nullptr || role->isDead() || role->familyId() != family->familyId()) return nullptr;
+  return role;
+}
+
+// Checks shared by the two duties of the butler; frees the member of any other duty when allowed to.
+RoleBasic* PrepareForButlerDuty(RoleId roleId, bool allowReplace, const char* minorTip) {
+  RoleBasic* role = PlayerMember(roleId);
+  if (role == nullptr) return nullptr;
+  if (!role->isAdult()) {
+    ShowTips(minorTip);
+    return nullptr;
+  }
+  if (role->hasDuty()) {
+    if (!allowReplace) return nullptr;
+    ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(role);
+    // Another feature's clean-up may have reached the person.
+    role = PlayerMember(roleId);
+  }
+  return role;
+}
+
+bool RemoveId(std::vector<RoleId>& list, RoleId roleId) {
+  const auto it = std::find(list.begin(), list.end(), roleId);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+}  // namespace
+
+// ---- Focus training
+
+bool ButlerProtocol::TryAddFocusTrain(RoleId roleId, cfg::AttrType attr) {
+  if (roleId == 0 || Office().IsInFocusTrain(roleId)) return false;
+  Office().PruneInvalidFocusTrain();
+  std::vector<msg::FocusTrainEntry>& entries = Office().GetFocusTrainListForProtocol();
+  if (static_cast<int>(entries.size()) >= FocusTrainHelper::GetUnlockedCapacity()) return false;
+  if (PlayerMember(roleId) == nullptr) return false;
+  msg::FocusTrainEntry entry;
+  entry.set_role_id(roleId);
+  entry.set_attr(static_cast<int>(FocusTrainHelper::IsValidTrainAttr(attr) ? attr : FocusTrainHelper::DefaultAttr()));
+  entries.push_back(entry);
+  PublishFocusTrainChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryRemoveFocusTrain(RoleId roleId) {
+  const int index = Office().FindFocusTrainIndex(roleId);
+  if (index < 0) return false;
+  std::vector<msg::FocusTrainEntry>& entries = Office().GetFocusTrainListForProtocol();
+  entries.erase(entries.begin() + index);
+  PublishFocusTrainChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryReplaceFocusTrain(RoleId oldRoleId, RoleId newRoleId) {
+  if (oldRoleId == newRoleId || newRoleId == 0) return false;
+  const int index = Office().FindFocusTrainIndex(oldRoleId);
+  if (index < 0 || Office().IsInFocusTrain(newRoleId) || PlayerMember(newRoleId) == nullptr) return false;
+  msg::FocusTrainEntry& entry = Office().GetFocusTrainListForProtocol()[index];
+  entry.set_role_id(newRoleId);
+  PublishFocusTrainChanged();
+  return true;
+}
+
+bool ButlerProtocol::TrySetFocusTrainAttr(RoleId roleId, cfg::AttrType attr) {
+  const int index = Office().FindFocusTrainIndex(roleId);
+  if (!FocusTrainHelper::IsValidTrainAttr(attr) || index < 0) return false;
+  Office().GetFocusTrainListForProtocol()[index].set_attr(static_cast<int>(attr));
+  PublishFocusTrainChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryCycleFocusTrainAttr(RoleId roleId) {
+  const msg::FocusTrainEntry* entry = Office().GetFocusTrainEntry(roleId);
+  if (entry == nullptr) return false;
+  return TrySetFocusTrainAttr(roleId, FocusTrainHelper::NextAttr(static_cast<cfg::AttrType>(entry->attr())));
+}
+
+void ButlerProtocol::ApplyFocusTrainGrowth() {
+  Office().PruneInvalidFocusTrain();
+  // Copied: an art's change is published, and a listener may change the list.
+  const std::vector<msg::FocusTrainEntry> entries = Office().focusTrainEntries();
+  for (const msg::FocusTrainEntry& entry : entries) {
+    const auto attr = static_cast<cfg::AttrType>(entry.attr());
+    if (FocusTrainHelper::IsValidTrainAttr(attr)) RoleProtocol::ModifyAttrVal(entry.role_id(), attr, 1);
+  }
+}
+
+// ---- Social training
+
+bool ButlerProtocol::TryAddSocialTrain(RoleId roleId, bool allowReplace) {
+  if (roleId == 0 || Office().IsInSocialTrain(roleId)) return false;
+  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, "未成年不可安排社会历练");
+  if (role == nullptr) return false;
+  Office().GetSocialTrainListForProtocol().push_back(roleId);
+  role->SetSocialTrainDuty();
+  PublishSocialTrainChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryRemoveSocialTrain(RoleId roleId) {
+  if (!RemoveId(Office().GetSocialTrainListForProtocol(), roleId)) return false;
+  if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) role->ClearSocialTrainDuty();
+  PublishSocialTrainChanged();
+  return true;
+}
+
+int ButlerProtocol::AutoArrangeIdleToSocialTrain() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return 0;
+  Office().PruneInvalidSocialTrain();
+  int sent = 0;
+  const RoleList members = RoleManager::Instance().GetAliveRolesOfFamily(family->familyId());
+  for (RoleBasic* role : members) {
+    if (!Office().IsEligibleSocialTrainIdle(role)) continue;
+    Office().GetSocialTrainListForProtocol().push_back(role->id());
+    role->SetSocialTrainDuty();
+    ++sent;
+  }
+  if (sent > 0) PublishSocialTrainChanged();
+  return sent;
+}
+
+int ButlerProtocol::AutoCancelAllSocialTrain() {
+  Office().PruneInvalidSocialTrain();
+  std::vector<RoleId>& list = Office().GetSocialTrainListForProtocol();
+  if (list.empty()) return 0;
+  int count = 0;
+  for (const RoleId id : list) {
+    if (id == 0) continue;
+    if (RoleBasic* role = RoleManager::Instance().GetRole(id)) role->ClearSocialTrainDuty();
+    ++count;
+  }
+  list.clear();
+  if (count > 0) PublishSocialTrainChanged();
+  return count;
+}
+
+// ---- Home rest
+
+bool ButlerProtocol::TryAddHomeRest(RoleId roleId, bool allowReplace) {
+  if (roleId == 0 || Office().IsInHomeRest(roleId)) return false;
+  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, MinorHomeRestTip);
+  if (role == nullptr) return false;
+  Office().GetHomeRestListForProtocol().push_back(roleId);
+  role->SetHomeRestDuty();
+  PublishHomeRestChanged();
+  return true;
+}
+
+bool ButlerProtocol::TryRemoveHomeRest(RoleId roleId) {
+  if (!RemoveId(Office().GetHomeRestListForProtocol(), roleId)) return false;
+  if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) role->ClearHomeRestDuty();
+  PublishHomeRestChanged();
+  return true;
+}
+
+int ButlerProtocol::SettleHomeRestAnnualCost() {
+  const int cost = Office().GetHomeRestTotalAnnualCost();
+  if (cost > 0) ItemProtocol::ForceRemoveCopper(cost);
+  return cost;
+}
+
+}  // namespace qelmara

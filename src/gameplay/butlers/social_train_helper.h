@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "config/enums/butler_request_type.h"
+#include "core/random/game_rng.h"
+
+namespace qelmara {
+
+namespace cfg {
+struct SocialTrainEvent;
+}
+
+// What a year in the world brings a member in social training: a kind of outcome, then one outcome of that kind.
+class SocialTrainHelper {
+ public:
+  static const cfg::SocialTrainEvent* TryRollEvent();
+  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type);
+
+  // One draw from the world stream; a negative weight counts as 0.
+  template <typename T, typename Weight>
+  static std::optional<T> PickWeighted(const std::vector<T>& items, Weight weight) {
+    long long total = 0;
+    for (const T& item : items) total += std::max(0, weight(item));
+    if (total < 1) return std::nullopt;
+    const int r = GameRng::Range(1, static_cast<int>(std::min<long long>(total, 0x7fffffff)));
+    long long sum = 0;
+    for (const T& item : items) {
+      const int w = weight(item);
+      if (w < 1) continue;
+      sum += w;
+      if (sum >= r) return item;
+    }
+    return std::nullopt;
+  }
+};
+
+}  // namespace qelmara

@@ -1,0 +1,82 @@
+#include "gameplay/interactions/care/medical_interaction_handler.h"
+
+#include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/interactions/interaction_support.h"
+#include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/lineage/yearly/role_health_component.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+
+namespace qelmara {
+namespace {
+
+using namespace InteractionSupport;
+
+void FinishHomeRest(RoleId roleId, bool allowReplace, const RoleInteractionExecuteContext& context) {
+  if (!ButlerProtocol::TryAddHomeRest(roleId, allowReplace)) return;
+  PlaySuccess();
+  ShowTips(NameOf(RoleManager::Instance().GetRole(roleId)) + "已送去家居静养");
+  Finish(context.OnCompleted);
+}
+
+}  // namespace
+
+int MedicalInteractionHandler::InteractionId() const { return RoleInteractionComponent::Medical; }
+
+bool MedicalInteractionHandler::IsStillInjuredMember(const RoleBasic* role) {
+  return role != nullptr && !role->isDead() && IsOfPlayerClan(role) && role->HasTrait(GlobalDefines::特质_身受重伤);
+}
+
+bool MedicalInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target) const {
+  return IsStillInjuredMember(target);
+}
+
+void MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+  Invoke(context.CloseHostUI);
+  const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
+  const std::string content = target.fullName() +
+                              "身受重伤，每年有伤病暴毙之虞。\n家居静养：静养期间增加少许健康，减少暴毙风险。\n"
+                              "延请名医：消耗" +
+                              price.GetText() + "立刻痊愈。";
+  const RoleId roleId = target.id();
+  // Home rest closes the dialog itself, and only on the way that leaves it.
+  ShowOptions("寻医问药", content,
+              {{NotifyUIParam::BtnColor::Green,
+                "家居静养",
+                [roleId, context] { OnHomeRestClick(roleId, context); },
+                std::nullopt,
+                {}},
+               Option(
+                   "立刻痊愈", [roleId, context] { TryCureNow(roleId, context); }, price),
+               GiveUp()});
+}
+
+void MedicalInteractionHandler::OnHomeRestClick(RoleId roleId, const RoleInteractionExecuteContext& context) {
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  if (!IsStillInjuredMember(role)) {
+    NotifyManager::Instance().CloseNotify();
+    return ShowTips(MedicalInteractionHandler::UnavailableTip);
+  }
+  if (role->isHomeRest()) return ShowTips(role->fullName() + "已在家居静养");
+  if (!role->isAdult()) return ShowTips(ButlerProtocol::MinorHomeRestTip);
+  NotifyManager::Instance().CloseNotify();
+  if (!role->hasDuty()) return FinishHomeRest(roleId, false, context);
+  Confirm("调任确认", RoleDutyHelper::BuildAssignHomeRestConfirmContent(*role),
+          [roleId, context] { FinishHomeRest(roleId, true, context); });
+}
+
+void MedicalInteractionHandler::TryCureNow(RoleId roleId, const RoleInteractionExecuteContext& context) {
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  if (!IsStillInjuredMember(role)) return ShowTips(MedicalInteractionHandler::UnavailableTip);
+  const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
+  if (!CheckPrice(price) || !ChargePrice(price)) return;
+  RoleHealthComponent::CureSeriousInjury(role);
+  PlaySuccess();
+  ShowTips(role->fullName() + "经名医诊治，已然痊愈");
+  Finish(context.OnCompleted);
+}
+
+}  // namespace qelmara

@@ -1,0 +1,81 @@
+#include "gameplay/interactions/care/pill_interaction_handler.h"
+
+#include <array>
+
+#include "config/enums/item_sub_type.h"
+#include "config/enums/item_type.h"
+#include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/interactions/interaction_support.h"
+#include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_select_query.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/marriage/marriage_presenter.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+
+namespace qelmara {
+namespace {
+
+using namespace InteractionSupport;
+
+// Eight kinds of pill, three strengths each, in the order of their flags.
+constexpr int kFirstPillId = 50005;
+constexpr int kStrengths = 3;
+constexpr int kKinds = 8;
+constexpr int kLongevityKind = 7;
+constexpr std::array kLongevityYears = {5, 10, 20};
+
+}  // namespace
+
+int PillInteractionHandler::InteractionId() const { return RoleInteractionComponent::Pill; }
+
+bool PillInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target) const { return IsLivingMember(target); }
+
+bool PillInteractionHandler::HasPillInBag() {
+  return !ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::丹药).empty();
+}
+
+std::optional<PillInteractionHandler::PillEffect> PillInteractionHandler::TryGetPillEffect(int templateId) {
+  const int index = templateId - kFirstPillId;
+  if (index < 0 || index >= kKinds * kStrengths) return std::nullopt;
+  PillEffect effect = SixArts(GlobalDefines::角色Flag_丹药_生育力_小 + index, index / kStrengths);
+  if (effect.ChronicleVariant == kLongevityKind) effect.LifespanDelta = kLongevityYears[index % kStrengths];
+  return effect;
+}
+
+void PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+                                     const RoleInteractionExecuteContext& context) {
+  const RoleId actorId = actor.id();
+  const RoleId targetId = target.id();
+  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::丹药}, PillInteractionHandler::UnavailableTip,
+            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+              OnPillSelected(actorId, targetId, picked, context);
+            });
+}
+
+void PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+                                            const RoleInteractionExecuteContext& context) {
+  RoleManager& roles = RoleManager::Instance();
+  RoleBasic* target = roles.GetRole(targetId);
+  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
+  const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
+  if (stack == nullptr) return ShowTips(PillInteractionHandler::UnavailableTip);
+  const auto effect = TryGetPillEffect(stack->templateId);
+  if (!effect) return ShowTips("所选道具不是可用丹药");
+  if (HasFlag(target, effect->FlagId)) return ShowTips(PillInteractionHandler::CooldownTip);
+  const ItemUnitId unitId = stack->unitId;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Pill)) return;
+
+  ItemManager::Instance().TryRemoveItem(unitId, 1);
+  RoleProtocol::ApplyRoleFlag(targetId, effect->FlagId);
+  if (effect->LifespanDelta > 0) target->SetLifespan(target->lifespan() + effect->LifespanDelta);
+  RoleChronicleService::PushTakePill(targetId, effect->ChronicleVariant);
+  PlaySuccess();
+  ShowTips(target->fullName() + "已服用丹药");
+  Finish(context.OnCompleted);
+}
+
+}  // namespace qelmara

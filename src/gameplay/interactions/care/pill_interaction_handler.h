@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+#include "base/ids.h"
+
+#include "gameplay/interactions/role_interaction_handler.h"
+#include "gameplay/items/goods_stack.h"
+
+namespace qelmara {
+
+// Giving a member of the clan a pill from the store. The same pill works once while its flag lasts.
+class PillInteractionHandler final : public IRoleInteractionHandler {
+ public:
+  struct PillEffect {
+    int FlagId = 0;
+    int ChronicleVariant = 0;
+    int LifespanDelta = 0;
+  };
+
+  int InteractionId() const override;
+  bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
+  static constexpr char CooldownTip[] = "已服用过该丹药";
+  std::string GetCooldownTip() const override { return CooldownTip; }
+  static constexpr char UnavailableTip[] = "缺乏丹药";
+  std::string GetUnavailableTip() const override { return UnavailableTip; }
+  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+
+  static bool HasPillInBag();
+  // Nothing for an item that is no pill.
+  static std::optional<PillEffect> TryGetPillEffect(int templateId);
+  static PillEffect SixArts(int flagId, int chronicleVariant) { return {flagId, chronicleVariant, 0}; }
+  static void OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+                             const RoleInteractionExecuteContext& context);
+};
+
+}  // namespace qelmara

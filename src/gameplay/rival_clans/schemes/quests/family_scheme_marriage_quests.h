@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "base/ids.h"
+#include "config/enums/scheme_quest_kind.h"
+#include "gameplay/rival_clans/schemes/quests/family_scheme_quest_handler.h"
+#include "gameplay/roles/queries/role_list_query.h"
+
+namespace qelmara {
+
+class RoleBasic;
+
+// Give the key role a side partner from the player's clan: a woman as concubine, or a man as 小侍.
+class FamilySchemeSidePartnerQuestHandler : public IFamilySchemeQuestHandler {
+ public:
+  bool OnAccept(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
+                const cfg::FamilySchemeQuest& quest) const override;
+  bool TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
+                   const cfg::FamilySchemeQuest& quest) const override;
+  void ClearBubble(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress&) const override {}
+
+ protected:
+  explicit FamilySchemeSidePartnerQuestHandler(cfg::SchemeQuestKind kind) : kind_(kind) {}
+
+ private:
+  cfg::SchemeQuestKind kind_;
+};
+
+class FamilySchemeTakeConcubineQuestHandler : public FamilySchemeSidePartnerQuestHandler {
+ public:
+  FamilySchemeTakeConcubineQuestHandler() : FamilySchemeSidePartnerQuestHandler(cfg::SchemeQuestKind::迎娶小妾) {}
+};
+
+class FamilySchemeTakeServantQuestHandler : public FamilySchemeSidePartnerQuestHandler {
+ public:
+  FamilySchemeTakeServantQuestHandler() : FamilySchemeSidePartnerQuestHandler(cfg::SchemeQuestKind::迎娶小侍) {}
+};
+
+// The readiness tests and the candidates that the scheme screen offers.
+class FamilySchemeTakeConcubineUtil {
+ public:
+  static bool CanKeyRoleTakeConcubine(const RoleBasic* role);
+  static bool IsConcubineSatisfied(const msg::SchemeStepProgress& step);
+  static bool IsConcubineRelationSatisfied(RoleId masterId, RoleId partnerId);
+  // The clan's living unmarried adult women, oldest first, without the key role's close kin.
+  static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
+  static bool HasSelectableCandidate(RoleId keyRoleId);
+  static std::string FormatNoCandidateTip() { return "族中暂无未嫁之女可遣"; }
+};
+
+class FamilySchemeTakeServantUtil {
+ public:
+  static bool CanKeyRoleTakeServant(const RoleBasic* role);
+  static bool IsServantSatisfied(const msg::SchemeStepProgress& step);
+  static bool IsServantRelationSatisfied(RoleId masterId, RoleId partnerId);
+  // The same, of men.
+  static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
+  static bool HasSelectableCandidate(RoleId keyRoleId);
+  static std::string FormatNoCandidateTip() { return "族中暂无可遣男子"; }
+};
+
+}  // namespace qelmara

@@ -1,0 +1,203 @@
+#include "ui/screens/main/guide/force_guide_ui.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "gameplay/map/hex_metrics.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_utils.h"
+#include "ui/framework/widgets/guide_hollow_mask.h"
+#include "ui/map/map_scene.h"
+#include "views/force_guide_ui_view.h"
+
+namespace qelmara {
+
+REGISTER_SCREEN(ForceGuideUI);
+
+void ForceGuideUI::Show(const GuideTargetGetter& target, std::string text) {
+  if (!target || !target()) return LogError("[ForceGuideUI] Show 失败：target 为空");
+  UIManager::Instance().Show<ForceGuideUI>({.uiTarget = target, .text = std::move(text)});
+}
+
+void ForceGuideUI::Show(Cell cell, std::string text) {
+  UIManager::Instance().Show<ForceGuideUI>(
+      {.targetType = ForceGuideUIParam::GuideTargetType::Grid, .gridPos = cell, .text = std::move(text)});
+}
+
+void ForceGuideUI::OnInit() {
+  hollowMask_ = &uiView().gomask;
+  uiView().btnpClose.OnClick([this] { Close(); });
+  uiView().btnp自定义回调.OnClick([this] { OnInterceptClick(); });
+  uiView().btnp自定义回调.SetActive(false);
+  uiView().rtfGuideAnchor.SetPivot({0.5f, 0.5f});
+}
+
+void ForceGuideUI::OnShow() {
+  if (uiParam() == nullptr) return Close();
+  BeginGuide(*uiParam());
+}
+
+void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
+  const int session = ++sessionId_;
+  targetType_ = param.targetType;
+  uiTarget_ = param.uiTarget;
+  gridPos_ = param.gridPos;
+  guideText_ = param.text;
+  onClosed_ = param.onClosed;
+  interceptClick_ = param.interceptClick;
+  onTargetClick_ = param.onTargetClick;
+
+  guideActive_ = true;
+  guideBoxVisible_ = false;
+  hollowMask_->Hide();
+  hollowMask_->SetActive(true);
+  uiView().rtf引导框.SetActive(false);
+  uiView().btnp自定义回调.SetActive(interceptClick_);
+  PlaceAnchor();
+  SetCameraInput(false);
+  if (MapScene* scene = MapScene::Current()) scene->cameraMovement().StopCameraAnimation();
+
+  if (targetType_ == ForceGuideUIParam::GuideTargetType::UI) {
+    if (!uiTarget_ || !uiTarget_()) {
+      LogError("[ForceGuideUI] UI 引导失败：target 为空");
+      return Close();
+    }
+    hollowMask_->Play(&uiView().rtfGuideAnchor, 0, -1, [this, session] { ShowGuideBox(session); });
+    return;
+  }
+  const auto playOnCell = [this, session] {
+    if (session != sessionId_ || !guideActive_) return;
+    PlaceAnchor();
+    hollowMask_->PlayGrid(gridPos_, 0, -1, [this, session] { ShowGuideBox(session); });
+  };
+  MapScene* scene = MapScene::Current();
+  if (scene == nullptr) return playOnCell();
+  scene->cameraMovement().MoveToPositionWithZoom(HexMetrics::CellToWorld(gridPos_), GridFocusZoom, 0, playOnCell);
+}
+
+void ForceGuideUI::GatherPressables() {
+  pressables_.clear();
+  const Rect screen = uiView().rtfmask.screenRect();
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    if (!node.activeInHierarchy()) return;
+    const Rect rect = node.screenRect();
+    // A backdrop that closes its dialog on a tap anywhere is no button to keep off.
+    if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) pressables_.push_back(rect);
+    for (const engine::Node* child : node.children()) self(self, *child);
+  };
+  for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
+    // A screen that another covers whole takes no tap.
+    if (shown != this && !shown->IsCovered()) walk(walk, shown->gameObject());
+  }
+}
+
+void ForceGuideUI::ShowGuideBox(int session) {
+  if (!guideActive_ || session != sessionId_) return;
+  GatherPressables();
+  uiView().textp引导文本.SetText(guideText_);
+  uiView().rtf引导框.SetActive(true);
+  guideBoxVisible_ = true;
+  engine::Node::RebuildLayout();
+  UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+}
+
+void ForceGuideUI::PlaceAnchor() {
+  engine::Node& anchor = uiView().rtfGuideAnchor;
+  engine::Node* parent = anchor.parent();
+  if (parent == nullptr) return;
+  std::optional<Rect> onScreen;
+  if (targetType_ == ForceGuideUIParam::GuideTargetType::Grid) {
+    if (const auto local = hollowMask_->TryGetGridLocalRect(gridPos_, 0)) {
+      const Vec2 low = hollowMask_->LocalToScreen({local->x, local->y});
+      const Vec2 high = hollowMask_->LocalToScreen({local->xMax(), local->yMax()});
+      onScreen =
+          Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    }
+  } else if (uiTarget_) {
+    onScreen = uiTarget_();
+  }
+  // A target that is gone leaves the hole where it was last.
+  if (!onScreen) return;
+  const Vec2 low = parent->ScreenToLocal({onScreen->x, onScreen->y});
+  const Vec2 high = parent->ScreenToLocal({onScreen->xMax(), onScreen->yMax()});
+  anchor.SetSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+  anchor.SetScreenPosition(onScreen->center());
+}
+
+void ForceGuideUI::OnUpdate() {
+  if (!guideActive_) return;
+  PlaceAnchor();
+  if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
+  if (guideBoxVisible_) UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+  PlaceCloseButton();
+}
+
+// In the first corner where it covers neither the target nor the guide box, so that a tap meant for either never
+// ends the step.
+void ForceGuideUI::PlaceCloseButton() {
+  engine::Node& close = uiView().btnpClose;
+  const Rect area = uiView().rtfmask.screenRect();
+  const Rect now = close.screenRect();
+  if (!closeMargins_) closeMargins_ = Vec2{area.xMax() - now.xMax(), area.yMax() - now.yMax()};
+  // Where it was laid out, and the same distances from the opposite sides.
+  const float homeX = area.xMax() - closeMargins_->x - now.width;
+  const float homeY = area.yMax() - closeMargins_->y - now.height;
+  const float otherX = area.x + closeMargins_->x;
+  const float otherY = area.y + closeMargins_->y;
+  const Rect hole = uiView().rtfGuideAnchor.screenRect();
+  const Rect box = uiView().rtf引导框.screenRect();
+  const auto isClear = [&](Vec2 corner, bool ofButtonsToo) {
+    const Rect spot{corner.x, corner.y, now.width, now.height};
+    if (spot.Overlaps(hole) || (guideBoxVisible_ && spot.Overlaps(box))) return false;
+    return !ofButtonsToo || std::ranges::none_of(pressables_, [&](const Rect& rect) { return spot.Overlaps(rect); });
+  };
+  // The screen's foot too, which a dialog seldom reaches, at the side margin's distance.
+  const float footY = area.y + closeMargins_->x;
+  const Vec2 corners[] = {{homeX, homeY}, {homeX, otherY}, {otherX, homeY}, {otherX, otherY}};
+  const Vec2 spots[] = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
+                        {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
+  Vec2 chosen{homeX, homeY};
+  // Clear of the screens' buttons as well where a spot is, else a corner clear of the target and the box alone.
+  const auto found = std::ranges::find_if(spots, [&](Vec2 spot) { return isClear(spot, true); });
+  if (found != std::end(spots)) {
+    chosen = *found;
+  } else if (const auto fallback = std::ranges::find_if(corners, [&](Vec2 corner) { return isClear(corner, false); });
+             fallback != std::end(corners)) {
+    chosen = *fallback;
+  }
+  close.SetScreenPosition(close.screenPosition() + Vec2{chosen.x - now.x, chosen.y - now.y});
+}
+
+void ForceGuideUI::OnInterceptClick() {
+  if (!guideActive_ || !interceptClick_) return;
+  Action action = std::exchange(onTargetClick_, nullptr);
+  if (action) action();
+  Close();
+}
+
+void ForceGuideUI::OnClose() {
+  Action closed = std::exchange(onClosed_, nullptr);
+  Cleanup();
+  if (closed) closed();
+}
+
+void ForceGuideUI::Cleanup() {
+  guideActive_ = false;
+  guideBoxVisible_ = false;
+  ++sessionId_;
+  interceptClick_ = false;
+  hollowMask_->Hide();
+  uiView().rtf引导框.SetActive(false);
+  uiView().btnp自定义回调.SetActive(false);
+  uiTarget_ = nullptr;
+  pressables_.clear();
+  guideText_.clear();
+  onTargetClick_ = nullptr;
+  SetCameraInput(true);
+}
+
+void ForceGuideUI::SetCameraInput(bool enabled) {
+  if (MapScene* scene = MapScene::Current()) scene->cameraMovement().SetInputEnabled(enabled);
+}
+
+}  // namespace qelmara

@@ -1,0 +1,397 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "config/tables/tb_butler_petition.h"
+#include "config/tables/tb_family_influence.h"
+#include "config/tables/tb_family_level.h"
+#include "config/tables/tb_focus_train_cost.h"
+#include "config/tables/tb_focus_train_slot.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_social_train_event.h"
+#include "config/tables/tb_social_train_type_weight.h"
+#include "core/event_manager.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/butlers/butler_events.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/focus_train_helper.h"
+#include "gameplay/butlers/home_rest_helper.h"
+#include "gameplay/butlers/social_train_helper.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
+#include "support/notify_recorder.h"
+#include "support/test_butler.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using cfg::AttrType;
+using cfg::ButlerRequestType;
+using testing::ElementsAre;
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+
+// Counts what the office announces.
+struct Announcements {
+  int requests = 0, social = 0, rest = 0, refugees = 0;
+  Subscription a = Subscribe<ButlerRequestChangedEvent>([this](const auto&) { ++requests; });
+  Subscription b = Subscribe<ButlerSocialTrainChangedEvent>([this](const auto&) { ++social; });
+  Subscription c = Subscribe<ButlerHomeRestChangedEvent>([this](const auto&) { ++rest; });
+  Subscription d = Subscribe<ButlerRefugeeTeamChangedEvent>([this](const auto&) { ++refugees; });
+};
+
+class ButlerTest : public testing::Test {
+ protected:
+  ButlerTest() {
+    SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣"}, {.Id = 2, .Name = "寒门"}, {.Id = 3, .Name = "庶族"}});
+    SetRows<cfg::TbItem>({{.Id = 1, .Name = "铜币", .Type = cfg::ItemType::货币},
+                          {.Id = 2, .Name = "元宝", .Type = cfg::ItemType::货币}});
+    SetRows<cfg::TbFamilyInfluence>({{.Id = 1, .LevelId = 1, .Influence = 1000}});
+    SetRows<cfg::TbSocialTrainEvent>(
+        {{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练获金钱, .Variant = 1, .CopperDelta = 50},
+         {.Id = 2, .Weight = 1, .RequestType = ButlerRequestType::历练获金钱, .Variant = 2, .CopperDelta = 70},
+         {.Id = 3, .Weight = 1, .RequestType = ButlerRequestType::历练失金钱, .Variant = 1, .CopperDelta = 300},
+         {.Id = 4, .Weight = 1, .RequestType = ButlerRequestType::历练失声望, .Variant = 1, .CopperDelta = 3},
+         {.Id = 5, .Weight = 1, .RequestType = ButlerRequestType::历练获属性, .Variant = 1, .Attr = AttrType::书},
+         {.Id = 6, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 1}});
+    using enum cfg::ButlerPetitionAction;
+    SetRows<cfg::TbButlerPetition>({{.Id = 1, .Type = ButlerRequestType::历练获金钱, .Variant = 1, .Action = 阅读},
+                                    {.Id = 2, .Type = ButlerRequestType::历练获金钱, .Variant = 2, .Action = 阅读},
+                                    {.Id = 3, .Type = ButlerRequestType::历练失金钱, .Variant = 1, .Action = 阅读},
+                                    {.Id = 4, .Type = ButlerRequestType::历练失声望, .Variant = 1, .Action = 阅读},
+                                    {.Id = 5, .Type = ButlerRequestType::历练获属性, .Variant = 1, .Action = None},
+                                    {.Id = 6, .Type = ButlerRequestType::历练事件, .Variant = 1, .Action = 批示}});
+    clan.ModifyInfluence(100);
+  }
+
+  static void SaveAndLoad() {
+    msg::GameMainData data;
+    Office().Save(data);
+    Office().Load(data);
+  }
+
+  NotifyRecorder screen;
+  Family& clan = MakePlayerClan();
+  RoleBasic& son = AddClanMember(clan, {.age = 20});
+  RoleBasic& daughter = AddClanMember(clan, {.age = 18, .isMale = false});
+};
+
+TEST_F(ButlerTest, ASaveWithoutTheSectionLoadsEmptyAndGetsOne) {
+  msg::GameMainData data;
+  Office().Load(data);
+  EXPECT_TRUE(data.has_butler_module());
+  EXPECT_TRUE(Office().requestList().empty());
+  EXPECT_TRUE(Office().socialTrainRoleIds().empty());
+  EXPECT_FALSE(Office().autoTradeTrip());
+  EXPECT_EQ(Office().refugeeTeamCount(), 0);
+}
+
+TEST_F(ButlerTest, LoadingDropsZerosRepeatsAndStrangersAndKeepsTheTrip) {
+  msg::GameMainData data;
+  msg::ButlerModule& module = *data.mutable_butler_module();
+  for (const RoleId id : {son.id(), son.id(), RoleId{0}, daughter.id(), RoleId{999}}) {
+    module.mutable_social_train()->add_role_ids(id);
+  }
+  module.mutable_focus_train()->add_entries()->set_role_id(0);
+  msg::FocusTrainEntry& kept = *module.mutable_focus_train()->add_entries();
+  kept.set_role_id(son.id());
+  kept.set_attr(7);
+  module.mutable_auto_trade()->mutable_trip()->set_pending_copper(42);
+  module.add_request_list()->set_type(2);
+  module.set_refugee_team_count(3);
+  SetRows<cfg::TbFocusTrainSlot>({{.Id = 1}});
+
+  Office().Load(data);
+  EXPECT_THAT(Office().socialTrainRoleIds(), ElementsAre(son.id(), daughter.id()));
+  EXPECT_TRUE(son.isSocialTrain());
+  ASSERT_EQ(Office().focusTrainEntries().size(), 1u);
+  EXPECT_EQ(Office().focusTrainEntries()[0].attr(), static_cast<int>(AttrType::礼));
+  EXPECT_EQ(ButlerManager::GetRequestRoleId(&Office().requestList()[0]), 0);
+
+  msg::GameMainData again;
+  Office().Save(again);
+  EXPECT_EQ(again.butler_module().auto_trade().trip().pending_copper(), 42);
+  EXPECT_EQ(again.butler_module().refugee_team_count(), 3);
+  EXPECT_THAT(again.butler_module().social_train().role_ids(), ElementsAre(son.id(), daughter.id()));
+  EXPECT_TRUE(again.butler_module().has_home_rest());
+
+  Office().SetAutoTradeTripForProtocol(std::nullopt);
+  Office().Save(again);
+  EXPECT_TRUE(again.butler_module().has_auto_trade());
+  EXPECT_FALSE(again.butler_module().auto_trade().has_trip());
+}
+
+TEST_F(ButlerTest, ReadingPaysWhatTheReportTells) {
+  ItemManager::Instance().AddItem(1, 100);
+  FileSocialTrainReport(son.id(), 3);
+  EXPECT_TRUE(Office().HasUnreadPetitions());
+  ASSERT_TRUE(ButlerProtocol::TryReadRequest(&Office().requestList()[0]));
+  EXPECT_EQ(ItemManager::Instance().copper(), -200);
+  EXPECT_TRUE(Office().requestList()[0].executed());
+  EXPECT_FALSE(ButlerProtocol::TryReadRequest(&Office().requestList()[0]));
+  EXPECT_FALSE(Office().HasUnreadPetitions());
+
+  // A copy made by a screen finds the office's own record.
+  FileSocialTrainReport(son.id(), 1);
+  const msg::ButlerRequest copy = Office().requestList()[1];
+  EXPECT_TRUE(ButlerProtocol::TryReadRequest(&copy));
+  EXPECT_TRUE(Office().requestList()[1].executed());
+  EXPECT_EQ(ItemManager::Instance().copper(), -150);
+}
+
+TEST_F(ButlerTest, ReadAllSumsTheMoneyAndPaysItOnce) {
+  Announcements heard;
+  EXPECT_EQ(ButlerProtocol::ReadAllUnreadRequests().Count, 0);
+  EXPECT_EQ(heard.requests, 0);
+
+  for (const int eventId : {1, 2, 4, 6}) FileSocialTrainReport(son.id(), eventId);
+  const SocialTrainReadBatchResult result = ButlerProtocol::ReadAllUnreadRequests();
+  EXPECT_EQ(result.Count, 3);
+  EXPECT_EQ(result.CopperGain, 120);
+  EXPECT_EQ(result.PrestigeLost, 3);
+  EXPECT_EQ(ItemManager::Instance().copper(), 120);
+  EXPECT_EQ(clan.influence(), 97);
+  EXPECT_EQ(heard.requests, 1);
+  // The event can only be approved, and approving asks for a graph it does not have.
+  EXPECT_FALSE(Office().requestList()[3].executed());
+  EXPECT_FALSE(ButlerProtocol::TryApproveRequest(&Office().requestList()[3]));
+  EXPECT_FALSE(ButlerProtocol::TryApproveRequest(&Office().requestList()[0]));
+  EXPECT_TRUE(Office().NeedShowRequestRedDot());
+}
+
+TEST_F(ButlerTest, APetitionWithoutActionIsSettledAtTheNewYearAndThenCleared) {
+  const int calligraphy = son.GetAttr(AttrType::书);
+  FileSocialTrainReport(son.id(), 5);
+  FileSocialTrainReport(son.id(), 6);
+  ButlerProtocol::SettlePendingNoneActionRequests();
+  EXPECT_EQ(son.GetAttr(AttrType::书), calligraphy + 1);
+  EXPECT_TRUE(Office().requestList()[0].executed());
+  EXPECT_FALSE(Office().requestList()[1].executed());
+  EXPECT_EQ(Office().CountUnexecuted(), 1);
+  ButlerProtocol::ClearAllRequests();
+  EXPECT_TRUE(Office().requestList().empty());
+}
+
+TEST_F(ButlerTest, AnOuterBranchAsksBlessingForAMatchThatGoesAheadAtTheNewYear) {
+  AddBranch(clan, "赵", {40, 20});
+  RoleBasic& bride = *RoleManager::Instance().GetRoleList().back();
+  bride.MainInfo().mutable_identity()->set_is_male(false);
+  ASSERT_TRUE(OuterFamilyMarriagePass::IsEligibleOuterMatchRole(&bride));
+  EXPECT_FALSE(ButlerProtocol::TryRegisterOuterMarriageBless(bride.id(), MarriageForm::None));
+  ASSERT_TRUE(ButlerProtocol::TryRegisterOuterMarriageBless(bride.id(), MarriageForm::Uxorilocal));
+  EXPECT_FALSE(ButlerProtocol::TryRegisterOuterMarriageBless(bride.id(), MarriageForm::Uxorilocal));
+  const msg::ButlerRequest& blessing = Office().requestList()[0];
+  EXPECT_EQ(blessing.variant(), 1);
+  EXPECT_EQ(blessing.outer_marriage().marriage_form(), static_cast<int>(MarriageForm::Uxorilocal));
+
+  // Married meanwhile: the blessing lapses without a wedding.
+  bride.SetAge(70);
+  EXPECT_FALSE(ButlerProtocol::TryFulfillOuterMarriageSilent(bride.id()));
+  EXPECT_TRUE(Office().requestList().empty());
+
+  // Left unanswered, the match goes ahead at the new year and the news tells of it.
+  AddBranch(clan, "钱", {42, 21});
+  RoleBasic& groom = *RoleManager::Instance().GetRoleList().back();
+  ASSERT_TRUE(ButlerProtocol::TryRegisterOuterMarriageBless(groom.id(), MarriageForm::TakeWife));
+  ASSERT_TRUE(ButlerProtocol::TryFulfillOuterMarriageSilent(groom.id()));
+  EXPECT_TRUE(Office().requestList()[0].executed());
+  EXPECT_FALSE(OuterFamilyMarriagePass::IsEligibleOuterMatchRole(&groom));
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(brief.size(), 1);
+  EXPECT_EQ(brief[0].type(), static_cast<int>(cfg::JoyfulBriefType::外家静默成婚));
+  EXPECT_FALSE(ButlerProtocol::TryFulfillOuterMarriageSilent(groom.id()));
+}
+
+TEST_F(ButlerTest, AMembersPetitionsLeaveWithHimAtOnce) {
+  Announcements heard;
+  FileSocialTrainReport(son.id(), 1);
+  FileSocialTrainReport(daughter.id(), 1);
+  msg::ButlerRequest blessing;
+  blessing.set_type(1);
+  blessing.mutable_outer_marriage()->set_role_id(son.id());
+  Office().GetRequestListForProtocol().push_back(blessing);
+  ButlerProtocol::RemoveRequestsHeldByRole(son.id());
+  ASSERT_EQ(Office().requestList().size(), 1u);
+  EXPECT_EQ(ButlerManager::GetRequestRoleId(&Office().requestList()[0]), daughter.id());
+  EXPECT_EQ(heard.requests, 1);
+}
+
+TEST_F(ButlerTest, EachTraineeBringsBackOneReportAYear) {
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练失金钱, .Weight = 1}});
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(son.id(), false));
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(daughter.id(), false));
+  ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+  ASSERT_EQ(Office().requestList().size(), 2u);
+  EXPECT_EQ(Office().requestList()[1].social_train().role_id(), daughter.id());
+  EXPECT_EQ(Office().requestList()[1].social_train().event_id(), 3);
+
+  // Kinds without weight, or without an outcome, bring nothing.
+  ButlerProtocol::ClearAllRequests();
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练失金钱, .Weight = 0},
+                                         {.Id = 2, .RequestType = ButlerRequestType::历练获声望, .Weight = 0}});
+  EXPECT_EQ(SocialTrainHelper::TryRollEvent(), nullptr);
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练获声望, .Weight = 5}});
+  ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+  EXPECT_TRUE(Office().requestList().empty());
+}
+
+TEST_F(ButlerTest, WeightedPicksSkipWhatCannotBeDrawn) {
+  GameRng::InitNew(7);
+  const std::vector<int> weights = {0, 3, -2, 1};
+  int seconds = 0, fourths = 0;
+  for (int i = 0; i < 400; ++i) {
+    const auto picked = SocialTrainHelper::PickWeighted(weights, [](int w) { return w; });
+    ASSERT_TRUE(picked);
+    (*picked == 3 ? seconds : fourths) += 1;
+    EXPECT_TRUE(*picked == 3 || *picked == 1);
+  }
+  EXPECT_GT(seconds, fourths * 2);
+  EXPECT_FALSE(SocialTrainHelper::PickWeighted(std::vector<int>{0, -1}, [](int w) { return w; }));
+}
+
+TEST_F(ButlerTest, FocusSeatsOpenWithTheClansLevel) {
+  SetRows<cfg::TbFocusTrainSlot>({{.Id = 3, .UnlockFamilyLevelId = 5}, {.Id = 1}, {.Id = 2, .UnlockFamilyLevelId = 3}});
+  clan.SetFamilyLevelId(3);
+  RoleBasic& child = AddClanMember(clan, {.age = 6});
+  EXPECT_TRUE(ButlerProtocol::TryAddFocusTrain(child.id(), AttrType::All));
+  EXPECT_TRUE(ButlerProtocol::TryAddFocusTrain(son.id(), AttrType::书));
+  EXPECT_FALSE(ButlerProtocol::TryAddFocusTrain(daughter.id(), AttrType::书));
+  EXPECT_EQ(Office().focusTrainEntries()[0].attr(), static_cast<int>(AttrType::礼));
+  EXPECT_EQ(FocusTrainHelper::GetUnlockConditionText(FocusTrainHelper::GetAllSlotsOrdered()[1]), "庶族解锁");
+  EXPECT_EQ(FocusTrainHelper::GetUnlockConditionText(FocusTrainHelper::GetAllSlotsOrdered()[2]), "未解锁");
+
+  // Replacing keeps the seat and the art.
+  EXPECT_TRUE(ButlerProtocol::TryReplaceFocusTrain(child.id(), daughter.id()));
+  EXPECT_EQ(Office().focusTrainEntries()[0].role_id(), daughter.id());
+  EXPECT_FALSE(ButlerProtocol::TrySetFocusTrainAttr(son.id(), AttrType::All));
+  EXPECT_TRUE(ButlerProtocol::TryCycleFocusTrainAttr(son.id()));
+  EXPECT_EQ(Office().focusTrainEntries()[1].attr(), static_cast<int>(AttrType::数));
+
+  const int math = son.GetAttr(AttrType::数);
+  ButlerProtocol::ApplyFocusTrainGrowth();
+  EXPECT_EQ(son.GetAttr(AttrType::数), math + 1);
+
+  // A clan that falls loses its last trainee at the next prune.
+  clan.SetFamilyLevelId(1);
+  Office().PruneInvalidFocusTrain();
+  ASSERT_EQ(Office().focusTrainEntries().size(), 1u);
+  EXPECT_EQ(Office().focusTrainEntries()[0].role_id(), daughter.id());
+}
+
+TEST_F(ButlerTest, FocusTrainingCostsRiseWithTheArt) {
+  SetRows<cfg::TbFocusTrainCost>({{.Id = 1, .Attr = AttrType::礼, .ItemId = 1001, .Coef = 1.5f},
+                                  {.Id = 2, .Attr = AttrType::礼, .ItemId = 1001, .Coef = 0.5f},
+                                  {.Id = 3, .Attr = AttrType::礼, .ItemId = 0, .Coef = 1},
+                                  {.Id = 4, .Attr = AttrType::乐, .ItemId = 1002, .Coef = 1}});
+  const struct { int value, total; } cases[] = {{0, 3}, {1, 3}, {7, 15}};
+  for (const auto& [value, total] : cases) EXPECT_EQ(FocusTrainHelper::CalcCostMap(AttrType::礼, value)[1001], total);
+  EXPECT_TRUE(FocusTrainHelper::CalcCostMap(AttrType::All, 10).empty());
+  EXPECT_EQ(FocusTrainHelper::NextAttr(AttrType::数), AttrType::礼);
+  EXPECT_EQ(FocusTrainHelper::NextAttr(AttrType::None), AttrType::乐);
+}
+
+TEST_F(ButlerTest, OnlyGrownMembersWithoutDutiesGoOutUnasked) {
+  RoleBasic& child = AddClanMember(clan, {.age = 14});
+  EXPECT_FALSE(ButlerProtocol::TryAddSocialTrain(child.id(), true));
+  EXPECT_EQ(screen.lastTip(), "未成年不可安排社会历练");
+  EXPECT_FALSE(ButlerProtocol::TryAddHomeRest(child.id(), true));
+  EXPECT_EQ(screen.lastTip(), "未成年不可安排家居静养");
+
+  Announcements heard;
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(son.id(), false));
+  EXPECT_FALSE(ButlerProtocol::TryAddSocialTrain(son.id(), false));
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(son.id(), true));
+  EXPECT_TRUE(son.isSocialTrain());
+  EXPECT_FALSE(Office().IsInHomeRest(son.id()));
+  EXPECT_EQ(heard.rest, 2);
+  EXPECT_EQ(heard.social, 1);
+
+  // The leader, the daughter; the son is already out and the child too young.
+  EXPECT_EQ(ButlerProtocol::AutoArrangeIdleToSocialTrain(), 2);
+  EXPECT_EQ(ButlerProtocol::AutoArrangeIdleToSocialTrain(), 0);
+  EXPECT_EQ(ButlerProtocol::AutoCancelAllSocialTrain(), 3);
+  EXPECT_FALSE(son.hasDuty());
+  EXPECT_EQ(ButlerProtocol::AutoCancelAllSocialTrain(), 0);
+}
+
+TEST_F(ButlerTest, PruningKeepsRosterAndDutiesInStep) {
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(son.id(), false));
+  son.ClearSocialTrainDuty();
+  daughter.SetSocialTrainDuty();
+  Office().PruneInvalidSocialTrain();
+  EXPECT_TRUE(son.isSocialTrain());
+  EXPECT_FALSE(daughter.isSocialTrain());
+
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(daughter.id(), false));
+  daughter.SetDeath();
+  EXPECT_EQ(Office().GetHomeRestTotalAnnualCost(), 0);
+  EXPECT_TRUE(Office().homeRestRoleIds().empty());
+}
+
+TEST_F(ButlerTest, EachFurtherRestingMemberCostsTwiceTheLast) {
+  const struct { int members, cost; } totals[] = {{0, 0}, {3, 7000}, {20, 1048575000}, {21, 2147483647}};
+  for (const auto& [members, cost] : totals) EXPECT_EQ(HomeRestHelper::GetTotalAnnualCost(members), cost);
+  EXPECT_EQ(HomeRestHelper::GetSlotAnnualCost(-1), 0);
+  EXPECT_EQ(HomeRestHelper::GetSlotAnnualCost(19), 524288000);
+  EXPECT_EQ(HomeRestHelper::GetSlotAnnualCost(20), 2147483647);
+  EXPECT_EQ(HomeRestHelper::FormatSlotCostText(1), "2000 <sprite name=\"Emoji_1\"> / 年");
+
+  ItemManager::Instance().AddItem(1, 500);
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(son.id(), false));
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(daughter.id(), false));
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(LeaderOf(clan).id(), false));
+  EXPECT_EQ(Office().GetHomeRestTotalAnnualCost(), 7000);
+  ASSERT_TRUE(ButlerProtocol::TryRemoveHomeRest(son.id()));
+  EXPECT_EQ(Office().FindHomeRestIndex(daughter.id()), 0);
+  EXPECT_EQ(ButlerProtocol::SettleHomeRestAnnualCost(), 3000);
+  EXPECT_EQ(ItemManager::Instance().copper(), -2500);
+}
+
+TEST_F(ButlerTest, RefugeeTeamsComeByTheYearOrForYuanbao) {
+  Announcements heard;
+  EXPECT_FALSE(ButlerProtocol::TryDismissRefugeeTeam());
+  EXPECT_EQ(heard.refugees, 0);
+
+  GameTurnManager::Instance().SetTurn(0);
+  ButlerProtocol::TryRollAnnualRefugeeTeam();
+  EXPECT_EQ(Office().refugeeTeamCount(), 0);
+  // A quarter of the years bring a team, and the same years on every replay.
+  int arrivals = 0, lastArrival = 0;
+  for (int turn = 1; turn <= 200; ++turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    const int before = Office().refugeeTeamCount();
+    ButlerProtocol::TryRollAnnualRefugeeTeam();
+    const bool came = Office().refugeeTeamCount() > before;
+    arrivals += came;
+    Office().SetRefugeeTeamCountForProtocol(before);
+    ButlerProtocol::TryRollAnnualRefugeeTeam();
+    EXPECT_EQ(Office().refugeeTeamCount() > before, came);
+    if (came) lastArrival = turn;
+  }
+  EXPECT_GT(arrivals, 25);
+  EXPECT_LT(arrivals, 80);
+  // A damaged slot can hold any count; a team more must not wrap it round to none.
+  GameTurnManager::Instance().SetTurn(lastArrival);
+  Office().SetRefugeeTeamCountForProtocol(std::numeric_limits<int>::max());
+  ButlerProtocol::TryRollAnnualRefugeeTeam();
+  EXPECT_EQ(Office().refugeeTeamCount(), std::numeric_limits<int>::max());
+
+  ItemManager::Instance().AddItem(2, 5);
+  EXPECT_FALSE(ButlerProtocol::TryBuyRefugeeTeamWithYuanbao());
+  Office().SetRefugeeTeamCountForProtocol(0);
+  EXPECT_TRUE(ButlerProtocol::TryBuyRefugeeTeamWithYuanbao());
+  EXPECT_EQ(ItemManager::Instance().GetCount(2), 0);
+  EXPECT_EQ(Office().refugeeTeamCount(), 1);
+  EXPECT_TRUE(ButlerProtocol::TryDismissRefugeeTeam());
+  EXPECT_EQ(Office().refugeeTeamCount(), 0);
+}
+
+}  // namespace
+}  // namespace qelmara

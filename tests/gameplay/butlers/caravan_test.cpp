@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "config/tables/tb_family_level.h"
+#include "config/tables/tb_internal_post.h"
+#include "config/tables/tb_internal_post_contribute.h"
+#include "config/tables/tb_internal_post_slot.h"
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_joyful_brief.h"
+#include "config/tables/tb_trade_area.h"
+#include "core/random/game_rng.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/trade/trade_manager.h"
+#include "messages/main.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using testing::ElementsAre;
+using Phase = AutoTradeComponent::TripPhase;
+constexpr int kLeaderPost = DomesticStaffDefines::PostId_商运领队;
+constexpr int kJade = 3001, kSilk = 3002, kInk = 3003;
+
+ButlerManager& Office() { return ButlerManager::Instance(); }
+AutoTradeComponent& Caravan() { return Office().autoTrade(); }
+Phase PhaseNow() { return AutoTradeComponent::GetPhase(Office().autoTradeTripOrNull()); }
+
+class CaravanTest : public testing::Test {
+ protected:
+  CaravanTest() {
+    SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣"}});
+    SetRows<cfg::TbItem>(
+        {{.Id = 1, .Name = "铜币", .Type = cfg::ItemType::货币},
+         {.Id = kJade, .Name = "玉佩", .Type = cfg::ItemType::珍品, .MaxLimit = 99, .Price = {1, 100}},
+         {.Id = kSilk, .Name = "蜀锦", .Type = cfg::ItemType::珍品, .MaxLimit = 99, .Price = {1, 200}},
+         {.Id = kInk, .Name = "徽墨", .Type = cfg::ItemType::珍品, .MaxLimit = 99, .Price = {1, 200}}});
+    SetRows<cfg::TbTradeArea>({{.Id = 1, .Name = "临江集"}, {.Id = 2, .Name = "云州市"}});
+    SetRows<cfg::TbInternalPost>({{.Id = kLeaderPost,
+                                   .Category = cfg::DomesticStaffCategory::外院,
+                                   .Mode = cfg::DomesticStaffMode::加成,
+                                   .AttrType = cfg::AttrType::御}});
+    SetRows<cfg::TbInternalPostSlot>({{1, kLeaderPost, 0, 1}});
+    SetCapacity(4, 0);
+    clan.SetFamilyLevelId(1);
+    TradeManager::Instance().EnsureModule();
+    ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::珍品);
+  }
+
+  // The leader's contribution: the pieces the caravan carries, and its safety in hundredths.
+  static void SetCapacity(int pieces, int safety) {
+    SetRows<cfg::TbInternalPostContribute>({{1, kLeaderPost, 9999, pieces, safety}});
+  }
+  void AppointLeader() { ASSERT_TRUE(DomesticStaffProtocol::Assign(kLeaderPost, leader.id())); }
+  static void Stock(int itemId, int count) { ItemManager::Instance().AddItem(itemId, count); }
+  static void Load(std::vector<int> slots) {
+    for (std::size_t i = 0; i < slots.size(); ++i)
+      ASSERT_TRUE(Caravan().TrySetShelfSlot(static_cast<int>(i), slots[i]));
+  }
+  static void EndYear() {
+    ButlerProtocol::SettleAutoTradeTransitYearEnd();
+    GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  }
+
+  NotifyRecorder screen;
+  Family& clan = MakePlayerClan();
+  RoleBasic& leader = AddClanMember(clan, {.age = 30});
+};
+
+TEST_F(CaravanTest, TheShelfFollowsTheFreightCapacity) {
+  EXPECT_EQ(PhaseNow(), Phase::NoLeader);
+  EXPECT_FALSE(ButlerProtocol::TryFillShelfSlot(0, kJade));
+  AppointLeader();
+  EXPECT_EQ(PhaseNow(), Phase::Idle);
+
+  SetCapacity(5, 0);
+  Load({kJade, 0, kSilk, 0, kInk});
+  SetCapacity(3, 0);
+  Caravan().SyncShelfCapacity();
+  EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(kJade, kSilk, kInk));
+  SetCapacity(2, 0);
+  Caravan().SyncShelfCapacity();
+  EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(kJade, kSilk));
+  SetCapacity(4, 0);
+  Caravan().SyncShelfCapacity();
+  EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(kJade, kSilk, 0, 0));
+
+  Load({kJade, kSilk, kInk});
+  EXPECT_TRUE(Caravan().TryClearShelfSlot(1));
+  EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(kJade, kInk, 0, 0));
+}
+
+TEST_F(CaravanTest, AGoodsSlotNeedsAPieceInTheBags) {
+  AppointLeader();
+  Stock(kJade, 1);
+  EXPECT_TRUE(ButlerProtocol::TryFillShelfSlot(0, kJade));
+  EXPECT_FALSE(ButlerProtocol::TryFillShelfSlot(1, kJade));
+  EXPECT_TRUE(ButlerProtocol::TryFillShelfSlot(0, kJade));
+  EXPECT_FALSE(ButlerProtocol::TryFillShelfSlot(9, kJade));
+  EXPECT_FALSE(ButlerProtocol::TryFillShelfSlot(1, 0));
+}
+
+TEST_F(CaravanTest, TheAutomaticFillTakesTheDearestFirst) {
+  AppointLeader();
+  Stock(kJade, 3);
+  Stock(kInk, 1);
+  Stock(kSilk, 2);
+  EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
+  EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(kSilk, kSilk, kInk, kJade));
+  EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 0);
+}
+
+TEST_F(CaravanTest, SafetyFallsWithEachPieceAfterTheFirst) {
+  const struct {
+    int pieces, bonus, safety;
+  } cases[] = {{1, 0, 10000}, {2, 0, 9500}, {5, 0, 8000}, {25, 0, 0}, {25, 40, 2000}, {0, 0, 10000}};
+  AppointLeader();
+  for (const auto& [pieces, bonus, safety] : cases) {
+    SetCapacity(4, bonus);
+    EXPECT_EQ(AutoTradeComponent::GetSafetyRateBp(pieces), safety) << pieces;
+  }
+}
+
+TEST_F(CaravanTest, ACaravanTravelsThreeYearsAndIsPaidAtTheClaimDaysPrices) {
+  AppointLeader();
+  GameTurnManager::Instance().SetTurn(10);
+  EXPECT_FALSE(ButlerProtocol::TryDepartAutoTrade());
+  EXPECT_EQ(screen.lastTip(), "请先填充货物");
+  Stock(kJade, 2);
+  Stock(kSilk, 1);
+  ButlerProtocol::AutoFillShelf();
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+  EXPECT_EQ(ItemManager::Instance().GetCount(kJade), 0);
+  EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(0, 0, 0, 0));
+  const msg::AutoTradeTrip& trip = *Office().autoTradeTrip();
+  EXPECT_EQ(trip.arrive_year(), 13);
+  EXPECT_EQ(trip.depart_cargo_count(), 3);
+  EXPECT_EQ(trip.target_area_id(), 1);
+
+  int income = -1;
+  EXPECT_FALSE(ButlerProtocol::TryClaimAutoTradeIncome(income));
+  EXPECT_EQ(income, 0);
+  // With the full safety of a well-guarded caravan, the road takes nothing.
+  SetCapacity(4, 100);
+  for (int year = 0; year < 3; ++year) {
+    EXPECT_EQ(PhaseNow(), Phase::InTransit);
+    EndYear();
+  }
+  EXPECT_EQ(PhaseNow(), Phase::Arrived);
+  EXPECT_TRUE(Office().HasUnclaimedAutoTrade());
+  EXPECT_EQ(AutoTradeComponent::FormatArrivedText(Office().autoTradeTripOrNull()), "已成功到达，赚取 360 ");
+
+  // Prices rose while it travelled.
+  TradeManager::Instance().GetAreaInfo(1)->add_goods_list()->set_item_id(kSilk);
+  TradeManager::Instance().GetGoodsState(1, kSilk)->set_season_bias_bp(5000);
+  ASSERT_TRUE(ButlerProtocol::TryClaimAutoTradeIncome(income));
+  EXPECT_EQ(income, 90 * 2 + 270);
+  EXPECT_EQ(ItemManager::Instance().copper(), 450);
+  EXPECT_FALSE(Office().autoTradeTrip());
+}
+
+TEST_F(CaravanTest, AnOverloadedCaravanShedsWhatItCannotCarry) {
+  SetCapacity(6, 100);
+  AppointLeader();
+  Stock(kJade, 6);
+  ButlerProtocol::AutoFillShelf();
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+  SetCapacity(4, 0);
+  EXPECT_TRUE(Office().HasOverloadedAutoTradeInTransit());
+  EndYear();
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*Office().autoTradeTrip())), 4);
+  EXPECT_FALSE(Office().HasOverloadedAutoTradeInTransit());
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(brief.size(), 1);
+  EXPECT_EQ(brief[0].type(), static_cast<int>(cfg::JoyfulBriefType::商运超载损货));
+}
+
+// A damaged slot can load any count: the caravan is still counted right and sheds its load within the year's end.
+TEST_F(CaravanTest, ACargoOfAnySizeFromADamagedSlotIsCountedAndShed) {
+  AppointLeader();
+  msg::GameMainData data;
+  msg::AutoTradeTrip& stored = *data.mutable_butler_module()->mutable_auto_trade()->mutable_trip();
+  stored.set_target_area_id(1);
+  stored.set_arrive_year(CurrentTurn() + 3);
+  for (const int id : {kJade, kSilk}) {
+    msg::AutoTradeCargoItem& item = *stored.add_cargo();
+    item.set_template_id(id);
+    item.set_count(std::numeric_limits<int>::max());
+  }
+  Office().Load(data);
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*Office().autoTradeTrip())),
+            std::numeric_limits<int>::max());
+  EXPECT_TRUE(Office().HasOverloadedAutoTradeInTransit());
+
+  msg::AutoTradeTrip& trip = *Office().GetAutoTradeTripForProtocol();
+  trip.mutable_cargo(0)->set_count(1000000);
+  trip.mutable_cargo(1)->set_count(2);
+  EndYear();
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*Office().autoTradeTrip())), 4);
+  ASSERT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+
+  msg::AutoTradeTrip early = trip;
+  early.set_arrive_year(std::numeric_limits<int>::min());
+  EXPECT_THAT(AutoTradeComponent::FormatTransitText(&early), testing::HasSubstr("剩余 0 年"));
+  early.set_depart_cargo_count(std::numeric_limits<int>::max());
+  EXPECT_EQ(Caravan().GetSafetyRateBp(&early), 0);
+}
+
+TEST_F(CaravanTest, LosingTheLastPieceEndsTheTrip) {
+  AppointLeader();
+  Stock(kJade, 1);
+  ButlerProtocol::AutoFillShelf();
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+  msg::AutoTradeTrip& trip = *Office().GetAutoTradeTripForProtocol();
+  EXPECT_EQ(AutoTradeComponent::RemoveRandomCargoPieces(&trip, 3), 1);
+  SetCapacity(0, 0);
+  EndYear();
+  EXPECT_FALSE(Office().autoTradeTrip());
+  EXPECT_EQ(PhaseNow(), Phase::Idle);
+  EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+}
+
+TEST_F(CaravanTest, RandomLossesKeepTheKindsInOrder) {
+  GameRng::InitNew(3);
+  msg::AutoTradeTrip trip;
+  for (const auto& [id, count] : {std::pair{kJade, 3}, std::pair{kSilk, 1}, std::pair{kInk, 2}}) {
+    msg::AutoTradeCargoItem& item = *trip.add_cargo();
+    item.set_template_id(id);
+    item.set_count(count);
+  }
+  EXPECT_EQ(AutoTradeComponent::RemoveRandomCargoPieces(&trip, 2), 2);
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(trip)), 4);
+  int last = -1;
+  for (const auto& item : trip.cargo()) {
+    const int order = item.template_id() == kJade ? 0 : item.template_id() == kSilk ? 1 : 2;
+    EXPECT_GT(order, last);
+    last = order;
+  }
+  for (int i = 0; i < 100; ++i) {
+    const int lost = AutoTradeComponent::RollHazardDropCount();
+    EXPECT_TRUE(lost >= 1 && lost <= 3);
+  }
+}
+
+TEST_F(CaravanTest, TheSectionKeepsTheTripAndForgetsTheShelf) {
+  AppointLeader();
+  Stock(kJade, 2);
+  ButlerProtocol::AutoFillShelf();
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+  Stock(kSilk, 1);
+  msg::GameMainData data;
+  Office().Save(data);
+  Office().SetAutoTradeTripForProtocol(std::nullopt);
+  Office().Load(data);
+  ASSERT_TRUE(Office().autoTradeTrip());
+  EXPECT_EQ(Office().autoTradeTrip()->depart_cargo_count(), 2);
+  EXPECT_EQ(Caravan().CountFilledShelf(), 0);
+}
+
+TEST_F(CaravanTest, WithoutMarketsThereIsNowhereToGo) {
+  SetRows<cfg::TbTradeArea>({});
+  AppointLeader();
+  Stock(kJade, 1);
+  EXPECT_EQ(Caravan().BuildFillCandidates()[0].value, 0);
+  ButlerProtocol::AutoFillShelf();
+  EXPECT_FALSE(ButlerProtocol::TryDepartAutoTrade());
+  EXPECT_EQ(screen.lastTip(), "没有可前往的市场");
+  EXPECT_EQ(ItemManager::Instance().GetCount(kJade), 1);
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "config/tables/tb_family_level.h"
+#include "config/tables/tb_internal_post.h"
+#include "config/tables/tb_internal_post_slot.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/butlers/butler_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/duty_optimal_assign.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/duties/duty_lock_helper.h"
+#include "support/notify_recorder.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
+
+namespace qelmara {
+namespace {
+
+using Art = cfg::AttrType;
+using Category = cfg::DomesticStaffCategory;
+constexpr int kServant = DomesticStaffDefines::PostId_家仆;
+constexpr int kMaid = DomesticStaffDefines::PostId_丫鬟;
+constexpr int kButler = DomesticStaffDefines::PostId_管家;
+
+class DutyAssignTest : public testing::Test {
+ protected:
+  DutyAssignTest() {
+    SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣"}});
+    SetRows<cfg::TbInternalPost>({
+        {.Id = kServant, .Category = Category::外院, .Name = "杂役", .AttrType = Art::射, .AuthorityWeight = 3},
+        {.Id = kMaid, .Category = Category::内院, .Name = "丫鬟", .AttrType = Art::乐, .AuthorityWeight = 2},
+        {.Id = kButler, .Category = Category::管家, .Name = "管家", .AuthorityWeight = 50},
+    });
+    clan.SetFamilyLevelId(1);
+  }
+
+  static void OpenSlots(std::vector<cfg::InternalPostSlot> slots) {
+    SetRows<cfg::TbInternalPostSlot>(std::move(slots));
+  }
+  RoleBasic& Member(bool male, int archery) {
+    RoleBasic& person = AddClanMember(clan, {.age = 25, .isMale = male});
+    person.ModifyAttr(Art::射, archery - person.GetAttr(Art::射));
+    return person;
+  }
+
+  NotifyRecorder screen;
+  Family& clan = MakePlayerClan();
+};
+
+TEST_F(DutyAssignTest, WithoutSeatsEveryoneGoesIntoTheWorld) {
+  RoleBasic& son = Member(true, 10);
+  const DutyOptimalAssign::Result first = DutyOptimalAssign::Run();
+  EXPECT_EQ(first.appointed, 0);
+  EXPECT_EQ(first.socialTrain, 2);
+  EXPECT_TRUE(first.changed);
+  EXPECT_TRUE(son.isSocialTrain());
+  const DutyOptimalAssign::Result second = DutyOptimalAssign::Run();
+  EXPECT_EQ(second.socialTrain, 2);
+  EXPECT_FALSE(second.changed);
+}
+
+TEST_F(DutyAssignTest, TheSeatGoesToTheBestInItsArtAndTiesToTheEarlier) {
+  OpenSlots({{1, kServant, 0, 0}});
+  RoleBasic& first = Member(true, 60);
+  RoleBasic& second = Member(true, 60);
+  LeaderOf(clan).ModifyAttr(Art::射, -LeaderOf(clan).GetAttr(Art::射));
+  EXPECT_EQ(DutyOptimalAssign::CountUnfilledSeats(), 1);
+  EXPECT_EQ(DutyOptimalAssign::Run().appointed, 1);
+  EXPECT_EQ(first.internalPostId(), kServant);
+  EXPECT_TRUE(second.isSocialTrain());
+  EXPECT_EQ(DutyOptimalAssign::CountUnfilledSeats(), 0);
+
+  second.ModifyAttr(Art::射, 1);
+  EXPECT_TRUE(DutyOptimalAssign::Run().changed);
+  EXPECT_EQ(second.internalPostId(), kServant);
+  EXPECT_TRUE(first.isSocialTrain());
+}
+
+TEST_F(DutyAssignTest, MaidsAreWomenAndLockedOrRestingMembersStay) {
+  OpenSlots({{1, kMaid, 0, 0}, {2, kServant, 0, 0}});
+  RoleBasic& daughter = Member(false, 0);
+  RoleBasic& resting = Member(true, 99);
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(resting.id(), false));
+  RoleBasic& leader = LeaderOf(clan);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kServant, leader.id()));
+  ASSERT_TRUE(DutyLockHelper::TrySetLocked(&leader, true));
+
+  EXPECT_EQ(DutyOptimalAssign::Run().appointed, 1);
+  EXPECT_EQ(daughter.internalPostId(), kMaid);
+  EXPECT_EQ(leader.internalPostId(), kServant);
+  EXPECT_TRUE(resting.isHomeRest());
+  EXPECT_FALSE(DutyOptimalAssign::Run().changed);
+}
+
+TEST_F(DutyAssignTest, TheButlerArrangesTheHouseholdOnlyWhenThereIsOne) {
+  OpenSlots({{1, kButler, 0, 0}});
+  Member(true, 10);
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  EXPECT_TRUE(ButlerManager::Instance().socialTrainRoleIds().empty());
+  EXPECT_TRUE(JoyfulNewsManager::Instance().briefEntryList().empty());
+
+  RoleBasic& butler = Member(true, 10);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, butler.id()));
+  EXPECT_TRUE(DutyOptimalAssign::HasLivingButler());
+  EXPECT_FALSE(ButlerManager::Instance().NeedShowVacantDutyRedDot());
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  EXPECT_EQ(ButlerManager::Instance().socialTrainRoleIds().size(), 2u);
+  EXPECT_EQ(butler.internalPostId(), kButler);
+  EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+}
+
+}  // namespace
+}  // namespace qelmara

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/roles/flags/role_flag_component.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "interaction_fixture.h"
+#include "support/log_capture.h"
+#include "support/test_people.h"
+
+namespace qelmara {
+namespace {
+
+using namespace GlobalDefines;
+using Ids = RoleInteractionComponent;
+
+TEST_F(InteractionTest, AGreetingCostsItsPointsAndWaitsAYearBeforeTheNext) {
+  RoleBasic& stranger = Theirs({.age = 30});
+  const int favour = stranger.favorToPlayerFamily();
+  ASSERT_TRUE(interactions.TryExecute(me, &stranger, Ids::Greet));
+  notices.Press("确定");
+  EXPECT_EQ(roles.ap(), 5 - interactions.GetCostAp(Ids::Greet));
+  EXPECT_GT(stranger.favorToPlayerFamily(), favour);
+  EXPECT_FALSE(interactions.TryExecute(me, &stranger, Ids::Greet));
+  EXPECT_EQ(notices.lastTip(), "已经向此人问好过");
+}
+
+TEST_F(InteractionTest, FriendshipBoughtWithYuanbaoIsAlwaysAccepted) {
+  RoleBasic& stranger = Theirs({.age = 30});
+  RoleBasic& member = Mine({.age = 25});
+  ASSERT_TRUE(interactions.TryExecute(me, &stranger, Ids::Friend));
+  ASSERT_TRUE(screens.pickRole);
+  screens.pickRole(member.id());
+  notices.Press("携带元宝");
+  EXPECT_TRUE(member.IsFriend(stranger.id()));
+  EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 95);
+  EXPECT_EQ(notices.lastTip(), member.fullName() + " 与 " + stranger.fullName() + " 结为朋友");
+}
+
+TEST_F(InteractionTest, AnExpelledHeadTakesHisHouseholdAndLeavesHisGrownChild) {
+  RoleBasic& head = Mine({.age = 40});
+  RoleBasic& wife = Mine({.age = 38, .isMale = false});
+  Wed(head, wife);
+  RoleBasic& first = Mine({.age = 24, .isMale = false});
+  RoleBasic& second = Mine({.age = 22, .isMale = false});
+  TakeConcubine(head, first);
+  TakeConcubine(head, second);
+  RoleBasic& grown = Mine({.age = 18, .parent = &head});
+  RoleBasic& boy = Mine({.age = 8, .parent = &head});
+  boy.MainInfo().mutable_genealogy()->set_born_from_id(wife.id());
+  RoleBasic& girl = Mine({.age = 5, .isMale = false, .parent = &head});
+  girl.MainInfo().mutable_genealogy()->set_born_from_id(first.id());
+  const int influence = clan->influence();
+
+  ASSERT_TRUE(interactions.TryExecute(me, &head, Ids::Expel));
+  notices.Press("确定");
+  // They go together to one of the other clans.
+  EXPECT_NE(head.familyId(), clan->familyId());
+  EXPECT_NE(head.familyId(), 0);
+  for (const RoleBasic* gone : {&wife, &first, &second, &boy, &girl}) EXPECT_EQ(gone->familyId(), head.familyId());
+  EXPECT_EQ(grown.familyId(), clan->familyId());
+  EXPECT_EQ(clan->influence(), influence - std::min(influence, 50));
+  EXPECT_EQ(notices.lastTip(), head.fullName() + "一家已逐出本族，家族威望-" + std::to_string(std::min(influence, 50)));
+}
+
+TEST_F(InteractionTest, ChildrenAndThoseWhoMarriedInWillNotBeDrivenOut) {
+  RoleBasic& child = Mine({.age = 9});
+  ASSERT_TRUE(interactions.TryExecute(me, &child, Ids::Expel));
+  ASSERT_EQ(notices.dialogs.size(), 1U);
+  EXPECT_EQ(notices.dialogs.back().dialogId, "驱逐_小孩哭");
+
+  RoleBasic& heiress = Mine({.age = 30, .isMale = false});
+  RoleBasic& groom = Mine({.age = 32});
+  Wed(groom, heiress, MarriageForm::Uxorilocal);
+  ASSERT_TRUE(interactions.TryExecute(me, &groom, Ids::Expel));
+  EXPECT_EQ(notices.dialogs.back().dialogId, "驱逐_去问当家");
+  EXPECT_EQ(notices.dialogs.back().contentOverride.at("驱逐_去问当家"), "这事我做不了主。您要赶人，还请去问我妻子。");
+  EXPECT_EQ(groom.familyId(), clan->familyId());
+}
+
+TEST_F(InteractionTest, ABloodTestFindsAnotherFatherAndTheRevelationMovesTheChildToHim) {
+  RoleBasic& lover = Theirs({.age = 45});
+  GenealogyManager::Instance().Register(lover.genealogyId(), lover.id(), lover.surname());
+  RoleBasic& child = Mine({.age = 12, .parent = me});
+  child.MainInfo().mutable_genealogy()->set_biological_father_id(lover.id());
+
+  ASSERT_TRUE(interactions.TryExecute(me, &child, Ids::BloodKinship));
+  notices.Press("滴血认亲");
+  EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 95);
+  ASSERT_TRUE(notices.notify);
+  EXPECT_EQ(notices.notify->title, "身世有异");
+  notices.Press("揭发丑事");
+
+  EXPECT_EQ(child.fatherId(), lover.id());
+  EXPECT_EQ(child.genealogyId(), lover.genealogyId());
+  const RoleFlagComponent& flags = roles.roleFlagComponent();
+  EXPECT_TRUE(flags.HasActiveFlag(&child, 角色Flag_身世揭破));
+  EXPECT_FALSE(flags.HasActiveFlag(&child, 角色Flag_身世隐秘));
+  EXPECT_TRUE(flags.HasActiveFlag(&lover, 角色Flag_奸情败露));
+  EXPECT_EQ(notices.notify->title, "身世揭明");
+}
+
+TEST_F(InteractionTest, ALongevityPillAddsItsYearsOnceWhileItsFlagLasts) {
+  ItemManager::Instance().AddItem(50028, 1);
+  ItemManager::Instance().AddItem(50028, 1);
+  RoleBasic& member = Mine({.age = 30});
+  member.SetLifespan(60);
+  const auto give = [&] {
+    ASSERT_TRUE(interactions.TryExecute(me, &member, Ids::Pill));
+    const GoodsStack pill = ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::丹药).back();
+    screens.pickItems({pill.unitId});
+  };
+  give();
+  EXPECT_EQ(member.lifespan(), 80);
+  give();
+  EXPECT_EQ(notices.lastTip(), "已服用过该丹药");
+  EXPECT_EQ(member.lifespan(), 80);
+}
+
+TEST_F(InteractionTest, AnAdoptionThatCannotTakeTheFoundlingInLeavesNoFoundlingBehind) {
+  RoleBasic& adopter = Mine({.age = 40});
+  // A damaged record whose ancestry already names the id the foundling is about to be given.
+  const RoleId foundlingId = roles.GetNextId() + 1;
+  adopter.MainInfo().mutable_genealogy()->set_father_id(foundlingId);
+  const std::size_t people = roles.GetRoleList().size();
+  ASSERT_TRUE(interactions.TryExecute(me, &adopter, Ids::AdoptBaby));
+  {
+    const LogCapture log;
+    notices.Press("确认收养");
+  }
+  EXPECT_EQ(notices.lastTip(), "收养入府失败");
+  EXPECT_EQ(roles.GetRole(foundlingId), nullptr);
+  EXPECT_EQ(roles.GetRoleList().size(), people);
+  EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 100);
+
+  // With a sound record the same adopter takes one in, once.
+  adopter.MainInfo().mutable_genealogy()->set_father_id(0);
+  ASSERT_TRUE(interactions.TryExecute(me, &adopter, Ids::AdoptBaby));
+  notices.Press("确认收养");
+  ASSERT_EQ(adopter.sonIdList().size(), 1u);
+  EXPECT_EQ(roles.GetRole(adopter.sonIdList().front())->familyId(), adopter.familyId());
+  EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 100 - GlobalDefines::收养婴儿消耗.Count);
+}
+
+}  // namespace
+}  // namespace qelmara

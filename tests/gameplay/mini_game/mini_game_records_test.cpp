@@ -1,0 +1,52 @@
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/mini_game/mini_game_manager.h"
+#include "messages/main.h"
+#include "support/new_world.h"
+
+namespace qelmara {
+namespace {
+
+TEST(MiniGameRecordsTest, TheBetterGameIsKeptAndAnEqualScoreNeedsMoreYuanbao) {
+  MiniGameManager& games = MiniGameManager::Instance();
+  games.TrySaveBegGameScore(300, 2);
+  EXPECT_EQ(MiniGameManager::GetBegGameScore(300, 2), 500);
+  games.TrySaveBegGameScore(500, 0);
+  EXPECT_EQ(games.begMiniGame().history_tongbi_max(), 300);
+  games.TrySaveBegGameScore(100, 4);
+  EXPECT_EQ(games.begMiniGame().history_tongbi_max(), 100);
+  EXPECT_EQ(games.begMiniGame().history_yuanbao_max(), 4);
+  games.TrySaveBegGameScore(90, 4);
+  EXPECT_EQ(games.begMiniGame().history_tongbi_max(), 100);
+}
+
+TEST(MiniGameRecordsTest, AMarketsChanceLastsAYearAndSurvivesASave) {
+  MiniGameManager& games = MiniGameManager::Instance();
+  EXPECT_FALSE(games.MarketHasActiveBegMiniGame(0));
+  games.SetTriggerMarketId(19);
+  msg::GameMainData data;
+  games.Save(data);
+  games.ClearTriggerMarketId();
+  games.Load(data);
+  EXPECT_TRUE(games.MarketHasActiveBegMiniGame(19));
+  EXPECT_FALSE(games.MarketHasActiveBegMiniGame(20));
+  games.GameTurnEnd();
+  EXPECT_FALSE(games.MarketHasActiveBegMiniGame(19));
+  games.SetTriggerMarketId(19);
+  MiniGameProtocol::ClearBegMiniGameMarketTrigger();
+  EXPECT_EQ(games.triggerMarketId(), 0);
+}
+
+TEST(MiniGameRecordsTest, TheHomeMarketOffersAGameInAboutHalfTheYears) {
+  StartNewWorld();
+  int offered = 0;
+  for (int turn = 2; turn < 42; ++turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    MiniGameManager::Instance().GameTurnStart();
+    offered += MiniGameManager::Instance().triggerMarketId() != 0 ? 1 : 0;
+  }
+  EXPECT_GT(offered, 10);
+  EXPECT_LT(offered, 30);
+}
+
+}  // namespace
+}  // namespace qelmara
