@@ -58,6 +58,9 @@ def check_levels(content):
         for field in RISING:
             if level[field] < lower[field]:
                 content.fail(level, field, "must not be below the level before")
+        # The year's news tells a full main house that a higher level makes room for more.
+        if level["PlayerHouseholdCap"] <= lower["PlayerHouseholdCap"]:
+            content.fail(level, "PlayerHouseholdCap", "must be above the level before")
 
 
 def check_influence(content):
