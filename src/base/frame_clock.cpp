@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/game_reset.h"
 #include "base/log.h"
 #include "base/routine.h"
 
@@ -22,8 +23,9 @@ struct ClockState {
   Signal<> lateUpdate;
 };
 
+// A fresh game leaves the old handlers behind: they may refer to what it forgot.
 ClockState& State() {
-  static auto* state = new ClockState;
+  static ClockState* state = (OnForgetGame([] { state = new ClockState; }), new ClockState);
   return *state;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/frame_clock.h"
+#include "base/game_reset.h"
 #include "base/log.h"
 
 namespace qelmara {
@@ -42,9 +43,10 @@ struct RoutineRun {
 
 namespace {
 
-// Never destroyed: a waiting routine's locals may refer to things that are gone when the process ends.
+// Never destroyed, nor forgotten with a game: a waiting routine's locals may refer to things that are gone.
 std::vector<std::shared_ptr<RoutineRun>>& Runs() {
-  static auto* runs = new std::vector<std::shared_ptr<RoutineRun>>;
+  using List = std::vector<std::shared_ptr<RoutineRun>>;
+  static List* runs = (OnForgetGame([] { runs = new List; }), new List);
   return *runs;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "base/game_reset.h"
 #include "base/log.h"
 #include "config/tables.h"
 
@@ -17,6 +18,12 @@ std::shared_ptr<IConfigSource>& DefaultSource() {
   static std::shared_ptr<IConfigSource> source = std::make_shared<FileConfigSource>();
   return source;
 }
+
+// The tables are emptied with the game.
+const ForgetWithGame forget([] {
+  isInitialized = false;
+  DefaultSource() = std::make_shared<FileConfigSource>();
+});
 
 std::optional<ConfigReader> ReaderOf(const ConfigCache& configCache, std::string_view name) {
   const auto found = configCache.find(name);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/game_reset.h"
 
 namespace qelmara {
 
@@ -76,10 +77,10 @@ class RowIndex {
   std::map<Value, std::vector<const Row*>> groups_;
 };
 
-// Only the loader and tests write to a table. Never destroyed, like the managers that read it.
+// Only the loader and tests write to a table. Never destroyed, like the managers that read it; a fresh game empties it.
 template <typename T>
 T& TableStorage() {
-  static T* const table = new T;
+  static T* const table = (OnForgetGame([] { *table = T(); }), new T);
   return *table;
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "base/errors.h"
+#include "base/game_reset.h"
 #include "base/text.h"
 #include "core/random/game_rng.h"
 
@@ -25,6 +26,7 @@ const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<cons
 
 int MiscUtils::NextID() {
   static int id = 0;
+  static const ForgetWithGame forget([] { id = 0; });
   return ++id;
 }
 

@@ -62,6 +62,13 @@ std::unique_ptr<QGuiApplication> MakeApplication(const Host::Options& options) {
   return std::make_unique<QGuiApplication>(argumentCount, arguments);
 }
 
+// One for the whole process, never destroyed: Qt's animation timers outlive it, and a program may open one window after
+// another, as tests do.
+QGuiApplication& Application(const Host::Options& options) {
+  static QGuiApplication* const application = MakeApplication(options).release();
+  return *application;
+}
+
 QSize WindowSize(const Host::Options& options) {
   const QSizeF canvas(Screen::kWidth, Screen::kHeight);
   if (options.scale > 0) return (canvas * options.scale).toSize();
@@ -72,9 +79,9 @@ QSize WindowSize(const Host::Options& options) {
 }  // namespace
 
 struct Host::Impl {
-  explicit Impl(const Options& options) : application(MakeApplication(options)) {}
+  explicit Impl(const Options& options) : application(Application(options)) {}
 
-  std::unique_ptr<QGuiApplication> application;
+  QGuiApplication& application;
   ClockAnimationDriver animations;
   CanvasWindow window;
   std::vector<Subscription> frameSteps;

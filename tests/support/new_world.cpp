@@ -1,11 +1,10 @@
 #include "support/new_world.h"
 
-#include <mutex>
-
 #include "app/rules/managers.h"
 #include "app/rules/save_wiring.h"
 #include "base/errors.h"
 #include "base/frame_clock.h"
+#include "base/game_reset.h"
 #include "core/event_manager.h"
 #include "core/misc_utils.h"
 #include "core/turn/game_init_manager.h"
@@ -21,19 +20,19 @@
 namespace qelmara {
 
 void UseRealGame() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    LoadRealTables();
-    WireSaves();
-    SaveManager::Instance().GlobalLoad();
-    RegisterManagers();
-    GameEventManager& events = GameEventManager::Instance();
-    events.LoadGraphsAsync();
-    while (!events.IsGraphsLoaded()) {
-      if (events.HasGraphLoadFailed()) throw InvalidOperationError("The event graphs could not be loaded.");
-      FrameClock::Step();
-    }
-  });
+  static bool isLoaded = (OnForgetGame([] { isLoaded = false; }), false);
+  if (isLoaded) return;
+  LoadRealTables();
+  WireSaves();
+  SaveManager::Instance().GlobalLoad();
+  RegisterManagers();
+  GameEventManager& events = GameEventManager::Instance();
+  events.LoadGraphsAsync();
+  while (!events.IsGraphsLoaded()) {
+    if (events.HasGraphLoadFailed()) throw InvalidOperationError("The event graphs could not be loaded.");
+    FrameClock::Step();
+  }
+  isLoaded = true;
 }
 
 NewSaveData MakeChoices(const WorldSpec& spec) {

@@ -1,20 +1,45 @@
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <optional>
+
+#include "base/game_reset.h"
 #include "base/log.h"
 #include "core/event_manager.h"
 #include "support/log_capture.h"
 #include "support/temporary_data_dir.h"
 #include "support/test_tables.h"
 
-// ctest runs each test in a process of its own, so singletons and the data folder start fresh.
+namespace qelmara {
+namespace {
+
+// Every test starts from a fresh game and an empty data folder, whether it runs alone or with the rest of its program
+// in any order.
+class FreshGameForEachTest : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override {
+    ForgetGame();
+    // A table of cases may read a constant before any test runs, so the constants are never left empty.
+    LoadTuning();
+    dataDir_.emplace();
+    EventManager::Instance().Init();
+  }
+  void OnTestEnd(const testing::TestInfo&) override { dataDir_.reset(); }
+
+ private:
+  std::optional<TemporaryDataDir> dataDir_;
+};
+
+}  // namespace
+}  // namespace qelmara
+
 int main(int argc, char** argv) {
   using namespace qelmara;
   // Before any test is registered, since a table of cases may read a constant.
   LoadTuning();
   testing::InitGoogleMock(&argc, argv);
-  const TemporaryDataDir dataDir;
   SetPrintedLogLevel(LogLevel::Warning);
-  EventManager::Instance().Init();
+  testing::UnitTest::GetInstance()->listeners().Append(new FreshGameForEachTest);
   const Subscription failOnError = ListenToLog([](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error && !LogCapture::isAnyActive()) ADD_FAILURE() << "Unexpected error log: " << line;
   });

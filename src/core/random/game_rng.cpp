@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/errors.h"
+#include "base/game_reset.h"
 
 namespace qelmara {
 namespace {
@@ -13,6 +14,10 @@ constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15;
 
 int boundSeed = 0;
 RngScope worldStream(0);
+const ForgetWithGame forget([] {
+  boundSeed = 0;
+  worldStream = RngScope(0);
+});
 
 std::uint64_t ZeroExtend(int value) { return static_cast<std::uint32_t>(value); }
 

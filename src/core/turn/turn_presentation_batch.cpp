@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "base/game_reset.h"
 #include "base/log.h"
 
 namespace qelmara {
@@ -17,6 +18,10 @@ struct Refresh {
 
 int depth = 0;
 std::vector<Refresh> pending;
+const ForgetWithGame forget([] {
+  depth = 0;
+  pending.clear();
+});
 
 }  // namespace
 

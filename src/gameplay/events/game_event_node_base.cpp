@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "base/game_reset.h"
 #include "base/uuid.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/events/flow/game_event_data_nodes.h"
@@ -87,6 +88,7 @@ void GameEventModifyBase::ReadFields(GameEventNodeFields& fields) { fields.Read(
 namespace {
 
 std::string tipCause;
+const ForgetWithGame forget([] { tipCause.clear(); });
 
 }  // namespace
 

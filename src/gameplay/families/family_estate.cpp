@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/game_reset.h"
 #include "base/ordered.h"
 #include "base/ranges.h"
 #include "config/tables/tb_building_industry_node_main.h"
@@ -32,8 +33,9 @@ auto CollectBuildings(std::span<const BuildUnitId> unitIds, Find find) {
 
 // So that the owner of a cell is found without asking every clan.
 std::unordered_map<Cell, std::vector<const FamilyEstate*>>& CellHolders() {
-  static std::unordered_map<Cell, std::vector<const FamilyEstate*>> holders;
-  return holders;
+  using Holders = std::unordered_map<Cell, std::vector<const FamilyEstate*>>;
+  static PerGame<Holders> holders([] { return Holders(); });
+  return holders.get();
 }
 
 void Hold(Cell cell, const FamilyEstate* estate) { CellHolders()[cell].push_back(estate); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/game_reset.h"
 #include "base/rounding.h"
 #include "base/text.h"
 #include "config/tables/tb_family_annual_tax.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kDefaultKeLiPercent = 10;
 
 std::optional<PlayerAnnualSettlementResult> lastResult;
+const ForgetWithGame forget([] { lastResult.reset(); });
 
 int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/game_reset.h"
 #include "base/ranges.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -35,6 +36,7 @@ struct Ancestry {
 };
 
 std::unordered_map<RoleId, Ancestry> closeKinAncestorCache;
+const ForgetWithGame forget([] { closeKinAncestorCache.clear(); });
 
 void CollectNominalAncestors(RoleId id, int maxDepth, std::vector<RoleId>& into) {
   if (id == 0) return;

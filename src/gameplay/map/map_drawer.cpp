@@ -1,5 +1,6 @@
 #include "gameplay/map/map_drawer.h"
 
+#include "base/game_reset.h"
 #include "base/log.h"
 #include "config/tables/tb_build_main.h"
 #include "gameplay/buildings/build_manager.h"
@@ -11,6 +12,7 @@ namespace qelmara {
 namespace {
 
 IMapCanvas* canvas = nullptr;
+const ForgetWithGame forget([] { canvas = nullptr; });
 
 BuildLayer LayerOf(int buildId) {
   return MapBuildTerrain::IsBridgeBuild(buildId) ? BuildLayer::Bridge : BuildLayer::Surface;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/game_reset.h"
 #include "base/paths.h"
 
 namespace qelmara {
@@ -10,6 +11,7 @@ namespace {
 constexpr char kWorldAddress[] = "Assets/ABs/Map/world.txt";
 
 std::optional<GroundController> terrain;
+const ForgetWithGame forget([] { terrain.reset(); });
 
 }  // namespace
 

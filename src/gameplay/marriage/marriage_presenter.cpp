@@ -1,4 +1,5 @@
 #include "gameplay/marriage/marriage_presenter.h"
+#include "base/game_reset.h"
 
 namespace qelmara {
 namespace {
@@ -17,6 +18,7 @@ class NoScreens final : public IMarriagePresenter {
 };
 
 IMarriagePresenter* current = nullptr;
+const ForgetWithGame forget([] { current = nullptr; });
 
 }  // namespace
 

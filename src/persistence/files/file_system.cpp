@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "base/game_reset.h"
 #include "persistence/files/physical_file_system.h"
 
 namespace qelmara {
@@ -14,6 +15,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kFileIdDigits = 32;
 
 IFileSystem* injectedFiles = nullptr;
+const ForgetWithGame forget([] { injectedFiles = nullptr; });
 
 }  // namespace
 

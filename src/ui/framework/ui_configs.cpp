@@ -3,15 +3,26 @@
 #include <utility>
 #include <vector>
 
+#include "base/game_reset.h"
+
 namespace qelmara {
 namespace {
 
-std::vector<UIConfigData>& Records() {
+std::vector<UIConfigData> UnboundRecords() {
 #define QELMARA_SCREEN_RECORD(Name, layout, parent) \
   {UIDefines::Name, #Name, "Assets/ABs/UI/" layout ".qml", UIDefines::parent},
-  static std::vector<UIConfigData> records = {QELMARA_SCREEN_TABLE(QELMARA_SCREEN_RECORD)};
+  return {QELMARA_SCREEN_TABLE(QELMARA_SCREEN_RECORD)};
 #undef QELMARA_SCREEN_RECORD
+}
+
+std::vector<UIConfigData>& Records() {
+  static std::vector<UIConfigData> records = UnboundRecords();
   static bool registered = false;
+  // A fresh game drops the stand-ins that a test bound.
+  static const ForgetWithGame forget([] {
+    records = UnboundRecords();
+    registered = false;
+  });
   if (!std::exchange(registered, true)) RegisterScreens();
   return records;
 }

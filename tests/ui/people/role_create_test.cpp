@@ -30,6 +30,7 @@ class OpeningStandIn : public UICtrl {
 class RoleCreateTest : public ScreenTest {
  protected:
   void Start() {
+    handedOver.reset();
     Launch();
     UIConfigs::Bind<OpeningStandIn, UIView>(D::OpeningBlackUI, "Assets/ABs/UI/Tests/SampleRootUI.qml");
     Open<RoleAvatarGenerationUI>();

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 #include <vector>
+#include "base/game_reset.h"
 #include "base/ranges.h"
 #include "config/tables/tb_building_industry_node_prefix.h"
 #include "core/random/game_rng.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr char kFallbackName[] = "侠云";
 
 std::unordered_set<std::string>& GeneratedNames() {
-  static std::unordered_set<std::string> names;
-  return names;
+  static PerGame<std::unordered_set<std::string>> names([] { return std::unordered_set<std::string>(); });
+  return names.get();
 }
 
 }  // namespace

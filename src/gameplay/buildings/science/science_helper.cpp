@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <deque>
+#include "base/game_reset.h"
 #include "base/ordered.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
@@ -27,9 +28,9 @@ namespace {
 
 using cfg::ResearchEffectType;
 
-// The maps are built on first use: the tables are read once for the whole process.
+// The maps are built on first use: the tables are read once a game.
 const OrderedMap<int, std::vector<int>>& EnsurePrereqMap() {
-  static const OrderedMap<int, std::vector<int>> prereqMap = [] {
+  static PerGame<OrderedMap<int, std::vector<int>>> prereqMap([] {
     OrderedMap<int, std::vector<int>> built;
     for (const cfg::ScienceTree& row : Table<cfg::TbScienceTree>().DataList()) {
       for (const int next : row.To) {
@@ -38,8 +39,8 @@ const OrderedMap<int, std::vector<int>>& EnsurePrereqMap() {
       }
     }
     return built;
-  }();
-  return prereqMap;
+  });
+  return prereqMap.get();
 }
 
 struct UnlockMaps {
@@ -48,7 +49,7 @@ struct UnlockMaps {
 };
 
 const UnlockMaps& EnsureUnlockMaps() {
-  static const UnlockMaps maps = [] {
+  static PerGame<UnlockMaps> maps([] {
     UnlockMaps built;
     const auto& nodes = Table<cfg::TbBuildingIndustryNodeMain>().DataList();
     for (const cfg::ScienceTree& row : Table<cfg::TbScienceTree>().DataList()) {
@@ -68,8 +69,8 @@ const UnlockMaps& EnsureUnlockMaps() {
       }
     }
     return built;
-  }();
-  return maps;
+  });
+  return maps.get();
 }
 
 const ScienceHelper::Progress* PlayerProgress() { return &ScienceManager::Instance().ResearchProgress(); }

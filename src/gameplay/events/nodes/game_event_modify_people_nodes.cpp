@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/game_reset.h"
 #include "base/log.h"
 #include "base/routine.h"
 #include "base/text.h"
@@ -94,6 +95,7 @@ FrameWait WaitEventUiClosed() {
 bool pendingMarryUI = false;
 bool pendingConcubine = false;
 bool pendingSentence = false;
+const ForgetWithGame forget([] { pendingMarryUI = pendingConcubine = pendingSentence = false; });
 
 Routine WaitEventUiClosedThenKill(std::vector<RoleId> roleIds, std::string tips) {
   co_await WaitEventUiClosed();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "base/game_reset.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -12,6 +13,7 @@ namespace qelmara {
 namespace {
 
 bool pendingStarvationPenalty = false;
+const ForgetWithGame forget([] { pendingStarvationPenalty = false; });
 
 int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/frame_clock.h"
+#include "base/game_reset.h"
 #include "base/log.h"
 #include "base/ranges.h"
 #include "core/audio/audio_engine.h"
@@ -39,6 +40,7 @@ PlayerSuccession& Pending() {
 }
 
 ISuccessionPresenter* presenter = nullptr;
+const ForgetWithGame forget([] { presenter = nullptr; });
 
 bool IsYearAdvancing() { return GameTurnManager::Instance().isAdvancing(); }
 

@@ -1,6 +1,7 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
 
 #include <fmt/format.h>
+#include "base/game_reset.h"
 #include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "core/audio/audio_engine.h"
@@ -19,6 +20,7 @@ namespace qelmara {
 namespace {
 
 IRoamingMerchantPresenter* presenter = nullptr;
+const ForgetWithGame forget([] { presenter = nullptr; });
 
 bool TryBuySlot(bool payWithCopper, int slotIndex) {
   if (const Refusal refusal = RoamingMerchantProtocol::VisitRefusal()) return Refuse(*refusal);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/game_reset.h"
 #include "base/ordered.h"
 #include "config/config_table.h"
 #include "config/tables/tb_family_level.h"
@@ -26,6 +27,7 @@ namespace {
 
 std::function<void(cfg::ItemType)>& OpenInventory() {
   static auto* const open = new std::function<void(cfg::ItemType)>;
+  static const ForgetWithGame forget([] { *open = nullptr; });
   return *open;
 }
 

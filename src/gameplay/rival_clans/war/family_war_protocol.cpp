@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/game_reset.h"
 #include "config/config_table.h"
 #include "config/tables/tb_family_war.h"
 #include "core/audio/audio_engine.h"
@@ -31,6 +32,7 @@ constexpr char kAtWarTip[] = "与该世家已有进行中的战争";
 constexpr char kNoRuleTip[] = "该战争类型尚未实装";
 
 IWarBattlePresenter* battlePresenter = nullptr;
+const ForgetWithGame forget([] { battlePresenter = nullptr; });
 
 const msg::FamilyWarInfo* FindWar(const Family* family) {
   const FamilyNpcInteract* npc = family != nullptr ? family->Npc() : nullptr;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/game_reset.h"
 #include "base/ranges.h"
 #include "config/tables/tb_trait.h"
 #include "core/event_manager.h"
@@ -14,6 +15,10 @@ namespace {
 
 int suppressTraitChangeDepth = 0;
 bool pendingTraitChange = false;
+const ForgetWithGame forget([] {
+  suppressTraitChangeDepth = 0;
+  pendingTraitChange = false;
+});
 
 void AnnounceTraitChange() {
   if (suppressTraitChangeDepth > 0) {

@@ -1,5 +1,6 @@
 #include "ui/screens/people/role_global_focus_ui.h"
 
+#include "base/game_reset.h"
 #include "gameplay/roles/role_event.h"
 #include "ui/screens/people/role_select_general_box.h"
 #include "ui/screens/people/role_ui.h"
@@ -18,6 +19,15 @@ RoleListQueryParam LivingQuery() { return RoleSelectGeneralBox::CreateLivingQuer
 
 UIDefines RoleGlobalFocusUI::cachedSubDefines = UIDefines::RoleFocusUI;
 std::optional<RoleListQueryParam> RoleGlobalUI::cachedQueryParam;
+
+namespace {
+
+const ForgetWithGame forget([] {
+  RoleGlobalFocusUI::cachedSubDefines = UIDefines::RoleFocusUI;
+  RoleGlobalUI::cachedQueryParam.reset();
+});
+
+}  // namespace
 
 REGISTER_SCREEN(RoleGlobalFocusUI);
 REGISTER_SCREEN(RoleFocusUI);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/frame_clock.h"
+#include "base/game_reset.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/interactions/social/propose_interaction_handlers.h"
@@ -66,6 +67,13 @@ RoleInteractionComponent& Interactions() { return RoleManager::Instance().roleIn
 }  // namespace
 
 std::int64_t RoleInteractionToastUI::LastCloseFrame = -1;
+
+namespace {
+
+// The frames are counted again from nought in a fresh game.
+const ForgetWithGame forget([] { RoleInteractionToastUI::LastCloseFrame = -1; });
+
+}  // namespace
 
 REGISTER_SCREEN(RoleInteractionToastUI);
 

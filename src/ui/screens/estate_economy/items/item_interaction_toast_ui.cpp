@@ -1,6 +1,7 @@
 #include "ui/screens/estate_economy/items/item_interaction_toast_ui.h"
 
 #include "base/frame_clock.h"
+#include "base/game_reset.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "ui/framework/attach/ui_attach.h"
@@ -35,6 +36,13 @@ void ItemInteractionToastUI::OnShow() {
   UIAttach::Attach(uiView().rtf查看行为, param->attachUI, rules);
   RefreshUseButton();
 }
+
+namespace {
+
+// The frames are counted again from nought in a fresh game.
+const ForgetWithGame forget([] { ItemInteractionToastUI::LastCloseFrame = -1; });
+
+}  // namespace
 
 void ItemInteractionToastUI::OnDisable() { LastCloseFrame = FrameClock::frameCount(); }
 
