@@ -15,15 +15,22 @@ endfunction()
 qelmara_support_library(qelmara_test_support tests/support qelmara_app_rules GTest::gmock)
 qelmara_support_library(qelmara_ui_test_support tests/support/ui qelmara_test_support qelmara_app)
 
-# The longest test takes seconds. A clip's playback can stall inside the system's media library under heavy load, so
-# a test is stopped well before the default and run once more (see ./check); sanitized builds run slower.
+# The longest test takes seconds, the longest share of a program a minute. A clip's playback can stall inside the
+# system's media library under heavy load, so a test or a share is stopped well before the default and run once more
+# (see ./check); sanitized builds run slower.
 if(CMAKE_CXX_FLAGS MATCHES "sanitize")
   set(test_timeout 600)
+  set(program_timeout 3600)
 else()
   set(test_timeout 120)
+  set(program_timeout 600)
 endif()
 
-# Each folder of tests is a program <folder>_test, and its name is their ctest label.
+# Each folder of tests is a program <folder>_test, and its name is their ctest label. Every test starts from a fresh
+# game, so ctest runs a program in a few shares, each of them in one process and in a new order every time (the
+# program prints its seed, which --gtest_random_seed takes back). With QELMARA_TEST_SHARES at 0, each test has a process
+# and a ctest name of its own, for ctest -R.
+set(QELMARA_TEST_SHARES 4 CACHE STRING "The processes that share each test program, or 0 for one a test")
 file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/*_test.cpp)
 list(FILTER test_files EXCLUDE REGEX "^tests/support/")
 list(TRANSFORM test_files REPLACE "/[^/]*$" "" OUTPUT_VARIABLE test_folders)
@@ -39,8 +46,17 @@ foreach(folder ${test_folders})
     set(label ui_${label})
   endif()
   qelmara_program(${label}_test SOURCES ${folder}/*.cpp HEADER qelmara_test_pch LINKS ${support})
-  gtest_discover_tests(${label}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES LABELS ${label} TIMEOUT ${test_timeout} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  if(QELMARA_TEST_SHARES EQUAL 0)
+    gtest_discover_tests(${label}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES LABELS ${label} TIMEOUT ${test_timeout} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  else()
+    math(EXPR last_share "${QELMARA_TEST_SHARES} - 1")
+    foreach(share RANGE ${last_share})
+      add_test(NAME ${label}_test.${share} COMMAND ${label}_test --gtest_shuffle)
+      set_tests_properties(${label}_test.${share} PROPERTIES LABELS ${label} TIMEOUT ${program_timeout} ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${QELMARA_TEST_SHARES};GTEST_SHARD_INDEX=${share}")
+    endforeach()
+  endif()
 endforeach()
 
 # The engine's own tests may speak to Qt, as the window system does.
