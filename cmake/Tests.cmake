@@ -117,3 +117,7 @@ qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_t
 
 add_test(NAME MapTool COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/map_tool_test.py)
 set_tests_properties(MapTool PROPERTIES LABELS map)
+
+# A refusal is worded once, in the rule that refuses; the screens ask the rule.
+add_test(NAME RepeatedRefusals COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/repeated_refusals.py ${CMAKE_SOURCE_DIR})
+set_tests_properties(RepeatedRefusals PROPERTIES LABELS rules)

@@ -22,6 +22,8 @@ struct FamilyWorkGain {
 // The commands on clans: leader, level, offices, work, and the rival clans' values.
 class FamilyProtocol {
  public:
+  static constexpr char NoWorkerTip[] = "请先指派家族成员";
+
   static constexpr std::string_view ClanStateKeyGrace = "grace";
   static constexpr std::string_view ClanStateKeyInfiltration = "infiltration";
   static constexpr std::string_view ClanStateKeyDecadence = "decadence";

@@ -21,8 +21,8 @@ namespace {
 bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
   if (costAp <= 0 || art == cfg::AttrType::None || art == cfg::AttrType::All) return Refuse("无法打工");
   const RoleBasic* worker = RoleManager::Instance().GetRole(roleId);
-  if (worker == nullptr || worker->isDead()) return Refuse("请先指派家族成员");
-  if (!RoleManager::Instance().IsApEnough(costAp)) return Refuse("行动力不足");
+  if (worker == nullptr || worker->isDead()) return Refuse(FamilyProtocol::NoWorkerTip);
+  if (!RoleManager::Instance().IsApEnough(costAp)) return Refuse(RoleProtocol::NoApTip);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/global_defines.h"
 #include "core/scene_values.h"
 #include "gameplay/progress/announced_reward.h"
+#include "gameplay/progress/vip_manager.h"
 #include "messages/commercialization.h"
 #include "messages/main.h"
 #include "persistence/save_manager.h"
@@ -55,7 +56,7 @@ Routine CommercializationMgr::AutoSaveAfterAdWhenIdle() {
 }
 
 bool CommercializationMgr::TryClaimAdReward() {
-  if (!loaded_) return Refuse("数据未就绪");
+  if (!loaded_) return Refuse(VipManager::NotLoadedTip);
   if (!CanClaimAdReward()) return Refuse("观看广告进度不足");
   ++claimedAdRewardCount_;
   GiveAnnouncedReward(GlobalDefines::观看广告额外奖励);

@@ -47,7 +47,7 @@ int VipManager::GetMinutesUntilNextOnlineReward() const {
 }
 
 bool VipManager::TryClaimOnlineReward() {
-  if (!loaded_) return Refuse("数据未就绪");
+  if (!loaded_) return Refuse(NotLoadedTip);
   const cfg::VipOnlineReward* next = GetNextOnlineRewardCfg();
   if (next == nullptr) return Refuse("该等级奖励已全部领取");
   if (!CanClaimOnlineReward())
@@ -60,7 +60,7 @@ bool VipManager::TryClaimOnlineReward() {
 }
 
 bool VipManager::TryUpgrade() {
-  if (!loaded_) return Refuse("数据未就绪");
+  if (!loaded_) return Refuse(NotLoadedTip);
   if (IsMaxLevel()) return Refuse("已达最高 VIP 等级");
   if (!AreAllOnlineRewardsClaimed()) return Refuse("请先领取完本等级在线奖励");
   if (const int remaining = GetRemainConsumeToUpgrade(); remaining >= 1) {

@@ -21,6 +21,9 @@ struct VipEvent {
 // The loyalty ladder. A level is left by collecting its rewards for time online and having spent enough yuanbao.
 class VipManager : public Singleton<VipManager>, public ISave {
  public:
+  // A claim before the global save has been read.
+  static constexpr char NotLoadedTip[] = "数据未就绪";
+
   int Level() const { return level_; }
   int TotalYuanbaoConsumed() const { return totalYuanbaoConsumed_; }
   int StageOnlineSeconds() const;

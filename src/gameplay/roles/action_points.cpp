@@ -27,7 +27,7 @@ void OfferRefill() {
 bool RoleProtocol::CheckMyApEnough(int need) {
   const RoleManager& roles = RoleManager::Instance();
   if (roles.IsApEnough(need)) return true;
-  if (roles.GetMaxAP() < need || roles.resetApTurnIndex() == CurrentTurn()) return Refuse("行动力不足");
+  if (roles.GetMaxAP() < need || roles.resetApTurnIndex() == CurrentTurn()) return Refuse(NoApTip);
   OfferRefill();
   return false;
 }

@@ -24,6 +24,9 @@ struct Trait;
 class RoleProtocol {
  public:
   static constexpr char NoSuchRoleTip[] = "角色不存在";
+  // Shown for a person whose record the world no longer holds.
+  static constexpr char LostPersonTip[] = "此人的信息已湮没在历史的长河里";
+  static constexpr char NoApTip[] = "行动力不足";
   // A name longer than the limit, given as {0}.
   static constexpr char NameTooLongTip[] = "只能小于等于{0}个字符";
 

@@ -41,6 +41,10 @@ class DomesticStaffPostBase {
 // The holders' summed contribution must reach a target set for each family level.
 class DomesticStaffThresholdPostBase : public DomesticStaffPostBase {
  public:
+  // The effect of the household posts that keep the members' favour.
+  static constexpr char FavorUpText[] = "玩家家族成员好感+5";
+  static constexpr char FavorDownText[] = "玩家家族成员好感-5";
+
   virtual std::string ProgressName() const = 0;
   virtual std::string BuildMetEffectText() const = 0;
   virtual std::string BuildUnmetEffectText() const = 0;

@@ -11,8 +11,8 @@ class HouseServantPost : public DomesticStaffThresholdPostBase {
   int PostId() const override { return DomesticStaffDefines::PostId_家仆; }
   std::string ProgressName() const override { return "清洁度"; }
   std::string BuildProgressText() const override;
-  std::string BuildMetEffectText() const override { return "玩家家族成员好感+5"; }
-  std::string BuildUnmetEffectText() const override { return "玩家家族成员好感-5"; }
+  std::string BuildMetEffectText() const override { return FavorUpText; }
+  std::string BuildUnmetEffectText() const override { return FavorDownText; }
 };
 
 class CoachmanPost : public DomesticStaffBonusPostBase, public IAutoTradeFreightBonus {
@@ -99,8 +99,8 @@ class MaidPost : public DomesticStaffThresholdPostBase {
   int PostId() const override { return DomesticStaffDefines::PostId_丫鬟; }
   std::string ProgressName() const override { return "细心度"; }
   std::string BuildProgressText() const override;
-  std::string BuildMetEffectText() const override { return "玩家家族成员好感+5"; }
-  std::string BuildUnmetEffectText() const override { return "玩家家族成员好感-5"; }
+  std::string BuildMetEffectText() const override { return FavorUpText; }
+  std::string BuildUnmetEffectText() const override { return FavorDownText; }
 };
 
 // Never the leader; the duty is always locked.

@@ -9,6 +9,7 @@
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
 #include "gameplay/markets/trade/trade_component.h"
+#include "gameplay/markets/trade/trade_protocol.h"
 
 namespace qelmara {
 
@@ -41,7 +42,7 @@ void IndustryOrderProtocol::NavigateToMarket(int tradeAreaId) {
   const cfg::TradeArea* area = TradeComponent::GetTradeAreaCfg(tradeAreaId);
   if (area == nullptr) return ShowTips("未找到对应集市");
   const BuildBasic* market = BuildManager::Instance().GetBuild(static_cast<BuildUnitId>(area->MarketId));
-  if (market == nullptr) return ShowTips("集市建筑不存在");
+  if (market == nullptr) return ShowTips(TradeProtocol::NoMarketTip);
   // Without screens there is no market to show.
   if (IIndustryOrderPresenter* screens = IndustryOrderManager::Instance().presenter()) {
     screens->NavigateToMarket(market->pos(), tradeAreaId);

@@ -12,6 +12,7 @@
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 
 namespace qelmara {
 
@@ -91,7 +92,7 @@ bool GameEventRoleCheckCondition::TryResolveRole(const RoleBasic*& role, std::st
     return false;
   }
   role = RoleManager::Instance().GetRole(id);
-  if (role == nullptr) failure = "角色不存在";
+  if (role == nullptr) failure = RoleProtocol::NoSuchRoleTip;
   return role != nullptr;
 }
 

@@ -18,7 +18,7 @@ bool ServantProtocol::EmployServant(int employCount) {
   const cfg::ItemPrice wage = GlobalDefines::家丁价格;
   const std::int64_t cost = std::int64_t{wage.Count} * employCount;
   ItemManager& items = ItemManager::Instance();
-  if (items.GetCount(wage.ItemId) < cost) return Refuse("铜币不足");
+  if (items.GetCount(wage.ItemId) < cost) return Refuse(NoCopperTip);
   if (!items.TryRemoveItem(cfg::ItemPrice{wage.ItemId, static_cast<int>(cost)})) return false;
 
   family->AddServant(employCount);

@@ -102,8 +102,7 @@ void RevealBloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& 
   if (!CanShow(&actor, &target)) return;
   RoleBasic* father = nullptr;
   RoleList branch;
-  std::string tip;
-  if (!BloodKinshipRules::TryPrepareReveal(&target, father, branch, tip)) return ShowTips(tip);
+  if (const Refusal refusal = BloodKinshipRules::RevealRefusal(&target, father, branch)) return ShowTips(*refusal);
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   const std::string content = "瞒得了一时，岂能瞒一世！" + target.fullName() + "分明是" +
@@ -114,8 +113,7 @@ void RevealBloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& 
 
 void RevealBloodKinshipInteractionHandler::TryReveal(RoleId targetId, const RoleInteractionExecuteContext& context) {
   RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-  std::string tip;
-  if (!BloodKinshipRules::TryReveal(target, tip)) return ShowTips(tip);
+  if (!BloodKinshipRules::TryReveal(target)) return;
   PlaySuccess();
   Finish(context.OnCompleted);
   const RoleBasic* father = RoleManager::Instance().GetRole(target->fatherId());

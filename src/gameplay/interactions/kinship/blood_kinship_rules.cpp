@@ -6,6 +6,7 @@
 
 #include "base/ranges.h"
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -92,39 +93,30 @@ bool BloodKinshipRules::IsDescendantOrSelf(const RoleBasic* root, RoleId roleId)
   return false;
 }
 
-bool BloodKinshipRules::TryPrepareReveal(const RoleBasic* target, RoleBasic*& father, RoleList& branch,
-                                         std::string& tip) {
-  tip = BloodKinshipRules::NothingToRevealTip;
+Refusal BloodKinshipRules::RevealRefusal(const RoleBasic* target, RoleBasic*& father, RoleList& branch) {
   const msg::RoleFlagEntry* flag = HiddenDescentOf(target);
-  if (target == nullptr || target->isDead() || !IsOfPlayerClan(target) || flag == nullptr) return false;
+  if (target == nullptr || target->isDead() || !IsOfPlayerClan(target) || flag == nullptr) return NothingToRevealTip;
 
   const RoleId nominalId = Values::GetI64(flag, RoleFlagKeys::NominalFatherId);
   father = RoleManager::Instance().GetRole(Values::GetI64(flag, RoleFlagKeys::BiologicalFatherId));
   if (father == nullptr || nominalId != target->fatherId() || nominalId == father->id()) {
-    tip = "此人的亲缘已有变化，暂无法揭发";
-    return false;
+    return "此人的亲缘已有变化，暂无法揭发";
   }
   branch = CollectBranch(RoleManager::Instance().GetRole(target->id()));
   const Family* family = FamilyManager::Instance().myFamily();
   const RoleBasic* main = RoleManager::Instance().mainRole();
   for (const RoleBasic* member : branch) {
-    if ((family != nullptr && member->id() == family->leaderId()) || member == main) {
-      tip = "此事涉及当前家主，无法揭发。";
-      return false;
-    }
+    if ((family != nullptr && member->id() == family->leaderId()) || member == main)
+      return "此事涉及当前家主，无法揭发。";
   }
-  if (IsDescendantOrSelf(target, father->id())) {
-    tip = "亲缘记载有误，无法揭发";
-    return false;
-  }
-  tip.clear();
-  return true;
+  if (IsDescendantOrSelf(target, father->id())) return "亲缘记载有误，无法揭发";
+  return std::nullopt;
 }
 
-bool BloodKinshipRules::TryReveal(RoleBasic* target, std::string& tip) {
+bool BloodKinshipRules::TryReveal(RoleBasic* target) {
   RoleBasic* father = nullptr;
   RoleList branch;
-  if (!TryPrepareReveal(target, father, branch, tip)) return false;
+  if (const Refusal refusal = RevealRefusal(target, father, branch)) return Refuse(*refusal);
 
   const msg::RoleFlagEntry* hidden = HiddenDescentOf(target);
   const RoleId oldFatherId = Values::GetI64(hidden, RoleFlagKeys::NominalFatherId);
@@ -135,10 +127,7 @@ bool BloodKinshipRules::TryReveal(RoleBasic* target, std::string& tip) {
   GenealogyBook* destination = books.Get(father->genealogyId());
   const bool bookIsNew = destination == nullptr;
   if (bookIsNew) destination = books.Create(target->id(), target->surname());
-  if (destination == nullptr) {
-    tip = "族谱暂无法更正";
-    return false;
-  }
+  if (destination == nullptr) return Refuse("族谱暂无法更正");
   const int destinationId = destination->id();
 
   if (RoleBasic* oldFather = RoleManager::Instance().GetRole(oldFatherId); oldFather != nullptr) {
@@ -173,7 +162,6 @@ bool BloodKinshipRules::TryReveal(RoleBasic* target, std::string& tip) {
     Values::Set(flag, RoleFlagKeys::BloodKinshipBranchIds, std::string_view(movedIds));
   });
   RoleProtocol::RemoveRoleFlag(target->id(), GlobalDefines::角色Flag_身世隐秘);
-  tip.clear();
   return true;
 }
 

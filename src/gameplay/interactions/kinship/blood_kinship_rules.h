@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/roles/role_types.h"
 
 namespace qelmara {
@@ -20,10 +21,11 @@ class BloodKinshipRules {
   // "不详" for nobody; the dead are marked.
   static std::string DisplayName(const RoleBasic* role);
 
-  // The real father and the member's branch in its book, or the reason why not.
-  static bool TryPrepareReveal(const RoleBasic* target, RoleBasic*& father, RoleList& branch, std::string& tip);
+  // Why the member's descent cannot be revealed; when it can, gives the real father and the member's branch in its
+  // book.
+  static Refusal RevealRefusal(const RoleBasic* target, RoleBasic*& father, RoleList& branch);
   // Moves the member and its descendants in the same book under the real father's.
-  static bool TryReveal(RoleBasic* target, std::string& tip);
+  static bool TryReveal(RoleBasic* target);
 
   // Breadth first, the root first, within the root's book.
   static RoleList CollectBranch(RoleBasic* root);

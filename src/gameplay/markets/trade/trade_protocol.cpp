@@ -35,9 +35,9 @@ struct UpgradePlan {
 
 UpgradePlan PlanUpgrade(int areaId) {
   const cfg::TradeArea* row = TradeComponent::GetTradeAreaCfg(areaId);
-  if (row == nullptr) return {.refusal = "交易区不存在"};
+  if (row == nullptr) return {.refusal = TradeProtocol::NoAreaTip};
   BuildBasic* market = BuildManager::Instance().GetBuild(row->MarketId);
-  if (market == nullptr) return {.refusal = "集市建筑不存在"};
+  if (market == nullptr) return {.refusal = TradeProtocol::NoMarketTip};
   if (!market->IsConstructionComplete()) return {.refusal = "集市尚未建成"};
   if (market->isLevelMax()) return {.refusal = BuildProtocol::TopLevelTip};
   const std::optional<cfg::ItemPrice> cost = TradeComponent::GetUpgradeConsume(market->level());
@@ -70,7 +70,7 @@ void WriteGoodsBack(msg::TradeAreaInfo& area, const TradeSession& session) {
 bool TradeProtocol::SettleMarketTrade(const TradeSession* session) {
   if (session == nullptr || !session->HasAnyPending()) return Refuse("没有可确认的交易");
   msg::TradeAreaInfo* area = TradeManager::Instance().GetAreaInfo(session->AreaId());
-  if (area == nullptr) return Refuse("交易区不存在");
+  if (area == nullptr) return Refuse(NoAreaTip);
   const int net = session->GetNetAmount();
   if (net < 0 && !ItemProtocol::CheckItemEnough({kCopper, -net})) return false;
   const int apCost = session->GetApCost();

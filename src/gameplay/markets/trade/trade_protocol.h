@@ -9,6 +9,9 @@ class TradeSession;
 // The player's commands at a market. Each answers true when it went through.
 class TradeProtocol {
  public:
+  static constexpr char NoAreaTip[] = "交易区不存在";
+  static constexpr char NoMarketTip[] = "集市建筑不存在";
+
   static bool SettleMarketTrade(const TradeSession* session);
   // Buys the treasure-bag pages that the basket lacks.
   static bool ExpandTreasureBagForTrade(const TradeSession* session);

@@ -7,6 +7,7 @@
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/roles/role_link.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/people/role_ui.h"
 
@@ -44,7 +45,7 @@ void LinkRole::Deserialization(const LinkParameters& parameters) {
 }
 
 void LinkRole::OnLinkClicked() {
-  if (RoleManager::Instance().GetRole(roleId_) == nullptr) return ShowTips("此人的信息已湮没在历史的长河里");
+  if (RoleManager::Instance().GetRole(roleId_) == nullptr) return ShowTips(RoleProtocol::LostPersonTip);
   UIManager::Instance().Show<RoleUI>({roleId_, RoleUIFamilyRelationTab::Son});
 }
 

@@ -72,7 +72,7 @@ void EmployServantUI::RefreshContent() {
 
 void EmployServantUI::OnMaxSteps(bool toMaximum) {
   const int maximum = GetEffectiveMaxEmployCount();
-  if (maximum < 1) return ShowTips("铜币不足");
+  if (maximum < 1) return ShowTips(ServantProtocol::NoCopperTip);
   if (employCount_ == maximum) return ShowTips("已经是最大招募数量");
   employCount_ = toMaximum ? maximum : employCount_ + 1;
   RefreshContent();

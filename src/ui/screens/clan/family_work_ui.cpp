@@ -237,11 +237,11 @@ void FamilyWorkUI::OnPickRoleClick() {
 }
 
 void FamilyWorkUI::OnStartWorkClick() {
-  if (selectedRoleId_ == 0) return ShowTips("请先指派家族成员");
+  if (selectedRoleId_ == 0) return ShowTips(FamilyProtocol::NoWorkerTip);
   const AttrType art = SelectedArt();
   if (art == AttrType::None) return ShowTips("请先选择杂工");
   ClampCostAp();
-  if (costAp_ == 0) return ShowTips("行动力不足");
+  if (costAp_ == 0) return ShowTips(RoleProtocol::NoApTip);
   const std::optional<FamilyWorkGain> gain = FamilyProtocol::DoFamilyWork(selectedRoleId_, art, costAp_);
   if (!gain) return;
   ShowTips(fmt::format("打工完成，获得 {} +{}，{}经验 +{}", EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID),

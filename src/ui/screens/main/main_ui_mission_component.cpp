@@ -22,6 +22,8 @@
 namespace qelmara {
 namespace {
 
+constexpr char kAllMissionsDone[] = "营造任务已全部完成";
+
 using Jump = cfg::AchievenmentBuildJump;
 using Helper = AchievementBuildHelper;
 
@@ -48,7 +50,7 @@ void MainUI_MissionComponent::RefreshContent() {
   const cfg::AchievenmentBuild* mission = GetCurrentAchievementCfg();
   view.btnp任务.SetActive(mission != nullptr);
   if (mission == nullptr) {
-    view.textp任务名称.SetText("营造任务已全部完成");
+    view.textp任务名称.SetText(kAllMissionsDone);
     view.textp任务数量.SetText("");
     view.reddot任务.RefreshWithCount(0);
     return;
@@ -61,7 +63,7 @@ void MainUI_MissionComponent::RefreshContent() {
 
 void MainUI_MissionComponent::OnTaskButtonClick() {
   const cfg::AchievenmentBuild* mission = GetCurrentAchievementCfg();
-  if (mission == nullptr) return ShowTips("营造任务已全部完成");
+  if (mission == nullptr) return ShowTips(kAllMissionsDone);
   if (!Helper::GetProgress(mission).done) return JumpToMission(*mission);
   GuideRedDotProtocol::MarkAchievenmentBuildGet(mission->Id);
   RefreshContent();

@@ -4,6 +4,7 @@
 #include "core/notify/notify_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/people/role_ui.h"
 
@@ -38,7 +39,7 @@ void FamilyRelationBox::Refresh() {
 }
 
 void FamilyRelationBox::OnNormalClick() const {
-  if (RoleManager::Instance().GetRole(roleId_) == nullptr) return ShowTips("此人的信息已湮没在历史的长河里");
+  if (RoleManager::Instance().GetRole(roleId_) == nullptr) return ShowTips(RoleProtocol::LostPersonTip);
   RoleUIParam param{roleId_, RoleUIFamilyRelationTab::Son};
   param.restrictInteraction = restrictInteraction;
   UIManager::Instance().Show<RoleUI>(param);

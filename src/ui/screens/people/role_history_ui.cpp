@@ -6,6 +6,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "ui/framework/link/link_manager.h"
 #include "views/role_history_ui_view.h"
 
@@ -22,7 +23,7 @@ void RoleHistoryUI::OnShow() {
   if (param == nullptr) return Close();
   // The sheet that opened this may show someone who has since been removed.
   if (RoleManager::Instance().GetRole(param->roleId) == nullptr) {
-    ShowTips("此人的信息已湮没在历史的长河里");
+    ShowTips(RoleProtocol::LostPersonTip);
     return Close();
   }
   roleId_ = param->roleId;

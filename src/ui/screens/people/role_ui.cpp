@@ -49,7 +49,7 @@ using cfg::AttrType;
 using Tab = RoleUIFamilyRelationTab;
 
 constexpr int kConcubineSlots = 3;
-constexpr char kLostPerson[] = "此人的信息已湮没在历史的长河里";
+constexpr const char* kLostPerson = RoleProtocol::LostPersonTip;
 constexpr char kPreviewOnly[] = "预览中，暂不可交互";
 
 RoleBasic* FindRole(RoleId id) { return RoleManager::Instance().GetRole(id); }

@@ -27,6 +27,8 @@
 namespace qelmara {
 namespace {
 
+constexpr char kNoIdleYouth[] = "暂无浪荡游子可安排";
+
 ButlerManager& Office() { return ButlerManager::Instance(); }
 
 const RoleBasic* LivingRole(RoleId roleId) {
@@ -231,10 +233,10 @@ void ButlerClanYouthUI::OnSendAll() {
   const auto& living = RoleManager::Instance().GetAliveRoles();
   const bool anyIdle = std::any_of(living.begin(), living.end(),
                                    [](const RoleBasic* role) { return Office().IsEligibleSocialTrainIdle(role); });
-  if (!anyIdle) return ShowTips("暂无浪荡游子可安排");
+  if (!anyIdle) return ShowTips(kNoIdleYouth);
   NotifyManager::Instance().Notify("提示", "是否将家族中的浪荡游子安排到社会中历练？", "取消", "确定", [this] {
     const int sent = ButlerProtocol::AutoArrangeIdleToSocialTrain();
-    if (sent < 1) return ShowTips("暂无浪荡游子可安排");
+    if (sent < 1) return ShowTips(kNoIdleYouth);
     PlayRewardSound();
     ShowTips(FormatText("已安排 {0} 人", sent));
     RefreshContent();

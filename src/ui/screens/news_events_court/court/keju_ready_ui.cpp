@@ -15,6 +15,11 @@
 #include "views/keju_ready_ui_view.h"
 
 namespace qelmara {
+namespace {
+
+constexpr char kSponsorsUsedUp[] = "已达到最大资助次数";
+
+}  // namespace
 
 REGISTER_SCREEN(KejuReadyUI);
 
@@ -73,7 +78,7 @@ void KejuReadyUI::RenderRoleBox(KejuReadyBoxView& box, int index) {
 std::string KejuReadyUI::GetSponsorText(RoleId roleId) const {
   if (sponsorList.empty()) return "暂无资助方案";
   const int count = SponsoredCount(roleId);
-  if (count >= std::ssize(sponsorList)) return "已达到最大资助次数";
+  if (count >= std::ssize(sponsorList)) return kSponsorsUsedUp;
   const cfg::KejuSponsor& row = *sponsorList[count];
   return fmt::format("消耗{0}<sprite name=\"Emoji_{1}\">增加上榜概率：{2}%", row.Price.Count, row.Price.ItemId,
                      row.AddProperty);
@@ -82,7 +87,7 @@ std::string KejuReadyUI::GetSponsorText(RoleId roleId) const {
 void KejuReadyUI::OnSponsorClick(RoleId roleId) {
   if (sponsorList.empty()) return;
   const int count = SponsoredCount(roleId);
-  if (count >= std::ssize(sponsorList)) return ShowTips("已达到最大资助次数");
+  if (count >= std::ssize(sponsorList)) return ShowTips(kSponsorsUsedUp);
   const cfg::KejuSponsor& row = *sponsorList[count];
   if (!ItemProtocol::CheckItemEnough(row.Price) || !ItemManager::Instance().TryRemoveItem(row.Price)) return;
   PlayRewardSound();
