@@ -189,9 +189,7 @@ TEST_F(SchemeFixture, ActivationLaysOutStepsInOrderSkipsByGraceAndDrawsOnlyAdmit
   EXPECT_EQ(Active(Line::阴谋).state(), ::FamilyScheme::ACTIVE_SCHEME_COMPLETED);
   EXPECT_EQ(Active(Line::阴谋).current_step_order(), 0);
   EXPECT_EQ(Active(Line::阴谋).expire_turn(), 0);
-  std::string tip;
-  ASSERT_TRUE(FamilySchemeRuntime::TryClaimReward(Line::阴谋, tip));
-  EXPECT_EQ(tip, "获得一处邻族地块");
+  EXPECT_EQ(FamilySchemeRuntime::TryClaimReward(Line::阴谋), "获得一处邻族地块");
   EXPECT_TRUE(FamilyManager::Instance().myFamily()->ExistPos(test_map::kPlot));
 }
 

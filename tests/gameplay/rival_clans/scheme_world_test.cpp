@@ -82,9 +82,7 @@ TEST(SchemeWorldTest, AGraceSchemeIsOfferedTakenRunAcrossYearsAndRewardedThrough
   EXPECT_EQ(Active(cfg::SchemeLine::交好).state(), ::FamilyScheme::ACTIVE_SCHEME_COMPLETED);
   EXPECT_EQ(FamilySchemeUIUtil::FormatProgressText(&Active(cfg::SchemeLine::交好)), "(3/3)");
 
-  std::string tip;
-  ASSERT_TRUE(FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine::交好, tip));
-  EXPECT_EQ(tip, "获得一处邻族地块");
+  EXPECT_EQ(FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine::交好), "获得一处邻族地块");
   EXPECT_EQ(static_cast<int>(FamilyManager::Instance().myFamily()->posList().size()), tiles + 1);
   EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::交好));
   const int turn = CurrentTurn();

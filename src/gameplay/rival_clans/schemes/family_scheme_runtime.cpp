@@ -9,6 +9,7 @@
 #include "config/tables/tb_family_scheme_step.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
@@ -55,6 +56,50 @@ bool IsOpen(const msg::SchemeStepProgress& step) {
 std::vector<Cell>& StealLandBuffer() {
   static std::vector<Cell> buffer;
   return buffer;
+}
+
+// A granted reward's words for the player, or why it could not be granted.
+struct Grant {
+  Refusal refusal;
+  std::string text;
+};
+
+Grant GrantAdjacentEmptyLand(Family* target) {
+  if (FamilyManager::Instance().myFamily() == nullptr) return {FamilySchemeRuntime::CannotClaimTip};
+  if (FamilySchemeQuery::IsMyFamilyAtOwnPlotLimit()) return {MapProtocol::PlotLimitTip};
+  std::vector<Cell>& candidates = StealLandBuffer();
+  FamilyAdjacentStealUtil::CollectStealableAdjacentTiles(target->familyId(), candidates);
+  Cell tile;
+  if (!FamilyAdjacentStealUtil::TryPickPreferredTile(candidates, target, tile)) {
+    return {FamilySchemeQuery::NoAdjacentLandTip};
+  }
+  if (!MapProtocol::TransferPosToMyFamily(target->familyId(), tile)) return {FamilySchemeRuntime::CannotClaimTip};
+  return {};
+}
+
+Grant GrantAnnexClan(Family* target, int keepActiveSchemeId) {
+  const FamilyId myId = FamilyManager::Instance().myFamilyId();
+  if (FamilyManager::Instance().myFamily() == nullptr) return {FamilySchemeRuntime::CannotClaimTip};
+  const FamilyAnnexationProtocol::Result result =
+      FamilyAnnexationProtocol::TryAnnex(target->familyId(), myId, /*showMergeUi=*/false,
+                                         /*validateSchemeAcceptCond=*/true, keepActiveSchemeId, nullptr);
+  if (!result.succeeded) return {result.refusal ? result.refusal : Refusal(FamilySchemeRuntime::CannotClaimTip)};
+  return {std::nullopt,
+          fmt::format("并入族人{}人，土地{}处，产业{}座", result.MemberCount, result.LandCount, result.IndustryCount)};
+}
+
+Grant GrantReward(int rewardId, FamilyId targetFamilyId, int keepActiveSchemeId) {
+  const cfg::FamilySchemeReward* reward = Table<cfg::TbFamilySchemeReward>().GetOrDefault(rewardId);
+  Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
+  if (reward == nullptr || target == nullptr) return {FamilySchemeRuntime::CannotClaimTip};
+  switch (reward->RewardType) {
+    case cfg::SchemeRewardType::吞并邻族:
+      return GrantAnnexClan(target, keepActiveSchemeId);
+    case cfg::SchemeRewardType::获得邻族空地:
+      return GrantAdjacentEmptyLand(target);
+    default:
+      return {FamilySchemeRuntime::CannotClaimTip};
+  }
 }
 
 }  // namespace
@@ -211,81 +256,29 @@ bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
   return true;
 }
 
-bool FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine line, std::string& tip) {
-  tip.clear();
+std::optional<std::string> FamilySchemeRuntime::TryClaimReward(cfg::SchemeLine line) {
   const msg::ActiveScheme* active = Manager().GetActive(line);
-  if (!FamilySchemeManager::IsSlotOccupied(active) || active->state() != ::FamilyScheme::ACTIVE_SCHEME_COMPLETED)
-    return false;
-  const cfg::FamilyScheme* row = Table<cfg::TbFamilyScheme>().GetOrDefault(active->scheme_id());
-  const FamilyId targetId = active->target_family_id();
-  if (row == nullptr || FamilyManager::Instance().GetNpcFamily(targetId) == nullptr) return false;
+  const bool completed =
+      FamilySchemeManager::IsSlotOccupied(active) && active->state() == ::FamilyScheme::ACTIVE_SCHEME_COMPLETED;
+  const cfg::FamilyScheme* row = completed ? Table<cfg::TbFamilyScheme>().GetOrDefault(active->scheme_id()) : nullptr;
+  const FamilyId targetId = completed ? active->target_family_id() : 0;
+  if (row == nullptr || FamilyManager::Instance().GetNpcFamily(targetId) == nullptr) {
+    Refuse(CannotClaimTip);
+    return std::nullopt;
+  }
   const int schemeId = active->scheme_id();
 
-  if (!TryGrantReward(row->RewardId, targetId, schemeId, tip)) {
-    if (tip.empty()) tip = CannotClaimTip;
-    return false;
+  const Grant grant = GrantReward(row->RewardId, targetId, schemeId);
+  if (grant.refusal) {
+    Refuse(*grant.refusal);
+    return std::nullopt;
   }
-  if (tip.empty()) tip = FamilySchemeUIUtil::FormatGrantedRewardTip(row->RewardId);
+  std::string tip = grant.text.empty() ? FamilySchemeUIUtil::FormatGrantedRewardTip(row->RewardId) : grant.text;
   FamilySchemeAnnualRefreshPass::RecordSchemeEnded(FamilyManager::Instance().GetNpcFamily(targetId), schemeId,
                                                    CurrentTurn());
   Manager().ClearActive(line);
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
-  return true;
-}
-
-bool FamilySchemeRuntime::TryGrantReward(int rewardId, FamilyId targetFamilyId, int keepActiveSchemeId,
-                                         std::string& tip) {
-  const cfg::FamilySchemeReward* reward = Table<cfg::TbFamilySchemeReward>().GetOrDefault(rewardId);
-  Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
-  if (reward == nullptr || target == nullptr) return false;
-  switch (reward->RewardType) {
-    case cfg::SchemeRewardType::吞并邻族:
-      return TryGrantAnnexClan(target, keepActiveSchemeId, tip);
-    case cfg::SchemeRewardType::获得邻族空地:
-      return TryGrantAdjacentEmptyLand(target, tip);
-    default:
-      return false;
-  }
-}
-
-bool FamilySchemeRuntime::TryGrantAdjacentEmptyLand(Family* target, std::string& tip) {
-  if (FamilyManager::Instance().myFamily() == nullptr) {
-    tip = CannotClaimTip;
-    return false;
-  }
-  if (FamilySchemeQuery::IsMyFamilyAtOwnPlotLimit()) {
-    tip = MapProtocol::PlotLimitTip;
-    return false;
-  }
-  std::vector<Cell>& candidates = StealLandBuffer();
-  FamilyAdjacentStealUtil::CollectStealableAdjacentTiles(target->familyId(), candidates);
-  Cell tile;
-  if (!FamilyAdjacentStealUtil::TryPickPreferredTile(candidates, target, tile)) {
-    tip = FamilySchemeQuery::NoAdjacentLandTip;
-    return false;
-  }
-  if (!MapProtocol::TransferPosToMyFamily(target->familyId(), tile)) {
-    tip = CannotClaimTip;
-    return false;
-  }
-  return true;
-}
-
-bool FamilySchemeRuntime::TryGrantAnnexClan(Family* target, int keepActiveSchemeId, std::string& tip) {
-  const FamilyId myId = FamilyManager::Instance().myFamilyId();
-  if (FamilyManager::Instance().myFamily() == nullptr) {
-    tip = CannotClaimTip;
-    return false;
-  }
-  const FamilyAnnexationProtocol::Result result =
-      FamilyAnnexationProtocol::TryAnnex(target->familyId(), myId, /*showMergeUi=*/false,
-                                         /*validateSchemeAcceptCond=*/true, keepActiveSchemeId, nullptr);
-  if (!result.succeeded) {
-    tip = result.refusal.value_or("");
-    return false;
-  }
-  tip = fmt::format("并入族人{}人，土地{}处，产业{}座", result.MemberCount, result.LandCount, result.IndustryCount);
-  return true;
+  return tip;
 }
 
 void FamilySchemeRuntime::ClearAllBubbles(const FamilySchemeRuntimeContext& ctx) {

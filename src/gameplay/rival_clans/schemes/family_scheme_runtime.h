@@ -23,7 +23,8 @@ class FamilySchemeRuntime {
   static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);
   static bool TryAcceptStepQuest(cfg::SchemeLine line);
   static bool TryCompleteStep(cfg::SchemeLine line);
-  static bool TryClaimReward(cfg::SchemeLine line, std::string& tip);
+  // What the reward did, worded for the player; nothing when the claim was refused, which has shown why.
+  static std::optional<std::string> TryClaimReward(cfg::SchemeLine line);
   static bool TryAbandonScheme(cfg::SchemeLine line);
   static bool TryClickBubble(cfg::SchemeLine line, int stepOrder);
 
@@ -45,9 +46,6 @@ class FamilySchemeRuntime {
  private:
   static bool TryGetRunningContext(cfg::SchemeLine line, FamilySchemeRuntimeContext& ctx,
                                    msg::SchemeStepProgress*& step);
-  static bool TryGrantReward(int rewardId, FamilyId targetFamilyId, int keepActiveSchemeId, std::string& tip);
-  static bool TryGrantAdjacentEmptyLand(Family* target, std::string& tip);
-  static bool TryGrantAnnexClan(Family* target, int keepActiveSchemeId, std::string& tip);
   static void AbandonActive(cfg::SchemeLine line, SchemeAbandonReason reason, RoleId deadRoleId);
   static void ClearAllBubbles(const FamilySchemeRuntimeContext& ctx);
   static void CheckPassiveAbandon(cfg::SchemeLine line, int turn);

@@ -298,10 +298,9 @@ void FamilySchemeMainUI::SubmitSidePartner(const msg::SchemeStepProgress& step, 
 }
 
 void FamilySchemeMainUI::OnClaimClick() {
-  std::string tip;
-  if (!FamilySchemeRuntime::TryClaimReward(line_, tip))
-    return ShowTips(tip.empty() ? FamilySchemeRuntime::CannotClaimTip : tip);
-  if (!tip.empty()) NotifyManager::Instance().SimpleNotify("谋划完成", tip);
+  const std::optional<std::string> granted = FamilySchemeRuntime::TryClaimReward(line_);
+  if (!granted) return;
+  if (!granted->empty()) NotifyManager::Instance().SimpleNotify("谋划完成", *granted);
   RefreshMainUI();
   Close();
 }
