@@ -1,4 +1,5 @@
 #include "ui/screens/main/main_ui.h"
+#include "config/tables/tb_achievenment_build.h"
 #include "config/tables/tb_family_scheme.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -212,11 +213,12 @@ TEST_F(MainScreenTest, ADoneMissionPaysOnceAndTheNextOneTakesItsPlace) {
   main().RefreshContent();
   EXPECT_EQ(view.textp任务数量.plainText(), "(1/1)");
   const int copper = Copper();
+  const int reward = Table<cfg::TbAchievenmentBuild>().Get(1)->Reward.Count;
   Tap(UIDefines::MainUI, "btnp任务");
-  EXPECT_EQ(Copper(), copper + 300);
+  EXPECT_EQ(Copper(), copper + reward);
   EXPECT_EQ(view.textp任务名称.plainText(), "挖一口鱼塘");
   Tap(UIDefines::MainUI, "btnp任务");
-  EXPECT_EQ(Copper(), copper + 300);
+  EXPECT_EQ(Copper(), copper + reward);
 }
 
 TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCounterAgain) {
