@@ -44,7 +44,8 @@ std::string LossLine(const YearLedgerSnapshot& ledger) {
       {ledger.servantSalaryCopper,
        "主子，今年入不敷出，仆家年俸{}{}最重：任差的仆人各领俸禄。可在「内务编制」少派几处差事，或多建产业售卖。"},
       {ledger.servantFoodCopper,
-       "主子，今年入不敷出，仆家伙食{}{}最重。可在「家族势力」调低仆家供养档，或多建产业售卖。"},
+       "主子，今年入不敷出，仆家伙食{}{}"
+       "最重。可在「家族势力」调低仆家供养档，只是苛待久了仆家恐生去意；多建产业售卖最为稳妥。"},
       {ledger.totalTaxCopper, "主子，今年入不敷出，赋税{}{}最重。宜多建作坊、田庄，以所产售卖抵税。"},
       {ledger.homeRestCopper, "主子，今年入不敷出，族人家居静养花费{}{}最重。待伤病痊愈，花费自减。"},
   };
