@@ -65,10 +65,6 @@ FamilyFactionKind FamilyFactionHelper::ResolveKind(int factionId, const Family* 
   return InferMainOrOuterKind(factionId, family->officialGenealogyId());
 }
 
-bool FamilyFactionHelper::IsMainHouseFaction(int factionId, const Family* family) {
-  return ResolveKind(factionId, family) == FamilyFactionKind::Main;
-}
-
 bool FamilyFactionHelper::IsOuterFaction(int factionId, const Family* family) {
   return ResolveKind(factionId, family) == FamilyFactionKind::Outer;
 }

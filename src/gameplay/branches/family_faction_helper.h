@@ -23,7 +23,6 @@ class FamilyFactionHelper {
   static msg::FamilyFactionEntry* GetFactionEntry(Family* family, int factionId);
   static FamilyFactionKind InferMainOrOuterKind(int factionId, int officialId);
   static FamilyFactionKind ResolveKind(int factionId, const Family* family = nullptr);
-  static bool IsMainHouseFaction(int factionId, const Family* family = nullptr);
   static bool IsOuterFaction(int factionId, const Family* family = nullptr);
   static bool IsServantFaction(int factionId, const Family* family = nullptr);
   static bool IsMainHouseMember(const RoleBasic* role);

@@ -226,10 +226,6 @@ bool ButlerManager::IsEligibleSocialTrainIdle(const RoleBasic* role) const {
   return IsIdleAdultOfPlayer(role) && !IsInSocialTrain(role->id());
 }
 
-bool ButlerManager::IsEligibleHomeRestIdle(const RoleBasic* role) const {
-  return IsIdleAdultOfPlayer(role) && !IsInHomeRest(role->id());
-}
-
 void ButlerManager::PruneInvalidSocialTrain() {
   PruneDutyRoster(
       socialTrainRoleIds_, [](const RoleBasic& role) { return role.isSocialTrain(); },

@@ -71,7 +71,6 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   // ---- Home rest. A member's place in the list is the slot that prices it.
   int FindHomeRestIndex(RoleId roleId) const;
   bool IsInHomeRest(RoleId roleId) const { return FindHomeRestIndex(roleId) >= 0; }
-  bool IsEligibleHomeRestIdle(const RoleBasic* role) const;
   void PruneInvalidHomeRest();
   // This year's copper, after pruning.
   int GetHomeRestTotalAnnualCost();

@@ -64,12 +64,6 @@ std::vector<Family*> FamilyVassalHelper::CollectPlayerVassals() {
   return vassals;
 }
 
-int FamilyVassalHelper::SumPlayerVassalTributeCopper() {
-  int sum = 0;
-  for (const Family* vassal : CollectPlayerVassals()) sum += GetAnnualTributeCopper(vassal);
-  return sum;
-}
-
 int FamilyVassalHelper::SettleAnnualTributeToPlayer() {
   int paid = 0;
   for (const Family* vassal : CollectPlayerVassals()) {

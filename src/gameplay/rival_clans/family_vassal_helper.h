@@ -26,7 +26,6 @@ class FamilyVassalHelper {
   static int GetAnnualTributeCopper(const Family* vassal);
   // In the registry's order.
   static std::vector<Family*> CollectPlayerVassals();
-  static int SumPlayerVassalTributeCopper();
   // Gives the total paid.
   static int SettleAnnualTributeToPlayer();
 };

@@ -161,12 +161,6 @@ bool DomesticStaffHelper::IsThresholdMet(int postId, const Family* family) {
   return target >= 1 && GetTotalContribute(postId, family) >= target;
 }
 
-std::vector<const cfg::InternalPost*> DomesticStaffHelper::GetPostsByCategory(cfg::DomesticStaffCategory category) {
-  std::vector<const cfg::InternalPost*> posts = Table<cfg::TbInternalPost>().GetDataListBycategory(category);
-  std::ranges::stable_sort(posts, {}, &cfg::InternalPost::Sort);
-  return posts;
-}
-
 std::string DomesticStaffHelper::GetUnlockLevelName(int familyLevelId) {
   const cfg::FamilyLevel* level = Table<cfg::TbFamilyLevel>().GetOrDefault(familyLevelId);
   return level != nullptr ? level->Name : std::string();

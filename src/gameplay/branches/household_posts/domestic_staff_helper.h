@@ -52,7 +52,6 @@ class DomesticStaffHelper {
   static int GetTargetValue(int postId, const Family* family = nullptr);
   static bool IsThresholdMet(int postId, const Family* family = nullptr);
 
-  static std::vector<const cfg::InternalPost*> GetPostsByCategory(cfg::DomesticStaffCategory category);
   static std::string GetUnlockLevelName(int familyLevelId);
 
   static std::string BuildAbilityIntroContent(int postId);

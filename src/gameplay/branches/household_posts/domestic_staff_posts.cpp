@@ -81,7 +81,6 @@ std::string DrillMasterPost::BuildEffectText() const {
 }
 
 int PageBoyPost::ComputeBonusValue() const { return Total(PostId()); }
-int PageBoyPost::GetTruancyReducePercent() const { return Total(PostId()); }
 std::string PageBoyPost::BuildProgressText() const { return fmt::format("逃学率 -{}%", Total(PostId())); }
 std::string PageBoyPost::BuildEffectText() const { return "按在岗者书能力落档：逃学率 -10% / -20% / -30%（多人叠加）"; }
 

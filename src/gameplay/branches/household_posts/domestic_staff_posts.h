@@ -88,7 +88,6 @@ class PageBoyPost : public DomesticStaffBonusPostBase {
  public:
   int PostId() const override { return DomesticStaffDefines::PostId_书童; }
   int ComputeBonusValue() const override;
-  int GetTruancyReducePercent() const;
   std::string BuildProgressText() const override;
   std::string BuildEffectText() const override;
 };

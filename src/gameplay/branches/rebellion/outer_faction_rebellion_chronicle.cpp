@@ -18,11 +18,4 @@ void OuterFactionRebellionChronicle::PushToAliveMembers(const Family& family, in
   }
 }
 
-void OuterFactionRebellionChronicle::PushToRoles(const RoleList& roles, int entryId) {
-  if (entryId <= 0) return;
-  for (const RoleBasic* role : roles) {
-    if (role != nullptr && !role->isDead()) RoleChronicleService::PushStory(role->id(), entryId);
-  }
-}
-
 }  // namespace qelmara

@@ -10,7 +10,6 @@ class Family;
 class OuterFactionRebellionChronicle {
  public:
   static void PushToAliveMembers(const Family& family, int entryId);
-  static void PushToRoles(const RoleList& roles, int entryId);
 };
 
 }  // namespace qelmara

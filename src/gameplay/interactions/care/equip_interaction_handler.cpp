@@ -33,10 +33,6 @@ bool EquipInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target)
   return IsLivingMember(target);
 }
 
-bool EquipInteractionHandler::HasEquipInBag() {
-  return !ItemManager::Instance().GetGoodsByType(cfg::ItemType::特殊, cfg::ItemSubType::装备).empty();
-}
-
 std::optional<EquipInteractionHandler::EquipEffect> EquipInteractionHandler::TryGetEquipEffect(int templateId) {
   const int index = templateId - kFirstEquipmentId;
   if (index < 0 || index >= CountOf(SixArts::All) * kGradesPerArt) return std::nullopt;

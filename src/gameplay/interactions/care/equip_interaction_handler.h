@@ -25,7 +25,6 @@ class EquipInteractionHandler final : public IRoleInteractionHandler {
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static bool HasEquipInBag();
   // Nothing for an item that is no equipment.
   static std::optional<EquipEffect> TryGetEquipEffect(int templateId);
   static void OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,

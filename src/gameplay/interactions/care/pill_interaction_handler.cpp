@@ -34,10 +34,6 @@ int PillInteractionHandler::InteractionId() const { return RoleInteractionCompon
 
 bool PillInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* target) const { return IsLivingMember(target); }
 
-bool PillInteractionHandler::HasPillInBag() {
-  return !ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::丹药).empty();
-}
-
 std::optional<PillInteractionHandler::PillEffect> PillInteractionHandler::TryGetPillEffect(int templateId) {
   const int index = templateId - kFirstPillId;
   if (index < 0 || index >= kKinds * kStrengths) return std::nullopt;

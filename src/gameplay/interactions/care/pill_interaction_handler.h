@@ -27,7 +27,6 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static bool HasPillInBag();
   // Nothing for an item that is no pill.
   static std::optional<PillEffect> TryGetPillEffect(int templateId);
   static PillEffect SixArts(int flagId, int chronicleVariant) { return {flagId, chronicleVariant, 0}; }

@@ -41,10 +41,6 @@ bool PoisonInteractionHandler::HasAnyPoisonFlag(const RoleBasic* role) {
          std::ranges::any_of(PoisonFlagIds, [&](int flagId) { return flags.HasActiveFlag(role, flagId); });
 }
 
-bool PoisonInteractionHandler::HasPoisonInBag() {
-  return !ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::毒物).empty();
-}
-
 int PoisonInteractionHandler::GetPoisonFlagId(int templateId) {
   return templateId >= kFirstPoisonId && templateId <= kLastPoisonId ? templateId - kPoisonToFlag : 0;
 }

@@ -26,7 +26,6 @@ class PoisonInteractionHandler final : public IRoleInteractionHandler {
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasAnyPoisonFlag(const RoleBasic* role);
-  static bool HasPoisonInBag();
   // 0 for an item that is no usable poison.
   static int GetPoisonFlagId(int templateId);
   static void OnPoisonItemSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,

@@ -19,7 +19,6 @@ class BattleOfficer {
     return officer;
   }
 
-  bool HasOfficer() const { return roleId != 0; }
   // Only a living person.
   RoleBasic* GetRole() const;
   int Get射() const;

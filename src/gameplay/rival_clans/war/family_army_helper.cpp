@@ -43,11 +43,6 @@ int FamilyArmyHelper::GetRecoverPercent(const Family* family) {
   return PlayerBaseRecoverPercent + std::max(0, drillMasters);
 }
 
-int FamilyArmyHelper::ClampTroopCountToCap(Family* family) {
-  if (!IsLanded(family)) return 0;
-  return SetTroopCount(family, std::min(GetTroopCap(family), GetTroopCount(family)));
-}
-
 void FamilyArmyHelper::EnsureInitializedToCapIfEmpty(Family* family) {
   if (!IsLanded(family) || GetTroopCount(family) > 0) return;
   const int cap = GetTroopCap(family);

@@ -16,7 +16,6 @@ class FamilyArmyHelper {
   static int SetTroopCount(Family* family, int count);
   static int GetTroopCap(const Family* family);
   static int GetRecoverPercent(const Family* family);
-  static int ClampTroopCountToCap(Family* family);
   static void EnsureInitializedToCapIfEmpty(Family* family);
   // True for a clan without land, which has nothing to fill.
   static bool IsTroopFull(const Family* family);

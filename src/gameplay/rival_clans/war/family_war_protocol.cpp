@@ -318,12 +318,6 @@ int FamilyWarProtocol::CountAdjacentOwnedBy(Cell cell, const Family* owner) {
       std::count_if(neighbours.begin(), neighbours.end(), [owner](Cell n) { return owner->ExistPos(n); }));
 }
 
-int FamilyWarProtocol::CountCedeCandidates(const Family* npc) {
-  const Family* player = FamilyManager::Instance().myFamily();
-  if (player == nullptr || !player->HasEstate()) return 0;
-  return CountSeizeCandidates(npc, player);
-}
-
 int FamilyWarProtocol::CedeAdjacentPlotsToNpc(Family* npc, int maxCount) {
   Family* player = FamilyManager::Instance().myFamily();
   if (maxCount <= 0 || player == nullptr) return 0;

@@ -72,7 +72,6 @@ class FamilyWarProtocol {
   static int SeizeAdjacentPlots(Family* attacker, Family* victim, int maxCount);
   static int SeizeAdjacentPlots(Family* npc, int maxCount);
   static int CountAdjacentOwnedBy(Cell cell, const Family* owner);
-  static int CountCedeCandidates(const Family* npc);
   static int CedeAdjacentPlotsToNpc(Family* npc, int maxCount);
 
  private:

@@ -54,10 +54,6 @@ bool FamilySchemeTakeConcubineUtil::CanKeyRoleTakeConcubine(const RoleBasic* rol
   return FamilySchemeRolePickUtil::CanKeyRoleTakeConcubine(role);
 }
 
-bool FamilySchemeTakeConcubineUtil::IsConcubineSatisfied(const msg::SchemeStepProgress& step) {
-  return IsSidePartnerOf(step.key_role_id(), step.target_role_id());
-}
-
 bool FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(RoleId masterId, RoleId partnerId) {
   return IsSidePartnerOf(masterId, partnerId);
 }
@@ -68,18 +64,6 @@ RoleListQueryParam FamilySchemeTakeConcubineUtil::BuildPlayerCandidateQuery(Role
 
 bool FamilySchemeTakeConcubineUtil::HasSelectableCandidate(RoleId keyRoleId) {
   return !RoleListQuery::Find(BuildPlayerCandidateQuery(keyRoleId)).empty();
-}
-
-bool FamilySchemeTakeServantUtil::CanKeyRoleTakeServant(const RoleBasic* role) {
-  return FamilySchemeRolePickUtil::CanKeyRoleTakeConcubine(role);
-}
-
-bool FamilySchemeTakeServantUtil::IsServantSatisfied(const msg::SchemeStepProgress& step) {
-  return IsSidePartnerOf(step.key_role_id(), step.target_role_id());
-}
-
-bool FamilySchemeTakeServantUtil::IsServantRelationSatisfied(RoleId masterId, RoleId partnerId) {
-  return IsSidePartnerOf(masterId, partnerId);
 }
 
 RoleListQueryParam FamilySchemeTakeServantUtil::BuildPlayerCandidateQuery(RoleId keyRoleId) {

@@ -41,7 +41,6 @@ class FamilySchemeTakeServantQuestHandler : public FamilySchemeSidePartnerQuestH
 class FamilySchemeTakeConcubineUtil {
  public:
   static bool CanKeyRoleTakeConcubine(const RoleBasic* role);
-  static bool IsConcubineSatisfied(const msg::SchemeStepProgress& step);
   static bool IsConcubineRelationSatisfied(RoleId masterId, RoleId partnerId);
   // The clan's living unmarried adult women, oldest first, without the key role's close kin.
   static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
@@ -51,9 +50,6 @@ class FamilySchemeTakeConcubineUtil {
 
 class FamilySchemeTakeServantUtil {
  public:
-  static bool CanKeyRoleTakeServant(const RoleBasic* role);
-  static bool IsServantSatisfied(const msg::SchemeStepProgress& step);
-  static bool IsServantRelationSatisfied(RoleId masterId, RoleId partnerId);
   // The same, of men.
   static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
   static bool HasSelectableCandidate(RoleId keyRoleId);
