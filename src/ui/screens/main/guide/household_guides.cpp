@@ -138,7 +138,9 @@ constexpr std::array kOfficeIntroductions{
 
 Routine Guide1005::OnFlow() {
   UIManager& screens = UIManager::Instance();
-  // Started as a slot loads, it would otherwise point at the clan button under the year's popups.
+  // Started as a slot loads, it would otherwise point at the clan button under the year's popups, which open only
+  // as the clouds part.
+  co_await R::WaitPostCloudPopupsSettled();
   co_await R::WaitMainUiIdle();
 
   // A clan that already has its steward is not taught to appoint one again.
