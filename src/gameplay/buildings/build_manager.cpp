@@ -145,8 +145,6 @@ std::vector<BuildIndustryNode*> BuildManager::GetIndustryNodeBuildList() const {
   return AllOfClass<BuildIndustryNode>(registry_);
 }
 
-std::vector<BuildCustom*> BuildManager::GetCustomBuildList() const { return AllOfClass<BuildCustom>(registry_); }
-
 std::vector<BuildHistoricScenic*> BuildManager::GetHistoricScenicBuildList() const {
   return AllOfClass<BuildHistoricScenic>(registry_);
 }

@@ -63,7 +63,6 @@ class BuildManager : public Singleton<BuildManager>, public ISave, public IGameT
 
   // Of all owners, in registry order.
   std::vector<BuildIndustryNode*> GetIndustryNodeBuildList() const;
-  std::vector<BuildCustom*> GetCustomBuildList() const;
   std::vector<BuildHistoricScenic*> GetHistoricScenicBuildList() const;
   std::vector<BuildSchool*> GetSchoolBuildList() const;
 

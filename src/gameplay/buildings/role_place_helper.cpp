@@ -190,11 +190,6 @@ const cfg::RolePlace* RolePlaceHelper::GetCfg(int placeId) {
   return placeId == 0 ? nullptr : Table<cfg::TbRolePlace>().GetOrDefault(placeId);
 }
 
-std::string RolePlaceHelper::GetPlaceName(int placeId) {
-  const cfg::RolePlace* place = GetCfg(placeId);
-  return place != nullptr ? place->Name : std::string();
-}
-
 bool RolePlaceHelper::IsOnScenicTour(const RoleBasic* role) {
   return role != nullptr && role->placeId() == kScenicTour;
 }

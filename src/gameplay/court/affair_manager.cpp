@@ -79,11 +79,6 @@ void AffairManager::MarkFortunesSeen() {
   PublishRedDotChanged();
 }
 
-bool AffairManager::HasUnresolvedSuddenAffair() const {
-  return CalendarHouseholdManager::Instance().HasPendingAcknowledge() ||
-         GameEventManager::Instance().HasUnresolvedSudden();
-}
-
 std::vector<GameEventInstance*> AffairManager::GetCommissionsForFamily(FamilyId familyId) const {
   std::vector<GameEventInstance*> found;
   if (familyId == 0) return found;

@@ -23,7 +23,6 @@ class AffairManager : public Singleton<AffairManager>, public ISave, public IGam
   bool NeedShowFortuneRedDot() const;
   // Stores every active opportunity as seen, which clears its badge.
   void MarkFortunesSeen();
-  bool HasUnresolvedSuddenAffair() const;
   int CountActiveCommissionsForFamily(FamilyId familyId) const;
   std::vector<GameEventInstance*> GetCommissionsForFamily(FamilyId familyId) const;
   // Each nearby clan offers a commission one year in two.

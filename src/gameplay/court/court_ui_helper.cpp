@@ -18,11 +18,6 @@ std::string CourtUIHelper::FormatYearlyInfluenceTotalText(int total) {
   return fmt::format("每年获得威望：<color={0}>{1}", YearlyInfluenceColor, total);
 }
 
-std::string CourtUIHelper::FormatOfficialTitleText(int rank, OfficialType type) {
-  return fmt::format("{0}·{1}<size=30>(+{2} {3})", CourtManager::GetRankTitleByRank(rank), KindName(type),
-                     CourtManager::GetInfluencePerYearByRank(rank), EmojiHelper::GetEmoji(kInfluenceItemId));
-}
-
 std::string CourtUIHelper::FormatPromotionOfficialTitleText(int rank, OfficialType type) {
   return CourtManager::GetRankTitleByRank(rank) + " ・ " + KindName(type);
 }

@@ -13,7 +13,6 @@ class CourtUIHelper {
   static constexpr const char* AutoProgressColor = "#71A28F";
 
   static std::string FormatYearlyInfluenceTotalText(int total);
-  static std::string FormatOfficialTitleText(int rank, OfficialType type);
   static std::string FormatPromotionOfficialTitleText(int rank, OfficialType type);
   static std::string FormatAutoProgressText(int yearlyProgress);
 };

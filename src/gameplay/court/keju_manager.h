@@ -32,7 +32,6 @@ class KejuManager : public Singleton<KejuManager>, public IGameTurn, public ISav
 
   // The military examination is declared but switched off.
   bool IsMilitaryExamEnabled() const { return false; }
-  bool IsMilitaryExamEnded() const { return false; }
   bool ShouldShowMilitaryExamButton() const { return false; }
   bool NeedShowMilitaryExamFirstShowRedDot() const { return false; }
 

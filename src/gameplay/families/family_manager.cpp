@@ -116,13 +116,6 @@ bool FamilyManager::IsMyFamilyPlayable() const {
   return family != nullptr && !family->IsDestroyed() && RoleManager::Instance().GetRole(family->leaderId()) != nullptr;
 }
 
-bool FamilyManager::CanFamilyMarry(FamilyId id) const {
-  const Family* mine = myFamily();
-  const Family* other = GetFamily(id);
-  if (mine == nullptr || other == nullptr || other->IsDestroyed()) return false;
-  return mine->level() >= other->level() && MarryManager::Instance().AnyOneCanMarry();
-}
-
 FamilyId FamilyManager::GetNextId() {
   do {
     ++nextId_;

@@ -40,7 +40,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   std::vector<Family*> GetNpcFamilies() const;
   const std::vector<Family*>& GetFamiliesByOfficialGenealogy(int genealogyId) const;
   bool IsMyFamilyPlayable() const;
-  bool CanFamilyMarry(FamilyId id) const;
 
   // Registration.
   FamilyId GetNextId();
@@ -67,7 +66,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   }
   const std::vector<FamilyId>& GetLandNearbyFamilies(FamilyId id) const { return graph_.GetLandNearbyFamilies(id); }
   bool IsNearbyFamily(FamilyId a, FamilyId b) const { return graph_.IsNearby(a, b); }
-  bool IsGeometricNearbyFamily(FamilyId a, FamilyId b) const { return graph_.IsGeometricNearby(a, b); }
   bool IsLandNearbyFamily(FamilyId a, FamilyId b) const { return graph_.IsLandNearby(a, b); }
 
   // The player's own values.

@@ -147,18 +147,6 @@ bool FamilyNpcInteract::TryMarkInfiltrationProbeUsed() {
   return true;
 }
 
-bool FamilyNpcInteract::TryMarkDecadenceUsed() {
-  if (UsedDecadenceInteract()) return false;
-  proto_.set_used_decadence_interact(true);
-  return true;
-}
-
-bool FamilyNpcInteract::TryMarkHarmonyUsed() {
-  if (UsedHarmonyInteract()) return false;
-  proto_.set_used_harmony_interact(true);
-  return true;
-}
-
 void FamilyNpcInteract::ClearTurnInteractUsage() {
   proto_.set_used_grace_befriend(false);
   proto_.set_used_infiltration_probe(false);

@@ -82,8 +82,6 @@ class FamilyNpcInteract {
   bool UsedHarmonyInteract() const;
   bool TryMarkGraceBefriendUsed();
   bool TryMarkInfiltrationProbeUsed();
-  bool TryMarkDecadenceUsed();
-  bool TryMarkHarmonyUsed();
   void ClearTurnInteractUsage();
 
   int ProposeBonusCount() const;

@@ -88,13 +88,6 @@ bool MapManager::MyFamilyHasPlotForIndustryNode() const {
          std::ranges::any_of(family->posList(), [this](Cell cell) { return CheckPosCanBuildingBuild(cell); });
 }
 
-bool MapManager::HasForbiddenBuildAt(Cell cell, BuildUnitId excludedUnitId) const {
-  const BuildBasic* build = BuildManager::Instance().GetBuild(cell);
-  if (build == nullptr || build->unitId() == excludedUnitId) return false;
-  const auto* row = ConfigUtils::GetBuildMainCfg(build->buildId());
-  return row != nullptr && row->BuildType == cfg::BuildType::产业节点;
-}
-
 bool MapManager::CanEnterEditorAt(Cell cell) const {
   if (!BuildManager::Instance().ExistBuildBelongToPlayer(cell)) return false;
   const auto* row = ConfigUtils::GetBuildMainCfg(BuildManager::Instance().GetBuild(cell)->buildId());

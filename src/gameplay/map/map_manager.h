@@ -45,8 +45,6 @@ class MapManager : public Singleton<MapManager> {
 
   bool IsMyFamilyBridge(const Family* family, Cell cell) const;
   bool MyFamilyHasPlotForIndustryNode() const;
-  bool MyFamilyHasPlotForAncillaryBuilding() const { return MyFamilyHasPlotForIndustryNode(); }
-  bool HasForbiddenBuildAt(Cell cell, BuildUnitId excludedUnitId) const;
   // Whether the player may lift the building on the cell.
   bool CanEnterEditorAt(Cell cell) const;
 };

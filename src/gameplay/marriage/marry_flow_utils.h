@@ -14,7 +14,6 @@ class MarryFlowUtils {
  public:
   static bool IsMyFamilyMember(const RoleBasic* role);
   static bool IsFamilyLeader(const RoleBasic* role);
-  static bool IsMyFamilyLeader(const RoleBasic* role) { return IsMyFamilyMember(role) && IsFamilyLeader(role); }
   // The form that keeps this person at home.
   static MarriageForm ResolveDefaultMarriageForm(const RoleBasic* myRole);
 

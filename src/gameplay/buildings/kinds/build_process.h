@@ -29,7 +29,6 @@ class BuildProcess : public BuildWorks<ProcessWorks> {
   using BuildWorks::BuildWorks;
 
   const cfg::BuildingProcessMain* processMainCfg() const { return worksMainCfg(); }
-  const cfg::BuildingProcessSingle* processLevelCfg() const { return worksLevelCfg(); }
   int GetEffectiveCapacityPerYear() const { return EffectiveOutputPerYear(); }
   int consumeItemId() const;
 

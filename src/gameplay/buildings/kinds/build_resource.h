@@ -26,8 +26,6 @@ class BuildResource : public BuildWorks<ResourceWorks> {
  public:
   using BuildWorks::BuildWorks;
 
-  const cfg::BuildingResourceMain* resourceMainCfg() const { return worksMainCfg(); }
-  const cfg::BuildingResourceSingle* resourceLevelCfg() const { return worksLevelCfg(); }
   int GetEffectiveOutputPerYear() const { return EffectiveOutputPerYear(); }
 };
 

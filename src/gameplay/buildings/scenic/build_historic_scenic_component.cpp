@@ -55,11 +55,6 @@ void BuildHistoricScenicComponent::ForceUpdate() {
   }
 }
 
-BuildUnitId BuildHistoricScenicComponent::GetUnitId(int templateId) const {
-  const auto found = tid2Uid_.find(templateId);
-  return found != tid2Uid_.end() ? found->second : 0;
-}
-
 std::vector<BuildHistoricScenic*> BuildHistoricScenicComponent::ExistingSites() const {
   std::vector<BuildHistoricScenic*> sites;
   for (const BuildUnitId unitId : buildList_) {
@@ -106,20 +101,6 @@ std::optional<BuildUnitId> BuildHistoricScenicComponent::IsIndustryBoundByHistor
     if (site->bindIndustryNode() == industryTemplateId) return site->unitId();
   }
   return std::nullopt;
-}
-
-bool BuildHistoricScenicComponent::CanUpgradeLevel(BuildUnitId unitId) const {
-  const BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr || site->level() >= site->maxLevel() || !site->IsOccupied()) return false;
-  const cfg::HistoricScenicLevelSingle* row = site->levelCfg();
-  return row != nullptr && ItemManager::Instance().CheckItemEnough(row->LvUpNeedConsume);
-}
-
-bool BuildHistoricScenicComponent::CanUpgradeRestoreLevel(BuildUnitId unitId) const {
-  const BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr || site->restoreLevel() >= site->maxRestoreLevel() || !site->IsOccupied()) return false;
-  const cfg::HistoricScenicStudySingle* row = site->studyCfg();
-  return row != nullptr && ItemManager::Instance().CheckItemEnough(row->LvUpNeedConsume);
 }
 
 bool BuildHistoricScenicComponent::CanExplore(BuildUnitId unitId) const {
@@ -175,15 +156,6 @@ void BuildHistoricScenicComponent::CollectPendingStudyTourEntries(
     if (!CanStudyTour(site->unitId())) continue;
     for (const RoleId roleId : site->studyRoleIdList()) entries.emplace_back(roleId, site->unitId());
   }
-}
-
-int BuildHistoricScenicComponent::GetTotalDispatchableStudyTourSlotCount() const {
-  int count = 0;
-  for (const BuildHistoricScenic* site : ExistingSites()) {
-    int turnsLeft = 0;
-    if (CheckCanDispatchStudyTour(site->unitId(), turnsLeft)) count += site->studyCapacity();
-  }
-  return count;
 }
 
 std::vector<StudyTourSettleInfo> BuildHistoricScenicComponent::SettleStudyTour(BuildUnitId unitId, bool perfect) {

@@ -24,8 +24,6 @@ class BuildHistoricScenicComponent {
  public:
   void ForceUpdate();
   const std::vector<BuildUnitId>& buildList() const { return buildList_; }
-  // 0 when none.
-  BuildUnitId GetUnitId(int templateId) const;
 
   // ---- Year steps
   // Settles the tours that are due.
@@ -36,8 +34,6 @@ class BuildHistoricScenicComponent {
   // ---- Levels and binding
   // The first site bound to that kind of industry node.
   std::optional<BuildUnitId> IsIndustryBoundByHistoricScenic(int industryTemplateId) const;
-  bool CanUpgradeLevel(BuildUnitId unitId) const;
-  bool CanUpgradeRestoreLevel(BuildUnitId unitId) const;
   bool CanExplore(BuildUnitId unitId) const;
   bool IsHistoricScenicTips(BuildUnitId unitId) const;
   bool AnyHistoricScenicTips() const;
@@ -49,7 +45,6 @@ class BuildHistoricScenicComponent {
   int CountPendingStudyTourRoles() const;
   // (role id, site unit id) for every member waiting to set out.
   void CollectPendingStudyTourEntries(std::vector<std::pair<RoleId, BuildUnitId>>& entries) const;
-  int GetTotalDispatchableStudyTourSlotCount() const;
   // Empty when nobody came back.
   std::vector<StudyTourSettleInfo> SettleStudyTour(BuildUnitId unitId, bool perfect);
   static cfg::HistorySubType GetHistoryType(bool perfect);

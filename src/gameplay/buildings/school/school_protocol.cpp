@@ -358,16 +358,6 @@ bool SchoolProtocol::IsRoleStudyingAnywhere(RoleId roleId) {
   return std::ranges::any_of(Schools(), [roleId](const BuildSchool* school) { return school->HasStudent(roleId); });
 }
 
-bool SchoolProtocol::IsRoleOnStudyTour(RoleId roleId) {
-  if (roleId == 0) return false;
-  if (const RoleBasic* role = FindRole(roleId);
-      role != nullptr && role->placeId() == GlobalDefines::RolePlaceId_名胜游学) {
-    return true;
-  }
-  return std::ranges::any_of(BuildManager::Instance().GetHistoricScenicBuildList(),
-                             [roleId](const BuildHistoricScenic* site) { return site->HasStudyRole(roleId); });
-}
-
 bool SchoolProtocol::HasSchoolEnrollFocus(const RoleBasic& person) {
   return AsArt(person.schoolEnrollPref()).has_value();
 }

@@ -53,7 +53,6 @@ class SchoolProtocol {
   static void ClearAllStudentRosters();
 
   static bool IsRoleStudyingAnywhere(RoleId roleId);
-  static bool IsRoleOnStudyTour(RoleId roleId);
   static bool HasSchoolEnrollFocus(const RoleBasic& person);
 };
 

@@ -90,8 +90,4 @@ std::vector<int> RoleBloodlineUtils::GetInheritableBloodlineIds(const RoleBasic*
   return ids;
 }
 
-bool RoleBloodlineUtils::CanPassBloodlineToChild(const RoleBasic* carrier, int bloodlineId, MarriageForm form) {
-  return carrier != nullptr && Passes(bloodlineId, carrier->isMale(), form);
-}
-
 }  // namespace qelmara

@@ -22,7 +22,6 @@ class RoleBloodlineUtils {
 
   // What a child of the two would inherit.
   static std::vector<int> GetInheritableBloodlineIds(const RoleBasic* a, const RoleBasic* b, MarriageForm form);
-  static bool CanPassBloodlineToChild(const RoleBasic* carrier, int bloodlineId, MarriageForm form);
 };
 
 }  // namespace qelmara

@@ -67,11 +67,6 @@ msg::TradeAreaInfo* TradeManager::GetAreaInfo(int areaId) {
   return FindIf(*Module().mutable_area_list(), [&](const auto& area) { return area.area_id() == areaId; });
 }
 
-msg::TradeAreaInfo* TradeManager::GetAreaInfoByMarketBuild(BuildUnitId marketUnitId) {
-  const cfg::TradeArea* row = TradeComponent::GetTradeAreaByMarketBuild(marketUnitId);
-  return row != nullptr ? GetAreaInfo(row->Id) : nullptr;
-}
-
 msg::TradeGoodsState* TradeManager::GetGoodsState(int areaId, int itemId) {
   msg::TradeAreaInfo* area = GetAreaInfo(areaId);
   if (area == nullptr) return nullptr;

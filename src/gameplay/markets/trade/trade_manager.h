@@ -25,7 +25,6 @@ class TradeManager : public Singleton<TradeManager>, public ISave, public IGameI
 
   // Each may answer null. Goods last only until the next season.
   msg::TradeAreaInfo* GetAreaInfo(int areaId);
-  msg::TradeAreaInfo* GetAreaInfoByMarketBuild(BuildUnitId marketUnitId);
   msg::TradeGoodsState* GetGoodsState(int areaId, int itemId);
 
   // Gives a save that lacked its trade section a first season. Runs once every manager has loaded, since a
