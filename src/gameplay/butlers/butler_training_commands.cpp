@@ -49,6 +49,46 @@ bool RemoveId(std::vector<RoleId>& list, RoleId roleId) {
   return true;
 }
 
+// Social training and home rest: a list of member ids, each holder marked on the person.
+struct ButlerDutyList {
+  std::vector<RoleId>& (ButlerManager::*list)();
+  bool (ButlerManager::*holds)(RoleId) const;
+  void (RoleBasic::*mark)();
+  void (RoleBasic::*unmark)();
+  void (*publish)();
+  const char* minorTip;
+};
+
+const ButlerDutyList kSocialTrain{&ButlerManager::GetSocialTrainListForProtocol,
+                                  &ButlerManager::IsInSocialTrain,
+                                  &RoleBasic::SetSocialTrainDuty,
+                                  &RoleBasic::ClearSocialTrainDuty,
+                                  &ButlerProtocol::PublishSocialTrainChanged,
+                                  "未成年不可安排社会历练"};
+const ButlerDutyList kHomeRest{&ButlerManager::GetHomeRestListForProtocol,
+                               &ButlerManager::IsInHomeRest,
+                               &RoleBasic::SetHomeRestDuty,
+                               &RoleBasic::ClearHomeRestDuty,
+                               &ButlerProtocol::PublishHomeRestChanged,
+                               ButlerProtocol::MinorHomeRestTip};
+
+bool TryAddToDuty(const ButlerDutyList& duty, RoleId roleId, bool allowReplace) {
+  if (roleId == 0 || (Office().*duty.holds)(roleId)) return false;
+  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, duty.minorTip);
+  if (role == nullptr) return false;
+  (Office().*duty.list)().push_back(roleId);
+  (role->*duty.mark)();
+  duty.publish();
+  return true;
+}
+
+bool TryRemoveFromDuty(const ButlerDutyList& duty, RoleId roleId) {
+  if (!RemoveId((Office().*duty.list)(), roleId)) return false;
+  if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) (role->*duty.unmark)();
+  duty.publish();
+  return true;
+}
+
 }  // namespace
 
 // ---- Focus training
@@ -113,21 +153,10 @@ void ButlerProtocol::ApplyFocusTrainGrowth() {
 // ---- Social training
 
 bool ButlerProtocol::TryAddSocialTrain(RoleId roleId, bool allowReplace) {
-  if (roleId == 0 || Office().IsInSocialTrain(roleId)) return false;
-  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, "未成年不可安排社会历练");
-  if (role == nullptr) return false;
-  Office().GetSocialTrainListForProtocol().push_back(roleId);
-  role->SetSocialTrainDuty();
-  PublishSocialTrainChanged();
-  return true;
+  return TryAddToDuty(kSocialTrain, roleId, allowReplace);
 }
 
-bool ButlerProtocol::TryRemoveSocialTrain(RoleId roleId) {
-  if (!RemoveId(Office().GetSocialTrainListForProtocol(), roleId)) return false;
-  if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) role->ClearSocialTrainDuty();
-  PublishSocialTrainChanged();
-  return true;
-}
+bool ButlerProtocol::TryRemoveSocialTrain(RoleId roleId) { return TryRemoveFromDuty(kSocialTrain, roleId); }
 
 int ButlerProtocol::AutoArrangeIdleToSocialTrain() {
   const Family* family = FamilyManager::Instance().myFamily();
@@ -163,21 +192,10 @@ int ButlerProtocol::AutoCancelAllSocialTrain() {
 // ---- Home rest
 
 bool ButlerProtocol::TryAddHomeRest(RoleId roleId, bool allowReplace) {
-  if (roleId == 0 || Office().IsInHomeRest(roleId)) return false;
-  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, MinorHomeRestTip);
-  if (role == nullptr) return false;
-  Office().GetHomeRestListForProtocol().push_back(roleId);
-  role->SetHomeRestDuty();
-  PublishHomeRestChanged();
-  return true;
+  return TryAddToDuty(kHomeRest, roleId, allowReplace);
 }
 
-bool ButlerProtocol::TryRemoveHomeRest(RoleId roleId) {
-  if (!RemoveId(Office().GetHomeRestListForProtocol(), roleId)) return false;
-  if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) role->ClearHomeRestDuty();
-  PublishHomeRestChanged();
-  return true;
-}
+bool ButlerProtocol::TryRemoveHomeRest(RoleId roleId) { return TryRemoveFromDuty(kHomeRest, roleId); }
 
 int ButlerProtocol::SettleHomeRestAnnualCost() {
   const int cost = Office().GetHomeRestTotalAnnualCost();

@@ -81,30 +81,27 @@ class LineHandler : public IFamilyClanInteractHandler {
   }
 };
 
-class InfiltrationHarmonyReduceHandler final : public LineHandler {
+// Moves one of the clan's standings by a step: harmony or decadence, up or down.
+class StandingStepHandler final : public LineHandler {
  public:
-  int InteractId() const override { return Util::InfiltrationInteractHarmonyReduceId; }
+  using Modify = bool (*)(FamilyId, int, bool);
+  StandingStepHandler(int interactId, bool graceLine, Modify modify, const char* standing, int delta)
+      : interactId_(interactId), graceLine_(graceLine), modify_(modify), standing_(standing), delta_(delta) {}
+  int InteractId() const override { return interactId_; }
 
  private:
-  bool IsGraceLine() const override { return false; }
+  bool IsGraceLine() const override { return graceLine_; }
   bool Apply(FamilyId id, const std::string& name, std::string& success) const override {
-    FamilyProtocol::ModifyHarmony(id, -kStep);
-    success = fmt::format("{}成功，和谐 {}", name, -kStep);
+    modify_(id, delta_, /*publishEvent=*/true);
+    success = fmt::format("{}成功，{} {:+}", name, standing_, delta_);
     return true;
   }
-};
 
-class InfiltrationDecadenceBoostHandler final : public LineHandler {
- public:
-  int InteractId() const override { return Util::InfiltrationInteractDecadenceBoostId; }
-
- private:
-  bool IsGraceLine() const override { return false; }
-  bool Apply(FamilyId id, const std::string& name, std::string& success) const override {
-    FamilyProtocol::ModifyDecadence(id, kStep);
-    success = fmt::format("{}成功，奢靡 +{}", name, kStep);
-    return true;
-  }
+  int interactId_;
+  bool graceLine_;
+  Modify modify_;
+  const char* standing_;
+  int delta_;
 };
 
 class InfiltrationBorderConflictHandler final : public LineHandler {
@@ -163,32 +160,6 @@ class GraceChangeBehaviorHandler final : public LineHandler {
   mutable cfg::FamilyBehavior picked_ = cfg::FamilyBehavior::None;
 };
 
-class GraceHarmonyBoostHandler final : public LineHandler {
- public:
-  int InteractId() const override { return Util::GraceInteractHarmonyBoostId; }
-
- private:
-  bool IsGraceLine() const override { return true; }
-  bool Apply(FamilyId id, const std::string& name, std::string& success) const override {
-    FamilyProtocol::ModifyHarmony(id, kStep);
-    success = fmt::format("{}成功，和谐 +{}", name, kStep);
-    return true;
-  }
-};
-
-class GraceDecadenceReduceHandler final : public LineHandler {
- public:
-  int InteractId() const override { return Util::GraceInteractDecadenceReduceId; }
-
- private:
-  bool IsGraceLine() const override { return true; }
-  bool Apply(FamilyId id, const std::string& name, std::string& success) const override {
-    FamilyProtocol::ModifyDecadence(id, -kStep);
-    success = fmt::format("{}成功，奢靡 {}", name, -kStep);
-    return true;
-  }
-};
-
 }  // namespace
 
 void FamilyClanInteractActions::Register(std::unique_ptr<IFamilyClanInteractHandler> handler) {
@@ -211,13 +182,17 @@ bool FamilyClanInteractActions::TryExecute(int interactId, FamilyId familyId) co
 FamilyGraceInteractActions::FamilyGraceInteractActions() {
   Register(std::make_unique<GraceProposeBonusHandler>());
   Register(std::make_unique<GraceChangeBehaviorHandler>());
-  Register(std::make_unique<GraceHarmonyBoostHandler>());
-  Register(std::make_unique<GraceDecadenceReduceHandler>());
+  Register(std::make_unique<StandingStepHandler>(Util::GraceInteractHarmonyBoostId, true,
+                                                 &FamilyProtocol::ModifyHarmony, "和谐", kStep));
+  Register(std::make_unique<StandingStepHandler>(Util::GraceInteractDecadenceReduceId, true,
+                                                 &FamilyProtocol::ModifyDecadence, "奢靡", -kStep));
 }
 
 FamilyInfiltrationInteractActions::FamilyInfiltrationInteractActions() {
-  Register(std::make_unique<InfiltrationHarmonyReduceHandler>());
-  Register(std::make_unique<InfiltrationDecadenceBoostHandler>());
+  Register(std::make_unique<StandingStepHandler>(Util::InfiltrationInteractHarmonyReduceId, false,
+                                                 &FamilyProtocol::ModifyHarmony, "和谐", -kStep));
+  Register(std::make_unique<StandingStepHandler>(Util::InfiltrationInteractDecadenceBoostId, false,
+                                                 &FamilyProtocol::ModifyDecadence, "奢靡", kStep));
   Register(std::make_unique<InfiltrationBorderConflictHandler>());
 }
 

@@ -13,6 +13,12 @@
 namespace qelmara {
 namespace {
 
+// What a row says of itself, or nothing (false, no rect) when the row is not there.
+template <class Answer>
+Answer AskBox(const FamilyFationBox* box, Answer (FamilyFationBox::*ask)() const) {
+  return box != nullptr ? (box->*ask)() : Answer{};
+}
+
 // Clears the flag however the scope is left.
 struct ClearOnExit {
   bool& flag;
@@ -138,53 +144,41 @@ FamilyFationBox* FamilyFationUI::TryGetFirstServantBox() const {
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstExpandButtonRect() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr ? box->TryGetExpandButtonRect() : std::nullopt;
+  return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetExpandButtonRect);
 }
 
-bool FamilyFationUI::IsFirstBoxExpanded() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr && box->IsExpanded();
-}
+bool FamilyFationUI::IsFirstBoxExpanded() const { return AskBox(TryGetFirstBox(), &FamilyFationBox::IsExpanded); }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstHouseholdListRect() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr ? box->TryGetHouseholdListRect() : std::nullopt;
+  return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetHouseholdListRect);
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstUpkeepRect() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr ? box->TryGetUpkeepRect() : std::nullopt;
+  return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetUpkeepRect);
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstLowestUpkeepButtonRect() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr ? box->TryGetLowestUpkeepButtonRect() : std::nullopt;
+  return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetLowestUpkeepButtonRect);
 }
 
 bool FamilyFationUI::IsFirstBoxOnLowestUpkeepTier() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr && box->IsOnLowestUpkeepTier();
+  return AskBox(TryGetFirstBox(), &FamilyFationBox::IsOnLowestUpkeepTier);
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstKeyRoleButtonRect() const {
-  const FamilyFationBox* box = TryGetFirstBox();
-  return box != nullptr ? box->TryGetFirstKeyRoleButtonRect() : std::nullopt;
+  return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetFirstKeyRoleButtonRect);
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstServantExpandButtonRect() const {
-  const FamilyFationBox* box = TryGetFirstServantBox();
-  return box != nullptr ? box->TryGetExpandButtonRect() : std::nullopt;
+  return AskBox(TryGetFirstServantBox(), &FamilyFationBox::TryGetExpandButtonRect);
 }
 
 bool FamilyFationUI::IsFirstServantBoxExpanded() const {
-  const FamilyFationBox* box = TryGetFirstServantBox();
-  return box != nullptr && box->IsExpanded();
+  return AskBox(TryGetFirstServantBox(), &FamilyFationBox::IsExpanded);
 }
 
 std::optional<Rect> FamilyFationUI::TryGetFirstServantCostRect() const {
-  const FamilyFationBox* box = TryGetFirstServantBox();
-  return box != nullptr ? box->TryGetServantCostRect() : std::nullopt;
+  return AskBox(TryGetFirstServantBox(), &FamilyFationBox::TryGetServantCostRect);
 }
 
 }  // namespace qelmara
