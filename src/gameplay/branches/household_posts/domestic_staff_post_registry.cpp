@@ -23,8 +23,8 @@ void DomesticStaffPostRegistry::EnsureInit() {
   Register(std::make_unique<TradeLeaderPost>());
   Register(std::make_unique<EscortPost>());
   Register(std::make_unique<EnvoyPost>());
-  Register(std::make_unique<GuardGeneralPost>());
-  Register(std::make_unique<GuardVanguardPost>());
+  Register(std::make_unique<WarSeatPost>(DomesticStaffDefines::PostId_大将, "大将", "任命后作为开战大将，混战只看御"));
+  Register(std::make_unique<WarSeatPost>(DomesticStaffDefines::PostId_先锋, "先锋", "任命后作为开战先锋，突阵只看射"));
   Register(std::make_unique<RecruiterPost>());
   Register(std::make_unique<DrillMasterPost>());
   Register(std::make_unique<PageBoyPost>());

@@ -58,11 +58,7 @@ std::string EnvoyPost::BuildProgressText() const {
 }
 std::string EnvoyPost::BuildEffectText() const { return "驻府后按礼能力落档：每年恩义/渗透 +5 / +7 / +10"; }
 
-std::string GuardGeneralPost::BuildProgressText() const { return FirstHolder(PostId(), "大将"); }
-std::string GuardGeneralPost::BuildEffectText() const { return "任命后作为开战大将，混战只看御"; }
-
-std::string GuardVanguardPost::BuildProgressText() const { return FirstHolder(PostId(), "先锋"); }
-std::string GuardVanguardPost::BuildEffectText() const { return "任命后作为开战先锋，突阵只看射"; }
+std::string WarSeatPost::BuildProgressText() const { return FirstHolder(PostId(), seat_); }
 
 int RecruiterPost::ComputeBonusValue() const { return Total(PostId()); }
 std::string RecruiterPost::BuildProgressText() const {

@@ -52,20 +52,19 @@ class EnvoyPost : public DomesticStaffBonusPostBase {
   std::string BuildEffectText() const override;
 };
 
-class GuardGeneralPost : public DomesticStaffBonusPostBase {
+// A seat of the clan's battles (the general, the vanguard): it names who fights, and adds no bonus.
+class WarSeatPost : public DomesticStaffBonusPostBase {
  public:
-  int PostId() const override { return DomesticStaffDefines::PostId_大将; }
+  WarSeatPost(int postId, const char* seat, const char* effect) : postId_(postId), seat_(seat), effect_(effect) {}
+  int PostId() const override { return postId_; }
   int ComputeBonusValue() const override { return 0; }
   std::string BuildProgressText() const override;
-  std::string BuildEffectText() const override;
-};
+  std::string BuildEffectText() const override { return effect_; }
 
-class GuardVanguardPost : public DomesticStaffBonusPostBase {
- public:
-  int PostId() const override { return DomesticStaffDefines::PostId_先锋; }
-  int ComputeBonusValue() const override { return 0; }
-  std::string BuildProgressText() const override;
-  std::string BuildEffectText() const override;
+ private:
+  int postId_;
+  const char* seat_;
+  const char* effect_;
 };
 
 class RecruiterPost : public DomesticStaffBonusPostBase {

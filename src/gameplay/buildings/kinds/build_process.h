@@ -13,15 +13,9 @@ class TbBuildingProcessMain;
 class TbBuildingProcessSingle;
 }  // namespace cfg
 
-struct ProcessWorks {
-  using MainRow = cfg::BuildingProcessMain;
-  using LevelRow = cfg::BuildingProcessSingle;
-  using MainTable = cfg::TbBuildingProcessMain;
-  using LevelTable = cfg::TbBuildingProcessSingle;
-  using Component = msg::ProcessBuildingComponent;
-  static const Component& Read(const msg::BuildInfo& info) { return info.process_component(); }
-  static Component& Ensure(msg::BuildInfo& info) { return *info.mutable_process_component(); }
-};
+using ProcessWorks = WorksKind<cfg::BuildingProcessMain, cfg::BuildingProcessSingle, cfg::TbBuildingProcessMain,
+                               cfg::TbBuildingProcessSingle, msg::ProcessBuildingComponent,
+                               &msg::BuildInfo::process_component, &msg::BuildInfo::mutable_process_component>;
 
 // A workshop that turns one good into another, up to a yearly capacity.
 class BuildProcess : public BuildWorks<ProcessWorks> {

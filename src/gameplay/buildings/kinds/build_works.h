@@ -5,6 +5,19 @@
 
 namespace qelmara {
 
+// The rows of one kind of works, its record's component, and how the record holds that component.
+template <typename Main, typename Level, typename MainTbl, typename LevelTbl, typename Comp,
+          const Comp& (msg::BuildInfo::*ReadComponent)() const, Comp* (msg::BuildInfo::*EnsureComponent)()>
+struct WorksKind {
+  using MainRow = Main;
+  using LevelRow = Level;
+  using MainTable = MainTbl;
+  using LevelTable = LevelTbl;
+  using Component = Comp;
+  static const Component& Read(const msg::BuildInfo& info) { return (info.*ReadComponent)(); }
+  static Component& Ensure(msg::BuildInfo& info) { return *(info.*EnsureComponent)(); }
+};
+
 // A field or a workshop. Its main row names the good and the art its steward is judged by, the row of its level the
 // yearly output, and its record's component the steward, without whom it works at full efficiency.
 // Kind describes the rows and the component; the two kinds are instantiated in build_works.cpp.

@@ -50,4 +50,11 @@ class ClanQuizSession {
   static std::string ResolveEndDialogId(const ClanQuizKind& quiz, int correctCount);
 };
 
+// The session of one quiz, named by its kind, as the clan screen starts it.
+template <const ClanQuizKind& QuizKind>
+struct ClanQuiz {
+  static constexpr const ClanQuizKind& Kind = QuizKind;
+  static bool TryStart(FamilyId familyId) { return ClanQuizSession::TryStart(QuizKind, familyId); }
+};
+
 }  // namespace qelmara
