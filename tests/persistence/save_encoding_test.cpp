@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <google/protobuf/io/coded_stream.h>
 
 #include "persistence/encoding/base64.h"
 #include "persistence/encoding/parallel_save_serializer.h"
@@ -100,14 +101,35 @@ TEST(SaveSummaryTest, NamesAHeadWhoDiedAndWaitsForASuccessor) {
   msg::RoleInfo head = roles.role_list(0);
   head.mutable_identity()->set_is_dead(true);
   roles.mutable_role_list()->DeleteSubrange(0, 1);
-  std::string plain;
-  SealedDeadRoles::AppendRecord(head, plain);
-  msg::RoleSealedDead& block = *roles.add_sealed_dead_list();
-  block.add_place_step(1);
-  block.set_records(SealedDeadRoles::Pack(plain));
+  // The head's block is older than another, and a record may have its id written after its other fields.
+  const auto addBlock = [&](const std::vector<msg::RoleInfo>& dead) {
+    std::string plain;
+    for (const msg::RoleInfo& record : dead) SealedDeadRoles::AppendRecord(record, plain);
+    msg::RoleSealedDead& block = *roles.add_sealed_dead_list();
+    for (std::size_t i = 0; i < dead.size(); ++i) block.add_place_step(1);
+    block.set_records(SealedDeadRoles::Pack(plain));
+  };
+  msg::RoleInfo other;
+  other.set_id(head.id() + 100);
+  other.mutable_identity()->set_name("旁人");
+  addBlock({other, head});
+  addBlock({other});
 
-  const auto summary = SaveSlotStorage::BuildSummary(root, 3, -5, "1.0");
-  EXPECT_EQ(summary.family_leader_name(), "李承泽");
+  EXPECT_EQ(SaveSlotStorage::BuildSummary(root, 3, -5, "1.0").family_leader_name(), "李承泽");
+
+  msg::RoleInfo idLast = head;
+  idLast.clear_id();
+  msg::RoleInfo idOnly;
+  idOnly.set_id(head.id());
+  const std::string bytes = idLast.SerializeAsString() + idOnly.SerializeAsString();
+  std::string plain(10, '\0');
+  auto* const start = reinterpret_cast<std::uint8_t*>(plain.data());
+  plain.resize(google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(bytes.size(), start) - start);
+  plain += bytes;
+  roles.mutable_sealed_dead_list(0)->set_records(SealedDeadRoles::Pack(plain));
+  roles.mutable_sealed_dead_list(0)->clear_place_step();
+  roles.mutable_sealed_dead_list(0)->add_place_step(1);
+  EXPECT_EQ(SaveSlotStorage::BuildSummary(root, 3, -5, "1.0").family_leader_name(), "李承泽");
 }
 
 struct Clipboard : ISaveClipboard {
