@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "gameplay/families/family.h"
@@ -18,9 +19,14 @@
 #include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/clan/rival_clans/family_main_ui.h"
+#include "ui/screens/clan/succession/heir_select_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/news_events_court/game_task_roll_ui.h"
+#include "ui/screens/news_events_court/sudden_event_ui.h"
 #include "ui/screens/people/role_global_focus_ui.h"
+#include "ui/screens/popups/notify_ui.h"
+#include "views/sudden_event_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -46,6 +52,30 @@ double TimeTap(TapDriver& ui, Action tap) {
 
 void Picture(TapDriver& ui, const fs::path& folder, const std::string& name) {
   if (!folder.empty()) ui.host().Capture().Save(folder / (name + ".png"));
+}
+
+// What the slot left open as the curtain parts (a succession, a sudden event and its dice, a notice) answered as a
+// player would, the first way offered, since the taps below must reach the main screen.
+void AnswerWhatTheSlotLeftOpen(TapDriver& ui) {
+  const UIManager& screens = UIManager::Instance();
+  for (int step = 0; step < 100; ++step) {
+    if (ui.IsShown<HeirSelectUI>()) {
+      ui.Tap(UIDefines::HeirSelectUI, "btnpClick");
+    } else if (ui.IsShown<GameTaskRollUI>()) {
+      ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+      ui.Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+      ui.Tap(UIDefines::GameTaskRollUI, "btnp确认");
+    } else if (ui.IsShown<SuddenEventUI>()) {
+      ui.Tap(screens.GetUI<SuddenEventUI>()->uiView().goSuddenEventBtnBox1[0].btnp按钮);
+    } else if (ui.IsShown<NotifyUI>()) {
+      engine::Node* confirm = screens.GetUI<NotifyUI>()->TryGetConfirmButtonRect();
+      confirm != nullptr ? ui.Tap(*confirm) : ui.Tap(UIDefines::NotifyUI, "btnpClose");
+    } else if (!screens.GetUI<MainUI>()->IsPostCloudPopupSequenceRunning()) {
+      return;
+    }
+    ui.Wait(0.3f);
+  }
+  throw std::runtime_error("What the slot left open could not be answered.");
 }
 
 // The main screen with nothing over it, as the player has it after the year's popups.
@@ -94,6 +124,7 @@ void GrownSlotTaps(benchmark::State& state) {
       900);
   state.counters["load_ms"] = MillisecondsSince(loadStart);
   ui.Wait(2);
+  AnswerWhatTheSlotLeftOpen(ui);
   state.counters["people"] = static_cast<double>(RoleManager::Instance().GetRoleList().size());
   state.counters["living"] = RoleManager::Instance().CountAliveRoles();
   Picture(ui, folder, "Grown_Loaded");

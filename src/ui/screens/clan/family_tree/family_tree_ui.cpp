@@ -49,7 +49,9 @@ void FamilyTreeUI::OnInit() {
   focusChanged_ =
       host.onFocusChanged.Connect([this](bool focused) { treeScrollRect_->SetApplicationFocused(focused); });
   pauseChanged_ = host.onPauseChanged.Connect([this](bool paused) { treeScrollRect_->SetApplicationPaused(paused); });
-  treeScrollRect_->OnScrolled([this] { roleShowController_->PaintPortraitsInView(); });
+  treeScrollRect_->OnScrolled([this] {
+    if (!isOpening_) roleShowController_->PaintPortraitsInView();
+  });
   ApplyScale(1);
 }
 
@@ -60,11 +62,13 @@ void FamilyTreeUI::OnShow() {
   genealogyId_ = param->genealogyId;
   showRoleId_ = param->showRoleId;
   restrictInteraction_ = param->restrictInteraction;
+  isOpening_ = true;
   RefreshContext();
   // The person the tree was opened for is in view, however wide the book.
   if (const FamilyTreeBox* cell = roleShowController_->FindTreeBox(roleShowController_->showRoleId())) {
     treeScrollRect_->CenterOn(cell->gameObject());
   }
+  isOpening_ = false;
   roleShowController_->PaintPortraitsInView();
   SetTreeInteraction(true);
 }

@@ -56,6 +56,8 @@ class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
   RoleId showRoleId_ = 0;
   float scale_ = 1;  // Kept from one opening to the next.
   bool restrictInteraction_ = false;
+  // While the tree is laid out and brought to its person, the view passes places whose faces would be wasted.
+  bool isOpening_ = false;
   FamilyTreeScrollRect* treeScrollRect_ = nullptr;
   std::unique_ptr<FamilyTreeUI_RoleShowController> roleShowController_;
   Subscription focusChanged_;

@@ -321,21 +321,27 @@ void FamilyTreeUI_RoleShowController::PaintPortraitsInView() {
     FamilyTreeBox& box = familyTreeContainer_[i];
     if (!box.portraitPending) continue;
     const Rect cell = box.gameObject().screenRect();
-    if (cell.Overlaps(view)) waiting.emplace_back((cell.center() - view.center()).length(), &box);
+    if (!cell.Overlaps(view)) continue;
+    const bool chosen = box.roleId == showRoleId_;
+    waiting.emplace_back(chosen ? -1.0f : (cell.center() - view.center()).length(), &box);
   }
-  // A face seen for the first time decodes its pictures, which takes milliseconds: the middle of the view comes
-  // first, and what the frame has no room for follows in the next ones.
+  // A face seen for the first time decodes its pictures, which takes up to tens of milliseconds: the chosen person and
+  // then the middle of the view come first, and what the frame has no room or time for follows in the next ones.
   std::ranges::stable_sort(waiting, {}, &std::pair<float, FamilyTreeBox*>::first);
   if (const std::int64_t frame = FrameClock::frameCount(); frame != paintFrame_) {
     paintFrame_ = frame;
     facesPaintedThisFrame_ = 0;
+    facePaintingThisFrame_ = {};
   }
   for (const auto& [distance, box] : waiting) {
-    if (facesPaintedThisFrame_ == kFacesPerFrame) {
+    if (facesPaintedThisFrame_ == kFacesPerFrame ||
+        (facesPaintedThisFrame_ > 0 && facePaintingThisFrame_ >= kFacePaintingPerFrame)) {
       facesLeftInView_ = true;
       return;
     }
+    const auto start = std::chrono::steady_clock::now();
     PaintPortrait(*box);
+    facePaintingThisFrame_ += std::chrono::steady_clock::now() - start;
     ++facesPaintedThisFrame_;
   }
 }

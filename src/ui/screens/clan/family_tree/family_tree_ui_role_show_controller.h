@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -30,6 +31,8 @@ class FamilyTreeUI_RoleShowController {
   static constexpr int kGridRows = 200;
   static constexpr int kGridColumns = 200;
   static constexpr int kFacesPerFrame = 4;
+  // A frame's time for new faces, after its first: half a frame at 60 a second.
+  static constexpr std::chrono::microseconds kFacePaintingPerFrame{8000};
 
   explicit FamilyTreeUI_RoleShowController(FamilyTreeUI& ui);
 
@@ -47,8 +50,9 @@ class FamilyTreeUI_RoleShowController {
   FamilyTreeBox* FindTreeBox(RoleId roleId) const;
   // Zoomed out past reading, the names give way and the faces show the tree's shape; a tap still names the person.
   void ShowNamesIfReadable();
-  // Paints the faces of the cells in view that still lack theirs, up to a frame's share. The screen calls it whenever
-  // the view moves or zooms, and the other call in every frame, for the faces that a frame had no room for.
+  // Paints the faces of the cells in view that still lack theirs, up to a frame's share of them and of its time. The
+  // screen calls it whenever the view moves or zooms, and the other call in every frame, for the faces that a frame had
+  // no room for.
   void PaintPortraitsInView();
   void PaintFacesLeftInView();
   bool facesLeftInView() const { return facesLeftInView_; }
@@ -95,6 +99,7 @@ class FamilyTreeUI_RoleShowController {
   bool facesLeftInView_ = false;
   std::int64_t paintFrame_ = -1;
   int facesPaintedThisFrame_ = 0;
+  std::chrono::steady_clock::duration facePaintingThisFrame_{};
 };
 
 }  // namespace qelmara
