@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <set>
+#include <vector>
+
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/court/court_manager.h"
+#include "gameplay/events/flow/game_event_entry_nodes.h"
+#include "gameplay/events/game_event_graph.h"
+#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/nodes/play_sudden.h"
+#include "gameplay/families/family.h"
+#include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "support/forget_event_rests.h"
+#include "support/new_world.h"
+#include "support/test_clans.h"
+#include "support/test_estate.h"
+
+// The year's unbidden events, played against the people of a real clan.
+namespace qelmara {
+namespace {
+
+std::vector<const GameEventGraph*> YearlyEvents() {
+  std::vector<const GameEventGraph*> graphs;
+  for (const GameEventGraph* graph : GameEventManager::Instance().repository().AllGraphs()) {
+    if (graph->IsSuddenAutoPoll() && graph->triggerPool == GameEventTriggerPool::MainRole) graphs.push_back(graph);
+  }
+  return graphs;
+}
+
+std::vector<RoleId> PeopleOf(const GameEventInstance& instance) {
+  std::vector<RoleId> people;
+  for (const RoleId id : {instance.RoleId1(), instance.RoleId2(), instance.RoleId3(), instance.RoleId4()}) {
+    if (id != 0) people.push_back(id);
+  }
+  return people;
+}
+
+class HouseholdEventsTest : public testing::Test {
+ protected:
+  HouseholdEventsTest() : clan(StartNewWorld()) {}
+
+  // Someone for every story: a married head, an old man and his two grown sons, young men and a maiden, children,
+  // an official and a workshop.
+  void FillTheHouse() {
+    RoleBasic& head = LeaderOf(clan);
+    head.SetAge(47);
+    RoleBasic& wife = AddClanMember(clan, {.age = 40, .isMale = false});
+    MarryProtocol::CompletePrimaryMarriage(head, wife, MarriageForm::TakeWife);
+    const RoleId elder = AddClanMember(clan, {.age = 66}).id();
+    for (const int age : {40, 37}) {
+      RoleProtocol::AcknowledgeKinship(AddClanMember(clan, {.age = age}).id(), elder, 0,
+                                       msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+    }
+    for (const int age : {22, 19}) AddClanMember(clan, {.age = age, .parent = &head});
+    AddClanMember(clan, {.age = 17, .isMale = false, .parent = &head});
+    Replenish();
+    RoleBasic& clerk = AddClanMember(clan, {.age = 38});
+    CourtManager::Instance().AddOfficial(clerk.id(), OfficialType::Civil, 9);
+  }
+
+  // What a story may take away: a sick child may die, a workshop burn down.
+  void Replenish() {
+    for (const int age : {9, 2}) AddClanMember(clan, {.age = age, .parent = &LeaderOf(clan)});
+    AddBuilding(&clan, economy::kMill);
+  }
+
+  // The events pick their people at random, so one draw may find no one who fits.
+  GameEventInstance* Activate(int graphId) {
+    ForgetEventRests();
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      if (GameEventInstance* instance = events.TryActivate(graphId)) return instance;
+    }
+    return nullptr;
+  }
+
+  Family& clan;
+  GameEventManager& events = GameEventManager::Instance();
+};
+
+// A story that finds nobody in a full house, or that cannot be played to an end, never reaches the player.
+TEST_F(HouseholdEventsTest, EveryYearlyEventFindsItsPeopleAndPlaysEachChoiceToAnEnd) {
+  const std::vector<const GameEventGraph*> graphs = YearlyEvents();
+  ASSERT_GE(graphs.size(), 30u);
+  std::set<std::string> names;
+  FillTheHouse();
+  for (const GameEventGraph* graph : graphs) {
+    SCOPED_TRACE(graph->graphId);
+    names.insert(graph->graphName);
+    EXPECT_GT(graph->restTurns, 0);
+    const std::size_t options = events.repository().GetEntry(graph->graphId)->GetOptionNodes().size();
+    EXPECT_GE(options, 2u);
+    for (int option = 1; option <= static_cast<int>(options); ++option) {
+      for (const int face : {kWin, kLose}) {
+        SCOPED_TRACE(option);
+        Replenish();
+        GameEventInstance* instance = Activate(graph->graphId);
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(PlaySuddenEvent(*instance, option, {face}).size(), 1u);
+        EXPECT_TRUE(instance->Resolved());
+      }
+    }
+  }
+  EXPECT_GE(names.size(), 30u);
+}
+
+// The servants and the outer branches live their own lives; the year's stories are about the main house.
+TEST_F(HouseholdEventsTest, NoYearlyEventIsAboutAServantOrAnOuterBranch) {
+  FillTheHouse();
+  AddBranch(clan, "欧阳", {44, 20, 17, 8}, true);
+  AddBranch(clan, "沈", {70, 41, 21, 9});
+  for (const GameEventGraph* graph : YearlyEvents()) {
+    SCOPED_TRACE(graph->graphId);
+    for (int draw = 0; draw < 20; ++draw) {
+      ForgetEventRests();
+      GameEventInstance* instance = events.TryActivate(graph->graphId);
+      if (instance == nullptr) continue;
+      for (const RoleId id : PeopleOf(*instance)) {
+        // A match the matchmaker brings is of no clan yet.
+        const RoleBasic* role = RoleManager::Instance().GetRole(id);
+        if (role->familyId() != clan.familyId()) continue;
+        EXPECT_TRUE(FamilyFactionHelper::IsMainHouseMember(role)) << id;
+      }
+      events.CompleteInstance(instance->InstanceId());
+    }
+  }
+}
+
+// Only a young man of the house who holds no office is offered the examination questions.
+TEST_F(HouseholdEventsTest, TheExamFraudComesToAYoungScholarOfTheHouseOnly) {
+  constexpr int kExamFraud = 30113;
+  CourtManager::Instance().AddOfficial(LeaderOf(clan).id(), OfficialType::Civil, 8);
+  AddBranch(clan, "欧阳", {44, 20}, true);
+  AddBranch(clan, "沈", {41, 21});
+  EXPECT_EQ(Activate(kExamFraud), nullptr);
+
+  RoleBasic& son = AddClanMember(clan, {.age = 19, .parent = &LeaderOf(clan)});
+  CourtManager::Instance().AddOfficial(son.id(), OfficialType::Civil, 9);
+  EXPECT_EQ(Activate(kExamFraud), nullptr);
+
+  const RoleBasic& scholar = AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)});
+  GameEventInstance* offer = Activate(kExamFraud);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->RoleId1(), scholar.id());
+}
+
+}  // namespace
+}  // namespace qelmara
