@@ -27,7 +27,8 @@ void FamilyAdjacentStealUtil::CollectStealableAdjacentTiles(const Family* actor,
   std::unordered_set<Cell> seen;
   for (const Cell owned : actor->posList()) {
     for (const Cell cell : HexMetrics::GetNeighbors(owned)) {
-      if (seen.contains(cell) || TileMapController::IsOutOfBounds(cell) || !victim->ExistPos(cell)) continue;
+      // Most of the actor's neighbours are not the victim's, so that is asked first.
+      if (!victim->ExistPos(cell) || seen.contains(cell) || TileMapController::IsOutOfBounds(cell)) continue;
       if (cell == victimCenter || !MapBuildTerrain::CanBuyLandAt(cell)) continue;
       if (HexMetrics::GetDistance(actorCenter, cell) >= ringLimit) continue;
       seen.insert(cell);
