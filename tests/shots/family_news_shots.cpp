@@ -113,6 +113,12 @@ SHOT(JoyfulDeathUI) {
   ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
 }
 
+// A large clan's year after a calamity: the page dots of all who wait stay on the screen.
+SHOT(JoyfulDeathUIMany) {
+  AddFamilyNews(StartNewWorld(), 55);
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
 SHOT(JoyfulDeathUIEmpty) {
   StartNewWorld();
   ui.Open<JoyfulDeathUI>({.selectedIndex = 0});

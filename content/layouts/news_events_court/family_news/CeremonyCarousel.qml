@@ -78,6 +78,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: backdrop.height + 84
         spacing: 4
+        // A large clan's year can leave scores waiting; their dots shrink to stay within the screen.
+        transformOrigin: Item.Top
+        scale: width > carousel.width - 80 ? (carousel.width - 80) / width : 1
 
         Seed { objectName: "goConceptionSelectBox"; ConceptionSelectBox {} }
     }
