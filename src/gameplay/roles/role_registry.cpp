@@ -137,6 +137,12 @@ std::size_t RoleRegistry::Index::PlaceOf(const RoleBasic& role) const {
 }
 
 void RoleRegistry::Index::Insert(RoleBasic& role) {
+  // The newest person goes last, which moves no hole; everyone does as a slot is loaded, so it is asked first.
+  if (joined_.empty() && (orders_.empty() || orders_.back() < role.registryOrder_)) {
+    roles_.push_back(&role);
+    orders_.push_back(role.registryOrder_);
+    return;
+  }
   const std::size_t place = PlaceOf(role);
   if (place < roles_.size() && roles_[place] == &role) {
     // Back before its hole was squeezed out.
@@ -145,12 +151,6 @@ void RoleRegistry::Index::Insert(RoleBasic& role) {
     return;
   }
   if (std::ranges::find(joined_, &role) != joined_.end()) return;
-  // The newest person goes last, which moves no hole.
-  if (place == roles_.size() && joined_.empty()) {
-    roles_.push_back(&role);
-    orders_.push_back(role.registryOrder_);
-    return;
-  }
   joined_.push_back(&role);
 }
 
