@@ -209,18 +209,11 @@ void FamilyTreeUI_RoleShowController::RefreshFind() {
 }
 
 void FamilyTreeUI_RoleShowController::RefreshRopeBox(FamilyTreeRopeBox& box, int status) {
-  box.go竖线.SetActive(status == FamilyTreeRopeBox::VL);
-  box.go竖中横线.SetActive(status == FamilyTreeRopeBox::VL_HM);
-  box.go短横线转竖线.SetActive(status == FamilyTreeRopeBox::S_HL_VM);
-  box.go横线.SetActive(status == FamilyTreeRopeBox::HL);
-  box.go长横线中竖线.SetActive(status == FamilyTreeRopeBox::L_HL_VM);
+  box.root.Set("shape", status);
 }
 
 void FamilyTreeUI_RoleShowController::RefreshFindBox(FamilyTreeFindBox& box, int status) {
-  box.go竖线.SetActive(status == FamilyTreeFindBox::VL);
-  box.go竖线转横线.SetActive(status == FamilyTreeFindBox::VL_HM);
-  box.go横线转竖线.SetActive(status == FamilyTreeFindBox::HL_VM);
-  box.go横线.SetActive(status == FamilyTreeFindBox::HL);
+  box.root.Set("shape", status);
 }
 
 // Spouses who married in are written in another book and are not drawn.
