@@ -111,7 +111,7 @@ void ShowTips(std::string content) { NotifyManager::Instance().ShowTips(std::mov
 void ShowTipsAfterDialogs(std::string content) { NotifyManager::Instance().ShowTipsAfterDialogs(std::move(content)); }
 
 bool Refuse(std::string tip) {
-  ShowTips(std::move(tip));
+  if (!tip.empty()) ShowTips(std::move(tip));
   return false;
 }
 

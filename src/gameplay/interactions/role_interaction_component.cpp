@@ -162,8 +162,8 @@ bool RoleInteractionComponent::CanCompleteInteraction(RoleId targetRoleId, int i
     if (handler != nullptr && !handler->GetCooldownTip().empty()) ShowTips(handler->GetCooldownTip());
     return false;
   }
-  if (std::string tip = TryGetWeddingInProgressBlockTip(target, interactionId); !tip.empty()) return Refuse(tip);
-  if (std::string tip = TryGetChildhoodBetrothalBlockTip(target, interactionId); !tip.empty()) return Refuse(tip);
+  if (const Refusal refusal = WeddingInProgressRefusal(target, interactionId)) return Refuse(*refusal);
+  if (const Refusal refusal = ChildhoodBetrothalRefusal(target, interactionId)) return Refuse(*refusal);
   return TryCheckApEnough(interactionId) && RowOf(interactionId) != nullptr;
 }
 
@@ -178,7 +178,7 @@ bool RoleInteractionComponent::IsWeddingBlockedInteraction(int interactionId) {
   return interactionId == ProposeMarriage || interactionId == TakeFemaleConcubine || interactionId == TakeMaleServant;
 }
 
-std::string RoleInteractionComponent::TryGetWeddingInProgressBlockTip(const RoleBasic* target, int interactionId) {
+Refusal RoleInteractionComponent::WeddingInProgressRefusal(const RoleBasic* target, int interactionId) {
   if (!IsWeddingBlockedInteraction(interactionId) ||
       !InteractionSupport::HasFlag(target, GlobalDefines::角色Flag_婚礼中)) {
     return {};
@@ -186,14 +186,14 @@ std::string RoleInteractionComponent::TryGetWeddingInProgressBlockTip(const Role
   return WeddingInProgressTip;
 }
 
-std::string RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(const RoleBasic* role, int interactionId) {
+Refusal RoleInteractionComponent::ChildhoodBetrothalRefusal(const RoleBasic* role, int interactionId) {
   const bool asked = interactionId == GenericMarriageCheck || IsWeddingBlockedInteraction(interactionId);
   if (!asked || !InteractionSupport::HasFlag(role, GlobalDefines::角色Flag_娃娃亲)) return {};
   return "此人已有娃娃亲";
 }
 
-std::string RoleInteractionComponent::TryGetClickBlockTip(const RoleBasic* actor, const RoleBasic* target,
-                                                          int interactionId) const {
+Refusal RoleInteractionComponent::ClickRefusal(const RoleBasic* actor, const RoleBasic* target,
+                                               int interactionId) const {
   const IRoleInteractionHandler* handler = GetHandler(interactionId);
   if (handler == nullptr || target == nullptr) return {};
   if (!handler->CanShow(actor, target)) return handler->GetUnavailableTip();
@@ -205,17 +205,15 @@ std::string RoleInteractionComponent::TryGetClickBlockTip(const RoleBasic* actor
   if (interactionId == CrimeInvestigate && !CrimeInvestigateInteractionHandler::HasMyFamilyOfficial()) {
     return CrimeInvestigateInteractionHandler::NoOfficialTip;
   }
-  if (std::string tip = TryGetWeddingInProgressBlockTip(target, interactionId); !tip.empty()) return tip;
-  return TryGetChildhoodBetrothalBlockTip(target, interactionId);
+  if (Refusal refusal = WeddingInProgressRefusal(target, interactionId)) return refusal;
+  return ChildhoodBetrothalRefusal(target, interactionId);
 }
 
 bool RoleInteractionComponent::TryExecute(RoleBasic* actor, RoleBasic* target, int interactionId,
                                           const RoleInteractionExecuteContext& context) {
   IRoleInteractionHandler* handler = GetHandler(interactionId);
   if (handler == nullptr || target == nullptr || actor == nullptr) return false;
-  if (std::string tip = TryGetClickBlockTip(actor, target, interactionId); !tip.empty()) return Refuse(tip);
-  // A hidden or cooling interaction whose tip is empty must not start either.
-  if (!handler->CanShow(actor, target) || IsOnCooldown(target, interactionId)) return false;
+  if (const Refusal refusal = ClickRefusal(actor, target, interactionId)) return Refuse(*refusal);
   handler->Execute(*actor, *target, context);
   return true;
 }

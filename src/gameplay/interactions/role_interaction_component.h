@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 
 namespace qelmara {
@@ -77,11 +78,12 @@ class RoleInteractionComponent {
 
   static constexpr char WeddingInProgressTip[] = "此人正在筹备婚礼";
 
-  static std::string TryGetWeddingInProgressBlockTip(const RoleBasic* target, int interactionId);
+  static Refusal WeddingInProgressRefusal(const RoleBasic* target, int interactionId);
   static bool IsWeddingBlockedInteraction(int interactionId);
   // Id 0 asks it of either side of a planned match.
-  static std::string TryGetChildhoodBetrothalBlockTip(const RoleBasic* role, int interactionId);
-  std::string TryGetClickBlockTip(const RoleBasic* actor, const RoleBasic* target, int interactionId) const;
+  static Refusal ChildhoodBetrothalRefusal(const RoleBasic* role, int interactionId);
+  // A hidden or cooling interaction whose handler words no tip is refused without a word.
+  Refusal ClickRefusal(const RoleBasic* actor, const RoleBasic* target, int interactionId) const;
   // True only when the interaction started; its dialogs may still be cancelled.
   bool TryExecute(RoleBasic* actor, RoleBasic* target, int interactionId,
                   const RoleInteractionExecuteContext& context = {});

@@ -5,6 +5,7 @@
 
 #include "base/cell.h"
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "core/singleton.h"
 
 namespace qelmara {
@@ -15,17 +16,16 @@ class Family;
 class MapManager : public Singleton<MapManager> {
  public:
   // Why not, or nothing when it is allowed.
-  using BlockReason = std::optional<std::string>;
 
   void Update();
 
   // A building being moved (0 for none) does not block its own cell. A parent node never changes an answer.
-  BlockReason GetBuildBlockReason(int buildId, Cell cell, BuildUnitId movingResourceId = 0,
-                                  BuildUnitId movingNodeId = 0) const;
-  BlockReason GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell = {}) const;
-  BlockReason GetBridgeBlockReason(Cell cell) const;
-  BlockReason GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId = 0) const;
-  BlockReason GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId = 0) const;
+  Refusal GetBuildBlockReason(int buildId, Cell cell, BuildUnitId movingResourceId = 0,
+                              BuildUnitId movingNodeId = 0) const;
+  Refusal GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell = {}) const;
+  Refusal GetBridgeBlockReason(Cell cell) const;
+  Refusal GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId = 0) const;
+  Refusal GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId = 0) const;
   std::optional<Cell> GetIndustryNodeIgnoreSurfacePos(BuildUnitId unitId) const;
   std::optional<Cell> GetAncillaryIgnoreSurfacePos(BuildUnitId unitId) const;
 

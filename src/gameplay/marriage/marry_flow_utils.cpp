@@ -36,8 +36,7 @@ bool MarryFlowUtils::WouldMakeFamilyLeaderSubordinate(const RoleBasic* a, const 
   return IsFamilyLeader(GetRoleLeavingFamily(a, b, form));
 }
 
-std::string MarryFlowUtils::GetFamilyLeaderSubordinateBlockTip(const RoleBasic* a, const RoleBasic* b,
-                                                               MarriageForm form) {
+Refusal MarryFlowUtils::FamilyLeaderSubordinateRefusal(const RoleBasic* a, const RoleBasic* b, MarriageForm form) {
   const RoleBasic* leaving = GetRoleLeavingFamily(a, b, form);
   if (!IsFamilyLeader(leaving)) return {};
   return IsMyFamilyMember(leaving) ? "族长不可入赘或外嫁" : "对方为族长，不可招赘或娶入使其脱离本族";

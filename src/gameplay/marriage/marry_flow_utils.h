@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/roles/role_types.h"
 
 namespace qelmara {
@@ -22,7 +23,7 @@ class MarryFlowUtils {
   static const RoleBasic* GetRoleLeavingFamily(const RoleBasic* a, const RoleBasic* b, MarriageForm form);
   static bool WouldMakeFamilyLeaderSubordinate(const RoleBasic* a, const RoleBasic* b, MarriageForm form);
   // Empty when no leader would have to move.
-  static std::string GetFamilyLeaderSubordinateBlockTip(const RoleBasic* a, const RoleBasic* b, MarriageForm form);
+  static Refusal FamilyLeaderSubordinateRefusal(const RoleBasic* a, const RoleBasic* b, MarriageForm form);
   static bool WillMyMemberLeaveFamily(const RoleBasic* myRole, const RoleBasic* targetRole, MarriageForm form);
 
   // Both are written in their clans' official books, which earns the higher bride price.

@@ -81,9 +81,9 @@ TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
   const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(branch, &clan);
   ASSERT_EQ(members.size(), 3u);
 
-  std::string reason;
-  FamilyId newId = 0;
-  ASSERT_TRUE(Secession::TrySecede(branch, reason, newId)) << reason;
+  const Secession::Outcome left = Secession::Secede(branch);
+  ASSERT_FALSE(left.failure) << *left.failure;
+  const FamilyId newId = left.newFamilyId;
   Family* rebels = FamilyManager::Instance().GetFamily(newId);
   ASSERT_NE(rebels, nullptr);
   EXPECT_TRUE(rebels->IsNpcEstate());
@@ -99,10 +99,8 @@ TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
   ASSERT_NE(mansion, nullptr);
   EXPECT_EQ(mansion->buildId(), test_map::kMansion);
 
-  EXPECT_FALSE(Secession::TrySecede(clan.officialGenealogyId(), &reason));
-  EXPECT_EQ(reason, "factionId 须为外家势力");
-  EXPECT_FALSE(Secession::TrySecede(branch, &reason));
-  EXPECT_EQ(reason, "找不到外家势力 " + std::to_string(branch));
+  EXPECT_EQ(Secession::Secede(clan.officialGenealogyId()).failure, "factionId 须为外家势力");
+  EXPECT_EQ(Secession::Secede(branch).failure, "找不到外家势力 " + std::to_string(branch));
 }
 
 TEST_F(SecessionTest, DrivingOutNeedsLandAndAnOuterBranchWithPeople) {

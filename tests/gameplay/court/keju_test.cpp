@@ -1,7 +1,9 @@
 #include "messages/keju.h"
 #include "config/tables/tb_court_main.h"
 #include "config/tables/tb_court_rank.h"
+#include "config/tables/tb_keju_sponsor.h"
 #include "core/event_manager.h"
+#include "core/global_defines.h"
 #include "core/preferences.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/court/court_manager.h"
@@ -9,6 +11,8 @@
 #include "gameplay/court/keju_manager.h"
 #include "gameplay/court/keju_presenter.h"
 #include "gameplay/court/keju_protocol.h"
+#include "gameplay/court/keju_sponsorship.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "messages/main.h"
 #include "support/estate_fixture.h"
@@ -149,5 +153,31 @@ TEST_F(KejuTest, TheSeenMarkAndTheHeldYearLastAsTheyShould) {
   EXPECT_EQ(keju.civilExamStartYear(), 12);
 }
 
+TEST_F(KejuTest, SponsorshipsAreBoughtInTheOrderOfTheirPlansUntilNoneIsLeft) {
+  const RoleBasic& a = Scholar(10, 10);
+  const RoleBasic& b = Scholar(10, 10);
+  ItemManager& items = ItemManager::Instance();
+  items.AddItem(GlobalDefines::item_铜币_ID, 250 - items.GetCount(GlobalDefines::item_铜币_ID));
+
+  EXPECT_EQ(KejuSponsorship::Offered().SponsorRefusal(a.id()), "") << "no plans: refused without a word";
+  SetRows<cfg::TbKejuSponsor>({{2, 20, {GlobalDefines::item_铜币_ID, 200}}, {1, 5, {GlobalDefines::item_铜币_ID, 50}}});
+  KejuSponsorship sponsorship = KejuSponsorship::Offered();
+  ASSERT_EQ(sponsorship.NextPlan(a.id())->Id, 1);
+  ASSERT_TRUE(sponsorship.Sponsor(a.id()));
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_铜币_ID), 200);
+  EXPECT_EQ(sponsorship.NextPlan(b.id())->Id, 1) << "each examinee starts from the first plan";
+  ASSERT_TRUE(sponsorship.Sponsor(a.id()));
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_铜币_ID), 0);
+  EXPECT_EQ(sponsorship.Bonus(a.id()), 25);
+  EXPECT_EQ(sponsorship.NextPlan(a.id()), nullptr);
+  EXPECT_EQ(sponsorship.SponsorRefusal(a.id()), KejuSponsorship::UsedUpTip);
+  EXPECT_FALSE(sponsorship.Sponsor(a.id()));
+  EXPECT_EQ(screen.lastTip(), KejuSponsorship::UsedUpTip);
+
+  EXPECT_FALSE(sponsorship.Sponsor(b.id())) << "short of copper";
+  EXPECT_EQ(sponsorship.Bonus(b.id()), 0);
+  EXPECT_EQ(sponsorship.NextPlan(b.id())->Id, 1);
+  EXPECT_EQ(sponsorship.bonusByRole().size(), 1u);
+}
 }  // namespace
 }  // namespace qelmara

@@ -56,7 +56,7 @@ TEST_P(InteractionCaseTest, HiddenCoolingOrShortOfPointsChangesNothing) {
   ASSERT_TRUE(handler->CanShow(me, &target)) << "interaction " << test.id << " is not offered";
   // Court offices are not held by anyone yet, so an investigation is refused before it starts.
   if (test.id != Ids::CrimeInvestigate) {
-    ASSERT_EQ(interactions.TryGetClickBlockTip(me, &target, test.id), "");
+    ASSERT_EQ(interactions.ClickRefusal(me, &target, test.id), std::nullopt);
   }
 
   const auto expectNoChange = [&](const char* why) {
@@ -97,6 +97,8 @@ TEST_P(InteractionCaseTest, HiddenCoolingOrShortOfPointsChangesNothing) {
   target.SetDeath();
   EXPECT_FALSE(interactions.TryExecute(me, &target, test.id)) << "interaction " << test.id << ", hidden";
   expectNoChange("hidden");
+  // A refusal with nothing to say shows no blank tip.
+  for (const std::string& tip : notices.tips) EXPECT_NE(tip, "") << "interaction " << test.id;
 }
 
 RoleBasic& Outsider(InteractionTest& t) { return t.Theirs({.age = 20, .isMale = false}); }

@@ -54,68 +54,56 @@ std::vector<Cell> Sorted(const OrderedSet<Cell>& cells) {
 
 }  // namespace
 
-bool OuterFactionSecessionHelper::TrySecede(int factionId, std::string* reason) {
-  std::string why;
-  FamilyId newFamilyId = 0;
-  const bool seceded = TrySecede(factionId, why, newFamilyId);
-  if (reason != nullptr) *reason = why;
-  return seceded;
-}
-
-bool OuterFactionSecessionHelper::TrySecede(int factionId, std::string& reason, FamilyId& newFamilyId) {
-  reason.clear();
-  newFamilyId = 0;
+OuterFactionSecessionHelper::Outcome OuterFactionSecessionHelper::Secede(int factionId) {
   Family* player = BranchedFamily<Family>(nullptr);
-  if (player == nullptr) return reason = NoPlayerTip, false;
+  if (player == nullptr) return {.failure = NoPlayerTip};
   if (factionId == 0 || factionId == FamilyFactionHelper::GetOfficialFactionId(player)) {
-    return reason = "factionId 须为外家势力", false;
+    return {.failure = "factionId 须为外家势力"};
   }
   if (FamilyFactionHelper::GetFactionEntry(player, factionId) == nullptr) {
-    return reason = fmt::format("找不到外家势力 {}", factionId), false;
+    return {.failure = fmt::format("找不到外家势力 {}", factionId)};
   }
   const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(factionId, player);
-  if (members.empty()) return reason = "外家势力无存活成员", false;
+  if (members.empty()) return {.failure = "外家势力无存活成员"};
   RoleBasic* leader = PickOldestMember(members, factionId);
   if (leader == nullptr) leader = PickOldestMember(members, 0);
-  if (leader == nullptr) return reason = "无法选定族长", false;
+  if (leader == nullptr) return {.failure = "无法选定族长"};
 
   const OrderedSet<Cell> candidates = CollectTransferCandidates(*player);
   if (std::ssize(candidates) < MinPlotCount) {
-    return reason = fmt::format("可划出地块不足 {}（已排除玩家族宅格）", MinPlotCount), false;
+    return {.failure = fmt::format("可划出地块不足 {}（已排除玩家族宅格）", MinPlotCount)};
   }
   std::vector<Cell> plot;
   Cell mansionCell;
   Prep prep = Prep::Ready;
   BuildUnitId demolishUnitId = 0;
   if (!TryFindPlot(candidates, plot, mansionCell, prep, demolishUnitId)) {
-    return reason = "找不到可落族宅的 3～6 连通地块", false;
+    return {.failure = "找不到可落族宅的 3～6 连通地块"};
   }
-  if (!PrepareMansionCell(*player, mansionCell, prep, demolishUnitId, reason)) return false;
+  if (Refusal failure = PrepareMansionCell(*player, mansionCell, prep, demolishUnitId)) return {.failure = failure};
 
-  Family* clan = nullptr;
-  CreateNpcFamily(*leader, mansionCell, clan, reason);
-  if (!TransferPlots(*player, *clan, plot, reason)) {
-    FamilyManager::Instance().UnregisterFamily(clan->familyId());
-    return false;
+  Family& clan = CreateNpcFamily(*leader, mansionCell);
+  if (Refusal failure = TransferPlots(*player, clan, plot)) {
+    FamilyManager::Instance().UnregisterFamily(clan.familyId());
+    return {.failure = failure};
   }
-  newFamilyId = clan->familyId();
-  const bool placed = PlaceMansion(clan, mansionCell, reason);
-  MigrateMembers(members, newFamilyId);
-  clan->SetFamilyLeader(leader->id());
+  const Outcome outcome{.newFamilyId = clan.familyId(), .failure = PlaceMansion(&clan, mansionCell)};
+  MigrateMembers(members, outcome.newFamilyId);
+  clan.SetFamilyLeader(leader->id());
   FamilyFactionHelper::CleanupEmptyExternalFactions(player);
 
-  if (!placed) {
-    LogError("[OuterFactionSecession] 划地成功但落族宅失败: {}", reason);
+  if (outcome.failure) {
+    LogError("[OuterFactionSecession] 划地成功但落族宅失败: {}", *outcome.failure);
     MapDrawer::DrawAll();
     FamilyManager::Instance().RebuildFamilyProximityGraph();
-    return false;
+    return outcome;
   }
   MapDrawer::DrawBorder(player->familyId(), player->posList());
-  MapDrawer::DrawBorder(clan->familyId(), clan->posList());
+  MapDrawer::DrawBorder(clan.familyId(), clan.posList());
   MapDrawer::DrawAll();
   FamilyManager::Instance().RebuildFamilyProximityGraph();
-  Publish(FamilyKindChangedEvent{.familyId = newFamilyId, .kind = FamilyKind::NpcEstate});
-  return true;
+  Publish(FamilyKindChangedEvent{.familyId = outcome.newFamilyId, .kind = FamilyKind::NpcEstate});
+  return outcome;
 }
 
 bool OuterFactionSecessionHelper::CanCarveSecessionPlot() {
@@ -242,19 +230,19 @@ bool OuterFactionSecessionHelper::IsEmptyBuildable(Cell cell) {
   return !BuildManager::Instance().ExistSurfaceBuild(cell) && MapBuildTerrain::IsBuildableSurface(cell);
 }
 
-bool OuterFactionSecessionHelper::PrepareMansionCell(Family& player, Cell mansionCell, MansionPrep prep,
-                                                     BuildUnitId demolishUnitId, std::string& reason) {
+Refusal OuterFactionSecessionHelper::PrepareMansionCell(Family& player, Cell mansionCell, MansionPrep prep,
+                                                        BuildUnitId demolishUnitId) {
   switch (prep) {
     case Prep::Ready:
-      return true;
+      return {};
     case Prep::Bridge:
-      if (PlaceBridge(&player, mansionCell)) return true;
-      return reason = fmt::format("水面铺浮桥失败 pos=({}, {})", mansionCell.x, mansionCell.y), false;
+      if (PlaceBridge(&player, mansionCell)) return {};
+      return fmt::format("水面铺浮桥失败 pos=({}, {})", mansionCell.x, mansionCell.y);
     case Prep::Demolish:
-      if (MapProtocol::DeleteBuild(demolishUnitId)) return true;
-      return reason = fmt::format("拆除建筑失败 unitId={}", demolishUnitId), false;
+      if (MapProtocol::DeleteBuild(demolishUnitId)) return {};
+      return fmt::format("拆除建筑失败 unitId={}", demolishUnitId);
   }
-  return reason = "未知族宅预处理", false;
+  return "未知族宅预处理";
 }
 
 int OuterFactionSecessionHelper::GetBridgeTemplateId() {
@@ -290,8 +278,7 @@ void OuterFactionSecessionHelper::PlaceFinishedBuilding(Family& family, Cell cel
   MapDrawer::SyncBuildCell(cell);
 }
 
-bool OuterFactionSecessionHelper::CreateNpcFamily(RoleBasic& leader, Cell mansionCell, Family*& newFamily,
-                                                  std::string& reason) {
+Family& OuterFactionSecessionHelper::CreateNpcFamily(RoleBasic& leader, Cell mansionCell) {
   GenealogyManager& books = GenealogyManager::Instance();
   GenealogyBook* book = leader.genealogyId() != 0 ? books.Get(leader.genealogyId()) : nullptr;
   if (book == nullptr) book = books.EnsurePersonalGenealogy(&leader);
@@ -320,34 +307,32 @@ bool OuterFactionSecessionHelper::CreateNpcFamily(RoleBasic& leader, Cell mansio
   info.set_leader_id(leader.id());
   info.set_official_genealogy_id(leader.genealogyId());
 
-  newFamily = &FamilyManager::Instance().RegisterFamily(FamilyFactory::FromProto(std::move(info)));
-  NpcClanDevelopmentPass::InitAspirationIfNeeded(newFamily);
-  reason.clear();
-  return true;
+  Family& clan = FamilyManager::Instance().RegisterFamily(FamilyFactory::FromProto(std::move(info)));
+  NpcClanDevelopmentPass::InitAspirationIfNeeded(&clan);
+  return clan;
 }
 
-bool OuterFactionSecessionHelper::TransferPlots(Family& player, Family& newFamily, const std::vector<Cell>& plot,
-                                                std::string& reason) {
+Refusal OuterFactionSecessionHelper::TransferPlots(Family& player, Family& newFamily, const std::vector<Cell>& plot) {
   for (const Cell cell : Sorted(plot)) {
-    if (!player.ExistPos(cell)) return reason = fmt::format("划地时地块已不属玩家 pos=({}, {})", cell.x, cell.y), false;
+    if (!player.ExistPos(cell)) return fmt::format("划地时地块已不属玩家 pos=({}, {})", cell.x, cell.y);
     if (!MapProtocol::TransferPosToNpcFamily(newFamily.familyId(), cell)) {
-      return reason = fmt::format("划地失败 pos=({}, {})", cell.x, cell.y), false;
+      return fmt::format("划地失败 pos=({}, {})", cell.x, cell.y);
     }
   }
-  return true;
+  return {};
 }
 
-bool OuterFactionSecessionHelper::PlaceMansion(Family* family, Cell mansionCell, std::string& reason) {
-  if (family == nullptr || !family->ExistPos(mansionCell)) return reason = "新家族未拥有族宅格", false;
-  if (BuildManager::Instance().ExistSurfaceBuild(mansionCell)) return reason = "族宅格仍有地表建筑", false;
+Refusal OuterFactionSecessionHelper::PlaceMansion(Family* family, Cell mansionCell) {
+  if (family == nullptr || !family->ExistPos(mansionCell)) return "新家族未拥有族宅格";
+  if (BuildManager::Instance().ExistSurfaceBuild(mansionCell)) return "族宅格仍有地表建筑";
   if (!MapBuildTerrain::IsBuildableSurface(mansionCell)) {
     if (!MapBuildTerrain::IsBridgeableWater(mansionCell) || BuildManager::Instance().ExistBridgeAt(mansionCell)) {
-      return reason = "族宅格不可建", false;
+      return "族宅格不可建";
     }
-    if (!PlaceBridge(family, mansionCell)) return reason = "族宅格铺浮桥失败", false;
+    if (!PlaceBridge(family, mansionCell)) return "族宅格铺浮桥失败";
   }
   PlaceFinishedBuilding(*family, mansionCell, GlobalDefines::BUILD_POOR_HOUSE_ID, kMansionLevel, kBuiltRound);
-  return true;
+  return {};
 }
 
 void OuterFactionSecessionHelper::MigrateMembers(const RoleList& members, FamilyId newFamilyId) {

@@ -9,6 +9,7 @@
 #include "base/ids.h"
 #include "base/ordered.h"
 #include "config/enums/build_type.h"
+#include "core/refusal.h"
 #include "gameplay/roles/role_types.h"
 #include "messages/fwd.h"
 
@@ -30,9 +31,14 @@ class OuterFactionSecessionHelper {
                                                cfg::BuildType::加工建筑, cfg::BuildType::产业节点,
                                                cfg::BuildType::学堂};
 
-  // The reason says why not; the new clan's id is given even when its mansion could not be placed.
-  static bool TrySecede(int factionId, std::string& reason, FamilyId& newFamilyId);
-  static bool TrySecede(int factionId, std::string* reason = nullptr);
+  // What a secession did. The new clan's id is given once its land has moved, even when its mansion could not be
+  // placed; the failure says where it stopped.
+  struct Outcome {
+    FamilyId newFamilyId = 0;
+    Refusal failure;
+  };
+
+  static Outcome Secede(int factionId);
   // Whether the estate could lose a plot at all. Changes nothing.
   static bool CanCarveSecessionPlot();
 
@@ -41,23 +47,22 @@ class OuterFactionSecessionHelper {
   // The largest plot that can hold a mansion.
   static bool TryFindPlot(const OrderedSet<Cell>& candidates, std::vector<Cell>& plot, Cell& mansionCell,
                           MansionPrep& prep, BuildUnitId& demolishUnitId);
+
+ private:
   static std::vector<Cell> FloodFill(Cell seed, const OrderedSet<Cell>& candidates, OrderedSet<Cell>& visited);
   static std::optional<std::vector<Cell>> GrowConnected(Cell start, const OrderedSet<Cell>& component, int size);
   static bool TryResolveMansionCell(const std::vector<Cell>& plot, Cell& mansionCell, MansionPrep& prep,
                                     BuildUnitId& demolishUnitId);
   static bool IsEmptyBuildable(Cell cell);
-  static bool PrepareMansionCell(Family& player, Cell mansionCell, MansionPrep prep, BuildUnitId demolishUnitId,
-                                 std::string& reason);
+  static Refusal PrepareMansionCell(Family& player, Cell mansionCell, MansionPrep prep, BuildUnitId demolishUnitId);
   static bool PlaceBridge(Family* family, Cell cell);
   static int GetBridgeTemplateId();
-  static bool CreateNpcFamily(RoleBasic& leader, Cell mansionCell, Family*& newFamily, std::string& reason);
-  static bool TransferPlots(Family& player, Family& newFamily, const std::vector<Cell>& plot, std::string& reason);
-  static bool PlaceMansion(Family* family, Cell mansionCell, std::string& reason);
+  static Family& CreateNpcFamily(RoleBasic& leader, Cell mansionCell);
+  static Refusal TransferPlots(Family& player, Family& newFamily, const std::vector<Cell>& plot);
+  static Refusal PlaceMansion(Family* family, Cell mansionCell);
   static void MigrateMembers(const RoleList& members, FamilyId newFamilyId);
   // The eldest, the smaller id on equal age; a genealogy of 0 takes anyone.
   static RoleBasic* PickOldestMember(const RoleList& members, int genealogyId);
-
- private:
   static void PlaceFinishedBuilding(Family& family, Cell cell, int buildId, int level, int buildRound);
 };
 

@@ -275,7 +275,7 @@ bool ScienceHelper::IsBuildAvailableByResearch(int buildId) {
   return !gated || IsBuildUnlockedByResearch(buildId);
 }
 
-std::optional<std::string> ScienceHelper::GetBuildLockReason(int buildId) {
+Refusal ScienceHelper::BuildLockRefusal(int buildId) {
   const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(buildId);
   if (row != nullptr && row->BuildType == cfg::BuildType::产业节点) {
     const Family* family = FamilyManager::Instance().myFamily();

@@ -5,6 +5,7 @@
 #include <vector>
 #include "config/enums/research_effect_type.h"
 #include "config/records/item_price.h"
+#include "core/refusal.h"
 #include "messages/fwd.h"
 
 namespace qelmara::cfg {
@@ -71,7 +72,7 @@ class ScienceHelper {
   static bool IsBuildAvailableByResearch(int buildId);
   // Why the player may not put up a new one of the template, or nothing: research still to be done, or for an
   // industry node, a node the family has not opened either. The screen and the command both ask it.
-  static std::optional<std::string> GetBuildLockReason(int buildId);
+  static Refusal BuildLockRefusal(int buildId);
   // The first tech that unlocks it and is not complete, else the first complete one; null when none does.
   static const cfg::ScienceTree* TryGetUnlockTechForBuild(int buildId);
   // 0 when none.

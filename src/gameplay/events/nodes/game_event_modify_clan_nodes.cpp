@@ -299,11 +299,11 @@ GameEventModifyOuterFactionRebellionNode::GameEventModifyOuterFactionRebellionNo
 void GameEventModifyOuterFactionRebellionNode::Execute() const {
   const std::optional<int> factionId = ReadPositiveInt(*this, "factionId");
   if (!factionId.has_value()) return LogError("[ModifyOuterFactionRebellion] 未解析到有效 FactionId");
-  std::string reason;
-  FamilyId newFamilyId = 0;
-  if (!OuterFactionSecessionHelper::TrySecede(*factionId, reason, newFamilyId)) {
-    return LogWarning("[ModifyOuterFactionRebellion] 独立失败 factionId={}: {}", *factionId, reason);
+  const OuterFactionSecessionHelper::Outcome secession = OuterFactionSecessionHelper::Secede(*factionId);
+  if (secession.failure) {
+    return LogWarning("[ModifyOuterFactionRebellion] 独立失败 factionId={}: {}", *factionId, *secession.failure);
   }
+  const FamilyId newFamilyId = secession.newFamilyId;
   FamilyManager& families = FamilyManager::Instance();
   Family* rebels = families.GetNpcFamily(newFamilyId);
   if (rebels == nullptr || !rebels->HoldsLand()) {

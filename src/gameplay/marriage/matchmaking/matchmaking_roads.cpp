@@ -49,15 +49,14 @@ RoleListQueryParam MatchmakingRoads::BuildNobilityMatchQuery(const RoleBasic& ma
   return query;
 }
 
-std::string MatchmakingRoads::TryGetNobilityPairBlockTip(const RoleBasic* member, const RoleBasic* target) {
+Refusal MatchmakingRoads::NobilityPairRefusal(const RoleBasic* member, const RoleBasic* target) {
   if (member == nullptr || target == nullptr || !member->CanPrimaryMarry() || !target->CanPrimaryMarry() ||
       member->isMale() == target->isMale()) {
     return MarryProtocol::CannotWedTip;
   }
   if (GenealogyRules::IsCloseKinForbidden(member, target)) return GenealogyRules::CloseKinForbiddenTip;
   for (const RoleBasic* side : {member, target}) {
-    std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(side, 0);
-    if (!tip.empty()) return tip;
+    if (Refusal refusal = RoleInteractionComponent::ChildhoodBetrothalRefusal(side, 0)) return refusal;
   }
   if (InteractionSupport::HasFlag(target, GlobalDefines::角色Flag_婚礼中))
     return RoleInteractionComponent::WeddingInProgressTip;

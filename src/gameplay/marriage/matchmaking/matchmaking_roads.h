@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/marriage/matchmaking/marry_match_info.h"
 #include "gameplay/roles/queries/role_list_query.h"
 
@@ -24,7 +25,7 @@ class MatchmakingRoads {
   static bool StartCommonerMatchmaking(RoleId roleId);
   static RoleListQueryParam BuildNobilityMatchQuery(const RoleBasic& matchRole);
   // Empty when the pair may go on to the marriage picker.
-  static std::string TryGetNobilityPairBlockTip(const RoleBasic* member, const RoleBasic* target);
+  static Refusal NobilityPairRefusal(const RoleBasic* member, const RoleBasic* target);
 };
 
 // The three candidates of one matchmaking. The first redraw is free, the later ones cost yuanbao and count towards

@@ -23,8 +23,7 @@ bool CanWed(const RoleBasic& a, const RoleBasic& b) {
 
 Refusal BetrothalRefusal(const RoleBasic* a, const RoleBasic* b) {
   for (const RoleBasic* side : {a, b}) {
-    std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(side, 0);
-    if (!tip.empty()) return tip;
+    if (Refusal refusal = RoleInteractionComponent::ChildhoodBetrothalRefusal(side, 0)) return refusal;
   }
   return std::nullopt;
 }
@@ -44,9 +43,7 @@ Refusal MarriagePickRules::ProposeRefusal(const RoleBasic* member, const RoleBas
   if (target == nullptr || !CanWed(*member, *target)) return MarryProtocol::CannotWedTip;
   if (Refusal refusal = BetrothalRefusal(member, target)) return refusal;
   if (GenealogyRules::IsCloseKinForbidden(member, target)) return GenealogyRules::CloseKinForbiddenTip;
-  std::string tip = MarryFlowUtils::GetFamilyLeaderSubordinateBlockTip(member, target, form);
-  if (tip.empty()) return std::nullopt;
-  return tip;
+  return MarryFlowUtils::FamilyLeaderSubordinateRefusal(member, target, form);
 }
 
 bool MarriagePickRules::Propose(RoleId memberId, RoleId targetId, MarriageForm form, const Action& closePicker) {
@@ -85,9 +82,7 @@ Refusal MarriagePickRules::ConcubineRefusal(const RoleBasic* master, const RoleB
   if (master == nullptr) return isTakingConcubine ? "请先选择纳妾角色" : "请先选择纳侍角色";
   if (!master->CanTakeConcubine()) return MarryProtocol::CannotTakeConcubineTip;
   if (!master->HasEmptyConcubineSlot()) return MarryProtocol::ConcubineSlotsFullTip;
-  if (std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(master, 0); !tip.empty()) {
-    return tip;
-  }
+  if (Refusal refusal = RoleInteractionComponent::ChildhoodBetrothalRefusal(master, 0)) return refusal;
   if (GenealogyRules::IsCloseKinForbidden(master, target)) return GenealogyRules::CloseKinForbiddenTip;
   // A side partner must be an unmarried person of the other sex, from a clan that is not giving up its head.
   if (target == nullptr || target->isDead() || !target->CanPrimaryMarry() || master->isMale() == target->isMale()) {

@@ -448,10 +448,9 @@ void GMCommands::ResearchTech(int techId) {
 }
 
 void GMCommands::TriggerOuterFactionSecession(int factionId) {
-  std::string reason;
-  OuterFactionSecessionHelper::TrySecede(factionId, &reason)
-      ? Info("TriggerOuterFactionSecession: 势力 {} 已独立立族", factionId)
-      : Warn("TriggerOuterFactionSecession: 势力 {} 独立失败 {}", factionId, reason);
+  const OuterFactionSecessionHelper::Outcome secession = OuterFactionSecessionHelper::Secede(factionId);
+  secession.failure ? Warn("TriggerOuterFactionSecession: 势力 {} 独立失败 {}", factionId, *secession.failure)
+                    : Info("TriggerOuterFactionSecession: 势力 {} 已独立立族", factionId);
 }
 
 void GMCommands::SetFamilyFactionLoyalty(int factionId, int value) {

@@ -442,14 +442,14 @@ bool NpcClanBuildActions::ExecuteStealLand(Family& clan, const ActionTarget& tar
   return MapProtocol::TransferPos(target.TargetFamilyId, clan.familyId(), target.Pos);
 }
 
-std::optional<std::string> NpcClanBuildActions::GetIndependentBuildBlockReason(const Family* clan, Cell cell) {
+Refusal NpcClanBuildActions::GetIndependentBuildBlockReason(const Family* clan, Cell cell) {
   if (clan == nullptr || !clan->ExistPos(cell)) return "地块不属于该世族";
   if (BuildManager::Instance().ExistSurfaceBuild(cell)) return "该地块已有建筑";
   if (!MapBuildTerrain::IsBuildableSurface(cell)) return "地形不可建造";
   return std::nullopt;
 }
 
-std::optional<std::string> NpcClanBuildActions::GetIndustryNodeBlockReason(const Family* clan, Cell cell) {
+Refusal NpcClanBuildActions::GetIndustryNodeBlockReason(const Family* clan, Cell cell) {
   if (auto reason = GetIndependentBuildBlockReason(clan, cell)) return reason;
   for (const Cell neighbour : HexMetrics::GetNeighbors(cell)) {
     if (HasIndustryNodeAt(neighbour)) return "产业节点间距不足";
@@ -457,7 +457,7 @@ std::optional<std::string> NpcClanBuildActions::GetIndustryNodeBlockReason(const
   return std::nullopt;
 }
 
-std::optional<std::string> NpcClanBuildActions::GetBridgeBlockReason(const Family* clan, Cell cell) {
+Refusal NpcClanBuildActions::GetBridgeBlockReason(const Family* clan, Cell cell) {
   if (BuildManager::Instance().ExistBuild(cell)) return "该水面已有建筑或浮桥";
   if (!MapBuildTerrain::IsBridgeableWater(cell)) return "仅可在非海面的水面上建造浮桥";
   if (clan == nullptr || !clan->ExistPos(cell)) return "浮桥只能建在己方已购水面上";

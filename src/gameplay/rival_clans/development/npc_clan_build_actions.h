@@ -10,6 +10,7 @@
 #include "base/cell.h"
 #include "base/ids.h"
 #include "config/enums/family_behavior.h"
+#include "core/refusal.h"
 #include "messages/family.h"
 
 namespace qelmara {
@@ -58,9 +59,9 @@ class NpcClanBuildActions {
   static bool Execute(Family* clan, ActionTarget& target);
 
   // Placement rules; the reasons are texts for the map, the actions use them as yes or no.
-  static std::optional<std::string> GetIndustryNodeBlockReason(const Family* clan, Cell cell);
-  static std::optional<std::string> GetIndependentBuildBlockReason(const Family* clan, Cell cell);
-  static std::optional<std::string> GetBridgeBlockReason(const Family* clan, Cell cell);
+  static Refusal GetIndustryNodeBlockReason(const Family* clan, Cell cell);
+  static Refusal GetIndependentBuildBlockReason(const Family* clan, Cell cell);
+  static Refusal GetBridgeBlockReason(const Family* clan, Cell cell);
   static bool CanPlaceIndustryNode(const Family* clan, Cell cell) { return !GetIndustryNodeBlockReason(clan, cell); }
   static bool CanPlaceIndependentBuild(const Family* clan, Cell cell) {
     return !GetIndependentBuildBlockReason(clan, cell);

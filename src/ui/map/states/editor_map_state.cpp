@@ -79,7 +79,7 @@ void EditorMapState::Aim(Cell target) {
   scene_.cameraMovement().MoveToPositionWithZoom(preview.position());
 }
 
-MapManager::BlockReason EditorMapState::TargetBlockReason() const {
+Refusal EditorMapState::TargetBlockReason() const {
   if (lifted_->extractTargetPos == lifted_->extractOriginPos) return std::nullopt;
   return MapManager::Instance().GetBuildBlockReason(lifted_->extractBuildId, lifted_->extractTargetPos,
                                                     lifted_->extractMovingAncillaryUnitId,

@@ -37,7 +37,7 @@ class EditorMapState final : public IEditorMapState {
 
   void PickUp(Cell cell);
   void Aim(Cell target);
-  MapManager::BlockReason TargetBlockReason() const;
+  Refusal TargetBlockReason() const;
   void ConfirmDelete(BuildUnitId unitId);
   void StopExtracting();
 

@@ -116,8 +116,7 @@ void RoleInteractionToastUI::OnInteractionClick(int interactionId) {
   if (target == nullptr) return;
   const bool proposes = interactionId == Ids::ProposeMarriage;
   if (proposes || interactionId == Ids::TakeFemaleConcubine || interactionId == Ids::TakeMaleServant) {
-    const std::string tip = Interactions().TryGetClickBlockTip(actor, target, interactionId);
-    if (!tip.empty()) return ShowTips(tip);
+    if (const Refusal refusal = Interactions().ClickRefusal(actor, target, interactionId)) return ShowTips(*refusal);
     const RoleId targetId = target->id();
     Close();
     if (proposes) {

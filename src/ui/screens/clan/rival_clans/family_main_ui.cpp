@@ -320,9 +320,10 @@ void FamilyMainUI::OnProposeTargetSelected(RoleId targetRoleId) {
   const RoleBasic* actor = RoleManager::Instance().GetMyRole();
   const RoleBasic* target = RoleManager::Instance().GetRole(targetRoleId);
   if (target == nullptr) return;
-  const std::string tip =
-      RoleManager::Instance().roleInteractionComponent().TryGetClickBlockTip(actor, target, kProposeInteractionId);
-  if (!tip.empty()) return ShowTips(tip);
+  if (const Refusal refusal =
+          RoleManager::Instance().roleInteractionComponent().ClickRefusal(actor, target, kProposeInteractionId)) {
+    return ShowTips(*refusal);
+  }
   UIManager::Instance().Close<RoleSelectPerfectUI>();
   UIManager::Instance().Show<RoleMarrySelectUI>(
       {.roleId = target->id(), .queryParam = ProposeMarriageInteractionHandler::BuildMyFamilyProposeQuery(*target)});

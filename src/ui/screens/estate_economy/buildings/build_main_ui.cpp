@@ -126,7 +126,7 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
   box.textp效果.SetText(row->Desc);
 
   const int stored = BuildManager::Instance().GetStoredBuildCount(buildId);
-  const std::optional<std::string> lock = stored > 0 ? std::nullopt : ScienceHelper::GetBuildLockReason(buildId);
+  const Refusal lock = stored > 0 ? std::nullopt : ScienceHelper::BuildLockRefusal(buildId);
   const bool available = !lock;
   box.gray营造.SetIsGray(!available);
   box.textp价格.SetActive(available);
@@ -143,7 +143,7 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
 void BuildMainUI::OnBuildClick(const BuildBuildingBoxView& box) {
   const int buildId = BuildIdOf(box);
   const bool hasStored = BuildManager::Instance().GetStoredBuildCount(buildId) > 0;
-  if (const auto lock = hasStored ? std::nullopt : ScienceHelper::GetBuildLockReason(buildId)) return ShowTips(*lock);
+  if (const auto lock = hasStored ? std::nullopt : ScienceHelper::BuildLockRefusal(buildId)) return ShowTips(*lock);
   MapStateController::Instance().ChangeState2Place(buildId, 0);
   Close();
 }

@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "base/ordered.h"
+#include "gameplay/court/keju_sponsorship.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
 
-namespace cfg {
-struct KejuSponsor;
-}
 class KejuReadyBox;
 struct KejuReadyBoxView;
 
@@ -30,15 +27,12 @@ class KejuReadyUI : public UIScreen<KejuReadyUI> {
 
   void RenderRoleBox(KejuReadyBoxView& box, int index);
   std::string GetSponsorText(RoleId roleId) const;
-  int SponsoredCount(RoleId roleId) const;
   void OnSponsorClick(RoleId roleId);
   void OnStartExamClick();
 
   bool isCivil = true;
   std::vector<RoleId> roleIdList;
-  OrderedMap<RoleId, int> roleSponsoredCountMap;
-  OrderedMap<RoleId, int> roleProbabilityBonusMap;
-  std::vector<const cfg::KejuSponsor*> sponsorList;
+  KejuSponsorship sponsorship;
 };
 
 }  // namespace qelmara

@@ -190,9 +190,7 @@ void MatchmakingUI::RenderMatchmakingBox(Row& row, int index) {
 void MatchmakingUI::ShowMatchmakingTypeDialog(RoleId roleId) {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
   if (role == nullptr) return;
-  if (std::string tip = RoleInteractionComponent::TryGetChildhoodBetrothalBlockTip(role, 0); !tip.empty()) {
-    return ShowTips(tip);
-  }
+  if (const Refusal refusal = RoleInteractionComponent::ChildhoodBetrothalRefusal(role, 0)) return ShowTips(*refusal);
   if (!FamilyFactionHelper::IsMainHouseMember(role)) return OnSeekCommonerClick(roleId);
   using Btn = NotifyUIParam::BtnParam;
   NotifyManager::Instance().Notify(NotifyUIParam{
@@ -226,9 +224,7 @@ void MatchmakingUI::OnNobilityTargetSelected(RoleId matchRoleId, RoleId targetRo
   const RoleBasic* member = RoleManager::Instance().GetRole(matchRoleId);
   const RoleBasic* target = RoleManager::Instance().GetRole(targetRoleId);
   if (member == nullptr || target == nullptr) return;
-  if (std::string tip = MatchmakingRoads::TryGetNobilityPairBlockTip(member, target); !tip.empty()) {
-    return ShowTips(tip);
-  }
+  if (const Refusal refusal = MatchmakingRoads::NobilityPairRefusal(member, target)) return ShowTips(*refusal);
   UIManager::Instance().Close<RoleSelectPerfectUI>();
   UIManager::Instance().Show<RoleMarrySelectUI>(
       {.roleId = targetRoleId,
