@@ -55,7 +55,7 @@ CALLERS = ("src", "tests/support", "tests/sim", "tests/shots", "tests/tapper", "
 
 def main(root):
     root = pathlib.Path(root)
-    files = sorted(path for folder in CALLERS for path in (root / folder).rglob("*") if path.suffix in (".h", ".cpp"))
+    files = sorted(path for folder in CALLERS for path in (root / folder).rglob("*") if path.suffix in (".h", ".cpp", ".j2"))
     texts = {path: strip(path.read_text(encoding="utf-8")) for path in files}
     words, definitions = {}, {}
     for text in texts.values():

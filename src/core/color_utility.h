@@ -26,7 +26,6 @@ class ColorUtility {
   // Hue in turns; the others from 0 to 1. With useDegrees, in degrees and percent.
   static Color HSLtoRGB(float hue, float saturation, float lightness, bool useDegrees = false);
   static float Frac(float value);
-  static float Luminance(Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
   // Lightness -50 is black, 0 the pure colour and 50 white.
   static Color PhotoshopColorize(float hue, float saturation, float lightness);
   static Color PhotoshopColorize(HSL hsl);

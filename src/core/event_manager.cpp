@@ -52,10 +52,4 @@ void EventManager::Deliver(std::type_index type, const void* event) {
   }
 }
 
-void EventManager::DebugEvents() const {
-  std::string report;
-  for (const auto& [type, list] : type2EventListeners_) report += fmt::format("{} = {}\n", NameOf(type), list->size());
-  LogInfo("{}", report);
-}
-
 }  // namespace qelmara

@@ -40,19 +40,11 @@ class EventManager : public Singleton<EventManager> {
     AddKeyed(&listener, typeid(Event), Erase<Event>([&listener](const Event& event) { listener.OnEvent(event); }));
   }
 
-  template <typename Event>
-  void RemoveListener(IListener<Event>& listener) {
-    keyedListeners_.erase(&listener);
-  }
-
   // A listener that throws is logged, and the others still run.
   template <typename Event>
   void Publish(const Event& event) {
     Deliver(typeid(Event), &event);
   }
-
-  // Logs how many listeners each event type has.
-  void DebugEvents() const;
 
  private:
   using Handler = std::function<void(const void*)>;

@@ -34,11 +34,6 @@ int MiscUtils::RandomNumber(int min, int max) { return CosmeticStream().Range(mi
 
 float MiscUtils::RandomNumber(float min, float max) { return min + (max - min) * CosmeticStream().NextFloat01(); }
 
-bool MiscUtils::CheckProbability(float probability) {
-  if (!(probability >= 0 && probability <= 1)) throw ArgumentError("probability", "输入值必须在0到1之间（包含0和1）");
-  return static_cast<int>(probability * 1000) >= RandomNumber(1, 1000);
-}
-
 void MiscUtils::SeedRandom(std::uint64_t seed) { CosmeticStream() = RngScope(GameRng::SplitMix64(seed)); }
 
 MiscUtils::PinnedDraws::PinnedDraws(std::uint64_t seed) : previousState_(CosmeticStream().State()) { SeedRandom(seed); }

@@ -19,8 +19,6 @@ class MiscUtils {
   static float RandomNumber(float min, float max);
   static int RandomNumber(cfg::NumRange range) { return RandomNumber(range.Min, range.Max); }
   static float RandomNumber(cfg::FloatRange range) { return RandomNumber(range.Min, range.Max); }
-  // The resolution is one in a thousand.
-  static bool CheckProbability(float probability);
   // Makes the cosmetic draws repeatable.
   static void SeedRandom(std::uint64_t seed);
 

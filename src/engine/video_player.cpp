@@ -90,9 +90,4 @@ double VideoPlayer::length() const {
   return isPrepared_ ? static_cast<double>(impl_->player.duration()) / kMillisecondsPerSecond : 0;
 }
 
-Vec2 VideoPlayer::frameSize() const {
-  const QSize size = impl_->player.metaData().value(QMediaMetaData::Resolution).toSize();
-  return FromQt(QPointF(size.width(), size.height()));
-}
-
 }  // namespace qelmara::engine

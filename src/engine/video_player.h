@@ -28,7 +28,6 @@ class VideoPlayer {
   bool isPlaying() const;
   double time() const;
   double length() const;  // 0 until prepared.
-  Vec2 frameSize() const;
   // Whether any player holds a source, so that a stepped clock must also run the event loop.
   static bool isAnyLoaded() { return loadedCount > 0; }
 

@@ -99,15 +99,6 @@ SaveSlotManager::Slots SaveSlotManager::GetAllSlots() {
   return slots;
 }
 
-void SaveSlotManager::UpdateSlotInfo(int slotIndex) {
-  SaveManager& saves = SaveManager::Instance();
-  msg::SaveSlot summary;
-  if (saves.gameplay() == nullptr || !saves.gameplay()->DescribeRunningGame(summary)) return;
-  summary.set_save_time_seconds(TimeStampUtils::CurrentTimeToSecondsTimestamp());
-  summary.set_version(GlobalDefines::VERSION());
-  saves.CommitRecoveredSlotSummary(slotIndex, summary);
-}
-
 void SaveSlotManager::RemoveSlotInfo(int slotIndex) {
   if (GetSlot(slotIndex)) SaveManager::Instance().CommitRecoveredSlotSummary(slotIndex, std::nullopt);
 }

@@ -34,8 +34,6 @@ class SaveSlotManager : public Singleton<SaveSlotManager> {
   bool HasAnySaveGame();
   Slots GetAllSlots();
 
-  // Commits a summary of the running game. Does nothing when there is none.
-  void UpdateSlotInfo(int slotIndex);
   void RemoveSlotInfo(int slotIndex);
 
  private:

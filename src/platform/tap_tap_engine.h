@@ -29,7 +29,6 @@ class TapTapEngine : public Singleton<TapTapEngine> {
   void Shutdown();
 
   const std::optional<PlatformAccount>& account() const { return account_; }
-  bool hasCheckedCompliance() const { return hasCheckedCompliance_; }
   bool isLogining() const { return isLogining_; }
   // What the account's services ask: an account that compliance refused is not logged in.
   bool isLoggedIn() const { return account_.has_value() && hasCheckedCompliance_; }

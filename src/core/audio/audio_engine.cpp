@@ -93,14 +93,6 @@ void AudioEngine::StopBGM(bool fadeOut, float fadeDuration) {
   Publish(AudioEvent{AudioEventType::BGMStop});
 }
 
-void AudioEngine::PauseBGM() {
-  if (IsPlayingBGM()) bgmSource_->Pause();
-}
-
-void AudioEngine::ResumeBGM() {
-  if (bgmSource_ != nullptr) bgmSource_->Resume();
-}
-
 void AudioEngine::StopMusicRoutine() {
   fadeBgmRoutine_.Stop();
   // An interrupted cross-fade would leave its incoming side playing for ever.
@@ -193,12 +185,6 @@ void AudioEngine::StopSFX(int sfxId) {
   if (const auto entry = playingSfx_.extract(sfxId)) entry.mapped()->Stop();
 }
 
-void AudioEngine::StopAllSFX() {
-  for (const auto& source : sfxPool_) source->Stop();
-  playingSfx_.clear();
-  Publish(AudioEvent{AudioEventType::SFXStopAll});
-}
-
 void AudioEngine::CheckSfxPlayCount(const std::string& clipName) {
   if (device_ == nullptr) return;
   if (std::exchange(lastFrameCount_, FrameClock::frameCount()) != FrameClock::frameCount()) sfxPlayCountThisFrame_ = 0;
@@ -225,12 +211,6 @@ void AudioEngine::LoadAudioClip(const std::string& path, std::function<void(Audi
     }
     Invoke(callback, std::move(clip));
   });
-}
-
-void AudioEngine::PreloadAudioClips(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
-    if (!path.empty()) LoadAudioClip(path);
-  }
 }
 
 void PlayRewardSound() { AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY); }

@@ -33,15 +33,11 @@ class AudioEngine : public Singleton<AudioEngine> {
 
   float MusicVolume() const { return musicVolume_; }
   float SfxVolume() const { return sfxVolume_; }
-  bool IsMusicMuted() const { return isMusicMuted_; }
-  bool IsSfxMuted() const { return isSfxMuted_; }
   float GetActualMusicVolume() const { return isMusicMuted_ ? 0 : musicVolume_; }
   void SetMusicVolume(float volume);
   void SetSfxVolume(float volume);
   void SetMusicMuted(bool muted);
   void SetSfxMuted(bool muted) { isSfxMuted_ = muted; }
-  void ToggleMusicMute() { SetMusicMuted(!isMusicMuted_); }
-  void ToggleSfxMute() { SetSfxMuted(!isSfxMuted_); }
   // Publishes nothing.
   void ApplySettings(float music, float sfx, bool musicMute, bool sfxMute);
 
@@ -49,8 +45,6 @@ class AudioEngine : public Singleton<AudioEngine> {
                float fadeDuration = DEFAULT_FADE_DURATION);
   void CrossFadeBGM(const std::string& newClipPath, float fadeDuration = DEFAULT_FADE_DURATION);
   void StopBGM(bool fadeOut = true, float fadeDuration = DEFAULT_FADE_DURATION);
-  void PauseBGM();
-  void ResumeBGM();
   bool IsPlayingBGM() const { return bgmSource_ != nullptr && bgmSource_->isPlaying(); }
   const std::string& CurrentBGMName() const { return currentBgmName_; }
 
@@ -58,12 +52,9 @@ class AudioEngine : public Singleton<AudioEngine> {
   int PlaySFX(const std::string& clipPath, float volumeScale = 1);
   void PlayOneShotSFX(const std::string& clipPath, float volumeScale = 1);
   void StopSFX(int sfxId);
-  void StopAllSFX();
 
   // A cached clip arrives within the call; one that fails arrives as null.
   void LoadAudioClip(const std::string& path, std::function<void(AudioClipPtr)> callback = {});
-  void PreloadAudioClips(const std::vector<std::string>& paths);
-  void ReleaseAudioClip(const std::string& path) { audioClipCache_.erase(path); }
   void ClearAudioCache() { audioClipCache_.clear(); }
 
  private:

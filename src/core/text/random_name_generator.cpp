@@ -52,16 +52,4 @@ std::string RandomNameGenerator::GenerateRandomName(bool isMale) {
 
 std::string RandomNameGenerator::GenerateRandomName() { return GenerateRandomName(GameRng::RangeExclusive(0, 2) == 0); }
 
-std::vector<std::string> RandomNameGenerator::GenerateRandomNames(int count, bool allowDuplicates) {
-  std::vector<std::string> names;
-  while (CountOf(names) < count) {
-    std::string name = GenerateRandomName();
-    for (int draws = 1; !allowDuplicates && draws < kMostDrawsForOneName && Contains(names, name); ++draws) {
-      name = GenerateRandomName();
-    }
-    names.push_back(std::move(name));
-  }
-  return names;
-}
-
 }  // namespace qelmara

@@ -79,6 +79,4 @@ void Timer::Stop() {
 
 float Timer::Progress() const { return duration_ <= 0 ? 1 : Clamp01(elapsed_ / duration_); }
 
-float Timer::RemainingTime() const { return std::max(duration_ - elapsed_, 0.0f); }
-
 }  // namespace qelmara

@@ -31,12 +31,8 @@ class Timer : public std::enable_shared_from_this<Timer> {
   void Stop();
 
   const std::string& Id() const { return id_; }
-  void SetId(std::string id) { id_ = std::move(id); }
   bool IsCompleted() const { return isCompleted_; }
-  bool IsPaused() const { return isPaused_; }
-  int CurrentLoop() const { return currentLoop_; }
   float Progress() const;
-  float RemainingTime() const;
 
  private:
   std::string id_;

@@ -34,19 +34,6 @@ void TimerEngine::RemoveTimer(TimerPtr timer) {
   if (!Contains(timersToRemove_, timer)) timersToRemove_.push_back(std::move(timer));
 }
 
-TimerPtr TimerEngine::FindTimer(std::string_view id) const {
-  const TimerPtr* found = FindIf(timers_, [&](const TimerPtr& timer) { return timer->Id() == id; });
-  return found != nullptr ? *found : nullptr;
-}
-
-void TimerEngine::PauseAll() {
-  for (const TimerPtr& timer : timers_) timer->Pause();
-}
-
-void TimerEngine::ResumeAll() {
-  for (const TimerPtr& timer : timers_) timer->Resume();
-}
-
 void TimerEngine::StopAll() {
   for (const TimerPtr& timer : timers_) timer->Stop();
   timers_.clear();

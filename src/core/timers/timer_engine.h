@@ -21,9 +21,6 @@ class TimerEngine : public Singleton<TimerEngine> {
   void AddTimer(TimerPtr timer);
   // Takes effect at the end of the next pass.
   void RemoveTimer(TimerPtr timer);
-  TimerPtr FindTimer(std::string_view id) const;
-  void PauseAll();
-  void ResumeAll();
   void StopAll();
   int ActiveTimerCount() const { return static_cast<int>(timers_.size()); }
 

@@ -74,12 +74,4 @@ int VFXEngine::GetTotalPooledCount() const {
   return total;
 }
 
-void VFXEngine::ClearPool() {
-  for (const auto& [effectPath, idle] : std::exchange(particlePoolDict_, {})) {
-    for (const auto& instance : idle) {
-      if (instance) instance->Destroy();
-    }
-  }
-}
-
 }  // namespace qelmara::engine

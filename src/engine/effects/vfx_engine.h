@@ -29,7 +29,6 @@ class VFXEngine : public Singleton<VFXEngine> {
   bool IsPlaying(EffectId id) const { return playingParticles_.contains(id); }
 
   int GetTotalPooledCount() const;
-  void ClearPool();
 
  private:
   struct PlayingParticle {

@@ -57,10 +57,6 @@ TextFlow::Options TextItem::FlowOptions(qreal wrapWidth) const {
   return {fontFamily_, lineHeight_, letterSpacing_, wrapWidth, widthValid() ? width() : 0};
 }
 
-QSizeF TextItem::MeasureAt(qreal wrapWidth) const {
-  return TextFlow(ParseAt(fontSize_), FlowOptions(wrapWidth)).size();
-}
-
 void TextItem::Reflow() {
   if (!isComponentComplete()) return;
   parsed_ = ParseAt(fontSize_);

@@ -30,7 +30,6 @@ class TextItem : public GraphicItem {
  public:
   const RichText& parsed() const { return parsed_; }
   const TextFlow& flow() const { return flow_; }
-  QSizeF MeasureAt(qreal wrapWidth) const;
   QRectF CharRect(size_t index) const;
   void RaiseChar(size_t index, qreal by);
 

@@ -17,14 +17,10 @@ class InputField : public Selectable {
   void SetCharacterLimit(int limit) { Set("characterLimit", limit); }  // 0: none.
   // Characters for which it answers false are dropped.
   void SetFilter(std::function<bool(char32_t)> accepts) { accepts_ = std::move(accepts); }
-  void SetPlaceholder(std::string_view text) { Set("placeholder", std::string(text)); }
 
   void OnValueChanged(TextHandler handler) { onValueChanged_ = std::move(handler); }
-  void OnEndEdit(TextHandler handler) { onEndEdit_ = std::move(handler); }
-  void OnSubmit(TextHandler handler) { onSubmit_ = std::move(handler); }  // The return key.
 
   void Focus();
-  bool isFocused() const { return GetBool("editing"); }
 
   void OnCreated() override;
   void OnDisable() override;

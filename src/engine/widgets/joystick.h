@@ -11,7 +11,6 @@ class Joystick : public Node {
 
   // Each from -1 to 1, right and up; 0 at rest.
   float horizontal() const { return GetFloat("horizontal"); }
-  float vertical() const { return GetFloat("vertical"); }
 
   bool HandlesPress() const override { return true; }
   bool HandlesDrag(const PointerEvent&) const override { return true; }

@@ -31,11 +31,6 @@ Vec2 Text::preferredSize() const {
   return FromQt(QPointF(TextOf(*this).implicitWidth(), TextOf(*this).implicitHeight()));
 }
 
-Vec2 Text::PreferredSizeWithin(float maxWidth) const {
-  const QSizeF size = TextOf(*this).MeasureAt(maxWidth);
-  return FromQt(QPointF(size.width(), size.height()));
-}
-
 int Text::lineCount() const { return static_cast<int>(TextOf(*this).flow().lines().size()); }
 int Text::characterCount() const { return static_cast<int>(TextOf(*this).parsed().chars.size()); }
 float Text::smallestCharacterSize() const {

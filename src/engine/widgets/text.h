@@ -19,8 +19,7 @@ class Text : public Node {
   std::string plainText() const;
   void SetFontSize(float size) { Set("fontSize", size); }
 
-  Vec2 preferredSize() const;                      // The width on one line, and the height at the present width.
-  Vec2 PreferredSizeWithin(float maxWidth) const;  // Wrapped at maxWidth.
+  Vec2 preferredSize() const;  // The width on one line, and the height at the present width.
   int lineCount() const;
   int characterCount() const;
   // The size in canvas pixels of its smallest drawn character, after shrinking to fit; 0 when it draws none.

@@ -107,19 +107,14 @@ bool GameEventInstance::TickCountdown() {
 RoleId GameEventInstance::RoleId1() const { return GetI64(Keys::RoleId1); }
 void GameEventInstance::SetRoleId1(RoleId id) { SetVar(Keys::RoleId1, id); }
 RoleId GameEventInstance::RoleId2() const { return GetI64(Keys::RoleId2); }
-void GameEventInstance::SetRoleId2(RoleId id) { SetVar(Keys::RoleId2, id); }
 RoleId GameEventInstance::RoleId3() const { return GetI64(Keys::RoleId3); }
-void GameEventInstance::SetRoleId3(RoleId id) { SetVar(Keys::RoleId3, id); }
 RoleId GameEventInstance::RoleId4() const { return GetI64(Keys::RoleId4); }
-void GameEventInstance::SetRoleId4(RoleId id) { SetVar(Keys::RoleId4, id); }
 FamilyId GameEventInstance::FamilyId1() const { return GetI32(Keys::FamilyId1); }
 void GameEventInstance::SetFamilyId1(FamilyId id) { SetVar(Keys::FamilyId1, id); }
 FamilyId GameEventInstance::FamilyId2() const { return GetI32(Keys::FamilyId2); }
-void GameEventInstance::SetFamilyId2(FamilyId id) { SetVar(Keys::FamilyId2, id); }
 std::int32_t GameEventInstance::FactionId1() const { return GetI32(Keys::FactionId1); }
 void GameEventInstance::SetFactionId1(std::int32_t id) { SetVar(Keys::FactionId1, id); }
 BuildUnitId GameEventInstance::BuildUnitId1() const { return GetI64(Keys::BuildUnitId1); }
-void GameEventInstance::SetBuildUnitId1(BuildUnitId id) { SetVar(Keys::BuildUnitId1, id); }
 const msg::ItemSimpleInfo* GameEventInstance::Item1() const { return GetItem(Keys::Item1); }
 void GameEventInstance::SetItem1(const msg::ItemSimpleInfo* item) { SetVar(Keys::Item1, item); }
 Cell GameEventInstance::Location1() const { return GetVec2(Keys::Location1); }
@@ -133,11 +128,8 @@ void GameEventInstance::SetResolved(bool resolved) { SetVar(Keys::Resolved, reso
 int GameEventInstance::OptionId() const { return GetI32(Keys::OptionId); }
 void GameEventInstance::SetOptionId(int id) { SetVar(Keys::OptionId, std::int32_t{id}); }
 const msg::SixArtsReqList* GameEventInstance::NeededSixArts() const { return GetSixArtsReqs(Keys::NeededSixArts); }
-void GameEventInstance::SetNeededSixArts(const msg::SixArtsReqList* reqs) { SetVar(Keys::NeededSixArts, reqs); }
 int GameEventInstance::RollBonus() const { return GetI32(Keys::RollBonus); }
-void GameEventInstance::SetRollBonus(int bonus) { SetVar(Keys::RollBonus, std::int32_t{bonus}); }
 bool GameEventInstance::RollSuccess() const { return GetBool(Keys::RollSuccess); }
-void GameEventInstance::SetRollSuccess(bool success) { SetVar(Keys::RollSuccess, success); }
 
 GameEventEvalScope::GameEventEvalScope(GameEventInstance* instance) : instance_(instance), previous_(currentScope) {
   currentScope = this;

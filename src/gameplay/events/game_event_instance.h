@@ -71,19 +71,14 @@ class GameEventInstance {
   RoleId RoleId1() const;
   void SetRoleId1(RoleId id);
   RoleId RoleId2() const;
-  void SetRoleId2(RoleId id);
   RoleId RoleId3() const;
-  void SetRoleId3(RoleId id);
   RoleId RoleId4() const;
-  void SetRoleId4(RoleId id);
   FamilyId FamilyId1() const;
   void SetFamilyId1(FamilyId id);
   FamilyId FamilyId2() const;
-  void SetFamilyId2(FamilyId id);
   std::int32_t FactionId1() const;
   void SetFactionId1(std::int32_t id);
   BuildUnitId BuildUnitId1() const;
-  void SetBuildUnitId1(BuildUnitId id);
   const msg::ItemSimpleInfo* Item1() const;
   void SetItem1(const msg::ItemSimpleInfo* item);
   Cell Location1() const;
@@ -98,11 +93,8 @@ class GameEventInstance {
   int OptionId() const;
   void SetOptionId(int id);
   const msg::SixArtsReqList* NeededSixArts() const;
-  void SetNeededSixArts(const msg::SixArtsReqList* reqs);
   int RollBonus() const;
-  void SetRollBonus(int bonus);
   bool RollSuccess() const;
-  void SetRollSuccess(bool success);
 
   // Not saved: a loaded instance rolls afresh.
   GameEventRollState& RollState() { return *rollState_; }

@@ -43,25 +43,4 @@ GameEventValueType GameEventKeys::GetValueType(std::string_view key) {
   return it != types.end() ? it->second : GameEventValueType::Int;
 }
 
-std::string GameEventKeys::TypeLabel(GameEventValueType type) {
-  using T = GameEventValueType;
-  switch (type) {
-    case T::Int:
-      return "int";
-    case T::Long:
-      return "long";
-    case T::Bool:
-      return "bool";
-    case T::String:
-      return "str";
-    case T::Item:
-      return "item";
-    case T::Vec2:
-      return "vec2";
-    case T::SixArtsReqs:
-      return "six_arts_reqs";
-  }
-  return std::to_string(static_cast<int>(type));
-}
-
 }  // namespace qelmara

@@ -54,7 +54,6 @@ class GameEventKeys {
   static std::string ChoiceSelectedKey(std::string_view narrativeNodeId);
   // Int for an empty key and for one that graphs may not bind.
   static GameEventValueType GetValueType(std::string_view key);
-  static std::string TypeLabel(GameEventValueType type);
 };
 
 }  // namespace qelmara

@@ -4,13 +4,6 @@
 
 namespace qelmara {
 
-std::vector<GraphNode*> NodePort::ConnectedNodes() const {
-  std::vector<GraphNode*> nodes;
-  nodes.reserve(connections_.size());
-  for (NodePort* other : connections_) nodes.push_back(&other->node());
-  return nodes;
-}
-
 std::any GraphNode::GetValue(const NodePort&) const { return {}; }
 
 void GraphNode::OnCreateConnection(NodePort&, NodePort&) {}

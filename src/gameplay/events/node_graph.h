@@ -49,7 +49,6 @@ class NodePort {
   const std::vector<NodePort*>& connections() const { return connections_; }
   bool IsConnected() const { return !connections_.empty(); }
   NodePort* FirstConnection() const { return connections_.empty() ? nullptr : connections_.front(); }
-  std::vector<GraphNode*> ConnectedNodes() const;
 
  private:
   friend class NodeGraph;

@@ -36,19 +36,6 @@ bool AnyLivingAdult(std::span<const RoleId> ids, Predicate predicate) {
   });
 }
 
-// The oldest member of the main line who has no parent in it; the first listed among equals.
-const RoleBasic* FindOldestFounder(const Family& family) {
-  const int bookId = family.officialGenealogyId();
-  const RoleBasic* founder = nullptr;
-  for (const RoleId id : family.roleList()) {
-    const RoleBasic* role = RoleManager::Instance().GetRole(id);
-    if (role == nullptr || role->familyId() != family.familyId()) continue;
-    if (!role->IsInGenealogyOf(bookId) || role->TryGetGenealogyParent(bookId)) continue;
-    if (founder == nullptr || role->yearAge() > founder->yearAge()) founder = role;
-  }
-  return founder;
-}
-
 }  // namespace
 
 Family::Family(msg::FamilyInfo proto) : proto_(std::make_unique<msg::FamilyInfo>(std::move(proto))), core_(*proto_) {
@@ -137,13 +124,6 @@ bool Family::HasIdleAssignableLeader() const {
 
 bool Family::HasIdleAssignableSchoolTeacher() const {
   return AnyLivingAdult(roleList(), [](const RoleBasic& role) { return !role.isSchoolTeacher(); });
-}
-
-RoleId Family::GetDirectAncestorID() const {
-  const GenealogyBook* book = GenealogyManager::Instance().Get(officialGenealogyId());
-  if (book != nullptr && book->rootRoleId() != 0) return book->rootRoleId();
-  if (const RoleBasic* founder = FindOldestFounder(*this)) return founder->id();
-  return leaderId() != 0 ? leaderId() : kFirstRoleId;
 }
 
 int Family::influence() const { return IsPlayer() ? FamilyManager::Instance().PlayerInfluence() : 0; }
@@ -285,11 +265,6 @@ std::vector<BuildProcess*> Family::GetProcessBuildList() const {
 
 std::span<const int> Family::unlockBuildIndustryNodeIdList() const {
   return estate_ ? estate_->UnlockedIndustryNodeIds() : std::span<const int>{};
-}
-
-int Family::soleBuildIndustryNodeId() const {
-  const auto ids = unlockBuildIndustryNodeIdList();
-  return ids.empty() ? 0 : ids.front();
 }
 
 void Family::AddIndustryNode(int nodeId) {

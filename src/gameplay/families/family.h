@@ -86,7 +86,6 @@ class Family {
   bool HasIdleAssignableLeader() const;
   void InvalidateIdleAssignableLeaderCache() { idleLeaderCacheFrame_.reset(); }
   bool HasIdleAssignableSchoolTeacher() const;
-  RoleId GetDirectAncestorID() const;
 
   // Influence (the player's family only), level and tradition.
   int influence() const;
@@ -144,14 +143,12 @@ class Family {
   std::vector<BuildResource*> GetResourceBuildList() const;
   std::vector<BuildProcess*> GetProcessBuildList() const;
   std::span<const int> unlockBuildIndustryNodeIdList() const;
-  int soleBuildIndustryNodeId() const;
   void AddIndustryNode(int nodeId);
   bool IsIndustryNodeUnlock(int nodeId) const;
 
   // Household.
   int servantCount() const { return estate_ ? estate_->ServantCount() : 0; }
   void AddServant(int count);
-  int armyTroopCount() const { return estate_ ? estate_->ArmyTroopCount() : 0; }
   RoleId GetOfficeRoleId(cfg::FamilyOfficeType office) const;
   void SetOfficeRoleId(cfg::FamilyOfficeType office, RoleId roleId);
 

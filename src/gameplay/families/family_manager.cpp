@@ -211,8 +211,6 @@ void FamilyManager::ModifyExtraUnlockTileCount(int delta) {
   extraUnlockTileCount_ = std::max(0, extraUnlockTileCount_ + delta);
 }
 
-bool FamilyManager::AnyFamilyRedDot() const { return FamilySchemeManager::Instance().AnySchemeOfferRedDot(); }
-
 bool FamilyManager::IsFamilyRedDot(FamilyId id) const {
   auto& schemes = FamilySchemeManager::Instance();
   return schemes.NeedShowGraceSchemeOfferRedDot(id) || schemes.NeedShowIntrigueSchemeOfferRedDot(id);

@@ -87,8 +87,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   const FamilyGraceInteractActions& graceInteractActions() const { return *graceInteractActions_; }
   const FamilyInfiltrationInteractActions& infiltrationInteractActions() const { return *infiltrationInteractActions_; }
 
-  // Red dots.
-  bool AnyFamilyRedDot() const;
   bool IsFamilyRedDot(FamilyId id) const;
   bool NeedShowFamilyWorkRedDot() const;
   void ActivateFamilyWorkRedDot();

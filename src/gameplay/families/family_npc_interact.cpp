@@ -132,8 +132,6 @@ void FamilyNpcInteract::SyncCurrentAtmosphereToBase() {
 
 bool FamilyNpcInteract::UsedGraceBefriend() const { return proto_.used_grace_befriend(); }
 bool FamilyNpcInteract::UsedInfiltrationProbe() const { return proto_.used_infiltration_probe(); }
-bool FamilyNpcInteract::UsedDecadenceInteract() const { return proto_.used_decadence_interact(); }
-bool FamilyNpcInteract::UsedHarmonyInteract() const { return proto_.used_harmony_interact(); }
 
 bool FamilyNpcInteract::TryMarkGraceBefriendUsed() {
   if (UsedGraceBefriend()) return false;

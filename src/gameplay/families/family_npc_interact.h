@@ -78,8 +78,6 @@ class FamilyNpcInteract {
   // Each interaction may be used once a year; TryMark is false when it already was.
   bool UsedGraceBefriend() const;
   bool UsedInfiltrationProbe() const;
-  bool UsedDecadenceInteract() const;
-  bool UsedHarmonyInteract() const;
   bool TryMarkGraceBefriendUsed();
   bool TryMarkInfiltrationProbeUsed();
   void ClearTurnInteractUsage();

@@ -125,10 +125,6 @@ const std::vector<FamilyId>& FamilyProximityGraph::GetNearbyFamilies(FamilyId id
   return NeighborsOf(id).nearby;
 }
 
-bool FamilyProximityGraph::IsGeometricNearby(FamilyId a, FamilyId b) const {
-  return Contains(NeighborsOf(a).geometric, b);
-}
-
 bool FamilyProximityGraph::IsLandNearby(FamilyId a, FamilyId b) const { return Contains(NeighborsOf(a).land, b); }
 
 bool FamilyProximityGraph::IsNearby(FamilyId a, FamilyId b) const { return Contains(NeighborsOf(a).nearby, b); }

@@ -25,7 +25,6 @@ class FamilyProximityGraph {
   // Either of the two.
   const std::vector<FamilyId>& GetNearbyFamilies(FamilyId id) const;
 
-  bool IsGeometricNearby(FamilyId a, FamilyId b) const;
   bool IsLandNearby(FamilyId a, FamilyId b) const;
   bool IsNearby(FamilyId a, FamilyId b) const;
 

@@ -14,8 +14,6 @@ struct ItemEvent {
     int count;
   };
 
-  bool ContainerId(int id) const { return std::ranges::find(dataList, id, &Data::id) != dataList.end(); }
-
   EventType eventType;
   std::vector<Data> dataList;
 };

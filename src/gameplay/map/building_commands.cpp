@@ -90,7 +90,7 @@ bool MapProtocol::AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX
   auto& builds = BuildManager::Instance();
   const Family* mine = FamilyManager::Instance().myFamily();
   if (mine != nullptr && mine->familyId() == familyId && builds.GetStoredBuildCount(buildId) < 1) {
-    if (const auto lock = ScienceHelper::GetBuildLockReason(buildId)) return Refuse(*lock);
+    if (const auto lock = ScienceHelper::BuildLockRefusal(buildId)) return Refuse(*lock);
   }
   const std::optional<int> storedLevel = builds.TryConsumeHighestStoredBuild(buildId);
   if (!storedLevel && !ItemProtocol::TryPay(row.BuildCost)) return false;

@@ -26,8 +26,8 @@ std::optional<Cell> CellOf(const BuildBasic* build) {
 
 void MapManager::Update() { MapStateController::Instance().Update(); }
 
-MapManager::BlockReason MapManager::GetBuildBlockReason(int buildId, Cell cell, BuildUnitId movingResourceId,
-                                                        BuildUnitId movingNodeId) const {
+Refusal MapManager::GetBuildBlockReason(int buildId, Cell cell, BuildUnitId movingResourceId,
+                                        BuildUnitId movingNodeId) const {
   const auto* row = ConfigUtils::GetBuildMainCfg(buildId);
   if (row == nullptr) return "不存在该建筑，无法放置";
   switch (row->BuildType) {
@@ -42,7 +42,7 @@ MapManager::BlockReason MapManager::GetBuildBlockReason(int buildId, Cell cell, 
   }
 }
 
-MapManager::BlockReason MapManager::GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell) const {
+Refusal MapManager::GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell) const {
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return kNoFamily;
   if (!family->ExistPos(cell) && !IsMyFamilyBridge(family, cell)) return "该地块不属于你的家族，请先购买土地";
@@ -51,7 +51,7 @@ MapManager::BlockReason MapManager::GetGeneralBuildingBlockReason(Cell cell, std
   return std::nullopt;
 }
 
-MapManager::BlockReason MapManager::GetBridgeBlockReason(Cell cell) const {
+Refusal MapManager::GetBridgeBlockReason(Cell cell) const {
   if (BuildManager::Instance().ExistBuild(cell)) return "该水面已有建筑或浮桥，无法重复放置";
   if (MapBuildTerrain::IsSeaGround(cell)) return "海面不可建造浮桥";
   if (!MapBuildTerrain::IsBridgeableWater(cell)) return "仅可在水面上建造浮桥";
@@ -61,11 +61,11 @@ MapManager::BlockReason MapManager::GetBridgeBlockReason(Cell cell) const {
   return std::nullopt;
 }
 
-MapManager::BlockReason MapManager::GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId) const {
+Refusal MapManager::GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId) const {
   return GetGeneralBuildingBlockReason(cell, GetIndustryNodeIgnoreSurfacePos(movingNodeId));
 }
 
-MapManager::BlockReason MapManager::GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId) const {
+Refusal MapManager::GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId) const {
   return GetGeneralBuildingBlockReason(cell, GetAncillaryIgnoreSurfacePos(movingResourceId));
 }
 

@@ -57,9 +57,4 @@ bool ScenicChestManager::IsScenicChestRewardClaimed(int uid) const {
   return entry != nullptr && entry->RewardClaimed;
 }
 
-int ScenicChestManager::GetScenicChestQuality(int uid) const {
-  const auto* entry = GetScenicChestRuntimeEntry(uid);
-  return entry != nullptr ? entry->Quality : 0;
-}
-
 }  // namespace qelmara

@@ -32,7 +32,6 @@ class ScenicChestManager : public Singleton<ScenicChestManager>, public ISave {
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntry(int uid) const;
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntryAtGrid(Cell cell) const;
   bool IsScenicChestRewardClaimed(int uid) const;
-  int GetScenicChestQuality(int uid) const;
   // y counts as unsigned, so that negative cells have keys of their own.
   static std::int64_t PackGridKey(int x, int y) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |

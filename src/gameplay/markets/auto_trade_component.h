@@ -32,7 +32,6 @@ class AutoTradeComponent {
 
   // ---- The posts
   static int GetFreightCapacity();
-  int freightCapacity() const { return GetFreightCapacity(); }
   static int GetBonusSafetyRateBp();
   static int CalcBaseSafetyRateBp(int cargoPieces);
   static int GetSafetyRateBp(int cargoPieces);

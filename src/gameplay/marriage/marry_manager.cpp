@@ -64,10 +64,6 @@ std::vector<RoleId> MarryManager::GetUnmarriedList() const {
   });
 }
 
-bool MarryManager::AnyOneCanMarry() const {
-  return GetLastMatchmakingTimesCurTurn() > 0 && !GetUnmarriedList().empty();
-}
-
 bool MarryManager::IsMatchmakingRedDotRole(RoleId roleId) const {
   const RoleBasic* role = RoleManager::Instance().GetAliveRole(roleId);
   if (!IsFreeMember(role) || role->isMarry() || !FamilyFactionHelper::IsMainHouseMember(role)) return false;

@@ -33,7 +33,6 @@ class MarryManager : public Singleton<MarryManager>, public ISave {
 
   // ---- Who wants a match
   std::vector<RoleId> GetUnmarriedList() const;
-  bool AnyOneCanMarry() const;
   bool IsMatchmakingRedDotRole(RoleId roleId) const;
   bool NeedShowMatchmakingRedDot() const;
 

@@ -11,7 +11,6 @@ class ILoadData {
 
   virtual float loadProgress() const = 0;  // From 0 to 1.
   virtual std::string loadText() const = 0;
-  bool isLoadDone() const;
 };
 
 }  // namespace qelmara

@@ -112,8 +112,6 @@ class LoadJob : public ILoadData {
 
 }  // namespace
 
-bool ILoadData::isLoadDone() const { return std::abs(loadProgress() - 1.0f) <= 1e-6f; }
-
 // Builds a new world from the choices of character creation and the opening story.
 class LoadNewGameData : public LoadJob {
  public:

@@ -25,7 +25,6 @@ class CommercializationMgr : public Singleton<CommercializationMgr>, public ISav
   void SetIsMainUiIdle(std::function<bool()> isIdle) { isMainUiIdle_ = std::move(isIdle); }
 
   int AdWatchCount() const { return adWatchCount_; }
-  int ClaimedAdRewardCount() const { return claimedAdRewardCount_; }
   int NextAdRewardNeedWatchCount() const;
   bool CanClaimAdReward() const { return loaded_ && claimedAdRewardCount_ < adWatchCount_; }
 

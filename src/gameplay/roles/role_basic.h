@@ -79,11 +79,8 @@ class RoleBasic {
   msg::SixArtsValues& BaseProperty();
   const msg::SixArtsValues& BaseProperty() const { return mainInfo_->six_arts().property(); }
   int basicRites() const { return BaseProperty().rites(); }
-  int basicArt() const { return BaseProperty().art(); }
   int basicArchery() const { return BaseProperty().archery(); }
-  int basicCharioteering() const { return BaseProperty().charioteering(); }
   int basicCalligraphy() const { return BaseProperty().calligraphy(); }
-  int basicMath() const { return BaseProperty().math(); }
 
   // The effective value: base plus traits, bloodlines and pills. 0 for anything that is no art.
   int GetAttr(cfg::AttrType art) const;
@@ -142,7 +139,6 @@ class RoleBasic {
   void SetPrimaryPartner(RoleId partnerId, MarriageForm form, FamilyId partnerOriginFamilyId);
   void SetConcubinePartner(RoleId partnerId, FamilyId partnerOriginFamilyId);
   void SetSidePartnerMaster(RoleId masterId, FamilyId masterOriginFamilyId);
-  void RemoveMarry(RoleId partnerId) { RemovePartner(partnerId); }
   void RemovePartner(RoleId partnerId);
   void EndPrimaryPartnershipWith(RoleId partnerId, int endTurn);
   void EndAllOpenPartnershipWith(RoleId partnerId, int endTurn);
@@ -278,12 +274,10 @@ class RoleBasic {
 
   // ---- Ceremonies
 
-  bool containBirthBless() const { return LifeStage().has_birth_bless(); }
   int daSanCount() const { return LifeStage().birth_bless().da_san_count(); }
   // Birth rites left against the limit of an ordinary year.
   int daSanRemaining() const;
   bool isLongevityLockGiven() const { return LifeStage().birth_bless().is_longevity_lock_given(); }
-  void SetBirthBless();
   void IncrementDaSanCount();
   void SetLongevityLockGiven();
 

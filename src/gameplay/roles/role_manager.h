@@ -78,7 +78,6 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   int ap() const { return ap_; }
   void SetAp(int ap) { ap_ = ap; }
   int GetMaxAP() const;
-  int maxAP() const { return GetMaxAP(); }
   bool IsApEnough(int need) const { return ap_ >= need; }
   void ModifyAP(int delta);
   void ResetAP() { ap_ = GetMaxAP(); }
@@ -100,16 +99,11 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
 
   RoleAvatarComponent& roleAvatarComponent() const { return *avatar_; }
   RoleConceptionComponent& roleConceptionComponent() const { return *conception_; }
-  RoleBirthComponent& roleBirthComponent() const { return *birth_; }
-  RoleAgeComponent& roleAgeComponent() const { return *age_; }
-  RoleFortunePickComponent& roleFortunePickComponent() const { return *fortunePick_; }
-  RoleCrownGiftComponent& roleCrownGiftComponent() const { return *crownGift_; }
   RoleDeathComponent& roleDeathComponent() const { return *death_; }
   RoleHealthComponent& roleHealthComponent() const { return *health_; }
   RoleFavorComponent& roleFavorComponent() const { return *favor_; }
   RoleFlagComponent& roleFlagComponent() const { return *flag_; }
   RoleInteractionComponent& roleInteractionComponent() const { return *interaction_; }
-  RoleTemperamentComponent& roleTemperamentComponent() const { return *temperament_; }
 
   // ---- Hooks
 

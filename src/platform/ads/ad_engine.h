@@ -35,8 +35,6 @@ class AdEngine : public Singleton<AdEngine> {
   void SetPersonalizedAdsEnabled(bool enabled);
 
   bool IsInitialized() const { return state_ == State::Initialized; }
-  bool IsInitializing() const { return state_ == State::Initializing; }
-  bool InitFailed() const { return state_ == State::Failed; }
 
  private:
   enum class State { Idle, Initializing, Initialized, Failed };

@@ -37,8 +37,4 @@ engine::Sprite AtlasEngine::GetBuildTileSprite(int buildingLevelId) const {
   return row != nullptr ? GetSprite(AtlasType::Build_Tile, row->ResName) : engine::Sprite();
 }
 
-engine::Sprite AtlasEngine::GetAttrSprite(cfg::AttrType art) const {
-  return GetSprite(AtlasType::Custom, cfg::ToString(art));
-}
-
 }  // namespace qelmara

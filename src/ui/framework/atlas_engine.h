@@ -15,7 +15,6 @@ class AtlasEngine : public Singleton<AtlasEngine> {
   engine::Sprite GetSprite(AtlasType type, std::string_view name) const;
   engine::Sprite GetItemSprite(int itemId) const;
   engine::Sprite GetBuildTileSprite(int buildingLevelId) const;
-  engine::Sprite GetAttrSprite(cfg::AttrType art) const;
 };
 
 }  // namespace qelmara

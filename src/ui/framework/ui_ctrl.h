@@ -28,7 +28,6 @@ class UICtrl {
   void ForceRefresh(bool on) { on ? Show() : SetActive(false); }
   void Update();
   void SetSiblingIndex(int index);
-  void ClearCoveredState() { covered_ = false; }
 
   UIDefines uiDefine() const { return uiDefine_; }
   bool IsRoot() const;

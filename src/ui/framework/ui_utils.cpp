@@ -56,10 +56,4 @@ std::optional<Vec2> UIUtils::WorldToUIPosition(Vec2 worldPosition, const engine:
 
 void UIUtils::AttachUI(engine::Node& popup, const Rect& target) { UIAttach::Attach(popup, target); }
 
-void UIUtils::RegisterInputLimit(engine::InputField* input, int limit) {
-  if (input == nullptr) return LogWarning("UIUtils: 输入框为空！");
-  if (limit < 0) return LogWarning("UIUtils: 字数限制不能为负数！");
-  input->SetCharacterLimit(limit);
-}
-
 }  // namespace qelmara

@@ -23,7 +23,6 @@ class UIUtils {
   static std::optional<Vec2> WorldToUIPosition(Vec2 worldPosition, const engine::Node* target);
   // Puts a popup beside a screen rectangle, and keeps it on screen.
   static void AttachUI(engine::Node& popup, const Rect& target);
-  static void RegisterInputLimit(engine::InputField* input, int limit);
 };
 
 }  // namespace qelmara

@@ -18,7 +18,6 @@ class HexTileGrid {
 
   bool isActive() const { return active_; }
   void SetActive(bool active);
-  bool Covers(Cell cell) const { return layer_.Find(KeyOf(cell)) != nullptr; }
 
  private:
   engine::Bitmap marker_;

@@ -25,7 +25,6 @@ class MapScene final : private IMapCanvas {
   MapBuildLayoutRender& layoutRender() { return layoutRender_; }
   // The cells that can be bought or built on.
   HexTileGrid& hexTileBuyGrid() { return hexTileBuyGrid_; }
-  HexTileGrid& hexTileGrid() { return hexTileGrid_; }
   void SwitchHexGrid() { hexTileGrid_.SetActive(!hexTileGrid_.isActive()); }
 
   // The picture of the cell's building, or else of its bridge. Null when none is drawn, or none stands there.

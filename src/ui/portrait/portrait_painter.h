@@ -30,7 +30,6 @@ class PortraitPainter : public Singleton<PortraitPainter> {
 
   // No picture for a look without layers.
   engine::Bitmap Paint(const PortraitLook& look, PortraitFormat format = {});
-  size_t cachedBytes() const { return portraits_.bytes(); }
 
  private:
   // A picture without its empty margins.

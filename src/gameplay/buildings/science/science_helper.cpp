@@ -356,8 +356,4 @@ bool ScienceHelper::NeedShowGardenTechResearchableRedDot() {
   return NeedShowTechResearchableRedDotUnderRoot(GardenTechRootId);
 }
 
-bool ScienceHelper::NeedShowTechResearchableRedDot() {
-  return NeedShowFamilyTechResearchableRedDot() || NeedShowGardenTechResearchableRedDot();
-}
-
 }  // namespace qelmara

@@ -86,7 +86,6 @@ class ScienceHelper {
   static bool NeedShowTechResearchableRedDotUnderRoot(int rootId);
   static bool NeedShowFamilyTechResearchableRedDot();
   static bool NeedShowGardenTechResearchableRedDot();
-  static bool NeedShowTechResearchableRedDot();
 };
 
 }  // namespace qelmara

@@ -39,25 +39,4 @@ int GameEventModifyAmountTierExt::ToSignedLoyaltyValue(GameEventModifyAmountTier
   return Signed(ToFamilyFactionLoyaltyAbs(tier), sign);
 }
 
-int GameEventModifyAmountTierExt::AbsDiff(int a, int b) {
-  return SaturateToInt(a > b ? std::int64_t{a} - b : std::int64_t{b} - a);
-}
-
-void GameEventModifyAmountTierExt::FromLegacyCount(int count, bool isInfluence, GameEventModifyAmountTier& tier,
-                                                   GameEventModifyAmountSign& sign) {
-  sign = count < 0 ? GameEventModifyAmountSign::Decrease : GameEventModifyAmountSign::Increase;
-  const int m = AbsDiff(count, 0);
-  const int small = isInfluence ? 10 : 5;
-  const int medium = isInfluence ? 15 : 10;
-  const int large = 20;
-  const int toSmall = AbsDiff(m, small);
-  const int toMedium = AbsDiff(m, medium);
-  const int toLarge = AbsDiff(m, large);
-  if (toSmall <= toLarge && toSmall <= toMedium) {
-    tier = GameEventModifyAmountTier::Small;
-  } else {
-    tier = toLarge < toMedium ? GameEventModifyAmountTier::Large : GameEventModifyAmountTier::Medium;
-  }
-}
-
 }  // namespace qelmara

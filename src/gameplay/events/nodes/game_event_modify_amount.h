@@ -13,10 +13,6 @@ class GameEventModifyAmountTierExt {
   static int ToFamilyFactionLoyaltyAbs(GameEventModifyAmountTier tier);
   static int ToSignedValue(GameEventModifyAmountTier tier, GameEventModifyAmountSign sign, bool isInfluence);
   static int ToSignedLoyaltyValue(GameEventModifyAmountTier tier, GameEventModifyAmountSign sign);
-  static int AbsDiff(int a, int b);
-  // The tier nearest a plain count; ties go to Small, then to Medium.
-  static void FromLegacyCount(int count, bool isInfluence, GameEventModifyAmountTier& tier,
-                              GameEventModifyAmountSign& sign);
 };
 
 }  // namespace qelmara

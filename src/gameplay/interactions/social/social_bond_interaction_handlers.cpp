@@ -115,10 +115,6 @@ bool FriendInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* 
   return IsAliveOther(actor, target) && !RoleListQuery::Find(BuildMyFamilyFriendQuery(*target)).empty();
 }
 
-int FriendInteractionHandler::CalcFriendSuccessRate(const RoleBasic* target, int bonus) {
-  return FavourRate(target, bonus, RateFactor);
-}
-
 bool FriendInteractionHandler::RollSuccess(int rate) { return RollPercent(rate); }
 
 bool FriendInteractionHandler::IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target) {
@@ -167,10 +163,6 @@ RoleListQueryParam SecretLoverInteractionHandler::BuildMyFamilySecretLoverQuery(
 
 bool SecretLoverInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* target) const {
   return IsEligibleTarget(actor, target) && !RoleListQuery::Find(BuildMyFamilySecretLoverQuery(*target)).empty();
-}
-
-int SecretLoverInteractionHandler::CalcSecretLoverSuccessRate(const RoleBasic* target, int bonus) {
-  return FavourRate(target, bonus, RateFactor);
 }
 
 bool SecretLoverInteractionHandler::RollSuccess(int rate) { return RollPercent(rate); }

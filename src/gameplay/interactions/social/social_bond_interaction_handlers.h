@@ -24,7 +24,6 @@ class FriendInteractionHandler final : public IRoleInteractionHandler {
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilyFriendQuery(const RoleBasic& target);
-  static int CalcFriendSuccessRate(const RoleBasic* target, int bonus);
   static bool RollSuccess(int rate);
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
@@ -46,7 +45,6 @@ class SecretLoverInteractionHandler final : public IRoleInteractionHandler {
   void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilySecretLoverQuery(const RoleBasic& target);
-  static int CalcSecretLoverSuccessRate(const RoleBasic* target, int bonus);
   static bool RollSuccess(int rate);
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);

@@ -122,10 +122,6 @@ void RoleChronicleService::PushConcubineBidirectional(const RoleBasic* master, c
   PushPartner(partner->id(), Type::纳妾, kBecameConcubine + femaleMaster, master->id());
 }
 
-void RoleChronicleService::PushBloodKinshipBidirectional(RoleId fatherId, RoleId childId) {
-  PushParentAndChild(Type::滴血认亲, fatherId, childId);
-}
-
 void RoleChronicleService::PushAdoptBabyBidirectional(RoleId adopterId, RoleId childId) {
   PushParentAndChild(Type::收养婴儿, adopterId, childId);
 }

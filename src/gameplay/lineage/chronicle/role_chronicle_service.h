@@ -28,7 +28,6 @@ class RoleChronicleService {
   static void PushPrimaryMarriageBidirectional(const RoleBasic* roleA, const RoleBasic* roleB, MarriageForm form);
   static int ResolvePrimaryMarriageVariant(const RoleBasic& role, MarriageForm form);
   static void PushConcubineBidirectional(const RoleBasic* master, const RoleBasic* partner);
-  static void PushBloodKinshipBidirectional(RoleId fatherId, RoleId childId);
   static void PushAdoptBabyBidirectional(RoleId adopterId, RoleId childId);
   static void PushRefugeeSettled(RoleId roleId);
 

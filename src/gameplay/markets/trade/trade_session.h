@@ -73,7 +73,6 @@ class TradeSession {
   int GetSellReceivePrice(int itemId);
   BagPriceDisplay GetBagPriceDisplay(int itemId);
   const BagUnit* PickDisplayUnit(int itemId);
-  int ScoreForDisplay(const BagUnit& unit, int sellReceive) const { return ScoreForSellOrder(unit, sellReceive); }
   int ScoreForSellOrder(const BagUnit& unit, int sellReceive) const;
 
   bool HasAnyPending() const;

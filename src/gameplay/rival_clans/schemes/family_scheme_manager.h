@@ -45,7 +45,6 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   // Called from the family registry's year start, after the offer pass.
   void OnTurnStart();
   void NotifySchemeOfferRedDotChanged();
-  void NotifyGraceSchemeRedDotChanged() { NotifySchemeOfferRedDotChanged(); }
 
   // ---- Offers seen this year
   void MarkGraceSchemeOfferSeen(FamilyId familyId);
@@ -53,18 +52,11 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   bool IsGraceSchemeOfferSeen(FamilyId familyId) const;
   bool IsIntrigueSchemeOfferSeen(FamilyId familyId) const;
   void ClearSchemeOfferSeen();
-  void ClearGraceSchemeOfferSeen() { ClearSchemeOfferSeen(); }
 
   // ---- Red dots
   bool NeedShowGraceSchemeOfferRedDot(FamilyId familyId) const;
   bool NeedShowIntrigueSchemeOfferRedDot(FamilyId familyId) const;
   bool HasAcceptableScheme(FamilyId familyId, cfg::SchemeLine line) const;
-  bool HasAcceptableGraceScheme(FamilyId familyId) const {
-    return HasAcceptableScheme(familyId, cfg::SchemeLine::交好);
-  }
-  bool HasAcceptableIntrigueScheme(FamilyId familyId) const {
-    return HasAcceptableScheme(familyId, cfg::SchemeLine::阴谋);
-  }
   bool AnySchemeOfferRedDot() const;
   bool AnyGraceSchemeOfferRedDot() const;
   bool AnyIntrigueSchemeOfferRedDot() const;

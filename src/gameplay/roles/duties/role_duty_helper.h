@@ -22,7 +22,6 @@ class RoleDutyHelper {
   static Refusal AppointeeRefusal(const RoleBasic* role, FamilyId familyId);
 
   static std::string GetDisplayText(const RoleBasic* role);
-  static std::string GetDutySummary(const RoleBasic* role) { return GetDisplayText(role); }
 
   static std::string GetDutyCfgName(int dutyId);
   static std::string GetStewardNodeName(BuildUnitId unitId);

@@ -37,8 +37,6 @@ void RoleBasic::ClearConception() { LifeStage().clear_conception(); }
 
 int RoleBasic::daSanRemaining() const { return std::max(0, GlobalDefines::洗三最大次数 - daSanCount()); }
 
-void RoleBasic::SetBirthBless() { RoleInfoExtensions::EnsureBirthBless(*mainInfo_); }
-
 void RoleBasic::IncrementDaSanCount() {
   RoleInfoExtensions::EnsureBirthBless(*mainInfo_).set_da_san_count(daSanCount() + 1);
 }

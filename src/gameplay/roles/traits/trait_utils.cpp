@@ -52,8 +52,6 @@ cfg::TraitType TraitUtils::GetTraitType(int traitId) {
 
 std::string_view TraitUtils::GetTraitTypeColorHtml(cfg::TraitType type) { return LookOf(type).colorHtml; }
 
-int TraitUtils::GetTraitTypeDisplayOrder(cfg::TraitType type) { return LookOf(type).displayOrder; }
-
 int TraitUtils::CompareTraitDisplayOrder(int traitIdA, int traitIdB) {
   if (traitIdA == traitIdB) return 0;
   return DisplayKey(traitIdA) < DisplayKey(traitIdB) ? -1 : 1;

@@ -22,7 +22,6 @@ class TraitUtils {
   // None for an id without a row.
   static cfg::TraitType GetTraitType(int traitId);
   static std::string_view GetTraitTypeColorHtml(cfg::TraitType type);
-  static int GetTraitTypeDisplayOrder(cfg::TraitType type);
 
   // Negative when A is shown first: by type, then the higher level, then the lower id.
   static int CompareTraitDisplayOrder(int traitIdA, int traitIdB);

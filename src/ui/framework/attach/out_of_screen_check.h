@@ -30,9 +30,6 @@ class OutOfScreenCheck {
   static bool IsUIRectOutOfScreen(const engine::Node& node, Vec2 point) {
     return IsScreenRectOutOfScreen(GetScreenRectAt(node, point));
   }
-  static OutScreenCheck GetUIRectOutOfScreenDirection(const engine::Node& node, Vec2 point) {
-    return CrossedEdges(GetScreenRectAt(node, point));
-  }
 
  private:
   static OutScreenCheck CrossedEdges(const Rect& rect) {

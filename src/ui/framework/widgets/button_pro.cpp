@@ -8,10 +8,6 @@ namespace qelmara {
 
 void ButtonPro::SetText(std::string_view text) { Set("text", TextPro::WithLineBreaks(text)); }
 
-void ButtonPro::SetTextColor(std::string_view htmlColor) {
-  if (const auto color = Color::Parse(htmlColor)) Set("textColor", *color);
-}
-
 void ButtonPro::AddLongPressListener(Action callback, float longPressDelay, float confirmDelay) {
   enableLongPress_ = true;
   onLongPressing_ = std::move(callback);

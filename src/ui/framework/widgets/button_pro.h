@@ -11,15 +11,10 @@ class ButtonPro : public engine::Button {
 
   void SetSelected(bool selected) { Set("selected", selected); }
   void SetText(std::string_view text);
-  // An HTML colour; anything else changes nothing.
-  void SetTextColor(std::string_view htmlColor);
   // The callback runs on release after longPressDelay. A hold past confirmDelay is no longer a click.
   void AddLongPressListener(Action callback, float longPressDelay = 1, float confirmDelay = 0.5f);
 
-  bool isPressed() const { return isPressed_; }
   float pressedTime() const { return pressedTime_; }
-  bool isLongPressing() const { return isLongPressing_; }
-  bool isLongPressComplete() const { return isLongPressComplete_; }
 
   void OnPointerDown(engine::PointerEvent& event) override;
   void OnPointerUp(engine::PointerEvent& event) override;

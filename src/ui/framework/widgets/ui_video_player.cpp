@@ -39,18 +39,6 @@ void UIVideoPlayer::Play() {
   player_->Prepare(source, GetBool("loop"));
 }
 
-void UIVideoPlayer::PlayClip(std::string address) {
-  Set("sourceType", std::string("VideoClip"));
-  Set("clipAddress", std::move(address));
-  Play();
-}
-
-void UIVideoPlayer::PlayUrl(std::string url) {
-  Set("sourceType", std::string("Url"));
-  Set("url", std::move(url));
-  Play();
-}
-
 void UIVideoPlayer::CreatePlayer() {
   player_ = std::make_unique<engine::VideoPlayer>();
   player_->onPrepared.Connect([this] { HandlePrepared(); }).Detach();
@@ -104,12 +92,6 @@ void UIVideoPlayer::SeekAndPause(double seconds) {
   player_->Pause();
   player_->Seek(seconds);
   SetColor(color().WithAlpha(1));
-}
-
-void UIVideoPlayer::ResizeToContent() {
-  if (!isPrepared()) return LogWarning("[UIVideoPlayer] 视频尚未 Prepare 完成，无法获取分辨率");
-  const Vec2 frame = player_->frameSize();
-  SetSize(isSideBySide() ? Vec2{frame.x / 2, frame.y} : Vec2{frame.x, frame.y / 2});
 }
 
 void UIVideoPlayer::SetPlaybackSpeed(float speed) {

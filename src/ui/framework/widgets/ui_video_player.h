@@ -16,17 +16,13 @@ class UIVideoPlayer : public engine::Image {
 
   // Always prepares anew.
   void Play();
-  void PlayClip(std::string address);
-  void PlayUrl(std::string url);
   void Stop();
   void Pause();
   void Resume();
   // Prepares first if need be.
   void SeekAndPause(double seconds);
-  void ResizeToContent();
 
   bool IsPlaying() const { return player_ && player_->isPlaying(); }
-  double CurrentTime() const { return player_ ? player_->time() : 0; }
   double GetClipLength() const { return player_ ? player_->length() : 0; }  // 0 until prepared.
   float playbackSpeed() const { return GetFloat("playbackSpeed"); }
   void SetPlaybackSpeed(float speed);

@@ -18,7 +18,6 @@ class EditorMapState final : public IEditorMapState {
   void OnEnter(const MapStateParam& param) override;
   void OnExit() override;
   void OnUpdate() override;
-  bool isExtracting() const { return lifted_.has_value(); }
 
   void Revert() override;
   void Place() override;

@@ -201,12 +201,6 @@ std::optional<Rect> AffairMainUI::TryGetCourtOrderBoxRect() const {
   return box->gameObject().screenRect();
 }
 
-std::optional<Rect> AffairMainUI::TryGetCourtOrderCompleteButtonRect() const {
-  const AffairOrderBoxView* box = FindCourtOrderBox();
-  if (box == nullptr) return std::nullopt;
-  return box->btnp完成.screenRect();
-}
-
 std::optional<Rect> AffairMainUI::TryGetCloseButtonRect() const {
   if (!IsAssetInit()) return std::nullopt;
   return uiView().btnpClose.screenRect();

@@ -26,7 +26,6 @@ struct GameTaskPreparationUIParam {
 class GameTaskPreparationUI : public UIScreen<GameTaskPreparationUI> {
  public:
   const std::vector<RoleId>& selectedRoleIds() const { return selectedRoleIds_; }
-  int selectedOptionIndex() const { return selectedOptionIndex_; }
 
   // For the tutorial.
   std::optional<Rect> TryGetFirstRoleSlotRect() const;

@@ -403,18 +403,4 @@ void SuddenEventUI::OpenRoll() {
            }});
 }
 
-std::optional<Rect> SuddenEventUI::TryGetFirstResultButtonRect() const {
-  const auto& row = uiView().goSuddenEventBtnBox1;
-  for (int i = 0; i < row.usedCount(); ++i) {
-    const SuddenEventBtnBoxView& box = row[i];
-    if (!box.gameObject().activeSelf()) continue;
-    const auto* binding = std::any_cast<ActionBinding>(&box.userData);
-    if (binding == nullptr) continue;
-    if (As<GameEventOptionNode>(binding->Node) || As<GameEventResultNode>(binding->Node)) {
-      return box.btnp按钮.screenRect();
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace qelmara

@@ -37,8 +37,6 @@ class SuddenEventUI : public UIScreen<SuddenEventUI> {
   enum class ModifyEffectKind { Reward = 0, Punishment = 1 };
 
   void RefreshFromSession(bool openRollIfNeeded);
-  // For the tutorial's highlight.
-  std::optional<Rect> TryGetFirstResultButtonRect() const;
 
   static std::vector<ModifyEffectKind> ClassifyModifyEffects(const GameEventModifyBase* modify);
   static bool IsAllPunishment(const std::vector<const GameEventModifyBase*>& modifies);

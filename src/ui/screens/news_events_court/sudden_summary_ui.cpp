@@ -103,22 +103,6 @@ SettlementSuddenBoxView* SuddenSummaryUI::FindBox(SuddenEntryKind kind, int grap
   });
 }
 
-std::optional<Rect> SuddenSummaryUI::TryGetSuddenEventBoxRect(int graphId) const {
-  if (const SettlementSuddenBoxView* box = FindBox(SuddenEntryKind::GameEvent, graphId)) {
-    return box->btnp点击.screenRect();
-  }
-  return std::nullopt;
-}
-
-std::optional<Rect> SuddenSummaryUI::TryGetCalendarSuddenBoxRect() const {
-  if (const SettlementSuddenBoxView* box = FindBox(SuddenEntryKind::Calendar, 0)) return box->btnp点击.screenRect();
-  return std::nullopt;
-}
-
-void SuddenSummaryUI::InvokeOpenSuddenEvent(int graphId) {
-  if (SettlementSuddenBoxView* box = FindBox(SuddenEntryKind::GameEvent, graphId)) box->btnp点击.Click();
-}
-
 std::optional<Rect> SuddenSummaryUI::TryGetCloseButtonRect() const { return uiView().btnpClose.screenRect(); }
 
 }  // namespace qelmara

@@ -24,10 +24,6 @@ class SuddenSummaryUI : public UIScreen<SuddenSummaryUI> {
   void RefreshDisplay();
   const std::vector<SuddenEntry>& suddenEntries() const { return suddenEntries_; }
 
-  // For the tutorial.
-  std::optional<Rect> TryGetSuddenEventBoxRect(int graphId) const;
-  std::optional<Rect> TryGetCalendarSuddenBoxRect() const;
-  void InvokeOpenSuddenEvent(int graphId);
   std::optional<Rect> TryGetCloseButtonRect() const;
 
  private:

@@ -15,8 +15,6 @@ struct RoleSelect2UIParam {
 // A plain picker of the clan's living main-line members, in the order of succession. It does not close itself.
 class RoleSelect2UI : public UIScreen<RoleSelect2UI> {
  public:
-  const std::vector<RoleId>& linealAliveRoleIds() const { return linealAliveRoleIds_; }
-
  private:
   void OnInit() override;
   void OnShow() override;

@@ -95,11 +95,6 @@ void RoleSelectGeneralBox::ShowNewOrder() {
   sv角色.scrollView().ScrollToTop();
 }
 
-std::optional<RoleListQueryParam> RoleSelectGeneralBox::CloneQueryParam(const RoleListQueryParam* source) {
-  if (source == nullptr) return std::nullopt;
-  return *source;  // A plain value: the excluded set is copied with it.
-}
-
 RoleListQueryParam RoleSelectGeneralBox::CreateDefaultQueryParam() {
   RoleListQueryParam query;
   query.familyId = FamilyManager::Instance().myFamilyId();

@@ -28,7 +28,6 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
 
   // None before the first Refresh.
   std::optional<RoleListQueryParam> GetQueryParam() const { return queryParam_; }
-  static std::optional<RoleListQueryParam> CloneQueryParam(const RoleListQueryParam* source);
   static RoleListQueryParam CreateDefaultQueryParam();
   // Everyone alive, of any clan, by age.
   static RoleListQueryParam CreateLivingQueryParam(bool ageAscending);

@@ -333,33 +333,9 @@ void RoleUI::RefreshBloodline() {
 
 void RoleUI::OnBloodlineDetailClick() { UIManager::Instance().Show<BloodlineMainUI>({.roleId = roleId_}); }
 
-void RoleUI::OnEmptyTraitClick() const { ShowTips("此人的特质还有待挖掘"); }
-
 std::optional<Rect> RoleUI::TryGetTraitsSectionRect() const {
   if (!IsAssetInit()) return std::nullopt;
   return uiView().rtf特质.screenRect();
-}
-
-std::optional<Rect> RoleUI::TryGetTraitBoxRect(int traitId) const {
-  if (traitId <= 0 || !IsAssetInit()) return std::nullopt;
-  auto* chip = uiView().goRoleTraitBox.Find([traitId](const auto& box) {
-    const int* id = std::any_cast<int>(&box.userData);
-    return box.root.activeSelf() && id != nullptr && *id == traitId;
-  });
-  if (chip == nullptr) return std::nullopt;
-  return chip->rtfClick.screenRect();
-}
-
-int RoleUI::TryPickRandomTemperamentTraitId() const {
-  const RoleBasic* role = mainRole();
-  if (role == nullptr) return 0;
-  std::vector<int> temperaments;
-  for (const int id : role->traitIdList()) {
-    const cfg::Trait* row = Table<cfg::TbTrait>().Get(id);
-    if (row != nullptr && RoleTemperamentUtils::IsTemperament(row->TraitType)) temperaments.push_back(id);
-  }
-  if (temperaments.empty()) return 0;
-  return temperaments[MiscUtils::RandomNumber(0, static_cast<int>(temperaments.size()) - 1)];
 }
 
 // The relation tabs.

@@ -45,9 +45,6 @@ class RoleUI : public UIScreen<RoleUI> {
 
   // Tutorial hooks.
   std::optional<Rect> TryGetTraitsSectionRect() const;
-  std::optional<Rect> TryGetTraitBoxRect(int traitId) const;
-  int TryPickRandomTemperamentTraitId() const;
-  void OnEmptyTraitClick() const;
 
   // Each is a new list; ids that name nobody are left out.
   static std::vector<RoleBasic*> GetSortedSonList(const RoleBasic& role);

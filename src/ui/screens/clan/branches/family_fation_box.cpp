@@ -89,7 +89,6 @@ void PlayReward() { AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_
 }  // namespace
 
 bool FamilyFationBox::IsGlobalRow() const { return rowKind_ != FamilyFationRowKind::Faction; }
-bool FamilyFationBox::IsServantGlobalRow() const { return rowKind_ == FamilyFationRowKind::ServantGlobal; }
 
 void FamilyFationBox::Create(FamilyFationUI& owner) {
   owner_ = &owner;
@@ -123,17 +122,6 @@ void FamilyFationBox::BindGlobal(FamilyFationRowKind kind) {
 
 void FamilyFationBox::BindOuterGlobal() { BindGlobal(FamilyFationRowKind::OuterGlobal); }
 void FamilyFationBox::BindServantGlobal() { BindGlobal(FamilyFationRowKind::ServantGlobal); }
-
-void FamilyFationBox::SetExpanded(bool value) {
-  if (IsGlobalRow()) return;
-  if (expanded_ != value) {
-    expanded_ = value;
-    ApplyExpandVisual(value);
-    value ? RefreshExpanded() : RefreshCollapsed();
-  } else if (value) {
-    RefreshExpanded();
-  }
-}
 
 void FamilyFationBox::ToggleExpand() {
   if (IsGlobalRow() || owner_ == nullptr) return;

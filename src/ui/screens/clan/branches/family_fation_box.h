@@ -31,12 +31,10 @@ class FamilyFationBox : public FamilyFationBoxView {
   void BindGlobal(FamilyFationRowKind kind);
   void BindOuterGlobal();
   void BindServantGlobal();
-  void SetExpanded(bool value);
   void ToggleExpand();
 
   bool created() const { return created_; }
   bool IsGlobalRow() const;
-  bool IsServantGlobalRow() const;
   int FactionId() const { return view_ ? view_->FactionId : 0; }
   bool IsExpanded() const { return expanded_; }
   const std::optional<FamilyFactionView>& view() const { return view_; }

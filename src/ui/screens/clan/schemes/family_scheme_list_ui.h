@@ -30,8 +30,6 @@ namespace qelmara {
 template <typename Self>
 class FamilySchemeListUI : public UIScreen<Self> {
  public:
-  const std::vector<int>& schemeIdList() const { return schemeIdList_; }
-
  protected:
   void OnInit() override {
     auto& view = this->uiView();

@@ -16,7 +16,6 @@ class BattleRoleBox : public BattleRoleBoxView {
 
   void Bind(bool isPlayerSide, OfficerSlot slot, std::function<void(const BattleOfficer&)> onClick);
   void Refresh(const BattleOfficer* officer, bool interactive);
-  const BattleOfficer& currentOfficer() const { return currentOfficer_; }
 
  private:
   bool inited_ = false;

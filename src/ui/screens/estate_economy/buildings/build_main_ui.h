@@ -31,7 +31,6 @@ class BuildMainUI : public UIScreen<BuildMainUI> {
   // For the tutorial's highlight. None when no entry of that kind is shown.
   std::optional<Rect> TryGetBuildButtonRect(int buildId) const;
   std::optional<Rect> TryGetBuildBoxRect(int buildId) const;
-  std::optional<Rect> TryGetFarmBuildButtonRect() const { return TryGetBuildButtonRect(kFarmId); }
   std::optional<Rect> TryGetFarmBoxRect() const { return TryGetBuildBoxRect(kFarmId); }
   std::optional<Rect> TryGetWaterFieldBuildButtonRect() const { return TryGetBuildButtonRect(kWaterFieldId); }
   BuildBuildingBoxView* FindBuildBox(int buildId) const;

@@ -150,11 +150,6 @@ void IndustryBuildingUI::OnSpecialtyItemClick() {
   if (node != nullptr && node->specialtyItemId() > 0) UIManager::Instance().Show<ItemUI>({node->specialtyItemId()});
 }
 
-std::optional<Rect> IndustryBuildingUI::TryGetSuperProduceButtonRect() const {
-  if (!IsAssetInit() || !uiView().btnp超级生产.activeInHierarchy()) return std::nullopt;
-  return uiView().btnp超级生产.screenRect();
-}
-
 std::optional<Rect> IndustryBuildingUI::TryGetLeaderClickRect() const {
   return IsAssetInit() ? IndustryStewardBoxHelper::TryGetFirstAssignClickRect(*leaderContainer) : std::nullopt;
 }
@@ -162,11 +157,6 @@ std::optional<Rect> IndustryBuildingUI::TryGetLeaderClickRect() const {
 std::optional<Rect> IndustryBuildingUI::TryGetStewardAreaRect() const {
   if (!IsAssetInit() || !uiView().rtf管事区.activeInHierarchy()) return std::nullopt;
   return uiView().rtf管事区.screenRect();
-}
-
-std::optional<Rect> IndustryBuildingUI::TryGetSummaryAreaRect() const {
-  if (!IsAssetInit() || !uiView().rtf汇总区.activeInHierarchy()) return std::nullopt;
-  return uiView().rtf汇总区.screenRect();
 }
 
 }  // namespace qelmara

@@ -22,13 +22,8 @@ class IndustryBuildingUI : public UIScreen<IndustryBuildingUI> {
  public:
   static constexpr char TagColor[] = "#7FC97D";
 
-  // Where the tutorial points.
-  std::optional<Rect> TryGetSuperProduceButtonRect() const;
   std::optional<Rect> TryGetLeaderClickRect() const;
   std::optional<Rect> TryGetStewardAreaRect() const;
-  std::optional<Rect> TryGetSummaryAreaRect() const;
-  // The node shows no resource boxes.
-  std::optional<Rect> TryGetFirstResourceBoxRect() const { return std::nullopt; }
 
   void RefreshAll();
 

@@ -33,8 +33,6 @@ class ScienceMainUI : public UIScreen<ScienceMainUI> {
   void RefreshDisplay();
   std::optional<Rect> TryGetArrangeScribeButtonRect() const;
 
-  // The laid-out nodes, in render order, and where each stands under the tree's top centre.
-  const std::vector<const cfg::ScienceTree*>& layoutNodes() const { return layoutNodes_; }
   const OrderedMap<int, Vec2>& nodePositions() const { return nodePositions_; }
 
  private:

@@ -13,7 +13,6 @@ class ItemBox : public ItemBoxView {
 
   using ItemBoxView::ItemBoxView;
 
-  ItemBoxType boxType() const { return boxType_; }
   // 0 for none.
   int templateId() const { return templateId_; }
   ItemUnitId unitId() const { return unitId_; }
@@ -27,7 +26,6 @@ class ItemBox : public ItemBoxView {
   void SetNormal() { SetState(ItemBoxType::Normal); }
   void SetLock() { SetState(ItemBoxType::Lock); }
   void SetAdd() { SetState(ItemBoxType::Add); }
-  void SetGet() { SetState(ItemBoxType::Get); }
 
   // A tap opens the item's detail.
   void SetItemClick();

@@ -34,11 +34,6 @@ std::string SubTypeLabel(ItemSubType subType) { return subType == ItemSubType::N
 
 REGISTER_SCREEN(ItemMainUI);
 
-std::optional<Rect> ItemMainUI::TryGetFirstItemRect() const {
-  if (currentPage != 0) return std::nullopt;
-  return firstExistItemRect;
-}
-
 void ItemMainUI::OnInit() {
   auto& view = uiView();
   subTypeBoxContainer = std::make_unique<UIBoxContainer<ItemMainSubBoxView>>(view.goItemMainSubBox.seed());

@@ -33,9 +33,6 @@ class ItemMainUI : public UIScreen<ItemMainUI> {
 
   static constexpr int pageSize = 15;
 
-  // Where the tutorial points: the first cell, when it holds something.
-  std::optional<Rect> TryGetFirstItemRect() const;
-
  private:
   void OnInit() override;
   void OnShow() override;

@@ -76,9 +76,4 @@ void BegMiniGameFeedbackUI::OnShow() {
       fmt::format("{} {}     {}  {}", param->历史铜币最高, kCopperIcon, param->历史元宝最高, kYuanbaoIcon));
 }
 
-void BegMiniGameFeedbackUI::OnReStartGame() {
-  Close();
-  if (MiniGameMainUI* page = UIManager::Instance().GetUI<MiniGameMainUI>()) page->Restart();
-}
-
 }  // namespace qelmara

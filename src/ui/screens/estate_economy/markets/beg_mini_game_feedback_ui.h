@@ -23,8 +23,6 @@ class BegMiniGameFeedbackUI : public UIScreen<BegMiniGameFeedbackUI> {
  public:
   static constexpr int LifeBonusCopper = 100;
 
-  void OnReStartGame();
-
  private:
   void OnInit() override;
   void OnShow() override;

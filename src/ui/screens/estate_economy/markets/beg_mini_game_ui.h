@@ -85,7 +85,6 @@ class BegMiniGameDropItemControl {
   // Every coin and ingot falling now is pulled into the bowl.
   void Fly2Bowl();
   void MarkBowlDirty() { isBowlRectDirty = true; }
-  int activeCount() const { return static_cast<int>(activeItems.size()); }
 
  private:
   void Spawn();

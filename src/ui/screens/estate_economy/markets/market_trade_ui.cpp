@@ -312,15 +312,6 @@ void MarketTradeUI::DoSettle() {
   RefreshAll();
 }
 
-std::optional<Rect> MarketTradeUI::TryGetFirstBagSellButtonRect() const {
-  if (!IsAssetInit() || bagIds.empty()) return std::nullopt;
-  auto& container = uiView().goTradeBagBox;
-  if (container.usedCount() < 1) return std::nullopt;
-  auto& row = container[0];
-  if (!row.gameObject().activeSelf() || !row.btnp卖出.activeInHierarchy()) return std::nullopt;
-  return row.btnp卖出.screenRect();
-}
-
 std::optional<Rect> MarketTradeUI::TryGetMerchantGoodsBoxRect(int itemId) const {
   if (itemId <= 0 || !IsAssetInit()) return std::nullopt;
   auto* row = uiView().goTradeGoodsBox.Find([&](const auto& box) {
@@ -328,11 +319,6 @@ std::optional<Rect> MarketTradeUI::TryGetMerchantGoodsBoxRect(int itemId) const 
     return box.gameObject().activeSelf() && id != nullptr && *id == itemId;
   });
   return row != nullptr ? std::optional<Rect>(row->gameObject().screenRect()) : std::nullopt;
-}
-
-std::optional<Rect> MarketTradeUI::TryGetConfirmTradeButtonRect() const {
-  if (!IsAssetInit()) return std::nullopt;
-  return uiView().btnp确认交易.screenRect();
 }
 
 }  // namespace qelmara

@@ -18,10 +18,7 @@ class MarketTradeUI : public UIScreen<MarketTradeUI> {
   enum class BagSortKey { Price = 0, Count = 1, Action = 2 };
   enum class MerchantSortKey { Price = 0, Count = 1, Action = 2 };
 
-  // Where the tutorial points.
-  std::optional<Rect> TryGetFirstBagSellButtonRect() const;
   std::optional<Rect> TryGetMerchantGoodsBoxRect(int itemId) const;
-  std::optional<Rect> TryGetConfirmTradeButtonRect() const;
   bool HasPendingTradeForGuide() const { return session && session->HasAnyPending(); }
 
   void RefreshAll();

@@ -83,10 +83,6 @@ REGISTER_SCREEN(RoamingMerchantSoldUI);
 
 RoamingMerchantBuyUI* RoamingMerchantUI::buyUI() const { return UIManager::Instance().GetUI<RoamingMerchantBuyUI>(); }
 
-RoamingMerchantSoldUI* RoamingMerchantUI::soldUI() const {
-  return UIManager::Instance().GetUI<RoamingMerchantSoldUI>();
-}
-
 void RoamingMerchantUI::OnInit() {
   auto& view = uiView();
   view.btnpClose.OnClick([this] { OnCloseClick(); });

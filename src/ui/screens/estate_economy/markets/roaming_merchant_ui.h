@@ -22,7 +22,6 @@ class RoamingMerchantSoldUI;
 class RoamingMerchantUI : public UIScreen<RoamingMerchantUI> {
  public:
   RoamingMerchantBuyUI* buyUI() const;
-  RoamingMerchantSoldUI* soldUI() const;
 
  private:
   void OnInit() override;

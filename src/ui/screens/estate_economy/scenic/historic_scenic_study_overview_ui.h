@@ -16,7 +16,6 @@ struct HistoricScenicStudyOverviewUIParam {};
 class HistoricScenicStudyOverviewUI : public UIScreen<HistoricScenicStudyOverviewUI> {
  public:
   void RefreshContent();
-  int pendingCount() const { return static_cast<int>(pendingList.size()); }
 
  private:
   void OnInit() override;

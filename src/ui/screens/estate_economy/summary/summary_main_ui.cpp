@@ -30,11 +30,6 @@ SummaryFamilyUI* SummaryMainUI::familyUI() const { return GetChild<SummaryFamily
 SummaryMarketUI* SummaryMainUI::marketUI() const { return GetChild<SummaryMarketUI>(); }
 SummaryHistoricScenicUI* SummaryMainUI::historicScenicUI() const { return GetChild<SummaryHistoricScenicUI>(); }
 
-std::optional<Rect> SummaryMainUI::TryGetMarketButtonRect() const {
-  if (!IsAssetInit()) return std::nullopt;
-  return uiView().btnp市场.screenRect();
-}
-
 void SummaryMainUI::OnInit() {
   auto& view = uiView();
   view.btnpClose.OnClick([this] { Close(); });

@@ -26,8 +26,6 @@ class SummaryMainUI : public UIScreen<SummaryMainUI> {
   SummaryFamilyUI* familyUI() const;
   SummaryMarketUI* marketUI() const;
   SummaryHistoricScenicUI* historicScenicUI() const;
-  // For the tutorial's highlight.
-  std::optional<Rect> TryGetMarketButtonRect() const;
 
  private:
   void OnInit() override;

@@ -15,8 +15,6 @@ struct SummaryMarketUIParam {};
 // The markets of the trade areas, sorted by level.
 class SummaryMarketUI : public UIScreen<SummaryMarketUI> {
  public:
-  // For the tutorial's highlight: the first row's go button, while it is in view.
-  std::optional<Rect> TryGetFirstGoButtonRect() const { return firstGoButtonRect; }
   const std::vector<int>& areaIds() const { return list; }
 
  private:

@@ -133,35 +133,12 @@ Routine ForceGuideRoutine::WaitPostCloudPopupsSettled() {
   co_await WaitMainUiIdle();
 }
 
-Routine ForceGuideRoutine::WaitOnlyAllowedRootUi(std::vector<UIDefines> allowed) {
-  while (HasOtherRootUi(allowed)) co_await NextFrame();
-}
-
 Routine ForceGuideRoutine::WaitShow(UIDefines screen) {
   while (!UIManager::Instance().IsUIShow(screen)) co_await NextFrame();
 }
 
 Routine ForceGuideRoutine::WaitClose(UIDefines screen) {
   while (UIManager::Instance().IsUIShow(screen)) co_await NextFrame();
-}
-
-Routine ForceGuideRoutine::ShowOnUI(UIDefines screen, std::function<std::optional<Rect>(UICtrl&)> getTarget,
-                                    std::string text) {
-  if (!getTarget) {
-    LogError("[ForceGuideRoutine] ShowOnUI 失败：getTarget 为空");
-    co_return;
-  }
-  UIManager& screens = UIManager::Instance();
-  if (screens.Show(screen) == nullptr) {
-    LogError("[ForceGuideRoutine] ShowOnUI 失败：Show<{}> 返回 null", ToString(screen));
-    co_return;
-  }
-  co_await WaitShow(screen);
-  GuideTargetGetter onScreen = [screen, getTarget]() -> std::optional<Rect> {
-    UICtrl* ui = UIManager::Instance().GetUI(screen);
-    return ui != nullptr ? getTarget(*ui) : std::nullopt;
-  };
-  co_await Show(std::move(onScreen), std::move(text));
 }
 
 }  // namespace qelmara

@@ -32,11 +32,8 @@ class ForceGuideRoutine {
   static Routine WaitTarget(GuideTargetGetter getTarget, int frameLimit);
   static Routine WaitMainUiIdle();
   static Routine WaitPostCloudPopupsSettled();
-  static Routine WaitOnlyAllowedRootUi(std::vector<UIDefines> allowed);
   static Routine WaitShow(UIDefines screen);
   static Routine WaitClose(UIDefines screen);
-  // Opens the screen, then highlights what the getter finds on it.
-  static Routine ShowOnUI(UIDefines screen, std::function<std::optional<Rect>(UICtrl&)> getTarget, std::string text);
 };
 
 }  // namespace qelmara

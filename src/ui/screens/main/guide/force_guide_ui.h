@@ -38,7 +38,6 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   static void Show(const GuideTargetGetter& target, std::string text);
   static void Show(Cell cell, std::string text);
 
-  bool guideActive() const { return guideActive_; }
   bool guideBoxVisible() const { return guideBoxVisible_; }
 
  private:

@@ -73,7 +73,6 @@ class CeremonyRoleCarousel {
   void SetStepInteractable(bool allowed);
 
   bool isAnimating() const { return isRoleSwitchAnimating_; }
-  bool centerSlotIsNext() const { return centerSlotIsNext_; }
 
  private:
   void MeasureViewport();

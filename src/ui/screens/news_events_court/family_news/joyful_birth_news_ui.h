@@ -26,7 +26,6 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
 
   // Redraws everything for the shown mother, without a slide.
   void RefreshContent();
-  void RefreshBirthDisplay() { RefreshContent(); }
 
   const std::vector<BirthGroup>& birthGroups() const { return birthGroups_; }
   int selectedIndex() const { return selectedIndex_; }
