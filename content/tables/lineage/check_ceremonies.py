@@ -12,6 +12,8 @@ BRIEFS = {
     "重伤痊愈": ([0], ["role_name", "trait_name"]),
     "伤重待医": ([0], ["role_name"]),
     "人丁将满": ([0, 1, 2, 3], ["count"]),
+    "风寒待养": ([0, 1], ["role_name"]),
+    "年兽将至": ([0, 1], ["count"]),
     "邻族掏空私库": ([0, 1], ["family_name"]),
     "邻族移花接木": ([0, 1], ["family_name", "direction", "build_name"]),
     "府库亏空": ([0], []),

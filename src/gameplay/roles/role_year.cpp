@@ -33,6 +33,7 @@ void CollectBriefs(const RoleList& alive) {
   news.CollectGenerationNameNearingBrief();
   news.CollectOuterLoyaltyLowBriefs();
   news.CollectNetIncomeNegativeBrief();
+  news.CollectNianWarningBrief();
 }
 
 }  // namespace
@@ -71,6 +72,7 @@ void RoleManager::GameTurnStart() {
   death_->GameTurnStart(alive);
   // After the year's cures and deaths, so that it tells only of wounds that go on.
   JoyfulNewsManager::Instance().CollectSeriousInjuryBriefs(alive);
+  JoyfulNewsManager::Instance().CollectColdChillBriefs(alive);
   birth_->GameTurnStart(alive);
   JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
   conception_->GameTurnStart(alive);

@@ -10,6 +10,7 @@
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "core/global_defines.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
@@ -77,6 +78,50 @@ TEST(NewsBriefTest, AWoundThatGoesOnIsToldForEachMemberWhoBearsIt) {
       {&wounded, &wounded, &AddPerson({.family = mine}), &AddPerson({.traits = {GlobalDefines::特质_身受重伤}})});
   ASSERT_EQ(news.briefEntryList().size(), 1);
   EXPECT_EQ(news.briefEntryList()[0].role_id(), wounded.id());
+}
+
+// A chill kills now and then while it lasts: the news names each member who may still die of it, the grown with
+// home rest as the cure and children apart, since they cannot be sent to rest.
+TEST(NewsBriefTest, AChillIsToldForEachMemberWhomHomeRestWouldSave) {
+  const FamilyId mine = MakePlayerClan().familyId();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const int chill = GlobalDefines::特质_偶然风寒;
+  RoleBasic& grown = AddPerson({.family = mine, .traits = {chill}});
+  RoleBasic& child = AddPerson({.age = 6, .family = mine, .traits = {chill}});
+  RoleBasic& resting = AddPerson({.family = mine, .traits = {chill}});
+  resting.SetHomeRestDuty();
+  RoleBasic& wounded = AddPerson({.family = mine, .traits = {chill, GlobalDefines::特质_身受重伤}});
+  news.CollectColdChillBriefs(
+      {&grown, &grown, &child, &resting, &wounded, &AddPerson({.family = mine}), &AddPerson({.traits = {chill}})});
+  ASSERT_EQ(news.briefEntryList().size(), 2);
+  EXPECT_EQ(news.briefEntryList()[0].role_id(), grown.id());
+  EXPECT_EQ(news.briefEntryList()[0].variant(), 0);
+  EXPECT_EQ(news.briefEntryList()[1].role_id(), child.id());
+  EXPECT_EQ(news.briefEntryList()[1].variant(), 1);
+}
+
+// The Nian's bar is seen only in the shrine: its last years and the full bar, which strikes at the next year's start,
+// are told in the news with the bar's count.
+TEST(NewsBriefTest, TheNianBarsLastYearsAreToldAndTheFullBarApart) {
+  MakePlayerClan();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  struct Case {
+    int progress;
+    int variant;  // -1 for no line.
+  };
+  for (const auto& [progress, variant] : {Case{0, -1}, Case{94, -1}, Case{95, 0}, Case{99, 0}, Case{100, 1}}) {
+    FamilyEnshrineProtocol::GmSetNianProgress(progress);
+    news.BeginNewYearBrief();
+    news.CollectNianWarningBrief();
+    news.CollectNianWarningBrief();
+    if (variant < 0) {
+      EXPECT_TRUE(news.briefEntryList().empty()) << progress;
+      continue;
+    }
+    ASSERT_EQ(news.briefEntryList().size(), 1) << progress;
+    EXPECT_EQ(news.briefEntryList()[0].variant(), variant) << progress;
+    EXPECT_EQ(news.briefEntryList()[0].extra_name(), std::to_string(progress));
+  }
 }
 
 // Births slow from three quarters of the household that the level keeps and stop when it is full: the news says so,

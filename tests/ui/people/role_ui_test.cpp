@@ -94,6 +94,23 @@ TEST_F(RoleUITest, UnknownPeopleAreAnsweredWithoutASheet) {
   EXPECT_FALSE(IsShown<RoleUI>());
 }
 
+// The news warns of a member's last year; the sheet says the same, and what adds years, for members only.
+TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
+  wife_->SetLifespan(wife_->yearAge() + 1);
+  Open<RoleUI>({.roleId = wife_->id()});
+  EXPECT_TRUE(Sees("气血日衰"));
+  EXPECT_TRUE(Sees("延寿丹"));
+
+  wife_->SetLifespan(wife_->yearAge() + 2);
+  Sheet().RefreshContent();
+  EXPECT_FALSE(Sees("气血日衰"));
+
+  RoleBasic& stranger = AddPerson({.age = 60});
+  stranger.SetLifespan(61);
+  UIManager::Instance().Show<RoleUI>(RoleUIParam{stranger.id()});
+  EXPECT_FALSE(Sees("气血日衰"));
+}
+
 TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {
   RoleChronicleService::PushBirth(son_->id());
   RoleChronicleService::PushPrimaryMarriageBidirectional(son_, daughter_, MarriageForm::TakeWife);

@@ -3,6 +3,7 @@
 
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -60,6 +61,27 @@ void JoyfulNewsManager::CollectSeriousInjuryBriefs(const RoleList& aliveRoles) {
       TryAddBrief(BriefType::伤重待医, {.roleId = role->id()}, Dedupe::SameTypeRole);
     }
   }
+}
+
+// A chill too can kill in any year it lasts. Home rest keeps that off, so a member at rest is no news; a child cannot
+// be sent to rest and has only the odds of getting well.
+void JoyfulNewsManager::CollectColdChillBriefs(const RoleList& aliveRoles) {
+  for (const RoleBasic* role : aliveRoles) {
+    if (!IsLivingMember(*role) || !role->HasTrait(GlobalDefines::特质_偶然风寒)) continue;
+    if (role->HasTrait(GlobalDefines::特质_身受重伤) || role->isHomeRest()) continue;
+    TryAddBrief(BriefType::风寒待养, {.roleId = role->id(), .variant = role->isAdult() ? 0 : 1}, Dedupe::SameTypeRole);
+  }
+}
+
+// The bar is seen only in the shrine, and once full it strikes at the next year's start unless put down: the news
+// tells of its last years, and of the full bar, with what puts it down.
+void JoyfulNewsManager::CollectNianWarningBrief() {
+  constexpr int kWarnFrom = 95;
+  const int progress = FamilyEnshrineProtocol::GetNianProgress();
+  if (progress < kWarnFrom) return;
+  TryAddBrief(BriefType::年兽将至,
+              {.variant = FamilyEnshrineProtocol::IsNianProgressFull() ? 1 : 0, .extraName = std::to_string(progress)},
+              Dedupe::SameTypeRole);
 }
 
 // Births slow as the main house fills what its level keeps and stop once it is full; without a word the player would

@@ -120,6 +120,8 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   // What deserves attention, gathered at each year's start
   void CollectLifespanWarnBriefs(const RoleList& aliveRoles);
   void CollectSeriousInjuryBriefs(const RoleList& aliveRoles);
+  void CollectColdChillBriefs(const RoleList& aliveRoles);
+  void CollectNianWarningBrief();
   void CollectHouseholdFullBrief();
   void CollectServantAdultBriefs(const RoleList& aliveRoles);
   void CollectInventoryHintBriefs();

@@ -68,6 +68,11 @@ std::vector<RoleBasic*> SortedByAge(std::span<const RoleId> ids) {
   return roles;
 }
 
+// The news warns of a member's last year, and the sheet says the same with what adds years.
+bool IsInLastYear(const RoleBasic& role) {
+  return !role.isDead() && MarryFlowUtils::IsMyFamilyMember(&role) && role.lifespan() <= role.yearAge() + 1;
+}
+
 bool IsAnyResolved(std::span<const RoleId> ids) {
   return std::ranges::any_of(ids, [](RoleId id) { return FindRole(id) != nullptr; });
 }
@@ -256,9 +261,15 @@ void RoleUI::RefreshRoleInfo() {
   const RoleBasic* me = RoleManager::Instance().GetMyRole();
   const std::string title = me != nullptr ? RoleRelationUtils::GetRelation(me->id(), role->id()) : "";
   view.textp角色关系.SetText(title.empty() ? "" : "[" + title + "]");
-  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()));
+  const bool lastYear = IsInLastYear(*role);
+  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) +
+                             (lastYear ? " <color=#B64E48>气血日衰</color>" : ""));
   view.textpID.SetText(SceneValues::Current().isDebug ? fmt::format("ID:{}", role->id()) : "");
-  view.textp职业.SetText(MarryFlowUtils::IsMyFamilyMember(role) ? RoleDutyHelper::GetDisplayText(role) : "");
+  if (lastYear) {
+    view.textp职业.SetText("服续命散、延寿丹之类的丹药可添寿元");
+  } else {
+    view.textp职业.SetText(MarryFlowUtils::IsMyFamilyMember(role) ? RoleDutyHelper::GetDisplayText(role) : "");
+  }
 }
 
 void RoleUI::RefreshAttr() {
