@@ -12,6 +12,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "messages/affair_module.h"
 #include "messages/main.h"
 #include "persistence/save_manager.h"
@@ -126,8 +127,12 @@ void AffairManager::RefreshNeighborCommissions() {
   const std::vector<FamilyId> nearby = families.GetNearbyFamilies(mine->familyId());
   for (const FamilyId id : nearby) {
     if (id == 0 || families.GetNpcFamily(id) == nullptr) continue;
-    if (GameRng::RangeExclusive(0, 10000) < kOfferChanceOutOf10000 && TryActivateRandomCommissionForFamily(id))
+    if (GameRng::RangeExclusive(0, 10000) < kOfferChanceOutOf10000 && TryActivateRandomCommissionForFamily(id)) {
       any = true;
+      // A commission shows only on the clan's own screen, and one left lapsing costs grace: the news points to it.
+      JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = id},
+                                                JoyfulNewsManager::Dedupe::SameTypeFamily);
+    }
   }
   if (any) PublishCommissionsChanged();
 }

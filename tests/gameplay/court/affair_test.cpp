@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/event_manager.h"
 #include "core/preferences.h"
 #include "gameplay/court/affair_events.h"
@@ -8,6 +10,7 @@
 #include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "messages/affair_module.h"
 #include "messages/main.h"
 #include "support/estate_fixture.h"
@@ -100,6 +103,13 @@ TEST_F(AffairTest, NearbyClansOfferEachCommissionOnceAndThePlayerTakesItOn) {
   }
   EXPECT_EQ(affairs.CountActiveCommissionsForFamily(player.familyId()), 0);
   EXPECT_EQ(affairs.GetCommissionsForFamily(0).size(), 0u);
+  // A commission is seen only on its clan's screen, so the news tells of each clan's, once.
+  std::vector<FamilyId> told;
+  for (const msg::JoyfulBriefEntry& entry : JoyfulNewsManager::Instance().briefEntryList()) {
+    if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::邻族委托)) told.push_back(entry.family_id());
+  }
+  EXPECT_EQ(told.size(), nearby.size());
+  EXPECT_TRUE(std::ranges::is_permutation(told, nearby));
 
   GameEventInstance& first = *affairs.GetCommissionsForFamily(nearby[0])[0];
   commissionEvents = 0;
