@@ -203,6 +203,10 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          RoleProtocol::ModifyAttrVal(head, cfg::AttrType::数, 2 - role.GetAttr(cfg::AttrType::数));
        },
        {"真才实学", "鱼目混珠", "荐贤得名", "送客出门"}},
+      // The rarer matters that members out in the world write home about.
+      {21203, 3, [](Family&) {}, {"破财消灾", "识破骗局", "狼狈而归", "托人说情"}, true},
+      {21204, 3, [](Family&) {}, {"青灯黄卷", "浅尝辄止", "按期而归"}, true},
+      {21205, 3, [](Family&) {}, {"一路平安", "负伤而还", "见好就收", "谨遵家命"}, true},
   };
   return events;
 }
