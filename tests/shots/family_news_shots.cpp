@@ -1,9 +1,12 @@
+#include "core/global_defines.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
@@ -40,6 +43,30 @@ SHOT(JoyfulNewsBriefUI_HouseholdFull) {
   for (int i = 0; i < 80; ++i) AddClanMember(clan);
   AddBriefLines();
   JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// The year's warnings of what may kill, and of a commission waiting, each with what to do.
+SHOT(JoyfulNewsBriefUI_Warnings) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  RoleBasic& grown = AddClanMember(clan, {.age = 34});
+  RoleProtocol::ModifyTrait(grown.id(), 0, GlobalDefines::特质_偶然风寒);
+  RoleBasic& child = AddClanMember(clan, {.age = 7});
+  RoleProtocol::ModifyTrait(child.id(), 0, GlobalDefines::特质_偶然风寒);
+  RoleBasic& elder = AddClanMember(clan, {.age = 66});
+  elder.SetLifespan(67);
+  FamilyEnshrineProtocol::GmSetNianProgress(100);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const RoleList people{&grown, &child, &elder};
+  news.CollectColdChillBriefs(people);
+  news.CollectLifespanWarnBriefs(people);
+  news.CollectNianWarningBrief();
+  const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
+  if (!rivals.empty()) {
+    news.TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = rivals.front()->familyId()},
+                     JoyfulNewsManager::Dedupe::SameTypeFamily);
+  }
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 

@@ -68,6 +68,14 @@ SHOT(RoleUI_Wounded) {
   ui.Save("RoleUI_Wounded");
 }
 
+// The head of the clan in the last year of his life: the sheet says so, and what adds years.
+SHOT(RoleUI_LastYear) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  head.SetLifespan(head.yearAge() + 1);
+  ui.Open<RoleUI>({.roleId = head.id()});
+}
+
 SHOT(RoleInteractionToastUI) {
   StartNewWorld();
   ui.Open<RoleUI>({.roleId = WellConnectedPerson().id()});
