@@ -66,6 +66,7 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   if (!rivals.empty()) {
     news.TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = rivals.front()->familyId()},
                      JoyfulNewsManager::Dedupe::SameTypeFamily);
+    news.TryAddBrief(cfg::JoyfulBriefType::委托逾期, {.familyId = rivals.back()->familyId(), .extraName = "护货赴集"});
   }
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }

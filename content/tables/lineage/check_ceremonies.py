@@ -15,6 +15,7 @@ BRIEFS = {
     "风寒待养": ([0, 1], ["role_name"]),
     "年兽将至": ([0, 1], ["count"]),
     "邻族委托": ([0], ["family_name"]),
+    "委托逾期": ([0], ["family_name", "event_name"]),
     "邻族掏空私库": ([0, 1], ["family_name"]),
     "邻族移花接木": ([0, 1], ["family_name", "direction", "build_name"]),
     "府库亏空": ([0], []),

@@ -15,6 +15,7 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -238,7 +239,14 @@ void GameEventManager::HandleTimeout(GameEventInstance& instance) {
     if (const GameEventEntryNode* entry = GameEventRepository::GetEntry(graph)) {
       const std::string& title = entry->title.empty() ? graph->graphName : entry->title;
       const GameEventTipCause cause(title.empty() ? "逾期未办" : "「" + title + "」逾期未办");
-      if (const GameEventEntryTimeoutNode* timeout = entry->GetTimeoutNode()) timeout->Apply();
+      const GameEventEntryTimeoutNode* timeout = entry->GetTimeoutNode();
+      if (timeout != nullptr) timeout->Apply();
+      // A lapsed commission costs its clan's grace while the year turns, when a tip is easily missed.
+      if (timeout != nullptr && graph->affairType == GameEventAffairType::Commission && instance.FamilyId1() != 0) {
+        JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::委托逾期,
+                                                  {.familyId = instance.FamilyId1(), .extraName = title},
+                                                  JoyfulNewsManager::Dedupe::None);
+      }
     }
     if (const GameEventEndNode* end = GameEventRepository::GetEndNode(graph)) {
       end->Enter();

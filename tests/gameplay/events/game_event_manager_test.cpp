@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_node_base.h"
 #include "gameplay/events/game_event_presenter.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
 #include "support/notify_recorder.h"
@@ -215,6 +217,32 @@ TEST_F(GameEventManagerTest, ALapsedTasksPenaltyTipNamesTheTask) {
   ASSERT_FALSE(notices.tips.empty());
   EXPECT_TRUE(notices.tips.back().starts_with("「催租」逾期未办：")) << notices.tips.back();
   EXPECT_TRUE(GameEventTipCause::Current().empty());
+}
+
+// A commission's lapse costs its clan's grace while the year turns, so the year's news names the clan and the task;
+// an opportunity's lapse is the player's own loss and its tip is enough.
+TEST_F(GameEventManagerTest, ALapsedCommissionIsToldInTheNewsWithItsClan) {
+  for (const auto& [graphId, kind] : {std::pair{30025, "Commission"}, std::pair{30026, "Opportunity"}}) {
+    Publish(ReadGraph(fmt::format(R"({{
+      "graphId": {}, "countdownTurns": 1, "triggerMode": "ManualOnly", "affairType": "{}",
+      "nodes": [
+        {{"id": "entry", "type": "Entry", "title": "护货", "links": {{"options": "go", "timeoutPunishment": "overdue"}}}},
+        {{"id": "go", "type": "Option", "links": {{"output": "end"}}}},
+        {{"id": "overdue", "type": "EntryTimeout", "links": {{"modify": "fine"}}}},
+        {{"id": "fine", "type": "ModifyItem", "itemId": 1, "count": -50}},
+        {{"id": "end", "type": "End"}}]}})",
+                                  graphId, kind)));
+    GameEventActivationContext context;
+    context.FamilyId1 = 77;
+    ASSERT_NE(events.TryActivate(graphId, context), nullptr);
+  }
+  events.GameTurnEnd();
+  ASSERT_THAT(timedOut, ElementsAre(30025, 30026));
+  const auto& briefs = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(briefs.size(), 1);
+  EXPECT_EQ(briefs[0].type(), static_cast<int>(cfg::JoyfulBriefType::委托逾期));
+  EXPECT_EQ(briefs[0].family_id(), 77);
+  EXPECT_EQ(briefs[0].extra_name(), "护货");
 }
 
 TEST_F(GameEventManagerTest, TheTurnStartPollsRollEachGraphAndStartTheLandRegistrationOnce) {
