@@ -3,6 +3,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
@@ -109,6 +110,18 @@ SHOT(YearLedgerUI_Loss) {
   }
   ui.Tap(UIDefines::MainUI, "btnp账本");
   ui.Save("YearLedgerUI_Loss");
+}
+
+// A festival year whose feast the estate cannot feed: the steward tells it comes once.
+SHOT(YearLedgerUI_Festival) {
+  const PlayingWorld world(ui);
+  AddBuilding(&world.clan(), 3001000, {.cell = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::NE)});
+  MapDrawer::DrawAll();
+  for (int i = 0; i < 20; ++i) AddClanMember(world.clan(), {.age = 18 + i});
+  CalendarHouseholdManager::Instance().TryAcknowledge();
+  ItemProtocol::ForceRemoveCopper(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_Festival");
 }
 
 SHOT(MainUI_Harvest) {

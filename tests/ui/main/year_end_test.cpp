@@ -1,7 +1,10 @@
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
@@ -9,6 +12,8 @@
 #include "gameplay/items/year_ledger_snapshot.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_slot_manager.h"
+#include "support/test_clans.h"
+#include "support/test_tables.h"
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -117,6 +122,29 @@ TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
     ledger.servantSalaryCopper = c.salary;
     ledger.servantFoodCopper = c.food;
     ledger.totalTaxCopper = c.tax;
+    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+  }
+}
+
+// A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player
+// to grow the estate for it.
+TEST(YearLedgerSteward, AFestivalYearsShortfallIsToldAsComingOnce) {
+  SetRows<cfg::TbItem>({{.Id = 10001, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 10}}});
+  SetRows<cfg::TbTbCalendarFestival>(
+      {{.Id = 1, .Name = "端午", .Weight = 1, .TypeCoef = 100, .BaseItems = {{10001, 5}}, .MinTurn = 0}});
+  MakePlayerClan();
+  CalendarHouseholdManager& calendar = CalendarHouseholdManager::Instance();
+  calendar.TryDrawForCurrentTurn();
+  ASSERT_TRUE(calendar.TryAcknowledge());
+  struct Case {
+    int have, need;
+    const char* says;
+  };
+  // The feast asks 5 more; the first year lacks only those, the second lacks far more.
+  for (const Case& c : {Case{20, 25, "今年逢端午，家用多出50文"}, Case{20, 60, "自家产业只够家用的33%"}}) {
+    YearLedgerSnapshot ledger;
+    ledger.householdEntries.push_back({10001, c.have, c.need});
+    ledger.householdBuyCopper = 10 * (c.need - c.have);
     EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
   }
 }

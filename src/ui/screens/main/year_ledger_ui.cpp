@@ -7,9 +7,11 @@
 
 #include "config/tables/tb_family_annual_tax.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/butlers/home_rest_helper.h"
 #include "gameplay/families/player_annual_settlement_pass.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
@@ -76,6 +78,21 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   // that the purchase would leave in debt, is told why.
   const bool losing = grown > 0 && ledger.netAfterTaxAndBuyCopper() < 0;
   if (!losing && copper >= ledger.householdBuyCopper) return TipHouseholdShortage;
+  // A festival's demand comes once: advice to grow the estate for it would mislead.
+  const CalendarHouseholdManager& calendar = CalendarHouseholdManager::Instance();
+  const ItemCounts festival = calendar.GetExtraDemandMap(false);
+  std::int64_t festivalShort = 0;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    const auto extra = festival.find(entry.itemId);
+    if (extra == festival.end()) continue;
+    const std::int64_t units = std::min(std::max(entry.need - entry.have, 0), std::max(extra->second, 0));
+    festivalShort += YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * units;
+  }
+  const cfg::CalendarFestival* feast = calendar.GetCurrentFestivalConfig();
+  if (feast != nullptr && festivalShort * 2 >= ledger.householdBuyCopper) {
+    return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业或调低供养档。",
+                       feast->Name, festivalShort);
+  }
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
   return fmt::format(
       "主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
