@@ -227,7 +227,16 @@ class Simulation {
   void Reload() {
     SaveManager& saves = SaveManager::Instance();
     if (!saves.SaveGame(kSlot, false)) return Fail("the save before the reload failed");
+    const std::optional<SlotDigest> kept = DigestSlot();
+    // A save keeps the packed bytes of the dead whose records nobody reached for writing; packed anew from every
+    // record, they must be the same, or a change to one of the dead went unnoted.
+    for (RoleBasic* role : RoleManager::Instance().GetRoleList()) role->MainInfo();
+    if (!saves.SaveGame(kSlot, false)) return Fail("the save before the reload failed");
     const std::optional<SlotDigest> before = DigestSlot();
+    if (kept && before && kept->digest != before->digest) {
+      return Fail(fmt::format("the dead kept in the slot differ from their records: digest {} packed anew is {}",
+                              kept->digest, before->digest));
+    }
     const std::optional<std::string> beforeBytes = ReadSlot();
     if (!saves.LoadGame(kSlot)) return Fail("the reload failed");
     Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone});

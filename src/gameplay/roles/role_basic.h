@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ids.h"
@@ -19,6 +20,32 @@ namespace qelmara {
 class Family;
 class RoleChronicleData;
 class RoleRegistry;
+
+// A person's record, which notes each time it is reached for writing, so that a save can keep the packed bytes of
+// the dead whose records nobody reached. Reading through a const wrapper leaves no note.
+class RoleRecord {
+ public:
+  explicit RoleRecord(std::unique_ptr<msg::RoleInfo> record) : record_(std::move(record)) {}
+
+  const msg::RoleInfo* operator->() const { return record_.get(); }
+  const msg::RoleInfo& operator*() const { return *record_; }
+  msg::RoleInfo* operator->() {
+    reached_ = true;
+    return record_.get();
+  }
+  msg::RoleInfo& operator*() {
+    reached_ = true;
+    return *record_;
+  }
+
+  // Whether the record may have changed since the last ForgetReached; a new record may have.
+  bool reached() const { return reached_; }
+  void ForgetReached() { reached_ = false; }
+
+ private:
+  std::unique_ptr<msg::RoleInfo> record_;
+  bool reached_ = true;
+};
 
 // One person, living or dead. It reads and writes its saved record in place, so the record is always what a save
 // writes. The id lists it hands out are views of that record: copy one before changing what it shows.
@@ -37,6 +64,9 @@ class RoleBasic {
   // The live record. The family and the dead mark are indexed: change them only by SetFamily and SetDeath.
   msg::RoleInfo& MainInfo() { return *mainInfo_; }
   const msg::RoleInfo& MainInfo() const { return *mainInfo_; }
+  // Whether the record was reached for writing since the last save that sealed it.
+  bool recordReached() const { return mainInfo_.reached(); }
+  void ForgetRecordReached() { mainInfo_.ForgetReached(); }
   // A copy, for drawing code that must not change the person.
   msg::RoleInfo ToRoleInfo() const { return *mainInfo_; }
 
@@ -323,7 +353,7 @@ class RoleBasic {
   void AppendPartner(RoleId partnerId, msg::PartnerTier tier, FamilyId partnerOriginFamilyId);
   void LeaveFamily();
 
-  std::unique_ptr<msg::RoleInfo> mainInfo_;
+  RoleRecord mainInfo_;
   RoleRegistry* registry_ = nullptr;  // Null for a wrapper that is not registered.
   std::uint64_t registryOrder_ = 0;
 };

@@ -30,15 +30,18 @@ constexpr int kDeadPerBlock = 512;
 // Enough blocks to share out evenly, and few enough that their unpacked forms take little memory at once.
 constexpr int kBlocksPerWorkerBatch = 8;
 
-// A dead person's record and place among everyone in registry order.
+// A dead person and their place among everyone in registry order.
 struct PlacedRecord {
   std::int64_t place = 0;
-  const msg::RoleInfo* record = nullptr;
+  RoleBasic* role = nullptr;
 };
 
 struct DeadBlock {
   SealedDeadCache::Key key;
   std::span<const PlacedRecord> people;
+  std::vector<RoleId> ids;
+  // The bytes the slot last held for these people, when none of their records was reached since.
+  const std::string* kept = nullptr;
   std::string plain;
   std::size_t plainHash = 0;
 };
@@ -49,7 +52,10 @@ void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
   RunSaveWorkers(workers, [&](int worker) {
     for (std::size_t i = worker; i < blocks.size(); i += workers) {
       DeadBlock& block = blocks[i];
-      for (const PlacedRecord& person : block.people) SealedDeadRoles::AppendRecord(*person.record, block.plain);
+      if (block.kept != nullptr) continue;
+      for (const PlacedRecord& person : block.people) {
+        SealedDeadRoles::AppendRecord(std::as_const(*person.role).MainInfo(), block.plain);
+      }
       block.plainHash = SealedDeadCache::HashOf(block.plain);
     }
   });
@@ -145,6 +151,9 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
       std::vector<std::unique_ptr<msg::RoleInfo>> dead = SealedDeadRoles::Read(block, plains[i]);
       if (dead.empty()) continue;
       const int turn = dead.front()->life_stage().funeral().death_turn_index();
+      std::vector<RoleId> ids;
+      ids.reserve(dead.size());
+      for (const std::unique_ptr<msg::RoleInfo>& record : dead) ids.push_back(record->id());
       std::int64_t place = -1;
       for (int j = 0; j < block.place_step_size(); ++j) {
         place += block.place_step(j);
@@ -153,8 +162,8 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
         }
         everyone[place] = std::move(dead[j]);
       }
-      sealedDead_.Keep({turn, partsOfTurn[turn]++}, SealedDeadCache::HashOf(plains[i]), plains[i].size(),
-                       std::move(*block.mutable_records()));
+      sealedDead_.Keep({turn, partsOfTurn[turn]++}, std::move(ids), SealedDeadCache::HashOf(plains[i]),
+                       plains[i].size(), std::move(*block.mutable_records()));
     }
   }
   module.clear_sealed_dead_list();
@@ -183,13 +192,14 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
   std::int64_t place = 0;
   int deadCount = 0;
   for (RoleBasic* role : GetRoleList()) {
-    msg::RoleInfo& record = role->MainInfo();
-    if (role->isDead()) {
-      KeepWhatTheDeadShow(record);
-      deadByTurn[role->deathTurnIndex()].push_back({place++, &record});
+    if (const RoleBasic& person = *role; person.isDead()) {
+      // Reaching a record for writing notes it, so an untouched one is read through a const wrapper.
+      if (person.recordReached()) KeepWhatTheDeadShow(role->MainInfo());
+      deadByTurn[person.deathTurnIndex()].push_back({place++, role});
       ++deadCount;
       continue;
     }
+    msg::RoleInfo& record = role->MainInfo();
     ++place;
     if (copyIds == nullptr || copyIds->contains(role->id()) || HasStewardDuty(record)) {
       *records.Add() = record;
@@ -202,20 +212,31 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
   for (const auto& [turn, dead] : deadByTurn) {
     for (int first = 0, part = 0; first < CountOf(dead); first += kDeadPerBlock, ++part) {
       const auto count = static_cast<std::size_t>(std::min(kDeadPerBlock, CountOf(dead) - first));
-      blocks.push_back({{turn, part}, std::span(dead).subspan(first, count)});
+      DeadBlock& block = blocks.emplace_back(DeadBlock{{turn, part}, std::span(dead).subspan(first, count)});
+      bool reached = false;
+      for (const PlacedRecord& person : block.people) {
+        block.ids.push_back(person.role->id());
+        reached = reached || person.role->recordReached();
+      }
+      if (!reached) block.kept = sealedDead_.Kept(block.key, block.ids);
     }
   }
   WritePlainForms(blocks, deadCount);
-  for (const DeadBlock& dead : blocks) {
+  for (DeadBlock& dead : blocks) {
     msg::RoleSealedDead& block = *module.add_sealed_dead_list();
     std::int64_t before = -1;
     for (const PlacedRecord& person : dead.people) {
       block.add_place_step(static_cast<std::uint32_t>(person.place - before));
       before = person.place;
     }
-    block.set_records(sealedDead_.Packed(dead.key, dead.plain, dead.plainHash));
+    block.set_records(dead.kept != nullptr
+                          ? *dead.kept
+                          : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash));
   }
   sealedDead_.ForgetUnasked();
+  for (const auto& [turn, dead] : deadByTurn) {
+    for (const PlacedRecord& person : dead) person.role->ForgetRecordReached();
+  }
 
   module.set_next_id(nextId_);
   module.set_reset_ap_turn_index(resetApTurnIndex_);

@@ -1,5 +1,6 @@
 #include "gameplay/roles/sealed_dead_cache.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -9,15 +10,29 @@ namespace qelmara {
 
 std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
 
-void SealedDeadCache::Keep(Key key, std::size_t plainHash, std::size_t plainSize, std::string packed) {
-  blocks_[key] = {plainHash, plainSize, std::move(packed), false};
+void SealedDeadCache::Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
+                           std::string packed) {
+  blocks_[key] = {std::move(people), plainHash, plainSize, std::move(packed), false};
 }
 
-const std::string& SealedDeadCache::Packed(Key key, std::string_view plain, std::size_t plainHash) {
+const std::string* SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
+  const auto found = blocks_.find(key);
+  if (found == blocks_.end() || found->second.packed.empty() || !std::ranges::equal(found->second.people, people)) {
+    return nullptr;
+  }
+  found->second.asked = true;
+  return &found->second.packed;
+}
+
+const std::string& SealedDeadCache::Packed(Key key, std::vector<RoleId> people, std::string_view plain,
+                                           std::size_t plainHash) {
   Block& block = blocks_[key];
   if (block.packed.empty() || block.plainHash != plainHash || block.plainSize != plain.size()) {
-    block = {plainHash, plain.size(), SealedDeadRoles::Pack(plain), false};
+    block.plainHash = plainHash;
+    block.plainSize = plain.size();
+    block.packed = SealedDeadRoles::Pack(plain);
   }
+  block.people = std::move(people);
   block.asked = true;
   return block.packed;
 }

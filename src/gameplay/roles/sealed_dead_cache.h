@@ -3,8 +3,12 @@
 #include <compare>
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/ids.h"
 
 namespace qelmara {
 
@@ -22,16 +26,20 @@ class SealedDeadCache {
   static std::size_t HashOf(std::string_view plain);
 
   void Clear() { blocks_.clear(); }
-  // A block as a slot held it, with the HashOf and size of its plain form.
-  void Keep(Key key, std::size_t plainHash, std::size_t plainSize, std::string packed);
+  // A block as a slot held it: its people in order, the HashOf and size of its plain form, and its packed bytes.
+  void Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize, std::string packed);
+  // The packed form kept for the block if it held these same people, in this order; null otherwise. The caller
+  // vouches that none of their records changed since.
+  const std::string* Kept(Key key, std::span<const RoleId> people);
   // The packed form of the block's plain form (whose HashOf is `plainHash`): the one kept when the plain form is as it
   // was, else packed anew.
-  const std::string& Packed(Key key, std::string_view plain, std::size_t plainHash);
-  // Forgets the blocks that no call of Packed asked for since the last time.
+  const std::string& Packed(Key key, std::vector<RoleId> people, std::string_view plain, std::size_t plainHash);
+  // Forgets the blocks that no call of Kept or Packed asked for since the last time.
   void ForgetUnasked();
 
  private:
   struct Block {
+    std::vector<RoleId> people;
     std::size_t plainHash = 0;
     std::size_t plainSize = 0;
     std::string packed;

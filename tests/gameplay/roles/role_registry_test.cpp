@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -324,6 +325,28 @@ TEST(RoleSaveTest, OnlyTheBlockOfADeadPersonWhoChangedIsPackedAgain) {
   EXPECT_EQ(now[2].records(), was[2].records());
   Roles().Load(second);
   EXPECT_THAT(Roles().GetRole(513)->MainInfo().genealogy().son_list(), ElementsAre(701));
+}
+
+TEST(RoleSaveTest, ABlockOfTheDeadIsWrittenAnewWhenItsPeopleChangeThoughNoneWasTouched) {
+  AddPeopleDyingIn({8, 8, 8, 9});
+  msg::GameMainData first;
+  Roles().Save(first);
+  // Read through the wrapper, as screens read the dead, and changed by no one.
+  for (RoleBasic* role : Roles().GetRoleList()) EXPECT_FALSE(std::as_const(*role).recordReached());
+  msg::GameMainData second;
+  Roles().Save(second);
+  EXPECT_EQ(second.SerializeAsString(), first.SerializeAsString());
+
+  // Removing someone who had no ties reaches nobody else's record, yet the year's block loses one.
+  RoleProtocol::RemoveRole(2);
+  msg::GameMainData third;
+  Roles().Save(third);
+  ASSERT_EQ(third.role_module().sealed_dead_list_size(), 2);
+  EXPECT_THAT(third.role_module().sealed_dead_list(0).place_step(), ElementsAre(1, 1));
+  EXPECT_FALSE(SealedDeadRoles::Find(third.role_module(), 2).has_value());
+  EXPECT_EQ(third.role_module().sealed_dead_list(1).records(), first.role_module().sealed_dead_list(1).records());
+  Roles().Load(third);
+  EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(1, 3, 4));
 }
 
 TEST(RoleSaveTest, ASlotWhoseDeadAreDamagedOrMisplacedFailsTheLoad) {

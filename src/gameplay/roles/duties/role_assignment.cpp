@@ -1,5 +1,7 @@
 // The wrapper's duty, school values and yearly place.
 
+#include <utility>
+
 #include "base/rounding.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
@@ -93,8 +95,13 @@ void RoleBasic::SetPlace(int placeId, BuildUnitId buildUnitId) {
   place.set_build_unit_id(buildUnitId);
 }
 
+// The places of a clan's dead are cleared each year too, and a save packs again a dead person's record only when it was
+// reached for writing.
 void RoleBasic::ClearPlace() {
-  if (mainInfo_->assignment().has_place()) SetPlace(0, 0);
+  const msg::RoleAssignment& assignment = std::as_const(mainInfo_)->assignment();
+  if (assignment.has_place() && (assignment.place().place_id() != 0 || assignment.place().build_unit_id() != 0)) {
+    SetPlace(0, 0);
+  }
 }
 
 }  // namespace qelmara
