@@ -141,6 +141,13 @@ SHOT(JoyfulDeathUI) {
   ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
 }
 
+// A graveyard that holds all it can, both rows full: no grave stands on the steps.
+SHOT(JoyfulDeathUIFullGraveyard) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 14);
+  for (int i = 0; i < 13; ++i) BuryLongAgo(made.dead[i], i % 3 == 0 ? 2 : 1);
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
 // A large clan's year after a calamity: the page dots of all who wait stay on the screen.
 SHOT(JoyfulDeathUIMany) {
   AddFamilyNews(StartNewWorld(), 55);

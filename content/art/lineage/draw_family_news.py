@@ -104,8 +104,8 @@ def pine(x, y, size):
 
 
 def graveyard():
-    """The family's burial ground: ink-wash peaks far off, a wooded slope with two terraces for the graves, a stone
-    path climbing between them, and pines standing guard at the sides."""
+    """The family's burial ground: ink-wash peaks far off, a wooded slope with two terraces for the graves, stone
+    steps at the foot below the lower row, where no grave stands on them, and pines standing guard at the sides."""
     far = (path("M0 120Q90 40 170 96Q240 20 330 84Q420 30 520 90Q620 14 720 80Q820 36 900 92Q960 60 1000 84V160H0Z",
                 fill=lighter(BLUE_LIGHT, 0.35), stroke=lighter(BLUE, 0.5), width=2)
            + fine("M170 96Q200 110 230 104M520 90Q560 104 600 98M720 80Q760 96 800 90", lighter(BLUE, 0.5), 2))
@@ -115,8 +115,8 @@ def graveyard():
     terrace = (shaded("M0 290Q300 250 500 280Q720 250 1000 285V480H0Z", "#C9BE8C", 2.5)
                + fine("M0 300Q300 262 500 292Q720 262 1000 297", lighter("#C9BE8C", 0.4), 3)
                + fine("M80 380Q300 350 520 372Q760 350 960 378", darker("#C9BE8C", 0.15), 1.5))
-    steps = "".join(shaded(f"M{470 - i * 6} {300 + i * 34}H{530 + i * 6}L{534 + i * 7} {316 + i * 34}H{466 - i * 7}Z",
-                           STONE, 2) for i in range(5))
+    steps = "".join(shaded(f"M{466 - i * 8} {404 + i * 19}H{534 + i * 8}L{538 + i * 9} {416 + i * 19}H{462 - i * 9}Z",
+                           STONE, 2) for i in range(4))
     tufts = "".join(fine(f"M{x} {y}l-6 -12M{x} {y}l0 -15M{x} {y}l6 -12", GREEN_DARK, 2)
                     for x, y in ((90, 270), (260, 262), (700, 258), (900, 268), (150, 440), (380, 420), (640, 430),
                                  (860, 446)))
