@@ -101,6 +101,8 @@ void SuddenEventUI::RefreshFromSession(bool openRollIfNeeded) {
     if (id != 0) roleIds_.push_back(id);
   }
   RefreshContent();
+  // The dice sheet tells the check itself; the event's panel would only peek out around it.
+  uiView().rtfbg.SetActive(!rollUiOpen_);
   engine::Node::RebuildLayout();
   if (openRollIfNeeded && session_->Phase() == Phase::WaitingForRoll) OpenRoll();
 }
@@ -381,6 +383,7 @@ void SuddenEventUI::OpenRoll() {
   const std::int32_t instanceId = instanceId_;
   rollUiOpen_ = true;
   RefreshBtnContainer();
+  uiView().rtfbg.SetActive(false);
   UIManager::Instance().Show<GameTaskRollUI>(
       {.instanceId = instanceId,
        .rollNode = roll,
