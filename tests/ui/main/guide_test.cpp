@@ -165,7 +165,13 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   // The end of the land guide starts the paddy field's at once.
   Follow("领地既扩，可先营造产业，以供家用。");
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
-  Follow("先开一片水田，种出稻谷，好应付本年家用。");
+  ExpectGuide("先开一片水田，种出稻谷，好应付本年家用。");
+  Step(2);
+  // The tutorial's close button hides no price of the list it points into.
+  EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "btnpClose")
+                   .screenRect()
+                   .Overlaps(Find(UIDefines::BuildMainUI, "textp价格").screenRect()));
+  TapHole();
   Follow("确认放置，将水田落在领地之上。");
   Follow("点开水田，看看它如何经营。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });

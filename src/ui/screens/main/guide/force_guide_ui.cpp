@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/widgets/text.h"
 #include "gameplay/map/hex_metrics.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
@@ -75,14 +76,40 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
   scene->cameraMovement().MoveToPositionWithZoom(HexMetrics::CellToWorld(gridPos_), GridFocusZoom, 0, playOnCell);
 }
 
+namespace {
+
+// Where a text draws its characters, which is often much less than the box it is laid out in.
+std::optional<Rect> DrawnWords(const engine::Text& text) {
+  std::optional<Rect> drawn;
+  const int count = text.characterCount();
+  for (int i = 0; i < count; ++i) {
+    if (!text.IsCharacterVisible(i)) continue;
+    const Rect glyph = text.CharacterScreenRect(i);
+    if (!drawn) {
+      drawn = glyph;
+      continue;
+    }
+    const float x = std::min(drawn->x, glyph.x);
+    const float y = std::min(drawn->y, glyph.y);
+    drawn = Rect{x, y, std::max(drawn->xMax(), glyph.xMax()) - x, std::max(drawn->yMax(), glyph.yMax()) - y};
+  }
+  return drawn;
+}
+
+}  // namespace
+
 void ForceGuideUI::GatherPressables() {
   pressables_.clear();
+  words_.clear();
   const Rect screen = uiView().rtfmask.screenRect();
   const auto walk = [&](const auto& self, const engine::Node& node) -> void {
     if (!node.activeInHierarchy()) return;
     const Rect rect = node.screenRect();
     // A backdrop that closes its dialog on a tap anywhere is no button to keep off.
     if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) pressables_.push_back(rect);
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+      if (const std::optional<Rect> drawn = DrawnWords(*text)) words_.push_back(*drawn);
+    }
     for (const engine::Node* child : node.children()) self(self, *child);
   };
   for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
@@ -146,10 +173,12 @@ void ForceGuideUI::PlaceCloseButton() {
   const float otherY = area.y + closeMargins_->y;
   const Rect hole = uiView().rtfGuideAnchor.screenRect();
   const Rect box = uiView().rtf引导框.screenRect();
-  const auto isClear = [&](Vec2 corner, bool ofButtonsToo) {
+  const auto isClear = [&](Vec2 corner, bool ofButtonsToo, bool ofWordsToo = false) {
     const Rect spot{corner.x, corner.y, now.width, now.height};
     if (spot.Overlaps(hole) || (guideBoxVisible_ && spot.Overlaps(box))) return false;
-    return !ofButtonsToo || std::ranges::none_of(pressables_, [&](const Rect& rect) { return spot.Overlaps(rect); });
+    const auto covers = [&](const Rect& rect) { return spot.Overlaps(rect); };
+    if (ofWordsToo && std::ranges::any_of(words_, covers)) return false;
+    return !ofButtonsToo || std::ranges::none_of(pressables_, covers);
   };
   // The screen's foot too, which a dialog seldom reaches, at the side margin's distance.
   const float footY = area.y + closeMargins_->x;
@@ -157,9 +186,13 @@ void ForceGuideUI::PlaceCloseButton() {
   const Vec2 spots[] = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
                         {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
   Vec2 chosen{homeX, homeY};
-  // Clear of the screens' buttons as well where a spot is, else a corner clear of the target and the box alone.
+  // Clear of the screens' buttons and words as well where a spot is, else of their buttons, else a corner clear of the
+  // target and the box alone.
+  const auto clearOfAll = std::ranges::find_if(spots, [&](Vec2 spot) { return isClear(spot, true, true); });
   const auto found = std::ranges::find_if(spots, [&](Vec2 spot) { return isClear(spot, true); });
-  if (found != std::end(spots)) {
+  if (clearOfAll != std::end(spots)) {
+    chosen = *clearOfAll;
+  } else if (found != std::end(spots)) {
     chosen = *found;
   } else if (const auto fallback = std::ranges::find_if(corners, [&](Vec2 corner) { return isClear(corner, false); });
              fallback != std::end(corners)) {

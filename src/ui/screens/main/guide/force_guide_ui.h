@@ -71,6 +71,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   // What the screens below would answer a tap on, gathered as the guide box shows: the close button keeps off them
   // where it can, so that it is not taken for a dialog's own close or confirm.
   std::vector<Rect> pressables_;
+  // Where the screens below draw words, gathered with the buttons: the close button hides none where it can help it.
+  std::vector<Rect> words_;
 };
 
 }  // namespace qelmara
