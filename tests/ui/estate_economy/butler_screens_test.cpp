@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "config/tables/tb_social_train_event.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -66,14 +69,15 @@ TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
   RoleBasic& son = AddClanMember(clan, {.age = 19});
   FileSocialTrainReport(son.id(), 102);
   const int copper = ItemManager::Instance().copper();
+  const int pay = Table<cfg::TbSocialTrainEvent>().Get(102)->CopperDelta;
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_TRUE(Sees("今日有 1 桩事"));
-  EXPECT_TRUE(Sees("东家赏钱500文"));
+  EXPECT_TRUE(Sees(fmt::format("东家赏钱{}文", pay)));
   Tap(UIDefines::ButlerRequestUI, "btnp阅读");
-  EXPECT_EQ(ItemManager::Instance().copper(), copper + 500);
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + pay);
   EXPECT_TRUE(Office().requestList()[0].executed());
   EXPECT_TRUE(Sees("今日府中清静"));
-  EXPECT_TRUE(SeesTip("获得 500"));
+  EXPECT_TRUE(SeesTip(fmt::format("获得 {}", pay)));
   Tap(UIDefines::ButlerRequestUI, "btnp阅读");
   WaitUntil([this] { return Sees("已阅读"); }, 10);
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
