@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -109,8 +110,11 @@ void GuideManager::TryStartGuide1010() {
 RoleId GuideManager::FindButlerCandidate() {
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return 0;
+  // Whom the post takes: a grown member of the clan's own blood or marriage, not its head; a servant household's
+  // people, refugees the clan took in among them, serve only in the outer court.
   for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
-    if (!role->isDead() && role->familyId() == family->familyId() && role->id() != family->leaderId()) {
+    if (!role->isDead() && role->isAdult() && role->familyId() == family->familyId() &&
+        role->id() != family->leaderId() && !FamilyFactionHelper::IsServantHouseMember(role)) {
       return role->id();
     }
   }

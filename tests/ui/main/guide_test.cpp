@@ -2,6 +2,7 @@
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/butlers/butler_protocol.h"
@@ -276,9 +277,21 @@ TEST_F(GuideTest, TheStewardGuideWaitsForSomeoneToAppointAndLeavesTheTaxGuideFre
   ExpectGuide("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
   guides().StopCurrent();
 
-  AddClanMember(world.clan(), {.age = 20});
+  // A child cannot take the post, nor a refugee household's people, who serve only in the outer court.
+  AddClanMember(world.clan(), {.age = 6});
+  int members = 0;
+  std::string surname;
+  ASSERT_TRUE(ButlerProtocol::TrySettleRefugeeHousehold(GuideDefines::GuideRefugeeHouseholdId, members, surname));
+  guides().TryStartGuide1005();
+  EXPECT_FALSE(guides().IsRunning());
+
+  const RoleBasic& wife = AddClanMember(world.clan(), {.age = 20});
   guides().TryStartGuide1005();
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+  Follow("既有良田，府务也需要招人打理。");
+  Follow("请您先打开内务编制。");
+  Follow("任命旧管家的孩子作为新一任管家。");
+  EXPECT_EQ(DomesticStaffHelper::GetAssigneeRoleId(DomesticStaffDefines::PostId_管家, 0), wife.id());
   guides().StopCurrent();
 }
 
