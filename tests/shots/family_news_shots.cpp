@@ -62,6 +62,7 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   news.CollectColdChillBriefs(people);
   news.CollectLifespanWarnBriefs(people);
   news.CollectNianWarningBrief();
+  news.TryAddPoisonedBrief(grown.id());
   const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
   if (!rivals.empty()) {
     news.TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = rivals.front()->familyId()},
