@@ -20,8 +20,9 @@ UITab {
             width: parent.width
             height: 96
 
-            SectionTitle { width: 380; anchors.verticalCenter: parent.verticalCenter; text: "社会历练" }
-            Caption { objectName: "textp安排人数"; x: 400; anchors.verticalCenter: parent.verticalCenter; wrap: false }
+            // Short, so that a count of scores still ends before the two buttons.
+            SectionTitle { width: 290; anchors.verticalCenter: parent.verticalCenter; text: "社会历练" }
+            Caption { objectName: "textp安排人数"; x: 306; anchors.verticalCenter: parent.verticalCenter; wrap: false }
             Row {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 spacing: 12
