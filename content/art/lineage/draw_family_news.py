@@ -71,15 +71,38 @@ def bough(root_x, root_y, mid_x, mid_y, tip_x, tip_y, thick):
     return shaded(upper + lower, WOOD, 2.5) + spray
 
 
+def leaf_cluster(x, y, r, colour):
+    """A round mass of foliage: a lit body, scalloped leaf edges drawn in, and a light patch where the sun falls."""
+    body = shaded(oval(x, y, r, r * 0.8), colour, 2.5)
+    scallops = "".join(
+        fine(f"M{x + dx - 14} {y + dy}q14 -12 28 0", darker(colour, 0.3), 2)
+        for dx, dy in ((-r * 0.45, -r * 0.2), (r * 0.1, -r * 0.38), (r * 0.4, -r * 0.05), (-r * 0.15, r * 0.2),
+                       (r * 0.2, r * 0.4), (-r * 0.55, r * 0.3)))
+    light = path(oval(x - r * 0.3, y - r * 0.32, r * 0.38, r * 0.22), lighter(colour, 0.45), "none", 0, opacity=0.6)
+    return body + scallops + light
+
+
 def wishing_tree():
-    """The old tree whose boughs carry the blessing boards: a full crown, the boughs grown out of its trunk."""
-    leaves = "".join(shaded(oval(x, y, r, r * 0.8), GREEN if i % 2 else GREEN_DARK, 2.5)
-                     for i, (x, y, r) in enumerate(((150, 230, 120), (320, 160, 130), (520, 136, 140), (720, 160, 130),
-                                                    (860, 235, 115), (420, 250, 125), (640, 255, 125))))
+    """The old tree whose boughs carry the blessing boards: a full crown of leaf masses, a gnarled trunk with bark and
+    a red cord tied round it, roots gripping the ground, and grass at its foot."""
+    crown = [(150, 230, 120), (320, 160, 130), (520, 136, 140), (720, 160, 130), (860, 235, 115), (420, 250, 125),
+             (640, 255, 125)]
+    leaves = "".join(leaf_cluster(x, y, r, GREEN if i % 2 else GREEN_DARK) for i, (x, y, r) in enumerate(crown))
     trunk = shaded("M470 740Q490 520 440 380Q500 420 520 300Q540 420 600 380Q540 520 560 740Z", WOOD_DARK)
+    bark = (fine("M492 720Q505 600 488 470M530 720Q520 610 538 500M512 690Q518 640 510 590", darker(WOOD_DARK, 0.35), 2)
+            + shaded(oval(522, 560, 12, 18), darker(WOOD_DARK, 0.2), 2)
+            + fine("M470 420Q490 440 500 470M575 410Q556 432 548 460", darker(WOOD_DARK, 0.35), 1.5))
+    roots = (shaded("M470 740Q440 728 392 744L470 746Z", WOOD_DARK, 2) + shaded("M560 740Q600 726 648 744L560 746Z",
+                                                                             WOOD_DARK, 2))
+    cord = (shaded("M476 612Q520 626 566 608L568 626Q520 646 474 630Z", VERMILION, 2)
+            + fine("M500 632Q494 672 486 700M510 634Q512 676 520 706", VERMILION, 4)
+            + shine("M484 618Q520 630 556 616", 2))
     boughs = (bough(500, 336, 300, 262, 70, 298, 12) + bough(530, 336, 720, 262, 930, 298, 12)
               + bough(505, 488, 320, 436, 120, 468, 10) + bough(535, 488, 700, 436, 880, 468, 10))
-    return svg(1000, 760, leaves, boughs, trunk, shaded("M300 740Q520 700 760 740Z", OCHRE, 2))
+    ground = shaded("M260 742Q520 696 790 742Z", OCHRE, 2)
+    tufts = "".join(fine(f"M{x} {y}l-7 -14M{x} {y}l0 -17M{x} {y}l7 -14", GREEN_DARK, 2.5)
+                    for x, y in ((330, 734), (400, 724), (640, 724), (716, 734)))
+    return svg(1000, 760, leaves, boughs, ground, roots, trunk, bark, cord, tufts)
 
 
 def tombstone(stone):
