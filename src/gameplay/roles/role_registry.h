@@ -28,7 +28,11 @@ class RoleRegistry {
   // until let go.
   const RoleList& watchedDead() const { return watchedDead_.roles(); }
   void WatchIfDead(RoleBasic& role);
-  void LetGoOfDead(const RoleBasic& role) { watchedDead_.Erase(role); }
+  // Lets go, in one pass, of every watched person that `letGo` picks.
+  template <typename Pick>
+  void LetGoOfDeadWhere(const Pick& letGo) {
+    watchedDead_.EraseWhere(letGo);
+  }
   const RoleList& OfFamily(FamilyId familyId) const;
   const RoleList& LivingOfFamily(FamilyId familyId) const;
 
@@ -54,6 +58,19 @@ class RoleRegistry {
     std::size_t size() const { return roles_.size() - holes_.size() + joined_.size(); }
     void Insert(RoleBasic& role);
     void Erase(const RoleBasic& role);
+    // Everyone whom `drop` picks, the others keeping their order.
+    template <typename Pick>
+    void EraseWhere(const Pick& drop) {
+      Settle();
+      std::size_t kept = 0;
+      for (std::size_t place = 0; place < roles_.size(); ++place) {
+        if (drop(*roles_[place])) continue;
+        roles_[kept] = roles_[place];
+        orders_[kept++] = orders_[place];
+      }
+      roles_.resize(kept);
+      orders_.resize(kept);
+    }
     void Reserve(std::size_t count) {
       roles_.reserve(count);
       orders_.reserve(count);

@@ -93,9 +93,9 @@ void RoleManager::GameTurnStart() {
 }
 
 void RoleManager::LetGoOfDeadWithNothingTimed() {
-  for (const RoleBasic* role : RoleList(registry_.watchedDead())) {
-    if (!flag_->HasTimedFlag(*role) && !favor_->HasTimedModifier(*role)) registry_.LetGoOfDead(*role);
-  }
+  // A load watches every dead person at first: one pass, not a search for each.
+  registry_.LetGoOfDeadWhere(
+      [this](const RoleBasic& role) { return !flag_->HasTimedFlag(role) && !favor_->HasTimedModifier(role); });
 }
 
 }  // namespace qelmara
