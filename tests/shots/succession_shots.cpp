@@ -4,6 +4,7 @@
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
+#include "support/ui/playing_world.h"
 #include "ui/screens/clan/succession/heir_select_ui.h"
 #include "ui/screens/clan/succession/the_clan_change_ui.h"
 #include "ui/screens/clan/succession/the_clan_fell_ui.h"
@@ -49,6 +50,23 @@ SHOT(TheClanChangeUI) {
                             .newFamilySurname = "王",
                             .newFamilyLevelName = "寒门",
                             .centerPos = {10, 12, 0}});
+}
+
+// 定位 brings the clan's seat into the strip of map below the announcement, which stays open.
+SHOT(TheClanChangeUI_Located) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  RoleBasic& heir = AddClanMember(clan, {.age = 46, .mainLine = false});
+  *heir.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  ui.Open<TheClanChangeUI>({.changeTurn = 12,
+                            .oldLeaderId = LeaderOf(clan).id(),
+                            .oldFamilySurname = clan.name(),
+                            .newLeaderId = heir.id(),
+                            .newFamilySurname = clan.name(),
+                            .newFamilyLevelName = "寒门",
+                            .centerPos = clan.centerPos()});
+  ui.Tap(UIDefines::TheClanChangeUI, "btnp定位");
+  ui.Save("TheClanChangeUI_Located", 1);
 }
 
 SHOT(TheClanFellUI) {

@@ -117,11 +117,14 @@ TEST_F(SuccessionScreensTest, ARivalWithNoOneLeftFallsAndTheAnnouncementShowsWha
   EXPECT_TRUE(Sees("土地：2"));
   EXPECT_TRUE(Sees("家族总人数：1"));
 
-  // Locating keeps the announcement open.
+  // Locating keeps the announcement open, and brings the seat into the map below it, where it is seen.
   Tap(UIDefines::TheClanFellUI, "btnp定位");
   Wait(1.5f);
   EXPECT_TRUE(IsShown<TheClanFellUI>());
   EXPECT_NEAR(engine::Camera::Main().position().x, HexMetrics::CellToWorld(seat).x, 0.05f);
+  const Vec2 seatOnScreen = engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat));
+  EXPECT_LT(seatOnScreen.y, Find(UIDefines::TheClanFellUI, "btnp定位").screenRect().y);
+  EXPECT_GT(seatOnScreen.y, 0);
   Tap(UIDefines::TheClanFellUI, "btnp头像框");
   ASSERT_TRUE(IsShown<RoleUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, lastLeader.id());
