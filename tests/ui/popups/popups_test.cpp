@@ -69,6 +69,18 @@ TEST_F(ScreenTest, ATipStandsStillInTheFrameItAppearsAndRisesFromTheNext) {
   EXPECT_GE(tip->anchoredPosition().y, 599);
 }
 
+// The answer to a tap in a dialog rises over the dialog, not across its buttons.
+TEST_F(ScreenTest, ATipShownOverADialogRestsClearOfItsButtons) {
+  Launch();
+  NotifyManager::Instance().Notify("确认兑换", "铜币不足，是否兑换？", [] {});
+  WaitUntil([this] { return IsShown<NotifyUI>(); });
+  ShowTips("铜币不足");
+  Wait(1);
+  const Rect tip = FindText("铜币不足")->screenRect();
+  for (const char* button : {"确定", "取消"}) EXPECT_FALSE(tip.Overlaps(FindText(button)->screenRect())) << button;
+  EXPECT_GT(tip.y, FindText("铜币不足，是否兑换？")->screenRect().yMax());
+}
+
 TEST_F(ScreenTest, ProgressMayStartTheNextBar) {
   Launch();
   int done = 0;

@@ -21,6 +21,10 @@ constexpr float kWaitTime = 0.3f;
 constexpr float kFadeTime = 0.2f;
 constexpr float kMaxAliveTime = 2.5f;
 constexpr float kMaxTextWidth = 900;
+// From the spot in the map's lower half to below the header, over the top of a question in the middle of the screen,
+// rising at the same speed as the others.
+constexpr float kOverDialogLift = 1150;
+constexpr float kOverDialogRise = 150;
 
 constexpr int kSpeedUpThreshold = 3;
 constexpr float kMaxSpeedMultiplier = 5;
@@ -55,18 +59,20 @@ void TipsUI::OnUpdate() {
   const std::size_t walked = tipList_.size();
   SpawnNext(dialogOpen);
 
-  const Tip* above = nullptr;
+  // The tip above each, in its own stack: over a dialog or in the map.
+  const Tip* above[2] = {nullptr, nullptr};
   for (Tip& tip : std::span(tipList_).first(walked)) {
+    const Tip*& over = above[tip.lift > 0 ? 1 : 0];
     tip.aliveTime += seconds;
     bool isAlive = tip.aliveTime < kMaxAliveTime;
     if (isAlive && HasArrived(tip)) {
       isAlive = Linger(tip, seconds, dismissSpeed);
-    } else if (isAlive && (above == nullptr || above->posY - tip.posY > Clearance(*above))) {
+    } else if (isAlive && (over == nullptr || over->posY - tip.posY > Clearance(*over))) {
       Rise(tip, seconds * moveSpeed);
     }
     if (isAlive) {
-      tip.box->root.SetAnchoredPosition({0, tip.posY});
-      above = &tip;
+      tip.box->root.SetAnchoredPosition({0, tip.lift + tip.posY});
+      over = &tip;
     } else {
       tipsPool_->Release(std::exchange(tip.box, nullptr));
     }
@@ -98,7 +104,10 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   auto next = std::ranges::find_if(contentQueue_, [](const Queued& queued) { return !queued.waitsForDialogs; });
   if (next == contentQueue_.end() && !dialogOpen) next = contentQueue_.begin();
   if (next == contentQueue_.end()) return;
-  if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back())) return;
+  const float lift = UIManager::Instance().IsUIShow<NotifyUI>() ? kOverDialogLift : 0;
+  const auto last =
+      std::ranges::find_if(tipList_.rbegin(), tipList_.rend(), [&](const Tip& tip) { return tip.lift == lift; });
+  if (last != tipList_.rend() && last->posY < Clearance(*last)) return;
   const auto box = tipsPool_->Get();
   box->text内容.SetText(next->content);
   box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
@@ -106,22 +115,29 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   box->root.SetPivot({0.5f, 1});
   box->root.SetAlpha(1);
   box->root.SetAnchoredPosition({0, 0});
-  tipList_.push_back({box, std::move(*next)});
+  tipList_.push_back({.box = box, .queued = std::move(*next), .lift = lift});
   contentQueue_.erase(next);
 }
 
-bool TipsUI::HasArrived(const Tip& tip) { return tip.moveTime >= kMoveTime || tip.posY >= kTargetY - kReachEpsilon; }
+bool TipsUI::HasArrived(const Tip& tip) {
+  return tip.moveTime >= MoveTimeOf(tip) || tip.posY >= TargetOf(tip) - kReachEpsilon;
+}
+
+float TipsUI::MoveTimeOf(const Tip& tip) { return kMoveTime * TargetOf(tip) / kTargetY; }
+
+float TipsUI::TargetOf(const Tip& tip) { return tip.lift > 0 ? kOverDialogRise : kTargetY; }
 
 float TipsUI::Clearance(const Tip& tip) { return tip.box->root.size().y + kSpace; }
 
 void TipsUI::Rise(Tip& tip, float seconds) {
-  tip.moveTime = std::min(kMoveTime, tip.moveTime + seconds);
-  tip.posY = Lerp(0, kTargetY, tip.moveTime / kMoveTime);
+  tip.moveTime = std::min(MoveTimeOf(tip), tip.moveTime + seconds);
+  tip.posY = Lerp(0, TargetOf(tip), tip.moveTime / MoveTimeOf(tip));
 }
 
 bool TipsUI::Linger(Tip& tip, float seconds, float speed) {
-  tip.posY = kTargetY;
-  if (tip.waitTime < kWaitTime / speed) {
+  tip.posY = TargetOf(tip);
+  // A tip with a shorter way rests the longer, so that each is read as long.
+  if (tip.waitTime < (kWaitTime + kMoveTime - MoveTimeOf(tip)) / speed) {
     tip.waitTime += seconds;
     return true;
   }

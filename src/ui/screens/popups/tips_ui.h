@@ -29,6 +29,8 @@ class TipsUI : public UIScreen<TipsUI> {
     std::shared_ptr<TipsBoxView> box;
     Queued queued;
     float posY = 0;
+    // Above the spot where tips rise: an answer to a tap in a question rises over it, clear of its buttons.
+    float lift = 0;
     float moveTime = 0;
     float waitTime = 0;
     float fadeTime = 0;
@@ -45,6 +47,8 @@ class TipsUI : public UIScreen<TipsUI> {
   void WithdrawWaiting();
   static bool IsDialogOpen();
   static bool HasArrived(const Tip& tip);
+  static float TargetOf(const Tip& tip);
+  static float MoveTimeOf(const Tip& tip);
   static float Clearance(const Tip& tip);
   static void Rise(Tip& tip, float seconds);
   // False when the tip has faded away.
