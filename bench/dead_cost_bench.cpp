@@ -129,7 +129,7 @@ void SlotBytesPerPerson(benchmark::State& state) {
   for (const msg::RoleSealedDead& block : root.role_module().sealed_dead_list()) {
     deadBytes += onWire(block.ByteSizeLong());
     dead += block.place_step_size();
-    packedBytes += static_cast<double>(block.records().size());
+    packedBytes += static_cast<double>(block.records().size() + block.columns().size());
   }
   // The registry keeps the packed blocks as the slot holds them.
   double deadMemory = packedBytes, livingMemory = 0;

@@ -2,6 +2,7 @@
 #include <google/protobuf/io/coded_stream.h>
 
 #include "persistence/encoding/base64.h"
+#include "persistence/encoding/dead_record_columns.h"
 #include "persistence/encoding/parallel_save_serializer.h"
 #include "persistence/encoding/sealed_dead_roles.h"
 #include "persistence/files/atomic_save_file.h"
@@ -107,7 +108,7 @@ TEST(SaveSummaryTest, NamesAHeadWhoDiedAndWaitsForASuccessor) {
     for (const msg::RoleInfo& record : dead) SealedDeadRoles::AppendRecord(record, plain);
     msg::RoleSealedDead& block = *roles.add_sealed_dead_list();
     for (std::size_t i = 0; i < dead.size(); ++i) block.add_place_step(1);
-    block.set_records(SealedDeadRoles::Pack(plain));
+    SealedDeadRoles::Store(SealedDeadRoles::Pack(plain), block);
   };
   msg::RoleInfo other;
   other.set_id(head.id() + 100);
@@ -126,10 +127,99 @@ TEST(SaveSummaryTest, NamesAHeadWhoDiedAndWaitsForASuccessor) {
   auto* const start = reinterpret_cast<std::uint8_t*>(plain.data());
   plain.resize(google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(bytes.size(), start) - start);
   plain += bytes;
-  roles.mutable_sealed_dead_list(0)->set_records(SealedDeadRoles::Pack(plain));
+  roles.mutable_sealed_dead_list(0)->clear_records();
+  roles.mutable_sealed_dead_list(0)->clear_columns();
+  SealedDeadRoles::Store(SealedDeadRoles::Pack(plain), *roles.mutable_sealed_dead_list(0));
   roles.mutable_sealed_dead_list(0)->clear_place_step();
   roles.mutable_sealed_dead_list(0)->add_place_step(1);
   EXPECT_EQ(SaveSlotStorage::BuildSummary(root, 3, -5, "1.0").family_leader_name(), "李承泽");
+}
+
+// Dead people as a long game keeps them, with fields this build does not know, at the top and in a block.
+std::string SomeDeadRecords() {
+  std::string plain;
+  for (int i = 0; i < 40; ++i) {
+    msg::RoleInfo record;
+    record.set_id(1000 + i);
+    record.mutable_identity()->set_name(i % 2 == 0 ? "承泽" : "婉");
+    record.mutable_identity()->set_is_dead(true);
+    record.mutable_vitals()->add_trait_id_list(i % 7);
+    record.mutable_vitals()->add_trait_id_list(30 + i);
+    record.mutable_avatar()->set_eye_scale(0.9f + static_cast<float>(i) / 100);
+    record.mutable_six_arts()->mutable_property()->set_rites(i * 3);
+    msg::PartnerRecord& partner = *record.mutable_social()->add_partner_list();
+    partner.set_partner_id(2000 + i);
+    record.mutable_life_stage()->mutable_funeral()->set_death_turn_index(400);
+    record.set_sealed_chronicle(i % 3 == 0 ? "" : std::string("\x0a\x02\x01\x02", 4));
+    const auto unknown = [](google::protobuf::Message& message) {
+      return message.GetReflection()->MutableUnknownFields(&message);
+    };
+    if (i % 5 == 0) unknown(record)->AddLengthDelimited(40, "后来的字段");
+    if (i % 4 == 0) unknown(*record.mutable_identity())->AddFixed64(20, 7);
+    if (i == 7) record.Clear();
+    SealedDeadRoles::AppendRecord(record, plain);
+  }
+  return plain;
+}
+
+TEST(DeadRecordColumnsTest, RecordsSplitIntoColumnsJoinBackByteForByte) {
+  const std::string plain = SomeDeadRecords();
+  const std::optional<std::string> columns = DeadRecordColumns::Split(plain);
+  ASSERT_TRUE(columns.has_value());
+  EXPECT_EQ(DeadRecordColumns::Join(*columns), plain);
+  EXPECT_EQ(DeadRecordColumns::Join(*DeadRecordColumns::Split("")), "");
+
+  // A block of them packs smaller in columns, and unpacks to the same records.
+  const SealedDeadRoles::Packed packed = SealedDeadRoles::Pack(plain);
+  EXPECT_TRUE(packed.inColumns);
+  EXPECT_LT(packed.bytes.size(), SaveExportUtils::Compress(plain, 1).size());
+  msg::RoleSealedDead block;
+  SealedDeadRoles::Store(packed, block);
+  EXPECT_TRUE(block.records().empty());
+  EXPECT_EQ(SealedDeadRoles::Unpack(block), plain);
+}
+
+TEST(DeadRecordColumnsTest, RecordsThatWouldNotComeBackTheSameStayAsTheyAre) {
+  std::string plain = SomeDeadRecords();
+  // An empty identity whose length is written with a longer varint than protobuf writes, which a join would shorten.
+  plain += std::string("\x03\x12\x80\x00", 4);
+  EXPECT_FALSE(DeadRecordColumns::Split(plain).has_value());
+  const SealedDeadRoles::Packed packed = SealedDeadRoles::Pack(plain);
+  EXPECT_FALSE(packed.inColumns);
+  msg::RoleSealedDead block;
+  SealedDeadRoles::Store(packed, block);
+  EXPECT_EQ(SealedDeadRoles::Unpack(block), plain);
+}
+
+TEST(DeadRecordColumnsTest, DamagedColumnsAreRefused) {
+  msg::RoleDeadColumns good;
+  ASSERT_TRUE(good.ParseFromString(*DeadRecordColumns::Split(SomeDeadRecords())));
+  // The column of the records' ids, and the shape of their identities.
+  const auto find = [](msg::RoleDeadColumns& columns, std::vector<std::uint32_t> path, bool shape) {
+    for (msg::RoleDeadColumns::Column& column : *columns.mutable_column_list()) {
+      if (column.is_shape() == shape && std::ranges::equal(column.tag_path(), path)) return &column;
+    }
+    return static_cast<msg::RoleDeadColumns::Column*>(nullptr);
+  };
+  ASSERT_NE(find(good, {8}, false), nullptr);
+  ASSERT_NE(find(good, {18}, true), nullptr);
+  const struct {
+    const char* what;
+    void (*damage)(msg::RoleDeadColumns&, decltype(find));
+  } cases[] = {
+      {"values cut short", [](auto& c, auto f) { f(c, {8}, false)->mutable_data()->pop_back(); }},
+      {"values left over", [](auto& c, auto f) { f(c, {8}, false)->mutable_data()->push_back('\x05'); }},
+      {"a field without its values", [](auto& c, auto f) { f(c, {8}, false)->set_tag_path(0, 9); }},
+      {"a level without its shape", [](auto& c, auto f) { f(c, {18}, true)->set_is_shape(false); }},
+      {"a shape that never ends", [](auto& c, auto f) { f(c, {18}, true)->mutable_data()->pop_back(); }},
+      {"a column twice", [](auto& c, auto f) { *c.add_column_list() = *f(c, {8}, false); }},
+  };
+  for (const auto& c : cases) {
+    msg::RoleDeadColumns columns = good;
+    c.damage(columns, find);
+    EXPECT_THROW(DeadRecordColumns::Join(columns.SerializeAsString()), InvalidDataError) << c.what;
+  }
+  EXPECT_THROW(DeadRecordColumns::Join("\xff"), InvalidDataError);
 }
 
 struct Clipboard : ISaveClipboard {

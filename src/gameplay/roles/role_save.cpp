@@ -41,7 +41,7 @@ struct DeadBlock {
   std::span<const PlacedRecord> people;
   std::vector<RoleId> ids;
   // The bytes the slot last held for these people, when none of their records was reached since.
-  const std::string* kept = nullptr;
+  const SealedDeadRoles::Packed* kept = nullptr;
   std::string plain;
   std::size_t plainHash = 0;
 };
@@ -163,7 +163,7 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
         everyone[place] = std::move(dead[j]);
       }
       sealedDead_.Keep({turn, partsOfTurn[turn]++}, std::move(ids), SealedDeadCache::HashOf(plains[i]),
-                       plains[i].size(), std::move(*block.mutable_records()));
+                       plains[i].size(), SealedDeadRoles::PackedOf(block));
     }
   }
   module.clear_sealed_dead_list();
@@ -229,9 +229,10 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
       block.add_place_step(static_cast<std::uint32_t>(person.place - before));
       before = person.place;
     }
-    block.set_records(dead.kept != nullptr
-                          ? *dead.kept
-                          : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash));
+    SealedDeadRoles::Store(dead.kept != nullptr
+                               ? *dead.kept
+                               : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash),
+                           block);
   }
   sealedDead_.ForgetUnasked();
   for (const auto& [turn, dead] : deadByTurn) {

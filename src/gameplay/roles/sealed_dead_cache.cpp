@@ -4,30 +4,29 @@
 #include <functional>
 #include <utility>
 
-#include "persistence/encoding/sealed_dead_roles.h"
-
 namespace qelmara {
 
 std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
 
 void SealedDeadCache::Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
-                           std::string packed) {
+                           SealedDeadRoles::Packed packed) {
   blocks_[key] = {std::move(people), plainHash, plainSize, std::move(packed), false};
 }
 
-const std::string* SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
+const SealedDeadRoles::Packed* SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
   const auto found = blocks_.find(key);
-  if (found == blocks_.end() || found->second.packed.empty() || !std::ranges::equal(found->second.people, people)) {
+  if (found == blocks_.end() || found->second.packed.bytes.empty() ||
+      !std::ranges::equal(found->second.people, people)) {
     return nullptr;
   }
   found->second.asked = true;
   return &found->second.packed;
 }
 
-const std::string& SealedDeadCache::Packed(Key key, std::vector<RoleId> people, std::string_view plain,
-                                           std::size_t plainHash) {
+const SealedDeadRoles::Packed& SealedDeadCache::Packed(Key key, std::vector<RoleId> people, std::string_view plain,
+                                                       std::size_t plainHash) {
   Block& block = blocks_[key];
-  if (block.packed.empty() || block.plainHash != plainHash || block.plainSize != plain.size()) {
+  if (block.packed.bytes.empty() || block.plainHash != plainHash || block.plainSize != plain.size()) {
     block.plainHash = plainHash;
     block.plainSize = plain.size();
     block.packed = SealedDeadRoles::Pack(plain);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 
 namespace qelmara {
 
@@ -27,13 +28,15 @@ class SealedDeadCache {
 
   void Clear() { blocks_.clear(); }
   // A block as a slot held it: its people in order, the HashOf and size of its plain form, and its packed bytes.
-  void Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize, std::string packed);
+  void Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
+            SealedDeadRoles::Packed packed);
   // The packed form kept for the block if it held these same people, in this order; null otherwise. The caller
   // vouches that none of their records changed since.
-  const std::string* Kept(Key key, std::span<const RoleId> people);
+  const SealedDeadRoles::Packed* Kept(Key key, std::span<const RoleId> people);
   // The packed form of the block's plain form (whose HashOf is `plainHash`): the one kept when the plain form is as it
   // was, else packed anew.
-  const std::string& Packed(Key key, std::vector<RoleId> people, std::string_view plain, std::size_t plainHash);
+  const SealedDeadRoles::Packed& Packed(Key key, std::vector<RoleId> people, std::string_view plain,
+                                        std::size_t plainHash);
   // Forgets the blocks that no call of Kept or Packed asked for since the last time.
   void ForgetUnasked();
 
@@ -42,7 +45,7 @@ class SealedDeadCache {
     std::vector<RoleId> people;
     std::size_t plainHash = 0;
     std::size_t plainSize = 0;
-    std::string packed;
+    SealedDeadRoles::Packed packed;
     bool asked = false;
   };
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "base/errors.h"
+#include "persistence/encoding/dead_record_columns.h"
 #include "persistence/save_export_utils.h"
 
 namespace qelmara {
@@ -23,11 +24,33 @@ void SealedDeadRoles::AppendRecord(const msg::RoleInfo& record, std::string& pla
 }
 
 // The fastest level, since one year's events can touch many of the dead at once, and the default packs them only 2 %
-// smaller.
-std::string SealedDeadRoles::Pack(std::string_view plain) { return SaveExportUtils::Compress(plain, Z_BEST_SPEED); }
+// smaller. Split into columns, a block mostly packs to about half; the few that would not stay as they are.
+SealedDeadRoles::Packed SealedDeadRoles::Pack(std::string_view plain) {
+  Packed packed{SaveExportUtils::Compress(plain, Z_BEST_SPEED)};
+  if (const std::optional<std::string> columns = DeadRecordColumns::Split(plain)) {
+    std::string inColumns = SaveExportUtils::Compress(*columns, Z_BEST_SPEED);
+    if (inColumns.size() < packed.bytes.size()) packed = {std::move(inColumns), true};
+  }
+  return packed;
+}
+
+SealedDeadRoles::Packed SealedDeadRoles::PackedOf(msg::RoleSealedDead& block) {
+  if (!block.columns().empty()) return {std::move(*block.mutable_columns()), true};
+  return {std::move(*block.mutable_records())};
+}
+
+void SealedDeadRoles::Store(const Packed& packed, msg::RoleSealedDead& block) {
+  if (packed.inColumns) {
+    block.set_columns(packed.bytes);
+  } else {
+    block.set_records(packed.bytes);
+  }
+}
 
 std::string SealedDeadRoles::Unpack(const msg::RoleSealedDead& block) {
-  return SaveExportUtils::Decompress(block.records());
+  if (block.columns().empty()) return SaveExportUtils::Decompress(block.records());
+  if (!block.records().empty()) throw InvalidDataError("存档中已故角色的记录重复");
+  return DeadRecordColumns::Join(SaveExportUtils::Decompress(block.columns()));
 }
 
 namespace {

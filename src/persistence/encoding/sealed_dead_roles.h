@@ -16,7 +16,16 @@ class SealedDeadRoles {
  public:
   // Appends the record's length and bytes to a block's plain form.
   static void AppendRecord(const msg::RoleInfo& record, std::string& plain);
-  static std::string Pack(std::string_view plain);
+
+  // A block's packed records, in one of its two forms.
+  struct Packed {
+    std::string bytes;
+    bool inColumns = false;
+  };
+  // The smaller of the two forms.
+  static Packed Pack(std::string_view plain);
+  static Packed PackedOf(msg::RoleSealedDead& block);  // Moves the bytes out of the block.
+  static void Store(const Packed& packed, msg::RoleSealedDead& block);
   // The block's plain form. Throws InvalidDataError for a damaged block.
   static std::string Unpack(const msg::RoleSealedDead& block);
   // The records of a block's plain form, in its order. Throws InvalidDataError for a damaged block.

@@ -303,6 +303,11 @@ TEST(RoleSaveTest, TheDeadAreKeptInBlocksByYearAndComeBackInTheirPlaces) {
   EXPECT_EQ(again.SerializeAsString(), bytes);
 }
 
+// A block's packed records, in whichever form it holds them.
+std::string& PackedBytes(msg::RoleSealedDead& block) {
+  return block.columns().empty() ? *block.mutable_records() : *block.mutable_columns();
+}
+
 TEST(RoleSaveTest, OnlyTheBlockOfADeadPersonWhoChangedIsPackedAgain) {
   // A year of many deaths comes in parts; the second part's first person is the one who changes.
   std::vector<int> turns(700, 8);
@@ -320,9 +325,9 @@ TEST(RoleSaveTest, OnlyTheBlockOfADeadPersonWhoChangedIsPackedAgain) {
   const auto& was = first.role_module().sealed_dead_list();
   const auto& now = second.role_module().sealed_dead_list();
   ASSERT_EQ(now.size(), 3);
-  EXPECT_EQ(now[0].records(), was[0].records());
-  EXPECT_NE(now[1].records(), was[1].records());
-  EXPECT_EQ(now[2].records(), was[2].records());
+  EXPECT_EQ(now[0].SerializeAsString(), was[0].SerializeAsString());
+  EXPECT_NE(now[1].SerializeAsString(), was[1].SerializeAsString());
+  EXPECT_EQ(now[2].SerializeAsString(), was[2].SerializeAsString());
   Roles().Load(second);
   EXPECT_THAT(Roles().GetRole(513)->MainInfo().genealogy().son_list(), ElementsAre(701));
 }
@@ -344,29 +349,41 @@ TEST(RoleSaveTest, ABlockOfTheDeadIsWrittenAnewWhenItsPeopleChangeThoughNoneWasT
   ASSERT_EQ(third.role_module().sealed_dead_list_size(), 2);
   EXPECT_THAT(third.role_module().sealed_dead_list(0).place_step(), ElementsAre(1, 1));
   EXPECT_FALSE(SealedDeadRoles::Find(third.role_module(), 2).has_value());
-  EXPECT_EQ(third.role_module().sealed_dead_list(1).records(), first.role_module().sealed_dead_list(1).records());
+  EXPECT_EQ(PackedBytes(*third.mutable_role_module()->mutable_sealed_dead_list(1)),
+            PackedBytes(*first.mutable_role_module()->mutable_sealed_dead_list(1)));
   Roles().Load(third);
   EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(1, 3, 4));
 }
 
 TEST(RoleSaveTest, ASlotWhoseDeadAreDamagedOrMisplacedFailsTheLoad) {
-  AddPeopleDyingIn({0, 4, 4, 0});
+  // Two who die in one year are packed as they are, and many in another split into columns.
+  std::vector<int> turns = {0, 4, 4, 0};
+  turns.resize(turns.size() + 60, 5);
+  AddPeopleDyingIn(turns);
   msg::GameMainData good;
   Roles().Save(good);
+  ASSERT_TRUE(good.role_module().sealed_dead_list(0).columns().empty());
+  ASSERT_FALSE(good.role_module().sealed_dead_list(1).columns().empty());
   const struct {
     const char* what;
     void (*damage)(msg::RoleSealedDead&);
   } cases[] = {
-      {"cut short", [](msg::RoleSealedDead& block) { block.mutable_records()->resize(block.records().size() / 2); }},
-      {"not packed", [](msg::RoleSealedDead& block) { block.set_records("安"); }},
+      {"cut short", [](msg::RoleSealedDead& block) { PackedBytes(block).resize(PackedBytes(block).size() / 2); }},
+      {"not packed", [](msg::RoleSealedDead& block) { PackedBytes(block) = "安"; }},
+      {"in both forms",
+       [](msg::RoleSealedDead& block) {
+         block.columns().empty() ? block.set_columns(block.records()) : block.set_records(block.columns());
+       }},
       {"a place taken twice", [](msg::RoleSealedDead& block) { block.set_place_step(1, 0); }},
       {"a place past everyone", [](msg::RoleSealedDead& block) { block.set_place_step(1, 9); }},
       {"more places than people", [](msg::RoleSealedDead& block) { block.add_place_step(1); }},
   };
   for (const auto& c : cases) {
-    msg::GameMainData data = good;
-    c.damage(*data.mutable_role_module()->mutable_sealed_dead_list(0));
-    EXPECT_THROW(Roles().Load(data), InvalidDataError) << c.what;
+    for (const int block : {0, 1}) {
+      msg::GameMainData data = good;
+      c.damage(*data.mutable_role_module()->mutable_sealed_dead_list(block));
+      EXPECT_THROW(Roles().Load(data), InvalidDataError) << c.what << " in block " << block;
+    }
   }
 }
 
