@@ -2,6 +2,7 @@
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
 #include "gameplay/families/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -69,6 +70,13 @@ SHOT(FamilyMainUI) {
   FamilyEnvoyProtocol::Station(id, envoy.id());
   FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_防守胜, mine.fullName(), 0);
   FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_进攻败, mine.fullName(), 2);
+  ui.Open<FamilyMainUI>({.familyId = id});
+}
+
+// A clan that bears a grudge: its bar of ill will fills red.
+SHOT(FamilyMainUI_Grudge) {
+  const FamilyId id = Neighbour(ui);
+  FamilyProtocol::ModifyGrace(id, -60);
   ui.Open<FamilyMainUI>({.familyId = id});
 }
 
