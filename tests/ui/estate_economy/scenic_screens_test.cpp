@@ -109,6 +109,8 @@ TEST_F(ScenicScreensTest, ASiteNobodyHoldsIsGreyAndRefusesTheSwitch) {
   EXPECT_TRUE(SeesTip("需要占据后才可切换"));
   EXPECT_FALSE(IsShown<HistoricScenicChangeIndustryUI>());
   Wait(3);
+  // The grey button says why before it is tapped, and again when it is.
+  EXPECT_EQ(level().textp升级价格.plainText(), "占据后方可升级");
   Tap(level().btnp升级名胜);
   EXPECT_TRUE(SeesTip("需要占据后才可升级"));
   EXPECT_EQ(site.level(), 1);

@@ -108,7 +108,12 @@ void HistoricScenicLevelUI::RefreshLevel() {
   view.go已满级.SetActive(top);
   if (!top) {
     const cfg::HistoricScenicLevelSingle* row = site.levelCfg();
-    view.textp升级价格.SetText(row != nullptr ? PriceLine(row->LvUpNeedConsume) : "");
+    // A grey button answers only when tapped: an unoccupied site says at once why it cannot rise.
+    if (!site.IsOccupied()) {
+      view.textp升级价格.SetText("<color=#B64E48>占据后方可升级</color>");
+    } else {
+      view.textp升级价格.SetText(row != nullptr ? PriceLine(row->LvUpNeedConsume) : "");
+    }
   }
 }
 

@@ -64,7 +64,9 @@ void HistoricScenicStudyUI::RefreshRestore() {
   view.go已满级.SetActive(top);
   if (top) return;
   const cfg::HistoricScenicStudySingle* row = site.studyCfg();
-  if (row != nullptr) {
+  if (!site.IsOccupied()) {
+    view.textp升级消耗.SetText("<color=#B64E48>占据后方可修缮");
+  } else if (row != nullptr) {
     const bool enough = ItemManager::Instance().CheckItemEnough(row->LvUpNeedConsume);
     view.textp升级消耗.SetText((enough ? "<color=#7FC97D>" : "<color=#B64E48>") + row->LvUpNeedConsume.GetText());
   }
