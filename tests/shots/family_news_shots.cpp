@@ -56,9 +56,11 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   RoleProtocol::ModifyTrait(child.id(), 0, GlobalDefines::特质_偶然风寒);
   RoleBasic& elder = AddClanMember(clan, {.age = 66});
   elder.SetLifespan(67);
+  RoleBasic& aunt = AddClanMember(clan, {.age = 71, .isMale = false});
+  aunt.SetLifespan(72);
   FamilyEnshrineProtocol::GmSetNianProgress(100);
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  const RoleList people{&grown, &child, &elder};
+  const RoleList people{&grown, &child, &elder, &aunt};
   news.CollectColdChillBriefs(people);
   news.CollectLifespanWarnBriefs(people);
   news.CollectNianWarningBrief();

@@ -62,7 +62,11 @@ TEST(NewsBriefTest, RepeatsAndLinesAboutNothingAreRefused) {
   news.TryAddBrief(BriefType::寿尽预警, {});
   news.TryAddRoamingMerchantBrief();
   news.TryAddRoamingMerchantBrief();
-  EXPECT_EQ(news.briefEntryList().size(), 3);
+  // The two members in their last year share one line, which names the first and counts them.
+  ASSERT_EQ(news.briefEntryList().size(), 2);
+  EXPECT_EQ(news.briefEntryList()[0].role_id(), elder.id());
+  EXPECT_EQ(news.briefEntryList()[0].variant(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].extra_name(), "2");
   EXPECT_TRUE(news.HasPendingJoyfulNewsPopup());
   news.MarkBriefUiOpened();
   EXPECT_FALSE(news.HasPendingJoyfulNewsPopup());

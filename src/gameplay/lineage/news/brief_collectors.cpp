@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "base/ranges.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
@@ -46,12 +47,22 @@ std::string BranchSurname(const Family& family, int factionId) {
 
 }  // namespace
 
+// One line a year, naming the first and counting the rest: a large clan has many in their last year, and a line for
+// each filled the news with the same sentence. Each one's sheet says it too.
 void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
+  std::vector<RoleId> ending;
   for (const RoleBasic* role : aliveRoles) {
-    if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1) {
-      TryAddBrief(BriefType::寿尽预警, {.roleId = role->id()}, Dedupe::SameTypeRole);
+    if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1 && !Contains(ending, role->id())) {
+      ending.push_back(role->id());
     }
   }
+  if (ending.empty()) return;
+  const bool several = ending.size() > 1;
+  TryAddBrief(BriefType::寿尽预警,
+              {.roleId = ending.front(),
+               .variant = several ? 1 : 0,
+               .extraName = several ? std::to_string(ending.size()) : std::string{}},
+              Dedupe::SameTypeRole);
 }
 
 // A wound can kill in any year it lasts, so the news tells of it every year, with what eases it.
