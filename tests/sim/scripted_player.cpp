@@ -320,10 +320,15 @@ void ScriptedPlayer::Heal() {
     NextTap();
   }
   // A clan that cannot pay the year's rest out of what lies above its reserve calls the dearest slots home, before
-  // the settlement charges them into debt.
+  // the settlement charges them into debt. The head comes home last, and only when the purse cannot pay his rest at
+  // all: a head who dies of his wound without an heir ends the clan.
   ButlerManager& butler = ButlerManager::Instance();
+  const RoleId head = MyFamily()->leaderId();
   while (!butler.homeRestRoleIds().empty() && Copper() < butler.GetHomeRestTotalAnnualCost() + Reserve()) {
-    ButlerProtocol::TryRemoveHomeRest(butler.homeRestRoleIds().back());
+    const std::vector<RoleId> resting = butler.homeRestRoleIds();
+    const auto dearest = std::find_if(resting.rbegin(), resting.rend(), [head](RoleId id) { return id != head; });
+    if (dearest == resting.rend() && Copper() >= butler.GetHomeRestTotalAnnualCost()) break;
+    if (!ButlerProtocol::TryRemoveHomeRest(dearest != resting.rend() ? *dearest : head)) break;
     NextTap();
   }
 }
