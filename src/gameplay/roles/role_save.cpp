@@ -25,8 +25,14 @@ namespace {
 
 using Records = google::protobuf::RepeatedPtrField<msg::RoleInfo>;
 
-// A year of a large world's deaths is packed in parts, so that one changed record packs again only its own part.
+// The dead of some years share a block: a year's dead in a long game are only a score or so, too few for their columns
+// to pack well, while a block of more years packs again more people when one of them changes.
+constexpr int kYearsPerBlock = 8;
+// A large world's deaths are packed in parts, so that one changed record packs again only its own part.
 constexpr int kDeadPerBlock = 512;
+
+// The first year of the block of those who died in `turn`.
+int BlockTurnOf(int turn) { return turn - (turn % kYearsPerBlock + kYearsPerBlock) % kYearsPerBlock; }
 // Enough blocks to share out evenly, and few enough that their unpacked forms take little memory at once.
 constexpr int kBlocksPerWorkerBatch = 8;
 
@@ -150,7 +156,7 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
       msg::RoleSealedDead& block = blocks[batch + i];
       std::vector<std::unique_ptr<msg::RoleInfo>> dead = SealedDeadRoles::Read(block, plains[i]);
       if (dead.empty()) continue;
-      const int turn = dead.front()->life_stage().funeral().death_turn_index();
+      const int turn = BlockTurnOf(dead.front()->life_stage().funeral().death_turn_index());
       std::vector<RoleId> ids;
       ids.reserve(dead.size());
       for (const std::unique_ptr<msg::RoleInfo>& record : dead) ids.push_back(record->id());
@@ -195,7 +201,7 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
     if (const RoleBasic& person = *role; person.isDead()) {
       // Reaching a record for writing notes it, so an untouched one is read through a const wrapper.
       if (person.recordReached()) KeepWhatTheDeadShow(role->MainInfo());
-      deadByTurn[person.deathTurnIndex()].push_back({place++, role});
+      deadByTurn[BlockTurnOf(person.deathTurnIndex())].push_back({place++, role});
       ++deadCount;
       continue;
     }

@@ -17,7 +17,7 @@ namespace qelmara {
 // changed, and a slot saved, loaded and saved again keeps the bytes it had.
 class SealedDeadCache {
  public:
-  // A year's dead, in parts of a bounded size.
+  // The dead of some years from the first, in parts of a bounded size.
   struct Key {
     int deathTurn = 0;
     int part = 0;

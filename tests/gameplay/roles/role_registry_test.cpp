@@ -278,8 +278,8 @@ void AddPeopleDyingIn(const std::vector<int>& deathTurns) {
   }
 }
 
-TEST(RoleSaveTest, TheDeadAreKeptInBlocksByYearAndComeBackInTheirPlaces) {
-  AddPeopleDyingIn({0, 5, 0, 3, 5, 0});
+TEST(RoleSaveTest, TheDeadAreKeptInBlocksByYearsOfDeathAndComeBackInTheirPlaces) {
+  AddPeopleDyingIn({0, 13, 0, 3, 11, 0});
   const std::vector<std::string> before = RecordsInRegistry();
   msg::GameMainData saved;
   Roles().Save(saved);
@@ -288,7 +288,7 @@ TEST(RoleSaveTest, TheDeadAreKeptInBlocksByYearAndComeBackInTheirPlaces) {
   EXPECT_THAT(IdsOf(Roles().GetAliveRoles()), ElementsAre(1, 3, 6));
   ASSERT_EQ(module.role_list_size(), 3);
   EXPECT_EQ(module.role_list(1).id(), 3);
-  // The year 3 block, then the year 5 one, each by place among everyone.
+  // The block of the first years, then that of the years from 8, each by place among everyone.
   ASSERT_EQ(module.sealed_dead_list_size(), 2);
   EXPECT_THAT(module.sealed_dead_list(0).place_step(), ElementsAre(4));
   EXPECT_THAT(module.sealed_dead_list(1).place_step(), ElementsAre(2, 3));
@@ -311,7 +311,7 @@ std::string& PackedBytes(msg::RoleSealedDead& block) {
 TEST(RoleSaveTest, OnlyTheBlockOfADeadPersonWhoChangedIsPackedAgain) {
   // A year of many deaths comes in parts; the second part's first person is the one who changes.
   std::vector<int> turns(700, 8);
-  turns.push_back(9);
+  turns.push_back(16);
   AddPeopleDyingIn(turns);
   msg::GameMainData first;
   Roles().Save(first);
@@ -333,7 +333,7 @@ TEST(RoleSaveTest, OnlyTheBlockOfADeadPersonWhoChangedIsPackedAgain) {
 }
 
 TEST(RoleSaveTest, ABlockOfTheDeadIsWrittenAnewWhenItsPeopleChangeThoughNoneWasTouched) {
-  AddPeopleDyingIn({8, 8, 8, 9});
+  AddPeopleDyingIn({8, 8, 8, 16});
   msg::GameMainData first;
   Roles().Save(first);
   // Read through the wrapper, as screens read the dead, and changed by no one.
@@ -356,9 +356,9 @@ TEST(RoleSaveTest, ABlockOfTheDeadIsWrittenAnewWhenItsPeopleChangeThoughNoneWasT
 }
 
 TEST(RoleSaveTest, ASlotWhoseDeadAreDamagedOrMisplacedFailsTheLoad) {
-  // Two who die in one year are packed as they are, and many in another split into columns.
+  // Two who die in the first years are packed as they are, and many in later ones split into columns.
   std::vector<int> turns = {0, 4, 4, 0};
-  turns.resize(turns.size() + 60, 5);
+  turns.resize(turns.size() + 60, 12);
   AddPeopleDyingIn(turns);
   msg::GameMainData good;
   Roles().Save(good);
