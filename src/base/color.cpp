@@ -25,9 +25,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-std::string Color::ToHex() const {
-  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("#{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
-}
-
 }  // namespace qelmara

@@ -17,8 +17,6 @@ struct Color {
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  // "#RRGGBB"
-  std::string ToHex() const;
 
   friend constexpr bool operator==(const Color&, const Color&) = default;
 };

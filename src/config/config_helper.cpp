@@ -9,8 +9,6 @@ std::string TagOf(const cfg::Item& item) { return item.Emoji.empty() ? "" : "<sp
 
 }  // namespace
 
-std::string ConfigHelper::NameShow(const cfg::Item& item) { return item.Name + TagOf(item); }
-
 std::string ConfigHelper::EmojiTag(int itemId) {
   const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
   return item == nullptr ? "" : TagOf(*item);

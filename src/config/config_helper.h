@@ -11,8 +11,6 @@ struct Item;
 // How items read in rich text.
 class ConfigHelper {
  public:
-  // The name, followed by the inline picture if the item has one.
-  static std::string NameShow(const cfg::Item& item);
   // The inline picture alone; empty for an unknown item or one without a picture.
   static std::string EmojiTag(int itemId);
 };

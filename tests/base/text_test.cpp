@@ -32,7 +32,7 @@ TEST(Text, SignsOnlyGains) {
 }
 
 TEST(Color, ParsesOnlyCompleteCodes) {
-  EXPECT_EQ(Color::Parse("#32845b")->ToHex(), "#32845B");
+  EXPECT_EQ(Color::Parse("#32845b"), (Color{0x32 / 255.f, 0x84 / 255.f, 0x5B / 255.f, 1}));
   for (const char* bad : {"32845B", "#32845", "#3284XB"}) EXPECT_EQ(Color::Parse(bad), std::nullopt) << bad;
 }
 

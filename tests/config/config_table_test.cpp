@@ -35,7 +35,6 @@ TEST(ItemPriceTest, Texts) {
   EXPECT_EQ(cfg::ItemPrice(1, 0).GetReward(), "0铜币 <sprite name=coin>");
   EXPECT_EQ(cfg::ItemPrice(99, 2).GetReward(), "2 ");
   EXPECT_EQ(ToString(cfg::ItemPrice(1, 5)), "{ itemId:1,count:5,}");
-  EXPECT_EQ(ConfigHelper::NameShow(*Table<cfg::TbItem>().Get(2)), "元宝");
   EXPECT_EQ(ConfigHelper::EmojiTag(1), "<sprite name=coin>");
   EXPECT_EQ(ConfigHelper::EmojiTag(99), "");
 }

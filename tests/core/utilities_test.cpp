@@ -34,8 +34,8 @@ TEST(MiscUtils, Base64RoundTripsAndRefusesAnythingElse) {
 }
 
 TEST(Colours, HueWrapsAndEveryArtsColourParses) {
-  EXPECT_EQ(ColorUtility::HSLtoRGB(1.5f, 1, 0.5f).ToHex(), "#00FFFF");
-  EXPECT_EQ(ColorUtility::PhotoshopColorize(HSL(0, 100, 0)).ToHex(), "#FF0000");
+  EXPECT_EQ(ColorUtility::HSLtoRGB(1.5f, 1, 0.5f), (Color{0, 1, 1, 1}));
+  EXPECT_EQ(ColorUtility::PhotoshopColorize(HSL(0, 100, 0)), (Color{1, 0, 0, 1}));
   EXPECT_NE(ColorUtility::GetColorByHtml(GlobalDefines::数_COLOR), Color{});
 }
 

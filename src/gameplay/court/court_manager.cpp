@@ -82,13 +82,6 @@ const msg::OfficialInfo* CourtManager::GetFamilyHighestOfficial(FamilyId familyI
   return best;
 }
 
-std::string CourtManager::GetFamilyHighestOfficialText(FamilyId familyId) const {
-  const msg::OfficialInfo* best = GetFamilyHighestOfficial(familyId);
-  const RoleBasic* role = best != nullptr ? RoleManager::Instance().GetRole(best->role_id()) : nullptr;
-  if (role == nullptr) return "暂无";
-  return role->fullName() + "·" + ChineseRank(best->rank());
-}
-
 std::vector<const msg::OfficialInfo*> CourtManager::GetFamilyOfficialsByRank(int rank, FamilyId familyId) const {
   const FamilyId family = Resolve(familyId);
   std::vector<const msg::OfficialInfo*> list;

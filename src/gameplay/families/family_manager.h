@@ -65,7 +65,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
     return graph_.GetGeometricNearbyFamilies(id);
   }
   const std::vector<FamilyId>& GetLandNearbyFamilies(FamilyId id) const { return graph_.GetLandNearbyFamilies(id); }
-  bool IsNearbyFamily(FamilyId a, FamilyId b) const { return graph_.IsNearby(a, b); }
   bool IsLandNearbyFamily(FamilyId a, FamilyId b) const { return graph_.IsLandNearby(a, b); }
 
   // The player's own values.

@@ -127,6 +127,4 @@ const std::vector<FamilyId>& FamilyProximityGraph::GetNearbyFamilies(FamilyId id
 
 bool FamilyProximityGraph::IsLandNearby(FamilyId a, FamilyId b) const { return Contains(NeighborsOf(a).land, b); }
 
-bool FamilyProximityGraph::IsNearby(FamilyId a, FamilyId b) const { return Contains(NeighborsOf(a).nearby, b); }
-
 }  // namespace qelmara

@@ -26,7 +26,6 @@ class FamilyProximityGraph {
   const std::vector<FamilyId>& GetNearbyFamilies(FamilyId id) const;
 
   bool IsLandNearby(FamilyId a, FamilyId b) const;
-  bool IsNearby(FamilyId a, FamilyId b) const;
 
  private:
   struct Neighbors {

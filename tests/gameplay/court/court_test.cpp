@@ -162,9 +162,8 @@ TEST_F(CourtTest, ALockedCourtStillAdvancesButPaysNothing) {
   EXPECT_TRUE(JoyfulNewsManager::Instance().briefNews().entry_list().empty());
 }
 
-TEST_F(CourtTest, FamilyQueriesOrderAndNameTheOfficials) {
+TEST_F(CourtTest, FamilyQueriesOrderTheOfficials) {
   EXPECT_EQ(court.GetFamilyHighestOfficial(), nullptr);
-  EXPECT_EQ(court.GetFamilyHighestOfficialText(), "暂无");
   EXPECT_FALSE(court.HasFamilyOfficial());
 
   std::vector<RoleBasic*> officials;
@@ -182,7 +181,6 @@ TEST_F(CourtTest, FamilyQueriesOrderAndNameTheOfficials) {
   RoleBasic& first = Official(2);
   Official(2);
   EXPECT_EQ(court.GetFamilyHighestOfficial()->role_id(), first.id());
-  EXPECT_EQ(court.GetFamilyHighestOfficialText(), first.fullName() + "·二品");
   EXPECT_EQ(court.GetFamilySpySuccessRateSum(), 4 * 5);
   EXPECT_TRUE(court.HasFamilyOfficial());
 

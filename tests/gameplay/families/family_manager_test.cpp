@@ -28,8 +28,10 @@
 namespace qelmara {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 FamilyManager& Families() { return FamilyManager::Instance(); }
 
@@ -203,7 +205,7 @@ TEST(FamilyProximityTest, NeighboursSeeOrTouchEachOtherAndComeNearestFirst) {
   EXPECT_THAT(FamilyRelationQuery::Find(1, RelatedFamilyKind::土地相邻), ElementsAre(5));
   EXPECT_THAT(FamilyRelationQuery::Find(1, both), ElementsAre(6, 2, 4, 5));
   EXPECT_THAT(Families().GetNearbyFamilies(7), IsEmpty());
-  EXPECT_FALSE(Families().IsNearbyFamily(1, 1));
+  EXPECT_THAT(Families().GetNearbyFamilies(1), Not(Contains(1)));
 
   const NotifyRecorder screen;
   EXPECT_TRUE(FamilyClanLandGate::TryRequireLandNearby(5));

@@ -178,11 +178,11 @@ TEST_F(TradeBasketTest, AMarketOnAnotherClansLandCanBeRaisedToItsTopLevel) {
   items.AddItem(GlobalDefines::item_铜币_ID, 200);
   const int copper = items.copper();
 
-  ASSERT_TRUE(TradeProtocol::CanUpgradeMarket(kArea));
+  ASSERT_EQ(TradeProtocol::UpgradeMarketRefusal(kArea), std::nullopt);
   ASSERT_TRUE(TradeProtocol::UpgradeMarket(kArea));
   EXPECT_EQ(LevelOf(theirs), 3);
   EXPECT_EQ(items.copper(), copper - 200);
-  EXPECT_FALSE(TradeProtocol::CanUpgradeMarket(kArea));
+  EXPECT_EQ(TradeProtocol::UpgradeMarketRefusal(kArea), "已达最高等级");
   EXPECT_FALSE(TradeProtocol::UpgradeMarket(kArea));
   EXPECT_EQ(screen.lastTip(), "已达最高等级");
   EXPECT_FALSE(TradeProtocol::UpgradeMarket(99));

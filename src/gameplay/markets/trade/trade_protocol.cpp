@@ -125,11 +125,6 @@ bool TradeProtocol::UpgradeMarket(int areaId) {
   return true;
 }
 
-bool TradeProtocol::CanUpgradeMarket(int areaId) {
-  const UpgradePlan plan = PlanUpgrade(areaId);
-  return !plan.refusal && ItemManager::Instance().CheckItemEnough(plan.cost);
-}
-
 Refusal TradeProtocol::UpgradeMarketRefusal(int areaId) { return PlanUpgrade(areaId).refusal; }
 
 }  // namespace qelmara

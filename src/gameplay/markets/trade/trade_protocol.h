@@ -18,8 +18,6 @@ class TradeProtocol {
   static bool UpgradeMarket(int areaId);
   // Why the market of the area cannot go up a level now, its price aside.
   static Refusal UpgradeMarketRefusal(int areaId);
-  // The same tests as UpgradeMarket, silent, and whether the cost is at hand.
-  static bool CanUpgradeMarket(int areaId);
 };
 
 }  // namespace qelmara
