@@ -12,7 +12,7 @@
 #include "support/test_people.h"
 #include "support/ui/tap_driver.h"
 #include "ui/screens/people/role_global_focus_ui.h"
-#include "ui/screens/people/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
 #include "views/role_global_ui_view.h"
 
 namespace qelmara {

@@ -18,10 +18,10 @@
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
-#include "ui/screens/estate_economy/buildings/family_teacher_add_ui.h"
-#include "ui/screens/estate_economy/buildings/school_main_ui.h"
-#include "ui/screens/estate_economy/buildings/science_main_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_study_confirm_ui.h"
+#include "ui/screens/estate_economy/school/family_teacher_add_ui.h"
+#include "ui/screens/estate_economy/school/school_main_ui.h"
+#include "ui/screens/estate_economy/science/science_main_ui.h"
 
 namespace qelmara {
 

@@ -1,5 +1,5 @@
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"

@@ -10,7 +10,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"

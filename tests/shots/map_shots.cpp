@@ -1,6 +1,6 @@
 #include "gameplay/families/family.h"
 #include "gameplay/map/map_protocol.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/ui/playing_world.h"

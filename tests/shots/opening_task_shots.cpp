@@ -1,5 +1,5 @@
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"

@@ -15,10 +15,10 @@
 #include "ui/screens/people/role_appearance_ui.h"
 #include "ui/screens/people/role_global_focus_ui.h"
 #include "ui/screens/people/role_history_ui.h"
-#include "ui/screens/people/role_select2_ui.h"
-#include "ui/screens/people/role_select_filter_ui.h"
-#include "ui/screens/people/role_select_general_box.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select2_ui.h"
+#include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 
 namespace qelmara {

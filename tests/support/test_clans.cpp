@@ -6,7 +6,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_factory.h"
 #include "gameplay/lineage/genealogy_manager.h"
-#include "gameplay/map/grid_pos.h"
+#include "gameplay/map/grid/grid_pos.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
 #include "messages/main.h"

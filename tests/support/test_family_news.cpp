@@ -8,7 +8,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/lineage/yearly/role_conception_component.h"
+#include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"

@@ -19,9 +19,9 @@
 #include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_role_property_template.h"
 #include "config/tables/tb_trait.h"
-#include "gameplay/events/game_event_graph.h"
-#include "gameplay/events/game_event_graph_reader.h"
 #include "gameplay/events/game_event_text_resolver.h"
+#include "gameplay/events/graph/game_event_graph.h"
+#include "gameplay/events/graph/game_event_graph_reader.h"
 
 namespace qelmara {
 namespace {

@@ -6,8 +6,9 @@ import re
 
 # Their children are made at run time, in any number.
 DYNAMIC_TYPES = {"Component", "Repeater", "Loader"}
-HOLDERS = {"Seed": ("UIBoxContainer", "ui/framework/ui_box_container.h"),
-           "ScrollList": ("UIScrollView", "ui/framework/ui_scroll_view.h")}
+HOLDERS = {"Seed": ("UIBoxContainer", "ui/framework/boxes/ui_box_container.h"),
+           "ScrollList": ("UIScrollView", "ui/framework/boxes/ui_scroll_view.h")}
+BASE_HEADERS = {"UIBox": "ui/framework/boxes/ui_box.h", "UIView": "ui/framework/ui_view.h"}
 
 
 def snake_case(name):
@@ -117,7 +118,7 @@ class Header:
     def _view(self, name, base, document, root):
         is_derived = base not in ("UIBox", "UIView")
         if not is_derived:
-            self.includes.add(f"ui/framework/{snake_case(base)}.h")
+            self.includes.add(BASE_HEADERS[base])
         view = View(name, base)
         widget = self._widget(document, root)
         view.members += [Member(alias, widget, "") for alias in ("root", root.strings.get("objectName")) if alias]
@@ -186,7 +187,7 @@ class Header:
             self.includes.add(header)
             member.holder = f"{holder}<{self._template_box(view, keyed)}>"
         elif box := self._box_class(document, item):
-            self.includes.add("ui/framework/ui_box.h")
+            self.includes.add("ui/framework/boxes/ui_box.h")
             member.holder = f"PlacedBox<{box}>"
         return member
 

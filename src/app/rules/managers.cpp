@@ -18,7 +18,7 @@
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/map/scenic_chest_manager.h"
+#include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/marriage/marry_manager.h"

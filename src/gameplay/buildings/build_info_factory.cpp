@@ -1,7 +1,7 @@
 #include "gameplay/buildings/build_info_factory.h"
 
 #include "gameplay/buildings/build_manager.h"
-#include "gameplay/map/grid_pos.h"
+#include "gameplay/map/grid/grid_pos.h"
 
 namespace qelmara {
 

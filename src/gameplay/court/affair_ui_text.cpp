@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 #include "gameplay/events/flow/game_event_entry_nodes.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 
 namespace qelmara {
 

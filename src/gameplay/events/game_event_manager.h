@@ -10,8 +10,8 @@
 #include "base/ids.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "gameplay/events/game_event_instance_store.h"
 #include "gameplay/events/game_event_repository.h"
+#include "gameplay/events/instances/game_event_instance_store.h"
 #include "messages/game_event.h"
 
 namespace qelmara {

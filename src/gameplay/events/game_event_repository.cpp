@@ -4,7 +4,7 @@
 #include "base/paths.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
-#include "gameplay/events/game_event_graph_assets.h"
+#include "gameplay/events/graph/game_event_graph_assets.h"
 
 namespace qelmara {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/ordered.h"
-#include "gameplay/events/game_event_graph.h"
+#include "gameplay/events/graph/game_event_graph.h"
 
 namespace qelmara {
 

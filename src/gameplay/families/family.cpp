@@ -16,7 +16,7 @@
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/family_office_helper.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

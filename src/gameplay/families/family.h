@@ -13,7 +13,7 @@
 #include "gameplay/families/family_core.h"
 #include "gameplay/families/family_estate.h"
 #include "gameplay/families/family_kind.h"
-#include "gameplay/families/family_npc_interact.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "messages/fwd.h"
 
 namespace qelmara {

@@ -13,7 +13,7 @@
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
-#include "gameplay/map/ground_controller.h"
+#include "gameplay/map/ground/ground_controller.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/rival_clans/diplomacy/family_clan_interact_handlers.h"

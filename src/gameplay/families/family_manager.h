@@ -10,7 +10,7 @@
 #include "core/hooks.h"
 #include "core/singleton.h"
 #include "gameplay/families/family.h"
-#include "gameplay/families/family_proximity_graph.h"
+#include "gameplay/families/npc_clans/family_proximity_graph.h"
 
 namespace qelmara {
 

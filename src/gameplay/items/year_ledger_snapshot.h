@@ -5,7 +5,7 @@
 
 #include "config/records/id_count.h"
 #include "gameplay/butlers/home_rest_helper.h"
-#include "gameplay/families/player_annual_settlement_pass.h"
+#include "gameplay/families/settlement/player_annual_settlement_pass.h"
 
 namespace qelmara {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 
 namespace qelmara {
 

@@ -10,10 +10,10 @@
 #include "gameplay/buildings/stewards/build_steward_host.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/map/hex_metrics.h"
-#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/grid/map_grid_event.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_drawer.h"
-#include "gameplay/map/map_grid_event.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 

@@ -6,7 +6,7 @@
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 

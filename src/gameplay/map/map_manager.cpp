@@ -9,9 +9,9 @@
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_protocol.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 
 namespace qelmara {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/cell.h"
-#include "gameplay/map/ground_controller.h"
+#include "gameplay/map/ground/ground_controller.h"
 
 namespace qelmara {
 

@@ -10,7 +10,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/family_office_helper.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

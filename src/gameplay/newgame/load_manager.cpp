@@ -17,7 +17,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_drawer.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/newgame/load_data.h"
 #include "gameplay/newgame/load_presenter.h"

@@ -6,7 +6,7 @@
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/random/game_rng.h"
-#include "gameplay/lineage/generation/role_bloodline_utils.h"
+#include "gameplay/lineage/generation/bloodlines/role_bloodline_utils.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/portraits/avatar_fields.h"
 #include "gameplay/portraits/avatar_texture_config.h"

@@ -8,8 +8,8 @@
 #include "core/random/game_rng.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/hex_metrics.h"
-#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/tile_map_controller.h"
 
 namespace qelmara {

@@ -2,8 +2,8 @@
 
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/map/hex_metrics.h"
-#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "messages/family.h"
 
 namespace qelmara {

@@ -9,7 +9,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/family_office_helper.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/roles/role_basic.h"
 

@@ -11,7 +11,7 @@
   X(BuildMainUI, "estate_economy/buildings/BuildMainUI", None) \
   X(BuildSelectPerfectUI, "estate_economy/buildings/BuildSelectPerfectUI", None) \
   X(BuildStuffUI, "estate_economy/buildings/BuildStuffUI", None) \
-  X(IndustryBuildingUI, "estate_economy/buildings/IndustryBuildingUI", None) \
+  X(IndustryBuildingUI, "estate_economy/industry/IndustryBuildingUI", None) \
   X(OutBuildingUI, "estate_economy/buildings/OutBuildingUI", None) \
   X(ProcessBuildingUI, "estate_economy/buildings/ProcessBuildingUI", None) \
   X(ResourceBuildingUI, "estate_economy/buildings/ResourceBuildingUI", None) \
@@ -32,7 +32,7 @@
   X(FamilyInfiltrationSchemeUI, "clan/schemes/FamilyInfiltrationSchemeUI", None) \
   X(FamilyMainUI, "clan/rival_clans/FamilyMainUI", None) \
   X(FamilyOfficeUI, "clan/FamilyOfficeUI", None) \
-  X(FamilyTeacherAddUI, "estate_economy/buildings/FamilyTeacherAddUI", None) \
+  X(FamilyTeacherAddUI, "estate_economy/school/FamilyTeacherAddUI", None) \
   X(FamilyTreasuryUI, "clan/rival_clans/FamilyTreasuryUI", None) \
   X(FamilyTreeToastUI, "clan/family_tree/FamilyTreeToastUI", None) \
   X(FamilyTreeUI, "clan/family_tree/FamilyTreeUI", None) \
@@ -55,7 +55,7 @@
   X(HeirSelectUI, "clan/succession/HeirSelectUI", None) \
   X(ItemSelectUI, "estate_economy/items/ItemSelectUI", None) \
   X(QuantitySelectUI, "popups/QuantitySelectUI", None) \
-  X(RoleSelect2UI, "people/RoleSelect2UI", None) \
+  X(RoleSelect2UI, "people/role_select/RoleSelect2UI", None) \
   X(GenerationNameEditConfirmUI, "clan/generation_name_edit/GenerationNameEditConfirmUI", None) \
   X(GenerationNameEditUI, "clan/generation_name_edit/GenerationNameEditUI", None) \
   X(GmUI, "main/console/GmUI", None) \
@@ -116,16 +116,16 @@
   X(RoleHaircutUI, "people/RoleHaircutUI", None) \
   X(RoleHistoryUI, "people/RoleHistoryUI", None) \
   X(RoleInteractionToastUI, "people/RoleInteractionToastUI", None) \
-  X(RoleSelectFilterUI, "people/RoleSelectFilterUI", None) \
-  X(RoleSelectPerfectUI, "people/RoleSelectPerfectUI", None) \
+  X(RoleSelectFilterUI, "people/role_select/RoleSelectFilterUI", None) \
+  X(RoleSelectPerfectUI, "people/role_select/RoleSelectPerfectUI", None) \
   X(RoleUI, "people/RoleUI", None) \
   X(RoleCreateMsgImportUI, "people/role_create/RoleCreateMsgImport", None) \
   X(RoleGenerationMainUI, "people/role_create/RoleGenerationMainUI", None) \
   X(RoleAvatarGenerationUI, "people/role_create/RoleGenerationMainUI", RoleGenerationMainUI) \
   X(RoleConfirmGenerationUI, "people/role_create/RoleGenerationMainUI", RoleGenerationMainUI) \
   X(SaveSlotUI, "main/front_end/SaveSlotUI", None) \
-  X(SchoolMainUI, "estate_economy/buildings/SchoolMainUI", None) \
-  X(ScienceMainUI, "estate_economy/buildings/ScienceMainUI", None) \
+  X(SchoolMainUI, "estate_economy/school/SchoolMainUI", None) \
+  X(ScienceMainUI, "estate_economy/science/ScienceMainUI", None) \
   X(EmployServantUI, "clan/EmployServantUI", None) \
   X(SettingUI, "main/front_end/SettingUI", None) \
   X(CalendarDemandUI, "news_events_court/CalendarDemandUI", None) \

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/atlas_binder.h"
+#include "ui/framework/atlas/atlas_binder.h"
 #include "ui/framework/reference_collector.h"
 #include "ui/framework/ui_link.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/world/sprite_layer.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 
 namespace qelmara {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "gameplay/map/map_drawer.h"
-#include "ui/map/camera_movement_x.h"
+#include "ui/map/builds/map_build_layout_render.h"
+#include "ui/map/camera/camera_movement_x.h"
 #include "ui/map/hex_tile_grid.h"
-#include "ui/map/map_build_layout_render.h"
 #include "ui/map/terrain_view.h"
 #include "ui/map/tile_border_grid.h"
 

@@ -2,13 +2,13 @@
 
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/clan/rival_clans/family_main_ui.h"
-#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
-#include "ui/screens/estate_economy/buildings/school_main_ui.h"
+#include "ui/screens/estate_economy/industry/industry_building_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
+#include "ui/screens/estate_economy/school/school_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 
 namespace qelmara {

@@ -4,7 +4,7 @@
 
 #include "base/cell.h"
 #include "base/ids.h"
-#include "gameplay/map/map_state.h"
+#include "gameplay/map/state/map_state.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #include "ui/map/map_ui_layout_helper.h"
 
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/ui_utils.h"
 
 namespace qelmara {

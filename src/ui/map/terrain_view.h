@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "gameplay/map/ground_controller.h"
+#include "gameplay/map/ground/ground_controller.h"
 #include "ui/map/map_layers.h"
 
 namespace qelmara {

@@ -1,7 +1,7 @@
 #include "ui/map/tile_map_utils.h"
 
 #include "engine/world/camera.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 
 namespace qelmara {
 

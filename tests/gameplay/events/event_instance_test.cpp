@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/events/game_event_instance.h"
-#include "gameplay/events/game_event_instance_store.h"
 #include "gameplay/events/game_event_keys.h"
+#include "gameplay/events/instances/game_event_instance.h"
+#include "gameplay/events/instances/game_event_instance_store.h"
 
 namespace qelmara {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "config/tables/tb_family_office.h"
 #include "config/tables/tb_family_office_bonus.h"
-#include "gameplay/families/family_office_helper.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"

@@ -18,7 +18,7 @@
 #include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/lineage/yearly/role_conception_component.h"
+#include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

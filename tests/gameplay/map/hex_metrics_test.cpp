@@ -1,4 +1,4 @@
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 
 #include <gtest/gtest.h>
 

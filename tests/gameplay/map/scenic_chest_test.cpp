@@ -1,6 +1,6 @@
 #include "messages/scenic_chest.h"
-#include "gameplay/map/scenic_chest_manager.h"
-#include "gameplay/map/scenic_chest_protocol.h"
+#include "gameplay/map/scenic_chests/scenic_chest_manager.h"
+#include "gameplay/map/scenic_chests/scenic_chest_protocol.h"
 #include "messages/main.h"
 #include "support/log_capture.h"
 #include "support/test_map.h"

@@ -1,7 +1,7 @@
 #include "config/tables/tb_build_area.h"
 #include "config/tables/tb_family_spawn_point.h"
-#include "gameplay/map/grid_pos.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/grid_pos.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "support/test_tables.h"
 

@@ -10,7 +10,7 @@
 #include "config/tables/tb_role_gen_attr.h"
 #include "config/tables/tb_role_gen_origin.h"
 #include "core/random/game_rng.h"
-#include "gameplay/map/grid_pos.h"
+#include "gameplay/map/grid/grid_pos.h"
 #include "gameplay/newgame/world/family_initializer.h"
 #include "gameplay/newgame/world/scenic_chest_initializer.h"
 #include "messages/build.h"

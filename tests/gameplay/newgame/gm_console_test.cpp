@@ -2,8 +2,8 @@
 
 #include "core/global_defines.h"
 #include "core/scene_values.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"

@@ -2,7 +2,7 @@
 
 #include "config/tables/tb_land_tile.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/rival_clans/diplomacy/family_clan_interact_cond_util.h"
 #include "gameplay/rival_clans/family_adjacent_steal_util.h"
 #include "support/test_clans.h"

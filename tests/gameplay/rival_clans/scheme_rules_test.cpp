@@ -12,7 +12,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/rival_clans/diplomacy/grace_befriend_session.h"
 #include "gameplay/rival_clans/diplomacy/infiltration_probe_session.h"
 #include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"

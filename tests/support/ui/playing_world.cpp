@@ -2,7 +2,7 @@
 
 #include "gameplay/families/family.h"
 #include "gameplay/map/map_drawer.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/layouts.h"
-#include "ui/framework/ui_box.h"
+#include "ui/framework/boxes/ui_box.h"
 
 namespace qelmara {
 

@@ -16,7 +16,7 @@
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "views/role_select_perfect_ui_view.h"
 
 namespace qelmara {

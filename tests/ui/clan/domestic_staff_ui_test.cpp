@@ -6,7 +6,7 @@
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 
 namespace qelmara {
 namespace {

@@ -17,7 +17,7 @@
 #include "ui/screens/clan/schemes/family_infiltration_scheme_ui.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/family_scheme_main_ui_view.h"
 

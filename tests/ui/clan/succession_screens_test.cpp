@@ -5,7 +5,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -20,7 +20,7 @@
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/main/main_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "views/main_ui_view.h"
 
 namespace qelmara {

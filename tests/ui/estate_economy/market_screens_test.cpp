@@ -10,7 +10,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"

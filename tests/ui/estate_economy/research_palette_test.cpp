@@ -1,5 +1,5 @@
 #include "gameplay/buildings/science/science_protocol.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "support/notify_recorder.h"
 #include "support/test_map.h"
 #include "support/ui/screen_test.h"

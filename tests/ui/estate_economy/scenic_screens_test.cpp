@@ -10,7 +10,7 @@
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_change_industry_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_level_ui.h"

@@ -1,8 +1,8 @@
 #include "support/log_capture.h"
 #include "support/ui/sample_layout.h"
 #include "support/ui/screen_test.h"
-#include "ui/framework/atlas_engine.h"
-#include "ui/framework/ui_box_pool.h"
+#include "ui/framework/atlas/atlas_engine.h"
+#include "ui/framework/boxes/ui_box_pool.h"
 #include "views/sample_widgets_box_view.h"
 
 namespace qelmara {

@@ -5,7 +5,7 @@
 #include "engine/simulated_input.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/map/map_protocol.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "support/log_capture.h"
 #include "support/notify_recorder.h"

@@ -28,7 +28,7 @@
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/marriage/take_concubine_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 
 namespace qelmara {
 namespace {

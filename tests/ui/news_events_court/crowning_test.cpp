@@ -11,7 +11,7 @@
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 
 namespace qelmara {
 namespace {

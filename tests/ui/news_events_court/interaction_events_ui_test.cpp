@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/interactions/role_interaction_component.h"
@@ -15,7 +15,7 @@
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/news_events_court/game_task_roll_ui.h"
 #include "ui/screens/news_events_court/sudden_event_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
 #include "views/sudden_event_btn_box_view.h"

@@ -9,9 +9,9 @@
 #include "ui/screens/clan/employ_servant_ui.h"
 #include "ui/screens/people/role_appearance_ui.h"
 #include "ui/screens/people/role_global_focus_ui.h"
-#include "ui/screens/people/role_select2_ui.h"
-#include "ui/screens/people/role_select_filter_ui.h"
-#include "ui/screens/people/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select2_ui.h"
+#include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/role_global_ui_view.h"
 

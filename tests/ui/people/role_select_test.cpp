@@ -5,9 +5,9 @@
 #include "messages/main.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
-#include "ui/screens/people/role_select_filter_ui.h"
-#include "ui/screens/people/role_select_general_box.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "views/role_select_perfect_ui_view.h"
 
 namespace qelmara {

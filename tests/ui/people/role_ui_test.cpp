@@ -13,7 +13,7 @@
 #include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "views/role_ui_view.h"
 
 namespace qelmara {

@@ -5,7 +5,7 @@
 #include "core/global_defines.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/grid_pos.h"
+#include "gameplay/map/grid/grid_pos.h"
 
 namespace qelmara {
 

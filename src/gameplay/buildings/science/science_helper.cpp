@@ -15,7 +15,7 @@
 #include "gameplay/buildings/science/science_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/family_office_helper.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

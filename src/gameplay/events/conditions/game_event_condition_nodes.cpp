@@ -6,9 +6,9 @@
 
 #include "base/log.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/events/game_event_instance.h"
-#include "gameplay/events/game_event_node_fields.h"
-#include "gameplay/events/game_event_node_registry.h"
+#include "gameplay/events/graph/game_event_node_fields.h"
+#include "gameplay/events/graph/game_event_node_registry.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

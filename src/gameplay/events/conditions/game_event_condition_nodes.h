@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/enums/gender_type.h"
-#include "gameplay/events/game_event_node_base.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 
 namespace qelmara {
 

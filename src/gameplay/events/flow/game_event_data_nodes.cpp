@@ -1,9 +1,9 @@
 #include "gameplay/events/flow/game_event_data_nodes.h"
 
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
-#include "gameplay/events/game_event_node_fields.h"
-#include "gameplay/events/game_event_node_registry.h"
+#include "gameplay/events/graph/game_event_node_fields.h"
+#include "gameplay/events/graph/game_event_node_registry.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/map/location_list_query.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/cell.h"
-#include "gameplay/events/game_event_node_base.h"
 #include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 
 namespace qelmara {
 

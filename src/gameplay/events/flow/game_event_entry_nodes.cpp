@@ -5,9 +5,9 @@
 #include "gameplay/events/flow/game_event_data_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
-#include "gameplay/events/game_event_node_fields.h"
-#include "gameplay/events/game_event_node_registry.h"
 #include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/graph/game_event_node_fields.h"
+#include "gameplay/events/graph/game_event_node_registry.h"
 
 namespace qelmara {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "gameplay/events/flow/game_event_option_nodes.h"
-#include "gameplay/events/game_event_node_fields.h"
-#include "gameplay/events/game_event_node_registry.h"
 #include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/graph/game_event_node_fields.h"
+#include "gameplay/events/graph/game_event_node_registry.h"
 
 namespace qelmara {
 

@@ -1,8 +1,8 @@
 #include "gameplay/events/nodes/game_event_create_npc_node.h"
 
 #include "base/log.h"
-#include "gameplay/events/game_event_node_fields.h"
-#include "gameplay/events/game_event_node_registry.h"
+#include "gameplay/events/graph/game_event_node_fields.h"
+#include "gameplay/events/graph/game_event_node_registry.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"

@@ -6,7 +6,7 @@
 #include "base/ids.h"
 #include "config/enums/age_type.h"
 #include "config/enums/gender_type.h"
-#include "gameplay/events/game_event_node_base.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 
 namespace qelmara {
 

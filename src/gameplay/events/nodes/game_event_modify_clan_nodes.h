@@ -5,7 +5,7 @@
 
 #include "base/cell.h"
 #include "base/ids.h"
-#include "gameplay/events/game_event_node_base.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 #include "gameplay/events/nodes/game_event_modify_amount.h"
 
 // The effects on clans, the estate and the world.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "gameplay/events/game_event_node_base.h"
 #include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 #include "messages/role.h"
 
 // The effects on people: relations, kinship, marriage, children, death, standing, flags, arts, traits and family.

@@ -11,7 +11,7 @@
 #include "config/enums/item_sub_type.h"
 #include "config/enums/item_type.h"
 #include "gameplay/buildings/build_list_query.h"
-#include "gameplay/events/game_event_node_base.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 #include "gameplay/families/queries/family_list_query.h"
 #include "gameplay/families/queries/family_relation_query.h"
 #include "gameplay/items/item_list_query.h"

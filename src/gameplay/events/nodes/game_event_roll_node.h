@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/events/game_event_node_base.h"
 #include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/graph/game_event_node_base.h"
 
 namespace qelmara {
 

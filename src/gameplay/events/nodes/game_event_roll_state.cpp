@@ -1,6 +1,6 @@
 #include "gameplay/events/nodes/game_event_roll_state.h"
 
-#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 
 namespace qelmara {

@@ -7,10 +7,10 @@
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
-#include "gameplay/events/game_event_node_registry.h"
+#include "gameplay/events/graph/game_event_node_registry.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 

@@ -15,7 +15,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/succession/dynasty_change.h"
 #include "gameplay/families/succession/succession_presenter.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

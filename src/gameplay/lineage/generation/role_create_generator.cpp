@@ -4,7 +4,7 @@
 
 #include "config/tables/tb_item.h"
 #include "core/random/game_rng.h"
-#include "gameplay/lineage/generation/npc_direction_trait_utils.h"
+#include "gameplay/lineage/generation/npc/npc_direction_trait_utils.h"
 #include "gameplay/lineage/generation/role_age_generator.h"
 #include "gameplay/lineage/generation/role_name_generator.h"
 #include "gameplay/lineage/generation/role_property_generator.h"

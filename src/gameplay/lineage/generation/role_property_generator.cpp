@@ -1,7 +1,7 @@
 #include "gameplay/lineage/generation/role_property_generator.h"
 
 #include "config/tables/tb_role_property_template.h"
-#include "gameplay/lineage/generation/npc_adult_property_generator.h"
+#include "gameplay/lineage/generation/npc/npc_adult_property_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 
 namespace qelmara {

@@ -12,7 +12,7 @@
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/lineage/yearly/role_conception_component.h"
+#include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"

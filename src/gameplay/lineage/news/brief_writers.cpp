@@ -13,7 +13,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -4,7 +4,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_utils.h"
-#include "gameplay/lineage/generation/npc_direction_trait_utils.h"
+#include "gameplay/lineage/generation/npc/npc_direction_trait_utils.h"
 #include "gameplay/lineage/news/family_news_rules.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/default_trait.h"

@@ -15,7 +15,7 @@
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/lineage/news/family_news_rules.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/lineage/yearly/antidote_auto_cure.h"
+#include "gameplay/lineage/yearly/poison/antidote_auto_cure.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "gameplay/lineage/generation/family_tree_gen_profile.h"
+#include "gameplay/lineage/generation/family_trees/family_tree_gen_profile.h"
 
 namespace qelmara {
 namespace {

@@ -4,8 +4,8 @@
 #include <unordered_set>
 
 #include "base/log.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/roles/role_basic.h"

@@ -7,7 +7,7 @@
 #include "gameplay/buildings/build_info_factory.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
-#include "gameplay/map/grid_pos.h"
+#include "gameplay/map/grid/grid_pos.h"
 #include "messages/build.h"
 #include "messages/main.h"
 

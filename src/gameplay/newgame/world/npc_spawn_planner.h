@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "gameplay/lineage/generation/role_bloodline_world_assign_utils.h"
+#include "gameplay/lineage/generation/bloodlines/role_bloodline_world_assign_utils.h"
 
 namespace qelmara {
 

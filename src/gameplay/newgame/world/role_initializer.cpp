@@ -9,7 +9,7 @@
 #include "config/tables/tb_role_gen_origin.h"
 #include "core/global_defines.h"
 #include "gameplay/lineage/genealogy_archive_utils.h"
-#include "gameplay/lineage/generation/npc_direction_trait_utils.h"
+#include "gameplay/lineage/generation/npc/npc_direction_trait_utils.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/roles/role_info_extensions.h"

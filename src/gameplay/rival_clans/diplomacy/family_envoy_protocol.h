@@ -2,7 +2,7 @@
 
 #include "base/ids.h"
 #include "core/refusal.h"
-#include "gameplay/families/family_npc_interact.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 
 namespace qelmara {
 

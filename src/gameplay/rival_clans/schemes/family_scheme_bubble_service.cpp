@@ -2,7 +2,7 @@
 
 #include "config/tables/tb_family_scheme_quest.h"
 #include "gameplay/buildings/kinds/build_basic.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_build_unit_resolver.h"

@@ -5,8 +5,8 @@
 
 #include "base/log.h"
 #include "core/random/game_rng.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"

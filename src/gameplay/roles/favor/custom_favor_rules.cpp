@@ -11,7 +11,7 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/family_office_helper.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/roles/favor/role_favor_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

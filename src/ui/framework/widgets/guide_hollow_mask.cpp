@@ -6,7 +6,7 @@
 #include "base/log.h"
 #include "base/rounding.h"
 #include "engine/world/camera.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/tile_map_controller.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include "core/event_manager.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/map_grid_event.h"
+#include "gameplay/map/grid/map_grid_event.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_screens.h"
 

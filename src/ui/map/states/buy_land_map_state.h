@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/signal.h"
-#include "gameplay/map/map_state.h"
+#include "gameplay/map/state/map_state.h"
 
 namespace qelmara {
 

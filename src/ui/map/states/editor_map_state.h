@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "gameplay/map/map_manager.h"
-#include "gameplay/map/map_state.h"
+#include "gameplay/map/state/map_state.h"
 #include "ui/map/states/still_tap.h"
 
 namespace qelmara {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/geometry.h"
-#include "gameplay/map/map_state.h"
+#include "gameplay/map/state/map_state.h"
 
 namespace qelmara {
 

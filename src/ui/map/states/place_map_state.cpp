@@ -3,7 +3,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/map_build_terrain.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_manager.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_screens.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/map/map_state.h"
+#include "gameplay/map/state/map_state.h"
 #include "ui/map/states/still_tap.h"
 
 namespace qelmara {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/input.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/map/tile_map_utils.h"
 
 namespace qelmara {

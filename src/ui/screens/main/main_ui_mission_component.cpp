@@ -13,9 +13,9 @@
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/guide_red_dot_protocol.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
-#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "ui/screens/estate_economy/industry/industry_building_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "views/main_ui_view.h"
 

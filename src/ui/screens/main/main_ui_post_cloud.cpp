@@ -1,7 +1,7 @@
 // The year's pending matters, one after another, once the clouds have opened.
 #include "core/turn/game_turn_manager.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"

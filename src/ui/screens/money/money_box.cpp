@@ -5,7 +5,7 @@
 #include "base/rounding.h"
 #include "base/text.h"
 #include "gameplay/items/item_manager.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 
 namespace qelmara {
 namespace {

@@ -7,7 +7,7 @@
 #include "config/tables/tb_item.h"
 #include "core/misc_utils.h"
 #include "engine/tween/node_tweens.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 
 namespace qelmara {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/notify/notify_params.h"
 #include "engine/tween/tween.h"
-#include "ui/framework/ui_box_pool.h"
+#include "ui/framework/boxes/ui_box_pool.h"
 #include "views/fly_icon_box_view.h"
 
 namespace qelmara {

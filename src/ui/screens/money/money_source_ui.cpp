@@ -13,7 +13,7 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
+#include "ui/screens/estate_economy/industry/industry_building_ui.h"
 #include "views/money_source_ui_view.h"
 
 namespace qelmara {

@@ -8,10 +8,10 @@
 #include "gameplay/court/affair_manager.h"
 #include "gameplay/court/affair_ui_text.h"
 #include "gameplay/events/game_event_events.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "views/affair_box_view.h"
 #include "views/family_affair_ui_view.h"
 

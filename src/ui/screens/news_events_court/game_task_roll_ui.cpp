@@ -7,9 +7,9 @@
 
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_text_resolver.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"

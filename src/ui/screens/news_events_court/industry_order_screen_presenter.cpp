@@ -1,7 +1,7 @@
 #include "ui/screens/news_events_court/industry_order_screen_presenter.h"
 
 #include "ui/framework/ui_manager.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 
 namespace qelmara {

@@ -10,8 +10,8 @@
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "ui/screens/people/role_select_general_box.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/bloodline_main_ui_view.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/game_reset.h"
 #include "gameplay/roles/role_event.h"
-#include "ui/screens/people/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/role_focus_ui_view.h"
 #include "views/role_global_focus_ui_view.h"

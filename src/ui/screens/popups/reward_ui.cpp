@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/tables/tb_item.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 #include "views/reward_ui_view.h"

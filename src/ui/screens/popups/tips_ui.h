@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/notify/notify_params.h"
-#include "ui/framework/ui_box_pool.h"
+#include "ui/framework/boxes/ui_box_pool.h"
 #include "ui/framework/ui_screen.h"
 #include "views/tips_box_view.h"
 

@@ -4,8 +4,8 @@
 
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
-#include "gameplay/events/game_event_instance.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"

@@ -4,7 +4,7 @@
 
 #include "config/tables/tb_family_level.h"
 #include "core/random/game_rng.h"
-#include "gameplay/events/game_event_instance.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"

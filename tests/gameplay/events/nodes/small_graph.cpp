@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "gameplay/events/game_event_graph.h"
-#include "gameplay/events/game_event_graph_reader.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/graph/game_event_graph.h"
+#include "gameplay/events/graph/game_event_graph_reader.h"
 
 namespace qelmara {
 

@@ -32,7 +32,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "ui/screens/clan/branches/family_fation_contribution_ui.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 
 namespace qelmara {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "ui/framework/ui_box_container.h"
+#include "ui/framework/boxes/ui_box_container.h"
 
 namespace qelmara {
 

@@ -16,7 +16,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 
 namespace qelmara {

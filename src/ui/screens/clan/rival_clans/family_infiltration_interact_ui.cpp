@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/misc_utils.h"
-#include "gameplay/families/family_npc_interact.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "views/family_infiltration_interact_ui_view.h"
 
 namespace qelmara {

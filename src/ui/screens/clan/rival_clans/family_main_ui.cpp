@@ -18,7 +18,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/families/family_npc_interact.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/interactions/role_interaction_component.h"
@@ -48,7 +48,7 @@
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 #include "ui/screens/news_events_court/family_affair_ui.h"
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/family_main_ui_view.h"
 

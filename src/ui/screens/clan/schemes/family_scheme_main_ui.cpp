@@ -32,7 +32,7 @@
 #include "ui/framework/link/link_manager.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
 #include "ui/screens/main/main_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/family_scheme_main_ui_view.h"
 

@@ -1,11 +1,11 @@
 #include "ui/screens/clan/succession/clan_end_common.h"
 
 #include "engine/node.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/map/camera_movement_x.h"
+#include "ui/map/camera/camera_movement_x.h"
 #include "ui/map/map_scene.h"
 #include "ui/portrait/avatar_graphic.h"
 #include "ui/screens/people/role_ui.h"

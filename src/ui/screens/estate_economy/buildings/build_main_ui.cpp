@@ -11,8 +11,8 @@
 #include "gameplay/buildings/science/science_events.h"
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/items/item_events.h"
-#include "gameplay/map/map_grid_event.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/grid/map_grid_event.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "views/build_main_ui_view.h"
 
 namespace qelmara {

@@ -18,13 +18,13 @@
 #include "gameplay/buildings/school/build_school.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/map_build_terrain.h"
-#include "ui/framework/atlas_engine.h"
-#include "ui/map/camera_utils.h"
-#include "ui/screens/estate_economy/buildings/industry_building_ui.h"
+#include "gameplay/map/ground/map_build_terrain.h"
+#include "ui/framework/atlas/atlas_engine.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
-#include "ui/screens/estate_economy/buildings/school_main_ui.h"
+#include "ui/screens/estate_economy/industry/industry_building_ui.h"
+#include "ui/screens/estate_economy/school/school_main_ui.h"
 #include "views/build_select_perfect_ui_view.h"
 
 namespace qelmara {

@@ -13,7 +13,7 @@
 #include "gameplay/buildings/upgrades/process_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/screens/estate_economy/buildings/building_screen_texts.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 #include "views/process_building_ui_view.h"

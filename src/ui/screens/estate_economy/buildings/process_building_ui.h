@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "base/geometry.h"
-#include "ui/framework/ui_box_container.h"
+#include "ui/framework/boxes/ui_box_container.h"
 #include "ui/framework/ui_screen.h"
-#include "ui/screens/estate_economy/buildings/industry_steward_box_helper.h"
+#include "ui/screens/estate_economy/industry/industry_steward_box_helper.h"
 
 namespace qelmara {
 

@@ -11,7 +11,7 @@
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/buildings/stewards/build_steward_util.h"
 #include "gameplay/newgame/guide_manager.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/screens/estate_economy/buildings/building_screen_texts.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 #include "views/resource_building_ui_view.h"

@@ -4,7 +4,7 @@
 
 #include "config/tables/tb_item.h"
 #include "gameplay/items/item_manager.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 

@@ -9,7 +9,7 @@
 #include "config/enums/item_sub_type.h"
 #include "config/enums/item_type.h"
 #include "gameplay/items/goods_stack.h"
-#include "ui/framework/ui_box_container.h"
+#include "ui/framework/boxes/ui_box_container.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

@@ -6,7 +6,7 @@
 #include "base/cell.h"
 #include "base/geometry.h"
 #include "base/ids.h"
-#include "gameplay/map/map_state.h"
+#include "gameplay/map/state/map_state.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

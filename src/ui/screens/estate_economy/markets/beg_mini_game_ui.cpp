@@ -15,7 +15,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "gameplay/mini_game/mini_game_manager.h"
-#include "ui/framework/atlas_binder.h"
+#include "ui/framework/atlas/atlas_binder.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/markets/beg_mini_game_feedback_ui.h"
 #include "ui/screens/popups/floating_text_box.h"

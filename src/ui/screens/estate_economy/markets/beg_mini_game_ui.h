@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 #include "base/geometry.h"
-#include "ui/framework/ui_box_pool.h"
+#include "ui/framework/boxes/ui_box_pool.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/estate_economy/markets/beg_mini_game_drop_item_box.h"
 

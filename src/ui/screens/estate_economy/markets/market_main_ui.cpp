@@ -16,7 +16,7 @@
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/mini_game/mini_game_manager.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"
 #include "ui/screens/estate_economy/markets/mini_game_main_ui.h"

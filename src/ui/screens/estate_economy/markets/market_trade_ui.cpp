@@ -12,7 +12,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/roles/role_protocol.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/items/item_ui.h"
 #include "views/market_trade_ui_view.h"

@@ -9,7 +9,7 @@
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/screens/estate_economy/items/item_box.h"
 #include "views/historic_scenic_change_industry_box_view.h"
 #include "views/historic_scenic_change_industry_ui_view.h"

@@ -7,7 +7,7 @@
 #include "base/geometry.h"
 #include "base/ids.h"
 #include "base/ordered.h"
-#include "ui/framework/ui_box_pool.h"
+#include "ui/framework/boxes/ui_box_pool.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

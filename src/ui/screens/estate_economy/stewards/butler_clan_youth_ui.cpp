@@ -17,7 +17,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/butler_clan_important_youth_box_view.h"
 #include "views/butler_clan_ordeal_youth_box_view.h"

@@ -21,7 +21,7 @@
 #include "gameplay/markets/auto_trade_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
 #include "ui/screens/estate_economy/items/item_ui.h"

@@ -5,7 +5,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_sort_mark.h"
 #include "views/summary_historic_scenic_box_view.h"

@@ -9,7 +9,7 @@
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/mini_game/mini_game_manager.h"
 #include "messages/trade.h"
-#include "ui/map/camera_utils.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_sort_mark.h"
 #include "views/summary_market_box_view.h"

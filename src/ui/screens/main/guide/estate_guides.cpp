@@ -6,7 +6,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/map_state_controller.h"
+#include "gameplay/map/state/map_state_controller.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
@@ -16,7 +16,7 @@
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/log.h"
 #include "engine/widgets/text.h"
-#include "gameplay/map/hex_metrics.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/guide_hollow_mask.h"

@@ -6,7 +6,7 @@
 
 #include "base/signal.h"
 #include "engine/tween/tween.h"
-#include "ui/framework/ui_box_container.h"
+#include "ui/framework/boxes/ui_box_container.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/portrait/avatar_graphic.h"

@@ -19,10 +19,10 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_utils.h"
-#include "ui/framework/atlas_engine.h"
+#include "ui/framework/atlas/atlas_engine.h"
 #include "ui/framework/link/link_trait.h"
 #include "ui/screens/money/money_fly_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/joyful_crown_gift_ui_view.h"
 

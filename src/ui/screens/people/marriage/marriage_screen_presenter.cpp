@@ -9,7 +9,7 @@
 #include "ui/screens/people/marriage/procession/marry_success_ui.h"
 #include "ui/screens/people/marriage/proposal/propose_marriage_ui.h"
 #include "ui/screens/people/marriage/take_concubine_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 
 namespace qelmara {
 

@@ -1,7 +1,7 @@
 #include "ui/screens/people/marriage/partner_picker_support.h"
 
 #include "config/tables/tb_role_bloodline.h"
-#include "gameplay/lineage/generation/role_bloodline_utils.h"
+#include "gameplay/lineage/generation/bloodlines/role_bloodline_utils.h"
 
 namespace qelmara {
 

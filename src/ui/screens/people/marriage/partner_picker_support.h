@@ -2,8 +2,8 @@
 
 #include "base/ids.h"
 #include "gameplay/roles/role_types.h"
-#include "ui/framework/atlas_binder.h"
-#include "ui/framework/ui_box_container.h"
+#include "ui/framework/atlas/atlas_binder.h"
+#include "ui/framework/boxes/ui_box_container.h"
 
 namespace qelmara {
 

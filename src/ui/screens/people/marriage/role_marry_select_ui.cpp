@@ -10,7 +10,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/screens/people/marriage/partner_picker_support.h"
-#include "ui/screens/people/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
 #include "views/role_marry_select_ui_view.h"
 
 namespace qelmara {

@@ -21,8 +21,8 @@
 #include "ui/framework/link/link_actions.h"
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "ui/screens/people/marriage/select_marry_ui.h"
-#include "ui/screens/people/role_select_filter_ui.h"
-#include "ui/screens/people/role_select_perfect_ui.h"
+#include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/matchmaking_ui_view.h"
 

@@ -1,0 +1,106 @@
+#include "gameplay/events/graph/game_event_node_base.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+#include <utility>
+
+#include "base/game_reset.h"
+#include "base/uuid.h"
+#include "core/notify/notify_manager.h"
+#include "gameplay/events/flow/game_event_data_nodes.h"
+#include "gameplay/events/game_event_port_values.h"
+#include "gameplay/events/graph/game_event_graph.h"
+#include "gameplay/events/graph/game_event_node_fields.h"
+#include "gameplay/events/instances/game_event_instance.h"
+
+namespace qelmara {
+
+std::string GameEventNodeBase::EnsureNodeId() {
+  if (!nodeId_ || nodeId_->empty()) nodeId_ = GenerateNodeId();
+  return *nodeId_;
+}
+
+std::string GameEventNodeBase::GenerateNodeId() {
+  std::string id = NewUuid();
+  std::erase(id, '-');
+  std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return id;
+}
+
+bool GameEventNodeBase::EnsureUniqueNodeIds(std::span<GraphNode* const> nodes) {
+  std::unordered_set<std::string> seen;
+  bool changed = false;
+  for (GraphNode* node : nodes) {
+    auto* eventNode = dynamic_cast<GameEventNodeBase*>(node);
+    if (eventNode == nullptr) continue;
+    std::string id = eventNode->NodeId();
+    if (id.empty() || seen.contains(id)) {
+      do {
+        id = GenerateNodeId();
+      } while (seen.contains(id));
+      eventNode->AssignNodeId(id);
+      changed = true;
+    }
+    seen.insert(id);
+  }
+  return changed;
+}
+
+const GameEventGraph* GameEventNodeBase::eventGraph() const { return dynamic_cast<const GameEventGraph*>(graph()); }
+
+GameEventInstance* GameEventNodeBase::Instance() {
+  const GameEventEvalScope* scope = GameEventEvalScope::Current();
+  return scope != nullptr ? scope->Instance() : nullptr;
+}
+
+void GameEventNodeBase::ReadFields(GameEventNodeFields&) {}
+
+GameEventFlowNodeBase::GameEventFlowNodeBase() { AddOutput<GameEventEmpty>("data"); }
+
+void GameEventFlowNodeBase::Enter() const { WriteDataToInstance(); }
+
+void GameEventFlowNodeBase::ApplySideEffects() const {}
+
+void GameEventFlowNodeBase::Execute() const {
+  Enter();
+  ApplySideEffects();
+}
+
+const GameEventFlowNodeBase* GameEventFlowNodeBase::GetNextNode() const {
+  return GetFirstConnected<GameEventFlowNodeBase>("output");
+}
+
+void GameEventFlowNodeBase::WriteDataToInstance() const {
+  GameEventInstance* instance = Instance();
+  if (instance == nullptr) return;
+  for (const GameEventSetDataNode* node : GetConnected<GameEventSetDataNode>("data")) node->WriteTo(instance);
+}
+
+GameEventModifyBase::GameEventModifyBase() { AddInput<GameEventEmpty>("input"); }
+
+std::any GameEventModifyBase::GetValue(const NodePort&) const { return {}; }
+
+std::string GameEventModifyBase::GetModifyText() const { return {}; }
+
+void GameEventModifyBase::ReadFields(GameEventNodeFields& fields) { fields.Read("showTips", showTips); }
+
+namespace {
+
+std::string tipCause;
+const ForgetWithGame forget([] { tipCause.clear(); });
+
+}  // namespace
+
+GameEventTipCause::GameEventTipCause(std::string cause) : previous_(std::exchange(tipCause, std::move(cause))) {}
+
+GameEventTipCause::~GameEventTipCause() { tipCause = std::move(previous_); }
+
+const std::string& GameEventTipCause::Current() { return tipCause; }
+
+void GameEventModifyBase::TryShowModifyTips(const std::string& text) const {
+  if (!showTips || text.empty()) return;
+  ShowTipsAfterDialogs(tipCause.empty() ? text : tipCause + "：" + text);
+}
+
+}  // namespace qelmara

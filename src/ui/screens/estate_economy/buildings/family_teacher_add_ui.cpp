@@ -1,9 +1,0 @@
-#include "ui/screens/estate_economy/buildings/family_teacher_add_ui.h"
-
-#include "views/family_teacher_add_ui_view.h"
-
-namespace qelmara {
-
-REGISTER_SCREEN(FamilyTeacherAddUI);
-
-}  // namespace qelmara

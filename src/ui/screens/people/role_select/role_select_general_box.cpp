@@ -1,0 +1,275 @@
+#include "ui/screens/people/role_select/role_select_general_box.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <ranges>
+
+#include "config/tables/tb_role_bloodline.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/marriage/marry_utils.h"
+#include "gameplay/roles/arts/six_arts.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/traits/trait_utils.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_ui.h"
+#include "ui/screens/people/trait_label.h"
+
+namespace qelmara {
+namespace {
+
+using cfg::AttrType;
+
+const std::vector<std::string> kSortDropdownOptionsDefault = {"年龄", "世家等级"};
+const std::vector<std::string> kSortDropdownOptionsWithMatchmaking = {"年龄", "世家等级", "说媒难度"};
+constexpr int kSortDropdownIndexAge = 0;
+constexpr int kSortDropdownIndexFamilyLevel = 1;
+constexpr int kSortDropdownIndexMatchmakingDifficulty = 2;
+
+std::string FamilyLabel(const RoleBasic& role) {
+  if (const Family* family = role.family()) return fmt::format("{}(ID:{})", family->fullName(), family->familyId());
+  return fmt::format("未知家族(ID:{})", role.familyId());
+}
+
+// The kinship seen from the player's clan leader; empty when there is none.
+std::string PlayerRelationLabel(const RoleBasic& role) {
+  const RoleBasic* leader = RoleManager::Instance().GetMyRole();
+  if (leader == nullptr) return {};
+  const std::string term = RoleRelationUtils::GetRelation(leader->id(), role.id());
+  if (term.empty()) return {};
+  return term == "自己" ? "这是你" : "你的" + term;
+}
+
+}  // namespace
+
+void RoleSelectGeneralBox::OnInit() {
+  sv角色.Bind([this](RoleSelectBoxView& cell, int index) { RenderRoleBox(cell, index); },
+              [this] { return static_cast<int>(roleIdList_.size()); });
+  const std::array buttons = {&btnp礼, &btnp乐, &btnp射, &btnp御, &btnp书, &btnp数};
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    buttons[i]->OnClick([this, art = SixArts::All[i]] { OnArtSortClick(art); });
+  }
+  btnp排序正序.OnClick([this] { OnAgeDirectionClick(false); });
+  btnp排序倒序.OnClick([this] { OnAgeDirectionClick(true); });
+  btnp包含已工作.OnClick([this] { OnIncludeWorkingClick(); });
+  btnp筛选.OnClick([this] { OnFilterClick(); });
+  dropdown排序.SetOptions(kSortDropdownOptionsDefault);
+  dropdown排序.OnValueChanged([this](int index) { OnSortDropdownChanged(index); });
+}
+
+void RoleSelectGeneralBox::Refresh(const RoleListQueryParam* param, RoleClick onClick,
+                                   std::optional<AtlasBinder> binder, RoleId selectedRoleId,
+                                   bool showMatchmakingDifficulty, bool restrictInteractionOnRoleUI) {
+  onRoleClick_ = std::move(onClick);
+  atlasBinder_ = std::move(binder);
+  selectedRoleId_ = selectedRoleId;
+  showMatchmakingDifficulty_ = showMatchmakingDifficulty;
+  restrictInteractionOnRoleUI_ = restrictInteractionOnRoleUI;
+  queryParam_ = param != nullptr ? *param : CreateDefaultQueryParam();
+  if (!showMatchmakingDifficulty_) queryParam_->sortByMatchmakingDifficulty = false;
+  dropdown排序.SetOptions(showMatchmakingDifficulty_ ? kSortDropdownOptionsWithMatchmaking
+                                                     : kSortDropdownOptionsDefault);
+  firstRoleClickRect_.reset();
+  RefreshContent();
+}
+
+void RoleSelectGeneralBox::RefreshContent() {
+  SyncSortDropdown();
+  RefreshSortButtons();
+  RefreshIncludeWorkingButton();
+  RebuildList();
+  if (onQueryParamChanged) {
+    const auto changed = onQueryParamChanged;
+    changed();
+  }
+}
+
+// The player changed the order or the filter: the list starts again at its top, where the new order begins,
+// instead of showing whoever now stands where the old order was scrolled to.
+void RoleSelectGeneralBox::ShowNewOrder() {
+  RefreshContent();
+  sv角色.scrollView().ScrollToTop();
+}
+
+RoleListQueryParam RoleSelectGeneralBox::CreateDefaultQueryParam() {
+  RoleListQueryParam query;
+  query.familyId = FamilyManager::Instance().myFamilyId();
+  query.isDead = false;
+  query.isWorking = false;
+  query.enableSort = true;
+  query.sortByAgeOnly = true;
+  query.ageAscending = true;
+  return query;
+}
+
+RoleListQueryParam RoleSelectGeneralBox::CreateLivingQueryParam(bool ageAscending) {
+  RoleListQueryParam query;
+  query.isDead = false;
+  query.enableSort = true;
+  query.sortByAgeOnly = true;
+  query.ageAscending = ageAscending;
+  return query;
+}
+
+void RoleSelectGeneralBox::SetSelectedRoleId(RoleId roleId) {
+  if (roleId == selectedRoleId_) return;
+  selectedRoleId_ = roleId;
+  sv角色.ForceUpdate();
+}
+
+void RoleSelectGeneralBox::InvokeFirstRoleClick() {
+  if (roleIdList_.empty() || !onRoleClick_) return;
+  const auto click = onRoleClick_;
+  click(roleIdList_.front());
+}
+
+void RoleSelectGeneralBox::OnSortDropdownChanged(int index) {
+  if (!queryParam_) return;
+  queryParam_->sortByAgeOnly = true;
+  queryParam_->sortByMatchmakingDifficulty =
+      showMatchmakingDifficulty_ && index == kSortDropdownIndexMatchmakingDifficulty;
+  queryParam_->sortByFamilyLevel = index == kSortDropdownIndexFamilyLevel;
+  ShowNewOrder();
+}
+
+void RoleSelectGeneralBox::OnArtSortClick(AttrType art) {
+  if (!queryParam_) return;
+  RoleListQueryParam& query = *queryParam_;
+  query.sortByFamilyLevel = false;
+  query.sortByMatchmakingDifficulty = false;
+  if (query.sortByAgeOnly || query.primarySortType != art) {
+    query.sortByAgeOnly = false;
+    query.primarySortType = art;
+    query.primaryAscending = false;
+  } else {
+    query.sortByAgeOnly = true;  // The same art again switches its sort off.
+  }
+  ShowNewOrder();
+}
+
+void RoleSelectGeneralBox::OnAgeDirectionClick(bool ascending) {
+  if (!queryParam_) return;
+  queryParam_->ageAscending = ascending;
+  ShowNewOrder();
+}
+
+void RoleSelectGeneralBox::OnIncludeWorkingClick() {
+  if (!queryParam_) return;
+  if (queryParam_->isWorking.has_value()) {
+    queryParam_->isWorking.reset();
+  } else {
+    queryParam_->isWorking = false;
+  }
+  ShowNewOrder();
+}
+
+void RoleSelectGeneralBox::OnFilterClick() {
+  if (!queryParam_) return;
+  UIManager::Instance().Show<RoleSelectFilterUI>(RoleSelectFilterUIParam{
+      .filterParam = *queryParam_,
+      .onApplyFilter =
+          [this](const RoleListQueryParam& edited) {
+            queryParam_ = edited;
+            ShowNewOrder();
+          },
+  });
+}
+
+void RoleSelectGeneralBox::SyncSortDropdown() {
+  int shown = kSortDropdownIndexAge;
+  if (queryParam_) {
+    if (queryParam_->sortByMatchmakingDifficulty && showMatchmakingDifficulty_) {
+      shown = kSortDropdownIndexMatchmakingDifficulty;
+    } else if (queryParam_->sortByFamilyLevel) {
+      shown = kSortDropdownIndexFamilyLevel;
+    }
+  }
+  dropdown排序.SetValueWithoutNotify(shown);
+}
+
+void RoleSelectGeneralBox::RefreshSortButtons() {
+  const bool artSort = queryParam_ && !queryParam_->sortByAgeOnly && !queryParam_->sortByFamilyLevel &&
+                       !queryParam_->sortByMatchmakingDifficulty;
+  const std::array buttons = {&btnp礼, &btnp乐, &btnp射, &btnp御, &btnp书, &btnp数};
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+    buttons[i]->SetSelected(artSort && queryParam_->primarySortType == SixArts::All[i]);
+  }
+  const bool ascending = !queryParam_ || queryParam_->ageAscending;
+  btnp排序正序.SetActive(ascending);
+  btnp排序倒序.SetActive(!ascending);
+}
+
+void RoleSelectGeneralBox::RefreshIncludeWorkingButton() {
+  const bool demandsWorking = queryParam_ && queryParam_->isWorking == true;
+  btnp包含已工作.SetActive(!demandsWorking);
+  btnp包含已工作.SetSelected(queryParam_ && !queryParam_->isWorking.has_value());
+}
+
+void RoleSelectGeneralBox::RebuildList() {
+  roleIdList_.clear();
+  if (queryParam_) {
+    for (const RoleBasic* role : RoleListQuery::Find(*queryParam_)) roleIdList_.push_back(role->id());
+  }
+  textp角色数量统计.SetText(fmt::format("共 {} 名角色", roleIdList_.size()));
+  goEmpty.SetActive(roleIdList_.empty());
+  sv角色.ForceUpdate();
+}
+
+void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {
+  if (index < 0 || index >= std::ssize(roleIdList_)) return;
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleIdList_[index]);
+  if (role == nullptr) return;
+  const RoleId roleId = role->id();
+  if (index == 0) firstRoleClickRect_ = cell.btnpClick.screenRect();
+
+  cell.avatarRoleMask.Fill(role->MainInfo());
+  cell.go工作中.SetActive(role->hasDuty());
+  cell.textpName.SetText(role->fullName());
+  cell.textpAge.SetText(fmt::format("{}岁", role->yearAge()));
+  const std::array values = {&cell.textp礼, &cell.textp乐, &cell.textp射, &cell.textp御, &cell.textp书, &cell.textp数};
+  for (std::size_t i = 0; i < SixArts::All.size(); ++i) values[i]->SetText(role->GetAttr(SixArts::All[i]));
+  cell.textp家族名称.SetText(FamilyLabel(*role));
+
+  const std::string relation = PlayerRelationLabel(*role);
+  cell.go玩家关系.SetActive(!relation.empty());
+  cell.textp玩家关系.SetText(relation);
+
+  cell.textp说媒难度.SetActive(showMatchmakingDifficulty_);
+  if (showMatchmakingDifficulty_) {
+    cell.textp说媒难度.SetText(
+        MarryUtils::FormatMatchmakingDifficultyText(MarryUtils::CalcProposeMatchmakingDifficulty(role, nullptr)));
+  }
+
+  cell.goRoleSelectTraitBox.Fill(TraitUtils::SortTraitIdsForDisplay(role->traitIdList()),
+                                 [](auto& trait, int traitId) { ApplyTraitNameStyle(trait.textp特质名, traitId); });
+
+  const auto& bloodlines = role->bloodline().bloodline_id_list();
+  cell.go存在血脉.SetActive(!bloodlines.empty());
+  cell.go暂无血脉.SetActive(bloodlines.empty());
+  if (bloodlines.empty()) {
+    cell.goRoleSelectBloodlineBox.Clear();
+  } else {
+    cell.goRoleSelectBloodlineBox.Fill(bloodlines, [this](auto& badge, int bloodlineId) {
+      const cfg::RoleBloodline* row = Table<cfg::TbRoleBloodline>().Get(bloodlineId);
+      if (row != nullptr && atlasBinder_) badge.img血脉.SetSprite(atlasBinder_->GetSprite(row->SmallIcon));
+    });
+  }
+
+  cell.go选中.SetActive(selectedRoleId_ != 0 && selectedRoleId_ == roleId);
+  cell.btnpClick.OnClick([this, roleId] {
+    if (!onRoleClick_) return;
+    const auto click = onRoleClick_;
+    click(roleId);
+  });
+  cell.btnp角色框.OnClick([this, roleId] {
+    RoleUIParam param{roleId, RoleUIFamilyRelationTab::Son};
+    param.restrictInteraction = restrictInteractionOnRoleUI_;
+    UIManager::Instance().Show<RoleUI>(param);
+  });
+}
+
+}  // namespace qelmara

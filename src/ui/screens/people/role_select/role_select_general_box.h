@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/ids.h"
+#include "gameplay/roles/queries/role_list_query.h"
+#include "ui/framework/atlas/atlas_binder.h"
+#include "views/role_select_general_box_view.h"
+
+namespace qelmara {
+
+// The sortable, filterable list of people that every picker embeds. It owns a copy of its query.
+class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
+ public:
+  using RoleClick = std::function<void(RoleId)>;
+
+  using RoleSelectGeneralBoxView::RoleSelectGeneralBoxView;
+
+  void OnInit() override;
+
+  // A null query lists the player's living clansmen without duty. The caller's query is never changed.
+  void Refresh(const RoleListQueryParam* param, RoleClick onClick, std::optional<AtlasBinder> binder,
+               RoleId selectedRoleId, bool showMatchmakingDifficulty, bool restrictInteractionOnRoleUI);
+  void RefreshContent();
+
+  // None before the first Refresh.
+  std::optional<RoleListQueryParam> GetQueryParam() const { return queryParam_; }
+  static RoleListQueryParam CreateDefaultQueryParam();
+  // Everyone alive, of any clan, by age.
+  static RoleListQueryParam CreateLivingQueryParam(bool ageAscending);
+
+  void SetSelectedRoleId(RoleId roleId);
+  const std::vector<RoleId>& roleIdList() const { return roleIdList_; }
+
+  // Tutorial hooks.
+  std::optional<Rect> TryGetFirstRoleClickRect() const { return firstRoleClickRect_; }
+  void InvokeFirstRoleClick();
+
+  // Runs after every refresh of the content.
+  std::function<void()> onQueryParamChanged;
+
+ private:
+  void OnSortDropdownChanged(int index);
+  void OnArtSortClick(cfg::AttrType art);
+  void OnAgeDirectionClick(bool ascending);
+  void OnIncludeWorkingClick();
+  void OnFilterClick();
+  void ShowNewOrder();
+  void SyncSortDropdown();
+  void RefreshSortButtons();
+  void RefreshIncludeWorkingButton();
+  void RebuildList();
+  void RenderRoleBox(RoleSelectBoxView& cell, int index);
+
+  std::optional<RoleListQueryParam> queryParam_;
+  RoleClick onRoleClick_;
+  std::optional<AtlasBinder> atlasBinder_;
+  std::vector<RoleId> roleIdList_;
+  RoleId selectedRoleId_ = 0;
+  bool showMatchmakingDifficulty_ = false;
+  bool restrictInteractionOnRoleUI_ = false;
+  std::optional<Rect> firstRoleClickRect_;
+};
+
+}  // namespace qelmara

@@ -1,0 +1,37 @@
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
+
+#include "ui/screens/people/role_select/role_select_general_box.h"
+#include "views/role_select_perfect_ui_view.h"
+
+namespace qelmara {
+
+REGISTER_SCREEN(RoleSelectPerfectUI);
+
+void RoleSelectPerfectUI::OnInit() {
+  uiView().btnpClose.OnClick([this] { Close(); });
+}
+
+void RoleSelectPerfectUI::OnShow() {
+  const RoleSelectPerfectUIParam* param = uiParam();
+  const RoleListQueryParam* query = param != nullptr && param->queryParam ? &*param->queryParam : nullptr;
+  uiView().textp标题.SetText(param != nullptr ? param->title : RoleSelectPerfectUIParam{}.title);
+  uiView().goRoleSelectGeneralBox.Refresh(
+      query, param != nullptr ? param->onRoleClick : nullptr, uiView().atlasBinder(), 0,
+      param != nullptr && param->showMatchmakingDifficulty, param != nullptr && param->restrictInteractionOnRoleUI);
+}
+
+std::optional<Rect> RoleSelectPerfectUI::TryGetFirstRoleClickRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  return uiView().goRoleSelectGeneralBox.TryGetFirstRoleClickRect();
+}
+
+void RoleSelectPerfectUI::InvokeFirstRoleClick() {
+  if (IsAssetInit()) uiView().goRoleSelectGeneralBox.InvokeFirstRoleClick();
+}
+
+std::optional<Rect> RoleSelectPerfectUI::TryGetFilterButtonRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  return uiView().goRoleSelectGeneralBox.btnp筛选.screenRect();
+}
+
+}  // namespace qelmara
