@@ -74,6 +74,23 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
+// Wounds that may kill: a head with no one of the line after him, a wife, and a child of a branch, who cannot rest.
+SHOT(JoyfulNewsBriefUI_Wounds) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  RoleBasic& wife = AddClanMember(clan, {.age = 21, .isMale = false, .mainLine = false, .surname = "王"});
+  const int branch = AddBranch(clan, "赵", {36, 8});
+  RoleBasic* child = nullptr;
+  for (const RoleId id : clan.aliveRoleList()) {
+    RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role->IsInGenealogyOf(branch) && !role->isAdult()) child = role;
+  }
+  RoleList people{&LeaderOf(clan), &wife, child};
+  for (RoleBasic* role : people) RoleProtocol::ModifyTrait(role->id(), 0, GlobalDefines::特质_身受重伤);
+  JoyfulNewsManager::Instance().CollectSeriousInjuryBriefs(people);
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
 SHOT(JoyfulNewsBriefUIEmpty) {
   StartNewWorld();
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});

@@ -84,6 +84,36 @@ TEST(NewsBriefTest, AWoundThatGoesOnIsToldForEachMemberWhoBearsIt) {
   EXPECT_EQ(news.briefEntryList()[0].role_id(), wounded.id());
 }
 
+// What eases a wound differs for a child, who cannot be sent to rest, and the head's death ends the clan while no one
+// of the main line comes after him: each is its own line.
+TEST(NewsBriefTest, AWoundIsToldApartForAChildAndForAHeadWithNoOneAfterHim) {
+  Family& clan = MakePlayerClan();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const int wound = GlobalDefines::特质_身受重伤;
+  RoleBasic& head = LeaderOf(clan);
+  head.AddTrait(wound);
+  RoleBasic& wife = AddClanMember(clan, {.isMale = false, .mainLine = false});
+  wife.AddTrait(wound);
+  const auto variants = [&](const RoleList& roles) {
+    news.BeginNewYearBrief();
+    news.CollectSeriousInjuryBriefs(roles);
+    std::vector<std::pair<RoleId, int>> told;
+    for (const auto& entry : news.briefEntryList()) told.emplace_back(entry.role_id(), entry.variant());
+    return told;
+  };
+  using Told = std::vector<std::pair<RoleId, int>>;
+  EXPECT_EQ(variants({&head, &wife}), (Told{{head.id(), 2}, {wife.id(), 0}}));
+
+  RoleBasic& son = AddClanMember(clan, {.age = 6, .parent = &head});
+  son.AddTrait(wound);
+  EXPECT_EQ(variants({&head, &wife, &son}), (Told{{head.id(), 0}, {wife.id(), 0}, {son.id(), 1}}));
+
+  // The father dead, the boy heads the clan with no one of the line after him.
+  head.SetDeath();
+  clan.Core().SetLeaderId(son.id());
+  EXPECT_EQ(variants({&head, &wife, &son}), (Told{{wife.id(), 0}, {son.id(), 3}}));
+}
+
 // A chill kills now and then while it lasts: the news names each member who may still die of it, the grown with
 // home rest as the cure and children apart, since they cannot be sent to rest.
 TEST(NewsBriefTest, AChillIsToldForEachMemberWhomHomeRestWouldSave) {

@@ -7,6 +7,7 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/year_ledger_snapshot.h"
 #include "gameplay/lineage/genealogy_manager.h"
@@ -65,12 +66,17 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
               Dedupe::SameTypeRole);
 }
 
-// A wound can kill in any year it lasts, so the news tells of it every year, with what eases it.
+// A wound can kill in any year it lasts, so the news tells of it every year, with what eases it. A child cannot be
+// sent to rest, and the death of a head with no one of the main line after him ends the clan: both are said.
 void JoyfulNewsManager::CollectSeriousInjuryBriefs(const RoleList& aliveRoles) {
+  const Family* family = PlayerFamily();
   for (const RoleBasic* role : aliveRoles) {
-    if (IsLivingMember(*role) && role->HasTrait(GlobalDefines::特质_身受重伤)) {
-      TryAddBrief(BriefType::伤重待医, {.roleId = role->id()}, Dedupe::SameTypeRole);
-    }
+    if (!IsLivingMember(*role) || !role->HasTrait(GlobalDefines::特质_身受重伤)) continue;
+    const bool lastOfTheLine =
+        family != nullptr && role->id() == family->leaderId() && HeirRules::PickAutoSuccessor(*family) == nullptr;
+    TryAddBrief(BriefType::伤重待医,
+                {.roleId = role->id(), .variant = (role->isAdult() ? 0 : 1) + (lastOfTheLine ? 2 : 0)},
+                Dedupe::SameTypeRole);
   }
 }
 
