@@ -119,13 +119,16 @@ std::int64_t Copper() { return ItemManager::Instance().GetCount(GlobalDefines::i
 
 Family* MyFamily() { return FamilyManager::Instance().myFamily(); }
 
-// What the year's end takes by force is kept back on top of the reserve: the dues, the wages and the upkeep of rest,
-// and the household's purchase, which is paid as the year turns. A purse spent below them falls into debt.
-std::int64_t Reserve() {
+// What the year's end takes by force: the dues, the wages and the upkeep of rest, and the household's purchase, which
+// is paid as the year turns. A purse spent below them falls into debt.
+std::int64_t Dues() {
   const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
-  return kReserve + kReservePerMember * MyFamily()->GetAliveRoleCount() + std::int64_t{ledger.totalTaxCopper} +
-         ledger.homeRestCopper + ledger.servantFoodCopper + ledger.servantSalaryCopper + ledger.householdBuyCopper;
+  return std::int64_t{ledger.totalTaxCopper} + ledger.homeRestCopper + ledger.servantFoodCopper +
+         ledger.servantSalaryCopper + ledger.householdBuyCopper;
 }
+
+// The dues are kept back on top of the reserve.
+std::int64_t Reserve() { return kReserve + kReservePerMember * MyFamily()->GetAliveRoleCount() + Dues(); }
 
 // What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
 // the price, so that a young clan keeps its copper for land and buildings.
@@ -319,15 +322,14 @@ void ScriptedPlayer::Heal() {
     screens_.AnswerDialogs();
     NextTap();
   }
-  // A clan that cannot pay the year's rest out of what lies above its reserve calls the dearest slots home, before
-  // the settlement charges them into debt. The head comes home last, and only when the purse cannot pay his rest at
-  // all: a head who dies of his wound without an heir ends the clan.
+  // Rest is the cure that a poor clan can pay, and while it lasts a wound does not kill: the reserve is spent on it,
+  // and only a purse that cannot pay the year's dues with it calls the dearest slots home, before the settlement
+  // charges them into debt. The head comes home last: a head who dies of his wound without an heir ends the clan.
   ButlerManager& butler = ButlerManager::Instance();
   const RoleId head = MyFamily()->leaderId();
-  while (!butler.homeRestRoleIds().empty() && Copper() < butler.GetHomeRestTotalAnnualCost() + Reserve()) {
+  while (!butler.homeRestRoleIds().empty() && Copper() < Dues()) {
     const std::vector<RoleId> resting = butler.homeRestRoleIds();
     const auto dearest = std::find_if(resting.rbegin(), resting.rend(), [head](RoleId id) { return id != head; });
-    if (dearest == resting.rend() && Copper() >= butler.GetHomeRestTotalAnnualCost()) break;
     if (!ButlerProtocol::TryRemoveHomeRest(dearest != resting.rend() ? *dearest : head)) break;
     NextTap();
   }
