@@ -74,7 +74,8 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
-// Wounds that may kill: a head with no one of the line after him, a wife, and a child of a branch, who cannot rest.
+// Wounds that may kill, one of them a lapsed court order's: a head with no one of the line after him, a wife, and a
+// child of a branch, who cannot rest.
 SHOT(JoyfulNewsBriefUI_Wounds) {
   StartNewWorld();
   Family& clan = *FamilyManager::Instance().myFamily();
@@ -87,7 +88,9 @@ SHOT(JoyfulNewsBriefUI_Wounds) {
   }
   RoleList people{&LeaderOf(clan), &wife, child};
   for (RoleBasic* role : people) RoleProtocol::ModifyTrait(role->id(), 0, GlobalDefines::特质_身受重伤);
-  JoyfulNewsManager::Instance().CollectSeriousInjuryBriefs(people);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期, {.roleId = LeaderOf(clan).id(), .extraName = "采办名米"});
+  news.CollectSeriousInjuryBriefs(people);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 

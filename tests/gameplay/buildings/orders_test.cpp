@@ -8,6 +8,7 @@
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/affair_module.h"
 #include "messages/main.h"
@@ -80,6 +81,12 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   GameTurnManager::Instance().SetTurn(7);
   orders.GameTurnStart();
   EXPECT_EQ(WoundedCount(), 1);
+  // The year's news tells whom the lapse wounded, and for which order.
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(news.size(), 1);
+  EXPECT_EQ(news[0].type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单逾期));
+  EXPECT_TRUE(RoleManager::Instance().GetRole(news[0].role_id())->HasTrait(GlobalDefines::特质_身受重伤));
+  EXPECT_EQ(news[0].extra_name(), "征纳秋粮");
   EXPECT_EQ(OnlyOrder().instance_id(), 2);  // the court's slot is filled again at once
   EXPECT_EQ(OnlyOrder().remain_turns(), 2);
 

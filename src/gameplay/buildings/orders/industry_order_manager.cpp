@@ -15,6 +15,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -184,11 +185,11 @@ void IndustryOrderManager::ProcessExpiredOrders() {
 
 void IndustryOrderManager::HandleExpiredOrder(const msg::IndustryOrderActive& order) {
   const cfg::IndustryOrder* row = GetTemplate(&order);
-  if (row != nullptr && row->IssuerType == OrderIssuerType::朝廷) ApplyCourtFailPunishment();
+  if (row != nullptr && row->IssuerType == OrderIssuerType::朝廷) ApplyCourtFailPunishment(*row);
   RemoveOrder(order.instance_id());
 }
 
-void IndustryOrderManager::ApplyCourtFailPunishment() {
+void IndustryOrderManager::ApplyCourtFailPunishment(const cfg::IndustryOrder& row) {
   const Family* player = FamilyManager::Instance().myFamily();
   if (player == nullptr) return;
   std::vector<RoleId> living;
@@ -200,6 +201,9 @@ void IndustryOrderManager::ApplyCourtFailPunishment() {
   const RoleId victimId = living[GameRng::Range(0, static_cast<int>(living.size()) - 1)];
   if (!RoleManager::Instance().GetRole(victimId)->HasTrait(GlobalDefines::特质_身受重伤)) {
     RoleProtocol::ModifyTrait(victimId, 0, GlobalDefines::特质_身受重伤);
+    // The wound comes as the year turns; without the order's name the news would tell it with no cause.
+    JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期,
+                                              {.roleId = victimId, .extraName = row.Name});
   }
 }
 

@@ -66,7 +66,7 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   void ProcessYearStart();
   void ProcessExpiredOrders();
   void HandleExpiredOrder(const msg::IndustryOrderActive& order);
-  static void ApplyCourtFailPunishment();
+  static void ApplyCourtFailPunishment(const cfg::IndustryOrder& row);
   void TryIssueCourtOrder();
   void TryIssueFamilyOrders();
   static const cfg::IndustryOrder* PickRandomTemplate(int issuerType);
