@@ -112,6 +112,29 @@ SHOT(YearLedgerUI_Loss) {
   ui.Save("YearLedgerUI_Loss");
 }
 
+// Freshly filled posts cost more than the household's small purchase: the steward names the wages, not the estate.
+SHOT(YearLedgerUI_WagesOverPurchase) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  AddBuilding(&clan, 3001000, {.cell = HexMetrics::GetNeighbor(clan.centerPos(), HexDirection::NE)});
+  // One who wants pork, which the estate does not raise.
+  const RoleBasic& member = AddClanMember(clan, {.age = 18});
+  RoleProtocol::ModifyTrait(member.id(), 0, 8016);
+  MapDrawer::DrawAll();
+  int members = 0;
+  std::string surname;
+  ButlerProtocol::TrySettleRefugeeHousehold(1, members, surname);
+  int post = 1;
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(clan.familyId())) {
+    if (post > 6) break;
+    if (FamilyFactionHelper::IsServantHouseMember(role) && role->yearAge() >= 16) {
+      DomesticStaffProtocol::Assign(post++, role->id());
+    }
+  }
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_WagesOverPurchase");
+}
+
 // A festival year whose feast the estate cannot feed: the steward tells it comes once.
 SHOT(YearLedgerUI_Festival) {
   const PlayingWorld world(ui);

@@ -126,6 +126,29 @@ TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
   }
 }
 
+// A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts
+// are not blamed on the estate.
+TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase) {
+  SetRows<cfg::TbItem>({{.Id = 10001, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 10}}});
+  MakePlayerClan();
+  struct Case {
+    int salary, food, sales;
+    const char* says;
+  };
+  // The purchase is 300 copper, with 44% of the need grown at home.
+  for (const Case& c :
+       {Case{1890, 0, 1300, "仆家年俸1890"}, Case{0, 900, 500, "调低仆家供养档"},
+        Case{200, 0, 100, "自家产业只够家用的44%"}, Case{1890, 0, 5000, YearLedgerUI::TipHouseholdShortage}}) {
+    YearLedgerSnapshot ledger;
+    ledger.householdEntries.push_back({10001, 24, 54});
+    ledger.householdBuyCopper = 300;
+    ledger.expectedSaleCopper = c.sales;
+    ledger.servantSalaryCopper = c.salary;
+    ledger.servantFoodCopper = c.food;
+    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+  }
+}
+
 // A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player
 // to grow the estate for it.
 TEST(YearLedgerSteward, AFestivalYearsShortfallIsToldAsComingOnce) {

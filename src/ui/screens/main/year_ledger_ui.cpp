@@ -36,8 +36,8 @@ std::string ItemLabel(int itemId) {
 
 void Toggle(engine::Node& content) { content.SetActive(!content.activeSelf()); }
 
-// A year that loses with its household covered names the heaviest outgo, and what would lighten it.
-std::string LossLine(const YearLedgerSnapshot& ledger) {
+// A losing year names its heaviest outgo, and what would lighten it; empty when none outweighs `outweighs`.
+std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
   struct Outgo {
     int copper;
     const char* text;
@@ -55,7 +55,7 @@ std::string LossLine(const YearLedgerSnapshot& ledger) {
   for (const Outgo& outgo : outgoes) {
     if (outgo.copper > heaviest->copper) heaviest = &outgo;
   }
-  if (heaviest->copper <= 0) return YearLedgerUI::TipDefault;
+  if (heaviest->copper <= outweighs) return {};
   return fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
 }
 
@@ -64,8 +64,16 @@ std::string LossLine(const YearLedgerSnapshot& ledger) {
 // A shortage that the year's sales do not pay for says why, and what would help: a clan that outgrows its estate
 // otherwise sinks into debt with nothing to tell it so.
 std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper) {
+  const bool yearLoses = ledger.netAfterTaxAndBuyCopper() < 0;
   if (!ledger.HasHouseholdShortage()) {
-    return ledger.netAfterTaxAndBuyCopper() < 0 ? LossLine(ledger) : std::string(TipDefault);
+    const std::string line = yearLoses ? LossLine(ledger, 0) : std::string();
+    return line.empty() ? std::string(TipDefault) : line;
+  }
+  // Wages for newly filled posts can dwarf the household's purchase; blaming the estate would send the player to the
+  // wrong place.
+  if (yearLoses) {
+    std::string line = LossLine(ledger, ledger.householdBuyCopper);
+    if (!line.empty()) return line;
   }
   std::int64_t needed = 0;
   std::int64_t grown = 0;
@@ -76,7 +84,7 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   }
   // A new estate that makes nothing yet is told only to buy; one that makes some and still loses by it, or a purse
   // that the purchase would leave in debt, is told why.
-  const bool losing = grown > 0 && ledger.netAfterTaxAndBuyCopper() < 0;
+  const bool losing = grown > 0 && yearLoses;
   if (!losing && copper >= ledger.householdBuyCopper) return TipHouseholdShortage;
   // A festival's demand comes once: advice to grow the estate for it would mislead.
   const CalendarHouseholdManager& calendar = CalendarHouseholdManager::Instance();
