@@ -33,12 +33,14 @@
 #include "ui/screens/news_events_court/game_task_narrative_ui.h"
 #include "ui/screens/news_events_court/game_task_preparation_ui.h"
 #include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"
 #include "views/force_guide_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
+#include "views/role_select_perfect_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -225,6 +227,13 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("仆家需要以铜币支付年俸与伙食。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
+
+  // The filter it taught was for that one list: the next picker opens with its caller's query, not 世家=否.
+  UIManager::Instance().Show<RoleSelectPerfectUI>({});
+  const std::optional<RoleListQueryParam> query =
+      UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().goRoleSelectGeneralBox.GetQueryParam();
+  ASSERT_TRUE(query.has_value());
+  EXPECT_FALSE(query->isEstateFamily.has_value());
 }
 
 // A clan that settled its refugees before the guide came, up to its servant households' cap, goes on to appointing
