@@ -76,6 +76,15 @@ SHOT(RoleUI_LastYear) {
   ui.Open<RoleUI>({.roleId = head.id()});
 }
 
+// A clansman who has died: the sheet marks it and offers nothing to do to him.
+SHOT(RoleUI_Dead) {
+  Family& clan = StartNewWorld();
+  RoleBasic& uncle = AddPerson({.male = true, .age = 52, .family = clan.familyId(), .name = "守成"});
+  *uncle.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  uncle.SetDeath();
+  ui.Open<RoleUI>({.roleId = uncle.id()});
+}
+
 SHOT(RoleInteractionToastUI) {
   StartNewWorld();
   ui.Open<RoleUI>({.roleId = WellConnectedPerson().id()});

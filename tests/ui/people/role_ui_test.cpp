@@ -172,6 +172,31 @@ TEST_F(RoleUITest, RowsThatTheTablesLackLeaveNoCell) {
   EXPECT_TRUE(SeesTip("礼者，天地之序也，经验: 0 / 9"));
 }
 
+// Which of the sheet's own buttons each person gets: nothing is done to the dead, the greet and
+// insult are for others, and restyling is for adults.
+TEST_F(RoleUITest, TheButtonsFitThePersonShown) {
+  RoleBasic& deadSon = AddClanMember(*clan_, {.age = 20, .parent = leader_});
+  deadSon.SetDeath();
+  struct Case {
+    const char* who;
+    RoleBasic* role;
+    bool greet, more, restyle, favour;
+  };
+  const Case cases[] = {
+      {"self", leader_, false, true, true, false},      {"living son", son_, true, true, true, true},
+      {"child", daughter_, true, true, false, true},    {"dead father", father_, false, false, true, true},
+      {"dead son", &deadSon, false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    RoleUI& sheet = Open<RoleUI>({.roleId = c.role->id()});
+    EXPECT_EQ(sheet.uiView().btnp问好行为.activeInHierarchy(), c.greet) << c.who;
+    EXPECT_EQ(sheet.uiView().btnp侮辱行为.activeInHierarchy(), c.greet) << c.who;
+    EXPECT_EQ(sheet.uiView().btnp更多行为.activeInHierarchy(), c.more) << c.who;
+    EXPECT_EQ(sheet.uiView().btnp裁剪.activeInHierarchy(), c.restyle) << c.who;
+    EXPECT_EQ(sheet.uiView().btnp好感.activeInHierarchy(), c.favour) << c.who;
+  }
+}
+
 TEST_F(RoleUITest, TheMenuRunsAnInteractionAfterClosingItself) {
   Family& rival = MakeRivalClan();
   RoleManager::Instance().SetAp(5);
