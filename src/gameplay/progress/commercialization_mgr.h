@@ -24,7 +24,6 @@ class CommercializationMgr : public Singleton<CommercializationMgr>, public ISav
   // The save after an advertisement waits for this. Without it the screen counts as idle.
   void SetIsMainUiIdle(std::function<bool()> isIdle) { isMainUiIdle_ = std::move(isIdle); }
 
-  int AdWatchCount() const { return adWatchCount_; }
   int NextAdRewardNeedWatchCount() const;
   bool CanClaimAdReward() const { return loaded_ && claimedAdRewardCount_ < adWatchCount_; }
 

@@ -70,10 +70,4 @@ std::optional<std::int64_t> RankManager::TryGetScore(int cfgId) {
   }
 }
 
-void RankManager::OpenByCfgId(int cfgId, bool friendsOnly) {
-  const cfg::RankMain* board = Table<cfg::TbRankMain>().GetOrDefault(cfgId);
-  if (board == nullptr || board->TapLinkId.empty()) return;
-  TapTapLeaderboardService::Instance().OpenLeaderboard(friendsOnly, board->TapLinkId);
-}
-
 }  // namespace qelmara

@@ -30,7 +30,6 @@ class RankManager : public Singleton<RankManager>, public IGameTurn {
   static std::vector<ScoreItem> BuildSubmitScores();
   // Nothing without a family, and for the leader's scores without a living leader.
   static std::optional<std::int64_t> TryGetScore(int cfgId);
-  static void OpenByCfgId(int cfgId, bool friendsOnly);
 };
 
 }  // namespace qelmara

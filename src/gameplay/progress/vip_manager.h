@@ -25,9 +25,7 @@ class VipManager : public Singleton<VipManager>, public ISave {
   static constexpr char NotLoadedTip[] = "数据未就绪";
 
   int Level() const { return level_; }
-  int TotalYuanbaoConsumed() const { return totalYuanbaoConsumed_; }
   int StageOnlineSeconds() const;
-  int ClaimedOnlineRewardCount() const { return claimedOnlineRewardCount_; }
 
   const cfg::VipLevel* CurrentLevelCfg() const;
   bool IsMaxLevel() const;

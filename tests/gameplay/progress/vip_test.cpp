@@ -50,7 +50,9 @@ TEST_F(VipTest, OnlineRewardsComeDueByTheMinuteAndAreCollectedInOrder) {
 TEST_F(VipTest, ALevelIsLeftWithItsRewardsCollectedAndEnoughSpent) {
   vip.AddYuanbaoConsumed(25);
   vip.AddYuanbaoConsumed(-100);
-  EXPECT_EQ(vip.TotalYuanbaoConsumed(), 25);
+  msg::GameMainData spent;
+  vip.Save(spent);
+  EXPECT_EQ(spent.vip_module().total_yuanbao_consumed(), 25);
   EXPECT_FALSE(vip.CanUpgrade());
   EXPECT_FALSE(vip.TryUpgrade());
   EXPECT_EQ(screen.lastTip(), "请先领取完本等级在线奖励");
@@ -76,13 +78,13 @@ TEST_F(VipTest, ALoadMendsWhatTheTablesNoLongerHave) {
   root.mutable_vip_module()->set_claimed_online_reward_count(9);
   vip.Load(root);
   EXPECT_EQ(vip.Level(), 0);
-  EXPECT_EQ(vip.TotalYuanbaoConsumed(), 90);
   EXPECT_EQ(vip.StageOnlineSeconds(), 0);
-  EXPECT_EQ(vip.ClaimedOnlineRewardCount(), 2);
 
   Online(61.5f);
   msg::GameMainData saved;
   vip.Save(saved);
+  EXPECT_EQ(saved.vip_module().total_yuanbao_consumed(), 90);
+  EXPECT_EQ(saved.vip_module().claimed_online_reward_count(), 2);
   EXPECT_EQ(saved.vip_module().stage_online_seconds(), 61);
 }
 

@@ -2,6 +2,8 @@
 #include "core/preferences.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
+#include "messages/commercialization.h"
+#include "messages/main.h"
 #include "platform/ads/ad_engine.h"
 #include "platform/privacy_config_engine.h"
 #include "support/ui/playing_world.h"
@@ -12,6 +14,13 @@ namespace qelmara {
 namespace {
 
 std::int64_t Yuanbao() { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
+
+// The watched count as the save keeps it.
+int SavedAdWatchCount() {
+  msg::GameMainData saved;
+  CommercializationMgr::Instance().Save(saved);
+  return saved.commercialization_module().ad_watch_count();
+}
 
 // The yuanbao box of the main screen offers an advertisement, which the local network shows as a placard.
 class AdRewardTest : public ScreenTest {
@@ -43,7 +52,7 @@ TEST_F(AdRewardTest, AWatchedAdvertisementPaysOnce) {
   EXPECT_EQ(Yuanbao(), before_ + GlobalDefines::观看广告即时奖励.Count);
   Wait(5);
   EXPECT_EQ(Yuanbao(), before_ + GlobalDefines::观看广告即时奖励.Count);
-  EXPECT_EQ(CommercializationMgr::Instance().AdWatchCount(), 1);
+  EXPECT_EQ(SavedAdWatchCount(), 1);
   EXPECT_TRUE(CommercializationMgr::Instance().CanClaimAdReward());
 }
 
@@ -65,7 +74,7 @@ TEST_F(AdRewardTest, ClosingItEarlyPaysNothing) {
   WaitUntil([this] { return Sees("未获得广告奖励，请完整观看后再试"); });
   Wait(AdPlacard::kWatchSeconds);
   EXPECT_EQ(Yuanbao(), before_);
-  EXPECT_EQ(CommercializationMgr::Instance().AdWatchCount(), 0);
+  EXPECT_EQ(SavedAdWatchCount(), 0);
 }
 
 }  // namespace
