@@ -49,9 +49,18 @@ class FamilyFationTest : public ScreenTest {
     if (box == nullptr) throw std::runtime_error("row not in view");
     return *box;
   }
+  // The faction whose row in view is drawn open, or 0.
+  int ExpandedFaction() const {
+    const auto& rows = screen().rows();
+    for (int i = 0; i < std::ssize(rows); ++i) {
+      FamilyFationBox* box = screen().uiView().sv势力.BoxAt(i);
+      if (rows[i].View && box != nullptr && box->IsExpanded()) return rows[i].View->FactionId;
+    }
+    return 0;
+  }
   void Expand(int factionId) {
     Tap(Box(RowOf(factionId)).btnp展开);
-    ASSERT_EQ(screen().expandedFactionId(), factionId);
+    ASSERT_EQ(ExpandedFaction(), factionId);
   }
   static int Tier(int factionId) { return FamilyFactionHouseholdHelper::GetUpkeepTier(factionId); }
 
@@ -96,12 +105,12 @@ TEST_F(FamilyFationTest, OneRowIsOpenAtATimeAndReopeningFoldsThemAll) {
   EXPECT_TRUE(Box(RowOf(wang_)).btnp逐出.activeSelf());
 
   Tap(Box(RowOf(wang_)).btnp展开);
-  EXPECT_EQ(screen().expandedFactionId(), 0);
+  EXPECT_EQ(ExpandedFaction(), 0);
 
   Expand(wang_);
   Tap(UIDefines::FamilyFationUI, "btnpClose");
   Open<FamilyFationUI>();
-  EXPECT_EQ(screen().expandedFactionId(), 0);
+  EXPECT_EQ(ExpandedFaction(), 0);
 }
 
 // A main house of hundreds keeps its head count on one line beside the roll button.
@@ -212,13 +221,13 @@ TEST_F(ScreenTest, AClanOfItsMainHouseAloneHasOneRowAndTheTutorialFindsIt) {
   MakePlayerClan();
   auto& screen = Open<FamilyFationUI>();
   ASSERT_EQ(screen.rows().size(), 1u);
-  EXPECT_FALSE(screen.IsFirstBoxExpanded());
+  EXPECT_FALSE(screen.TryGetFirstBox()->IsExpanded());
   EXPECT_FALSE(screen.TryGetFirstUpkeepRect());
   EXPECT_FALSE(screen.TryGetFirstServantExpandButtonRect());
   const std::optional<Rect> expand = screen.TryGetFirstExpandButtonRect();
   ASSERT_TRUE(expand);
   TapAt(expand->center());
-  EXPECT_TRUE(screen.IsFirstBoxExpanded());
+  EXPECT_TRUE(screen.TryGetFirstBox()->IsExpanded());
   EXPECT_TRUE(screen.TryGetFirstHouseholdListRect());
   EXPECT_TRUE(screen.TryGetFirstKeyRoleButtonRect());
   EXPECT_FALSE(screen.IsFirstBoxOnLowestUpkeepTier());

@@ -108,7 +108,6 @@ TEST_F(MarketScreensTest, TheBasketRefusesWhatThePurseCannotPayOrTheBagCannotHol
   TapText("确定");
   ExpectTip("已扩充珍品格 15 格");
   EXPECT_EQ(items.copper(), copper);
-  EXPECT_TRUE(UIManager::Instance().GetUI<MarketTradeUI>()->HasPendingTradeForGuide());
   Tap(UIDefines::MarketTradeUI, "btnp确认交易");
   EXPECT_LT(items.copper(), copper);
   EXPECT_EQ(static_cast<int>(items.GetGoodsByType(cfg::ItemType::珍品).size()), slots + 1);

@@ -35,9 +35,10 @@ TEST_F(RoamingMerchantScreensTest, HisStallOpensOnlyWhileHeIsHereAndEachPlaceSel
 
   ReachHisFirstVisit();
   items.AddItem(1, 20000);
-  auto& shelf = Open<RoamingMerchantUI>();
-  ASSERT_NE(shelf.buyUI(), nullptr);
-  auto& row = shelf.buyUI()->uiView().goMerchantBuyBox[0];
+  Open<RoamingMerchantUI>();
+  auto* buy = UIManager::Instance().GetUI<RoamingMerchantBuyUI>();
+  ASSERT_NE(buy, nullptr);
+  auto& row = buy->uiView().goMerchantBuyBox[0];
   const int price = std::stoi(row.textp道具价格.plainText());
   const int copper = items.copper();
   Tap(UIDefines::RoamingMerchantBuyUI, "btnp购买");

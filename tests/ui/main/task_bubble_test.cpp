@@ -65,8 +65,7 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
   Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
   EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
-  ASSERT_EQ(UIManager::Instance().GetUI<GameTaskPreparationUI>()->selectedRoleIds().size(), 1u);
-  EXPECT_TRUE(preparation().goGameTaskRoleBox[0].go角色.activeSelf());
+  ASSERT_TRUE(preparation().goGameTaskRoleBox[0].go角色.activeSelf());
   const int ap = RoleManager::Instance().ap();
   TapText("开始");
   ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());

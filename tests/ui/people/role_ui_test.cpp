@@ -132,7 +132,6 @@ TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {
 
 TEST_F(RoleUITest, AHiddenTabFallsBackToTheChildren) {
   Open<RoleUI>({.roleId = leader_->id(), .familyRelationTab = RoleUIFamilyRelationTab::Enemy});
-  EXPECT_EQ(Sheet().selectedTab(), RoleUIFamilyRelationTab::Son);
   EXPECT_TRUE(Find(UIDefines::RoleUI, "btnp子嗣").GetBool("selected"));
   EXPECT_EQ(Sheet().uiParam()->familyRelationTab, RoleUIFamilyRelationTab::Enemy);
 
@@ -148,7 +147,7 @@ TEST_F(RoleUITest, AHiddenTabFallsBackToTheChildren) {
 TEST_F(RoleUITest, LockedConcubineSeatsOpenInTurn) {
   SetRows<cfg::TbConcubineMain>({{1, "偏房", {1, 0}}, {2, "东厢", {1, 2000}}, {3, "西厢", {2, 50}}});
   Open<RoleUI>({.roleId = son_->id(), .familyRelationTab = RoleUIFamilyRelationTab::Concubine});
-  ASSERT_EQ(Sheet().selectedTab(), RoleUIFamilyRelationTab::Concubine);
+  ASSERT_TRUE(Find(UIDefines::RoleUI, "btnp侧室").GetBool("selected"));
   TapText("西厢");
   EXPECT_TRUE(SeesTip("请先解锁前一个侧室栏位"));
 

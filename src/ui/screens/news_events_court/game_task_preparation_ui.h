@@ -25,8 +25,6 @@ struct GameTaskPreparationUIParam {
 // confirm action changes the event; until then the screen holds the choice in progress.
 class GameTaskPreparationUI : public UIScreen<GameTaskPreparationUI> {
  public:
-  const std::vector<RoleId>& selectedRoleIds() const { return selectedRoleIds_; }
-
   // For the tutorial.
   std::optional<Rect> TryGetFirstRoleSlotRect() const;
   std::optional<Rect> TryGetConfirmButtonRect() const;

@@ -41,7 +41,6 @@ class RoleUI : public UIScreen<RoleUI> {
   void TryRefreshAfterConcubineAdded(RoleId masterRoleId, RoleId partnerRoleId);
 
   RoleId roleId() const { return roleId_; }
-  RoleUIFamilyRelationTab selectedTab() const { return familyRelationTab_; }
 
   // Tutorial hooks.
   std::optional<Rect> TryGetTraitsSectionRect() const;

@@ -147,8 +147,6 @@ std::optional<Rect> FamilyFationUI::TryGetFirstExpandButtonRect() const {
   return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetExpandButtonRect);
 }
 
-bool FamilyFationUI::IsFirstBoxExpanded() const { return AskBox(TryGetFirstBox(), &FamilyFationBox::IsExpanded); }
-
 std::optional<Rect> FamilyFationUI::TryGetFirstHouseholdListRect() const {
   return AskBox(TryGetFirstBox(), &FamilyFationBox::TryGetHouseholdListRect);
 }

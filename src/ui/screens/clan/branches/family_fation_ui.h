@@ -37,13 +37,11 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   void RefreshIfShown();
 
   const std::vector<FamilyFationListRow>& rows() const { return rows_; }
-  int expandedFactionId() const { return expandedFactionId_; }
 
   // Tutorial hooks.
   FamilyFationBox* TryGetFirstBox() const;
   FamilyFationBox* TryGetFirstServantBox() const;
   std::optional<Rect> TryGetFirstExpandButtonRect() const;
-  bool IsFirstBoxExpanded() const;
   std::optional<Rect> TryGetFirstHouseholdListRect() const;
   std::optional<Rect> TryGetFirstUpkeepRect() const;
   std::optional<Rect> TryGetFirstLowestUpkeepButtonRect() const;

@@ -19,7 +19,6 @@ class MarketTradeUI : public UIScreen<MarketTradeUI> {
   enum class MerchantSortKey { Price = 0, Count = 1, Action = 2 };
 
   std::optional<Rect> TryGetMerchantGoodsBoxRect(int itemId) const;
-  bool HasPendingTradeForGuide() const { return session && session->HasAnyPending(); }
 
   void RefreshAll();
 

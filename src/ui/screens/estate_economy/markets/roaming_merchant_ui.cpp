@@ -81,8 +81,6 @@ REGISTER_SCREEN(RoamingMerchantSoldUI);
 
 // ---- The host
 
-RoamingMerchantBuyUI* RoamingMerchantUI::buyUI() const { return UIManager::Instance().GetUI<RoamingMerchantBuyUI>(); }
-
 void RoamingMerchantUI::OnInit() {
   auto& view = uiView();
   view.btnpClose.OnClick([this] { OnCloseClick(); });

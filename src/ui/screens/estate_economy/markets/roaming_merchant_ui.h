@@ -20,9 +20,6 @@ class RoamingMerchantSoldUI;
 
 // The roaming merchant's stall, with a tab to buy from his shelf and one to sell to him.
 class RoamingMerchantUI : public UIScreen<RoamingMerchantUI> {
- public:
-  RoamingMerchantBuyUI* buyUI() const;
-
  private:
   void OnInit() override;
   void OnShow() override;
