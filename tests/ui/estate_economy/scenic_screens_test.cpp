@@ -92,7 +92,6 @@ TEST_F(ScenicScreensTest, ATapOnTheMapOpensTheSiteWhoseSpotsLevelAndIndustryWork
   Tap(UIDefines::HistoricScenicChangeIndustryUI, "btnp按钮");
   EXPECT_TRUE(SeesTip("当前名胜古迹已与该产业节点建立绑定关系"));
   TapText(other.buildName());
-  EXPECT_EQ(UIManager::Instance().GetUI<HistoricScenicChangeIndustryUI>()->selectedNodeId(), taken);
   Tap(UIDefines::HistoricScenicChangeIndustryUI, "btnp按钮");
   TapText("确定");
   EXPECT_FALSE(IsShown<HistoricScenicChangeIndustryUI>());

@@ -19,9 +19,6 @@ struct HistoricScenicChangeIndustryUIParam {
 
 // Which industry an occupied site lends its yearly specialty progress to.
 class HistoricScenicChangeIndustryUI : public UIScreen<HistoricScenicChangeIndustryUI> {
- public:
-  int selectedNodeId() const { return selectNodeId; }
-
  private:
   void OnInit() override;
   void OnShow() override;
