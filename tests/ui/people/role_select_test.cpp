@@ -147,11 +147,10 @@ TEST_F(RoleSelectTest, StoredChoicesComeBackOnlyWhenRead) {
   EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown工作").GetInt("value"), 2);
 }
 
-TEST_F(RoleSelectTest, TheGuideFindsTheNoOfTheEstateFilter) {
-  RoleSelectFilterUI& filter = Open<RoleSelectFilterUI>();
-  const std::optional<Rect> no = filter.TryGetEstateFamilyNoOptionRect();
-  ASSERT_TRUE(no.has_value());
-  TapAt(no->center());
+TEST_F(RoleSelectTest, TheNoOfTheEstateFilterIsPickedFromItsList) {
+  Open<RoleSelectFilterUI>();
+  Tap(Find(UIDefines::RoleSelectFilterUI, "dropdown世家"));
+  TapText("否");
   EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown世家").GetInt("value"), 2);
 }
 

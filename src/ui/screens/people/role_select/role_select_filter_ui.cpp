@@ -128,29 +128,4 @@ std::optional<Rect> RoleSelectFilterUI::TryGetApplyFilterButtonRect() const {
   return uiView().btnp应用筛选.screenRect();
 }
 
-void RoleSelectFilterUI::InvokeExpandEstateFamilyDropdown() {
-  if (!IsAssetInit()) return;
-  engine::PointerEvent click;
-  uiView().dropdown世家.OnPointerClick(click);
-}
-
-std::optional<Rect> RoleSelectFilterUI::TryGetEstateFamilyNoOptionRect() {
-  if (!IsAssetInit()) return std::nullopt;
-  InvokeExpandEstateFamilyDropdown();
-  // The open list is the newest layer of the interface that carries option rows.
-  const std::vector<engine::Node*> layers = engine::InterfaceRoot().children();
-  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    if (!(*layer)->Has("rowSeed")) continue;
-    const engine::Node* seed = (*layer)->GetNode("rowSeed");
-    if (seed == nullptr || seed->parent() == nullptr) return std::nullopt;
-    std::vector<engine::Node*> rows;
-    for (engine::Node* row : seed->parent()->children()) {
-      if (row != seed && row->activeSelf()) rows.push_back(row);
-    }
-    if (rows.size() <= kTriStateIndexNo) return std::nullopt;
-    return rows[kTriStateIndexNo]->screenRect();
-  }
-  return std::nullopt;
-}
-
 }  // namespace qelmara

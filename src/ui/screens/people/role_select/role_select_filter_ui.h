@@ -21,9 +21,6 @@ class RoleSelectFilterUI : public UIScreen<RoleSelectFilterUI> {
   std::optional<Rect> TryGetEstateFamilyDropdownRect() const;
   void InvokeSetEstateFamilyNo();
   std::optional<Rect> TryGetApplyFilterButtonRect() const;
-  void InvokeExpandEstateFamilyDropdown();
-  // Opens the list, and gives the place of its third option, "否".
-  std::optional<Rect> TryGetEstateFamilyNoOptionRect();
 
  private:
   void OnInit() override;
