@@ -108,9 +108,6 @@ class RoleBasic {
 
   msg::SixArtsValues& BaseProperty();
   const msg::SixArtsValues& BaseProperty() const { return mainInfo_->six_arts().property(); }
-  int basicRites() const { return BaseProperty().rites(); }
-  int basicArchery() const { return BaseProperty().archery(); }
-  int basicCalligraphy() const { return BaseProperty().calligraphy(); }
 
   // The effective value: base plus traits, bloodlines and pills. 0 for anything that is no art.
   int GetAttr(cfg::AttrType art) const;
@@ -305,8 +302,6 @@ class RoleBasic {
   // ---- Ceremonies
 
   int daSanCount() const { return LifeStage().birth_bless().da_san_count(); }
-  // Birth rites left against the limit of an ordinary year.
-  int daSanRemaining() const;
   bool isLongevityLockGiven() const { return LifeStage().birth_bless().is_longevity_lock_given(); }
   void IncrementDaSanCount();
   void SetLongevityLockGiven();
@@ -331,7 +326,6 @@ class RoleBasic {
   float GetEffectiveHealth() const;
   // A factor on the yearly chance of conception; never negative.
   float GetFertility() const;
-  float fertility() const { return GetFertility(); }
 
   // ---- Appearance
 

@@ -86,7 +86,6 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
 
   // ---- The player's picks
 
-  const std::vector<RoleId>& FavoriteRoleIdList() const { return favoriteRoleIdList_; }
   bool IsFavorite(RoleId id) const;
   bool AddFavorite(RoleId id);
   bool RemoveFavorite(RoleId id);

@@ -43,7 +43,7 @@ TEST(EstateYearTest, ANewGameOpensWithACourtOrderAndItsSchoolResearchAndOrdersSu
   RoleBasic& pupil = AddClanMember(clan, {.age = 8});
   ASSERT_TRUE(SchoolProtocol::AppointTeacher(school.unitId(), 0, clan.leaderId()));
   ASSERT_TRUE(SchoolProtocol::AddStudent(school.unitId(), pupil.id()));
-  const int experience = pupil.GetAttrExpCurrent(cfg::AttrType::书) + 9 * pupil.basicCalligraphy();
+  const int experience = pupil.GetAttrExpCurrent(cfg::AttrType::书) + 9 * pupil.BaseProperty().calligraphy();
 
   ScienceProtocol::ModifyResearchPoints(150);
   ASSERT_TRUE(ScienceProtocol::TryResearch(1));
@@ -52,7 +52,7 @@ TEST(EstateYearTest, ANewGameOpensWithACourtOrderAndItsSchoolResearchAndOrdersSu
   EXPECT_TRUE(clan.IsIndustryNodeUnlock(kTeaHouse));
 
   PassYears(1);
-  EXPECT_GT(pupil.GetAttrExpCurrent(cfg::AttrType::书) + 9 * pupil.basicCalligraphy(), experience);
+  EXPECT_GT(pupil.GetAttrExpCurrent(cfg::AttrType::书) + 9 * pupil.BaseProperty().calligraphy(), experience);
   EXPECT_EQ(
       orders.GetOrder(courtOrderId)->remain_turns(),
       Table<cfg::TbTbIndustryOrder>().GetOrDefault(orders.GetOrder(courtOrderId)->template_id())->DeadlineTurns - 1);

@@ -149,7 +149,7 @@ TEST_F(ResearchTest, AppointingMovesPeopleBetweenDutiesAndTheyEarnByCalligraphy)
   BuildIndustryNode& farm = OwnFarm();
   RoleBasic& steward = AddClanMember(player);
   BuildProtocol::AddLeader(farm.unitId(), steward.id());
-  steward.ModifyAttr(cfg::AttrType::书, 9 - steward.basicCalligraphy());
+  steward.ModifyAttr(cfg::AttrType::书, 9 - steward.BaseProperty().calligraphy());
 
   ASSERT_TRUE(ScienceProtocol::AppointResearcher(1, steward.id()));
   EXPECT_FALSE(farm.hasLeader());

@@ -33,7 +33,7 @@ class SchoolTest : public EstateFixture {
   }
   RoleBasic& Member(int age, int rites = 0) {
     RoleBasic& member = AddClanMember(player, {.age = age});
-    member.ModifyAttr(AttrType::礼, rites - member.basicRites());
+    member.ModifyAttr(AttrType::礼, rites - member.BaseProperty().rites());
     return member;
   }
 
@@ -54,7 +54,7 @@ TEST_F(SchoolTest, StudentsGainTheTeachersSummedTeachingAtTheYearsEnd) {
   ASSERT_TRUE(SchoolProtocol::AddStudent(school.unitId(), pupil.id()));
   EXPECT_EQ(pupil.schoolEnrollPref(), AttrType::礼);
   buildings.GameTurnEnd();
-  EXPECT_EQ(pupil.basicRites(), 4);  // nine experience make a point
+  EXPECT_EQ(pupil.BaseProperty().rites(), 4);  // nine experience make a point
   EXPECT_EQ(pupil.GetAttrExpCurrent(AttrType::礼), 0);
 
   // A seat left over beyond the level's count teaches nothing; neither does a dead teacher.
@@ -63,7 +63,7 @@ TEST_F(SchoolTest, StudentsGainTheTeachersSummedTeachingAtTheYearsEnd) {
   first.SetDeath();
   EXPECT_EQ(school.CalcYearTeachAmount(), 0);
   buildings.GameTurnEnd();
-  EXPECT_EQ(pupil.basicRites(), 4);
+  EXPECT_EQ(pupil.BaseProperty().rites(), 4);
 }
 
 TEST_F(SchoolTest, AppointingRefusesBadSeatsAndPeopleAndMovesTheFormerHolderOut) {

@@ -220,7 +220,7 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     const std::int32_t id = task->InstanceId();
 
     const RoleBasic& sent = AddPerson({.surname = "沈", .name = "砚", .father = clan.leaderId()});
-    const int arts = sent.basicCalligraphy() + sent.basicRites();
+    const int arts = sent.BaseProperty().calligraphy() + sent.BaseProperty().rites();
     const int before = ItemManager::Instance().GetCount(ending.item);
     const std::vector<RoleId> participants{sent.id()};
     const GameEventOptionNode* search = events.GetOptions(graphId).at(0);
@@ -244,7 +244,7 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
 
     EXPECT_EQ(ItemManager::Instance().GetCount(ending.item) - before, ending.count);
     const RoleBasic& back = *RoleManager::Instance().GetRole(sent.id());
-    EXPECT_EQ(back.basicCalligraphy() + back.basicRites() - arts, ending.choice == 1 ? 1 : 0);
+    EXPECT_EQ(back.BaseProperty().calligraphy() + back.BaseProperty().rites() - arts, ending.choice == 1 ? 1 : 0);
     EXPECT_TRUE(events.IsGraphFinished(graphId));
     EXPECT_EQ(events.TryActivateOpeningGuide(), nullptr) << "the opening task comes once";
   }

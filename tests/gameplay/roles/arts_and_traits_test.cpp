@@ -70,7 +70,7 @@ TEST(SixArtsTest, ExperienceIsScaledByTraitsAndTurnsIntoPoints) {
   EXPECT_FALSE(RoleProtocol::AddAttrExp(role.id(), AttrType::书, 3));
   EXPECT_EQ(role.GetAttrExpCurrent(AttrType::书), 4);
   EXPECT_TRUE(RoleProtocol::AddAttrExp(role.id(), AttrType::书, 17));
-  EXPECT_EQ(role.basicCalligraphy(), 3);
+  EXPECT_EQ(role.BaseProperty().calligraphy(), 3);
   EXPECT_EQ(role.GetAttrExpCurrent(AttrType::书), 2);
   EXPECT_FALSE(RoleProtocol::AddAttrExp(role.id(), AttrType::射, 50));
   EXPECT_EQ(role.GetAttrExpCurrent(AttrType::射), 0);

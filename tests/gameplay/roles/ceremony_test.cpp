@@ -43,8 +43,8 @@ TEST_F(CeremonyTest, TwinsShareARiteAndEachHasOneLock) {
   RoleProtocol::GiveLongevityLock(babies);
 
   for (const RoleBasic* each : {&baby, &twin}) {
-    EXPECT_EQ(each->basicArchery(), 1);
-    EXPECT_EQ(each->daSanRemaining(), 2);
+    EXPECT_EQ(each->BaseProperty().archery(), 1);
+    EXPECT_EQ(each->daSanCount(), 1);
     EXPECT_EQ(each->lifespan(), lifespan + 5);
   }
 }

@@ -119,7 +119,7 @@ TEST_F(FlagTest, ALadderHoldsOneRungAndAnnouncesItsCommands) {
   EXPECT_FALSE(RoleProtocol::UpgradeRoleFlagLadder(id, kLadder));
   EXPECT_TRUE(RoleProtocol::DowngradeRoleFlagLadder(id, kLadder));
   EXPECT_TRUE(RoleProtocol::DowngradeRoleFlagLadder(id, kLadder));
-  EXPECT_FALSE(flags.HasLadderFlag(&role, kLadder));
+  EXPECT_EQ(flags.GetLadderRank(&role, kLadder), 0);
 
   EXPECT_THAT(events,
               testing::ElementsAre(Event{id, kLadder, 0, 1}, Event{id, kLadder, 2, 1}, Event{id, kLadder, 1, 0}));

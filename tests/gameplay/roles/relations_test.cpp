@@ -236,7 +236,7 @@ TEST(RoleRemovalTest, NobodyIsLeftPointingAtTheRemoved) {
   EXPECT_TRUE(companion.friendIdList().empty() && companion.jinLanIdList().empty());
   EXPECT_FALSE(roles.roleFlagComponent().HasActiveFlag(&companion, kGoodwill));
   EXPECT_TRUE(roles.roleFlagComponent().HasActiveFlag(&wife, kGoodwill));
-  EXPECT_THAT(roles.FavoriteRoleIdList(), IsEmpty());
+  EXPECT_FALSE(roles.IsFavorite(id));
   EXPECT_THAT(JoyfulNewsManager::Instance().crownGiftList(), ElementsAre(child.id()));
   EXPECT_TRUE(JoyfulNewsManager::Instance().birthDataList().empty());
   EXPECT_THAT(log.events, ElementsAre(RoleEvent{RoleEvent::EventType::RoleRemoved, id}));

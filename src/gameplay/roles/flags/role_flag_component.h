@@ -38,7 +38,6 @@ class RoleFlagComponent {
 
   int GetLadderRank(const RoleBasic* role, int ladderGroup) const;
   int GetLadderFlagId(const RoleBasic* role, int ladderGroup) const;
-  bool HasLadderFlag(const RoleBasic* role, int ladderGroup) const { return GetLadderRank(role, ladderGroup) > 0; }
   const cfg::RoleFlag* GetLadderConfig(int ladderGroup, int rank) const;
   int GetLadderMaxRank(int ladderGroup) const;
   // The ladder's flags that the person carries, expired ones included.

@@ -4,7 +4,6 @@
 
 #include "base/ranges.h"
 #include "config/tables/tb_joyful_conception.h"
-#include "core/global_defines.h"
 #include "core/random/game_rng.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_info_extensions.h"
@@ -34,8 +33,6 @@ void RoleBasic::ResetConceptionComponent() {
 }
 
 void RoleBasic::ClearConception() { LifeStage().clear_conception(); }
-
-int RoleBasic::daSanRemaining() const { return std::max(0, GlobalDefines::洗三最大次数 - daSanCount()); }
 
 void RoleBasic::IncrementDaSanCount() {
   RoleInfoExtensions::EnsureBirthBless(*mainInfo_).set_da_san_count(daSanCount() + 1);
