@@ -14,13 +14,13 @@ void StepFrames(int count) {
 
 TEST(Timers, ARepeatFiresOnceAFrameAtMostAndThenLeaves) {
   int fired = 0;
-  TimerEngine::Repeat(
+  const std::weak_ptr<Timer> timer = TimerEngine::Repeat(
       0.01f, [&] { ++fired; }, 3);
   StepFrames(2);
   EXPECT_EQ(fired, 2);
   StepFrames(5);
   EXPECT_EQ(fired, 3);
-  EXPECT_EQ(TimerEngine::Instance().ActiveTimerCount(), 0);
+  EXPECT_TRUE(timer.expired());
 }
 
 TEST(Timers, OnlyGameTimeStandsStill) {
@@ -29,7 +29,7 @@ TEST(Timers, OnlyGameTimeStandsStill) {
   TimerEngine::Delay(0.5f, [&] { trace += "game "; });
   TimerEngine::Delay(
       0.5f, [&] { trace += "real "; }, true);
-  TimerExtensions::DelayFrames(3, [&] { trace += "frames "; });
+  TimerEngine::Repeat(0, {}, 3)->OnComplete([&] { trace += "frames "; });
   StepFrames(9);
   EXPECT_EQ(trace, "real frames ");
 }

@@ -71,10 +71,4 @@ TimerPtr TimerExtensions::WaitUntil(std::function<bool()> condition, Action call
   return timer;
 }
 
-TimerPtr TimerExtensions::DelayFrames(int frameCount, Action callback) {
-  TimerPtr timer = TimerEngine::Repeat(0, {}, std::max(frameCount, 1));
-  timer->OnComplete(std::move(callback));
-  return timer;
-}
-
 }  // namespace qelmara

@@ -22,7 +22,6 @@ class TimerEngine : public Singleton<TimerEngine> {
   // Takes effect at the end of the next pass.
   void RemoveTimer(TimerPtr timer);
   void StopAll();
-  int ActiveTimerCount() const { return static_cast<int>(timers_.size()); }
 
  private:
   void Update();
@@ -39,7 +38,6 @@ class TimerExtensions {
   // Tests the condition once an interval, never at once. A timeout of 0 or less never expires.
   static TimerPtr WaitUntil(std::function<bool()> condition, Action callback, float checkInterval = 0.1f,
                             float timeout = -1, Action onTimeout = {});
-  static TimerPtr DelayFrames(int frameCount, Action callback);
 };
 
 }  // namespace qelmara
