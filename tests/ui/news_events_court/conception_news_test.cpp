@@ -74,9 +74,9 @@ TEST_F(ConceptionNewsTest, TheThirteenthBlessingStartsASecondTree) {
   Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
   for (int i = 0; i < 12; ++i) TapButton("btnp普通祈福");
   EXPECT_EQ(TokensShown(), 12);
-  EXPECT_EQ(screen().currentTokenGroup(), 0);
+  EXPECT_EQ(Find(UIDefines::JoyfulConceptionNewsUI, "dropdown树").GetInt("value"), 0);
   TapButton("btnp普通祈福");
-  EXPECT_EQ(screen().currentTokenGroup(), 1);
+  EXPECT_EQ(Find(UIDefines::JoyfulConceptionNewsUI, "dropdown树").GetInt("value"), 1);
   EXPECT_EQ(TokensShown(), 1);
   EXPECT_TRUE(Sees("第2棵"));
   EXPECT_TRUE(Sees("暂无角色"));

@@ -113,11 +113,11 @@ TEST_F(FuneralTest, TheFourteenthBurialOpensASecondGraveyard) {
   // Thirteen burials of earlier years, of whoever lies in the registry.
   for (int i = 0; i < 13; ++i) BuryLongAgo(made.dead[i % 5], 1);
   Open<JoyfulDeathUI>({.selectedIndex = 0});
-  EXPECT_EQ(screen().currentTombstoneGroup(), 0);
+  EXPECT_EQ(Find(UIDefines::JoyfulDeathUI, "dropdown墓场").GetInt("value"), 0);
   EXPECT_EQ(TombstonesShown(), 13);
 
   TapButton("btnp简单埋葬");
-  EXPECT_EQ(screen().currentTombstoneGroup(), 1);
+  EXPECT_EQ(Find(UIDefines::JoyfulDeathUI, "dropdown墓场").GetInt("value"), 1);
   EXPECT_EQ(TombstonesShown(), 1);
   EXPECT_TRUE(Sees("第2墓场"));
 }

@@ -18,7 +18,6 @@ class CeremonyRecordGroups {
   CeremonyRecordGroups(int perGroup, std::string optionFormat)
       : perGroup_(perGroup), optionFormat_(std::move(optionFormat)) {}
 
-  int currentGroup() const { return currentGroup_; }
   void SetGroup(int group) { currentGroup_ = group; }
   // Shows the group of the newest record, and rebuilds the dropdown's options.
   void SelectLatest(int recordCount);

@@ -29,7 +29,6 @@ class JoyfulConceptionNewsUI : public UIScreen<JoyfulConceptionNewsUI> {
 
   const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
   int selectedIndex() const { return selectedIndex_; }
-  int currentTokenGroup() const { return tokenGroups_.currentGroup(); }
 
  private:
   void OnInit() override;

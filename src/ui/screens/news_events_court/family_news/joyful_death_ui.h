@@ -21,7 +21,6 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
 
   const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
   int selectedIndex() const { return selectedIndex_; }
-  int currentTombstoneGroup() const { return tombstoneGroups_.currentGroup(); }
 
  private:
   void OnInit() override;
