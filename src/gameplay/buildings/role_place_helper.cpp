@@ -190,10 +190,4 @@ const cfg::RolePlace* RolePlaceHelper::GetCfg(int placeId) {
   return placeId == 0 ? nullptr : Table<cfg::TbRolePlace>().GetOrDefault(placeId);
 }
 
-bool RolePlaceHelper::IsOnScenicTour(const RoleBasic* role) {
-  return role != nullptr && role->placeId() == kScenicTour;
-}
-
-bool RolePlaceHelper::IsAtHome(const RoleBasic* role) { return role != nullptr && role->placeId() == kHome; }
-
 }  // namespace qelmara

@@ -37,8 +37,6 @@ class RolePlaceHelper {
   static void ClearScenicPlaceAfterSettle(std::span<const RoleId> roleIds);
 
   static const cfg::RolePlace* GetCfg(int placeId);
-  static bool IsOnScenicTour(const RoleBasic* role);
-  static bool IsAtHome(const RoleBasic* role);
 };
 
 }  // namespace qelmara

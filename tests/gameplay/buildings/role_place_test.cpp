@@ -72,25 +72,25 @@ TEST_F(RolePlaceTest, TouristsFillTheSitesInTurnAndTheRestStayHome) {
   RoleBasic& last = AddClanMember(player, {.age = 12});
   RolePlaceHelper::DispatchMyFamilyYearPlaces();
 
-  EXPECT_TRUE(RolePlaceHelper::IsAtHome(&leader));  // too old for any row
-  EXPECT_TRUE(RolePlaceHelper::IsAtHome(&child));
-  EXPECT_TRUE(RolePlaceHelper::IsOnScenicTour(&elder));
-  EXPECT_TRUE(RolePlaceHelper::IsOnScenicTour(&younger));
+  EXPECT_EQ(leader.placeId(), kHome);  // too old for any row
+  EXPECT_EQ(child.placeId(), kHome);
+  EXPECT_EQ(elder.placeId(), kTour);
+  EXPECT_EQ(younger.placeId(), kTour);
   EXPECT_NE(elder.placeBuildUnitId(), younger.placeBuildUnitId());
   // Both sites are full, and the last is home without a draw for a site.
-  EXPECT_TRUE(RolePlaceHelper::IsAtHome(&last));
+  EXPECT_EQ(last.placeId(), kHome);
   EXPECT_EQ(Roster(*first).size() + Roster(*second).size(), 2u);
 
   // A tourist cannot be moved to the other site while the tour lasts.
   BuildHistoricScenic* other = elder.placeBuildUnitId() == first->unitId() ? second : first;
   EXPECT_FALSE(RolePlaceHelper::TryAssign(&elder, kTour, other->unitId()));
-  EXPECT_TRUE(RolePlaceHelper::IsOnScenicTour(&elder));
+  EXPECT_EQ(elder.placeId(), kTour);
 
   // Next year everything is rolled afresh, and the dead are left out.
   younger.SetDeath();
   RolePlaceHelper::DispatchMyFamilyYearPlaces();
   EXPECT_FALSE(younger.hasPlace());
-  EXPECT_TRUE(RolePlaceHelper::IsOnScenicTour(&last));
+  EXPECT_EQ(last.placeId(), kTour);
 }
 
 TEST_F(RolePlaceTest, APlaceTheRulesDoNotKnowLeavesTheMemberWithout) {
