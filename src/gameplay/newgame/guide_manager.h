@@ -53,7 +53,6 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   // The stopped guide is not finished: it starts again from its first step.
   void StopCurrent();
 
-  bool IsGuideEnabled() const { return guideEnabled_; }
   // The main screen's survey and review, which are asked once per game.
   bool IsSurveyRewardClaimed() const { return surveyRewardClaimed_; }
   void MarkSurveyRewardClaimed() { surveyRewardClaimed_ = true; }

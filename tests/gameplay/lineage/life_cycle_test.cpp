@@ -120,7 +120,7 @@ TEST_F(LifeCycleTest, AChildIsConceivedRaisedAndBuriedAndItsChronicleTellsIt) {
 
   std::vector<std::pair<int, Type>> milestones;
   for (const RoleChronicleData& line : child.chronicleDatas()) {
-    if (line.chronicleType() <= Type::赐冠) milestones.emplace_back(line.recordedAge(), line.chronicleType());
+    if (line.chronicleType() <= Type::赐冠) milestones.emplace_back(line.Entry().recorded_age(), line.chronicleType());
   }
   EXPECT_EQ(milestones, (decltype(milestones){{0, Type::出生}, {1, Type::抓周}, {15, Type::赐冠}, {30, Type::离世}}));
   for (const RoleBasic* role : roles.GetRoleList()) {

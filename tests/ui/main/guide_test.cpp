@@ -523,11 +523,14 @@ TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {
 
   msg::GameMainData bare;
   guides().Load(bare);
-  EXPECT_FALSE(guides().IsGuideEnabled());
+  msg::GameMainData resaved;
+  guides().Save(resaved);
+  EXPECT_FALSE(resaved.guide_module().guide_enabled());
   EXPECT_FALSE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
   EXPECT_FALSE(guides().IsSurveyRewardClaimed());
   guides().Load(saved);
-  EXPECT_TRUE(guides().IsGuideEnabled());
+  guides().Save(resaved);
+  EXPECT_TRUE(resaved.guide_module().guide_enabled());
   EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
   EXPECT_TRUE(guides().IsSurveyRewardClaimed());
 

@@ -19,7 +19,6 @@ class RoleChronicleData {
   const msg::RoleChronicleEntry& Entry() const { return entry_; }
   cfg::RoleChronicleType chronicleType() const { return static_cast<cfg::RoleChronicleType>(entry_.type()); }
   int turnIndex() const { return entry_.turn_index(); }
-  int recordedAge() const { return entry_.recorded_age(); }
   std::string desc() const;
   std::string iconKey() const;
 
