@@ -272,7 +272,7 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   Tap(UIDefines::GameTaskRollUI, "btnp关闭");
   EXPECT_TRUE(IsShown<GameTaskRollUI>());
   Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
-  EXPECT_TRUE(roll().isRolling());
+  EXPECT_TRUE(Find(UIDefines::GameTaskRollUI, "btnp跳过").activeSelf()) << "a throw can be skipped only while it rolls";
   Wait(GameTaskRollUI::ROLL_DURATION + GameTaskRollUI::SLIDER_DURATION + 0.5f);
   EXPECT_TRUE(roll().isDone());
   const RollResult result = instance->RollState().LastResult();

@@ -30,7 +30,6 @@ class GameTaskRollUI : public UIScreen<GameTaskRollUI> {
   static constexpr const char* SuccessRateColorBefore = "#FFBD24";
   static constexpr const char* SuccessRateColorAfter = "#BEBEBE";
 
-  bool isRolling() const { return isRolling_; }
   bool isDone() const { return isDone_; }
   bool isSuccess() const { return isSuccess_; }
 
