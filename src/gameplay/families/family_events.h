@@ -33,8 +33,6 @@ struct FamilyNpcClanStateChangedEvent {
   int newValue = 0;
   int oldTierId = 0;
   int newTierId = 0;
-
-  bool TierChanged() const { return oldTierId != newTierId; }
 };
 
 struct FamilyWorkRedDotChangedEvent {};

@@ -91,7 +91,7 @@ TEST(EventInstances, ANewEntryGoesLastAsAReloadedStoreWouldPutIt) {
 
   store.MarkGraphFinished(7);
   store.MarkGraphFinished(7);
-  EXPECT_THAT(store.finishedGraphIds(), ElementsAre(7));
+  EXPECT_THAT(store.SaveTo().finished_graph_ids(), ElementsAre(7));
 }
 
 TEST(EventInstances, TheStoreSurvivesItsSave) {
@@ -113,7 +113,7 @@ TEST(EventInstances, TheStoreSurvivesItsSave) {
   EXPECT_EQ(loaded.SaveTo().instances_size(), 1);
   EXPECT_EQ(loaded.AllocInstanceId(), 4);
   EXPECT_EQ(loaded.LastTriggerTurn(), 4);
-  EXPECT_THAT(loaded.finishedGraphIds(), ElementsAre(21090, 21090));
+  EXPECT_THAT(loaded.SaveTo().finished_graph_ids(), ElementsAre(21090, 21090));
   const GameEventInstance* back = loaded.Get(1);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->RoleId1(), 77);

@@ -30,7 +30,7 @@ TEST(ClanValuesTest, OnlyARealChangeIsPublishedWithItsTiers) {
   EXPECT_EQ(events[0].stateKey, "grace");
   EXPECT_EQ(events[0].oldValue, 5);
   EXPECT_EQ(events[0].newValue, 100);
-  EXPECT_TRUE(events[0].TierChanged());
+  EXPECT_NE(events[0].oldTierId, events[0].newTierId);
 }
 
 TEST(ClanValuesTest, InteractionsRenewEachYearAndProposalBonusesRunOut) {

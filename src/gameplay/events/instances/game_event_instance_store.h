@@ -39,7 +39,6 @@ class GameEventInstanceStore {
   bool HasActiveGraph(int graphId) const;
   GameEventInstance* GetActiveByGraph(int graphId) const;
   bool IsGraphFinished(int graphId) const;
-  const std::vector<int>& finishedGraphIds() const { return finishedGraphIds_; }
 
   // Replaces an instance with the same id.
   GameEventInstance* Add(std::unique_ptr<GameEventInstance> instance);
