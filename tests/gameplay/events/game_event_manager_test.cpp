@@ -172,7 +172,7 @@ TEST_F(GameEventManagerTest, ACounterAtTheIntegerLimitStartsNoEvent) {
   EXPECT_TRUE(log.Has("事件实例编号已用尽"));
   EXPECT_TRUE(events.GetActive(kTask).empty());
   EXPECT_TRUE(activated.empty());
-  EXPECT_EQ(events.store().nextInstanceId(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(events.store().SaveTo().next_instance_id(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(GameEventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {
