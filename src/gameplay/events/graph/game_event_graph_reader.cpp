@@ -31,34 +31,17 @@ class JsonNodeFields : public GameEventNodeFields {
   JsonNodeFields(const Json& object, std::string nodeId) : object_(object), nodeId_(std::move(nodeId)) {}
 
   void Read(std::string_view name, int& field) override {
-    if (const Json* value = Take(name)) {
-      if (!value->is_number_integer()) return Fail(name, "应为整数");
-      field = value->get<int>();
-    }
+    ReadScalar(name, field, &Json::is_number_integer, "应为整数");
   }
   void Read(std::string_view name, std::int64_t& field) override {
-    if (const Json* value = Take(name)) {
-      if (!value->is_number_integer()) return Fail(name, "应为整数");
-      field = value->get<std::int64_t>();
-    }
+    ReadScalar(name, field, &Json::is_number_integer, "应为整数");
   }
   void Read(std::string_view name, bool& field) override {
-    if (const Json* value = Take(name)) {
-      if (!value->is_boolean()) return Fail(name, "应为 true 或 false");
-      field = value->get<bool>();
-    }
+    ReadScalar(name, field, &Json::is_boolean, "应为 true 或 false");
   }
-  void Read(std::string_view name, float& field) override {
-    if (const Json* value = Take(name)) {
-      if (!value->is_number()) return Fail(name, "应为数");
-      field = value->get<float>();
-    }
-  }
+  void Read(std::string_view name, float& field) override { ReadScalar(name, field, &Json::is_number, "应为数"); }
   void Read(std::string_view name, std::string& field) override {
-    if (const Json* value = Take(name)) {
-      if (!value->is_string()) return Fail(name, "应为文字");
-      field = value->get<std::string>();
-    }
+    ReadScalar(name, field, &Json::is_string, "应为文字");
   }
   void Read(std::string_view name, Cell& field) override {
     if (const Json* value = Take(name)) {
@@ -94,6 +77,15 @@ class JsonNodeFields : public GameEventNodeFields {
       reqs.push_back({*art, entry[1].get<int>()});
     }
     field = std::move(reqs);
+  }
+
+  // A plain value: the field keeps its default when the node leaves it out.
+  template <typename T>
+  void ReadScalar(std::string_view name, T& field, bool (Json::*isKind)() const noexcept, std::string_view problem) {
+    if (const Json* value = Take(name)) {
+      if (!(value->*isKind)()) return Fail(name, problem);
+      field = value->get<T>();
+    }
   }
 
   void Fail(std::string_view name, std::string_view problem) override {

@@ -96,15 +96,8 @@ void SchoolMainUI::RefreshHeader(BuildSchool& school) {
 }
 
 void SchoolMainUI::RefreshTeachers(BuildSchool& school) {
-  auto& pool = uiView().goSchoolTeacherBox;
-  pool.StartRender();
-  for (int seat = 0; seat < kTeacherSeats; ++seat) {
-    pool.Render([&](SchoolTeacherBoxView& box, bool isFirstUse) {
-      if (isFirstUse) BindTeacherBox(box);
-      RenderTeacherBox(box, school, seat);
-    });
-  }
-  pool.EndRender();
+  RenderSeats<SchoolTeacherBoxView>(uiView().goSchoolTeacherBox, kTeacherSeats, &SchoolMainUI::BindTeacherBox,
+                                    &SchoolMainUI::RenderTeacherBox, school);
 }
 
 void SchoolMainUI::RenderTeacherBox(SchoolTeacherBoxView& box, BuildSchool& school, int seat) {
@@ -222,15 +215,8 @@ void SchoolMainUI::OnTeacherStarClick(int seat) {
 }
 
 void SchoolMainUI::RefreshStudents(BuildSchool& school) {
-  auto& pool = uiView().goSchoolStudentBox;
-  pool.StartRender();
-  for (int seat = 0; seat < kStudentSeats; ++seat) {
-    pool.Render([&](SchoolStudentBoxView& box, bool isFirstUse) {
-      if (isFirstUse) BindStudentBox(box);
-      RenderStudentBox(box, school, seat);
-    });
-  }
-  pool.EndRender();
+  RenderSeats<SchoolStudentBoxView>(uiView().goSchoolStudentBox, kStudentSeats, &SchoolMainUI::BindStudentBox,
+                                    &SchoolMainUI::RenderStudentBox, school);
 }
 
 void SchoolMainUI::RenderStudentBox(SchoolStudentBoxView& box, BuildSchool& school, int seat) {

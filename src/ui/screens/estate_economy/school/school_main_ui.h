@@ -31,6 +31,19 @@ class SchoolMainUI : public UIScreen<SchoolMainUI> {
 
   BuildSchool* mainBuild() const;
   void RefreshHeader(BuildSchool& school);
+  // One row of seats, teachers or students: each box is bound once and drawn for its seat.
+  template <typename Box, typename Pool>
+  void RenderSeats(Pool& pool, int seats, void (SchoolMainUI::*bind)(Box&),
+                   void (SchoolMainUI::*render)(Box&, BuildSchool&, int), BuildSchool& school) {
+    pool.StartRender();
+    for (int seat = 0; seat < seats; ++seat) {
+      pool.Render([&](Box& box, bool isFirstUse) {
+        if (isFirstUse) (this->*bind)(box);
+        (this->*render)(box, school, seat);
+      });
+    }
+    pool.EndRender();
+  }
   void RefreshTeachers(BuildSchool& school);
   void RenderTeacherBox(SchoolTeacherBoxView& box, BuildSchool& school, int seat);
   void RefreshStudents(BuildSchool& school);
