@@ -69,15 +69,16 @@ void ShowOptions(std::string title, std::string content, std::vector<NotifyUIPar
   NotifyManager::Instance().Notify({std::move(title), std::move(content), std::move(buttons)});
 }
 
-void PickGoods(int interactionId, const ItemPickRequest& request, const std::string& noneTip,
+bool PickGoods(int interactionId, const ItemPickRequest& request, const std::string& noneTip,
                const RoleInteractionExecuteContext& context,
                std::function<void(const std::vector<ItemUnitId>&)> onPicked) {
-  if (!RoleInteractions().TryCheckApEnough(interactionId)) return;
+  if (!RoleInteractions().TryCheckApEnough(interactionId)) return false;
   Invoke(context.CloseHostUI);
   if (!ItemSelectQuery::HasSelectableGoods(request.itemType, request.itemSubType, {}, request.filterTemplateId)) {
-    return ShowTips(noneTip);
+    return Refuse(noneTip);
   }
   MarriagePresenter().ShowItemPicker(request, std::move(onPicked));
+  return true;
 }
 
 bool IsLivingMember(const RoleBasic* role) { return role != nullptr && !role->isDead() && IsOfPlayerClan(role); }

@@ -38,7 +38,8 @@ NotifyUIParam::BtnParam Option(std::string text, Action onClick, std::optional<c
 NotifyUIParam::BtnParam GiveUp(std::string text = "放弃");
 void ShowOptions(std::string title, std::string content, std::vector<NotifyUIParam::BtnParam> buttons);
 // The interactions that give something from the store: one stack of a kind, picked after the points are checked.
-void PickGoods(int interactionId, const ItemPickRequest& request, const std::string& noneTip,
+// False when it refused before the picker opened.
+bool PickGoods(int interactionId, const ItemPickRequest& request, const std::string& noneTip,
                const RoleInteractionExecuteContext& context,
                std::function<void(const std::vector<ItemUnitId>&)> onPicked);
 // Alive and of the player's clan.

@@ -214,8 +214,7 @@ bool RoleInteractionComponent::TryExecute(RoleBasic* actor, RoleBasic* target, i
   IRoleInteractionHandler* handler = GetHandler(interactionId);
   if (handler == nullptr || target == nullptr || actor == nullptr) return false;
   if (const Refusal refusal = ClickRefusal(actor, target, interactionId)) return Refuse(*refusal);
-  handler->Execute(*actor, *target, context);
-  return true;
+  return handler->Execute(*actor, *target, context);
 }
 
 }  // namespace qelmara

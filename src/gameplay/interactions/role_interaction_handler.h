@@ -26,8 +26,8 @@ class IRoleInteractionHandler {
   virtual bool CanShow(const RoleBasic* actor, const RoleBasic* target) const = 0;
   virtual std::string GetCooldownTip() const { return {}; }
   virtual std::string GetUnavailableTip() const { return {}; }
-  // The roles are present.
-  virtual void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) = 0;
+  // The roles are present. False when it was refused before its first dialog or picker opened; the refusal showed.
+  virtual bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) = 0;
 };
 
 }  // namespace qelmara

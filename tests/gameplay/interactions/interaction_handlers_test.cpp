@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
@@ -145,6 +149,50 @@ TEST_F(InteractionTest, AnAdoptionThatCannotTakeTheFoundlingInLeavesNoFoundlingB
   ASSERT_EQ(adopter.sonIdList().size(), 1u);
   EXPECT_EQ(roles.GetRole(adopter.sonIdList().front())->familyId(), adopter.familyId());
   EXPECT_EQ(ItemManager::Instance().GetCount(item_元宝_ID), 100 - GlobalDefines::收养婴儿消耗.Count);
+}
+
+TEST_F(InteractionTest, AStackThatTheInteractionCannotGiveIsRefusedAndKept) {
+  // The picker offers only the right kind, but what comes back is checked again: the store may have changed.
+  struct Case {
+    int id;
+    int pickedTemplateId;
+    std::string tip;
+  };
+  const auto unitOf = [](int templateId) {
+    for (const cfg::ItemType type : {cfg::ItemType::方药, cfg::ItemType::特殊}) {
+      for (const GoodsStack& stack : ItemManager::Instance().GetGoodsByType(type)) {
+        if (stack.templateId == templateId) return stack.unitId;
+      }
+    }
+    return ItemUnitId{};
+  };
+  RoleBasic& member = Mine({.age = 20, .isMale = false});
+  RoleBasic& stranger = Theirs({.age = 20, .isMale = false});
+  for (const Case& test :
+       {Case{Ids::Poison, 50005, "所选道具不是可用毒物"}, Case{Ids::Pill, 50001, "所选道具不是可用丹药"},
+        Case{Ids::Equip, 50005, "所选道具不是可用装备"}}) {
+    RoleBasic& target = test.id == Ids::Poison ? stranger : member;
+    const std::string before = Snapshot();
+    ASSERT_TRUE(interactions.TryExecute(me, &target, test.id)) << test.id;
+    ASSERT_TRUE(screens.pickItems) << test.id;
+    screens.pickItems({unitOf(test.pickedTemplateId)});
+    EXPECT_EQ(notices.lastTip(), test.tip);
+    EXPECT_EQ(Snapshot(), before) << test.id;
+  }
+}
+
+TEST_F(InteractionTest, AnInteractionThatCannotOpenItsDialogSaysItDidNotStart) {
+  RoleBasic& stranger = Theirs({.age = 30});
+  RoleBasic& concubine = Mine({.age = 24, .isMale = false});
+  TakeConcubine(Mine({.age = 30}), concubine);
+  roles.SetAp(0);
+  roles.SetResetApTurnIndex(CurrentTurn());
+  for (const auto& [target, id] : {std::pair{&stranger, Ids::Attack}, std::pair{&stranger, Ids::Poison},
+                                   std::pair{&concubine, Ids::PromoteConcubine}}) {
+    notices.notify.reset();
+    EXPECT_FALSE(interactions.TryExecute(me, target, id)) << id;
+    EXPECT_FALSE(notices.notify) << id;
+  }
 }
 
 }  // namespace

@@ -39,36 +39,43 @@ std::optional<EquipInteractionHandler::EquipEffect> EquipInteractionHandler::Try
   return EquipEffect{SixArts::All[index / kGradesPerArt], index % kGradesPerArt + 1};
 }
 
-void EquipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool EquipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                       const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::特殊, cfg::ItemSubType::装备}, EquipInteractionHandler::UnavailableTip,
-            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
-              OnEquipSelected(actorId, targetId, picked, context);
-            });
+  return PickGoods(InteractionId(), {cfg::ItemType::特殊, cfg::ItemSubType::装备},
+                   EquipInteractionHandler::UnavailableTip, context,
+                   [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+                     OnEquipSelected(actorId, targetId, picked, context);
+                   });
 }
 
-void EquipInteractionHandler::OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+Refusal EquipInteractionHandler::PickedEquipRefusal(const GoodsStack* stack) {
+  if (stack == nullptr) return UnavailableTip;
+  if (!TryGetEquipEffect(stack->templateId)) return "所选道具不是可用装备";
+  return {};
+}
+
+bool EquipInteractionHandler::OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                                               const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* target = roles.GetRole(targetId);
-  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
+  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return false;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr) return ShowTips(EquipInteractionHandler::UnavailableTip);
-  const auto effect = TryGetEquipEffect(stack->templateId);
-  if (!effect) return ShowTips("所选道具不是可用装备");
+  if (const Refusal refusal = PickedEquipRefusal(stack)) return Refuse(*refusal);
+  const EquipEffect effect = *TryGetEquipEffect(stack->templateId);
   const int templateId = stack->templateId;
   const ItemUnitId unitId = stack->unitId;
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Equip)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Equip)) return false;
 
   ItemManager::Instance().TryRemoveItem(unitId, 1);
-  RoleProtocol::ModifyAttrVal(targetId, effect->Attr, effect->Delta);
+  RoleProtocol::ModifyAttrVal(targetId, effect.Attr, effect.Delta);
   RoleChronicleService::PushEquipItem(targetId, templateId);
   PlaySuccess();
   const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(templateId);
   ShowTips(target->fullName() + "已装备" + (item != nullptr && !item->Name.empty() ? item->Name : std::string("装备")));
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

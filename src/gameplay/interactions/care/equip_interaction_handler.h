@@ -6,6 +6,7 @@
 #include "base/ids.h"
 
 #include "config/enums/attr_type.h"
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 #include "gameplay/items/goods_stack.h"
 
@@ -23,11 +24,13 @@ class EquipInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   static constexpr char UnavailableTip[] = "缺乏装备";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   // Nothing for an item that is no equipment.
   static std::optional<EquipEffect> TryGetEquipEffect(int templateId);
-  static void OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+  // Why the picked stack cannot be put on.
+  static Refusal PickedEquipRefusal(const GoodsStack* stack);
+  static bool OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                               const RoleInteractionExecuteContext& context);
 };
 

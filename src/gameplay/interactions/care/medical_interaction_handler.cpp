@@ -15,11 +15,12 @@ namespace {
 
 using namespace InteractionSupport;
 
-void FinishHomeRest(RoleId roleId, bool allowReplace, const RoleInteractionExecuteContext& context) {
-  if (!ButlerProtocol::TryAddHomeRest(roleId, allowReplace)) return;
+bool FinishHomeRest(RoleId roleId, bool allowReplace, const RoleInteractionExecuteContext& context) {
+  if (!ButlerProtocol::TryAddHomeRest(roleId, allowReplace)) return false;
   PlaySuccess();
   ShowTips(NameOf(RoleManager::Instance().GetRole(roleId)) + "已送去家居静养");
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ bool MedicalInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* targe
   return IsStillInjuredMember(target);
 }
 
-void MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
   Invoke(context.CloseHostUI);
   const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
   const std::string content = target.fullName() +
@@ -52,31 +53,40 @@ void MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
                Option(
                    "立刻痊愈", [roleId, context] { TryCureNow(roleId, context); }, price),
                GiveUp()});
+  return true;
 }
 
-void MedicalInteractionHandler::OnHomeRestClick(RoleId roleId, const RoleInteractionExecuteContext& context) {
+Refusal MedicalInteractionHandler::HomeRestRefusal(const RoleBasic* role) {
+  if (!IsStillInjuredMember(role)) return UnavailableTip;
+  if (role->isHomeRest()) return role->fullName() + "已在家居静养";
+  if (!role->isAdult()) return ButlerProtocol::MinorHomeRestTip;
+  return {};
+}
+
+bool MedicalInteractionHandler::OnHomeRestClick(RoleId roleId, const RoleInteractionExecuteContext& context) {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (!IsStillInjuredMember(role)) {
-    NotifyManager::Instance().CloseNotify();
-    return ShowTips(MedicalInteractionHandler::UnavailableTip);
+  if (const Refusal refusal = HomeRestRefusal(role)) {
+    // A healed member's dialog has nothing left to offer; the others may still pay for the cure.
+    if (!IsStillInjuredMember(role)) NotifyManager::Instance().CloseNotify();
+    return Refuse(*refusal);
   }
-  if (role->isHomeRest()) return ShowTips(role->fullName() + "已在家居静养");
-  if (!role->isAdult()) return ShowTips(ButlerProtocol::MinorHomeRestTip);
   NotifyManager::Instance().CloseNotify();
   if (!role->hasDuty()) return FinishHomeRest(roleId, false, context);
   Confirm("调任确认", RoleDutyHelper::BuildAssignHomeRestConfirmContent(*role),
           [roleId, context] { FinishHomeRest(roleId, true, context); });
+  return true;
 }
 
-void MedicalInteractionHandler::TryCureNow(RoleId roleId, const RoleInteractionExecuteContext& context) {
+bool MedicalInteractionHandler::TryCureNow(RoleId roleId, const RoleInteractionExecuteContext& context) {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (!IsStillInjuredMember(role)) return ShowTips(MedicalInteractionHandler::UnavailableTip);
+  if (!IsStillInjuredMember(role)) return Refuse(UnavailableTip);
   const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
-  if (!CheckPrice(price) || !ChargePrice(price)) return;
+  if (!CheckPrice(price) || !ChargePrice(price)) return false;
   RoleHealthComponent::CureSeriousInjury(role);
   PlaySuccess();
   ShowTips(role->fullName() + "经名医诊治，已然痊愈");
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 
 namespace qelmara {
@@ -14,11 +15,13 @@ class MedicalInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   static constexpr char UnavailableTip[] = "此人已无伤在身";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsStillInjuredMember(const RoleBasic* role);
-  static void OnHomeRestClick(RoleId roleId, const RoleInteractionExecuteContext& context);
-  static void TryCureNow(RoleId roleId, const RoleInteractionExecuteContext& context);
+  // Why the member cannot be sent to rest at home.
+  static Refusal HomeRestRefusal(const RoleBasic* role);
+  static bool OnHomeRestClick(RoleId roleId, const RoleInteractionExecuteContext& context);
+  static bool TryCureNow(RoleId roleId, const RoleInteractionExecuteContext& context);
 };
 
 }  // namespace qelmara

@@ -42,36 +42,44 @@ std::optional<PillInteractionHandler::PillEffect> PillInteractionHandler::TryGet
   return effect;
 }
 
-void PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                      const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::丹药}, PillInteractionHandler::UnavailableTip,
-            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
-              OnPillSelected(actorId, targetId, picked, context);
-            });
+  return PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::丹药},
+                   PillInteractionHandler::UnavailableTip, context,
+                   [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+                     OnPillSelected(actorId, targetId, picked, context);
+                   });
 }
 
-void PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+Refusal PillInteractionHandler::PickedPillRefusal(const RoleBasic* target, const GoodsStack* stack) {
+  if (stack == nullptr) return UnavailableTip;
+  const auto effect = TryGetPillEffect(stack->templateId);
+  if (!effect) return "所选道具不是可用丹药";
+  if (HasFlag(target, effect->FlagId)) return CooldownTip;
+  return {};
+}
+
+bool PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                                             const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   RoleBasic* target = roles.GetRole(targetId);
-  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return;
+  if (roles.GetRole(actorId) == nullptr || picked.empty() || !IsLivingMember(target)) return false;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr) return ShowTips(PillInteractionHandler::UnavailableTip);
-  const auto effect = TryGetPillEffect(stack->templateId);
-  if (!effect) return ShowTips("所选道具不是可用丹药");
-  if (HasFlag(target, effect->FlagId)) return ShowTips(PillInteractionHandler::CooldownTip);
+  if (const Refusal refusal = PickedPillRefusal(target, stack)) return Refuse(*refusal);
+  const PillEffect effect = *TryGetPillEffect(stack->templateId);
   const ItemUnitId unitId = stack->unitId;
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Pill)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Pill)) return false;
 
   ItemManager::Instance().TryRemoveItem(unitId, 1);
-  RoleProtocol::ApplyRoleFlag(targetId, effect->FlagId);
-  if (effect->LifespanDelta > 0) target->SetLifespan(target->lifespan() + effect->LifespanDelta);
-  RoleChronicleService::PushTakePill(targetId, effect->ChronicleVariant);
+  RoleProtocol::ApplyRoleFlag(targetId, effect.FlagId);
+  if (effect.LifespanDelta > 0) target->SetLifespan(target->lifespan() + effect.LifespanDelta);
+  RoleChronicleService::PushTakePill(targetId, effect.ChronicleVariant);
   PlaySuccess();
   ShowTips(target->fullName() + "已服用丹药");
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

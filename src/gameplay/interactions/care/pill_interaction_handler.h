@@ -5,6 +5,7 @@
 #include <vector>
 #include "base/ids.h"
 
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 #include "gameplay/items/goods_stack.h"
 
@@ -25,12 +26,14 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return CooldownTip; }
   static constexpr char UnavailableTip[] = "缺乏丹药";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   // Nothing for an item that is no pill.
   static std::optional<PillEffect> TryGetPillEffect(int templateId);
   static PillEffect SixArts(int flagId, int chronicleVariant) { return {flagId, chronicleVariant, 0}; }
-  static void OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+  // Why the target cannot take the picked stack.
+  static Refusal PickedPillRefusal(const RoleBasic* target, const GoodsStack* stack);
+  static bool OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                              const RoleInteractionExecuteContext& context);
 };
 

@@ -26,9 +26,9 @@ bool TeachInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* t
   return actor != nullptr && IsTeachable(target);
 }
 
-void TeachInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool TeachInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                       const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   Invoke(context.CloseHostUI);
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
@@ -44,6 +44,7 @@ void TeachInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
            [actorId, targetId, context] { TryTeach(actorId, targetId, GlobalDefines::教导重金延师消耗, context); },
            GlobalDefines::教导重金延师消耗),
        GiveUp()});
+  return true;
 }
 
 void TeachInteractionHandler::TryTeach(RoleId actorId, RoleId targetId, std::optional<cfg::ItemPrice> price,

@@ -19,7 +19,7 @@ class TeachInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "此人三年内已受过教导"; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsTeachable(const RoleBasic* target);
   static void TryTeach(RoleId actorId, RoleId targetId, std::optional<cfg::ItemPrice> price,

@@ -25,28 +25,30 @@ std::string AttackInteractionHandler::BuildConfirmMessage(const RoleBasic& targe
   return RoleInteractions().BuildConfirmMessage(RoleInteractionComponent::Attack, message);
 }
 
-void AttackInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+bool AttackInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   Confirm("提示", BuildConfirmMessage(target), [targetId, context] { TryAttack(targetId, context); });
+  return true;
 }
 
-void AttackInteractionHandler::TryAttack(RoleId targetId, const RoleInteractionExecuteContext& context) {
+bool AttackInteractionHandler::TryAttack(RoleId targetId, const RoleInteractionExecuteContext& context) {
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
   // The event cannot be taken back, so nothing that could still refuse may come after it.
   if (target == nullptr || !RoleInteractions().CanCompleteInteraction(targetId, RoleInteractionComponent::Attack)) {
-    return;
+    return false;
   }
   GameEventActivationContext activation;
   activation.RoleId1 = targetId;
   activation.FamilyId1 = target->familyId();
   if (GameEventManager::Instance().TryActivateAndShowUI(AttackEventGraphId, activation) == nullptr) {
-    return ShowTips("无法发动袭击");
+    return Refuse("无法发动袭击");
   }
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Attack)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Attack)) return false;
   PlaySuccess();
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

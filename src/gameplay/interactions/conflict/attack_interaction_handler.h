@@ -15,10 +15,10 @@ class AttackInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "本回合已袭击过此人"; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static std::string BuildConfirmMessage(const RoleBasic& target);
-  static void TryAttack(RoleId targetId, const RoleInteractionExecuteContext& context);
+  static bool TryAttack(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 
 }  // namespace qelmara

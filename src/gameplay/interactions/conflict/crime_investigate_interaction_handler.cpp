@@ -36,10 +36,10 @@ int CrimeInvestigateInteractionHandler::CalcSuccessRate(FamilyId familyId) {
 
 bool CrimeInvestigateInteractionHandler::RollSuccess(int rate) { return RollPercent(rate); }
 
-void CrimeInvestigateInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
+bool CrimeInvestigateInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                                  const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
-  if (!HasMyFamilyOfficial()) return ShowTips(NoOfficialTip);
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
+  if (!HasMyFamilyOfficial()) return Refuse(NoOfficialTip);
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   const std::string content = RoleInteractions().BuildConfirmMessage(
@@ -51,18 +51,25 @@ void CrimeInvestigateInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                    [targetId, context] { TryInvestigate(targetId, GlobalDefines::犯罪调查深挖消耗, true, context); },
                    GlobalDefines::犯罪调查深挖消耗),
                GiveUp("取消")});
+  return true;
 }
 
-void CrimeInvestigateInteractionHandler::TryInvestigate(RoleId targetId, std::optional<cfg::ItemPrice> price,
+Refusal CrimeInvestigateInteractionHandler::InvestigateRefusal(const RoleBasic* target) {
+  if (!IsInvestigable(RoleManager::Instance().mainRole(), target)) return "当前无法调查此人";
+  if (!HasMyFamilyOfficial()) return NoOfficialTip;
+  return {};
+}
+
+bool CrimeInvestigateInteractionHandler::TryInvestigate(RoleId targetId, std::optional<cfg::ItemPrice> price,
                                                         bool forceSuccess,
                                                         const RoleInteractionExecuteContext& context) {
-  const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-  if (!IsInvestigable(RoleManager::Instance().mainRole(), target)) return ShowTips("当前无法调查此人");
-  if (!HasMyFamilyOfficial()) return ShowTips(NoOfficialTip);
-  if (!CheckPrice(price)) return;
+  if (const Refusal refusal = InvestigateRefusal(RoleManager::Instance().GetRole(targetId))) {
+    return Refuse(*refusal);
+  }
+  if (!CheckPrice(price)) return false;
   if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::CrimeInvestigate) ||
       !ChargePrice(price)) {
-    return;
+    return false;
   }
   if (forceSuccess || RollSuccess(CalcSuccessRate(0))) {
     RoleProtocol::ApplyRoleFlag(targetId, GlobalDefines::角色Flag_犯下重罪);
@@ -73,6 +80,7 @@ void CrimeInvestigateInteractionHandler::TryInvestigate(RoleId targetId, std::op
     ShowTips(FailTip);
   }
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

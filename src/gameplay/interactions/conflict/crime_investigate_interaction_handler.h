@@ -5,6 +5,7 @@
 
 #include "base/ids.h"
 #include "config/records/item_price.h"
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 
 namespace qelmara {
@@ -20,13 +21,15 @@ class CrimeInvestigateInteractionHandler final : public IRoleInteractionHandler 
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "此人已有案底可查，不宜再查。"; }
   std::string GetUnavailableTip() const override { return NoOfficialTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasMyFamilyOfficial();
   // Family 0 is the player's.
   static int CalcSuccessRate(FamilyId familyId);
   static bool RollSuccess(int rate);
-  static void TryInvestigate(RoleId targetId, std::optional<cfg::ItemPrice> price, bool forceSuccess,
+  // Why the main role cannot have the target investigated.
+  static Refusal InvestigateRefusal(const RoleBasic* target);
+  static bool TryInvestigate(RoleId targetId, std::optional<cfg::ItemPrice> price, bool forceSuccess,
                              const RoleInteractionExecuteContext& context);
 };
 

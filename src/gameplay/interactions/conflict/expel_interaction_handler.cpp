@@ -79,7 +79,11 @@ std::string ExpelInteractionHandler::ResolveHouseholdHeadTitle(const RoleBasic& 
 void ExpelInteractionHandler::ShowSpeakDialog(const RoleBasic& speaker, const std::string& dialogId,
                                               const std::string& fallback,
                                               std::map<std::string, std::string> contentOverride) {
-  if (Table<cfg::TbNpcDialog>().GetOrDefault(dialogId) == nullptr) return ShowTips(fallback);
+  // Without its dialog row the speaker's words still reach the player.
+  if (Table<cfg::TbNpcDialog>().GetOrDefault(dialogId) == nullptr) {
+    ShowTips(fallback);
+    return;
+  }
   DialogUIParam param;
   param.dialogId = dialogId;
   param.customSpeakerMap["CUSTOM_AVATAR_1"] = DialogScript::FromRoleInfo(speaker.MainInfo(), speaker.fullName());
@@ -126,15 +130,17 @@ std::string ExpelInteractionHandler::BuildConfirmMessage(const RoleBasic& target
   return RoleInteractions().BuildConfirmMessage(RoleInteractionComponent::Expel, message);
 }
 
-void ExpelInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool ExpelInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                       const RoleInteractionExecuteContext& context) {
   Invoke(context.CloseHostUI);
   if (IsMarriageDependent(&target) || FamilyFactionMemberHelper::IsActiveSidePartnerSubject(&target)) {
     const std::string text = "这事我做不了主。您要赶人，还请去问" + ResolveHouseholdHeadTitle(target) + "。";
-    return ShowSpeakDialog(target, kAskHeadDialog, text, {{kAskHeadDialog, text}});
+    ShowSpeakDialog(target, kAskHeadDialog, text, {{kAskHeadDialog, text}});
+    return true;
   }
   if (!target.isAdult()) {
-    return ShowSpeakDialog(target, kCryingDialog, "哇哇哇……我不要走！你去找我爸爸妈妈！", {});
+    ShowSpeakDialog(target, kCryingDialog, "哇哇哇……我不要走！你去找我爸爸妈妈！", {});
+    return true;
   }
   const bool hasCrime = HasExpulsionJustification(&target);
   const bool revealed = HasFlag(&target, GlobalDefines::角色Flag_身世揭破);
@@ -154,6 +160,7 @@ void ExpelInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
   } else {
     NotifyManager::Instance().Notify("提示", content, "取消", "确定", onConfirm);
   }
+  return true;
 }
 
 RoleList ExpelInteractionHandler::CollectExpelGroup(RoleBasic& anchor, RoleId protectedRoleId) {

@@ -22,7 +22,7 @@ class ExpelInteractionHandler final : public IRoleInteractionHandler {
 
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsMarriageDependent(const RoleBasic* role);
   static bool IsHouseholdHead(const RoleBasic* role);

@@ -45,30 +45,36 @@ int PoisonInteractionHandler::GetPoisonFlagId(int templateId) {
   return templateId >= kFirstPoisonId && templateId <= kLastPoisonId ? templateId - kPoisonToFlag : 0;
 }
 
-void PoisonInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool PoisonInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                        const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::毒物}, PoisonInteractionHandler::UnavailableTip,
-            context, [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
-              OnPoisonItemSelected(actorId, targetId, picked, context);
-            });
+  return PickGoods(InteractionId(), {cfg::ItemType::方药, cfg::ItemSubType::毒物},
+                   PoisonInteractionHandler::UnavailableTip, context,
+                   [actorId, targetId, context](const std::vector<ItemUnitId>& picked) {
+                     OnPoisonItemSelected(actorId, targetId, picked, context);
+                   });
 }
 
-void PoisonInteractionHandler::OnPoisonItemSelected(RoleId actorId, RoleId targetId,
+Refusal PoisonInteractionHandler::PickedPoisonRefusal(const RoleBasic* target, const GoodsStack* stack) {
+  if (HasAnyPoisonFlag(target)) return CooldownTip;
+  if (stack == nullptr) return UnavailableTip;
+  if (GetPoisonFlagId(stack->templateId) == 0) return "所选道具不是可用毒物";
+  return {};
+}
+
+bool PoisonInteractionHandler::OnPoisonItemSelected(RoleId actorId, RoleId targetId,
                                                     const std::vector<ItemUnitId>& picked,
                                                     const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* actor = roles.GetRole(actorId);
   const RoleBasic* target = roles.GetRole(targetId);
-  if (actor == nullptr || target == nullptr || picked.empty()) return;
-  if (HasAnyPoisonFlag(target)) return ShowTips(PoisonInteractionHandler::CooldownTip);
+  if (actor == nullptr || target == nullptr || picked.empty()) return false;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr) return ShowTips(PoisonInteractionHandler::UnavailableTip);
+  if (const Refusal refusal = PickedPoisonRefusal(target, stack)) return Refuse(*refusal);
   const int flagId = GetPoisonFlagId(stack->templateId);
-  if (flagId == 0) return ShowTips("所选道具不是可用毒物");
   const ItemUnitId unitId = stack->unitId;
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Poison)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Poison)) return false;
 
   ItemManager::Instance().TryRemoveItem(unitId, 1);
   RoleProtocol::ApplyRoleFlag(targetId, flagId);
@@ -77,6 +83,7 @@ void PoisonInteractionHandler::OnPoisonItemSelected(RoleId actorId, RoleId targe
   PlaySuccess();
   ShowTips("已对" + target->fullName() + "下毒");
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

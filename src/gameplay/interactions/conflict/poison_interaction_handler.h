@@ -6,6 +6,7 @@
 #include "base/ids.h"
 
 #include "core/global_defines.h"
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 #include "gameplay/items/goods_stack.h"
 
@@ -23,12 +24,14 @@ class PoisonInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return CooldownTip; }
   static constexpr char UnavailableTip[] = "不存在毒药";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasAnyPoisonFlag(const RoleBasic* role);
   // 0 for an item that is no usable poison.
   static int GetPoisonFlagId(int templateId);
-  static void OnPoisonItemSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
+  // Why the picked stack cannot poison the target.
+  static Refusal PickedPoisonRefusal(const RoleBasic* target, const GoodsStack* stack);
+  static bool OnPoisonItemSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,
                                    const RoleInteractionExecuteContext& context);
 };
 

@@ -37,8 +37,8 @@ bool AdoptBabyInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* tar
          IsEligibleTarget(target);
 }
 
-void AdoptBabyInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+bool AdoptBabyInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   const cfg::ItemPrice price = GlobalDefines::收养婴儿消耗;
   const std::string content = RoleInteractions().BuildConfirmMessage(
       InteractionId(), fmt::format("是否消耗{}元宝，为{}收养一名弃婴？", price.Count, target.fullName()));
@@ -48,27 +48,32 @@ void AdoptBabyInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const R
               {Option(
                    "确认收养", [adopterId, context] { TryAdopt(adopterId, context); }, price),
                GiveUp()});
+  return true;
 }
 
-void AdoptBabyInteractionHandler::TryAdopt(RoleId adopterId, const RoleInteractionExecuteContext& context) {
+Refusal AdoptBabyInteractionHandler::AdoptRefusal(const RoleBasic* adopter) {
+  if (!IsEligibleTarget(adopter)) return "此人已无法收养婴儿";
+  if (RoleInteractions().IsOnCooldown(adopter, RoleInteractionComponent::AdoptBaby)) return CooldownTip;
+  return {};
+}
+
+bool AdoptBabyInteractionHandler::TryAdopt(RoleId adopterId, const RoleInteractionExecuteContext& context) {
   const RoleBasic* adopter = RoleManager::Instance().GetRole(adopterId);
-  if (!IsEligibleTarget(adopter)) return ShowTips("此人已无法收养婴儿");
+  if (const Refusal refusal = AdoptRefusal(adopter)) return Refuse(*refusal);
   RoleInteractionComponent& interactions = RoleInteractions();
-  if (interactions.IsOnCooldown(adopter, RoleInteractionComponent::AdoptBaby))
-    return ShowTips(AdoptBabyInteractionHandler::CooldownTip);
   const cfg::ItemPrice price = GlobalDefines::收养婴儿消耗;
   if (!interactions.TryCheckApEnough(RoleInteractionComponent::AdoptBaby) || !ItemProtocol::CheckItemEnough(price)) {
-    return;
+    return false;
   }
   const auto parents = RoleProtocol::TryResolveAdoptiveParents(adopter);
   RoleBasic* baby = parents ? CreateAbandonedBaby() : nullptr;
-  if (baby == nullptr) return ShowTips("收养失败");
+  if (baby == nullptr) return Refuse("收养失败");
   const RoleId babyId = baby->id();
   if (!RoleProtocol::AdoptChild(babyId, parents->fatherId, parents->motherId, /*enterGenealogy=*/false,
                                 msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE, adopterId)) {
     // A foundling nobody took in would linger in the world without a family.
     RoleProtocol::RemoveRole(babyId);
-    return ShowTips("收养入府失败");
+    return Refuse("收养入府失败");
   }
   interactions.ConsumeAp(RoleInteractionComponent::AdoptBaby);
   if (const cfg::RoleInteraction* row =
@@ -77,11 +82,12 @@ void AdoptBabyInteractionHandler::TryAdopt(RoleId adopterId, const RoleInteracti
   } else {
     RoleProtocol::ApplyRoleFlag(adopterId, GlobalDefines::角色Flag_收养婴儿);
   }
-  if (!ItemManager::Instance().TryRemoveItem(price)) return;
+  if (!ItemManager::Instance().TryRemoveItem(price)) return false;
   PlaySuccess();
   const RoleBasic* child = RoleManager::Instance().GetRole(babyId);
   ShowTips(adopter->fullName() + "收养弃婴" + NameOf(child) + "入府");
   Finish(context.OnCompleted);
+  return true;
 }
 
 RoleBasic* AdoptBabyInteractionHandler::CreateAbandonedBaby() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 
 namespace qelmara {
@@ -16,10 +17,12 @@ class AdoptBabyInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   static constexpr char CooldownTip[] = "已收养过婴儿";
   std::string GetCooldownTip() const override { return CooldownTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsEligibleTarget(const RoleBasic* target);
-  static void TryAdopt(RoleId adopterId, const RoleInteractionExecuteContext& context);
+  // Why the adopter cannot take in a foundling now.
+  static Refusal AdoptRefusal(const RoleBasic* adopter);
+  static bool TryAdopt(RoleId adopterId, const RoleInteractionExecuteContext& context);
   // Registered, in no family, with no parents.
   static RoleBasic* CreateAbandonedBaby();
 };

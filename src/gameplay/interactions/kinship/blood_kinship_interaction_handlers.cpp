@@ -27,9 +27,11 @@ bool BloodKinshipInteractionHandler::CanShow(const RoleBasic* actor, const RoleB
   return BloodKinshipRules::CanTest(actor, target);
 }
 
-void BloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool BloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                              const RoleInteractionExecuteContext& context) {
-  if (!BloodKinshipRules::CanTest(&actor, &target) || !RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!BloodKinshipRules::CanTest(&actor, &target) || !RoleInteractions().TryCheckApEnough(InteractionId())) {
+    return false;
+  }
   const cfg::ItemPrice price = GlobalDefines::滴血认亲消耗;
   const RoleBasic* nominal = RoleManager::Instance().GetRole(target.fatherId());
   const std::string content = RoleInteractions().BuildConfirmMessage(
@@ -40,20 +42,20 @@ void BloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target
   const RoleId targetId = target.id();
   NotifyManager::Instance().Notify("滴血认亲", content, price, "暂且作罢", "滴血认亲",
                                    [actorId, targetId, context] { TryTest(actorId, targetId, context); });
+  return true;
 }
 
-void BloodKinshipInteractionHandler::TryTest(RoleId actorId, RoleId targetId,
+bool BloodKinshipInteractionHandler::TryTest(RoleId actorId, RoleId targetId,
                                              const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* target = roles.GetRole(targetId);
-  if (!BloodKinshipRules::CanTest(roles.GetRole(actorId), target))
-    return ShowTips(BloodKinshipInteractionHandler::UnavailableTip);
+  if (!BloodKinshipRules::CanTest(roles.GetRole(actorId), target)) return Refuse(UnavailableTip);
   const cfg::ItemPrice price = GlobalDefines::滴血认亲消耗;
   RoleInteractionComponent& interactions = RoleInteractions();
   if (!interactions.TryCheckApEnough(RoleInteractionComponent::BloodKinship) || !ItemProtocol::CheckItemEnough(price) ||
       !interactions.TryCompleteInteraction(targetId, RoleInteractionComponent::BloodKinship) ||
       !ItemManager::Instance().TryRemoveItem(price)) {
-    return;
+    return false;
   }
   const RoleId nominalId = target->fatherId();
   const RoleId fatherId = target->biologicalFatherId();
@@ -70,7 +72,8 @@ void BloodKinshipInteractionHandler::TryTest(RoleId actorId, RoleId targetId,
 
   const std::string nominalName = BloodKinshipRules::DisplayName(roles.GetRole(nominalId));
   if (isOwn) {
-    return ShowResult("血脉相承", "验亲结果已明，" + target->fullName() + "确为" + nominalName + "的亲生骨肉。");
+    ShowResult("血脉相承", "验亲结果已明，" + target->fullName() + "确为" + nominalName + "的亲生骨肉。");
+    return true;
   }
   const std::string content = "好一桩瞒天过海的丑事！" + target->fullName() + "竟非" + nominalName + "亲生，而是" +
                               BloodKinshipRules::DisplayName(roles.GetRole(fatherId)) +
@@ -83,6 +86,7 @@ void BloodKinshipInteractionHandler::TryTest(RoleId actorId, RoleId targetId,
                 {}},
                Option("揭发丑事",
                       [targetId, context] { RevealBloodKinshipInteractionHandler::TryReveal(targetId, context); })});
+  return true;
 }
 
 void BloodKinshipInteractionHandler::ShowResult(std::string title, std::string content) {
@@ -97,29 +101,31 @@ bool RevealBloodKinshipInteractionHandler::CanShow(const RoleBasic* actor, const
   return IsAliveOther(actor, target) && IsOfPlayerClan(target) && HasFlag(target, GlobalDefines::角色Flag_身世隐秘);
 }
 
-void RevealBloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool RevealBloodKinshipInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                                    const RoleInteractionExecuteContext& context) {
-  if (!CanShow(&actor, &target)) return;
+  if (!CanShow(&actor, &target)) return false;
   RoleBasic* father = nullptr;
   RoleList branch;
-  if (const Refusal refusal = BloodKinshipRules::RevealRefusal(&target, father, branch)) return ShowTips(*refusal);
+  if (const Refusal refusal = BloodKinshipRules::RevealRefusal(&target, father, branch)) return Refuse(*refusal);
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   const std::string content = "瞒得了一时，岂能瞒一世！" + target.fullName() + "分明是" +
                               BloodKinshipRules::DisplayName(father) + "的骨肉，今日可要当着族人的面，揭开这桩丑事？";
   NotifyManager::Instance().Notify("揭发身世", content, "暂且按下", "当众揭破",
                                    [targetId, context] { TryReveal(targetId, context); });
+  return true;
 }
 
-void RevealBloodKinshipInteractionHandler::TryReveal(RoleId targetId, const RoleInteractionExecuteContext& context) {
+bool RevealBloodKinshipInteractionHandler::TryReveal(RoleId targetId, const RoleInteractionExecuteContext& context) {
   RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-  if (!BloodKinshipRules::TryReveal(target)) return;
+  if (!BloodKinshipRules::TryReveal(target)) return false;
   PlaySuccess();
   Finish(context.OnCompleted);
   const RoleBasic* father = RoleManager::Instance().GetRole(target->fatherId());
   BloodKinshipInteractionHandler::ShowResult("身世揭明", "真相一出，满堂哗然！" + target->fullName() + "原是" +
                                                              BloodKinshipRules::DisplayName(father) +
                                                              "的骨肉，这桩藏在族谱里的丑事，终于被当众揭破！");
+  return true;
 }
 
 }  // namespace qelmara

@@ -16,9 +16,9 @@ class BloodKinshipInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "已经滴血认亲"; }
   static constexpr char UnavailableTip[] = "此人无法滴血认亲";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static void TryTest(RoleId actorId, RoleId targetId, const RoleInteractionExecuteContext& context);
+  static bool TryTest(RoleId actorId, RoleId targetId, const RoleInteractionExecuteContext& context);
   static void ShowResult(std::string title, std::string content);
 };
 
@@ -30,9 +30,9 @@ class RevealBloodKinshipInteractionHandler final : public IRoleInteractionHandle
   std::string GetCooldownTip() const override { return "身世已经揭明"; }
   static constexpr const char* UnavailableTip = BloodKinshipRules::NothingToRevealTip;
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static void TryReveal(RoleId targetId, const RoleInteractionExecuteContext& context);
+  static bool TryReveal(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 
 }  // namespace qelmara

@@ -18,9 +18,9 @@ bool CelibacyInteractionHandlerBase::CanShow(const RoleBasic* actor, const RoleB
          target->HasTrait(GlobalDefines::特质_独身主义) == RequireCelibate();
 }
 
-void CelibacyInteractionHandlerBase::Execute(RoleBasic&, RoleBasic& target,
+bool CelibacyInteractionHandlerBase::Execute(RoleBasic&, RoleBasic& target,
                                              const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   Invoke(context.CloseHostUI);
   const RoleId roleId = target.id();
   const int id = InteractionId();
@@ -34,6 +34,7 @@ void CelibacyInteractionHandlerBase::Execute(RoleBasic&, RoleBasic& target,
     ShowTips(self->SuccessTip());
     Finish(context.OnCompleted);
   });
+  return true;
 }
 
 int StartCelibacyInteractionHandler::InteractionId() const { return RoleInteractionComponent::StartCelibacy; }

@@ -11,7 +11,7 @@ namespace qelmara {
 class CelibacyInteractionHandlerBase : public IRoleInteractionHandler {
  public:
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
   virtual bool RequireCelibate() const = 0;
   virtual std::string Title() const = 0;
   virtual std::string ActionMessage() const = 0;

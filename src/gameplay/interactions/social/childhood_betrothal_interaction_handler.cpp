@@ -80,42 +80,49 @@ int ChildhoodBetrothalInteractionHandler::CalcBetrothalSuccessRate(const RoleBas
   return std::clamp(rate, 0, 100);
 }
 
-void ChildhoodBetrothalInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
+bool ChildhoodBetrothalInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                                    const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   MarriagePresenter().ShowRolePicker(BuildMyFamilyChildQuery(target), [targetId, context](RoleId memberId) {
     MarriagePresenter().CloseRolePicker();
-    const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
-    const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-    if (!IsEligibleMyChild(member, target)) return ShowTips(ChildhoodBetrothalInteractionHandler::UnavailableTip);
-    const std::string content =
-        "欲与" + target->fullName() + "定下娃娃亲，以" + member->fullName() + "相配。\n对方父母好感影响应允几率。\n" +
-        fmt::format("小额定亲成功率：{}%\n", CalcBetrothalSuccessRate(target, 0)) +
-        fmt::format("携带重金成功率：{}%", CalcBetrothalSuccessRate(target, GlobalDefines::重金定亲成功率加成)) +
-        RoleInteractions().BuildCostApConfirmSuffix(RoleInteractionComponent::ChildhoodBetrothal);
-    const auto offer = [targetId, memberId, context](cfg::ItemPrice price, int bonus) {
-      return [targetId, memberId, context, price, bonus] { TryPropose(targetId, memberId, price, bonus, context); };
-    };
-    ShowOptions("定下娃娃亲", content,
-                {Option("小额定亲", offer(GlobalDefines::小额定亲消耗, 0), GlobalDefines::小额定亲消耗),
-                 Option("携带重金", offer(GlobalDefines::重金定亲消耗, GlobalDefines::重金定亲成功率加成),
-                        GlobalDefines::重金定亲消耗),
-                 GiveUp()});
+    OnChildPicked(targetId, memberId, context);
   });
+  return true;
 }
 
-void ChildhoodBetrothalInteractionHandler::TryPropose(RoleId targetId, RoleId memberId, cfg::ItemPrice price, int bonus,
+bool ChildhoodBetrothalInteractionHandler::OnChildPicked(RoleId targetId, RoleId memberId,
+                                                         const RoleInteractionExecuteContext& context) {
+  const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
+  const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
+  if (!IsEligibleMyChild(member, target)) return Refuse(UnavailableTip);
+  const std::string content =
+      "欲与" + target->fullName() + "定下娃娃亲，以" + member->fullName() + "相配。\n对方父母好感影响应允几率。\n" +
+      fmt::format("小额定亲成功率：{}%\n", CalcBetrothalSuccessRate(target, 0)) +
+      fmt::format("携带重金成功率：{}%", CalcBetrothalSuccessRate(target, GlobalDefines::重金定亲成功率加成)) +
+      RoleInteractions().BuildCostApConfirmSuffix(RoleInteractionComponent::ChildhoodBetrothal);
+  const auto offer = [targetId, memberId, context](cfg::ItemPrice price, int bonus) {
+    return [targetId, memberId, context, price, bonus] { TryPropose(targetId, memberId, price, bonus, context); };
+  };
+  ShowOptions("定下娃娃亲", content,
+              {Option("小额定亲", offer(GlobalDefines::小额定亲消耗, 0), GlobalDefines::小额定亲消耗),
+               Option("携带重金", offer(GlobalDefines::重金定亲消耗, GlobalDefines::重金定亲成功率加成),
+                      GlobalDefines::重金定亲消耗),
+               GiveUp()});
+  return true;
+}
+
+bool ChildhoodBetrothalInteractionHandler::TryPropose(RoleId targetId, RoleId memberId, cfg::ItemPrice price, int bonus,
                                                       const RoleInteractionExecuteContext& context) {
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
   const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
-  if (target == nullptr || member == nullptr) return;
-  if (!IsEligibleTarget(target) || !IsEligibleMyChild(member, target)) return ShowTips("双方已无法定下娃娃亲");
-  if (!CheckPrice(price)) return;
+  if (target == nullptr || member == nullptr) return false;
+  if (!IsEligibleTarget(target) || !IsEligibleMyChild(member, target)) return Refuse("双方已无法定下娃娃亲");
+  if (!CheckPrice(price)) return false;
   if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::ChildhoodBetrothal) ||
       !ChargePrice(price)) {
-    return;
+    return false;
   }
   const int rate = CalcBetrothalSuccessRate(target, bonus);
   if (GameRng::Range(1, 100) > rate) {
@@ -133,6 +140,7 @@ void ChildhoodBetrothalInteractionHandler::TryPropose(RoleId targetId, RoleId me
     ShowTips("定亲未成");
   }
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

@@ -17,7 +17,7 @@ class ChildhoodBetrothalInteractionHandler final : public IRoleInteractionHandle
   std::string GetCooldownTip() const override { return "本回合已向此人提议定亲"; }
   static constexpr char UnavailableTip[] = "本家族没有适合定亲的孩童";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   // Unbetrothed children of the other sex, youngest first, close kin left out.
   static RoleListQueryParam BuildMyFamilyChildQuery(const RoleBasic& target);
@@ -26,7 +26,9 @@ class ChildhoodBetrothalInteractionHandler final : public IRoleInteractionHandle
   static RoleBasic* GetLivingParent(RoleId parentId);
   static bool IsEligibleTarget(const RoleBasic* target);
   static bool IsEligibleMyChild(const RoleBasic* member, const RoleBasic* target);
-  static void TryPropose(RoleId targetId, RoleId memberId, cfg::ItemPrice price, int bonus,
+  // The picked child, before the two offers are shown.
+  static bool OnChildPicked(RoleId targetId, RoleId memberId, const RoleInteractionExecuteContext& context);
+  static bool TryPropose(RoleId targetId, RoleId memberId, cfg::ItemPrice price, int bonus,
                          const RoleInteractionExecuteContext& context);
 };
 

@@ -12,16 +12,17 @@ namespace {
 using namespace InteractionSupport;
 
 // Greeting and insulting differ only in their words and what follows.
-void SendWord(int interactionId, const RoleBasic& target, const std::string& message,
+bool SendWord(int interactionId, const RoleBasic& target, const std::string& message,
               const RoleInteractionExecuteContext& context, void (*after)(const RoleBasic&)) {
   RoleInteractionComponent& interactions = RoleInteractions();
-  if (!interactions.TryCheckApEnough(interactionId)) return;
+  if (!interactions.TryCheckApEnough(interactionId)) return false;
   const RoleId targetId = target.id();
   Confirm("提示", interactions.BuildConfirmMessage(interactionId, message), [interactionId, targetId, context, after] {
     if (!RoleInteractions().TryCompleteInteraction(targetId, interactionId)) return;
     if (const RoleBasic* target = FindAlive(targetId); target != nullptr) after(*target);
     Finish(context.OnCompleted);
   });
+  return true;
 }
 
 }  // namespace
@@ -32,12 +33,12 @@ bool GreetInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* t
   return IsAliveOther(actor, target);
 }
 
-void GreetInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  SendWord(InteractionId(), target, "你向" + target.fullName() + "书信一封，意欲结好。", context,
-           [](const RoleBasic& greeted) {
-             PlaySuccess();
-             TryTriggerGreetSuddenEvent(&greeted);
-           });
+bool GreetInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+  return SendWord(InteractionId(), target, "你向" + target.fullName() + "书信一封，意欲结好。", context,
+                  [](const RoleBasic& greeted) {
+                    PlaySuccess();
+                    TryTriggerGreetSuddenEvent(&greeted);
+                  });
 }
 
 void GreetInteractionHandler::TryTriggerGreetSuddenEvent(const RoleBasic* target) {
@@ -53,9 +54,9 @@ bool InsultInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* 
   return IsAliveOther(actor, target);
 }
 
-void InsultInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  SendWord(InteractionId(), target, "你侮辱了" + target.fullName() + "一番。", context,
-           [](const RoleBasic&) { PlayFailure(); });
+bool InsultInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+  return SendWord(InteractionId(), target, "你侮辱了" + target.fullName() + "一番。", context,
+                  [](const RoleBasic&) { PlayFailure(); });
 }
 
 }  // namespace qelmara

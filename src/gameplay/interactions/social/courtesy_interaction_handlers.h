@@ -15,7 +15,7 @@ class GreetInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "已经向此人问好过"; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static void TryTriggerGreetSuddenEvent(const RoleBasic* target);
 };
@@ -25,7 +25,7 @@ class InsultInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "已经侮辱过此人"; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 };
 
 }  // namespace qelmara

@@ -35,30 +35,33 @@ std::string GiftInteractionHandler::BuildUnavailableTip(const RoleBasic* target)
   return "仓库中没有其喜爱的珍品（" + item->Name + "）";
 }
 
-void GiftInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+bool GiftInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
   const RoleId targetId = target.id();
-  PickGoods(InteractionId(), {cfg::ItemType::珍品, cfg::ItemSubType::None, target.favoriteTreasureItemId()},
-            BuildUnavailableTip(&target), context,
-            [targetId, context](const std::vector<ItemUnitId>& picked) { OnGiftSelected(targetId, picked, context); });
+  return PickGoods(InteractionId(), {cfg::ItemType::珍品, cfg::ItemSubType::None, target.favoriteTreasureItemId()},
+                   BuildUnavailableTip(&target), context, [targetId, context](const std::vector<ItemUnitId>& picked) {
+                     OnGiftSelected(targetId, picked, context);
+                   });
 }
 
-void GiftInteractionHandler::OnGiftSelected(RoleId targetId, const std::vector<ItemUnitId>& picked,
+Refusal GiftInteractionHandler::PickedGiftRefusal(const RoleBasic* target, const GoodsStack* stack) {
+  if (RoleInteractions().IsOnCooldown(target, RoleInteractionComponent::Gift)) return CooldownTip;
+  if (stack == nullptr || stack->templateId != target->favoriteTreasureItemId()) return BuildUnavailableTip(target);
+  return {};
+}
+
+bool GiftInteractionHandler::OnGiftSelected(RoleId targetId, const std::vector<ItemUnitId>& picked,
                                             const RoleInteractionExecuteContext& context) {
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-  if (picked.empty() || target == nullptr) return;
-  RoleInteractionComponent& interactions = RoleInteractions();
-  if (interactions.IsOnCooldown(target, RoleInteractionComponent::Gift))
-    return ShowTips(GiftInteractionHandler::CooldownTip);
+  if (picked.empty() || target == nullptr) return false;
   const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(picked.front());
-  if (stack == nullptr || stack->templateId != target->favoriteTreasureItemId()) {
-    return ShowTips(BuildUnavailableTip(target));
-  }
+  if (const Refusal refusal = PickedGiftRefusal(target, stack)) return Refuse(*refusal);
   const ItemUnitId unitId = stack->unitId;
-  if (!interactions.TryCompleteInteraction(targetId, RoleInteractionComponent::Gift)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Gift)) return false;
   ItemManager::Instance().TryRemoveItem(unitId, 1);
   PlaySuccess();
   ShowTips("已向" + target->fullName() + "赠礼");
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace qelmara

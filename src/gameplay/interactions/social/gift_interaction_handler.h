@@ -4,6 +4,7 @@
 #include <vector>
 #include "base/ids.h"
 
+#include "core/refusal.h"
 #include "gameplay/interactions/role_interaction_handler.h"
 #include "gameplay/items/goods_stack.h"
 
@@ -18,12 +19,14 @@ class GiftInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return CooldownTip; }
   static constexpr char UnavailableTip[] = "仓库中没有其喜爱的珍品";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasFavoriteTreasureInBag(const RoleBasic* target);
   // Names the treasure when it can.
   static std::string BuildUnavailableTip(const RoleBasic* target);
-  static void OnGiftSelected(RoleId targetId, const std::vector<ItemUnitId>& picked,
+  // Why the picked stack cannot be given to the target.
+  static Refusal PickedGiftRefusal(const RoleBasic* target, const GoodsStack* stack);
+  static bool OnGiftSelected(RoleId targetId, const std::vector<ItemUnitId>& picked,
                              const RoleInteractionExecuteContext& context);
 };
 

@@ -50,27 +50,29 @@ bool CatchAffairInteractionHandler::CanShow(const RoleBasic* actor, const RoleBa
   return IsLivingClanMember(actor, target) && HasAliveSecretLover(target);
 }
 
-void CatchAffairInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
+bool CatchAffairInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                             const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   Confirm("提示",
           RoleInteractions().BuildConfirmMessage(InteractionId(), "你决意派人暗查" + target.fullName() + "的奸情？"),
           [targetId, context] { TryCatch(targetId, context); });
+  return true;
 }
 
-void CatchAffairInteractionHandler::TryCatch(RoleId targetId, const RoleInteractionExecuteContext& context) {
+bool CatchAffairInteractionHandler::TryCatch(RoleId targetId, const RoleInteractionExecuteContext& context) {
   // The story cannot be taken back, so it starts only once nothing else can refuse.
-  if (!RoleInteractions().CanCompleteInteraction(targetId, RoleInteractionComponent::CatchAffair)) return;
+  if (!RoleInteractions().CanCompleteInteraction(targetId, RoleInteractionComponent::CatchAffair)) return false;
   GameEventActivationContext activation;
   activation.RoleId1 = targetId;
   if (GameEventManager::Instance().TryActivateAndShowUI(AffairEventGraphId, activation) == nullptr) {
-    return ShowTips("无法发动捉奸");
+    return Refuse("无法发动捉奸");
   }
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::CatchAffair)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::CatchAffair)) return false;
   PlaySuccess();
   Finish(context.OnCompleted);
+  return true;
 }
 
 // ---- Forced divorce
@@ -106,12 +108,12 @@ std::string ForcedDivorceInteractionHandler::BuildNoFaultAction(const RoleBasic&
   return fmt::format("强行休离将损失{}家族威望。{}", InfluencePenalty, question);
 }
 
-void ForcedDivorceInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
+bool ForcedDivorceInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                               const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   const RoleBasic* master = FamilyFactionMemberHelper::TryGetActiveSideMaster(&target);
   const bool isSide = master != nullptr;
-  if (!isSide && !HasRealPrimarySpouse(&target)) return ShowTips(kCannotDivorceTip);
+  if (!isSide && !HasRealPrimarySpouse(&target)) return Refuse(kCannotDivorceTip);
 
   const bool hasFault = HasFlag(&target, GlobalDefines::角色Flag_奸情败露);
   const bool isOuter = IsOuterHouseMember(&target);
@@ -129,22 +131,23 @@ void ForcedDivorceInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
   const RoleId targetId = target.id();
   Confirm("提示", RoleInteractions().BuildConfirmMessage(InteractionId(), message),
           [targetId, isSide, hasFault, context] { TryDivorce(targetId, isSide, hasFault, context); });
+  return true;
 }
 
-void ForcedDivorceInteractionHandler::TryDivorce(RoleId targetId, bool isSide, bool hasFault,
+bool ForcedDivorceInteractionHandler::TryDivorce(RoleId targetId, bool isSide, bool hasFault,
                                                  const RoleInteractionExecuteContext& context) {
   const RoleBasic* target = FindAlive(targetId);
-  if (target == nullptr || !IsOfPlayerClan(target)) return;
+  if (target == nullptr || !IsOfPlayerClan(target)) return false;
   RoleId partnerId = 0;
   if (isSide) {
     const RoleBasic* master = FamilyFactionMemberHelper::TryGetActiveSideMaster(target);
-    if (master == nullptr) return ShowTips(kCannotDivorceTip);
+    if (master == nullptr) return Refuse(kCannotDivorceTip);
     partnerId = master->id();
   } else {
-    if (!HasRealPrimarySpouse(target)) return ShowTips(kCannotDivorceTip);
+    if (!HasRealPrimarySpouse(target)) return Refuse(kCannotDivorceTip);
     partnerId = target->curMarryId();
   }
-  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::ForcedDivorce)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::ForcedDivorce)) return false;
   if (isSide) {
     MarryProtocol::DivorceSidePartnership(targetId);
   } else {
@@ -157,6 +160,7 @@ void ForcedDivorceInteractionHandler::TryDivorce(RoleId targetId, bool isSide, b
   }
   PlaySuccess();
   Finish(context.OnCompleted);
+  return true;
 }
 
 void ForcedDivorceInteractionHandler::ApplyNoFaultPenalties(const RoleBasic& target, RoleId partnerId) {
@@ -190,11 +194,11 @@ bool PromoteConcubineInteractionHandler::CanShow(const RoleBasic* actor, const R
   return IsLivingClanMember(actor, target) && TryFindEligibleMaster(target) != nullptr;
 }
 
-void PromoteConcubineInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
+bool PromoteConcubineInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                                  const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   const RoleBasic* master = TryFindEligibleMaster(&target);
-  if (master == nullptr) return ShowTips("当前无法扶正");
+  if (master == nullptr) return Refuse("当前无法扶正");
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   const RoleId masterId = master->id();
@@ -208,6 +212,7 @@ void PromoteConcubineInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
             PlaySuccess();
             Finish(context.OnCompleted);
           });
+  return true;
 }
 
 }  // namespace qelmara

@@ -15,10 +15,10 @@ class CatchAffairInteractionHandler final : public IRoleInteractionHandler {
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "今年已查过此人"; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasAliveSecretLover(const RoleBasic* target);
-  static void TryCatch(RoleId targetId, const RoleInteractionExecuteContext& context);
+  static bool TryCatch(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 
 // Forcing a member out of a marriage or a concubine relation. Without an exposed affair it costs prestige.
@@ -29,14 +29,14 @@ class ForcedDivorceInteractionHandler final : public IRoleInteractionHandler {
 
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasRealPrimarySpouse(const RoleBasic* role);
   static bool IsOuterHouseMember(const RoleBasic* role);
   static std::string ResolveOuterHouseName(const RoleBasic* role);
   static std::string BuildNoFaultAction(const RoleBasic& target, bool isOuter, const std::string& question);
   static void ApplyNoFaultPenalties(const RoleBasic& target, RoleId partnerId);
-  static void TryDivorce(RoleId targetId, bool isSide, bool hasFault, const RoleInteractionExecuteContext& context);
+  static bool TryDivorce(RoleId targetId, bool isSide, bool hasFault, const RoleInteractionExecuteContext& context);
 };
 
 // Raising a concubine of an unmarried member to be the principal spouse, with a wedding.
@@ -44,7 +44,7 @@ class PromoteConcubineInteractionHandler final : public IRoleInteractionHandler 
  public:
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleBasic* TryFindEligibleMaster(const RoleBasic* sidePartner);
 };

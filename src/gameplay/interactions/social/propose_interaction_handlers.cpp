@@ -40,8 +40,8 @@ bool ProposeMarriageInteractionHandler::CanShow(const RoleBasic* actor, const Ro
          !RoleListQuery::Find(BuildMyFamilyProposeQuery(*target)).empty();
 }
 
-void ProposeMarriageInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext&) {
-  RoleInteractions().TryCompleteInteraction(target.id(), InteractionId());
+bool ProposeMarriageInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext&) {
+  return RoleInteractions().TryCompleteInteraction(target.id(), InteractionId());
 }
 
 RoleListQueryParam TakeConcubineInteractionHandlerBase::BuildMyFamilyConcubineQuery(const RoleBasic&,
@@ -53,8 +53,8 @@ bool TakeConcubineInteractionHandlerBase::CanShow(const RoleBasic* actor, const 
   return IsAliveOther(actor, target) && target->isAdult() && IsTargetGenderValid(*target) && !target->isMarry();
 }
 
-void TakeConcubineInteractionHandlerBase::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext&) {
-  RoleInteractions().TryCompleteInteraction(target.id(), InteractionId());
+bool TakeConcubineInteractionHandlerBase::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext&) {
+  return RoleInteractions().TryCompleteInteraction(target.id(), InteractionId());
 }
 
 bool TakeFemaleConcubineInteractionHandler::IsTargetGenderValid(const RoleBasic& target) const {

@@ -14,7 +14,7 @@ class ProposeMarriageInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   std::string GetCooldownTip() const override { return "今年已向此人求亲"; }
   std::string GetUnavailableTip() const override { return "本家族没有适合的未婚对象"; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   // The main house's unmarried adults of the other sex, oldest first, close kin left out.
   static RoleListQueryParam BuildMyFamilyProposeQuery(const RoleBasic& target);
@@ -24,7 +24,7 @@ class ProposeMarriageInteractionHandler final : public IRoleInteractionHandler {
 class TakeConcubineInteractionHandlerBase : public IRoleInteractionHandler {
  public:
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
   virtual bool IsTargetGenderValid(const RoleBasic& target) const = 0;
 
   // Married members too: a side partner does not need an unmarried master.

@@ -46,43 +46,51 @@ struct BondOffer {
   int factor;
   int paidBonus;
   bool (*isEligibleMember)(const RoleBasic*, const RoleBasic*);
-  void (*attempt)(RoleId, RoleId, std::optional<cfg::ItemPrice>, int, const RoleInteractionExecuteContext&);
+  bool (*attempt)(RoleId, RoleId, std::optional<cfg::ItemPrice>, int, const RoleInteractionExecuteContext&);
 };
 
-void OpenOffer(const BondOffer& offer, const RoleBasic& target, RoleListQueryParam query,
+// The picked member, before the plain and the paid way are shown.
+bool OnMemberPicked(const BondOffer& offer, RoleId targetId, RoleId memberId,
+                    const RoleInteractionExecuteContext& context) {
+  const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
+  const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
+  if (!offer.isEligibleMember(member, target)) return Refuse(offer.noneTip);
+  const int favour = target->favorToPlayerFamily();
+  const std::string content = member->fullName() + "欲与" + target->fullName() + offer.verb +
+                              "。\n对方对我族情分影响应允几率。\n" +
+                              fmt::format("普通结交成功率：{}%\n", favour * offer.factor / 100) +
+                              fmt::format("携带元宝成功率：{}%", favour * offer.factor / 100 + offer.paidBonus) +
+                              RoleInteractions().BuildCostApConfirmSuffix(offer.interactionId);
+  ShowOptions(offer.title, content,
+              {Option("普通结交", [offer, targetId, memberId,
+                                   context] { offer.attempt(targetId, memberId, std::nullopt, 0, context); }),
+               Option(
+                   "携带元宝",
+                   [offer, targetId, memberId, context] {
+                     offer.attempt(targetId, memberId, offer.paidPrice, offer.paidBonus, context);
+                   },
+                   offer.paidPrice),
+               GiveUp()});
+  return true;
+}
+
+bool OpenOffer(const BondOffer& offer, const RoleBasic& target, RoleListQueryParam query,
                const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(offer.interactionId)) return;
+  if (!RoleInteractions().TryCheckApEnough(offer.interactionId)) return false;
   Invoke(context.CloseHostUI);
   const RoleId targetId = target.id();
   MarriagePresenter().ShowRolePicker(std::move(query), [offer, targetId, context](RoleId memberId) {
     MarriagePresenter().CloseRolePicker();
-    const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
-    const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
-    if (!offer.isEligibleMember(member, target)) return ShowTips(offer.noneTip);
-    const int favour = target->favorToPlayerFamily();
-    const std::string content = member->fullName() + "欲与" + target->fullName() + offer.verb +
-                                "。\n对方对我族情分影响应允几率。\n" +
-                                fmt::format("普通结交成功率：{}%\n", favour * offer.factor / 100) +
-                                fmt::format("携带元宝成功率：{}%", favour * offer.factor / 100 + offer.paidBonus) +
-                                RoleInteractions().BuildCostApConfirmSuffix(offer.interactionId);
-    ShowOptions(offer.title, content,
-                {Option("普通结交", [offer, targetId, memberId,
-                                     context] { offer.attempt(targetId, memberId, std::nullopt, 0, context); }),
-                 Option(
-                     "携带元宝",
-                     [offer, targetId, memberId, context] {
-                       offer.attempt(targetId, memberId, offer.paidPrice, offer.paidBonus, context);
-                     },
-                     offer.paidPrice),
-                 GiveUp()});
+    OnMemberPicked(offer, targetId, memberId, context);
   });
+  return true;
 }
 
 // The price, the completion and the roll of an offer whose two people have been checked.
-void Settle(int interactionId, RoleId targetId, RoleId memberId, const std::optional<cfg::ItemPrice>& price, int bonus,
+bool Settle(int interactionId, RoleId targetId, RoleId memberId, const std::optional<cfg::ItemPrice>& price, int bonus,
             int factor, const char* bond, const char* declined, void (*bind)(RoleId, RoleId),
             const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCompleteInteraction(targetId, interactionId) || !ChargePrice(price)) return;
+  if (!RoleInteractions().TryCompleteInteraction(targetId, interactionId) || !ChargePrice(price)) return false;
   const RoleBasic* target = RoleManager::Instance().GetRole(targetId);
   const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
   // The favour is read after the row's own source has been applied.
@@ -95,6 +103,7 @@ void Settle(int interactionId, RoleId targetId, RoleId memberId, const std::opti
     ShowTips(target->fullName() + " 未应允，" + declined);
   }
   Finish(context.OnCompleted);
+  return true;
 }
 
 }  // namespace
@@ -126,23 +135,23 @@ bool FriendInteractionHandler::IsEligibleMyMember(const RoleBasic* member, const
          !member->IsFriend(target->id()) && !member->IsEnemy(target->id());
 }
 
-void FriendInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
-  OpenOffer({InteractionId(), "结为朋友", "结为朋友", FriendInteractionHandler::UnavailableTip,
-             GlobalDefines::结友携带元宝消耗, RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeFriend},
-            target, BuildMyFamilyFriendQuery(target), context);
+bool FriendInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
+  return OpenOffer({InteractionId(), "结为朋友", "结为朋友", FriendInteractionHandler::UnavailableTip,
+                    GlobalDefines::结友携带元宝消耗, RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeFriend},
+                   target, BuildMyFamilyFriendQuery(target), context);
 }
 
-void FriendInteractionHandler::TryMakeFriend(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price,
+bool FriendInteractionHandler::TryMakeFriend(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price,
                                              int bonus, const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
   const RoleBasic* target = roles.GetRole(targetId);
   const RoleBasic* member = roles.GetRole(memberId);
   if (!IsEligibleTarget(roles.mainRole(), target) || !IsEligibleMyMember(member, target)) {
-    return ShowTips("双方已无法结为朋友");
+    return Refuse("双方已无法结为朋友");
   }
-  if (!CheckPrice(price)) return;
-  Settle(RoleInteractionComponent::Friend, targetId, memberId, price, bonus, RateFactor, "结为朋友", "结友未成",
-         &RoleProtocol::BindFriend, context);
+  if (!CheckPrice(price)) return false;
+  return Settle(RoleInteractionComponent::Friend, targetId, memberId, price, bonus, RateFactor, "结为朋友", "结友未成",
+                &RoleProtocol::BindFriend, context);
 }
 
 // ---- Secret lovers
@@ -177,14 +186,14 @@ bool SecretLoverInteractionHandler::IsEligibleMyMember(const RoleBasic* member, 
          !GenealogyRules::IsCloseKinForbidden(member, target) && !member->IsSecretLover(target->id());
 }
 
-void SecretLoverInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
+bool SecretLoverInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
                                             const RoleInteractionExecuteContext& context) {
-  OpenOffer({InteractionId(), "结为暗侣", "结为暗侣", SecretLoverInteractionHandler::UnavailableTip,
-             GlobalDefines::结暗侣携带元宝消耗, RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeSecretLover},
-            target, BuildMyFamilySecretLoverQuery(target), context);
+  return OpenOffer({InteractionId(), "结为暗侣", "结为暗侣", SecretLoverInteractionHandler::UnavailableTip,
+                    GlobalDefines::结暗侣携带元宝消耗, RateFactor, PaidBonus, &IsEligibleMyMember, &TryMakeSecretLover},
+                   target, BuildMyFamilySecretLoverQuery(target), context);
 }
 
-void SecretLoverInteractionHandler::TryMakeSecretLover(RoleId targetId, RoleId memberId,
+bool SecretLoverInteractionHandler::TryMakeSecretLover(RoleId targetId, RoleId memberId,
                                                        std::optional<cfg::ItemPrice> price, int bonus,
                                                        const RoleInteractionExecuteContext& context) {
   RoleManager& roles = RoleManager::Instance();
@@ -193,12 +202,12 @@ void SecretLoverInteractionHandler::TryMakeSecretLover(RoleId targetId, RoleId m
   const bool closeKin = member != nullptr && target != nullptr && GenealogyRules::IsCloseKinForbidden(member, target);
   // Close kin get a tip of their own, after the price is known to be there.
   if (!IsEligibleTarget(roles.mainRole(), target) || (!closeKin && !IsEligibleMyMember(member, target))) {
-    return ShowTips("双方已无法结为暗侣");
+    return Refuse("双方已无法结为暗侣");
   }
-  if (!CheckPrice(price)) return;
-  if (closeKin) return ShowTips(GenealogyRules::CloseKinForbiddenTip);
-  Settle(RoleInteractionComponent::SecretLover, targetId, memberId, price, bonus, RateFactor, "结为暗侣", "结暗侣未成",
-         &RoleProtocol::BindSecretLover, context);
+  if (!CheckPrice(price)) return false;
+  if (closeKin) return Refuse(GenealogyRules::CloseKinForbiddenTip);
+  return Settle(RoleInteractionComponent::SecretLover, targetId, memberId, price, bonus, RateFactor, "结为暗侣",
+                "结暗侣未成", &RoleProtocol::BindSecretLover, context);
 }
 
 // ---- Breaking up
@@ -218,9 +227,9 @@ bool BreakUpInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic*
   return IsMainRolesLover(actor, target);
 }
 
-void BreakUpInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
+bool BreakUpInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                         const RoleInteractionExecuteContext& context) {
-  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return;
+  if (!RoleInteractions().TryCheckApEnough(InteractionId())) return false;
   Invoke(context.CloseHostUI);
   const RoleId actorId = actor.id();
   const RoleId targetId = target.id();
@@ -238,6 +247,7 @@ void BreakUpInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
     ShowTips(actor->fullName() + "与" + target->fullName() + "已断了情缘");
     Finish(context.OnCompleted);
   });
+  return true;
 }
 
 }  // namespace qelmara

@@ -21,13 +21,13 @@ class FriendInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "本回合已向此人提议结友"; }
   static constexpr char UnavailableTip[] = "本家族没有适合结友的对象";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilyFriendQuery(const RoleBasic& target);
   static bool RollSuccess(int rate);
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
-  static void TryMakeFriend(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price, int bonus,
+  static bool TryMakeFriend(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price, int bonus,
                             const RoleInteractionExecuteContext& context);
 };
 
@@ -42,13 +42,13 @@ class SecretLoverInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "本回合已向此人提议结暗侣"; }
   static constexpr char UnavailableTip[] = "本家族没有适合结暗侣的对象";
   std::string GetUnavailableTip() const override { return UnavailableTip; }
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilySecretLoverQuery(const RoleBasic& target);
   static bool RollSuccess(int rate);
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
-  static void TryMakeSecretLover(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price, int bonus,
+  static bool TryMakeSecretLover(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price, int bonus,
                                  const RoleInteractionExecuteContext& context);
 };
 
@@ -57,7 +57,7 @@ class BreakUpInteractionHandler final : public IRoleInteractionHandler {
  public:
   int InteractionId() const override;
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
-  void Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
+  bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 };
 
 }  // namespace qelmara
