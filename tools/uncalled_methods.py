@@ -51,6 +51,8 @@ def public_methods(header):
 
 
 CALLERS = ("src", "tests/support", "tests/sim", "tests/shots", "tests/tapper", "bench", "tools")
+# Test tooling that must live beside the engine's internals: input made by code, which only the tap driver and the tests send.
+TOOLING = ("src/engine/simulated_input.h",)
 
 
 def main(root):
@@ -65,7 +67,8 @@ def main(root):
         for qualified in re.findall(r"^(?!return\b)[^\s=(][^=(]*?\b(\w+::\w+)\s*\(", text, flags=re.M):
             definitions[qualified] = definitions.get(qualified, 0) + 1
     uncalled = []
-    for header in (path for path in files if path.suffix == ".h" and path.is_relative_to(root / "src")):
+    headers = (path for path in files if path.suffix == ".h" and path.is_relative_to(root / "src"))
+    for header in (path for path in headers if str(path.relative_to(root)) not in TOOLING):
         for class_name, name, number in public_methods(header):
             # The declaration, and the definition as Class::name, are no calls.
             if words.get(name, 0) - 1 - definitions.get(f"{class_name}::{name}", 0) <= 0:

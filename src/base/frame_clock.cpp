@@ -13,7 +13,6 @@ namespace {
 constexpr float kLongestGameStep = 1.0f / 3;
 
 struct ClockState {
-  float timeScale = 1;
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
   double time = 0;
@@ -38,7 +37,7 @@ Action Guarded(Action handler) {
 void FrameClock::Step(float realSeconds) {
   ClockState& state = State();
   state.unscaledDeltaTime = realSeconds;
-  state.deltaTime = std::min(realSeconds, kLongestGameStep) * state.timeScale;
+  state.deltaTime = std::min(realSeconds, kLongestGameStep);
   state.realTime += state.unscaledDeltaTime;
   state.time += state.deltaTime;
   ++state.frameCount;
@@ -59,7 +58,5 @@ float FrameClock::unscaledDeltaTime() { return State().unscaledDeltaTime; }
 double FrameClock::time() { return State().time; }
 double FrameClock::realTime() { return State().realTime; }
 std::int64_t FrameClock::frameCount() { return State().frameCount; }
-float FrameClock::timeScale() { return State().timeScale; }
-void FrameClock::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.0f); }
 
 }  // namespace qelmara

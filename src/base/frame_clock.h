@@ -18,15 +18,12 @@ class FrameClock {
   static Subscription OnUpdate(Action handler);
   static Subscription OnLateUpdate(Action handler);
 
-  // Game time follows the time scale; real time does not.
+  // Game time skips what a stalled frame took beyond a short step; real time does not.
   static float deltaTime();
   static float unscaledDeltaTime();
   static double time();
   static double realTime();
   static std::int64_t frameCount();
-
-  static float timeScale();
-  static void SetTimeScale(float scale);
 };
 
 }  // namespace qelmara

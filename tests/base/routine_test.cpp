@@ -25,13 +25,27 @@ Routine Outer(std::string* trace, bool fails = false) {
 TEST(Routine, StartsAtOnceAndFollowsGameTime) {
   std::string trace;
   const RoutineHandle handle = StartRoutine(Outer(&trace));
-  FrameClock::SetTimeScale(0);
-  FrameClock::Step(0.3f);
   EXPECT_EQ(trace, "a");
-  FrameClock::SetTimeScale(1);
-  FrameClock::Step(0.3f);
+  FrameClock::Step(0.2f);
+  EXPECT_EQ(trace, "a");
+  FrameClock::Step(0.1f);
   EXPECT_EQ(trace, "abxc");
   EXPECT_FALSE(handle.isRunning());
+}
+
+Routine Mark(std::string* trace, bool realTime) {
+  co_await (realTime ? WaitRealSeconds(0.5f) : WaitSeconds(0.5f));
+  *trace += realTime ? "real " : "game ";
+}
+
+TEST(Routine, AStalledFrameIsAShortStepOfGameTime) {
+  std::string trace;
+  StartRoutine(Mark(&trace, false));
+  StartRoutine(Mark(&trace, true));
+  FrameClock::Step(1);
+  EXPECT_EQ(trace, "real ");
+  FrameClock::Step(0.2f);
+  EXPECT_EQ(trace, "real game ");
 }
 
 TEST(Routine, StoppingUnwindsNestedRoutines) {

@@ -23,15 +23,16 @@ TEST(Timers, ARepeatFiresOnceAFrameAtMostAndThenLeaves) {
   EXPECT_TRUE(timer.expired());
 }
 
-TEST(Timers, OnlyGameTimeStandsStill) {
+TEST(Timers, AStalledFrameIsAShortStepOfGameTimeAndStillOneFrame) {
   std::string trace;
-  FrameClock::SetTimeScale(0);
   TimerEngine::Delay(0.5f, [&] { trace += "game "; });
   TimerEngine::Delay(
       0.5f, [&] { trace += "real "; }, true);
-  TimerEngine::Repeat(0, {}, 3)->OnComplete([&] { trace += "frames "; });
-  StepFrames(9);
-  EXPECT_EQ(trace, "real frames ");
+  TimerEngine::Repeat(0, {}, 2)->OnComplete([&] { trace += "frames "; });
+  FrameClock::Step(1);
+  EXPECT_EQ(trace, "real ");
+  FrameClock::Step(1);
+  EXPECT_EQ(trace, "real game frames ");
 }
 
 TEST(Timers, AWaitTimesOutWithoutALastLook) {

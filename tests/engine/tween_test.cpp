@@ -51,16 +51,21 @@ TEST_F(TweenTest, KillLeavesTheValueAndCompleteFinishesOnce) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenTest, OnlyRealTimeRunsWhileTheGameStandsStill) {
-  FrameClock::SetTimeScale(0);
-  Tween::DelayedCall(0.1f, count);
+TEST_F(TweenTest, AStalledFrameIsAShortStepOfGameTimeButAFullOneOfRealTime) {
+  Tween::DelayedCall(0.5f, count);
   To(20, 1).SetRealTime();
-  EXPECT_EQ(After(0.5f), 15);
+  FrameClock::Step(0.5f);
+  EXPECT_EQ(value, 15);
   EXPECT_EQ(completions, 0);
 }
 
 TEST_F(TweenTest, ASequenceChainsItsTweensAndRepeatsItsCallbacks) {
-  Tween::Sequence().AppendCallback(count).Append(To(20, 1)).AppendInterval(1).Append(To(0, 1)).SetLoops(2);
+  Tween::Sequence()
+      .Append(Tween::DelayedCall(0, count))
+      .Append(To(20, 1))
+      .AppendInterval(1)
+      .Append(To(0, 1))
+      .SetLoops(2);
   EXPECT_EQ(After(1.5f), 20);
   EXPECT_EQ(After(1), 10);
   EXPECT_FLOAT_EQ(After(1), 15);

@@ -90,13 +90,11 @@ TEST_F(WidgetsTest, ControlsNotifyOfThePlayersChangesOnly) {
   EXPECT_FALSE(Sees("士"));
 }
 
-TEST_F(WidgetsTest, AFieldFiltersCommittedTextOnly) {
-  view.input.SetCharacterLimit(2);
-  view.input.SetFilter([](char32_t character) { return character > 0x7f; });
+TEST_F(WidgetsTest, AFieldLimitsCommittedTextOnly) {
   Type(view.input, "王");
   SimulatedInput::ComposeText("anshi");
   EXPECT_EQ(view.input.text(), "王");
-  SimulatedInput::CommitText("a安石");
+  SimulatedInput::CommitText("安石");
   EXPECT_EQ(view.input.text(), "王安");
   Tap(view.toggle);
   EXPECT_FALSE(Input::isTyping());
@@ -116,7 +114,7 @@ TEST_F(WidgetsTest, ADragScrollsGlidesAndDoesNotClick) {
 
   Tap(view.goTall[39].root);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(view.scroll.normalizedPosition().y, 0);
+  EXPECT_EQ(view.scroll.scrollOffset().y, view.scroll.maxScrollOffset().y);
 }
 
 TEST_F(WidgetsTest, ALongListKeepsFewRows) {
@@ -128,7 +126,7 @@ TEST_F(WidgetsTest, ALongListKeepsFewRows) {
       },
       [] { return 10000; }, [](int index) { return index % 2 == 0 ? 88.f : 188.f; });
   view.svRows.ForceUpdate();
-  view.svRows.scrollView().ScrollTo(5000);
+  view.svRows.scrollView().SetScrollOffset({0, 2500 * 300});
   EXPECT_EQ(view.svRows.scrollView().scrollOffset().y, 2500 * 300);
   EXPECT_TRUE(Sees("第5001行"));
   EXPECT_LE(rows.size(), 7u);

@@ -260,7 +260,6 @@ Tween Tween::Append(Tween tween) {
 
 Tween Tween::Join(Tween tween) { return Insert(state_ ? state_->lastAppendedAt : 0, std::move(tween)); }
 Tween Tween::AppendInterval(float seconds) { return Append(DelayedCall(seconds, nullptr)); }
-Tween Tween::AppendCallback(Action action) { return Append(DelayedCall(0, std::move(action))); }
 
 bool Tween::isActive() const { return state_ && state_->alive && !state_->isTargetGone(); }
 bool Tween::isPlaying() const { return isActive() && state_->playing; }

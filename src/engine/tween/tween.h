@@ -50,7 +50,6 @@ class Tween {
   Tween Join(Tween tween);  // Starts together with the one last appended.
   Tween Insert(float time, Tween tween);
   Tween AppendInterval(float seconds);
-  Tween AppendCallback(Action action);
 
   bool isActive() const;
   bool isPlaying() const;

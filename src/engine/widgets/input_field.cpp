@@ -32,7 +32,6 @@ void InputField::OnDisable() { EditorOf(*this).setFocus(false); }
 
 std::string InputField::Accepted(std::string_view text) const {
   std::u32string accepted = ToQt(text).toStdU32String();
-  if (accepts_) std::erase_if(accepted, std::not_fn(accepts_));
   if (characterLimit() > 0 && std::ssize(accepted) > characterLimit()) accepted.resize(characterLimit());
   return QString::fromStdU32String(accepted).toStdString();
 }

@@ -43,11 +43,6 @@ void ScrollArea::SetScrollOffset(Vec2 offset) {
   Invoke(onScrolled_);
 }
 
-Vec2 ScrollArea::normalizedPosition() const {
-  const Vec2 limit = maxScrollOffset();
-  return {limit.x > 0 ? offset_.x / limit.x : 0, limit.y > 0 ? 1 - offset_.y / limit.y : 1};
-}
-
 void ScrollArea::SetVerticalNormalizedPosition(float position) {
   RebuildLayout();
   StopMovement();

@@ -17,7 +17,6 @@ class ScrollArea : public Node {
   Vec2 maxScrollOffset() const;
   void SetScrollOffset(Vec2 offset);
   // 0 is left and bottom, 1 is right and top. Setting lays the content out first.
-  Vec2 normalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
   void SetHorizontalNormalizedPosition(float position);
   void ScrollToTop() { SetVerticalNormalizedPosition(1); }

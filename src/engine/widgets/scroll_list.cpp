@@ -77,11 +77,6 @@ void ScrollList::ShowRow(int index) {
   Invoke(update_, index, row);
 }
 
-void ScrollList::ScrollTo(int index) {
-  StopMovement();
-  SetScrollOffset({0, lineTops_[std::clamp(index, 0, itemCount_) / columns()]});
-}
-
 Node* ScrollList::RowAt(int index) const {
   const auto found = shown_.find(index);
   return found != shown_.end() ? found->second : nullptr;

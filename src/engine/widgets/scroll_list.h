@@ -19,7 +19,6 @@ class ScrollList : public ScrollArea {
 
   // Asks the count and the heights again and renders the rows in view, at once.
   void UpdateData();
-  void ScrollTo(int index);
   int itemCount() const { return itemCount_; }
   Vec2 templateSize();
   Node* RowAt(int index) const;  // Only while it is in view.

@@ -81,9 +81,9 @@ TEST_F(RoleSelectTest, ANewOrderStartsAtTheTopOfTheList) {
   for (const std::string_view control : {"btnp礼", "btnp乐", "btnp排序倒序", "btnp包含已工作"}) {
     list.SetVerticalNormalizedPosition(0);
     Wait(0.1f);
-    ASSERT_LT(list.normalizedPosition().y, 0.5f) << control;
+    ASSERT_GT(list.scrollOffset().y, list.maxScrollOffset().y / 2) << control;
     TapList(control);
-    EXPECT_FLOAT_EQ(list.normalizedPosition().y, 1) << control;
+    EXPECT_EQ(list.scrollOffset().y, 0) << control;
   }
 }
 

@@ -54,7 +54,7 @@ Plate {
             Toggle { objectName: "toggle"; text: "音效"; isOn: true }
             Dropdown { objectName: "dropdown"; width: 280; options: ["士", "农", "工", "商"] }
         }
-        InputField { objectName: "input"; placeholder: "请输入姓名" }
+        InputField { objectName: "input"; placeholder: "请输入姓名"; characterLimit: 2 }
         Row {
             spacing: 20
 
