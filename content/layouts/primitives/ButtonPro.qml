@@ -8,8 +8,6 @@ Selectable {
     property bool selected: false
     // The click also goes to the object beneath.
     property bool enableTouchPass: false
-    // From 0 to 1 while a long press is held.
-    property real longPressFill: 0
 
     widget: "ButtonPro"
 }

@@ -13,8 +13,4 @@ Cell TileMapUtils::GetGridPositionFromScreenPos(Vec2 screenPoint) {
   return GetGridPositionFromWorld(engine::Camera::Main().ScreenToWorldPoint(screenPoint));
 }
 
-Vec2 TileMapUtils::GetScreenPosFromGrid(Cell cell) {
-  return engine::Camera::Main().WorldToScreenPoint(GetWorldPositionFromGrid(cell));
-}
-
 }  // namespace qelmara

@@ -13,7 +13,6 @@ class TileMapUtils {
   static Vec2 GetWorldPositionFromGrid(Cell cell);
   static Cell GetGridPositionFromWorld(Vec2 worldPoint);
   static Cell GetGridPositionFromScreenPos(Vec2 screenPoint);
-  static Vec2 GetScreenPosFromGrid(Cell cell);
   // The same for a cell on every redraw, and different for its neighbours: from 0 to n - 1.
   static int GetSeededRandomValue(Cell cell, int n) { return std::abs(cell.x + cell.y) % n; }
 };

@@ -7,6 +7,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_clans.h"
+#include "support/ui/list_rows.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/branches/family_fation_box.h"
 #include "ui/screens/clan/branches/family_fation_contribution_ui.h"
@@ -44,22 +45,21 @@ class FamilyFationTest : public ScreenTest {
     }
     throw std::runtime_error("no row");
   }
-  FamilyFationBox& Box(int row) const {
-    FamilyFationBox* box = screen().uiView().sv势力.BoxAt(row);
-    if (box == nullptr) throw std::runtime_error("row not in view");
-    return *box;
+  std::unique_ptr<FamilyFationBoxView> Box(int row) const {
+    return RowView<FamilyFationBoxView>(screen().uiView().sv势力.scrollView(), row);
   }
   // The faction whose row in view is drawn open, or 0.
   int ExpandedFaction() const {
     const auto& rows = screen().rows();
     for (int i = 0; i < std::ssize(rows); ++i) {
-      FamilyFationBox* box = screen().uiView().sv势力.BoxAt(i);
-      if (rows[i].View && box != nullptr && box->IsExpanded()) return rows[i].View->FactionId;
+      if (rows[i].View && screen().uiView().sv势力.scrollView().RowAt(i) != nullptr && Box(i)->go已展开.activeSelf()) {
+        return rows[i].View->FactionId;
+      }
     }
     return 0;
   }
   void Expand(int factionId) {
-    Tap(Box(RowOf(factionId)).btnp展开);
+    Tap(Box(RowOf(factionId))->btnp展开);
     ASSERT_EQ(ExpandedFaction(), factionId);
   }
   static int Tier(int factionId) { return FamilyFactionHouseholdHelper::GetUpkeepTier(factionId); }
@@ -96,15 +96,15 @@ TEST_F(FamilyFationTest, OneRowIsOpenAtATimeAndReopeningFoldsThemAll) {
   Open<FamilyFationUI>();
   Expand(clan_->officialGenealogyId());
   EXPECT_TRUE(Sees("家族威望"));
-  EXPECT_FALSE(Box(0).btnp逐出.activeSelf());
+  EXPECT_FALSE(Box(0)->btnp逐出.activeSelf());
 
   Expand(wang_);
-  EXPECT_FALSE(Box(0).IsExpanded());
-  EXPECT_TRUE(Box(RowOf(wang_)).IsExpanded());
+  EXPECT_FALSE(Box(0)->go已展开.activeSelf());
+  EXPECT_TRUE(Box(RowOf(wang_))->go已展开.activeSelf());
   EXPECT_TRUE(Sees("(次年不变)"));
-  EXPECT_TRUE(Box(RowOf(wang_)).btnp逐出.activeSelf());
+  EXPECT_TRUE(Box(RowOf(wang_))->btnp逐出.activeSelf());
 
-  Tap(Box(RowOf(wang_)).btnp展开);
+  Tap(Box(RowOf(wang_))->btnp展开);
   EXPECT_EQ(ExpandedFaction(), 0);
 
   Expand(wang_);
@@ -119,46 +119,48 @@ TEST_F(FamilyFationTest, AMainHouseOfHundredsShowsItsHeadCountOnOneLine) {
   Open<FamilyFationUI>();
   Expand(clan_->officialGenealogyId());
   Wait(0.1f);
-  const FamilyFationBox& box = Box(0);
-  EXPECT_EQ(box.textp人数.text(), "1001 人");
-  EXPECT_EQ(box.textp人数.lineCount(), 1);
+  const auto box = Box(0);
+  EXPECT_EQ(box->textp人数.text(), "1001 人");
+  EXPECT_EQ(box->textp人数.lineCount(), 1);
 }
 
 TEST_F(FamilyFationTest, ABranchsTierAndAGroupsTierAreSetFromTheirRows) {
   Open<FamilyFationUI>();
   Expand(wang_);
-  auto& tiers = Box(RowOf(wang_)).goFamilyFationSupportLevelBox;
-  ASSERT_EQ(tiers.usedCount(), 5);
-  EXPECT_EQ(tiers[0].textp档位忠诚加成.GetString("text"), "-5");
-  EXPECT_EQ(tiers[2].textp档位忠诚加成.GetString("text"), "0");
-  EXPECT_EQ(tiers[3].textp档位忠诚加成.GetString("text"), "+3");
-  Tap(tiers[3].btnpClick);
+  const auto tiers = ShownBoxes(Box(RowOf(wang_))->goFamilyFationSupportLevelBox);
+  ASSERT_EQ(tiers.size(), 5u);
+  EXPECT_EQ(tiers[0]->textp档位忠诚加成.GetString("text"), "-5");
+  EXPECT_EQ(tiers[2]->textp档位忠诚加成.GetString("text"), "0");
+  EXPECT_EQ(tiers[3]->textp档位忠诚加成.GetString("text"), "+3");
+  Tap(tiers[3]->btnpClick);
   EXPECT_EQ(Tier(wang_), 1);
-  EXPECT_TRUE(Box(RowOf(wang_)).goFamilyFationSupportLevelBox[3].btnpClick.GetBool("selected"));
+  EXPECT_TRUE(ShownBoxes(Box(RowOf(wang_))->goFamilyFationSupportLevelBox)[3]->btnpClick.GetBool("selected"));
   // Folded, every row is in view.
-  Tap(Box(RowOf(wang_)).btnp展开);
+  Tap(Box(RowOf(wang_))->btnp展开);
   screen().uiView().sv势力.scrollView().ScrollToTop();
   Step(2);
 
   // The outer group shows no common tier until all share one.
-  auto& group = Box(1).goGlobalServantSupportLevelBox;
-  for (int i = 0; i < group.usedCount(); ++i) EXPECT_FALSE(group[i].btnpClick.GetBool("selected")) << i;
-  Tap(group[0].btnpClick);
+  const auto group = ShownBoxes(Box(1)->goGlobalServantSupportLevelBox);
+  ASSERT_FALSE(group.empty());
+  for (const auto& tier : group) EXPECT_FALSE(tier->btnpClick.GetBool("selected")) << tier->textp档位名称.text();
+  Tap(group[0]->btnpClick);
   EXPECT_EQ((std::vector{Tier(wang_), Tier(zhao_), Tier(sun_), Tier(zhou_)}), (std::vector{-2, -2, -2, 0}));
-  EXPECT_TRUE(Box(1).goGlobalServantSupportLevelBox[0].btnpClick.GetBool("selected"));
+  EXPECT_TRUE(ShownBoxes(Box(1)->goGlobalServantSupportLevelBox)[0]->btnpClick.GetBool("selected"));
 
-  auto& servants = Box(RowOf(zhou_) - 1).goGlobalServantSupportLevelBox;
-  Tap(servants[4].btnpClick);
+  const auto servants = ShownBoxes(Box(RowOf(zhou_) - 1)->goGlobalServantSupportLevelBox);
+  ASSERT_EQ(servants.size(), 5u);
+  Tap(servants[4]->btnpClick);
   EXPECT_EQ(Tier(zhou_), 2);
 }
 
 TEST_F(FamilyFationTest, AServantBranchIsPromotedOnConfirmation) {
   Open<FamilyFationUI>();
   Expand(zhou_);
-  FamilyFationBox& row = Box(RowOf(zhou_));
-  EXPECT_TRUE(row.rtf仆家消耗.activeSelf());
-  EXPECT_FALSE(row.rtf家用清单.activeSelf());
-  Tap(row.btnp仆家晋升);
+  const auto row = Box(RowOf(zhou_));
+  EXPECT_TRUE(row->rtf仆家消耗.activeSelf());
+  EXPECT_FALSE(row->rtf家用清单.activeSelf());
+  Tap(row->btnp仆家晋升);
   EXPECT_TRUE(Sees("是否将仆家「周」晋升为外家，此后将按家用供养，是否确认？"));
   TapText("确定");
   EXPECT_TRUE(FamilyFactionHelper::IsOuterFaction(zhou_));
@@ -169,7 +171,7 @@ TEST_F(FamilyFationTest, AServantBranchIsPromotedOnConfirmation) {
 TEST_F(FamilyFationTest, TheAuthorityButtonExplainsTheBranchsShare) {
   Open<FamilyFationUI>();
   Expand(clan_->officialGenealogyId());
-  Tap(Box(0).btnp权柄详情);
+  Tap(Box(0)->btnp权柄详情);
   ASSERT_TRUE(IsShown<FamilyFationContributionUI>());
   EXPECT_TRUE(Sees("占据权柄：100 / 100 （100%）"));
   const auto& entries = UIManager::Instance().GetUI<FamilyFationContributionUI>()->entries();
@@ -180,7 +182,7 @@ TEST_F(FamilyFationTest, TheAuthorityButtonExplainsTheBranchsShare) {
 
   // Nobody of the branch holds any authority.
   Expand(wang_);
-  Tap(Box(RowOf(wang_)).btnp权柄详情);
+  Tap(Box(RowOf(wang_))->btnp权柄详情);
   EXPECT_TRUE(Sees("占据权柄：0 / 100 （0%）"));
   EXPECT_TRUE(Sees("此支尚无人执掌权柄"));
 }
@@ -188,10 +190,10 @@ TEST_F(FamilyFationTest, TheAuthorityButtonExplainsTheBranchsShare) {
 TEST_F(FamilyFationTest, AKeyRoleOpensTheirSheet) {
   Open<FamilyFationUI>();
   Expand(clan_->officialGenealogyId());
-  auto& slots = Box(0).goFamilyFationKeyRoleBox;
-  ASSERT_EQ(slots.usedCount(), 4);
-  EXPECT_FALSE(slots[1].go存在角色.activeSelf());
-  Tap(slots[0].btnp角色);
+  const auto slots = ShownBoxes(Box(0)->goFamilyFationKeyRoleBox);
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_FALSE(slots[1]->go存在角色.activeSelf());
+  Tap(slots[0]->btnp角色);
   ASSERT_TRUE(IsShown<RoleUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, clan_->leaderId());
 }
@@ -203,16 +205,17 @@ TEST_F(FamilyFationTest, ASchemingKeyRoleLeadsItsBranchAndIsNotOpened) {
   RoleProtocol::ApplyRoleFlag(schemer->id(), GlobalDefines::角色Flag_勾心斗角);
   Open<FamilyFationUI>();
   ASSERT_EQ(RowOf(sun_), 2);
-  EXPECT_THAT(Box(2).textp忠诚简易信息.GetString("text"), testing::EndsWith("<color=#B64E48>↓</color>"));
-  EXPECT_TRUE(Box(2).reddot势力.GetNode("redDotGo")->activeSelf());
+  EXPECT_THAT(Box(2)->textp忠诚简易信息.GetString("text"), testing::EndsWith("<color=#B64E48>↓</color>"));
+  EXPECT_TRUE(Box(2)->reddot势力.GetNode("redDotGo")->activeSelf());
 
   Expand(sun_);
-  FamilyFationBox& row = Box(RowOf(sun_));
-  EXPECT_THAT(row.textp忠诚.GetString("text"), testing::StartsWith("80<color=#B64E48><size=32> (次年-"));
-  auto& slots = row.goFamilyFationKeyRoleBox;
-  EXPECT_TRUE(slots[0].go勾心斗角.activeSelf());
-  EXPECT_FALSE(slots[1].go存在角色.activeSelf() || slots[1].go离心.activeSelf() || slots[1].go忠贞.activeSelf());
-  Tap(slots[0].btnp角色);
+  const auto row = Box(RowOf(sun_));
+  EXPECT_THAT(row->textp忠诚.GetString("text"), testing::StartsWith("80<color=#B64E48><size=32> (次年-"));
+  const auto slots = ShownBoxes(row->goFamilyFationKeyRoleBox);
+  ASSERT_GE(slots.size(), 2u);
+  EXPECT_TRUE(slots[0]->go勾心斗角.activeSelf());
+  EXPECT_FALSE(slots[1]->go存在角色.activeSelf() || slots[1]->go离心.activeSelf() || slots[1]->go忠贞.activeSelf());
+  Tap(slots[0]->btnp角色);
   EXPECT_FALSE(IsShown<RoleUI>());
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "config/tables/tb_item.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -24,10 +25,11 @@
 #include "support/new_world.h"
 #include "support/test_clans.h"
 #include "support/test_schemes.h"
+#include "support/ui/list_rows.h"
+#include "support/ui/map_points.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/map/camera/camera_utils.h"
-#include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/clan/rival_clans/family_atmosphere_ui.h"
 #include "ui/screens/clan/rival_clans/family_grace_interact_ui.h"
@@ -44,7 +46,9 @@
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/dialog_ui.h"
 #include "views/battle_ui_view.h"
+#include "views/family_affair_ui_view.h"
 #include "views/family_main_ui_view.h"
+#include "views/family_treasury_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -68,6 +72,17 @@ class RivalClanScreensTest : public ScreenTest {
     return Sees(words);
   }
   void TapMain(std::string_view key) { Tap(UIDefines::FamilyMainUI, key); }
+  static std::string NameOf(int itemId) { return Table<cfg::TbItem>().Get(itemId)->Name; }
+  // The names of the treasury's rows: on its shelf, and picked for redeeming.
+  template <typename Row>
+  static std::vector<std::string> NamesIn(const UIScrollView<Row>& list) {
+    std::vector<std::string> names;
+    for (const auto& row : RowViews<Row>(list.scrollView())) names.push_back(row->textp道具名称.text());
+    return names;
+  }
+  std::vector<std::string> ShelfNames() const { return NamesIn(Treasury().sv可兑换道具); }
+  std::vector<std::string> PickedNames() const { return NamesIn(Treasury().sv已选道具); }
+  static const FamilyTreasuryUIView& Treasury() { return UIManager::Instance().GetUI<FamilyTreasuryUI>()->uiView(); }
 
   Family* rival_ = nullptr;
   FamilyId rivalId_ = 0;
@@ -121,21 +136,20 @@ TEST_F(RivalClanScreensTest, TheTreasuryRedeemsThePickedItemsWithGrace) {
 
   Open<FamilyMainUI>({.familyId = rivalId_});
   TapMain("btnp内库");
-  auto& treasury = *UIManager::Instance().GetUI<FamilyTreasuryUI>();
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", shelf);
   EXPECT_TRUE(SeesTip("请先选择道具"));
-  const auto available = treasury.availableItemIds();
-  const int index = static_cast<int>(std::ranges::find(available, itemId) - available.begin());
+  const std::vector<std::string> available = ShelfNames();
+  const int index = static_cast<int>(std::ranges::find(available, NameOf(itemId)) - available.begin());
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", index);
-  EXPECT_EQ(treasury.selectedItemIds(), std::vector<int>{itemId});
+  EXPECT_EQ(PickedNames(), std::vector{NameOf(itemId)});
   EXPECT_TRUE(Sees(std::to_string(cost)));
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", shelf - 1);
 
   EXPECT_TRUE(SeesTip("兑换成功"));
   EXPECT_EQ(ItemManager::Instance().GetCount(itemId), had + 1);
   EXPECT_EQ(rival_->grace(), 5);
-  EXPECT_TRUE(treasury.selectedItemIds().empty());
-  EXPECT_EQ(static_cast<int>(treasury.availableItemIds().size()), shelf - 1);
+  EXPECT_TRUE(PickedNames().empty());
+  EXPECT_EQ(std::ssize(ShelfNames()), shelf - 1);
 }
 
 TEST_F(RivalClanScreensTest, TheSameItemTwiceOnTheShelfIsListedTwiceAndAShortfallKeepsThePicks) {
@@ -151,15 +165,14 @@ TEST_F(RivalClanScreensTest, TheSameItemTwiceOnTheShelfIsListedTwiceAndAShortfal
   rival_->Npc()->SetGrace(2 * cost - 1);
 
   Open<FamilyTreasuryUI>({.familyId = rivalId_});
-  auto& treasury = *UIManager::Instance().GetUI<FamilyTreasuryUI>();
-  EXPECT_EQ(treasury.availableItemIds(), (std::vector<int>{itemId, itemId}));
+  EXPECT_EQ(ShelfNames(), (std::vector{NameOf(itemId), NameOf(itemId)}));
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
-  EXPECT_TRUE(treasury.availableItemIds().empty());
+  EXPECT_TRUE(ShelfNames().empty());
   EXPECT_TRUE(Sees(std::to_string(2 * cost)));
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
   EXPECT_TRUE(SeesTip("恩义不足"));
-  EXPECT_EQ(treasury.selectedItemIds().size(), 2u);
+  EXPECT_EQ(PickedNames().size(), 2u);
 
   Tap(UIDefines::FamilyTreasuryUI, "btnp退回", 0);
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 1);
@@ -333,7 +346,7 @@ TEST_F(RivalClanScreensTest, TappingTheNeighboursSeatOnTheMapOpensItsScreen) {
   ASSERT_TRUE(seat.has_value());
   CameraUtils::CameraFocus(*seat);
   Wait(1);
-  TapAt(TileMapUtils::GetScreenPosFromGrid(*seat));
+  TapAt(ScreenPointOf(*seat));
   ASSERT_TRUE(IsShown<FamilyMainUI>());
   EXPECT_TRUE(Sees(rival.fullName()));
 }
@@ -383,7 +396,7 @@ TEST_F(RivalClanScreensTest, TheCommissionsOfAClanOffOurBorderCanBeAnswered) {
   Open<FamilyMainUI>({.familyId = farId});
   TapMain("btnp委托");
   ASSERT_TRUE(IsShown<FamilyAffairUI>());
-  EXPECT_EQ(UIManager::Instance().GetUI<FamilyAffairUI>()->itemList().size(), 1u);
+  EXPECT_EQ(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox.usedCount(), 1);
 }
 
 TEST_F(RivalClanScreensTest, AMarriageProposalPicksTheirCandidateAndThenOneOfOurs) {
@@ -433,6 +446,11 @@ class BattleScreenTest : public ScreenTest {
                            }});
   }
   bool Shown(std::string_view key) { return Find(UIDefines::BattleUI, key).activeInHierarchy(); }
+  // The strike shown last and the troops it left.
+  static std::string Playback(BattleUI& battle) {
+    const auto& view = battle.uiView();
+    return fmt::format("{} {} {}", view.textp回合文本.text(), view.textpA阵营人数.text(), view.textpB阵营人数.text());
+  }
   bool Hidden(std::string_view key) {
     try {
       return !Find(UIDefines::BattleUI, key).activeInHierarchy();
@@ -451,34 +469,38 @@ TEST_F(BattleScreenTest, PlaybackPausesFastForwardsAndSkipsToTheResult) {
   EXPECT_TRUE(Sees("1000人"));
   Tap(UIDefines::BattleUI, "btnp战斗开始");
   ASSERT_EQ(battle.state(), BattleState::Fighting);
-  ASSERT_FALSE(battle.strikeEvents().empty()) << "the vanguards always duel";
+  // The vanguards always duel.
+  WaitUntil([&battle] { return battle.uiView().go攻击光点.activeInHierarchy(); }, 5);
 
   Tap(UIDefines::BattleUI, "btnp战斗暂停");
   EXPECT_TRUE(battle.paused());
   EXPECT_TRUE(Shown("btnp战斗继续"));
   EXPECT_TRUE(Hidden("btnp战斗跳过"));
   EXPECT_TRUE(Hidden("btnp战斗快进"));
-  const int index = battle.playIndex();
+  const std::string shown = Playback(battle);
   Wait(1.5f);
-  EXPECT_EQ(battle.playIndex(), index) << "nothing plays while paused";
+  EXPECT_EQ(Playback(battle), shown) << "nothing plays while paused";
 
   Tap(UIDefines::BattleUI, "btnp战斗继续");
   Tap(UIDefines::BattleUI, "btnp战斗快进");
-  EXPECT_TRUE(battle.fastForward());
+  EXPECT_TRUE(Hidden("btnp战斗快进"));
   EXPECT_TRUE(Shown("btnp战斗结束快进"));
   Tap(UIDefines::BattleUI, "btnp战斗跳过");
   ASSERT_EQ(battle.state(), BattleState::Finished);
-  EXPECT_EQ(battle.playIndex(), static_cast<int>(battle.strikeEvents().size()));
   EXPECT_TRUE(Sees("战斗结束"));
-  const BattleResult result = *battle.battleResult();
-  EXPECT_TRUE(Sees(fmt::format("{}人", result.troopBRemain)));
-  EXPECT_TRUE(Sees(result.outcome == BattleOutcome::BWin ? "胜利" : "投降"));
   EXPECT_TRUE(Hidden("go攻击光点"));
+  const std::string troops =
+      fmt::format("{} {}", battle.uiView().textpA阵营人数.text(), battle.uiView().textpB阵营人数.text());
+  const bool won = Sees("胜利");
+  const bool surrendered = Sees("投降");
 
   Tap(UIDefines::BattleUI, "btnp战斗结果");
   EXPECT_EQ(finishedCalls_, 1);
-  EXPECT_EQ(lastResult_.troopARemain, result.troopARemain);
   EXPECT_FALSE(IsShown<BattleUI>());
+  // Every strike was played out to what the result says.
+  EXPECT_EQ(troops, fmt::format("{}人 {}人", lastResult_.troopARemain, lastResult_.troopBRemain));
+  EXPECT_EQ(won, lastResult_.outcome == BattleOutcome::BWin);
+  EXPECT_EQ(surrendered, lastResult_.outcome != BattleOutcome::BWin);
 }
 
 TEST_F(BattleScreenTest, PausingMidFlightFreezesTheArrowFireUntilThePlayerGoesOn) {
@@ -489,21 +511,21 @@ TEST_F(BattleScreenTest, PausingMidFlightFreezesTheArrowFireUntilThePlayerGoesOn
   Step(3);
   Tap(UIDefines::BattleUI, "btnp战斗暂停");
   const Vec2 frozen = projectile.screenPosition();
-  const int index = battle.playIndex();
+  const std::string shown = Playback(battle);
   Wait(1);
   EXPECT_EQ(projectile.screenPosition(), frozen);
   EXPECT_TRUE(projectile.activeInHierarchy());
   Tap(UIDefines::BattleUI, "btnp战斗继续");
   Step(2);
   EXPECT_NE(projectile.screenPosition(), frozen);
-  EXPECT_EQ(battle.playIndex(), index);
+  EXPECT_EQ(Playback(battle), shown) << "the same arrow flies on";
 }
 
 TEST_F(BattleScreenTest, ClosingNeverCallsTheOpenerAndAnEmptySideEndsAtOnce) {
   BattleUI& battle = OpenBattle(1000, 0);
   Tap(UIDefines::BattleUI, "btnp战斗开始");
   EXPECT_EQ(battle.state(), BattleState::Finished);
-  EXPECT_TRUE(battle.strikeEvents().empty());
+  EXPECT_TRUE(Hidden("go攻击光点"));
   EXPECT_TRUE(Sees("投降"));
   Tap(UIDefines::BattleUI, "btnpClose");
   EXPECT_FALSE(IsShown<BattleUI>());

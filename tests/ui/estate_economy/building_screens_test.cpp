@@ -16,6 +16,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "support/new_world.h"
 #include "support/test_estate.h"
+#include "support/ui/map_points.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/map_scene.h"
@@ -223,7 +224,7 @@ class EstateMapTest : public BuildingScreenTest {
   }
 
   void TapField(float holdSeconds = 0) {
-    TapAt(TileMapUtils::GetScreenPosFromGrid(paddy.pos()), holdSeconds);
+    TapAt(ScreenPointOf(paddy.pos()), holdSeconds);
     Wait(0.5f);
   }
 

@@ -8,10 +8,10 @@
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/roles/role_manager.h"
+#include "support/ui/map_points.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/map/camera/camera_utils.h"
-#include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"
 #include "views/market_main_ui_view.h"
@@ -138,7 +138,7 @@ TEST_F(MarketScreensTest, TheMarketOnTheMapAndAnOrdersJumpOpenTheMarketAndItsTra
   const Cell market = BuildManager::Instance().GetBuild(area.MarketId)->pos();
   CameraUtils::CameraFocus(market);
   Wait(1);
-  TapAt(TileMapUtils::GetScreenPosFromGrid(market));
+  TapAt(ScreenPointOf(market));
   Wait(0.5f);
   ASSERT_TRUE(IsShown<MarketMainUI>());
   EXPECT_TRUE(Sees(area.Name));

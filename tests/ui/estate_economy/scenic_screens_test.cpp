@@ -8,10 +8,10 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "support/test_clans.h"
+#include "support/ui/map_points.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/map/camera/camera_utils.h"
-#include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_change_industry_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_level_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
@@ -42,7 +42,7 @@ class ScenicScreensTest : public ScreenTest {
   void TapOnMap(const BuildHistoricScenic& site) {
     CameraUtils::CameraFocus(site.pos());
     Wait(1);
-    TapAt(TileMapUtils::GetScreenPosFromGrid(site.pos()));
+    TapAt(ScreenPointOf(site.pos()));
     Wait(0.5f);
   }
   bool SeesTip(std::string_view words) {

@@ -5,6 +5,7 @@
 #include "gameplay/marriage/marry_event.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "support/log_capture.h"
 #include "support/new_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/red_dot/red_dot_define.h"
@@ -41,6 +42,33 @@ TEST_F(RedDotRegistrationTest, TheFamilyWorkDotFollowsTheReminderAndGoesOutWithT
   EXPECT_FALSE(FamilyManager::Instance().NeedShowFamilyWorkRedDot());
   Step();
   EXPECT_EQ(CountOf(MAIN_MORE), menu);
+}
+
+// The rules here listen to an event that reaches the tree but counts neither leaf in the game.
+TEST_F(RedDotRegistrationTest, AParentIsSummedOnceAFrameAndALeafHasOneRuleForAnEvent) {
+  using namespace RedDotDefine;
+  auto& dots = RedDotManager::Instance();
+  int births = 2;
+  int deaths = 1;
+  dots.AddEventListener<FamilyOfficeChangedEvent>(JOYFUL_BIRTH_NEWS, [&](const auto&, int& count) { count = births; });
+  dots.AddEventListener<FamilyOfficeChangedEvent>(JOYFUL_DEATH, [&](const auto&, int& count) { count = deaths; });
+  {
+    const LogCapture log;
+    dots.AddEventListener<FamilyOfficeChangedEvent>(JOYFUL_DEATH, [](const auto&, int& count) { count = 100; });
+    EXPECT_TRUE(log.Has(fmt::format("红点(id:{})已监听该事件", JOYFUL_DEATH)));
+  }
+  dots.GetDot(JOYFUL_BIRTH_NEWS)->BuildState(0);
+  dots.GetDot(JOYFUL_DEATH)->BuildState(0);
+  Step();
+  std::vector<int> seen;
+  const auto binding = dots.BindViewChange([&](int count) { seen.push_back(count); }, JOYFUL_NEWS_MAJOR);
+  Publish(FamilyOfficeChangedEvent{});
+  births = 3;
+  deaths = -1;
+  Publish(FamilyOfficeChangedEvent{});
+  ASSERT_EQ(seen.size(), 1u);
+  Step();
+  EXPECT_THAT(seen, testing::ElementsAre(seen[0], seen[0] + 4));
 }
 
 TEST_F(RedDotRegistrationTest, ANewGameBringsEveryDotToItsOwnState) {

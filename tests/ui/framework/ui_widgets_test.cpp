@@ -20,17 +20,9 @@ class UIWidgetsTest : public ScreenTest {
   int clicks = 0;
 };
 
-TEST_F(UIWidgetsTest, AHoldClicksDoesNothingOrLongPresses) {
-  int longPresses = 0;
-  button.AddLongPressListener([&] { ++longPresses; });
-  for (const float seconds : {0.4f, 0.7f, 1.2f}) TapAt(button.screenPosition(), seconds);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(longPresses, 1);
-
-  float fullest = 0;
-  button.AddLongPressListener([&] { fullest = button.GetFloat("longPressFill"); }, 0.5f, 0.5f);
-  TapAt(button.screenPosition(), 0.6f);
-  EXPECT_EQ(fullest, 1);
+TEST_F(UIWidgetsTest, AHeldTapIsStillOneClick) {
+  for (const float seconds : {0.4f, 1.2f}) TapAt(button.screenPosition(), seconds);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UIWidgetsTest, AGreyButtonClicksAndADisabledOneDoesNot) {

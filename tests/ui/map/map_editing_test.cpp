@@ -11,6 +11,7 @@
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_map.h"
+#include "support/ui/map_points.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/camera/camera_movement_x.h"
@@ -45,7 +46,7 @@ class MapEditingTest : public ScreenTest {
   }
 
   void TapCell(Cell cell, float holdSeconds = 0) {
-    TapAt(TileMapUtils::GetScreenPosFromGrid(cell), holdSeconds);
+    TapAt(ScreenPointOf(cell), holdSeconds);
     Wait(0.5f);
   }
   void BuyByTap(Cell cell) {

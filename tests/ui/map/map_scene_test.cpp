@@ -10,10 +10,10 @@
 #include "support/log_capture.h"
 #include "support/notify_recorder.h"
 #include "support/test_map.h"
+#include "support/ui/map_points.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/map_normal_click_event.h"
-#include "ui/map/tile_map_utils.h"
 
 namespace qelmara {
 namespace {
@@ -35,7 +35,7 @@ class MapSceneTest : public ScreenTest {
   }
 
   void TapCell(Cell cell, float holdSeconds = 0) {
-    TapAt(TileMapUtils::GetScreenPosFromGrid(cell), holdSeconds);
+    TapAt(ScreenPointOf(cell), holdSeconds);
     Wait(0.5f);
   }
   bool IsDrawn(Cell cell) const { return scene.TryGetBuildTileAt(cell) != nullptr; }

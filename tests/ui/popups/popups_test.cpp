@@ -10,8 +10,6 @@
 #include "support/ui/screen_test.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/framework/link/link_trait.h"
-#include "ui/framework/red_dot/red_dot_define.h"
-#include "ui/framework/red_dot/red_dot_manager.h"
 
 namespace qelmara {
 namespace {
@@ -152,27 +150,6 @@ TEST_F(ScreenTest, ASpeakerWhoseFamilyIsGoneHasNoNameAndNoPortrait) {
   const DialogSpeaker speaker = DialogScript::FromRoleInfo(info);
   EXPECT_EQ(speaker.speakerName, "");
   EXPECT_EQ(speaker.speakerAvatar, nullptr);
-}
-
-TEST(RedDots, ParentIsSummedOnceAFrame) {
-  struct News {
-    int births, deaths;
-  };
-  auto& dots = RedDotManager::Instance();
-  dots.Init();
-  dots.registerHelper().Listen<News>([&](const News& news) { dots.EventNotify(news); });
-  dots.AddEventListener<News>(RedDotDefine::JOYFUL_BIRTH_NEWS,
-                              [](const News& news, int& count) { count = news.births; });
-  dots.AddEventListener<News>(RedDotDefine::JOYFUL_DEATH, [](const News& news, int& count) { count = news.deaths; });
-  const LogCapture log;
-  dots.AddEventListener<News>(RedDotDefine::JOYFUL_DEATH, [](const News&, int& count) { count = 100; });
-  EXPECT_TRUE(log.Has(fmt::format("红点(id:{})已监听该事件", RedDotDefine::JOYFUL_DEATH)));
-  std::vector<int> seen;
-  const auto binding = dots.BindViewChange([&](int count) { seen.push_back(count); }, RedDotDefine::MAIN_MORE);
-  Publish(News{2, 1});
-  Publish(News{3, -1});
-  dots.Update();
-  EXPECT_THAT(seen, ElementsAre(0, 4));
 }
 
 TEST(Links, ParsingKeepsOnlyWholePairs) {

@@ -41,11 +41,6 @@ class UIScrollView {
   }
 
   engine::ScrollList& scrollView() const { return scrollView_; }
-  // Only while the row is in view.
-  Box* BoxAt(int index) const {
-    const auto found = boxMap_.find(scrollView_.RowAt(index));
-    return found != boxMap_.end() ? found->second.get() : nullptr;
-  }
 
  private:
   void OnRenderFunc(int index, engine::Node& row) {

@@ -28,8 +28,6 @@ class RedDotManager : public Singleton<RedDotManager> {
   // Resetting the token unbinds the view. It is empty when there is no such dot.
   Subscription BindViewChange(std::function<void(int)> view, int id);
 
-  RedDotRegisterHelper& registerHelper() { return registerHelper_; }
-
   template <typename Event>
   void AddEventListener(int id, ChnageRedDotCount<Event> rule) {
     AddListener(id, typeid(Event), [rule = std::move(rule)](const void* event, int& count) {

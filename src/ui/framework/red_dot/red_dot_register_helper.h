@@ -28,14 +28,15 @@ class RedDotRegisterHelper {
   static bool NeedShowAdRewardRedDot();
   static bool NeedShowFamilyLevelBreakthroughRedDot();
 
-  // The handler passes the event to RedDotManager::EventNotify, at once or later. Rules need this done first.
+  // Rules need their event listened to first.
+  bool IsListening(std::type_index eventType) const { return subscriptions_.contains(eventType); }
+
+ private:
+  // The handler passes the event to RedDotManager::EventNotify, at once or later.
   template <typename Event>
   void Listen(std::function<void(const Event&)> handler) {
     subscriptions_[typeid(Event)] = Subscribe<Event>(std::move(handler));
   }
-  bool IsListening(std::type_index eventType) const { return subscriptions_.contains(eventType); }
-
- private:
   template <typename Event>
   void Forward();
 
