@@ -1,7 +1,6 @@
-#include "gameplay/buildings/build_manager.h"
-#include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "support/ui/list_rows.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
@@ -10,6 +9,8 @@
 #include "ui/screens/estate_economy/summary/summary_historic_scenic_ui.h"
 #include "ui/screens/estate_economy/summary/summary_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_market_ui.h"
+#include "views/summary_family_ui_view.h"
+#include "views/summary_market_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -21,6 +22,25 @@ class SummaryScreensTest : public ScreenTest {
     world.emplace(*this);
   }
   SummaryMainUI& host() { return *UIManager::Instance().GetUI<SummaryMainUI>(); }
+  // The level of the clan named in the first or the last row, scrolled into view.
+  int LevelInRow(bool last) {
+    engine::ScrollList& list = host().familyUI()->uiView().sv总览.scrollView();
+    list.SetVerticalNormalizedPosition(last ? 0 : 1);
+    Step();
+    const std::string name = RowView<SummaryFamilyBoxView>(list, last ? list.itemCount() - 1 : 0)->textp家族.text();
+    std::vector<Family*> clans = FamilyManager::Instance().GetNpcFamilies();
+    clans.push_back(FamilyManager::Instance().myFamily());
+    const auto clan = std::ranges::find(clans, name, &Family::fullName);
+    if (clan == clans.end()) throw std::runtime_error("No clan is named " + name);
+    return (*clan)->level();
+  }
+  std::vector<std::string> MarketNames() {
+    std::vector<std::string> names;
+    for (const auto& row : RowViews<SummaryMarketBoxView>(host().marketUI()->uiView().sv总览.scrollView())) {
+      names.push_back(row->textp市场.text());
+    }
+    return names;
+  }
 
   std::optional<PlayingWorld> world;
 };
@@ -31,30 +51,32 @@ TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
   ASSERT_EQ(host().currentTab(), UIDefines::SummaryFamilyUI);
 
   // The player's clan stands among the others, its grace a dash, ties going by id both ways.
-  const std::vector<FamilyId> ascending = host().familyUI()->familyIds();
-  EXPECT_EQ(std::ssize(ascending), std::ssize(FamilyManager::Instance().GetNpcFamilies()) + 1);
+  EXPECT_EQ(host().familyUI()->uiView().sv总览.scrollView().itemCount(),
+            std::ssize(FamilyManager::Instance().GetNpcFamilies()) + 1);
   EXPECT_TRUE(Sees("—"));
+  const int lowest = LevelInRow(false);
+  EXPECT_LE(lowest, LevelInRow(true));
   Tap(UIDefines::SummaryFamilyUI, "btnp门第排序");
-  const std::vector<FamilyId> descending = host().familyUI()->familyIds();
-  const auto levelOf = [](FamilyId id) { return FamilyManager::Instance().GetFamily(id)->level(); };
-  EXPECT_GE(levelOf(descending.front()), levelOf(descending.back()));
-  EXPECT_LE(levelOf(ascending.front()), levelOf(ascending.back()));
+  const int highest = LevelInRow(false);
+  EXPECT_GE(highest, LevelInRow(true));
+  EXPECT_LT(lowest, highest) << "the world has clans of more than one standing";
 
   Tap(UIDefines::SummaryMainUI, "btnp市场");
   ASSERT_EQ(host().currentTab(), UIDefines::SummaryMarketUI);
-  const std::vector<int> markets = host().marketUI()->areaIds();
+  const std::vector<std::string> markets = MarketNames();
+  ASSERT_FALSE(markets.empty());
   Tap(UIDefines::SummaryMarketUI, "btnp资金排序");
-  EXPECT_EQ(host().marketUI()->areaIds(), markets);
+  EXPECT_EQ(MarketNames(), markets);
   Tap(UIDefines::SummaryMarketUI, "btnp前往");
   EXPECT_TRUE(IsShown<MarketMainUI>());
   UIManager::Instance().Close<MarketMainUI>();
 
   Tap(UIDefines::SummaryMainUI, "btnp名胜");
   ASSERT_EQ(host().currentTab(), UIDefines::SummaryHistoricScenicUI);
-  const BuildUnitId first = host().historicScenicUI()->siteIds().front();
+  const std::string first = Find(UIDefines::SummaryHistoricScenicUI, "textp名称").GetString("text");
   Tap(UIDefines::SummaryHistoricScenicUI, "btnp前往");
   ASSERT_TRUE(IsShown<HistoricScenicMainUI>());
-  EXPECT_TRUE(Sees(BuildManager::Instance().GetHistoricScenicBuild(first)->buildName()));
+  EXPECT_TRUE(Sees(first));
 }
 
 TEST_F(SummaryScreensTest, ATabAskedForOpensWhateverTheDotsSay) {

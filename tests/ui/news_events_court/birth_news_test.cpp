@@ -12,6 +12,7 @@
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "views/joyful_birth_news_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -23,20 +24,27 @@ class BirthNewsTest : public CeremonyScreenTest<JoyfulBirthNewsUI> {
     twin = AddTwin(made.newborns[0], "双喜");
   }
 
+  bool ClipShown() { return screen().uiView().video打葱.activeSelf(); }
+  std::vector<std::string> BabyNames() {
+    std::vector<std::string> names;
+    auto& babies = screen().uiView().goJoyfulBirthNewsBabyBox;
+    for (int i = 0; i < babies.usedCount(); ++i) names.push_back(babies[i].textp名字.text());
+    return names;
+  }
   void GiveYuanbao(int count) { ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, count); }
   int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
   // The clip plays on the wall clock.
   void WaitForTheClip() {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (screen().isDaSanVideoPlaying() && std::chrono::steady_clock::now() < limit) {
+    while (ClipShown() && std::chrono::steady_clock::now() < limit) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       Step();
     }
-    ASSERT_FALSE(screen().isDaSanVideoPlaying());
+    ASSERT_FALSE(ClipShown());
   }
   void PerformRites() {
     TapButton("btnp洗三剩余次数");
-    ASSERT_TRUE(screen().isDaSanVideoPlaying());
+    ASSERT_TRUE(ClipShown());
     WaitForTheClip();
   }
 
@@ -48,8 +56,9 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   Open<JoyfulNewsMainUI>();
   Tap(UIDefines::JoyfulNewsMajorUI, "btnp添丁");
   ASSERT_TRUE(IsShown<JoyfulBirthNewsUI>());
-  ASSERT_EQ(screen().birthGroups().size(), 2u);
-  EXPECT_EQ(screen().birthGroups()[0].babyIds, (std::vector<RoleId>{made.newborns[0], twin}));
+  // One dot for each mother, and the first mother's twins together.
+  ASSERT_EQ(screen().uiView().goConceptionSelectBox.usedCount(), 2);
+  EXPECT_EQ(BabyNames(), (std::vector{Role(made.newborns[0]).fullName(), Role(twin).fullName()}));
   EXPECT_TRUE(Sees(Role(twin).fullName()));
   EXPECT_TRUE(Sees("剩余3次"));
 
@@ -99,11 +108,11 @@ TEST_F(BirthNewsTest, AFailedClipStillHoldsTheRitesAndClosingDuringTheClipDropsT
   EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 0);
 
   Open<JoyfulBirthNewsUI>({.selectedIndex = 1});
-  EXPECT_FALSE(screen().isDaSanVideoPlaying());
+  EXPECT_FALSE(ClipShown());
   TapButton("btnp洗三剩余次数");
-  ASSERT_TRUE(screen().isDaSanVideoPlaying());
+  ASSERT_TRUE(ClipShown());
   dynamic_cast<UIVideoPlayer&>(Find(kScreen, "video打葱")).OnError.Emit("no decoder");
-  EXPECT_FALSE(screen().isDaSanVideoPlaying());
+  EXPECT_FALSE(ClipShown());
   EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
   EXPECT_EQ(notify.tips.size(), 3u);
 }

@@ -12,6 +12,7 @@
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
+#include "views/joyful_crown_gift_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -25,6 +26,16 @@ class CrowningTest : public CeremonyScreenTest<JoyfulCrownGiftUI> {
   void Crown() {
     TapButton("btnp一键安排");
     TapButton("btnp开始赐冠");
+  }
+
+  // The guests' names that the seats show, by seat from 1.
+  std::map<int, std::string> SeatedNames() {
+    std::map<int, std::string> names;
+    auto& seats = screen().uiView().goCappingCeremonyBox;
+    for (int i = 0; i < seats.usedCount(); ++i) {
+      if (seats[i].gonormal.activeInHierarchy()) names[i + 1] = seats[i].textp姓名.text();
+    }
+    return names;
   }
 
   // The names that the picker lists.
@@ -50,7 +61,7 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   Tap(UIDefines::JoyfulNewsMajorUI, "btnp成年");
   ASSERT_TRUE(IsShown<JoyfulCrownGiftUI>());
   EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
-  EXPECT_TRUE(screen().seatedGuests().empty());
+  EXPECT_TRUE(SeatedNames().empty());
 
   TapButton("btnp开始赐冠");
   EXPECT_EQ(notify.lastTip(), "需要至少1位正宾才能开始赐冠哦");
@@ -58,7 +69,7 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
 
   // Only the first seat is open, so the ablest adult takes it.
   TapButton("btnp一键安排");
-  ASSERT_EQ(screen().seatedGuests().size(), 1u);
+  ASSERT_EQ(SeatedNames().size(), 1u);
   TapButton("btnp开始赐冠");
   EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
   EXPECT_EQ(screen().status(), State::Ani);
@@ -77,7 +88,7 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   // A second later the next youth slides in, with empty seats.
   WaitUntil([&] { return screen().mainRoleId() == made.youths[1]; });
   EXPECT_EQ(screen().status(), State::None);
-  EXPECT_TRUE(screen().seatedGuests().empty());
+  EXPECT_TRUE(SeatedNames().empty());
   EXPECT_TRUE(Visible("go问号"));
 
   Tap(UIDefines::JoyfulCrownGiftUI, "btnpClose");
@@ -89,21 +100,20 @@ TEST_F(CrowningTest, ThePickerOffersNeitherTheYouthNorASeatedGuest) {
   CrownGiftManager::Instance().UnlockCappingCeremony(2);
   Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
   TapButton("btnp一键安排");
-  ASSERT_EQ(screen().seatedGuests().size(), 2u);
-  const RoleId first = screen().seatedGuests().at(1);
-
-  const RoleId second = screen().seatedGuests().at(2);
+  ASSERT_EQ(SeatedNames().size(), 2u);
+  const std::string first = SeatedNames().at(1);
+  const std::string second = SeatedNames().at(2);
   Tap(Find(UIDefines::JoyfulCrownGiftUI, "btnpClick", 1));
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
   const std::vector<std::string> names = PickerNames();
   ASSERT_FALSE(names.empty());
-  for (const RoleId excluded : {first, second, made.youths[0]}) {
-    EXPECT_THAT(names, testing::Not(testing::Contains(Role(excluded).fullName())));
+  for (const std::string& excluded : {first, second, Role(made.youths[0]).fullName()}) {
+    EXPECT_THAT(names, testing::Not(testing::Contains(excluded)));
   }
   Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
   EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
-  EXPECT_EQ(Role(screen().seatedGuests().at(2)).fullName(), names.front());
-  EXPECT_EQ(screen().seatedGuests().at(1), first);
+  EXPECT_EQ(SeatedNames().at(2), names.front());
+  EXPECT_EQ(SeatedNames().at(1), first);
 }
 
 TEST_F(CrowningTest, TheAutoArrangementStopsAtTheFirstLockedSeat) {
@@ -111,8 +121,8 @@ TEST_F(CrowningTest, TheAutoArrangementStopsAtTheFirstLockedSeat) {
   CrownGiftManager::Instance().UnlockCappingCeremony(3);
   Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
   TapButton("btnp一键安排");
-  EXPECT_EQ(screen().seatedGuests().size(), 1u);
-  EXPECT_TRUE(screen().seatedGuests().contains(1));
+  EXPECT_EQ(SeatedNames().size(), 1u);
+  EXPECT_TRUE(SeatedNames().contains(1));
 }
 
 TEST_F(CrowningTest, ALockedSeatAsksForPrestigeThenForItsPrice) {
@@ -154,7 +164,7 @@ TEST_F(CrowningTest, ARewindPaysReseatsTheGuestsAndLetsTheYouthBeCrownedAgain) {
   EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(made.youths[0])->Id, school);
   EXPECT_EQ(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), 0);
   EXPECT_EQ(screen().status(), State::None);
-  EXPECT_EQ(screen().seatedGuests().size(), 1u);
+  EXPECT_EQ(SeatedNames().size(), 1u);
   TapButton("btnp开始赐冠");
   EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
 }

@@ -1,6 +1,7 @@
 #include "ui/screens/news_events_court/family_affair_ui.h"
 #include "core/random/game_rng.h"
 #include "gameplay/court/affair_manager.h"
+#include "gameplay/court/affair_ui_text.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
@@ -30,7 +31,7 @@ class FamilyAffairUITest : public ScreenTest {
 TEST_F(FamilyAffairUITest, AClanWithoutCommissionsShowsOnlyTheEmptyWordAndAnUnknownClanClosesAtOnce) {
   const Family* neighbour = FamilyManager::Instance().GetNpcFamilies().front();
   FamilyAffairUI& screen = Open<FamilyAffairUI>({.familyId = neighbour->familyId()});
-  EXPECT_TRUE(screen.itemList().empty());
+  EXPECT_TRUE(screen.uiView().goAffairBox.IsEmpty());
   EXPECT_TRUE(screen.uiView().go无委托.activeSelf());
   EXPECT_FALSE(screen.uiView().scroll内容.activeSelf());
   Tap(UIDefines::FamilyAffairUI, "btnpClose");
@@ -116,8 +117,8 @@ TEST_P(CommissionPlayTest, ANeighbourOffersItIsAcceptedPreparedWalkedAndPaid) {
 
   FamilyAffairUI& screen = Open<FamilyAffairUI>({.familyId = clientId});
   int box = -1;
-  for (int i = 0; i < std::ssize(screen.itemList()); ++i) {
-    if (screen.itemList()[static_cast<std::size_t>(i)].instanceId == instanceId) box = i;
+  for (int i = 0; i < screen.uiView().goAffairBox.usedCount(); ++i) {
+    if (screen.uiView().goAffairBox[i].textp任务名称.text() == AffairUIText::FormatTitle(path.graphId)) box = i;
   }
   ASSERT_GE(box, 0);
   EXPECT_TRUE(screen.uiView().goAffairBox[box].btnp接取.activeSelf());

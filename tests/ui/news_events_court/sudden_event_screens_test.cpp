@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/scope_exit.h"
+#include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
 #include "core/scene_values.h"
@@ -54,6 +55,13 @@ namespace qelmara {
 namespace {
 
 constexpr int kYuanbao = 2;
+
+// Whether the summary's first row is the festival's, which stands before the events.
+bool ListsTheFestivalFirst(SuddenSummaryUI& summary) {
+  const cfg::CalendarFestival* festival = CalendarHouseholdManager::Instance().GetCurrentFestivalConfig();
+  auto& rows = summary.uiView().goSettlementSuddenBox;
+  return festival != nullptr && !rows.IsEmpty() && rows[0].textp事件名称.text() == festival->Name;
+}
 
 class SuddenEventScreensTest : public ScreenTest {
  protected:
@@ -341,9 +349,9 @@ TEST_F(SuddenEventScreensTest, AnEventWhoseGraphIsGoneDoesNotHoldTheSummaryOpen)
   ASSERT_NE(windfall, nullptr);
   ASSERT_NE(flood, nullptr);
   Open<SuddenSummaryUI>();
-  const SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
-  const std::size_t festival = CalendarHouseholdManager::Instance().HasPendingAcknowledge() ? 1 : 0;
-  EXPECT_EQ(summary.suddenEntries().size(), festival + 2);
+  SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
+  const int festival = CalendarHouseholdManager::Instance().HasPendingAcknowledge() ? 1 : 0;
+  EXPECT_EQ(summary.uiView().goSettlementSuddenBox.usedCount(), festival + 2);
   PlayByTaps(*windfall, 1, false);
   PlayByTaps(*flood, 1, false);
   Step(2);
@@ -453,23 +461,24 @@ TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEve
   Open<SuddenSummaryUI>();
   SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
   const bool festival = CalendarHouseholdManager::Instance().HasPendingAcknowledge();
-  ASSERT_EQ(summary.suddenEntries().size(), festival ? 3u : 2u);
+  ASSERT_EQ(summary.uiView().goSettlementSuddenBox.usedCount(), festival ? 3 : 2);
   if (festival) {
-    EXPECT_EQ(summary.suddenEntries()[0].kind, SuddenSummaryUI::SuddenEntryKind::Calendar);
+    EXPECT_TRUE(ListsTheFestivalFirst(summary));
     Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
     ASSERT_TRUE(IsShown<CalendarDemandUI>());
     EXPECT_TRUE(Sees("需要准备"));
     Tap(UIDefines::CalendarDemandUI, "btnp确定");
     EXPECT_FALSE(IsShown<CalendarDemandUI>());
     EXPECT_FALSE(CalendarHouseholdManager::Instance().HasPendingAcknowledge());
-    EXPECT_EQ(summary.suddenEntries().size(), 2u);
+    EXPECT_EQ(summary.uiView().goSettlementSuddenBox.usedCount(), 2);
   }
   EXPECT_FALSE(summary.uiView().btnpClose.interactable());
   for (int round = 0; round < 2; ++round) {
     Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
     ASSERT_TRUE(IsShown<SuddenEventUI>());
     // The option without dice in each: the first of the sick child, the last of the monk.
-    const GameEventInstance* shown = events.GetInstance(summary.suddenEntries()[0].inst->InstanceId());
+    const GameEventInstance* shown =
+        events.GetInstance(UIManager::Instance().GetUI<SuddenEventUI>()->uiParam()->instanceId);
     ASSERT_NE(shown, nullptr);
     PlayByTaps(*shown, shown->GraphId() == 30101 ? 1 : 3, false);
   }
@@ -507,9 +516,8 @@ TEST_F(SuddenEventYearTest, AWaitingEventOpensAfterTheCloudsAndIsPlayedThrough) 
     } else if (IsShown<SuddenEventUI>()) {
       Tap(UIManager::Instance().GetUI<SuddenEventUI>()->uiView().goSuddenEventBtnBox1[0].btnp按钮);
     } else if (IsShown<SuddenSummaryUI>()) {
-      const auto& entries = UIManager::Instance().GetUI<SuddenSummaryUI>()->suddenEntries();
-      const int index = entries.front().kind == SuddenSummaryUI::SuddenEntryKind::Calendar ? 1 : 0;
-      Tap(UIManager::Instance().GetUI<SuddenSummaryUI>()->uiView().goSettlementSuddenBox[index].btnp点击);
+      SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
+      Tap(summary.uiView().goSettlementSuddenBox[ListsTheFestivalFirst(summary) ? 1 : 0].btnp点击);
     } else {
       Step();
     }

@@ -27,7 +27,6 @@ class FamilyAffairUI : public UIScreen<FamilyAffairUI> {
   static constexpr const char* ActiveStatusColor = "#466183";
 
   void RefreshDisplay();
-  const std::vector<AffairListItem>& itemList() const { return itemList_; }
 
  private:
   void OnInit() override;

@@ -15,18 +15,17 @@ struct SettlementSuddenBoxView;
 // event not yet dealt with. It cannot be closed while a sudden event waits, and closes itself once none does.
 class SuddenSummaryUI : public UIScreen<SuddenSummaryUI> {
  public:
+  void RefreshDisplay();
+
+  std::optional<Rect> TryGetCloseButtonRect() const;
+
+ private:
   enum class SuddenEntryKind { Calendar = 0, GameEvent = 1 };
   struct SuddenEntry {
     SuddenEntryKind kind = SuddenEntryKind::Calendar;
     GameEventInstance* inst = nullptr;
   };
 
-  void RefreshDisplay();
-  const std::vector<SuddenEntry>& suddenEntries() const { return suddenEntries_; }
-
-  std::optional<Rect> TryGetCloseButtonRect() const;
-
- private:
   void OnInit() override;
   void OnShow() override;
   void OnResume() override;

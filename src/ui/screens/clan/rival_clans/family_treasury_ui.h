@@ -20,8 +20,6 @@ struct FamilyTreasuryUIParam {
 // picks live only here.
 class FamilyTreasuryUI : public UIScreen<FamilyTreasuryUI> {
  public:
-  const std::vector<int>& availableItemIds() const { return availableItemIds_; }
-  const std::vector<int>& selectedItemIds() const { return selectedItemIds_; }
   // Cheapest first, then by id.
   static void SortAvailableByGraceCost(std::vector<int>& itemIds);
 

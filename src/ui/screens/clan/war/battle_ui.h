@@ -29,10 +29,6 @@ class BattleUI : public UIScreen<BattleUI> {
   static constexpr int SoldierShakeVibrato = 18;
 
   BattleState state() const { return state_; }
-  const std::optional<BattleResult>& battleResult() const { return battleResult_; }
-  const std::vector<BattleStrikeEvent>& strikeEvents() const { return strikeEvents_; }
-  int playIndex() const { return playIndex_; }
-  bool fastForward() const { return fastForward_; }
   bool paused() const { return paused_; }
 
  private:

@@ -16,7 +16,6 @@ class SummaryFamilyUI : public UIScreen<SummaryFamilyUI> {
  public:
   // Rebuilds the list while the tab is shown; a looked-at scheme offer clears its dot so.
   void RefreshDisplay();
-  const std::vector<FamilyId>& familyIds() const { return list; }
 
  private:
   void OnInit() override;

@@ -14,8 +14,6 @@ struct SummaryHistoricScenicUIParam {};
 // The scenic sites of the world, sorted by level and then restoration.
 class SummaryHistoricScenicUI : public UIScreen<SummaryHistoricScenicUI> {
  public:
-  const std::vector<BuildUnitId>& siteIds() const { return list; }
-
  private:
   void OnInit() override;
   void OnShow() override;

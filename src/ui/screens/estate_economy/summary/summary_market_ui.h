@@ -15,8 +15,6 @@ struct SummaryMarketUIParam {};
 // The markets of the trade areas, sorted by level.
 class SummaryMarketUI : public UIScreen<SummaryMarketUI> {
  public:
-  const std::vector<int>& areaIds() const { return list; }
-
  private:
   void OnInit() override;
   void OnShow() override;

@@ -19,19 +19,17 @@ struct BabyRenameUIParam {
 // The year's newborns, one mother at a time, with the birth rite, its enhancement and the longevity lock.
 class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
  public:
+  // Redraws everything for the shown mother, without a slide.
+  void RefreshContent();
+
+  int selectedIndex() const { return selectedIndex_; }
+
+ private:
   struct BirthGroup {
     RoleId motherId = 0;
     std::vector<RoleId> babyIds;
   };
 
-  // Redraws everything for the shown mother, without a slide.
-  void RefreshContent();
-
-  const std::vector<BirthGroup>& birthGroups() const { return birthGroups_; }
-  int selectedIndex() const { return selectedIndex_; }
-  bool isDaSanVideoPlaying() const { return isDaSanVideoPlaying_; }
-
- private:
   void OnInit() override;
   void OnShow() override;
   void OnClose() override;

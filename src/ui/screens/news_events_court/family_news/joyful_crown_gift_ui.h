@@ -55,7 +55,6 @@ class JoyfulCrownGiftUI : public UIScreen<JoyfulCrownGiftUI> {
   CrownGiftState status() const { return status_; }
   RoleId mainRoleId() const { return mainRoleId_; }
   // Seat id to guest.
-  const std::map<int, RoleId>& seatedGuests() const { return cappingCeremony2RoleId_; }
   const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
 
  private:
