@@ -1,13 +1,13 @@
 # Compiles the save schemas, and gathers their packages into the one namespace msg.
-file(GLOB schemas CONFIGURE_DEPENDS src/messages/*.proto)
-set(message_dir ${QELMARA_GENERATED_DIR}/messages)
+file(GLOB_RECURSE schemas CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src src/messages/*.proto)
 set(message_sources "")
-set(message_headers ${message_dir}/fwd.h)
+set(message_headers ${QELMARA_GENERATED_DIR}/messages/fwd.h)
 foreach(schema ${schemas})
-  get_filename_component(stem ${schema} NAME_WE)
-  list(APPEND message_sources ${message_dir}/${stem}.pb.cc)
-  list(APPEND message_headers ${message_dir}/${stem}.pb.h ${message_dir}/${stem}.h)
+  string(REGEX REPLACE "\\.proto$" "" stem ${schema})
+  list(APPEND message_sources ${QELMARA_GENERATED_DIR}/${stem}.pb.cc)
+  list(APPEND message_headers ${QELMARA_GENERATED_DIR}/${stem}.pb.h ${QELMARA_GENERATED_DIR}/${stem}.h)
 endforeach()
+list(TRANSFORM schemas PREPEND src/)
 
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/messages.stamp

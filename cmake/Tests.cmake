@@ -4,15 +4,20 @@ include(GoogleTest)
 
 qelmara_precompiled_header(qelmara_test_pch HEADERS <gtest/gtest.h> <gmock/gmock.h> LINKS GTest::gmock)
 
+# The folder's sources and those of its subfolders, but for the subfolders that are libraries of their own.
 function(qelmara_support_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "/${excluded}/")
+  endforeach()
   add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/qelmara_test_pch.cpp)
   target_include_directories(${name} PUBLIC tests)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name} REUSE_FROM qelmara_test_pch)
 endfunction()
 
-qelmara_support_library(qelmara_test_support tests/support qelmara_app_rules GTest::gmock)
+qelmara_support_library(qelmara_test_support tests/support qelmara_app_rules GTest::gmock EXCLUDE support/ui)
 qelmara_support_library(qelmara_ui_test_support tests/support/ui qelmara_test_support qelmara_app)
 
 # The longest test takes seconds, the longest share of a program a minute. A clip's playback can stall inside the
@@ -64,7 +69,7 @@ if(TARGET engine_test)
   target_link_libraries(engine_test PRIVATE Qt6::Gui)
 endif()
 
-qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
+qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp tests/shots/*/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)
 qelmara_program(qelmara-sim SOURCES tests/sim/*.cpp HEADER qelmara_test_pch LINKS qelmara_test_support)
 if(TARGET qelmara-sim)
   # A few whole lives of a clan, each failing on the first error log or broken rule. One whose clan dies out first

@@ -1,4 +1,4 @@
-"""Runs protoc over src/messages and writes the headers that put every message in qelmara::msg.
+"""Runs protoc over src/messages and its folders and writes the headers that put every message in qelmara::msg.
 
 A file is rewritten only when its text changes, so that editing one schema rebuilds only its users.
 """
@@ -28,17 +28,19 @@ def forward_declarations(schema):
 
 
 def main(protoc, source_dir, output_dir):
-    output = pathlib.Path(output_dir, "messages")
-    schemas = sorted(pathlib.Path(source_dir, "messages").glob("*.proto"))
+    output = pathlib.Path(output_dir)
+    schemas = sorted(pathlib.Path(source_dir, "messages").rglob("*.proto"))
     with tempfile.TemporaryDirectory() as scratch:
         if schemas and subprocess.run([protoc, f"-I{source_dir}", f"--cpp_out={scratch}", *schemas]).returncode:
             sys.exit("error: protoc refused the schemas above")
+        # protoc names each output by its schema's path under src/, as the includes that it writes do.
         for file in pathlib.Path(scratch).rglob("*.pb.*"):
-            write_if_changed(output / file.name, file.read_text(encoding="utf-8"))
+            write_if_changed(output / file.relative_to(scratch), file.read_text(encoding="utf-8"))
     for schema in schemas:
-        includes = f'#include "messages/{schema.stem}.pb.h"\n#include "messages/fwd.h"\n'
-        write_if_changed(output / f"{schema.stem}.h", BANNER + includes)
-    write_if_changed(output / "fwd.h", BANNER + "\n".join(map(forward_declarations, schemas)))
+        stem = schema.relative_to(source_dir).with_suffix("").as_posix()
+        includes = f'#include "{stem}.pb.h"\n#include "messages/fwd.h"\n'
+        write_if_changed(output / f"{stem}.h", BANNER + includes)
+    write_if_changed(output / "messages" / "fwd.h", BANNER + "\n".join(map(forward_declarations, schemas)))
 
 
 if __name__ == "__main__":
