@@ -159,8 +159,7 @@ bool RoleInteractionComponent::CanCompleteInteraction(RoleId targetRoleId, int i
   if (target == nullptr) return false;
   if (IsOnCooldown(target, interactionId)) {
     const IRoleInteractionHandler* handler = GetHandler(interactionId);
-    if (handler != nullptr && !handler->GetCooldownTip().empty()) ShowTips(handler->GetCooldownTip());
-    return false;
+    return Refuse(handler != nullptr ? handler->GetCooldownTip() : std::string());
   }
   if (const Refusal refusal = WeddingInProgressRefusal(target, interactionId)) return Refuse(*refusal);
   if (const Refusal refusal = ChildhoodBetrothalRefusal(target, interactionId)) return Refuse(*refusal);
