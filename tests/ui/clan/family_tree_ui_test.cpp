@@ -23,6 +23,7 @@ using engine::SimulatedInput;
 using engine::TouchPhase;
 using Rope = FamilyTreeRopeBox;
 using Trace = FamilyTreeFindBox;
+using Grid = FamilyTreeUI_RoleShowController;
 
 // A root of forty with three children; the middle one has two of their own.
 class FamilyTreeTest : public ScreenTest {
@@ -61,6 +62,53 @@ class FamilyTreeTest : public ScreenTest {
   }
   Vec2 TreeCentre() const { return tree().treeScrollRect()->screenRect().center(); }
 
+  // The tree as drawn: people on a grid of rows from the top and columns from the left, the pieces of cord and of the
+  // traced line of descent in the gap below a row. A piece's shape is what its layout shows.
+  struct Spot {
+    int row = 0;
+    int column = 0;
+    bool operator==(const Spot&) const = default;
+  };
+  static Spot SpotOf(const engine::Node& node, float below = 0) {
+    const Vec2 at = node.anchoredPosition();
+    return {static_cast<int>(std::lround((at.y - below) / Grid::VERTICAL_OFFSET)),
+            static_cast<int>(std::lround(at.x / Grid::HORIZONTAL_OFFSET))};
+  }
+  template <typename Box>
+  static std::vector<const Box*> Shown(const UIBoxContainer<Box>& boxes) {
+    std::vector<const Box*> shown;
+    for (int i = 0; i < boxes.usedCount(); ++i) shown.push_back(&boxes[i]);
+    return shown;
+  }
+  // The name drawn at a spot, or nothing.
+  std::string NameAt(int row, int column) const {
+    for (const FamilyTreeBox* cell : Shown(tree().uiView().goFamilyTreeBox)) {
+      if (SpotOf(cell->root) == Spot{row, column}) return cell->textp名字.text();
+    }
+    return {};
+  }
+  template <typename Box>
+  int ShapeAt(const UIBoxContainer<Box>& pieces, int row, int column) const {
+    for (const Box* piece : Shown(pieces)) {
+      if (SpotOf(piece->root, Grid::ROPE_START_VERTICAL_OFFSET) == Spot{row, column})
+        return piece->root.GetInt("shape");
+    }
+    return 0;
+  }
+  int RopeAt(int row, int column) const { return ShapeAt(tree().uiView().goFamilyTreeRopeBox, row, column); }
+  int TraceAt(int row, int column) const { return ShapeAt(tree().uiView().goFamilyTreeFindBox, row, column); }
+  // The lowest row and the rightmost column that hold a person.
+  Spot FarthestSpot() const {
+    Spot farthest;
+    for (const FamilyTreeBox* cell : Shown(tree().uiView().goFamilyTreeBox)) {
+      const Spot spot = SpotOf(cell->root);
+      farthest = {std::max(farthest.row, spot.row), std::max(farthest.column, spot.column)};
+    }
+    return farthest;
+  }
+  // An open person shows the button that folds them.
+  bool IsOpen(const RoleBasic& role) const { return Cell(role).btnp收缩.activeSelf(); }
+
   Family* clan_ = nullptr;
   RoleBasic* root_ = nullptr;
   RoleBasic* eldest_ = nullptr;
@@ -77,21 +125,20 @@ TEST_F(FamilyTreeTest, OpensOnAPersonWithTheLineAboveThemOpenAndTraced) {
   EXPECT_TRUE(Sees("李氏族谱"));
   EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp总成员").GetString("text"), "6");
   EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp在世成员").GetString("text"), "5");
-  const auto& grid = layout();
-  EXPECT_EQ(grid.directAncestorRoleId(), root_->id());
-  EXPECT_TRUE(grid.IsUnfolded(root_->id()) && grid.IsUnfolded(middle_->id()));
-  EXPECT_FALSE(grid.IsUnfolded(grandson_->id()));
+  EXPECT_EQ(NameAt(0, 0), root_->fullName());
+  EXPECT_TRUE(IsOpen(*root_) && IsOpen(*middle_));
+  EXPECT_FALSE(IsOpen(*grandson_));
 
   // Children side by side under their parent, each subtree as wide as its open branches.
-  const std::vector<std::pair<int, RoleId>> row1{{0, eldest_->id()}, {1, middle_->id()}, {2, 0}, {3, youngest_->id()}};
-  for (const auto& [column, roleId] : row1) EXPECT_EQ(grid.RoleAt(1, column), roleId) << column;
-  EXPECT_EQ(grid.RoleAt(2, 1), grandson_->id());
-  EXPECT_EQ(grid.RoleAt(2, 2), granddaughter_->id());
-  EXPECT_EQ((std::vector{grid.RopeAt(0, 0), grid.RopeAt(0, 1), grid.RopeAt(0, 2), grid.RopeAt(0, 3)}),
+  const std::vector<std::pair<int, std::string>> row1{
+      {0, eldest_->fullName()}, {1, middle_->fullName()}, {2, ""}, {3, youngest_->fullName()}};
+  for (const auto& [column, name] : row1) EXPECT_EQ(NameAt(1, column), name) << column;
+  EXPECT_EQ(NameAt(2, 1), grandson_->fullName());
+  EXPECT_EQ(NameAt(2, 2), granddaughter_->fullName());
+  EXPECT_EQ((std::vector{RopeAt(0, 0), RopeAt(0, 1), RopeAt(0, 2), RopeAt(0, 3)}),
             (std::vector<int>{Rope::VL_HM, Rope::L_HL_VM, Rope::HL, Rope::S_HL_VM}));
-  EXPECT_EQ((std::vector{grid.RopeAt(1, 0), grid.RopeAt(1, 1), grid.RopeAt(1, 2)}),
-            (std::vector<int>{0, Rope::VL_HM, Rope::S_HL_VM}));
-  EXPECT_EQ((std::vector{grid.FindAt(0, 0), grid.FindAt(0, 1), grid.FindAt(1, 1), grid.FindAt(1, 2)}),
+  EXPECT_EQ((std::vector{RopeAt(1, 0), RopeAt(1, 1), RopeAt(1, 2)}), (std::vector<int>{0, Rope::VL_HM, Rope::S_HL_VM}));
+  EXPECT_EQ((std::vector{TraceAt(0, 0), TraceAt(0, 1), TraceAt(1, 1), TraceAt(1, 2)}),
             (std::vector<int>{Trace::VL_HM, Trace::HL_VM, Trace::VL, 0}));
 
   // The person the tree was opened for is in view.
@@ -102,19 +149,19 @@ TEST_F(FamilyTreeTest, FoldingAnAncestorEndsTheTraceThereAndOpeningItAgainRestor
   OpenTree(grandson_->id());
   Tap(Cell(*root_).btnp收缩);
   EXPECT_FALSE(IsDrawn(*middle_));
-  EXPECT_EQ(layout().maxVerticalIndex(), 0);
-  EXPECT_EQ(layout().FindAt(0, 0), 0);
+  EXPECT_EQ(FarthestSpot().row, 0);
+  EXPECT_EQ(TraceAt(0, 0), 0);
   EXPECT_FALSE(Cell(*root_).btnp收缩.activeSelf());
 
   Tap(Cell(*root_).btnp展开);
   // The branch below was open, and still is.
   EXPECT_TRUE(IsDrawn(*grandson_));
-  EXPECT_EQ(layout().FindAt(1, 1), Trace::VL);
+  EXPECT_EQ(TraceAt(1, 1), Trace::VL);
 
   Tap(Cell(*middle_).btnp收缩);
   EXPECT_FALSE(IsDrawn(*grandson_));
-  EXPECT_EQ(layout().RoleAt(1, 2), youngest_->id());
-  EXPECT_EQ(layout().RopeAt(0, 2), Rope::S_HL_VM);
+  EXPECT_EQ(NameAt(1, 2), youngest_->fullName());
+  EXPECT_EQ(RopeAt(0, 2), Rope::S_HL_VM);
   // Childless people have neither button.
   EXPECT_FALSE(Cell(*eldest_).btnp展开.activeSelf() || Cell(*eldest_).btnp收缩.activeSelf());
 }
@@ -125,7 +172,7 @@ TEST_F(FamilyTreeTest, ChoosingAPersonMovesTheTraceAndTheCardLeadsToTheirSheet) 
 
   ASSERT_TRUE(IsShown<FamilyTreeToastUI>());
   EXPECT_EQ(layout().showRoleId(), youngest_->id());
-  EXPECT_EQ((std::vector{layout().FindAt(0, 0), layout().FindAt(0, 1), layout().FindAt(0, 3), layout().FindAt(1, 1)}),
+  EXPECT_EQ((std::vector{TraceAt(0, 0), TraceAt(0, 1), TraceAt(0, 3), TraceAt(1, 1)}),
             (std::vector<int>{Trace::VL_HM, Trace::HL, Trace::HL_VM, 0}));
   // Choosing does not lay the tree out again.
   EXPECT_TRUE(IsDrawn(*grandson_));
@@ -140,7 +187,7 @@ TEST_F(FamilyTreeTest, ChoosingAPersonMovesTheTraceAndTheCardLeadsToTheirSheet) 
 TEST_F(FamilyTreeTest, ClosingReturnsToThePersonTheTreeWasOpenedFor) {
   OpenTree(grandson_->id());
   Tap(Cell(*root_).btnp头像框);
-  EXPECT_EQ(layout().FindAt(0, 0), 0);  // The root itself traces nothing.
+  EXPECT_EQ(TraceAt(0, 0), 0);  // The root itself traces nothing.
   Tap(UIDefines::FamilyTreeToastUI, "btnp关闭");
   EXPECT_FALSE(IsShown<FamilyTreeToastUI>());
 
@@ -198,7 +245,7 @@ TEST_F(FamilyTreeTest, ADragPansTheTreeAndOpensNothing) {
   Drag(start, start + Vec2{-300, 300});
   Step(3);
   EXPECT_GT(area.scrollOffset().x, 200);
-  EXPECT_TRUE(layout().IsUnfolded(root_->id()));
+  EXPECT_TRUE(IsOpen(*root_));
 }
 
 TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
@@ -339,7 +386,7 @@ TEST_F(FamilyTreeTest, ABookWithoutPeopleOrWithoutNameShowsSo) {
   Open<FamilyTreeUI>({.genealogyId = 777});
   EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp总成员").GetString("text"), "0");
   EXPECT_TRUE(Sees("此谱尚无一人可考"));
-  EXPECT_EQ(layout().directAncestorRoleId(), 0);
+  EXPECT_TRUE(tree().uiView().goFamilyTreeBox.IsEmpty());
 
   UIManager::Instance().Show<FamilyTreeUI>({});
   Step(2);
@@ -351,7 +398,7 @@ TEST_F(FamilyTreeTest, ALoopInTheChildListsIsDrawnOnce) {
   root_->MainInfo().mutable_genealogy()->set_father_id(grandson_->id());
   GenealogyManager::Instance().Register(book(), root_->id(), "李");
   OpenTree(granddaughter_->id());
-  EXPECT_EQ(layout().maxVerticalIndex(), 2);
+  EXPECT_EQ(FarthestSpot().row, 2);
   EXPECT_EQ(tree().uiView().goFamilyTreeBox.usedCount(), 6);
 }
 
@@ -368,8 +415,7 @@ TEST_F(FamilyTreeTest, ALargeBookStaysInsideTheGridAndReusesItsCells) {
     parent = next;
   }
   OpenTree(parent->id());
-  EXPECT_EQ(layout().maxVerticalIndex(), 31);
-  EXPECT_EQ(layout().maxHorizontalIndex(), FamilyTreeUI_RoleShowController::kGridColumns - 1);
+  EXPECT_EQ(FarthestSpot(), (Spot{31, Grid::kGridColumns - 1}));
   const int drawn = tree().uiView().goFamilyTreeBox.usedCount();
   // The first child of each holds the next generation, so the later siblings of the upper rows lie beyond.
   EXPECT_EQ(drawn, 231);

@@ -39,6 +39,16 @@ class ScenicScreensTest : public ScreenTest {
   HistoricScenicMainUI& host() { return *UIManager::Instance().GetUI<HistoricScenicMainUI>(); }
   HistoricScenicLevelUIView& level() { return host().levelUI()->uiView(); }
   HistoricScenicStudyUIView& study() { return host().studyUI()->uiView(); }
+  // The clues to explore that the site shows, each a button.
+  int ShownClues() {
+    for (int shown = 0;; ++shown) {
+      try {
+        Find(UIDefines::HistoricScenicLevelUI, "btnpClick", shown);
+      } catch (const std::runtime_error&) {
+        return shown;
+      }
+    }
+  }
   void TapOnMap(const BuildHistoricScenic& site) {
     CameraUtils::CameraFocus(site.pos());
     Wait(1);
@@ -67,12 +77,12 @@ TEST_F(ScenicScreensTest, ATapOnTheMapOpensTheSiteWhoseSpotsLevelAndIndustryWork
   EXPECT_EQ(host().currentTab(), UIDefines::HistoricScenicLevelUI);
   EXPECT_EQ(host().uiView().textp标题.plainText(), site.buildName());
   EXPECT_TRUE(host().uiView().go占据.activeSelf());
-  EXPECT_EQ(host().levelUI()->shownExploreCount(), 2);
+  EXPECT_EQ(ShownClues(), 2);
   EXPECT_EQ(level().textp探秘线索.plainText(), "探秘：2/2");
 
   Tap(UIDefines::HistoricScenicLevelUI, "btnpClick");
   EXPECT_EQ(site.exploreTimes(), 1);
-  EXPECT_EQ(host().levelUI()->shownExploreCount(), 1);
+  EXPECT_EQ(ShownClues(), 1);
   UIManager::Instance().CloseAll();
   Open<HistoricScenicMainUI>({.buildUnitId = site.unitId()});
 

@@ -45,14 +45,14 @@ TEST_F(ScienceScreenTest, TheRootsChildrenStartTheColumnsAndTheirChildrenFollow)
   SetRows<cfg::TbScienceTree>(
       {Tech(1, {2, 3, 4, 5}), Tech(2, {6}), Tech(3, {6}), Tech(4, {}), Tech(5, {}), Tech(6, {}, 0)});
   Open<ScienceMainUI>();
-  const auto& at = screen().nodePositions();
-  ASSERT_EQ(at.size(), 6u);
-  EXPECT_EQ(at.at(1), (Vec2{0, -100}));
-  EXPECT_EQ(at.at(2), (Vec2{-300, -330}));
-  EXPECT_EQ(at.at(3), (Vec2{0, -330}));
-  EXPECT_EQ(at.at(4), (Vec2{300, -330}));
-  EXPECT_EQ(at.at(5), (Vec2{300, -330}));
-  EXPECT_EQ(at.at(6), (Vec2{-300, -560}));
+  ASSERT_EQ(view().goScienceNodeBox.usedCount(), 6);
+  const auto at = [this](int techId) { return Node(techId).root.anchoredPosition(); };
+  EXPECT_EQ(at(1), (Vec2{0, -100}));
+  EXPECT_EQ(at(2), (Vec2{-300, -330}));
+  EXPECT_EQ(at(3), (Vec2{0, -330}));
+  EXPECT_EQ(at(4), (Vec2{300, -330}));
+  EXPECT_EQ(at(5), (Vec2{300, -330}));
+  EXPECT_EQ(at(6), (Vec2{-300, -560}));
   EXPECT_FLOAT_EQ(view().rtf科技树.size().y, 760);
 
   EXPECT_TRUE(Node(1).go左连线.activeSelf());
@@ -66,11 +66,11 @@ TEST_F(ScienceScreenTest, TheRootsChildrenStartTheColumnsAndTheirChildrenFollow)
 
   // The garden's root has no row here.
   Tap(view().btnp园林科技);
-  EXPECT_TRUE(screen().nodePositions().empty());
+  EXPECT_TRUE(view().goScienceNodeBox.IsEmpty());
   EXPECT_FLOAT_EQ(view().rtf科技树.size().y, 200);
   Tap(view().btnpClose);
   Open<ScienceMainUI>();
-  EXPECT_EQ(screen().nodePositions().size(), 6u);
+  EXPECT_EQ(view().goScienceNodeBox.usedCount(), 6);
 }
 
 TEST_F(ScienceScreenTest, ATechIsResearchedOnlyWhenItCanBe) {

@@ -30,6 +30,7 @@
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
+#include "ui/screens/money/money_fly_ui.h"
 #include "ui/screens/popups/notify_presenter.h"
 #include "views/main_ui_view.h"
 
@@ -191,12 +192,11 @@ TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {
   const int rice = ItemManager::Instance().GetCount(30001);
 
   Tap(UIDefines::MainUI, "btnp领取", 1);
-  EXPECT_TRUE(main().gainComponent().isBatchPresenting());
+  EXPECT_TRUE(IsShown<MoneyFlyUI>());
   EXPECT_EQ(ItemManager::Instance().GetCount(30001), rice + 2);
   EXPECT_EQ(Copper(), copper + 300);
   EXPECT_EQ(ShownCopper(), copper);
-  WaitUntil([this] { return !main().gainComponent().isHarvesting(); });
-  EXPECT_EQ(ShownCopper(), copper + 300);
+  WaitUntil([&] { return ShownCopper() == copper + 300; });
   EXPECT_FALSE(farm.HasUncollectedSpecialty());
   EXPECT_EQ(CurrentTurn(), 1);
 }
@@ -228,8 +228,7 @@ TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCount
   NegativeCopperCrossYearGate::MarkPendingStarvationPenalty();
   main().TryProceedNextTurn();
   Step(3);
-  ASSERT_TRUE(main().gainComponent().isBatchPresenting());
-  EXPECT_FALSE(UIEngine::Instance().IsUIClickEnabled());
+  ASSERT_FALSE(UIEngine::Instance().IsUIClickEnabled()) << "the harvest's icons fly before the year turns";
   {
     const NotifyRecorder notify;
     main().OnNextTurnClick();
@@ -240,7 +239,7 @@ TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCount
   ASSERT_NE(ShownCopper(), Copper());
 
   main().RefreshGainContentIfPlayable();
-  EXPECT_FALSE(main().gainComponent().isHarvesting());
+  EXPECT_EQ(ShownCopper(), Copper());
   EXPECT_TRUE(UIEngine::Instance().IsUIClickEnabled());
   Wait(2);
   EXPECT_EQ(CurrentTurn(), 1);

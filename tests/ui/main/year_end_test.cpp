@@ -17,6 +17,7 @@
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/framework/ui_engine.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -179,7 +180,7 @@ TEST_F(YearEndTest, TheLedgersPurchaseIsPaidOnlyWhenTheYearTurns) {
   const int copper = Copper();
 
   EndYearThroughLedger();
-  ASSERT_TRUE(UIManager::Instance().GetUI<MainUI>()->gainComponent().isBatchPresenting());
+  ASSERT_FALSE(UIEngine::Instance().IsUIClickEnabled()) << "the harvest's icons fly before the year turns";
   EXPECT_EQ(Copper(), copper + 300);
   // Something refreshes the bubbles before the icons land: the year is given up, and so is the purchase.
   UIManager::Instance().GetUI<MainUI>()->RefreshGainContentIfPlayable();

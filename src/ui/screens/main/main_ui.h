@@ -81,7 +81,6 @@ class MainUI : public UIScreen<MainUI> {
   void InvokeOpenBuildIndustry();
 
   MoneyBox& copperBox() const;
-  MainUI_GainComponent& gainComponent() const { return *gainComponent_; }
 
  private:
   void OnInit() override;

@@ -38,14 +38,7 @@ class FamilyTreeUI_RoleShowController {
 
   void RefreshContext(int genealogyId, RoleId showRoleId);
 
-  RoleId directAncestorRoleId() const { return directAncestorRoleId_; }
   RoleId showRoleId() const { return showRoleId_; }
-  int maxHorizontalIndex() const { return maxHorizontalIndex_; }
-  int maxVerticalIndex() const { return maxVerticalIndex_; }
-  RoleId RoleAt(int row, int column) const { return roleIdTree_[Cell(row, column)]; }
-  int RopeAt(int row, int column) const { return ropeTree_[Cell(row, column)]; }
-  int FindAt(int row, int column) const { return findTree_[Cell(row, column)]; }
-  bool IsUnfolded(RoleId roleId) const { return unfoldSet_.contains(roleId); }
   // The shown cell of the person, if it is drawn.
   FamilyTreeBox* FindTreeBox(RoleId roleId) const;
   // Zoomed out past reading, the names give way and the faces show the tree's shape; a tap still names the person.

@@ -23,7 +23,6 @@ struct HistoricScenicLevelUIParam {
 class HistoricScenicLevelUI : public UIScreen<HistoricScenicLevelUI> {
  public:
   void RefreshContent();
-  int shownExploreCount() const { return static_cast<int>(activeExploreBoxes.size()); }
 
  private:
   void OnInit() override;

@@ -33,8 +33,6 @@ class ScienceMainUI : public UIScreen<ScienceMainUI> {
   void RefreshDisplay();
   std::optional<Rect> TryGetArrangeScribeButtonRect() const;
 
-  const OrderedMap<int, Vec2>& nodePositions() const { return nodePositions_; }
-
  private:
   void OnInit() override;
   void OnShow() override;
