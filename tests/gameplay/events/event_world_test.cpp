@@ -133,7 +133,7 @@ TEST(EventWorldTest, PastTheSixtiethYearANeighbourInvadesAndTheWarIsFoughtBefore
   const NotifyRecorder screen;
   Family& clan = StartNewWorld();
   const Family& rival = TouchNearestRival();
-  for (int i = 0; i < 4; ++i) AddClanMember(clan, {.age = 16 + i});
+  for (int i = 0; i < 4; ++i) AddClanMember(clan, {.age = 16 + i}).SetLifespan(80);
   GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear - 10);
   GameEventManager& events = GameEventManager::Instance();
   std::vector<int> invaded;

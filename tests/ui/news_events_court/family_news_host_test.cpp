@@ -179,7 +179,7 @@ TEST_F(FamilyNewsHostTest, EmptyListsTipWhereTheirScreenWouldShowNobody) {
 
 TEST_F(FamilyNewsHostTest, TheNewsOpensItselfAfterTheYearOnTheBriefWhenItHasUnreadLines) {
   // A world whose first year brings no sudden affair, which would hold the news until it is answered.
-  const PlayingWorld world(*this, {.seed = 2});
+  const PlayingWorld world(*this, {.seed = 17});
   AddFamilyNews(world.clan(), 2);
   GameTurnManager::Instance().NextTurn();
   WaitUntil([this] { return IsShown<JoyfulNewsMainUI>(); });
