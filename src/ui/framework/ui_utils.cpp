@@ -6,9 +6,12 @@
 
 #include "base/log.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "engine/world/camera.h"
 #include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_configs.h"
+#include "ui/framework/ui_ctrl.h"
+#include "ui/framework/ui_manager.h"
 
 namespace qelmara {
 namespace {
@@ -55,5 +58,46 @@ std::optional<Vec2> UIUtils::WorldToUIPosition(Vec2 worldPosition, const engine:
 }
 
 void UIUtils::AttachUI(engine::Node& popup, const Rect& target) { UIAttach::Attach(popup, target); }
+
+std::optional<Rect> UIUtils::DrawnWords(const engine::Text& text) {
+  std::optional<Rect> drawn;
+  const int count = text.characterCount();
+  for (int i = 0; i < count; ++i) {
+    if (!text.IsCharacterVisible(i)) continue;
+    const Rect glyph = text.CharacterScreenRect(i);
+    if (!drawn) {
+      drawn = glyph;
+      continue;
+    }
+    const float x = std::min(drawn->x, glyph.x);
+    const float y = std::min(drawn->y, glyph.y);
+    drawn = Rect{x, y, std::max(drawn->xMax(), glyph.xMax()) - x, std::max(drawn->yMax(), glyph.yMax()) - y};
+  }
+  return drawn;
+}
+
+std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except) {
+  std::vector<UICtrl*> shown = UIManager::Instance().ShownRoots();
+  std::erase_if(shown, [&](const UICtrl* ctrl) { return std::ranges::find(except, ctrl->uiDefine()) != except.end(); });
+  int dimmedBelow = 0;
+  for (const UICtrl* ctrl : shown) {
+    if (ctrl->uiLink() != nullptr && ctrl->uiLink()->blackBg())
+      dimmedBelow = std::max(dimmedBelow, ctrl->showPriority());
+  }
+  std::vector<Rect> words;
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    // A faded part, such as a folded menu, shows nothing.
+    if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+      if (const std::optional<Rect> drawn = DrawnWords(*text)) words.push_back(*drawn);
+    }
+    if (node.Has("keepClear") && node.GetBool("keepClear")) words.push_back(node.screenRect());
+    for (const engine::Node* child : node.children()) self(self, *child);
+  };
+  for (const UICtrl* ctrl : shown) {
+    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject());
+  }
+  return words;
+}
 
 }  // namespace qelmara

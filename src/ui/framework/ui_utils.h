@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ui/framework/ui_defines.h"
@@ -10,7 +11,8 @@ namespace qelmara {
 
 namespace engine {
 class InputField;
-}
+class Text;
+}  // namespace engine
 
 class UIUtils {
  public:
@@ -23,6 +25,12 @@ class UIUtils {
   static std::optional<Vec2> WorldToUIPosition(Vec2 worldPosition, const engine::Node* target);
   // Puts a popup beside a screen rectangle, and keeps it on screen.
   static void AttachUI(engine::Node& popup, const Rect& target);
+  // Where a text draws its characters, which is often much less than the box it is laid out in.
+  static std::optional<Rect> DrawnWords(const engine::Text& text);
+  // The words that the shown screens, but the ones named, put before the player, and what their layouts mark to keep
+  // clear (`keepClear`): under a dialog's dim only the dialog's and those shown after it, since the rest is not read
+  // then.
+  static std::vector<Rect> ReadableWords(std::span<const UIDefines> except);
 };
 
 }  // namespace qelmara

@@ -186,6 +186,36 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   ExpectGuide("既有良田，府务也需要招人打理。");
 }
 
+// A step that only waits for a tap goes on from its words as from its target; one that waits for the target's own
+// answer does not, since its words ask for that.
+TEST_F(GuideTest, TheWordsOfAStepThatWaitsForATapGoOn) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
+
+  ExpectGuide("先看本年账本，核对收入与支出。");
+  Step(2);
+  TapAt(FindText("先看本年账本，核对收入与支出。")->screenRect().center());
+  Step(2);
+  EXPECT_FALSE(IsShown<YearLedgerUI>());
+  ExpectGuide("先看本年账本，核对收入与支出。");
+  TapHole();
+  const auto tapWords = [this](const std::string& line) {
+    ExpectGuide(line);
+    Step(2);
+    TapAt(FindText(line)->screenRect().center());
+    Step(2);
+  };
+  tapWords("这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
+  Follow("账本上的家用从哪来呢？打开「家族势力」一看便知。");
+  Follow("展开本家详情。");
+  tapWords("这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。");
+  tapWords("供养档次影响家用消耗的高低。");
+  ExpectGuide("尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
+  guides().StopCurrent();
+}
+
 TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();

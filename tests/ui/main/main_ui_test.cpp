@@ -3,6 +3,7 @@
 #include "config/tables/tb_family_scheme.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_event.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/text.h"
@@ -23,9 +24,12 @@
 #include "support/test_estate.h"
 #include "support/test_schemes.h"
 #include "support/ui/after_clouds.h"
+#include "support/ui/map_points.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
+#include "ui/framework/ui_utils.h"
+#include "ui/map/map_scene.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -177,6 +181,63 @@ TEST_F(MainScreenTest, ASingleHarvestFliesItsCopperBeforeTheCounterRises) {
   Wait(2);
   EXPECT_EQ(ShownCopper(), before + 300);
   EXPECT_FALSE(BuildManager::Instance().HasUncollectedSaleCopper());
+}
+
+// Tips rise and rest beside what the player reads on the map, not across it: the estate's name boards, and the
+// building being placed.
+class TipsOnTheMapTest : public MainScreenTest {
+ protected:
+  // Steps until the tips are gone, and checks each frame that none covers a spot.
+  void ExpectTipsClearOf(std::span<const std::string> tips, const std::function<std::vector<Rect>()>& spots) {
+    for (const std::string& tip : tips) ShowTips(tip);
+    int seen = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      Step();
+      for (const std::string& tip : tips) {
+        const engine::Node* words = FindText(tip);
+        if (words == nullptr) continue;
+        ++seen;
+        const Rect box = words->parent()->screenRect();
+        for (const Rect& spot : spots()) ASSERT_FALSE(box.Overlaps(spot)) << tip << " at frame " << frame;
+      }
+    }
+    EXPECT_GT(seen, 100);
+  }
+};
+
+TEST_F(TipsOnTheMapTest, TipsKeepOffTheNameBoardsAndTheBuildingBeingPlaced) {
+  const PlayingWorld world(*this);
+  // Farmsteads just below the seat, where the tips' usual way runs.
+  for (const HexDirection side : {HexDirection::SE, HexDirection::SW}) {
+    AddBuilding(&world.clan(), 2001000, {.cell = HexMetrics::GetNeighbor(world.clan().centerPos(), side)});
+  }
+  main().RefreshContent();
+  Step();
+  std::vector<Rect> boards;
+  for (const BuildUnitId id : world.clan().buildList()) {
+    const auto* farm = dynamic_cast<const BuildIndustryNode*>(BuildManager::Instance().GetBuild(id));
+    if (farm == nullptr) continue;
+    const auto* board = dynamic_cast<const engine::Text*>(FindText(farm->fullName()));
+    ASSERT_NE(board, nullptr) << farm->fullName();
+    boards.push_back(*UIUtils::DrawnWords(*board));
+  }
+  ASSERT_EQ(boards.size(), 2);
+  const std::string reports[] = {"第2年", "卜氏恩义 -5", "铜币 +300"};
+  ExpectTipsClearOf(reports, [&] { return boards; });
+
+  // A field being placed on a free cell beside the seat.
+  const Cell below = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::E);
+  world.clan().AddPos(below);
+  MapStateController::Instance().ChangeState2Place(3001000, 0);
+  Wait(0.3f);
+  ASSERT_EQ(MapScene::Current()->layoutRender().curPos(), below);
+  const std::string answers[] = {"购买地块成功"};
+  ExpectTipsClearOf(answers, [] {
+    const Cell at = MapScene::Current()->layoutRender().curPos();
+    const Vec2 centre = ScreenPointOf(at);
+    const float half = std::abs(ScreenPointOf(HexMetrics::GetNeighbor(at, HexDirection::E)).x - centre.x) / 2;
+    return std::vector<Rect>{{centre.x - half, centre.y - half, 2 * half, 2 * half}};
+  });
 }
 
 TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {

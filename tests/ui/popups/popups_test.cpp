@@ -67,16 +67,17 @@ TEST_F(ScreenTest, ATipStandsStillInTheFrameItAppearsAndRisesFromTheNext) {
   EXPECT_GE(tip->anchoredPosition().y, 599);
 }
 
-// The answer to a tap in a dialog rises over the dialog, not across its buttons.
-TEST_F(ScreenTest, ATipShownOverADialogRestsClearOfItsButtons) {
+// The answer to a tap in a dialog rests where it hides none of the dialog's words.
+TEST_F(ScreenTest, ATipShownOverADialogRestsClearOfItsWords) {
   Launch();
   NotifyManager::Instance().Notify("确认兑换", "铜币不足，是否兑换？", [] {});
   WaitUntil([this] { return IsShown<NotifyUI>(); });
   ShowTips("铜币不足");
   Wait(1);
-  const Rect tip = FindText("铜币不足")->screenRect();
-  for (const char* button : {"确定", "取消"}) EXPECT_FALSE(tip.Overlaps(FindText(button)->screenRect())) << button;
-  EXPECT_GT(tip.y, FindText("铜币不足，是否兑换？")->screenRect().yMax());
+  const Rect tip = FindText("铜币不足")->parent()->screenRect();
+  for (const char* words : {"确定", "取消", "确认兑换", "铜币不足，是否兑换？"}) {
+    EXPECT_FALSE(tip.Overlaps(FindText(words)->screenRect())) << words;
+  }
 }
 
 TEST_F(ScreenTest, ProgressMayStartTheNextBar) {

@@ -26,6 +26,9 @@ UILink {
         objectName: "go布局"
         anchors.fill: parent
 
+        // Laid over the building being placed or moved by code, so that tips keep off it.
+        Item { objectName: "rtf预览"; property bool keepClear: true }
+
         UIBindWorldPos {
             objectName: "uiBWP布局"
 

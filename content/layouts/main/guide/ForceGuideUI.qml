@@ -37,5 +37,8 @@ UILink {
             lineHeight: 1.25
         }
     }
+    // A step that waits only for a tap goes on from its words too, as a reader expects. Laid over the box by code, as
+    // the box moves with its target.
+    ButtonPro { objectName: "btnp引导框"; clickSoundPath: "" }
     CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: parent.height - height - 330 }
 }

@@ -6,8 +6,7 @@
 #include "base/frame_clock.h"
 #include "base/rounding.h"
 #include "ui/framework/ui_manager.h"
-#include "ui/screens/popups/dialog_ui.h"
-#include "ui/screens/popups/notify_ui.h"
+#include "ui/framework/ui_utils.h"
 #include "views/tips_ui_view.h"
 
 namespace qelmara {
@@ -21,10 +20,12 @@ constexpr float kWaitTime = 0.3f;
 constexpr float kFadeTime = 0.2f;
 constexpr float kMaxAliveTime = 2.5f;
 constexpr float kMaxTextWidth = 900;
-// From the spot in the map's lower half to below the header, over the top of a question in the middle of the screen,
-// rising at the same speed as the others.
-constexpr float kOverDialogLift = 1150;
-constexpr float kOverDialogRise = 150;
+// Elsewhere a tip rises a short way only, at the same speed, so as not to cross what it keeps off: far enough that
+// three tips stack under each other, each rising clear of the start before the next appears.
+constexpr float kShortRise = 260;
+constexpr float kLowestLift = -100;
+constexpr float kHighestLift = 1250;
+constexpr float kLiftStep = 25;
 
 constexpr int kSpeedUpThreshold = 3;
 constexpr float kMaxSpeedMultiplier = 5;
@@ -59,10 +60,12 @@ void TipsUI::OnUpdate() {
   const std::size_t walked = tipList_.size();
   SpawnNext(dialogOpen);
 
-  // The tip above each, in its own stack: over a dialog or in the map.
-  const Tip* above[2] = {nullptr, nullptr};
+  // The tip above each, in its own stack.
+  std::vector<std::pair<Spot, const Tip*>> above;
   for (Tip& tip : std::span(tipList_).first(walked)) {
-    const Tip*& over = above[tip.lift > 0 ? 1 : 0];
+    auto stack = std::ranges::find(above, tip.spot, &std::pair<Spot, const Tip*>::first);
+    if (stack == above.end()) stack = above.insert(above.end(), {tip.spot, nullptr});
+    const Tip*& over = stack->second;
     tip.aliveTime += seconds;
     bool isAlive = tip.aliveTime < kMaxAliveTime;
     if (isAlive && HasArrived(tip)) {
@@ -71,7 +74,7 @@ void TipsUI::OnUpdate() {
       Rise(tip, seconds * moveSpeed);
     }
     if (isAlive) {
-      tip.box->root.SetAnchoredPosition({0, tip.lift + tip.posY});
+      tip.box->root.SetAnchoredPosition({0, tip.spot.lift + tip.posY});
       over = &tip;
     } else {
       tipsPool_->Release(std::exchange(tip.box, nullptr));
@@ -104,10 +107,8 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   auto next = std::ranges::find_if(contentQueue_, [](const Queued& queued) { return !queued.waitsForDialogs; });
   if (next == contentQueue_.end() && !dialogOpen) next = contentQueue_.begin();
   if (next == contentQueue_.end()) return;
-  const float lift = UIManager::Instance().IsUIShow<NotifyUI>() ? kOverDialogLift : 0;
-  const auto last =
-      std::ranges::find_if(tipList_.rbegin(), tipList_.rend(), [&](const Tip& tip) { return tip.lift == lift; });
-  if (last != tipList_.rend() && last->posY < Clearance(*last)) return;
+  // One at a time, each once the newest has risen clear of its start.
+  if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back())) return;
   const auto box = tipsPool_->Get();
   box->text内容.SetText(next->content);
   box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
@@ -115,8 +116,38 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   box->root.SetPivot({0.5f, 1});
   box->root.SetAlpha(1);
   box->root.SetAnchoredPosition({0, 0});
-  tipList_.push_back({.box = box, .queued = std::move(*next), .lift = lift});
+  const Spot spot = ChooseSpot(*box);
+  tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot});
   contentQueue_.erase(next);
+}
+
+TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box) const {
+  static constexpr UIDefines kOwn[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI};
+  const std::vector<Rect> words = UIUtils::ReadableWords(kOwn);
+  std::vector<Spot> spots;
+  if (!tipList_.empty()) spots.push_back(tipList_.back().spot);
+  spots.push_back({0, kTargetY});
+  std::vector<Spot> others;
+  for (float lift = kLowestLift; lift <= kHighestLift; lift += kLiftStep) others.push_back({lift, kShortRise});
+  std::ranges::stable_sort(others, {}, [](const Spot& spot) { return std::abs(spot.lift + spot.rise - kTargetY); });
+  spots.insert(spots.end(), others.begin(), others.end());
+
+  const Vec2 foot = box.root.parent()->screenRect().center();
+  const Vec2 size = box.root.size();
+  // How much of the words the way and the rest would hide: a spot that grazes a word is better than one across a line.
+  const auto covered = [&](const Spot& spot) {
+    const float top = foot.y + spot.lift + spot.rise;
+    const float bottom = foot.y + spot.lift - size.y;
+    const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
+    float hidden = 0;
+    for (const Rect& word : words) {
+      const float width = std::min(way.xMax(), word.xMax()) - std::max(way.x, word.x);
+      const float height = std::min(way.yMax(), word.yMax()) - std::max(way.y, word.y);
+      if (width > 0 && height > 0) hidden += width * height;
+    }
+    return hidden;
+  };
+  return *std::ranges::min_element(spots, {}, covered);
 }
 
 bool TipsUI::HasArrived(const Tip& tip) {
@@ -125,7 +156,7 @@ bool TipsUI::HasArrived(const Tip& tip) {
 
 float TipsUI::MoveTimeOf(const Tip& tip) { return kMoveTime * TargetOf(tip) / kTargetY; }
 
-float TipsUI::TargetOf(const Tip& tip) { return tip.lift > 0 ? kOverDialogRise : kTargetY; }
+float TipsUI::TargetOf(const Tip& tip) { return tip.spot.rise; }
 
 float TipsUI::Clearance(const Tip& tip) { return tip.box->root.size().y + kSpace; }
 

@@ -24,13 +24,18 @@ class TipsUI : public UIScreen<TipsUI> {
     std::string content;
     bool waitsForDialogs = false;
   };
+  // Where a stack of tips rises: from its start, this far above the column's foot, by its rise.
+  struct Spot {
+    float lift = 0;
+    float rise = 0;
+    bool operator==(const Spot&) const = default;
+  };
   // The times are the seconds spent in each phase.
   struct Tip {
     std::shared_ptr<TipsBoxView> box;
     Queued queued;
     float posY = 0;
-    // Above the spot where tips rise: an answer to a tap in a question rises over it, clear of its buttons.
-    float lift = 0;
+    Spot spot;
     float moveTime = 0;
     float waitTime = 0;
     float fadeTime = 0;
@@ -43,6 +48,9 @@ class TipsUI : public UIScreen<TipsUI> {
   void OnClose() override;
 
   void SpawnNext(bool dialogOpen);
+  // The spot whose way and rest cover the fewest words that the screens below put before the player: the newest
+  // stack's first, so that a burst stacks, then the usual one, then the others nearest its resting place.
+  Spot ChooseSpot(const TipsBoxView& box) const;
   // A waiting tip that a dialog has opened over goes back to the queue, to rise again once the dialog is gone.
   void WithdrawWaiting();
   static bool IsDialogOpen();

@@ -7,6 +7,7 @@
 #include "config/tables/tb_land_tile.h"
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
+#include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
@@ -105,6 +106,7 @@ void MapEditorUI::OnShow() {
 }
 
 void MapEditorUI::OnClose() {
+  chestsClearOf_.reset();
   SetLayoutActive(false);
   SetLaneBuyActive(false);
   ClearBuildableGrid();
@@ -188,7 +190,7 @@ void MapEditorUI::RefreshMapChestBoxes() {
   chests.StartRender();
   for (const Cell cell : family != nullptr ? family->posList() : std::span<const Cell>{}) {
     const auto* chest = OpenChestAt(cell);
-    if (chest == nullptr) continue;
+    if (chest == nullptr || cell == chestsClearOf_) continue;
     MapChestBoxView& box = chests.Render();
     ApplyScenicChestSprite(box.img宝箱, cell);
     box.btnp宝箱.OnClick([this, uid = chest->Uid] {
@@ -247,6 +249,30 @@ void MapEditorUI::RefreshLayout() {
   MapScene* scene = MapScene::Current();
   if (!IsAssetInit() || scene == nullptr) return;
   uiView().uiBWP布局.SetWorldPos(scene->layoutRender().position() + Vec2{0, layoutOffsetY});
+  const MapBuildLayoutRender& preview = scene->layoutRender();
+  const std::optional<Cell> under = preview.isActive() ? std::optional(preview.curPos()) : std::nullopt;
+  if (under != chestsClearOf_) {
+    chestsClearOf_ = under;
+    if (showBuyLane_) RefreshMapChestBoxes();
+  }
+  CoverPreview(under);
+}
+
+void MapEditorUI::CoverPreview(std::optional<Cell> cell) {
+  engine::Node& cover = uiView().rtf预览;
+  const engine::Node* parent = cover.parent();
+  cover.SetActive(cell.has_value() && parent != nullptr);
+  if (!cell || parent == nullptr) return;
+  const engine::Camera& camera = engine::Camera::Main();
+  const Vec2 centre = camera.WorldToScreenPoint(HexMetrics::CellToWorld(*cell));
+  const Vec2 east = camera.WorldToScreenPoint(HexMetrics::CellToWorld(HexMetrics::GetNeighbor(*cell, HexDirection::E)));
+  const float width = std::abs(east.x - centre.x);
+  const float height = width * HexMetrics::kCellHeight / HexMetrics::kCellWidth;
+  const Vec2 low = parent->ScreenToLocal({centre.x - width / 2, centre.y - height / 2});
+  const Vec2 high = parent->ScreenToLocal({centre.x + width / 2, centre.y + height / 2});
+  cover.SetPivot({0.5f, 0.5f});
+  cover.SetSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+  cover.SetScreenPosition(centre);
 }
 
 void MapEditorUI::OnCancelClick() {

@@ -72,10 +72,14 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   void OnPlaceClick();
   void OnCancelClick();
   void ShowHint();
+  // Marks the building being placed or moved as a spot the tips keep off.
+  void CoverPreview(std::optional<Cell> cell);
 
   bool layoutActive_ = false;
   bool showBuyLane_ = false;
   std::optional<BuildableGrid> buildableGrid_;
+  // The cell of the building being placed or moved, where no chest is drawn over it.
+  std::optional<Cell> chestsClearOf_;
 };
 
 }  // namespace qelmara

@@ -30,6 +30,9 @@ void ForceGuideUI::OnInit() {
   uiView().btnpClose.OnClick([this] { Close(); });
   uiView().btnp自定义回调.OnClick([this] { OnInterceptClick(); });
   uiView().btnp自定义回调.SetActive(false);
+  uiView().btnp引导框.OnClick([this] {
+    if (IsTapToGoOn()) OnInterceptClick();
+  });
   uiView().rtfGuideAnchor.SetPivot({0.5f, 0.5f});
 }
 
@@ -54,6 +57,7 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
   hollowMask_->SetActive(true);
   uiView().rtf引导框.SetActive(false);
   uiView().btnp自定义回调.SetActive(interceptClick_);
+  uiView().btnp引导框.SetActive(false);
   PlaceAnchor();
   SetCameraInput(false);
   if (MapScene* scene = MapScene::Current()) scene->cameraMovement().StopCameraAnimation();
@@ -76,28 +80,6 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
   scene->cameraMovement().MoveToPositionWithZoom(HexMetrics::CellToWorld(gridPos_), GridFocusZoom, 0, playOnCell);
 }
 
-namespace {
-
-// Where a text draws its characters, which is often much less than the box it is laid out in.
-std::optional<Rect> DrawnWords(const engine::Text& text) {
-  std::optional<Rect> drawn;
-  const int count = text.characterCount();
-  for (int i = 0; i < count; ++i) {
-    if (!text.IsCharacterVisible(i)) continue;
-    const Rect glyph = text.CharacterScreenRect(i);
-    if (!drawn) {
-      drawn = glyph;
-      continue;
-    }
-    const float x = std::min(drawn->x, glyph.x);
-    const float y = std::min(drawn->y, glyph.y);
-    drawn = Rect{x, y, std::max(drawn->xMax(), glyph.xMax()) - x, std::max(drawn->yMax(), glyph.yMax()) - y};
-  }
-  return drawn;
-}
-
-}  // namespace
-
 void ForceGuideUI::GatherPressables() {
   pressables_.clear();
   words_.clear();
@@ -108,7 +90,7 @@ void ForceGuideUI::GatherPressables() {
     // A backdrop that closes its dialog on a tap anywhere is no button to keep off.
     if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) pressables_.push_back(rect);
     if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
-      if (const std::optional<Rect> drawn = DrawnWords(*text)) words_.push_back(*drawn);
+      if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) words_.push_back(*drawn);
     }
     for (const engine::Node* child : node.children()) self(self, *child);
   };
@@ -123,9 +105,23 @@ void ForceGuideUI::ShowGuideBox(int session) {
   GatherPressables();
   uiView().textp引导文本.SetText(guideText_);
   uiView().rtf引导框.SetActive(true);
+  uiView().btnp引导框.SetActive(IsTapToGoOn());
   guideBoxVisible_ = true;
   engine::Node::RebuildLayout();
+  AttachGuideBox();
+}
+
+void ForceGuideUI::AttachGuideBox() {
   UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+  engine::Node& words = uiView().btnp引导框;
+  const engine::Node* parent = words.parent();
+  if (parent == nullptr) return;
+  const Rect box = uiView().rtf引导框.screenRect();
+  const Vec2 low = parent->ScreenToLocal({box.x, box.y});
+  const Vec2 high = parent->ScreenToLocal({box.xMax(), box.yMax()});
+  words.SetPivot({0.5f, 0.5f});
+  words.SetSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
+  words.SetScreenPosition(box.center());
 }
 
 void ForceGuideUI::PlaceAnchor() {
@@ -155,7 +151,7 @@ void ForceGuideUI::OnUpdate() {
   if (!guideActive_) return;
   PlaceAnchor();
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
-  if (guideBoxVisible_) UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+  if (guideBoxVisible_) AttachGuideBox();
   PlaceCloseButton();
 }
 
@@ -201,6 +197,9 @@ void ForceGuideUI::PlaceCloseButton() {
   close.SetScreenPosition(close.screenPosition() + Vec2{chosen.x - now.x, chosen.y - now.y});
 }
 
+// A step whose target does nothing of its own: its words are read, then a tap goes on.
+bool ForceGuideUI::IsTapToGoOn() const { return guideActive_ && interceptClick_ && !onTargetClick_; }
+
 void ForceGuideUI::OnInterceptClick() {
   if (!guideActive_ || !interceptClick_) return;
   Action action = std::exchange(onTargetClick_, nullptr);
@@ -222,6 +221,7 @@ void ForceGuideUI::Cleanup() {
   hollowMask_->Hide();
   uiView().rtf引导框.SetActive(false);
   uiView().btnp自定义回调.SetActive(false);
+  uiView().btnp引导框.SetActive(false);
   uiTarget_ = nullptr;
   pressables_.clear();
   guideText_.clear();
