@@ -1,5 +1,6 @@
 // MapProtocol's commands on buildings: placing, moving, demolishing and storing.
 
+#include <algorithm>
 #include <ranges>
 
 #include "base/rounding.h"
@@ -79,6 +80,20 @@ void Unregister(const BuildBasic& build, FamilyId familyId) {
 }
 
 }  // namespace
+
+Refusal MapProtocol::NoRoomReason(int buildId) {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr || !family->HasEstate()) return std::nullopt;
+  const MapManager& map = MapManager::Instance();
+  if (std::ranges::any_of(family->posList(), [&](Cell cell) { return !map.GetBuildBlockReason(buildId, cell); }))
+    return std::nullopt;
+  // Land for sale is the way out; without it only a cell that is cleared.
+  const Refusal noLand = NoLandForSaleReason();
+  if (!noLand) return "领地内已无可放置此建筑的空地，请先购买土地";
+  return "领地内已无可放置此建筑的空地，" +
+         std::string(*noLand == PlotLimitTip ? "地块也已达上限" : "四周亦无可购之地") +
+         "：可贮存或拆除旧建筑，腾出空地";
+}
 
 bool MapProtocol::AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX) {
   if (const auto reason = MapManager::Instance().GetBuildBlockReason(buildId, cell)) return Refuse(*reason);

@@ -77,6 +77,14 @@ bool MapProtocol::BuyPos(FamilyId familyId, Cell cell) {
   return true;
 }
 
+Refusal MapProtocol::NoLandForSaleReason() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr || !family->HasEstate()) return std::nullopt;
+  if (IsAtPlotLimit(*family)) return PlotLimitTip;
+  if (family->GetNeighbors().empty()) return "领地四周已无可购之地";
+  return std::nullopt;
+}
+
 bool MapProtocol::TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell) {
   if (fromFamilyId == toFamilyId || fromFamilyId <= 0 || toFamilyId <= 0) return false;
   auto& families = FamilyManager::Instance();

@@ -5,6 +5,7 @@
 #include "base/cell.h"
 #include "base/ids.h"
 #include "config/enums/build_type.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -38,6 +39,10 @@ class MapProtocol {
   static void SyncBuildOwnerByPos(Cell cell);
 
   static bool BuyPos(FamilyId familyId, Cell cell);
+  // Why the player's clan can buy no cell now, or nothing while some cell is for sale to it.
+  static Refusal NoLandForSaleReason();
+  // Why the player's clan has no cell of its own where such a building may stand, or nothing while one has.
+  static Refusal NoRoomReason(int buildId);
   // A family's centre never changes hands.
   static bool TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell);
   static bool TransferPosToMyFamily(FamilyId fromFamilyId, Cell cell);

@@ -152,6 +152,28 @@ TEST_F(MapProtocolTest, LandCostsItsRingsPriceUpToThePlotLimit) {
   EXPECT_EQ(Copper(), 970);
 }
 
+// A clan with nowhere to put a building, or no cell it may buy, is told why and what would help.
+TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
+  const auto noRoom = [] { return MapProtocol::NoRoomReason(kField).value_or(""); };
+  const auto noLand = [] { return MapProtocol::NoLandForSaleReason().value_or(""); };
+  SetPlotLimit(0);
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先购买土地") << "the mansion fills its cell";
+  EXPECT_EQ(noLand(), "");
+  clan.AddPos(kRiver);
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先购买土地") << "a field does not stand in the river";
+  clan.AddPos(kPlot);
+  EXPECT_EQ(noRoom(), "");
+  Put(kField, kPlot);
+  SetPlotLimit(3);
+  EXPECT_EQ(noLand(), MapProtocol::PlotLimitTip);
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，地块也已达上限：可贮存或拆除旧建筑，腾出空地");
+
+  SetPlotLimit(0);
+  MakeRivalClan({.cells = clan.GetNeighbors()});
+  EXPECT_EQ(noLand(), "领地四周已无可购之地");
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，四周亦无可购之地：可贮存或拆除旧建筑，腾出空地");
+}
+
 TEST_F(MapProtocolTest, BuildingsChangeHandsWithTheirCellButACentreNeverDoes) {
   Family& rival = MakeRivalClan({.cells = {{2, 4}, kPlot}});
   const BuildBasic& field = Put(kField, kPlot);

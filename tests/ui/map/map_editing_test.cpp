@@ -1,9 +1,11 @@
 #include "base/frame_clock.h"
+#include "config/tables/tb_family_influence.h"
 #include "core/text/emoji_helper.h"
 #include "engine/screen.h"
 #include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "messages/main.h"
@@ -11,6 +13,7 @@
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_map.h"
+#include "support/test_tables.h"
 #include "support/ui/map_points.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
@@ -183,6 +186,7 @@ TEST_F(MapEditingTest, AFieldStandsOnABridgeOverOwnWater) {
 TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
   PickInPalette("btnp原料", kField);
   EXPECT_EQ(scene.layoutRender().curPos(), kHome) << "no free own cell, so the centre";
+  EXPECT_EQ(notify.lastTip(), "领地内已无可放置此建筑的空地，请先购买土地") << "and the player is told so at once";
   EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp贮存")) << "nothing to store while placing";
   Place();
   EXPECT_EQ(notify.lastTip(), "该地块已有建筑，无法重叠放置");
@@ -220,6 +224,32 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   EXPECT_EQ(notify.lastTip(), "获得 10 点家族威望");
   EXPECT_THROW(Tap(UIDefines::MapEditorUI, "btnp宝箱"), std::exception) << "its box is gone";
   EXPECT_TRUE(ScenicChestManager::Instance().IsScenicChestRewardClaimed(1));
+}
+
+// A chest is not drawn over the building being placed; it shows again once the building is aimed elsewhere.
+TEST_F(MapEditingTest, AChestMakesWayForTheBuildingBeingPlacedOnItsCell) {
+  clan.AddPos(kPlot);
+  msg::GameMainData save;
+  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+  chest->set_uid(1);
+  chest->set_grid_x(kPlot.x);
+  chest->set_grid_y(kPlot.y);
+  chest->set_quality(1);
+  ScenicChestManager::Instance().Load(save);
+
+  PickInPalette("btnp原料", kField);
+  ASSERT_EQ(scene.layoutRender().curPos(), kPlot);
+  EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp宝箱"));
+  TapCell(kHome);
+  ASSERT_EQ(scene.layoutRender().curPos(), kHome);
+  EXPECT_NO_THROW(Find(UIDefines::MapEditorUI, "btnp宝箱"));
+}
+
+TEST_F(MapEditingTest, BuyingLandWithNoCellForSaleSaysWhy) {
+  SetRows<cfg::TbFamilyInfluence>({{1, "布衣", 1, 0, 1}});
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  EXPECT_EQ(notify.lastTip(), MapProtocol::PlotLimitTip);
 }
 
 TEST_F(MapEditingTest, TheLandLessonPicksTwoNeighbouringDryCellsOnOffer) {

@@ -1,5 +1,6 @@
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
+#include "engine/widgets/scroll_area.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/ceremonies/conception_bless_utils.h"
@@ -65,6 +66,27 @@ TEST_F(FamilyNewsHostTest, TheMainScreenOpensTheMajorTabAndTheBriefIsReadOnItsTa
   Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
   EXPECT_FALSE(IsShown<JoyfulNewsMainUI>());
   EXPECT_FALSE(IsShown<JoyfulNewsBriefUI>());
+}
+
+// A new year's brief opens at its first line, not scrolled where last year's was left.
+TEST_F(FamilyNewsHostTest, ANewYearsBriefOpensAtItsTop) {
+  StartNewWorld();
+  for (int i = 0; i < 8; ++i) {
+    news.TryAddBrief(cfg::JoyfulBriefType::在朝岁进, {.extraName = std::to_string(10 + i)});
+    news.TryAddBrief(cfg::JoyfulBriefType::在朝岁进, {.extraName = std::to_string(20 + i)});
+    news.TryAddBrief(cfg::JoyfulBriefType::在朝岁进, {.extraName = std::to_string(30 + i)});
+  }
+  Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+  auto& list = static_cast<engine::ScrollArea&>(Find(UIDefines::JoyfulNewsBriefUI, "scroll近闻"));
+  list.SetVerticalNormalizedPosition(0);
+  Step();
+  ASSERT_GT(list.scrollOffset().y, 0) << "the list is long enough to scroll";
+  Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
+
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+  Step();
+  EXPECT_EQ(list.scrollOffset().y, 0);
 }
 
 TEST_F(FamilyNewsHostTest, AnEmptyBriefSaysSoAndIsStillRead) {

@@ -1,10 +1,12 @@
 #include "ui/map/states/place_map_state.h"
 
+#include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_screens.h"
 
@@ -42,6 +44,10 @@ void PlaceMapState::OnEnter(const MapStateParam& param) {
   MapScreens::SetLayoutActive(true);
   MapScreens::SetLaneBuyActive(true);
   MapScreens::ShowBuildableGrid(param.placeBuildId, param.parentNodeUnitId, std::nullopt, 0, 0);
+  // At once, so that a tip told in this frame already keeps off the preview.
+  MapScreens::RefreshLayout();
+  // Else the preview stands on a cell that refuses it, and the outline shows nowhere, with no word of why.
+  if (const Refusal noRoom = MapProtocol::NoRoomReason(param.placeBuildId)) ShowTips(*noRoom);
 }
 
 void PlaceMapState::OnExit() {

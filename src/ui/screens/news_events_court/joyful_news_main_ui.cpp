@@ -1,7 +1,10 @@
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
+#include <utility>
+
 #include "base/text.h"
 #include "core/notify/notify_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -179,6 +182,7 @@ void JoyfulNewsMajorUI::OnFuneralAll() {
 void JoyfulNewsBriefUI::OnShow() {
   News().MarkBriefUiOpened();
   RefreshContent();
+  if (std::exchange(shownTurn_, CurrentTurn()) != CurrentTurn()) uiView().scroll近闻.ScrollToTop();
 }
 
 void JoyfulNewsBriefUI::RefreshContent() {

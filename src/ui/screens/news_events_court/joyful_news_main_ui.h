@@ -53,6 +53,9 @@ class JoyfulNewsBriefUI : public UIScreen<JoyfulNewsBriefUI> {
 
  private:
   void OnShow() override;
+
+  // The year whose list was shown last: a new year's opens at its first line, not where the last was left.
+  int shownTurn_ = 0;
 };
 
 }  // namespace qelmara
