@@ -10,12 +10,7 @@ namespace qelmara {
 class ArgumentError : public std::invalid_argument {
  public:
   explicit ArgumentError(std::string_view parameter, std::string_view message = "Invalid argument")
-      : std::invalid_argument(std::string(message) + " (" + std::string(parameter) + ")"), parameter_(parameter) {}
-
-  const std::string& parameter() const { return parameter_; }
-
- private:
-  std::string parameter_;
+      : std::invalid_argument(std::string(message) + " (" + std::string(parameter) + ")") {}
 };
 
 // The operation does not fit the state that the object is in.

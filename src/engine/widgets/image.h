@@ -16,7 +16,6 @@ class Image : public Node {
   void SetSprite(std::string_view source);
   void SetNativeSize();
 
-  float fillAmount() const { return GetFloat("fillAmount"); }
   void SetFillAmount(float amount) { Set("fillAmount", amount); }
 };
 

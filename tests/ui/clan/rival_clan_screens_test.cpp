@@ -473,7 +473,6 @@ TEST_F(BattleScreenTest, PlaybackPausesFastForwardsAndSkipsToTheResult) {
   WaitUntil([&battle] { return battle.uiView().go攻击光点.activeInHierarchy(); }, 5);
 
   Tap(UIDefines::BattleUI, "btnp战斗暂停");
-  EXPECT_TRUE(battle.paused());
   EXPECT_TRUE(Shown("btnp战斗继续"));
   EXPECT_TRUE(Hidden("btnp战斗跳过"));
   EXPECT_TRUE(Hidden("btnp战斗快进"));

@@ -26,6 +26,7 @@
 #include "views/game_task_narrative_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
+#include "views/game_task_roll_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -36,6 +37,11 @@ class TaskBubbleTest : public ScreenTest {
 
   GameTaskPreparationUIView& preparation() { return UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView(); }
   GameTaskNarrativeUI& narrative() { return *UIManager::Instance().GetUI<GameTaskNarrativeUI>(); }
+  // The page's last text shows only some of its characters while it is typed.
+  static bool IsTyping() {
+    auto& boxes = UIManager::Instance().GetUI<GameTaskNarrativeUI>()->uiView().goGameTaskNarrativeBox;
+    return !boxes.IsEmpty() && boxes[boxes.usedCount() - 1].textp事件描述.GetInt("maxVisibleCharacters") >= 0;
+  }
   // Taps the page until the walk waits for a choice or is over.
   void TapOn(int limit = 20) {
     for (int i = 0; i < limit && !narrative().isDone() && !Sees("<-- 请选择 -->"); ++i) {
@@ -72,9 +78,9 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   EXPECT_EQ(RoleManager::Instance().ap(), ap - 1);
 
   // A tap while the text is typed shows it whole; the next goes on to the choices.
-  EXPECT_TRUE(narrative().isTyping());
+  EXPECT_TRUE(IsTyping());
   Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
-  EXPECT_FALSE(narrative().isTyping());
+  EXPECT_FALSE(IsTyping());
   TapOn();
   ASSERT_TRUE(Sees("<-- 请选择 -->"));
   Tap(UIDefines::GameTaskNarrativeUI, "btnpClose");
@@ -154,7 +160,7 @@ TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQu
       if (IsShown<GameTaskRollUI>()) {
         Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
         Tap(UIDefines::GameTaskRollUI, "btnp跳过");
-        EXPECT_EQ(UIManager::Instance().GetUI<GameTaskRollUI>()->isSuccess(), found);
+        EXPECT_EQ(UIManager::Instance().GetUI<GameTaskRollUI>()->uiView().go成功.activeInHierarchy(), found);
         Tap(UIDefines::GameTaskRollUI, "btnp确认");
       } else {
         Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");

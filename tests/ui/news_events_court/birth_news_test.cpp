@@ -64,7 +64,7 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
 
   TapButton("btnp洗三剩余次数");
   TapButton("btnp后一个角色");  // Refused while the rite plays.
-  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_EQ(MarkedIndex(), 0);
   WaitForTheClip();
   EXPECT_EQ(Role(made.newborns[0]).daSanCount(), 3);
   EXPECT_EQ(Role(twin).daSanCount(), 3);
@@ -72,7 +72,7 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   EXPECT_THAT(notify.lastTip(), testing::HasSubstr("（增加1点"));
 
   // The first mother's babies are done, so the screen has moved on to the next.
-  WaitUntil([this] { return screen().selectedIndex() == 1; });
+  WaitUntil([this] { return MarkedIndex() == 1; });
   EXPECT_TRUE(Sees("剩余3次"));
   PerformRites();
   EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
@@ -83,9 +83,9 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
 TEST_F(BirthNewsTest, TheEnhancementGivesThreeMoreRitesToBabiesWhoHadAll) {
   Open<JoyfulBirthNewsUI>({.selectedIndex = 1});
   PerformRites();
-  WaitUntil([this] { return screen().selectedIndex() == 0; });
+  WaitUntil([this] { return MarkedIndex() == 0; });
   PerformRites();
-  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_EQ(MarkedIndex(), 0);
   EXPECT_TRUE(Sees("剩余0次"));
   GiveYuanbao(5 - yuanbao());
   TapButton("btnp加强");

@@ -18,6 +18,15 @@ class CeremonyScreenTest : public ScreenTest {
   Screen& screen() { return *UIManager::Instance().GetUI<Screen>(); }
   RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
   void TapButton(std::string_view key, int nth = 0) { Tap(kScreen, key, nth); }
+  // The person that the dots under the portraits mark; a lone person has no dots.
+  int MarkedIndex() {
+    auto& dots = screen().uiView().goConceptionSelectBox;
+    if (dots.IsEmpty()) return 0;
+    for (int i = 0; i < dots.usedCount(); ++i) {
+      if (dots[i].go选中.activeSelf()) return i;
+    }
+    return -1;
+  }
   bool Visible(std::string_view key, int nth = 0) {
     try {
       Find(kScreen, key, nth);

@@ -11,6 +11,7 @@
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "views/joyful_conception_news_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(ConceptionNewsTest, ABlessedWomanLeavesTheListAndHerBoardHangsOnTheTree) 
   EXPECT_TRUE(Role(made.mothers[1]).hasConceptionBlessed());
   EXPECT_EQ(screen().pendingRoleIds(), (std::vector<RoleId>{made.mothers[0], made.mothers[2]}));
   // The same place now shows the next woman.
-  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_EQ(MarkedIndex(), 1);
   EXPECT_TRUE(Sees("1/1000"));
   EXPECT_EQ(TokensShown(), 1);
 
@@ -60,7 +61,7 @@ TEST_F(ConceptionNewsTest, ABlessedWomanLeavesTheListAndHerBoardHangsOnTheTree) 
   ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 2);
   TapButton("btnp特殊祈福");
   EXPECT_TRUE(Sees("11/1000"));
-  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_EQ(MarkedIndex(), 0);
   EXPECT_EQ(TokensShown(), 2);
 
   TapButton("btnp令牌", 1);

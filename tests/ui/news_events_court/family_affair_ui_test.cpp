@@ -16,6 +16,7 @@
 #include "views/affair_box_view.h"
 #include "views/family_affair_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
+#include "views/game_task_roll_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -95,12 +96,12 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
     if (!win) LoadTheWorstThrow();
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
-    for (int retry = 0; win && !roll.isSuccess() && retry < 80; ++retry) {
+    for (int retry = 0; win && !roll.uiView().go成功.activeInHierarchy() && retry < 80; ++retry) {
       Tap(UIDefines::GameTaskRollUI, "btnp重新Roll");
       Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
       Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     }
-    ASSERT_EQ(roll.isSuccess(), win);
+    ASSERT_EQ(roll.uiView().go成功.activeInHierarchy(), win);
     Tap(UIDefines::GameTaskRollUI, "btnp确认");
   }
 };

@@ -9,6 +9,7 @@
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "views/joyful_death_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
   EXPECT_EQ(notify.lastTip(), "已葬入族祠");
   EXPECT_EQ(Role(made.dead[1]).funeralLevel(), GlobalDefines::葬入族祠);
   EXPECT_EQ(screen().pendingRoleIds(), (std::vector<RoleId>{made.dead[0], made.dead[2]}));
-  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_EQ(MarkedIndex(), 1);
   EXPECT_TRUE(Sees(Role(made.dead[1]).fullName() + "之墓"));
 
   ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 2);
@@ -63,7 +64,7 @@ TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
   EXPECT_EQ(Role(made.dead[2]).funeralLevel(), GlobalDefines::风光大葬);
   EXPECT_EQ(FamilyManager::Instance().myFamily()->influence(), influence + 5);
   // The last of the list was buried, so the first is shown.
-  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_EQ(MarkedIndex(), 0);
   EXPECT_TRUE(Sees(Role(made.dead[0]).fullName()));
 
   EXPECT_TRUE(Sees(Role(made.dead[2]).fullName() + "之墓"));
@@ -76,25 +77,25 @@ TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
 TEST_F(FuneralTest, TheCarouselWrapsAroundAndRefusesAStepWhileItSlides) {
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 2);
   Open<JoyfulDeathUI>({.selectedIndex = 5});  // Beyond the last: the last.
-  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_EQ(MarkedIndex(), 1);
   EXPECT_TRUE(Visible("go选中") && Visible("go未选中"));
 
   // Next from the last is the first, and a second press while it slides in is refused.
   TapButton("btnp后一个角色");
-  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_EQ(MarkedIndex(), 0);
   TapButton("btnp后一个角色");
-  EXPECT_EQ(screen().selectedIndex(), 0);
+  EXPECT_EQ(MarkedIndex(), 0);
   Wait(0.5f);
   auto& name = dynamic_cast<engine::Text&>(Find(UIDefines::JoyfulDeathUI, "textp名字"));
   EXPECT_EQ(name.plainText(), Role(made.dead[0]).fullName());
   EXPECT_FLOAT_EQ(name.alpha(), 1.0f);
   TapButton("btnp前一个角色");
-  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_EQ(MarkedIndex(), 1);
   Wait(0.5f);
 
   // A negative index keeps the selection.
   Open<JoyfulDeathUI>({.selectedIndex = -1});
-  EXPECT_EQ(screen().selectedIndex(), 1);
+  EXPECT_EQ(MarkedIndex(), 1);
 }
 
 TEST_F(FuneralTest, AGrandFuneralThatCannotBePaidForLeavesTheDeadWaiting) {

@@ -98,7 +98,7 @@ class SuddenEventScreensTest : public ScreenTest {
   void SettleRoll(bool mustWin) {
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
-    for (int retry = 0; mustWin && !roll().isSuccess() && retry < 80; ++retry) {
+    for (int retry = 0; mustWin && !roll().uiView().go成功.activeInHierarchy() && retry < 80; ++retry) {
       Tap(UIDefines::GameTaskRollUI, "btnp重新Roll");
       Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
       Tap(UIDefines::GameTaskRollUI, "btnp跳过");
@@ -282,7 +282,7 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
   EXPECT_TRUE(Find(UIDefines::GameTaskRollUI, "btnp跳过").activeSelf()) << "a throw can be skipped only while it rolls";
   Wait(GameTaskRollUI::ROLL_DURATION + GameTaskRollUI::SLIDER_DURATION + 0.5f);
-  EXPECT_TRUE(roll().isDone());
+  EXPECT_TRUE(roll().uiView().rtfdone.activeInHierarchy());
   const RollResult result = instance->RollState().LastResult();
   EXPECT_TRUE(Sees(fmt::format("{}/{}", result.TotalValue(), result.Difficulty)));
   Tap(UIDefines::GameTaskRollUI, "btnp确认");
@@ -322,7 +322,7 @@ TEST_F(SuddenEventScreensTest, AFailedThrowCanBeBoughtAgainAtItsPrice) {
   for (int pull = 0; pull < 20; ++pull) {
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
-    if (roll().isSuccess()) break;
+    if (roll().uiView().go成功.activeInHierarchy()) break;
     auto& price = roll().uiView().textp尝试价格;
     const int held = ItemManager::Instance().GetCount(kYuanbao);
     EXPECT_THAT(price.text(), testing::StartsWith(held >= 2 ? "<color=#7FC97D>" : "<color=#B64E48>"));

@@ -11,7 +11,6 @@ class UIBindWorldPos : public engine::Node {
  public:
   using Node::Node;
 
-  Vec2 worldPos() const { return worldPos_; }
   void SetWorldPos(Vec2 worldPos) {
     worldPos_ = worldPos;
     Follow();

@@ -34,7 +34,6 @@ class GameTaskNarrativeUI : public UIScreen<GameTaskNarrativeUI> {
   static constexpr float TYPEWRITER_CHAR_INTERVAL = 0.04f;
 
   bool isDone() const { return isDone_; }
-  bool isTyping() const { return isTyping_; }
 
   static ModifyDisplay ClassifyModifyDisplay(const GameEventModifyBase* modify);
   static ModifyDisplay ClassifyModifyDisplayByText(const std::string& text);

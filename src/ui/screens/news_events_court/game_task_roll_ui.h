@@ -30,9 +30,6 @@ class GameTaskRollUI : public UIScreen<GameTaskRollUI> {
   static constexpr const char* SuccessRateColorBefore = "#FFBD24";
   static constexpr const char* SuccessRateColorAfter = "#BEBEBE";
 
-  bool isDone() const { return isDone_; }
-  bool isSuccess() const { return isSuccess_; }
-
  private:
   void OnInit() override;
   void OnShow() override;

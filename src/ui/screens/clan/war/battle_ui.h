@@ -29,7 +29,6 @@ class BattleUI : public UIScreen<BattleUI> {
   static constexpr int SoldierShakeVibrato = 18;
 
   BattleState state() const { return state_; }
-  bool paused() const { return paused_; }
 
  private:
   void OnInit() override;

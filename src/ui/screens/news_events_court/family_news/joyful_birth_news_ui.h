@@ -22,8 +22,6 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
   // Redraws everything for the shown mother, without a slide.
   void RefreshContent();
 
-  int selectedIndex() const { return selectedIndex_; }
-
  private:
   struct BirthGroup {
     RoleId motherId = 0;

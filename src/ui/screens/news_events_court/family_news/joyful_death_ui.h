@@ -20,7 +20,6 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
   static constexpr int TombstonesPerGroup = 13;
 
   const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
-  int selectedIndex() const { return selectedIndex_; }
 
  private:
   void OnInit() override;
