@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -25,6 +27,30 @@ template <typename View>
 std::vector<std::unique_ptr<View>> RowViews(const engine::ScrollList& list) {
   std::vector<std::unique_ptr<View>> rows;
   for (int i = 0; i < list.itemCount(); ++i) rows.push_back(RowView<View>(list, i));
+  return rows;
+}
+
+// What read(view) says of every row of a long list, in order, read as the list scrolls from its top to its bottom,
+// where it is left.
+template <typename View, typename Read>
+auto ReadRows(engine::ScrollList& list, Read read) {
+  std::map<int, decltype(read(std::declval<View&>()))> seen;
+  list.SetScrollOffset({});
+  for (;;) {
+    for (int i = 0; i < list.itemCount(); ++i) {
+      engine::Node* row = list.RowAt(i);
+      if (row == nullptr || seen.contains(i)) continue;
+      View view(*row);
+      seen.emplace(i, read(view));
+    }
+    const float at = list.scrollOffset().y;
+    const float bottom = list.maxScrollOffset().y;
+    if (at >= bottom) break;
+    list.SetScrollOffset({list.scrollOffset().x, std::min(at + list.size().y, bottom)});
+  }
+  if (std::ssize(seen) != list.itemCount()) throw std::runtime_error("Some rows of the list never came into view");
+  std::vector<decltype(read(std::declval<View&>()))> rows;
+  for (auto& [index, value] : seen) rows.push_back(std::move(value));
   return rows;
 }
 

@@ -4,6 +4,7 @@
 #include "gameplay/roles/role_protocol.h"
 #include "persistence/save_manager.h"
 #include "support/new_world.h"
+#include "support/ui/list_rows.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/achievement_family_influence_ui.h"
 #include "ui/screens/clan/employ_servant_ui.h"
@@ -14,6 +15,7 @@
 #include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/role_global_ui_view.h"
+#include "views/role_select_box_view.h"
 
 namespace qelmara {
 namespace {
@@ -30,6 +32,17 @@ class RoleListsTest : public ScreenTest {
     return Sees(words);
   }
   RoleSelectGeneralBox& WorldList() { return UIManager::Instance().GetUI<RoleGlobalUI>()->uiView().go全局; }
+  // What the world list shows of each person, top to bottom.
+  struct Row {
+    std::string name;
+    int math = 0;
+    bool operator==(const Row&) const = default;
+  };
+  std::vector<Row> Rows() {
+    return ReadRows<RoleSelectBoxView>(WorldList().sv角色.scrollView(), [](const RoleSelectBoxView& row) {
+      return Row{row.textpName.text(), std::stoi(row.textp数.text())};
+    });
+  }
 
   Family* clan_ = nullptr;
 };
@@ -47,19 +60,20 @@ TEST_F(RoleListsTest, TheWorldListKeepsItsTabSortAndFilterAcrossALoad) {
   TapText("否");
   Tap(Find(UIDefines::RoleSelectFilterUI, "btnp保存配置"));
   Tap(Find(UIDefines::RoleSelectFilterUI, "btnp应用筛选"));
-  const std::vector<RoleId> women = WorldList().roleIdList();
-  ASSERT_FALSE(women.empty());
-  for (const RoleId id : women) EXPECT_FALSE(RoleManager::Instance().GetRole(id)->isMale());
-  for (std::size_t i = 1; i < women.size(); ++i) {
-    EXPECT_GE(RoleManager::Instance().GetRole(women[i - 1])->数(), RoleManager::Instance().GetRole(women[i])->数());
-  }
+  const auto women = std::ranges::count_if(RoleManager::Instance().GetAliveRoles(),
+                                           [](const RoleBasic* role) { return !role->isMale(); });
+  ASSERT_GT(women, 0);
+  EXPECT_TRUE(Sees(fmt::format("共 {} 名角色", women)));
+  const std::vector<Row> rows = Rows();
+  ASSERT_EQ(std::ssize(rows), women);
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].math, rows[i].math) << rows[i].name;
 
   ASSERT_TRUE(SaveManager::Instance().SaveGame(1, false));
   Tap(Find(UIDefines::RoleGlobalFocusUI, "btnpClose"));
   ASSERT_TRUE(SaveManager::Instance().LoadGame(1));
   Open<RoleGlobalFocusUI>();
   EXPECT_TRUE(IsShown<RoleGlobalUI>());
-  EXPECT_EQ(WorldList().roleIdList(), women);
+  EXPECT_EQ(Rows(), rows);
   EXPECT_TRUE(Find(UIDefines::RoleGlobalFocusUI, "btnp数").GetBool("selected"));
 
   // The stored choices came with the slot.

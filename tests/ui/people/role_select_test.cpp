@@ -4,10 +4,12 @@
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
 #include "support/test_clans.h"
+#include "support/ui/list_rows.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/people/role_select/role_select_filter_ui.h"
 #include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
+#include "views/role_select_box_view.h"
 #include "views/role_select_perfect_ui_view.h"
 
 namespace qelmara {
@@ -48,6 +50,16 @@ class RoleSelectTest : public ScreenTest {
     return UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiView().goRoleSelectGeneralBox;
   }
   void TapList(std::string_view key) { Tap(Find(UIDefines::RoleSelectPerfectUI, key)); }
+  // The names that the list shows, top to bottom.
+  std::vector<std::string> Names() {
+    return ReadRows<RoleSelectBoxView>(List().sv角色.scrollView(),
+                                       [](const RoleSelectBoxView& row) { return row.textpName.text(); });
+  }
+  static std::vector<std::string> NamesOf(std::initializer_list<const RoleBasic*> roles) {
+    std::vector<std::string> names;
+    for (const RoleBasic* role : roles) names.push_back(role->fullName());
+    return names;
+  }
 
   Family* clan_ = nullptr;
   RoleBasic* leader_ = nullptr;
@@ -60,15 +72,15 @@ TEST_F(RoleSelectTest, SortsByAnArtAndBackByAge) {
   const RoleListQueryParam query = ClanQuery();
   Open<RoleSelectPerfectUI>({.queryParam = query});
   EXPECT_TRUE(Sees("共 4 名角色"));
-  EXPECT_THAT(List().roleIdList(), ElementsAre(leader_->id(), nephew_->id(), son_->id(), daughter_->id()));
+  EXPECT_EQ(Names(), NamesOf({leader_, nephew_, son_, daughter_}));
 
   TapList("btnp礼");
-  EXPECT_THAT(List().roleIdList(), ElementsAre(son_->id(), nephew_->id(), leader_->id(), daughter_->id()));
+  EXPECT_EQ(Names(), NamesOf({son_, nephew_, leader_, daughter_}));
   TapList("btnp礼");
-  EXPECT_THAT(List().roleIdList(), ElementsAre(leader_->id(), nephew_->id(), son_->id(), daughter_->id()));
+  EXPECT_EQ(Names(), NamesOf({leader_, nephew_, son_, daughter_}));
 
   TapList("btnp排序倒序");
-  EXPECT_THAT(List().roleIdList(), ElementsAre(daughter_->id(), son_->id(), nephew_->id(), leader_->id()));
+  EXPECT_EQ(Names(), NamesOf({daughter_, son_, nephew_, leader_}));
   EXPECT_TRUE(Find(UIDefines::RoleSelectPerfectUI, "btnp排序正序").activeInHierarchy());
 }
 
@@ -98,7 +110,7 @@ TEST_F(RoleSelectTest, TapReportsThePersonAndLeavesThePickerOpen) {
 
 TEST_F(RoleSelectTest, WithoutAParameterListsClansmenWithoutDutyYoungestFirst) {
   Open<RoleSelectPerfectUI>();
-  EXPECT_THAT(List().roleIdList(), ElementsAre(daughter_->id(), son_->id(), nephew_->id(), leader_->id()));
+  EXPECT_EQ(Names(), NamesOf({daughter_, son_, nephew_, leader_}));
   EXPECT_EQ(List().dropdown排序.value(), 0);
   EXPECT_FALSE(List().btnp包含已工作.GetBool("selected"));
 }
@@ -113,7 +125,7 @@ TEST_F(RoleSelectTest, FilterNarrowsTheListAndLeavesTheCallersQuery) {
   Type(Find(UIDefines::RoleSelectFilterUI, "input名字"), "  李  ");
   Tap(Find(UIDefines::RoleSelectFilterUI, "btnp应用筛选"));
   EXPECT_FALSE(IsShown<RoleSelectFilterUI>());
-  EXPECT_THAT(List().roleIdList(), ElementsAre(daughter_->id()));
+  EXPECT_EQ(Names(), NamesOf({daughter_}));
   EXPECT_EQ(List().GetQueryParam()->nameKeyword, "李");
   EXPECT_EQ(List().GetQueryParam()->familyId, clan_->familyId());
   EXPECT_FALSE(query.isAdult.has_value());

@@ -33,7 +33,6 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   static RoleListQueryParam CreateLivingQueryParam(bool ageAscending);
 
   void SetSelectedRoleId(RoleId roleId);
-  const std::vector<RoleId>& roleIdList() const { return roleIdList_; }
 
   // Tutorial hooks.
   std::optional<Rect> TryGetFirstRoleClickRect() const { return firstRoleClickRect_; }
