@@ -34,6 +34,7 @@
 #include "support/test_butler.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
+#include "support/test_people.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
@@ -163,6 +164,32 @@ GameEventActivationContext WeddingFeast(Family&) {
   return {.RoleId2 = heir, .RoleId3 = bride, .FamilyId1 = host.familyId()};
 }
 
+// A young head with a wife of the main house, wed once however often an event is prepared. The arts that the dice
+// of these events ask for grow with each play, so every play starts from the same plain head.
+void MarriedHead(Family& clan) {
+  RoleBasic& head = LeaderOf(clan);
+  head.SetAge(22);
+  for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::书, cfg::AttrType::数}) {
+    RoleProtocol::ModifyAttrVal(head.id(), art, 1 - head.GetAttr(art));
+  }
+  if (head.CanPrimaryMarry()) Wed(head, AddClanMember(clan, {.age = 20, .isMale = false}));
+}
+
+std::function<void(Family&)> HeadWithChild(int age) {
+  return [age](Family& clan) {
+    MarriedHead(clan);
+    AddClanMember(clan, {.age = age, .parent = &LeaderOf(clan)});
+  };
+}
+
+std::function<void(Family&)> HeadAged(int age) {
+  return [age](Family& clan) { LeaderOf(clan).SetAge(age); };
+}
+
+std::function<void(Family&)> Member(int age, bool male) {
+  return [age, male](Family& clan) { AddClanMember(clan, {.age = age, .isMale = male}); };
+}
+
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
       {30101,
@@ -215,6 +242,29 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {21203, 3, [](Family&) {}, {"破财消灾", "识破骗局", "狼狈而归", "托人说情"}, true},
       {21204, 3, [](Family&) {}, {"青灯黄卷", "浅尝辄止", "按期而归"}, true},
       {21205, 3, [](Family&) {}, {"一路平安", "负伤而还", "见好就收", "谨遵家命"}, true},
+      {21206, 3, [](Family&) {}, {"分船而渡", "碰了一鼻子灰", "另雇小舟", "安分守己"}, true},
+      {21207, 3, [](Family&) {}, {"一座皆惊", "平平无奇", "以文会友", "敬谢不敏"}, true},
+      {21208, 3, [](Family&) {}, {"家书抵万金", "人赃并获", "踪迹全无", "有人照应"}, true},
+      {21209, 3, [](Family&) {}, {"教学相长", "浅尝辄止", "奉命而归"}, true},
+      {21210, 3, [](Family&) {}, {"满载而归", "血本无归", "薄利而还", "谨遵家命"}, true},
+      // The small happenings of a household, each rolled by itself every year.
+      {30150, 3, MarriedHead, {"好借好还", "银货两讫", "各忙各的"}},
+      {30151, 3, MarriedHead, {"价廉物美", "话不投机", "鬓边新簪", "精打细算"}},
+      {30152, 3, HeadWithChild(1), {"礼数周全", "梁正屋安", "冷冷清清"}},
+      {30153, 3, HeadWithChild(1), {"一曲安眠", "彻夜未眠", "对症下药", "天皇皇地皇皇"}},
+      {30154, 3, HeadWithChild(7), {"家学渊源", "坐不住", "破蒙入学", "且待来年"}},
+      {30155, 3, Member(18, true), {"青头得胜", "一败涂地", "闭门思过", "看个热闹"}},
+      {30156, 3, HeadAged(40), {"卖了个好价", "贱价出手", "省心省力", "仓廪有余"}},
+      {30157, 3, MarriedHead, {"礼尚往来", "宾主尽欢", "喜帖空悬"}},
+      {30158, 3, Member(24, false), {"机杼生花", "断经乱纬", "两架齐鸣", "闲敲棋子"}},
+      {30159, 3, Member(18, true), {"相见恨晚", "自愧不如", "挑灯论文", "闭门谢客"}},
+      {30160, 3, MarriedHead, {"满载而归", "空手而归", "各司其职", "严防死守"}},
+      {30161, 3, HeadAged(40), {"按户出工", "众擎易举", "落人口实"}},
+      {30162, 2, MarriedHead, {"年年如此", "上天言好事"}},
+      {30163, 3, HeadWithChild(7), {"直上青云", "一头栽下", "蝴蝶纸鸢", "窗下苦读"}},
+      {30164, 3, MarriedHead, {"欠债还钱", "一拖再拖", "以工抵债", "宽厚待人"}},
+      {30165, 3, Member(25, true), {"物归原主", "空等一日", "交官招领", "来路不正"}},
+      {30166, 3, MarriedHead, {"独自归宁", "双双归宁", "来日方长"}},
   };
   return events;
 }
