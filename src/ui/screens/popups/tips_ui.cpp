@@ -129,7 +129,8 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box) const {
   spots.push_back({0, kTargetY});
   std::vector<Spot> others;
   for (float lift = kLowestLift; lift <= kHighestLift; lift += kLiftStep) others.push_back({lift, kShortRise});
-  std::ranges::stable_sort(others, {}, [](const Spot& spot) { return std::abs(spot.lift + spot.rise - kTargetY); });
+  // Low on the screen first, where the usual way starts: the camera keeps the estate in the middle.
+  std::ranges::stable_sort(others, {}, [](const Spot& spot) { return std::abs(spot.lift); });
   spots.insert(spots.end(), others.begin(), others.end());
 
   const Vec2 foot = box.root.parent()->screenRect().center();

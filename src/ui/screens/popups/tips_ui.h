@@ -49,7 +49,7 @@ class TipsUI : public UIScreen<TipsUI> {
 
   void SpawnNext(bool dialogOpen);
   // The spot whose way and rest cover the fewest words that the screens below put before the player: the newest
-  // stack's first, so that a burst stacks, then the usual one, then the others nearest its resting place.
+  // stack's first, so that a burst stacks, then the usual one, then the others nearest its start.
   Spot ChooseSpot(const TipsBoxView& box) const;
   // A waiting tip that a dialog has opened over goes back to the queue, to rise again once the dialog is gone.
   void WithdrawWaiting();
