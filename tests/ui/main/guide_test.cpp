@@ -266,6 +266,21 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   EXPECT_FALSE(query->isEstateFamily.has_value());
 }
 
+// The servant branch's guide points at a button of the main screen: while the clan screen still covers it, the guide
+// waits for the player to close that screen rather than point through it.
+TEST_F(GuideTest, TheServantBranchGuideWaitsForTheClanScreenToClose) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  Open<MyFamilyMainUI>();
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1006>()));
+  Step(30);
+  EXPECT_FALSE(IsShown<ForceGuideUI>());
+  Tap(UIDefines::MyFamilyMainUI, "btnp关闭");
+  Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
+  EXPECT_TRUE(IsShown<FamilyFationUI>());
+  guides().StopCurrent();
+}
+
 // A clan that settled its refugees before the guide came, up to its servant households' cap, goes on to appointing
 // one of them: a refused recruiting would hold the guide for ever.
 TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {

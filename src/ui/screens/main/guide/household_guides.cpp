@@ -223,6 +223,9 @@ Routine Guide1005::OnFlow() {
 }
 
 Routine Guide1006::OnFlow() {
+  // It starts as the household posts close, and the clan screen may still lie over the main one: the step would
+  // point through it at another button, and hold every other tap.
+  co_await R::WaitMainUiIdle();
   co_await R::ShowUntil(Hook(&MainUI::TryGetFactionButtonRect),
                         "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。", IsShown<FamilyFationUI>());
   co_await WaitShow<FamilyFationUI>();
