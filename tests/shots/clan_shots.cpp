@@ -92,6 +92,10 @@ SHOT(FamilyWorkUI) {
   RoleManager::Instance().SetFamilyWorkSelectedRoleId(clan.leaderId());
   RoleManager::Instance().SetFamilyWorkSelectedJobId(5);
   ui.Open<FamilyWorkUI>();
+  ui.Save("FamilyWorkUI");
+  // The year's points spent: the preview says so.
+  ui.Tap(UIDefines::FamilyWorkUI, "btnp开始打工");
+  ui.Save("FamilyWorkUI_Spent", 3);
 }
 
 SHOT(EmployServantUI) {

@@ -100,5 +100,13 @@ PaperScreen {
             TextPro { objectName: "textp目标经验"; width: parent.width; bold: true; color: Theme.good }
             TextPro { objectName: "textp铜币收益"; width: parent.width; bold: true; color: Theme.wood }
         }
+        // What is missing, while there is nothing to foresee.
+        TextPro {
+            objectName: "textp预览提示"
+            anchors.centerIn: parent
+            width: parent.width - 72
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkSoft
+        }
     }
 }

@@ -55,10 +55,13 @@ TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
   const int copper = ItemManager::Instance().GetCount(kCopper);
   Open<FamilyWorkUI>();
   EXPECT_FALSE(Find(UIDefines::FamilyWorkUI, "btnp开始打工").GetBool("interactable"));
+  // The preview's box says what it waits for, the year's work done too.
+  EXPECT_TRUE(Sees("请先指派家族成员"));
 
   Tap(Find(UIDefines::FamilyWorkUI, "btnp角色"));
   PickNth(0);
   EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_TRUE(Sees("请先选择杂工"));
   Tap(Find(UIDefines::FamilyWorkUI, "dropdown打工产业选择"));
   TapText("佣书抄经 · 【书】");
   EXPECT_TRUE(Sees("书：0\t书经验： 5 / 9"));
@@ -74,6 +77,7 @@ TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
   Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
   EXPECT_EQ(ItemManager::Instance().GetCount(kCopper), copper + 500);
   EXPECT_TRUE(Find(UIDefines::FamilyWorkUI, "btnp重置行动力").activeInHierarchy());
+  EXPECT_TRUE(Sees("本年行动力已用尽"));
 }
 
 TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {

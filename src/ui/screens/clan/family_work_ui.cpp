@@ -25,6 +25,8 @@
 namespace qelmara {
 namespace {
 
+constexpr char NoJobTip[] = "请先选择杂工";
+
 using cfg::AttrType;
 
 // 数 has a violet of its own beside the colours of the other arts.
@@ -170,7 +172,13 @@ void FamilyWorkUI::RefreshApAndPreview() {
 
   const RoleBasic* role = selectedRoleId_ != 0 ? RoleManager::Instance().GetRole(selectedRoleId_) : nullptr;
   const AttrType art = SelectedArt();
-  if (role == nullptr || role->isDead() || art == AttrType::None || costAp_ <= 0 || ap <= 0) {
+  const bool foreseen = role != nullptr && !role->isDead() && art != AttrType::None && costAp_ > 0 && ap > 0;
+  // An empty box after the year's work reads as a fault: say what the preview waits for.
+  view.textp预览提示.SetText(foreseen                            ? ""
+                             : ap <= 0                           ? "本年行动力已用尽"
+                             : role == nullptr || role->isDead() ? FamilyProtocol::NoWorkerTip
+                                                                 : NoJobTip);
+  if (!foreseen) {
     view.textp目前经验.SetText("");
     view.textp目标经验.SetText("");
     view.textp铜币收益.SetText("");
@@ -239,7 +247,7 @@ void FamilyWorkUI::OnPickRoleClick() {
 void FamilyWorkUI::OnStartWorkClick() {
   if (selectedRoleId_ == 0) return ShowTips(FamilyProtocol::NoWorkerTip);
   const AttrType art = SelectedArt();
-  if (art == AttrType::None) return ShowTips("请先选择杂工");
+  if (art == AttrType::None) return ShowTips(NoJobTip);
   ClampCostAp();
   if (costAp_ == 0) return ShowTips(RoleProtocol::NoApTip);
   const std::optional<FamilyWorkGain> gain = FamilyProtocol::DoFamilyWork(selectedRoleId_, art, costAp_);
