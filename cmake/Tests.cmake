@@ -66,7 +66,8 @@ endforeach()
 
 # The engine's own tests may speak to Qt, as the window system does.
 if(TARGET engine_test)
-  target_link_libraries(engine_test PRIVATE Qt6::Gui)
+  target_link_libraries(engine_test PRIVATE Qt6::Gui Qt6::Quick)
+  target_compile_definitions(engine_test PRIVATE QT_NO_KEYWORDS)
 endif()
 
 qelmara_program(qelmara-shots SOURCES tests/shots/*.cpp tests/shots/*/*.cpp HEADER qelmara_test_pch LINKS qelmara_ui_test_support)

@@ -85,7 +85,6 @@ struct Host::Impl {
   ClockAnimationDriver animations;
   CanvasWindow window;
   std::vector<Subscription> frameSteps;
-  int renderedFrames = 0;
   bool running = false;
 };
 
@@ -109,7 +108,6 @@ Host::Host(const Options& options) : impl_(std::make_unique<Impl>(options)) {
   }));
 
   CanvasWindow& window = impl_->window;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++impl_->renderedFrames; });
   QObject::connect(&window, &QWindow::activeChanged, &window,
                    [this] { onFocusChanged.Emit(impl_->window.isActive()); });
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &window,
@@ -162,8 +160,6 @@ void Host::Render() {
   QEvent request(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(&impl_->window, &request);
 }
-
-int Host::renderedFrames() const { return impl_->renderedFrames; }
 
 Bitmap Host::Capture() {
   CanvasWindow& window = impl_->window;

@@ -29,7 +29,6 @@ class Host {
 
   // Draws now whatever has changed. Run() does this by itself; it is for those who step the clock by hand.
   void Render();
-  int renderedFrames() const;
   // The canvas as the window shows it.
   Bitmap Capture();
 

@@ -1,3 +1,7 @@
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include "base/scope_exit.h"
 #include "engine/simulated_input.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/world/camera.h"
@@ -157,13 +161,24 @@ TEST_F(WidgetsTest, EachFingerIsSeenToBeginAndEndEvenWithinOneFrame) {
 }
 
 TEST_F(WidgetsTest, TheWindowIsRedrawnOnlyWhenSomethingMoves) {
+  int swapped = 0;
+  std::vector<QMetaObject::Connection> counting;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (auto* canvas = qobject_cast<QQuickWindow*>(window)) {
+      counting.push_back(QObject::connect(canvas, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; }));
+    }
+  }
+  const ScopeExit stopCounting([&counting] {
+    for (const QMetaObject::Connection& connection : counting) QObject::disconnect(connection);
+  });
+  ASSERT_EQ(counting.size(), 1u);
   const auto framesDrawn = [&] {
-    const int before = host().renderedFrames();
+    const int before = swapped;
     for (int i = 0; i < 5; ++i) {
       Step();
       host().Render();
     }
-    return host().renderedFrames() - before;
+    return swapped - before;
   };
   framesDrawn();
   EXPECT_EQ(framesDrawn(), 0);
