@@ -177,7 +177,7 @@ TEST_F(MapEditingTest, AFieldStandsOnABridgeOverOwnWater) {
 
   PickInPalette("btnp原料", kField);
   TapCell(kRiver);
-  EXPECT_TRUE(scene.layoutRender().canBuild());
+  EXPECT_TRUE(PlacingMarkerIsGreen(host().Capture(), kRiver));
   Place();
   ASSERT_NE(BuildAt(kRiver), nullptr);
   EXPECT_EQ(BuildAt(kRiver)->buildId(), kField);

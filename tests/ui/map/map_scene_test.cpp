@@ -72,7 +72,7 @@ TEST_F(MapSceneTest, ATapOpensAHoldDoesNothingAndALongPressLifts) {
 TEST_F(MapSceneTest, ALiftedFieldIsMovedMirroredStoredAndDemolished) {
   TapCell(kPlot, 0.9f);
   TapCell(kRiver);
-  EXPECT_FALSE(scene.layoutRender().canBuild());
+  EXPECT_FALSE(PlacingMarkerIsGreen(host().Capture(), kRiver));
   states.EditorPlace();
   EXPECT_EQ(notify.lastTip(), "该地块地形不平整，无法放置建筑");
 
@@ -101,12 +101,12 @@ TEST_F(MapSceneTest, ABridgeStartsOnOwnWaterAndFollowsTaps) {
   Wait(0.5f);
   EXPECT_EQ(scene.layoutRender().curBuildId(), kBridge);
   EXPECT_EQ(scene.layoutRender().curPos(), kRiver);
-  EXPECT_TRUE(scene.layoutRender().canBuild());
+  EXPECT_TRUE(PlacingMarkerIsGreen(host().Capture(), kRiver));
   EXPECT_FLOAT_EQ(camera.orthographicSize(), 3);
 
   TapCell(kHome);
   EXPECT_EQ(scene.layoutRender().curPos(), kHome);
-  EXPECT_FALSE(scene.layoutRender().canBuild());
+  EXPECT_FALSE(PlacingMarkerIsGreen(host().Capture(), kHome));
 }
 
 TEST_F(MapSceneTest, ABuildingWithoutArtForItsLevelIsLoggedAndTheRestAreDrawn) {

@@ -41,7 +41,6 @@ void MapBuildLayoutRender::SetPos(Cell cell) {
 }
 
 void MapBuildLayoutRender::SetCanBuild(bool canBuild) {
-  canBuild_ = canBuild;
   marker_ = engine::Bitmap::Load(canBuild ? "Assets/ABs/Tile/Marker/layout_pass.png"
                                           : "Assets/ABs/Tile/Marker/layout_fail.png");
 }

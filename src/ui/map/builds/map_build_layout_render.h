@@ -20,7 +20,6 @@ class MapBuildLayoutRender {
   void Update();
 
   bool isActive() const { return active_; }
-  bool canBuild() const { return canBuild_; }
   bool flipX() const { return flipX_; }
   int curBuildId() const { return curBuildId_; }
   Cell curPos() const { return curPos_; }
@@ -37,7 +36,6 @@ class MapBuildLayoutRender {
   Cell curPos_ = GlobalDefines::NONE_TILE_POS;
   BuildUnitId curParentNodeUnitId_ = 0;
   bool active_ = false;
-  bool canBuild_ = false;
   bool flipX_ = false;
   bool floating_ = false;
   float floatSeconds_ = 0;
