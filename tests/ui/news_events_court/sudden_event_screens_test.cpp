@@ -164,9 +164,19 @@ GameEventActivationContext WeddingFeast(Family&) {
   return {.RoleId2 = heir, .RoleId3 = bride, .FamilyId1 = host.familyId()};
 }
 
+// A household's small matters come only while no one of sixty or more lives in its main house; the events before
+// leave old men behind.
+void SendTheEldersAway(Family& clan) {
+  for (const RoleId id : clan.aliveRoleList()) {
+    RoleBasic& member = *RoleManager::Instance().GetRole(id);
+    if (member.yearAge() >= 60) member.SetAge(50);
+  }
+}
+
 // A young head with a wife of the main house, wed once however often an event is prepared. The arts that the dice
 // of these events ask for grow with each play, so every play starts from the same plain head.
 void MarriedHead(Family& clan) {
+  SendTheEldersAway(clan);
   RoleBasic& head = LeaderOf(clan);
   head.SetAge(22);
   for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::书, cfg::AttrType::数}) {
@@ -183,11 +193,17 @@ std::function<void(Family&)> HeadWithChild(int age) {
 }
 
 std::function<void(Family&)> HeadAged(int age) {
-  return [age](Family& clan) { LeaderOf(clan).SetAge(age); };
+  return [age](Family& clan) {
+    SendTheEldersAway(clan);
+    LeaderOf(clan).SetAge(age);
+  };
 }
 
 std::function<void(Family&)> Member(int age, bool male) {
-  return [age, male](Family& clan) { AddClanMember(clan, {.age = age, .isMale = male}); };
+  return [age, male](Family& clan) {
+    SendTheEldersAway(clan);
+    AddClanMember(clan, {.age = age, .isMale = male});
+  };
 }
 
 const std::vector<AuthoredEvent>& AuthoredEvents() {
@@ -289,6 +305,20 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
       }
     }
     EXPECT_EQ(reached, authored.ends);
+  }
+}
+
+// Each of a household's small matters finds its people, and waits while a grandparent of sixty lives in the house.
+TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt) {
+  for (const AuthoredEvent& authored : AuthoredEvents()) {
+    if (authored.graphId < 30150 || authored.graphId > 30166) continue;
+    SCOPED_TRACE(authored.graphId);
+    ForgetEventRests();
+    authored.prepare(*clan);
+    EXPECT_TRUE(events.CanActivate(authored.graphId));
+    RoleBasic& grandfather = AddClanMember(*clan, {.age = 62});
+    EXPECT_FALSE(events.CanActivate(authored.graphId));
+    grandfather.SetAge(50);
   }
 }
 
