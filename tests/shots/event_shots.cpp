@@ -3,6 +3,8 @@
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "shots/shot.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
@@ -143,6 +145,10 @@ SHOT(FamilyAffairUI) {
   GameEventInstance* physician = events.TryActivate(21303, GameEventActivationContext{.FamilyId1 = neighbour});
   if (escort == nullptr || physician == nullptr) return;
   escort->SetAffairAccepted(true);
+  // A leader sure of the mountain road too, so that the longest odds text shows, a sure choice with two arts.
+  if (RoleBasic* leader = RoleManager::Instance().GetRole(FamilyManager::Instance().myFamily()->leaderId())) {
+    for (const cfg::AttrType art : {cfg::AttrType::射, cfg::AttrType::御}) leader->ModifyAttr(art, 60);
+  }
   ui.Open<FamilyAffairUI>({.familyId = neighbour});
   ui.Save("FamilyAffairUI");
   ui.Tap(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox[0].btnp前往);
