@@ -153,6 +153,11 @@ SHOT(MainUI_Harvest) {
   auto& farm = static_cast<BuildIndustryNode&>(AddBuilding(&world.clan(), 2001000, {.cell = beside}));
   farm.EnsureComponent().mutable_uncollected_specialty()->set_template_id(30001);
   farm.EnsureComponent().mutable_uncollected_specialty()->set_count(2);
+  // One in the row below too, whose bubble reaches up to the seat's name board.
+  const Cell below = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::SW);
+  auto& lower = static_cast<BuildIndustryNode&>(AddBuilding(&world.clan(), 2001000, {.cell = below}));
+  lower.EnsureComponent().mutable_uncollected_specialty()->set_template_id(30001);
+  lower.EnsureComponent().mutable_uncollected_specialty()->set_count(1);
   BuildManager::Instance().SetUncollectedSaleCopper(300);
   MapDrawer::DrawAll();
   FamilyManager::Instance().ModifyPlayerInfluence(0);

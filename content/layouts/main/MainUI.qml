@@ -11,8 +11,10 @@ UILink {
     Item {
         anchors.fill: parent
 
-        Seed { objectName: "goMainFamilyTokenBox"; MainFamilyTokenBox { } }
-        Seed { objectName: "goMainItemGainBox"; MainItemGainBox { } }
+        // The name boards over the bubbles, whose pointers reach the board of the row above: a board's words are read,
+        // and a tap passes through them to the bubble. Each seed has a layer of its own, as copies follow their seed.
+        Item { anchors.fill: parent; Seed { objectName: "goMainItemGainBox"; MainItemGainBox { } } }
+        Item { anchors.fill: parent; Seed { objectName: "goMainFamilyTokenBox"; MainFamilyTokenBox { } } }
         Item {
             objectName: "rtf改布局"
             width: 132
