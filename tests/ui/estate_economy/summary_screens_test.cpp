@@ -3,6 +3,7 @@
 #include "support/ui/list_rows.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/clan/rival_clans/family_main_ui.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/scenic/historic_scenic_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_family_ui.h"
@@ -77,6 +78,36 @@ TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
   Tap(UIDefines::SummaryHistoricScenicUI, "btnp前往");
   ASSERT_TRUE(IsShown<HistoricScenicMainUI>());
   EXPECT_TRUE(Sees(first));
+}
+
+// A clan's grace that changes while its page is open over the list, by a commission say, shows when the list is back.
+TEST_F(SummaryScreensTest, TheClanListReadsTheGraceAgainWhenAPageOverItCloses) {
+  Tap(UIDefines::MainUI, "btnp总览");
+  engine::ScrollList& list = host().familyUI()->uiView().sv总览.scrollView();
+  // The grace that a row in view shows for the clan, as the list stands: a scroll would draw its rows again.
+  const auto shownGrace = [&](const Family& clan) -> std::optional<std::string> {
+    for (int i = 0; i < list.itemCount(); ++i) {
+      try {
+        const auto row = RowView<SummaryFamilyBoxView>(list, i);
+        if (row->textp家族.text() == clan.fullName()) return row->textp恩义.text();
+      } catch (const std::runtime_error&) {
+      }
+    }
+    return std::nullopt;
+  };
+  const auto clans = FamilyManager::Instance().GetNpcFamilies();
+  const auto clan = std::ranges::find_if(clans, [&](const Family* each) { return shownGrace(*each).has_value(); });
+  ASSERT_NE(clan, clans.end());
+  const std::string before = (*clan)->graceStr();
+  Open<FamilyMainUI>({.familyId = (*clan)->familyId()});
+  // A grudge, which brings it to the top of its standing's rows, still in view.
+  (*clan)->TryModifyGrace(-60);
+  ASSERT_NE((*clan)->graceStr(), before);
+  UIManager::Instance().Close<FamilyMainUI>();
+  Step();
+  const std::optional<std::string> after = shownGrace(**clan);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_THAT(*after, testing::HasSubstr((*clan)->graceStr()));
 }
 
 TEST_F(SummaryScreensTest, ATabAskedForOpensWhateverTheDotsSay) {

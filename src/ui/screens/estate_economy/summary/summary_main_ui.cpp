@@ -55,6 +55,10 @@ void SummaryMainUI::OnShow() {
   ShowTab();
 }
 
+void SummaryMainUI::OnResume() {
+  if (SummaryFamilyUI* family = familyUI()) family->RefreshDisplay();
+}
+
 void SummaryMainUI::SwitchTab(UIDefines tab) {
   if (tab == subDefines_) return;
   subDefines_ = tab;

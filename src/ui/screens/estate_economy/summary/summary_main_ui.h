@@ -30,6 +30,8 @@ class SummaryMainUI : public UIScreen<SummaryMainUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  // A clan's page opened from the list may change its grace or standing: the rows read them again on the way back.
+  void OnResume() override;
   void SwitchTab(UIDefines tab);
   void ShowTab();
 
