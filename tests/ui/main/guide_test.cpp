@@ -281,6 +281,20 @@ TEST_F(GuideTest, TheServantBranchGuideWaitsForTheClanScreenToClose) {
   guides().StopCurrent();
 }
 
+// A step left by its ✕ opens no screen: a guide whose next step waits for that screen ends there, rather than hold
+// every later guide until the player happens to open it.
+TEST_F(GuideTest, AGuideLeftByItsCloseButtonEndsAndLetsTheNextOneRun) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1006>()));
+  ExpectGuide("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); }, 2);
+  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
+  EXPECT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
+  guides().StopCurrent();
+}
+
 // A clan that settled its refugees before the guide came, up to its servant households' cap, goes on to appointing
 // one of them: a refused recruiting would hold the guide for ever.
 TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {

@@ -95,8 +95,10 @@ Routine Guide1001::OnFlow() {
   const int graphId = GameEventManager::Instance().GetOpeningGuideGraphId();
   co_await R::ShowUntil(Hook(&MainUI::TryGetTaskGainButton, graphId), "点击「旧宅搜藏」，进入旧宅查找可用物品。",
                         IsShown<GameTaskPreparationUI>());
+  if (Left<GameTaskPreparationUI>()) co_return;
   co_await WaitShow<GameTaskPreparationUI>();
   co_await R::ShowUntil(TaskPreparationFirstRoleSlot, "选择一名族人，派他前往。", IsShown<RoleSelectPerfectUI>());
+  if (Left<RoleSelectPerfectUI>()) co_return;
   co_await WaitShow<RoleSelectPerfectUI>();
   co_await NextFrame();
   co_await R::ShowIntercept(Hook(&RoleSelectPerfectUI::TryGetFirstRoleClickRect), "确认选择此人。", [] {
@@ -111,6 +113,7 @@ Routine Guide1001::OnFlow() {
 Routine Guide1002::OnFlow() {
   co_await R::ShowUntil(Hook(&MainUI::TryGetYearLedgerButtonRect), "先看本年账本，核对收入与支出。",
                         IsShown<YearLedgerUI>());
+  if (Left<YearLedgerUI>()) co_return;
   co_await WaitShow<YearLedgerUI>();
   // A tap on the highlighted rows goes on: the close button alone reads as leaving the tutorial.
   co_await R::ShowIntercept(Hook(&YearLedgerUI::TryGetHouseholdSectionRect),
@@ -119,6 +122,7 @@ Routine Guide1002::OnFlow() {
   co_await WaitClose<YearLedgerUI>();
   co_await R::ShowUntil(Hook(&MainUI::TryGetFactionButtonRect), "账本上的家用从哪来呢？打开「家族势力」一看便知。",
                         IsShown<FamilyFationUI>());
+  if (Left<FamilyFationUI>()) co_return;
   co_await WaitShow<FamilyFationUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&FamilyFationUI::TryGetFirstExpandButtonRect), "展开本家详情。",
@@ -133,6 +137,7 @@ Routine Guide1002::OnFlow() {
                         });
   co_await R::ShowUntil(Hook(&FamilyFationUI::TryGetFirstKeyRoleButtonRect),
                         "家用从族人的身上来。点开我们的人物，看看我们的特质。", IsShown<RoleUI>());
+  if (Left<RoleUI>()) co_return;
   co_await WaitShow<RoleUI>();
   co_await R::ShowIntercept(Hook(&RoleUI::TryGetTraitsSectionRect),
                             "人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。", nullptr);
@@ -168,6 +173,7 @@ Routine Guide1003::OnFlow() {
 Routine Guide1004::OnFlow() {
   co_await R::ShowUntil(Hook(&MainUI::TryGetConstructButtonRect), "领地既扩，可先营造产业，以供家用。",
                         IsShown<BuildMainUI>());
+  if (Left<BuildMainUI>()) co_return;
   co_await WaitShow<BuildMainUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&BuildMainUI::TryGetWaterFieldBuildButtonRect), "先开一片水田，种出稻谷，好应付本年家用。",

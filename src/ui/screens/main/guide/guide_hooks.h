@@ -38,6 +38,13 @@ ForceGuideRoutine::Condition IsShown() {
   return [] { return UIManager::Instance().IsUIShow<T>(); };
 }
 
+// A step closed by its ✕ opens nothing, and waiting for its screen would hold this guide, and every later one, for
+// ever: the guide ends there instead.
+template <typename T>
+bool Left() {
+  return !UIManager::Instance().IsUIShow<T>();
+}
+
 template <typename T>
 Routine WaitShow() {
   co_await ForceGuideRoutine::WaitShow(ScreenTraits<T>::kId);

@@ -78,12 +78,6 @@ bool CanSettleGuideRefugees() {
          ButlerManager::Instance().refugeeTeamCount() >= 1;
 }
 
-// A step closed by its ✕ opens nothing, and the next step would wait for that screen for ever: the guide ends there.
-template <typename Screen>
-bool Left() {
-  return !UIManager::Instance().IsUIShow<Screen>();
-}
-
 bool HasVacancy(int postId) {
   return std::ssize(DomesticStaffHelper::GetAliveAssignees(postId)) < DomesticStaffHelper::GetUnlockedSlotCount(postId);
 }
@@ -228,6 +222,7 @@ Routine Guide1006::OnFlow() {
   co_await R::WaitMainUiIdle();
   co_await R::ShowUntil(Hook(&MainUI::TryGetFactionButtonRect),
                         "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。", IsShown<FamilyFationUI>());
+  if (Left<FamilyFationUI>()) co_return;
   co_await WaitShow<FamilyFationUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&FamilyFationUI::TryGetFirstServantExpandButtonRect), "展开这户仆家。", [] {
@@ -244,6 +239,7 @@ Routine Guide1007::OnFlow() {
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&MainUI::TryGetYearLedgerButtonRect), "朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。",
                         IsShown<YearLedgerUI>());
+  if (Left<YearLedgerUI>()) co_return;
   co_await WaitShow<YearLedgerUI>();
   co_await R::ShowIntercept(Hook(&YearLedgerUI::TryGetTaxSectionRect), "这便是税收，每年都要按时缴纳。", nullptr);
   screens.Close<YearLedgerUI>();
@@ -252,6 +248,7 @@ Routine Guide1007::OnFlow() {
   co_await R::ShowUntil(Hook(&MainUI::TryGetMoreButtonRect), "除此之外，还要其他订单要求。", IsSecondaryMenuOpen);
   co_await R::ShowUntil(Hook(&MainUI::TryGetAffairButtonRect), "点开「事务」，查看朝廷相关安排。",
                         IsShown<AffairMainUI>());
+  if (Left<AffairMainUI>()) co_return;
   co_await WaitShow<AffairMainUI>();
   co_await NextFrame();
   if (AffairMainUI* affairs = screens.GetUI<AffairMainUI>()) affairs->SwitchToOrderTabForGuide();
@@ -262,9 +259,15 @@ Routine Guide1007::OnFlow() {
   screens.Close<AffairMainUI>();
   co_await WaitClose<AffairMainUI>();
   co_await NextFrame();
-  co_await R::ShowIntercept(Hook(&MainUI::TryGetConstructButtonRect), "纳贡所需珍品，可以通过建筑产出。", [] {
-    if (MainUI* main = UIManager::Instance().GetUI<MainUI>()) main->InvokeOpenBuildIndustry();
-  });
+  const auto paletteOpened = std::make_shared<bool>(false);
+  co_await R::ShowIntercept(Hook(&MainUI::TryGetConstructButtonRect), "纳贡所需珍品，可以通过建筑产出。",
+                            [paletteOpened] {
+                              MainUI* main = UIManager::Instance().GetUI<MainUI>();
+                              if (main == nullptr) return;
+                              main->InvokeOpenBuildIndustry();
+                              *paletteOpened = true;
+                            });
+  if (!*paletteOpened) co_return;
   co_await WaitShow<BuildMainUI>();
   co_await NextFrame();
   co_await R::ShowIntercept(Hook(&BuildMainUI::TryGetFarmBoxRect), "修建一座农庄，可产出该珍品。", nullptr);
@@ -283,11 +286,17 @@ Routine Guide1007::OnFlow() {
     co_return;
   }
   const int areaId = market->areaId;
+  const auto marketOpened = std::make_shared<bool>(false);
   co_await R::ShowIntercept(market->cell, "也可以购买，这座集市在贩卖" + itemName + "，点开看看。",
-                            [areaId] { UIManager::Instance().Show<MarketMainUI>({.areaId = areaId}); });
+                            [areaId, marketOpened] {
+                              UIManager::Instance().Show<MarketMainUI>({.areaId = areaId});
+                              *marketOpened = true;
+                            });
+  if (!*marketOpened) co_return;
   co_await WaitShow<MarketMainUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&MarketMainUI::TryGetTradeButtonRect), "进入物资交易。", IsShown<MarketTradeUI>());
+  if (Left<MarketTradeUI>()) co_return;
   co_await WaitShow<MarketTradeUI>();
   co_await NextFrame();
   co_await R::ShowIntercept(Hook(&MarketTradeUI::TryGetMerchantGoodsBoxRect, itemId),
@@ -298,8 +307,13 @@ Routine Guide1010::OnFlow() {
   UIManager& screens = UIManager::Instance();
   co_await WaitClose<NotifyUI>();
   co_await NextFrame();
+  const auto officesOpened = std::make_shared<bool>(false);
   co_await R::ShowIntercept(Hook(&MyFamilyMainUI::TryGetOfficeAreaRect), "寒门既立，可设职司，分掌族中六艺。",
-                            [] { UIManager::Instance().Show<FamilyOfficeUI>(); });
+                            [officesOpened] {
+                              UIManager::Instance().Show<FamilyOfficeUI>();
+                              *officesOpened = true;
+                            });
+  if (!*officesOpened) co_return;
   co_await WaitShow<FamilyOfficeUI>();
   co_await NextFrame();
   for (const OfficeIntroduction& office : kOfficeIntroductions) {
@@ -320,10 +334,12 @@ Routine Guide1010::OnFlow() {
                         IsSecondaryMenuOpen);
   co_await R::ShowUntil(Hook(&MainUI::TryGetScienceButtonRect), "点「科研」，查看可研究的科技树。",
                         IsShown<ScienceMainUI>());
+  if (Left<ScienceMainUI>()) co_return;
   co_await WaitShow<ScienceMainUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&ScienceMainUI::TryGetArrangeScribeButtonRect), "安排一位书吏，可每年自动获得科研点数。",
                         IsShown<FamilyOfficeUI>());
+  if (Left<FamilyOfficeUI>()) co_return;
   co_await WaitShow<FamilyOfficeUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&FamilyOfficeUI::TryGetOfficeArrangeButtonRect, cfg::FamilyOfficeType::书史),
