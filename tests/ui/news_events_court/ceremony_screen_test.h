@@ -18,6 +18,9 @@ class CeremonyScreenTest : public ScreenTest {
   Screen& screen() { return *UIManager::Instance().GetUI<Screen>(); }
   RoleBasic& Role(RoleId id) { return *RoleManager::Instance().GetRole(id); }
   void TapButton(std::string_view key, int nth = 0) { Tap(kScreen, key, nth); }
+  // The name under the portrait in the middle, and the dots under it, one for each person when there are several.
+  std::string ShownName() { return screen().uiView().textp名字.text(); }
+  int Dots() { return screen().uiView().goConceptionSelectBox.usedCount(); }
   // The person that the dots under the portraits mark; a lone person has no dots.
   int MarkedIndex() {
     auto& dots = screen().uiView().goConceptionSelectBox;

@@ -45,7 +45,8 @@ TEST_F(ConceptionNewsTest, ABlessedWomanLeavesTheListAndHerBoardHangsOnTheTree) 
   Open<JoyfulConceptionNewsUI>({.selectedIndex = 1});
   TapButton("btnp普通祈福");
   EXPECT_TRUE(Role(made.mothers[1]).hasConceptionBlessed());
-  EXPECT_EQ(screen().pendingRoleIds(), (std::vector<RoleId>{made.mothers[0], made.mothers[2]}));
+  EXPECT_EQ(Dots(), 2);
+  EXPECT_EQ(ShownName(), Role(made.mothers[2]).fullName());
   // The same place now shows the next woman.
   EXPECT_EQ(MarkedIndex(), 1);
   EXPECT_TRUE(Sees("1/1000"));
@@ -56,7 +57,7 @@ TEST_F(ConceptionNewsTest, ABlessedWomanLeavesTheListAndHerBoardHangsOnTheTree) 
                                         ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID));
   TapButton("btnp特殊祈福");
   EXPECT_FALSE(Role(made.mothers[2]).hasConceptionBlessed());
-  EXPECT_EQ(screen().pendingRoleIds().size(), 2u);
+  EXPECT_EQ(Dots(), 2);
 
   ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 2);
   TapButton("btnp特殊祈福");

@@ -60,7 +60,7 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   Open<JoyfulNewsMainUI>();
   Tap(UIDefines::JoyfulNewsMajorUI, "btnp成年");
   ASSERT_TRUE(IsShown<JoyfulCrownGiftUI>());
-  EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
+  EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
   EXPECT_TRUE(SeatedNames().empty());
 
   TapButton("btnp开始赐冠");
@@ -76,7 +76,7 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   EXPECT_TRUE(Visible("btnp跳过动画"));
   EXPECT_FALSE(Visible("btnp开始赐冠"));
   Tap(UIDefines::JoyfulCrownGiftUI, "btnp后一个角色");  // Refused while the show runs.
-  EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
+  EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
 
   WaitUntil([this] { return screen().status() == State::Result; });
   const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(made.youths[0]);
@@ -86,10 +86,9 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   EXPECT_TRUE(Visible("btnp回溯"));
 
   // A second later the next youth slides in, with empty seats.
-  WaitUntil([&] { return screen().mainRoleId() == made.youths[1]; });
+  WaitUntil([&] { return ShownName() == Role(made.youths[1]).fullName() && Visible("go问号"); });
   EXPECT_EQ(screen().status(), State::None);
   EXPECT_TRUE(SeatedNames().empty());
-  EXPECT_TRUE(Visible("go问号"));
 
   Tap(UIDefines::JoyfulCrownGiftUI, "btnpClose");
   EXPECT_TRUE(IsShown<JoyfulNewsMajorUI>());
@@ -179,7 +178,7 @@ TEST_F(CrowningTest, ClosingDuringTheShowFinishesItAndReopeningShowsTheResult) {
   Wait(1.5f);  // No slide to the next youth follows.
 
   Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
-  EXPECT_EQ(screen().mainRoleId(), made.youths[0]);
+  EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
   EXPECT_EQ(screen().status(), State::Result);
   EXPECT_TRUE(Sees("历经数载寒窗苦读"));
 }

@@ -9,6 +9,7 @@
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "views/joyful_fortune_pick_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   Open<JoyfulNewsMainUI>();
   Tap(UIDefines::JoyfulNewsMajorUI, "btnp抓周");
   ASSERT_TRUE(IsShown<JoyfulFortunePickUI>());
-  EXPECT_EQ(screen().mainRoleId(), made.infants[0]);
+  EXPECT_EQ(ShownName(), Role(made.infants[0]).fullName());
   EXPECT_EQ(screen().candidates().size(), 9u);
 
   TapLock("goFortunePickLockBox横2");
@@ -69,7 +70,7 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   EXPECT_TRUE(Visible("btnp跳过"));
   EXPECT_FALSE(Visible("goFortunePickLockBox纵3"));
   TapButton("btnp后一个角色");  // Refused while the highlight runs.
-  EXPECT_EQ(screen().mainRoleId(), made.infants[0]);
+  EXPECT_EQ(ShownName(), Role(made.infants[0]).fullName());
   WaitUntil([this] { return screen().state() == State::Result; });
   EXPECT_TRUE(Sees("蹒跚着爬向"));
   EXPECT_TRUE(Sees("算盘"));
@@ -77,10 +78,9 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   EXPECT_TRUE(Visible("imgLock", 7));
   EXPECT_FALSE(Visible("imgLock", 8));
 
-  WaitUntil([this] { return screen().mainRoleId() == made.infants[1]; });
+  WaitUntil([this] { return ShownName() == Role(made.infants[1]).fullName() && Visible("goFortunePickLockBox横1"); });
   EXPECT_EQ(screen().state(), State::None);
   EXPECT_EQ(screen().candidates().size(), 9u);
-  EXPECT_TRUE(Visible("goFortunePickLockBox横1"));
 }
 
 TEST_F(FortunePickTest, AShortPurseOpensNoDialogAndLocksNothing) {

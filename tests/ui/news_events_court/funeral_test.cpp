@@ -54,7 +54,8 @@ TEST_F(FuneralTest, ABurialRaisesATombstoneAndTheNextDeadTakesThePlace) {
   TapButton("btnp简单埋葬");
   EXPECT_EQ(notify.lastTip(), "已葬入族祠");
   EXPECT_EQ(Role(made.dead[1]).funeralLevel(), GlobalDefines::葬入族祠);
-  EXPECT_EQ(screen().pendingRoleIds(), (std::vector<RoleId>{made.dead[0], made.dead[2]}));
+  EXPECT_EQ(Dots(), 2);
+  EXPECT_EQ(ShownName(), Role(made.dead[2]).fullName());
   EXPECT_EQ(MarkedIndex(), 1);
   EXPECT_TRUE(Sees(Role(made.dead[1]).fullName() + "之墓"));
 

@@ -80,6 +80,8 @@ class SuddenEventScreensTest : public ScreenTest {
                          .participantRoleList = GameEventRollJudgment::ReadParticipantIds(&instance)});
   }
   SuddenEventUIView& eventView() { return UIManager::Instance().GetUI<SuddenEventUI>()->uiView(); }
+  // The advertisement's placard, with its countdown or its word that the reward is earned.
+  bool PlacardUp() { return Sees("秒后可获得奖励") || Sees("已看完，关闭即可领取奖励"); }
   GameTaskRollUI& roll() { return *UIManager::Instance().GetUI<GameTaskRollUI>(); }
   // The option's button, counted over both rows as the player reads them.
   SuddenEventBtnBoxView& OptionButton(int option) {
@@ -512,17 +514,17 @@ TEST_F(SuddenEventScreensTest, AnOptionBehindAnAdvertisementIsTakenOnlyWhenItIsW
   EXPECT_EQ(prayer.textp按钮文本开启广告.text(), "请道长设坛祈晴");
 
   Tap(prayer.btnp按钮);
-  WaitUntil([] { return AdPlacard::Instance().isShown(); });
+  WaitUntil([this] { return PlacardUp(); });
   EXPECT_FALSE(OptionButton(1).btnp按钮.interactable()) << "nothing else while the advertisement runs";
   TapText("跳过");
   // The network waits a little for a late reward before it reports the failure.
   Wait(3);
-  EXPECT_FALSE(AdPlacard::Instance().isShown());
+  EXPECT_FALSE(PlacardUp());
   EXPECT_EQ(flood->GetI32(GameEventKeys::OptionId), 0);
   EXPECT_TRUE(OptionButton(1).btnp按钮.interactable());
 
   Tap(OptionButton(4).btnp按钮);
-  WaitUntil([] { return AdPlacard::Instance().isShown(); });
+  WaitUntil([this] { return PlacardUp(); });
   Wait(AdPlacard::kWatchSeconds);
   TapText("关闭并领取");
   Step(2);

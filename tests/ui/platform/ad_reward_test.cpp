@@ -35,10 +35,12 @@ class AdRewardTest : public ScreenTest {
     before_ = Yuanbao();
   }
 
+  // The advertisement's placard, with its countdown or its word that the reward is earned.
+  bool PlacardUp() { return Sees("秒后可获得奖励") || Sees("已看完，关闭即可领取奖励"); }
   void AskForAnAdvertisement() {
     Tap(UIDefines::MainUI, "btnp新增货币", 1);  // The yuanbao's, beside the copper's.
     TapText("确定");
-    WaitUntil([] { return AdPlacard::Instance().isShown(); });
+    WaitUntil([this] { return PlacardUp(); });
   }
 
   std::optional<PlayingWorld> world_;
@@ -64,7 +66,7 @@ TEST_F(AdRewardTest, TheCopperBoxOffersTheExchangeAndShortYuanbaoLeadOnToAnAdver
   TapText("确定");
   EXPECT_TRUE(Sees("元宝不足，是否观看广告获得元宝奖励"));
   TapText("确定");
-  WaitUntil([] { return AdPlacard::Instance().isShown(); });
+  WaitUntil([this] { return PlacardUp(); });
 }
 
 TEST_F(AdRewardTest, ClosingItEarlyPaysNothing) {

@@ -13,12 +13,12 @@
 namespace qelmara {
 namespace {
 
-bool PanelIsUp() { return TapTapLoginPanel::Instance().isShown(); }
-
 constexpr Vec2 kOverTheMap{540, 300};
 
 class LoginTest : public ScreenTest {
  protected:
+  // The login panel, with whichever of its words the moment calls for.
+  bool PanelIsUp() { return Sees("请登录后进入游戏") || Sees("游戏已暂停，登录后从原处继续") || Sees("正在登录…"); }
   // As a second start finds it: consent given and an account cached on the device.
   static void RememberAFirstStart() {
     Preferences::Instance().SetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY, 1);
@@ -92,7 +92,7 @@ TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
   EXPECT_THROW(Tap(UIDefines::MainUI, "btnp设置"), std::runtime_error) << "nor does a touch";
 
   TapText("TapTap 登录");
-  WaitUntil([] { return !PanelIsUp(); });
+  WaitUntil([this] { return !PanelIsUp(); });
   EXPECT_TRUE(TapTapEngine::Instance().isLoggedIn());
   EXPECT_EQ(CurrentTurn(), year);
   Wheel(kOverTheMap, -3);

@@ -201,9 +201,4 @@ std::optional<Rect> AffairMainUI::TryGetCourtOrderBoxRect() const {
   return box->gameObject().screenRect();
 }
 
-std::optional<Rect> AffairMainUI::TryGetCloseButtonRect() const {
-  if (!IsAssetInit()) return std::nullopt;
-  return uiView().btnpClose.screenRect();
-}
-
 }  // namespace qelmara

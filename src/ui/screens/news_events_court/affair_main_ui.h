@@ -33,7 +33,6 @@ class AffairMainUI : public UIScreen<AffairMainUI> {
   // For the tutorial, which points at the court's order.
   void SwitchToOrderTabForGuide();
   std::optional<Rect> TryGetCourtOrderBoxRect() const;
-  std::optional<Rect> TryGetCloseButtonRect() const;
 
  private:
   void OnInit() override;

@@ -103,6 +103,4 @@ SettlementSuddenBoxView* SuddenSummaryUI::FindBox(SuddenEntryKind kind, int grap
   });
 }
 
-std::optional<Rect> SuddenSummaryUI::TryGetCloseButtonRect() const { return uiView().btnpClose.screenRect(); }
-
 }  // namespace qelmara

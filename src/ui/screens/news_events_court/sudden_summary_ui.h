@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "base/geometry.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -16,8 +14,6 @@ struct SettlementSuddenBoxView;
 class SuddenSummaryUI : public UIScreen<SuddenSummaryUI> {
  public:
   void RefreshDisplay();
-
-  std::optional<Rect> TryGetCloseButtonRect() const;
 
  private:
   enum class SuddenEntryKind { Calendar = 0, GameEvent = 1 };

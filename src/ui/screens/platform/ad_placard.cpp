@@ -32,8 +32,6 @@ void AdPlacard::Show(IRewardVideo::Events events) {
   Invoke(events_.onShown);
 }
 
-bool AdPlacard::isShown() const { return view_ != nullptr && view_->root.activeSelf(); }
-
 void AdPlacard::Tick() {
   const double left = endsAt_ - FrameClock::realTime();
   if (left <= 0 && !verified_) {

@@ -20,7 +20,6 @@ class AdPlacard : public Singleton<AdPlacard> {
   ~AdPlacard();
 
   void Show(IRewardVideo::Events events);
-  bool isShown() const;
 
  private:
   void Tick();

@@ -18,9 +18,9 @@ class TapTapLoginPanel : public Singleton<TapTapLoginPanel> {
   // Builds the panel, hidden, and has it follow the platform's gate.
   void Attach();
   void SetShown(bool shown);
-  bool isShown() const;
 
  private:
+  bool isShown() const;
   void Refresh();
 
   std::unique_ptr<LoginPanelUIView> view_;

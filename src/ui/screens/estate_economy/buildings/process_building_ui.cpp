@@ -123,13 +123,4 @@ void ProcessBuildingUI::RefreshAll() {
   view.textp升级材料.SetText(cost ? UpgradeCostText(*cost) : std::string());
 }
 
-std::optional<Rect> ProcessBuildingUI::TryGetLeaderClickRect() const {
-  return IsAssetInit() ? IndustryStewardBoxHelper::TryGetFirstAssignClickRect(*leaderContainer) : std::nullopt;
-}
-
-std::optional<Rect> ProcessBuildingUI::TryGetStewardAreaRect() const {
-  if (!IsAssetInit() || !uiView().rtf管事区.activeInHierarchy()) return std::nullopt;
-  return uiView().rtf管事区.screenRect();
-}
-
 }  // namespace qelmara

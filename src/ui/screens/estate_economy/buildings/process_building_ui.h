@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
-#include "base/geometry.h"
 #include "ui/framework/boxes/ui_box_container.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/estate_economy/industry/industry_steward_box_helper.h"
@@ -25,9 +23,6 @@ class ProcessBuildingUI : public UIScreen<ProcessBuildingUI> {
     int processedAmount = 0;
   };
   static ChainTotals CollectChainTotals(int consumeItemId, int gainItemId);
-
-  std::optional<Rect> TryGetLeaderClickRect() const;
-  std::optional<Rect> TryGetStewardAreaRect() const;
 
   void RefreshAll();
 

@@ -75,13 +75,4 @@ void ResourceBuildingUI::RefreshAll() {
   view.textp升级材料.SetText(next != nullptr ? UpgradeCostText(next->LvUpNeedConsume) : std::string());
 }
 
-std::optional<Rect> ResourceBuildingUI::TryGetLeaderClickRect() const {
-  return IsAssetInit() ? IndustryStewardBoxHelper::TryGetFirstAssignClickRect(*leaderContainer) : std::nullopt;
-}
-
-std::optional<Rect> ResourceBuildingUI::TryGetStewardAreaRect() const {
-  if (!IsAssetInit() || !uiView().rtf管事区.activeInHierarchy()) return std::nullopt;
-  return uiView().rtf管事区.screenRect();
-}
-
 }  // namespace qelmara

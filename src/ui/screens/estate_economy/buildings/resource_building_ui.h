@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
-#include "base/geometry.h"
 #include "ui/framework/boxes/ui_box_container.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/estate_economy/industry/industry_steward_box_helper.h"
@@ -18,9 +16,6 @@ struct ResourceBuildingUIParam {
 // One raw-material building of the player's family: its yearly output, its steward and its level.
 class ResourceBuildingUI : public UIScreen<ResourceBuildingUI> {
  public:
-  std::optional<Rect> TryGetLeaderClickRect() const;
-  std::optional<Rect> TryGetStewardAreaRect() const;
-
   void RefreshAll();
 
  private:

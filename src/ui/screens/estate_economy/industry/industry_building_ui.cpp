@@ -150,13 +150,4 @@ void IndustryBuildingUI::OnSpecialtyItemClick() {
   if (node != nullptr && node->specialtyItemId() > 0) UIManager::Instance().Show<ItemUI>({node->specialtyItemId()});
 }
 
-std::optional<Rect> IndustryBuildingUI::TryGetLeaderClickRect() const {
-  return IsAssetInit() ? IndustryStewardBoxHelper::TryGetFirstAssignClickRect(*leaderContainer) : std::nullopt;
-}
-
-std::optional<Rect> IndustryBuildingUI::TryGetStewardAreaRect() const {
-  if (!IsAssetInit() || !uiView().rtf管事区.activeInHierarchy()) return std::nullopt;
-  return uiView().rtf管事区.screenRect();
-}
-
 }  // namespace qelmara

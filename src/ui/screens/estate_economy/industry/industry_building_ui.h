@@ -2,9 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
-#include "base/geometry.h"
 #include "ui/framework/boxes/ui_box_container.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/estate_economy/industry/industry_steward_box_helper.h"
@@ -21,9 +19,6 @@ struct IndustryBuildingUIParam {
 class IndustryBuildingUI : public UIScreen<IndustryBuildingUI> {
  public:
   static constexpr char TagColor[] = "#7FC97D";
-
-  std::optional<Rect> TryGetLeaderClickRect() const;
-  std::optional<Rect> TryGetStewardAreaRect() const;
 
   void RefreshAll();
 

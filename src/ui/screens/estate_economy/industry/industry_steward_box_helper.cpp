@@ -110,12 +110,6 @@ void IndustryStewardBoxHelper::Refresh(IndustryNodeLeaderBox& slot, const BuildS
   DutyLockUiHelper::Refresh(&slot.btnp锁, &slot.btnp解锁, lockHolder);
 }
 
-std::optional<Rect> IndustryStewardBoxHelper::TryGetAssignClickRect(const IndustryNodeLeaderBox* slot) {
-  if (slot == nullptr || !slot->root.activeInHierarchy()) return std::nullopt;
-  if (slot->go无管事.activeSelf()) return slot->btnp安排管事.screenRect();
-  return slot->btnpClick.screenRect();
-}
-
 RoleBasic* IndustryStewardBoxHelper::GetLeaderRole(const HostGetter& host) {
   const auto resolved = host();
   return resolved != nullptr && resolved->hasLeader() ? LivingRole(resolved->leaderId()) : nullptr;
@@ -160,11 +154,6 @@ void IndustryStewardBoxHelper::RenderSlot(UIBoxContainer<IndustryNodeLeaderBox>&
     Refresh(slot, host().get(), unitId());
   });
   pool.EndRender();
-}
-
-std::optional<Rect> IndustryStewardBoxHelper::TryGetFirstAssignClickRect(
-    const UIBoxContainer<IndustryNodeLeaderBox>& pool) {
-  return pool.IsEmpty() ? std::nullopt : TryGetAssignClickRect(&pool[0]);
 }
 
 }  // namespace qelmara

@@ -2,9 +2,7 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "base/geometry.h"
 #include "base/ids.h"
 #include "base/signal.h"
 #include "gameplay/buildings/stewards/build_steward_host.h"
@@ -26,8 +24,6 @@ class IndustryStewardBoxHelper {
   // Once, on the slot's first use. The getters are asked again at every tap.
   static void Bind(IndustryNodeLeaderBox& slot, UnitIdGetter unitId, HostGetter host, Action onChanged);
   static void Refresh(IndustryNodeLeaderBox& slot, const BuildStewardHost::IHost* host, BuildUnitId unitId);
-  // What the player taps to appoint somebody.
-  static std::optional<Rect> TryGetAssignClickRect(const IndustryNodeLeaderBox* slot);
   // Alive, or null.
   static RoleBasic* GetLeaderRole(const HostGetter& host);
   static void OnAssignClick(const UnitIdGetter& unitId, const HostGetter& host, Action onChanged);
@@ -36,7 +32,6 @@ class IndustryStewardBoxHelper {
   // The one render pass of a screen's single slot: bound on first use, then filled.
   static void RenderSlot(UIBoxContainer<IndustryNodeLeaderBox>& pool, RoleId leaderId, UnitIdGetter unitId,
                          Action onChanged);
-  static std::optional<Rect> TryGetFirstAssignClickRect(const UIBoxContainer<IndustryNodeLeaderBox>& pool);
 };
 
 }  // namespace qelmara

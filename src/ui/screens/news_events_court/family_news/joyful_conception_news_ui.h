@@ -27,8 +27,6 @@ class JoyfulConceptionNewsUI : public UIScreen<JoyfulConceptionNewsUI> {
       "10。\n\n"
       "祈福进度满1000后将开启新周期并清零；使进度满1000的那次祈福，其胎儿降生时将获随机血脉。";
 
-  const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
-
  private:
   void OnInit() override;
   void OnShow() override;

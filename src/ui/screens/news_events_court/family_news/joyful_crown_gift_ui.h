@@ -53,9 +53,7 @@ class JoyfulCrownGiftUI : public UIScreen<JoyfulCrownGiftUI> {
   static constexpr const char* RoleNameColor = "#4A90E2";
 
   CrownGiftState status() const { return status_; }
-  RoleId mainRoleId() const { return mainRoleId_; }
   // Seat id to guest.
-  const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
 
  private:
   friend class JoyfulCrownGiftUIAni;

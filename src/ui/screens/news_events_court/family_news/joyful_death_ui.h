@@ -19,8 +19,6 @@ class JoyfulDeathUI : public UIScreen<JoyfulDeathUI> {
  public:
   static constexpr int TombstonesPerGroup = 13;
 
-  const std::vector<RoleId>& pendingRoleIds() const { return pendingRoleIds_; }
-
  private:
   void OnInit() override;
   void OnShow() override;
