@@ -230,7 +230,7 @@ PaperScreen {
             width: parent.width - x
             height: parent.height
 
-            ActionButton { objectName: "btnp空血脉"; width: parent.width; height: 76; tone: "paper"; text: "未承血脉 · 览天下血脉"; fontSize: Theme.fontBody }
+            ActionButton { objectName: "btnp空血脉"; width: parent.width; height: 76; tone: "paper"; text: "无特殊血脉 · 览天下血脉"; fontSize: Theme.fontBody }
         }
     }
 

@@ -105,7 +105,7 @@ ListRow {
         objectName: "go暂无血脉"
         anchors { right: parent.right; rightMargin: 28 }
         y: 246
-        text: "未承血脉"
+        text: "无特殊血脉"
     }
     Item { objectName: "rtf顺序组"; visible: false }
 }
