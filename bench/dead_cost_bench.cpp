@@ -9,6 +9,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
@@ -103,15 +104,26 @@ void StartLivedWorld(int size) {
 }
 
 // What the slot and the memory spend on each dead and each living person: the bytes of their records in the slot
-// as written, and what their records take while the game runs.
+// as written, and what their records take while the game runs, once its years have let go of the dead.
 void SlotBytesPerPerson(benchmark::State& state) {
   const TemporaryDataDir dataDir;
   SetPrintedLogLevel(LogLevel::Error);
   UseRealGame();
   StartLivedWorld(static_cast<int>(state.range(0)));
+  SaveManager& saves = SaveManager::Instance();
+  // The copies' dead carry the timed favour of the faces they copied, long spent, which the rules let go of a stack a
+  // year; a year later nobody has read them since a save.
+  const auto liveAYear = [&] {
+    saves.SaveGame(kSlot, false);
+    saves.curPlaySaveSlotIndex = 0;
+    GameTurnManager::Instance().NextTurn();
+    FamilySuccessionManager::OnCloudEndExpend();
+  };
+  for (int year = 0; year < 8 && !RoleManager::Instance().GetDeadWithTimedState().empty(); ++year) liveAYear();
+  liveAYear();
   std::string bytes;
   for (auto _ : state) {
-    SaveManager::Instance().SaveGame(kSlot, false);
+    saves.SaveGame(kSlot, false);
     bytes = ReadFile(SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(kSlot))).value_or("");
   }
   msg::GameMainData root;
@@ -131,10 +143,14 @@ void SlotBytesPerPerson(benchmark::State& state) {
     dead += block.place_step_size();
     packedBytes += static_cast<double>(block.records().size() + block.columns().size());
   }
-  // The registry keeps the packed blocks as the slot holds them.
-  double deadMemory = packedBytes, livingMemory = 0;
-  for (const RoleBasic* role : RoleManager::Instance().GetRoleList())
-    (role->isDead() ? deadMemory : livingMemory) += static_cast<double>(role->MainInfo().SpaceUsedLong());
+  // The registry keeps the packed blocks as the slot holds them, and a dead person's record only while it is read.
+  double deadMemory = packedBytes, livingMemory = 0, deadHeld = 0;
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+    const msg::RoleInfo* held = role->heldRecord();
+    const double recordBytes = held != nullptr ? static_cast<double>(held->SpaceUsedLong()) : 0;
+    (role->isDead() ? deadMemory : livingMemory) += recordBytes;
+    if (role->isDead() && held != nullptr) ++deadHeld;
+  }
 
   state.counters["people"] = dead + living;
   state.counters["slot_bytes"] = static_cast<double>(bytes.size());
@@ -142,6 +158,9 @@ void SlotBytesPerPerson(benchmark::State& state) {
   state.counters["living_slot_bytes"] = livingBytes / living;
   state.counters["dead_memory_bytes"] = deadMemory / dead;
   state.counters["living_memory_bytes"] = livingMemory / living;
+  // Beside the record, whoever it is: the wrapper, which knows a dead person's id, family and year of death.
+  state.counters["wrapper_bytes"] = sizeof(RoleBasic);
+  state.counters["dead_held"] = deadHeld / dead;
 }
 
 BENCHMARK(SlotBytesPerPerson)->Arg(20000)->Arg(131072)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/main.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
@@ -48,15 +52,49 @@ std::string SaveAndRead() {
 }
 
 // The slot with every record in the role list, as it was before the dead were packed in blocks: what protobuf alone
-// would read and write of the same world.
+// would read and write of the same world. The dead are read from the slot's blocks, which leaves the game's as they
+// are.
 msg::GameMainData PlainForm(const std::string& slot) {
   msg::GameMainData root;
   root.ParseFromString(slot);
   msg::RoleModule& module = *root.mutable_role_module();
+  std::size_t count = module.role_list_size();
+  for (const msg::RoleSealedDead& block : module.sealed_dead_list()) count += block.place_step_size();
+  std::vector<std::unique_ptr<msg::RoleInfo>> everyone(count);
+  for (const msg::RoleSealedDead& block : module.sealed_dead_list()) {
+    std::int64_t place = -1;
+    int j = 0;
+    SealedDeadRoles::ForEachRecord(SealedDeadRoles::Unpack(block), [&](std::span<const std::uint8_t> bytes) {
+      place += block.place_step(j++);
+      everyone[place] = SealedDeadRoles::ParseRecord(bytes);
+    });
+  }
+  int living = 0;
+  for (std::unique_ptr<msg::RoleInfo>& record : everyone) {
+    if (record == nullptr) record = std::make_unique<msg::RoleInfo>(module.role_list(living++));
+  }
   module.clear_role_list();
   module.clear_sealed_dead_list();
-  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) *module.add_role_list() = role->MainInfo();
+  for (std::unique_ptr<msg::RoleInfo>& record : everyone) module.mutable_role_list()->AddAllocated(record.release());
   return root;
+}
+
+// A year of rules as the game runs it.
+void NextYear() {
+  SaveManager::Instance().curPlaySaveSlotIndex = 0;
+  GameTurnManager::Instance().NextTurn();
+  FamilySuccessionManager::OnCloudEndExpend();
+}
+
+// Two years with their saves, as a world that has been played: the dead whom nobody read since the last save are left
+// in their blocks. The second save, which lets go of a whole grown world's dead at once as no game does, takes
+// `sealing_save_ms`.
+void PlayTwoYears(benchmark::State& state) {
+  SaveManager& saves = SaveManager::Instance();
+  NextYear();
+  saves.SaveGame(kSlot, false);
+  NextYear();
+  state.counters["sealing_save_ms"] = Seconds([&] { saves.SaveGame(kSlot, false); }) * 1000;
 }
 
 void Serialize(const msg::GameMainData& root) {
@@ -77,18 +115,14 @@ void YearRules(benchmark::State& state) {
   SetPrintedLogLevel(LogLevel::Error);
   UseRealGame();
   StartGrownWorld(static_cast<int>(state.range(0)));
+  SaveAndRead();
+  PlayTwoYears(state);
   const std::string slot = SaveAndRead();
   msg::GameMainData root;
   root.ParseFromString(slot);
   const msg::GameMainData plainForm = PlainForm(slot);
-  SaveManager::Instance().curPlaySaveSlotIndex = 0;
   Compare(
-      state,
-      [] {
-        GameTurnManager::Instance().NextTurn();
-        FamilySuccessionManager::OnCloudEndExpend();
-      },
-      [&] { Serialize(root); }, [&] { Serialize(plainForm); });
+      state, NextYear, [&] { Serialize(root); }, [&] { Serialize(plainForm); });
   state.counters["people"] = static_cast<double>(RoleManager::Instance().GetRoleList().size());
 }
 
@@ -118,6 +152,8 @@ void YearAndSave(benchmark::State& state) {
   SetPrintedLogLevel(LogLevel::Error);
   UseRealGame();
   StartGrownWorld(static_cast<int>(state.range(0)));
+  SaveAndRead();
+  PlayTwoYears(state);
   const std::string slot = SaveAndRead();
   msg::GameMainData root;
   root.ParseFromString(slot);
@@ -128,11 +164,7 @@ void YearAndSave(benchmark::State& state) {
   Compare(
       state,
       [&] {
-        saves.curPlaySaveSlotIndex = 0;
-        rulesSeconds += Seconds([] {
-          GameTurnManager::Instance().NextTurn();
-          FamilySuccessionManager::OnCloudEndExpend();
-        });
+        rulesSeconds += Seconds(NextYear);
         saveSeconds += Seconds([&] {
           if (!saves.SaveGame(kSlot, false)) state.SkipWithError("The save failed.");
         });

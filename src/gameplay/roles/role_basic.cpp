@@ -17,6 +17,15 @@
 
 namespace qelmara {
 
+void RoleRecord::Unseal() const {
+  record_ = SealedDeadRoles::Unseal(sealed_);
+  const std::size_t packedSize = record_->ByteSizeLong();
+  RoleInfoExtensions::InitializeSubMessages(*record_);
+  // A record that gains its core blocks only now differs from the bytes its block holds.
+  if (record_->ByteSizeLong() != packedSize) reached_ = true;
+  sealed_.block.reset();
+}
+
 RoleBasic::RoleBasic(msg::RoleInfo info) : RoleBasic(std::make_unique<msg::RoleInfo>(std::move(info))) {}
 
 RoleBasic::RoleBasic(std::unique_ptr<msg::RoleInfo> info) : mainInfo_(std::move(info)) {

@@ -14,6 +14,7 @@
 #include "config/enums/family_office_type.h"
 #include "gameplay/roles/role_types.h"
 #include "messages/role.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 
 namespace qelmara {
 
@@ -22,29 +23,56 @@ class RoleChronicleData;
 class RoleRegistry;
 
 // A person's record, which notes each time it is reached for writing, so that a save can keep the packed bytes of
-// the dead whose records nobody reached. Reading through a const wrapper leaves no note.
+// the dead whose records nobody reached; and each time it is read, so that a save can let go of a dead person's record
+// that nobody read since the last one and leave it in its packed block alone, to be read from there when asked again.
+// Reading through a const wrapper leaves no note of writing.
 class RoleRecord {
  public:
   explicit RoleRecord(std::unique_ptr<msg::RoleInfo> record) : record_(std::move(record)) {}
+  explicit RoleRecord(SealedDeadRoles::Sealed sealed) : sealed_(std::move(sealed)), reached_(false), read_(false) {}
 
-  const msg::RoleInfo* operator->() const { return record_.get(); }
-  const msg::RoleInfo& operator*() const { return *record_; }
+  const msg::RoleInfo* operator->() const { return &Read(); }
+  const msg::RoleInfo& operator*() const { return Read(); }
   msg::RoleInfo* operator->() {
     reached_ = true;
-    return record_.get();
+    return &Read();
   }
   msg::RoleInfo& operator*() {
     reached_ = true;
-    return *record_;
+    return Read();
   }
+
+  // The record if it is held, without reading it from its block or noting the read.
+  const msg::RoleInfo* held() const { return record_.get(); }
+  // Where the record is kept while it is not held.
+  const SealedDeadRoles::Sealed& sealed() const { return sealed_; }
 
   // Whether the record may have changed since the last ForgetReached; a new record may have.
   bool reached() const { return reached_; }
   void ForgetReached() { reached_ = false; }
+  // Whether the record was read since the last ForgetRead; a new record was.
+  bool read() const { return read_; }
+  void ForgetRead() { read_ = false; }
+  // Lets go of the record, which the block holds as it is.
+  void Seal(SealedDeadRoles::Sealed sealed) {
+    record_.reset();
+    sealed_ = std::move(sealed);
+    reached_ = false;
+    read_ = false;
+  }
 
  private:
-  std::unique_ptr<msg::RoleInfo> record_;
-  bool reached_ = true;
+  msg::RoleInfo& Read() const {
+    if (record_ == nullptr) Unseal();
+    read_ = true;
+    return *record_;
+  }
+  void Unseal() const;
+
+  mutable std::unique_ptr<msg::RoleInfo> record_;
+  mutable SealedDeadRoles::Sealed sealed_;
+  mutable bool reached_ = true;
+  mutable bool read_ = true;
 };
 
 // One person, living or dead. It reads and writes its saved record in place, so the record is always what a save
@@ -56,6 +84,8 @@ class RoleBasic {
   // People of the world are made by RoleManager::AddRole; a wrapper made directly is a stranger to the registry.
   explicit RoleBasic(msg::RoleInfo info);
   explicit RoleBasic(std::unique_ptr<msg::RoleInfo> info);
+  // A dead person whose record stays in its packed block until it is read.
+  explicit RoleBasic(SealedDeadRoles::Sealed sealed) : mainInfo_(std::move(sealed)) {}
   RoleBasic(const RoleBasic&) = delete;
   RoleBasic& operator=(const RoleBasic&) = delete;
 
@@ -67,10 +97,24 @@ class RoleBasic {
   // Whether the record was reached for writing since the last save that sealed it.
   bool recordReached() const { return mainInfo_.reached(); }
   void ForgetRecordReached() { mainInfo_.ForgetReached(); }
+  // The record if it is held rather than left in its packed block; reading it so notes no read.
+  const msg::RoleInfo* heldRecord() const { return mainInfo_.held(); }
+  // Whether the record was read since the last ForgetRecordRead.
+  bool recordRead() const { return mainInfo_.read(); }
+  void ForgetRecordRead() { mainInfo_.ForgetRead(); }
+  // Where the record is kept while it is not held.
+  const SealedDeadRoles::Sealed& sealedRecord() const { return mainInfo_.sealed(); }
+  // For the dead only: lets go of the record, which the block holds as it is.
+  void SealRecord(SealedDeadRoles::Sealed sealed) { mainInfo_.Seal(std::move(sealed)); }
   // A copy, for drawing code that must not change the person.
   msg::RoleInfo ToRoleInfo() const { return *mainInfo_; }
 
-  RoleId id() const { return mainInfo_->id(); }
+  // The id, family, branch, book, death, its turn and funeral, the duty and the place are known without reading a
+  // record left in its block.
+  RoleId id() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->id() : mainInfo_.sealed().id;
+  }
   const std::string& surname() const { return mainInfo_->identity().surname(); }
   const std::string& name() const { return mainInfo_->identity().name(); }
   std::string GetFullName() const;
@@ -78,9 +122,15 @@ class RoleBasic {
   bool isMale() const { return mainInfo_->identity().is_male(); }
 
   Family* family() const;
-  FamilyId familyId() const { return mainInfo_->identity().family_id(); }
+  FamilyId familyId() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->identity().family_id() : mainInfo_.sealed().familyId;
+  }
   void SetFamily(FamilyId newFamilyId);
-  int factionId() const { return mainInfo_->identity().faction_id(); }
+  int factionId() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->identity().faction_id() : mainInfo_.sealed().factionId;
+  }
   void SetFactionId(int factionId);
 
   int yearAge() const { return mainInfo_->vitals().year_age(); }
@@ -90,10 +140,16 @@ class RoleBasic {
   int lifespan() const { return mainInfo_->vitals().life_span(); }
   void SetLifespan(int lifespan);
 
-  bool isDead() const { return mainInfo_->identity().is_dead(); }
+  bool isDead() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held == nullptr || held->identity().is_dead();
+  }
   // Marks the death only; partners, duties and the family's member list are the death step's business.
   void SetDeath();
-  int deathTurnIndex() const { return mainInfo_->life_stage().funeral().death_turn_index(); }
+  int deathTurnIndex() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->life_stage().funeral().death_turn_index() : mainInfo_.sealed().deathTurn;
+  }
 
   msg::RoleLifeStage& LifeStage();
   const msg::RoleLifeStage& LifeStage() const { return mainInfo_->life_stage(); }
@@ -219,7 +275,10 @@ class RoleBasic {
   void ClearFatherId();
   void ClearMotherId();
 
-  int genealogyId() const { return mainInfo_->identity().genealogy_id(); }
+  int genealogyId() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->identity().genealogy_id() : mainInfo_.sealed().genealogyId;
+  }
   msg::GenealogyLegitimacy genealogyLegitimacy() const { return mainInfo_->identity().genealogy_legitimacy(); }
   bool IsInGenealogyOf(int viewGenealogyId) const;
   // The father if he is written in that book, else the mother if she is, else null.
@@ -278,7 +337,7 @@ class RoleBasic {
 
   // ---- Where the year is spent
 
-  int placeId() const { return mainInfo_->assignment().place().place_id(); }
+  int placeId() const { return place().place_id(); }
   BuildUnitId placeBuildUnitId() const;
   bool hasPlace() const { return placeId() != 0; }
   void SetPlace(int placeId, BuildUnitId buildUnitId);
@@ -316,7 +375,10 @@ class RoleBasic {
   void SetCrownGift();
   void ClearCrownGift();
 
-  int funeralLevel() const { return LifeStage().funeral().funeral_level(); }
+  int funeralLevel() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->life_stage().funeral().funeral_level() : mainInfo_.sealed().funeralLevel;
+  }
   void SetFuneralLevel(int level);
   bool IsFuneralComplete() const { return funeralLevel() != msg::FuneralLevel::FUNERAL_LEVEL_NONE; }
 
@@ -339,7 +401,15 @@ class RoleBasic {
  private:
   friend class RoleRegistry;
 
-  const msg::RoleDuty& duty() const { return mainInfo_->assignment().duty(); }
+  // Nobody who holds a duty or a place is left in their block.
+  const msg::RoleDuty& duty() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->assignment().duty() : msg::RoleDuty::default_instance();
+  }
+  const msg::RolePlace& place() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->assignment().place() : msg::RolePlace::default_instance();
+  }
   void OnDutyTaken();
   void ClearDuty(RoleDutyKind onlyKind);
 

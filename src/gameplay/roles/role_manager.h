@@ -123,7 +123,7 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
 
  private:
   void SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds);
-  std::vector<std::unique_ptr<msg::RoleInfo>> TakeRecordsInRegistryOrder(msg::RoleModule& module);
+  std::vector<std::unique_ptr<RoleBasic>> TakeRolesInRegistryOrder(msg::RoleModule& module);
   void RefillApIfLeaderLives();
   void LetGoOfDeadWithNothingTimed();
 

@@ -105,7 +105,8 @@ void RoleRegistry::Clear() {
 }
 
 void RoleRegistry::WatchIfDead(RoleBasic& role) {
-  if (role.isDead()) watchedDead_.Insert(role);
+  // A record left in its block has nothing timed, or it would have been read and held.
+  if (role.isDead() && role.heldRecord() != nullptr) watchedDead_.Insert(role);
 }
 
 void RoleRegistry::OnDied(RoleBasic& role) {

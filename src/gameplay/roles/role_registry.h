@@ -25,7 +25,7 @@ class RoleRegistry {
   const RoleList& living() const { return living_.roles(); }
   std::size_t CountLiving() const { return living_.size(); }
   // The dead whose records may still change with the years. Whoever dies or is loaded dead joins them, and stays
-  // until let go.
+  // until let go; but a load leaves out the dead whom it left in their blocks, who have nothing that may change.
   const RoleList& watchedDead() const { return watchedDead_.roles(); }
   void WatchIfDead(RoleBasic& role);
   // Lets go, in one pass, of every watched person that `letGo` picks.

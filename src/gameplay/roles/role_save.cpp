@@ -40,6 +40,7 @@ constexpr int kBlocksPerWorkerBatch = 8;
 struct PlacedRecord {
   std::int64_t place = 0;
   RoleBasic* role = nullptr;
+  bool unread = false;  // Since the last save.
 };
 
 struct DeadBlock {
@@ -47,20 +48,33 @@ struct DeadBlock {
   std::span<const PlacedRecord> people;
   std::vector<RoleId> ids;
   // The bytes the slot last held for these people, when none of their records was reached since.
-  const SealedDeadRoles::Packed* kept = nullptr;
+  std::shared_ptr<const SealedDeadRoles::Packed> kept;
   std::string plain;
   std::size_t plainHash = 0;
 };
 
 // In a large world on several threads, which read the records while this one waits, as the slot's encoder does.
 void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
-  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(deadCount), 1, std::max(CountOf(blocks), 1));
+  std::vector<DeadBlock*> unkept;
+  for (DeadBlock& block : blocks) {
+    if (block.kept == nullptr) unkept.push_back(&block);
+  }
+  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(deadCount), 1, std::max(CountOf(unkept), 1));
   RunSaveWorkers(workers, [&](int worker) {
-    for (std::size_t i = worker; i < blocks.size(); i += workers) {
-      DeadBlock& block = blocks[i];
-      if (block.kept != nullptr) continue;
+    // Who is left in their block is written as it holds them. A part that took other people holds mostly those of
+    // itself and its neighbour at the last save, so each thread writes a run of parts, which unpacks each block once.
+    SealedDeadRoles::Reader reader;
+    const std::size_t first = unkept.size() * worker / workers;
+    const std::size_t last = unkept.size() * (worker + 1) / workers;
+    for (std::size_t i = first; i < last; ++i) {
+      DeadBlock& block = *unkept[i];
       for (const PlacedRecord& person : block.people) {
-        SealedDeadRoles::AppendRecord(std::as_const(*person.role).MainInfo(), block.plain);
+        if (const RoleBasic& role = *person.role; role.heldRecord() == nullptr) {
+          const std::span<const std::uint8_t> bytes = reader.BytesOf(role.sealedRecord());
+          SealedDeadRoles::AppendRecordBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, block.plain);
+        } else {
+          SealedDeadRoles::AppendRecord(role.MainInfo(), block.plain);
+        }
       }
       block.plainHash = SealedDeadCache::HashOf(block.plain);
     }
@@ -113,14 +127,14 @@ void RoleManager::Load(msg::GameMainData& data) {
   GenealogyRules::ClearCloseKinAncestorCache();
   nextId_ = module.next_id();
 
-  std::vector<std::unique_ptr<msg::RoleInfo>> records = TakeRecordsInRegistryOrder(module);
-  registry_.Reserve(records.size());
-  for (std::unique_ptr<msg::RoleInfo>& record : records) {
+  std::vector<std::unique_ptr<RoleBasic>> roles = TakeRolesInRegistryOrder(module);
+  registry_.Reserve(roles.size());
+  for (std::unique_ptr<RoleBasic>& role : roles) {
+    const RoleId id = role->id();
     // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
-    if (record->id() == 0) throw InvalidDataError("存档中有角色缺少id");
-    if (GetRole(record->id()) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", record->id()));
-    SettleLoadedRecord(*record);
-    registry_.Add(std::make_unique<RoleBasic>(std::move(record)));
+    if (id == 0) throw InvalidDataError("存档中有角色缺少id");
+    if (GetRole(id) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", id));
+    registry_.Add(std::move(role));
   }
 
   LetGoOfDeadWithNothingTimed();
@@ -132,17 +146,43 @@ void RoleManager::Load(msg::GameMainData& data) {
   familyWorkSelectedJobId_ = module.family_work_selected_job_id();
 }
 
+namespace {
+
+std::unique_ptr<RoleBasic> WrapLoadedRecord(std::unique_ptr<msg::RoleInfo> record) {
+  SettleLoadedRecord(*record);
+  return std::make_unique<RoleBasic>(std::move(record));
+}
+
+// A dead person of a block: most are left in it, and the few whose records the load must read are read.
+std::unique_ptr<RoleBasic> WrapBlockRecord(std::span<const std::uint8_t> bytes,
+                                           const std::shared_ptr<const SealedDeadRoles::Packed>& block, int place) {
+  if (std::optional<SealedDeadRoles::Sealed> sealed = SealedDeadRoles::Glance(bytes)) {
+    sealed->block = block;
+    sealed->place = place;
+    return std::make_unique<RoleBasic>(std::move(*sealed));
+  }
+  std::unique_ptr<RoleBasic> role = WrapLoadedRecord(SealedDeadRoles::ParseRecord(bytes));
+  // Settled and given its core blocks, a record that is still as its block holds it needs no packing again; either
+  // would change its size.
+  if (std::as_const(*role).MainInfo().ByteSizeLong() == bytes.size()) role->ForgetRecordReached();
+  role->ForgetRecordRead();
+  return role;
+}
+
+}  // namespace
+
 // The living of the role list and the dead of the blocks, each put back in its place.
-std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOrder(msg::RoleModule& module) {
-  const std::vector<msg::RoleInfo*> released = ReleaseAll(*module.mutable_role_list());
-  std::vector<std::unique_ptr<msg::RoleInfo>> living(released.begin(), released.end());
+std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(msg::RoleModule& module) {
+  std::vector<std::unique_ptr<RoleBasic>> living;
+  for (msg::RoleInfo* record : ReleaseAll(*module.mutable_role_list())) {
+    living.push_back(WrapLoadedRecord(std::unique_ptr<msg::RoleInfo>(record)));
+  }
   std::size_t count = living.size();
   for (const msg::RoleSealedDead& block : module.sealed_dead_list()) count += block.place_step_size();
 
-  std::vector<std::unique_ptr<msg::RoleInfo>> everyone(count);
+  std::vector<std::unique_ptr<RoleBasic>> everyone(count);
   auto& blocks = *module.mutable_sealed_dead_list();
-  // In a large world several threads unpack a batch of blocks while this one waits; it reads the records itself, so
-  // that they take the memory that the registry's last world gave back.
+  // In a large world several threads unpack a batch of blocks while this one waits.
   const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(static_cast<int>(count - living.size())), 1,
                                  std::max(CountOf(blocks), 1));
   std::vector<std::string> plains(workers * kBlocksPerWorkerBatch);
@@ -154,12 +194,18 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
     });
     for (int i = 0; i < batchSize; ++i) {
       msg::RoleSealedDead& block = blocks[batch + i];
-      std::vector<std::unique_ptr<msg::RoleInfo>> dead = SealedDeadRoles::Read(block, plains[i]);
+      const auto packed = std::make_shared<const SealedDeadRoles::Packed>(SealedDeadRoles::PackedOf(block));
+      std::vector<std::unique_ptr<RoleBasic>> dead;
+      dead.reserve(block.place_step_size());
+      SealedDeadRoles::ForEachRecord(plains[i], [&](std::span<const std::uint8_t> bytes) {
+        dead.push_back(WrapBlockRecord(bytes, packed, CountOf(dead)));
+      });
+      if (CountOf(dead) != block.place_step_size()) throw InvalidDataError("存档中已故角色的记录与其位置数目不符");
       if (dead.empty()) continue;
-      const int turn = BlockTurnOf(dead.front()->life_stage().funeral().death_turn_index());
+      const int turn = BlockTurnOf(dead.front()->deathTurnIndex());
       std::vector<RoleId> ids;
       ids.reserve(dead.size());
-      for (const std::unique_ptr<msg::RoleInfo>& record : dead) ids.push_back(record->id());
+      for (const std::unique_ptr<RoleBasic>& role : dead) ids.push_back(role->id());
       std::int64_t place = -1;
       for (int j = 0; j < block.place_step_size(); ++j) {
         place += block.place_step(j);
@@ -169,15 +215,15 @@ std::vector<std::unique_ptr<msg::RoleInfo>> RoleManager::TakeRecordsInRegistryOr
         everyone[place] = std::move(dead[j]);
       }
       sealedDead_.Keep({turn, partsOfTurn[turn]++}, std::move(ids), SealedDeadCache::HashOf(plains[i]),
-                       plains[i].size(), SealedDeadRoles::PackedOf(block));
+                       plains[i].size(), packed);
     }
   }
   module.clear_sealed_dead_list();
 
   // Places are distinct and within the count, so the living fill exactly the rest.
   auto next = living.begin();
-  for (std::unique_ptr<msg::RoleInfo>& record : everyone) {
-    if (record == nullptr) record = std::move(*next++);
+  for (std::unique_ptr<RoleBasic>& role : everyone) {
+    if (role == nullptr) role = std::move(*next++);
   }
   return everyone;
 }
@@ -199,9 +245,11 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
   int deadCount = 0;
   for (RoleBasic* role : GetRoleList()) {
     if (const RoleBasic& person = *role; person.isDead()) {
+      // Asked before this save reads the record.
+      const bool unread = !person.recordRead();
       // Reaching a record for writing notes it, so an untouched one is read through a const wrapper.
       if (person.recordReached()) KeepWhatTheDeadShow(role->MainInfo());
-      deadByTurn[BlockTurnOf(person.deathTurnIndex())].push_back({place++, role});
+      deadByTurn[BlockTurnOf(person.deathTurnIndex())].push_back({place++, role, unread});
       ++deadCount;
       continue;
     }
@@ -235,15 +283,28 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
       block.add_place_step(static_cast<std::uint32_t>(person.place - before));
       before = person.place;
     }
-    SealedDeadRoles::Store(dead.kept != nullptr
-                               ? *dead.kept
-                               : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash),
-                           block);
+    const std::shared_ptr<const SealedDeadRoles::Packed> packed =
+        dead.kept != nullptr ? dead.kept
+                             : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash);
+    SealedDeadRoles::Store(*packed, block);
+    // Whom nobody read for a year is left in the block alone, as it holds them now, unless a duty or a place keeps
+    // them in view, or the block took other people: the block of the latest years does so year after year, and is
+    // written faster from records held. Who was left in it before stays left in it.
+    for (int place = 0; place < CountOf(dead.people); ++place) {
+      const PlacedRecord& person = dead.people[place];
+      RoleBasic& role = *person.role;
+      role.ForgetRecordReached();
+      const bool leftAlone = dead.kept != nullptr && person.unread && !role.hasDuty() && role.placeId() == 0 &&
+                             role.placeBuildUnitId() == 0;
+      if (role.heldRecord() == nullptr || leftAlone) {
+        role.SealRecord({packed, role.id(), role.familyId(), role.genealogyId(), role.factionId(),
+                         role.deathTurnIndex(), role.funeralLevel(), place});
+      } else {
+        role.ForgetRecordRead();
+      }
+    }
   }
   sealedDead_.ForgetUnasked();
-  for (const auto& [turn, dead] : deadByTurn) {
-    for (const PlacedRecord& person : dead) person.role->ForgetRecordReached();
-  }
 
   module.set_next_id(nextId_);
   module.set_reset_ap_turn_index(resetApTurnIndex_);
@@ -258,7 +319,7 @@ void RoleManager::ReclaimLentRecords(msg::GameMainData& data) {
   data.mutable_role_module()->clear_sealed_dead_list();
   for (msg::RoleInfo* record : ReleaseAll(*data.mutable_role_module()->mutable_role_list())) {
     const RoleBasic* owner = GetRole(record->id());
-    const bool isLent = owner != nullptr && &owner->MainInfo() == record;
+    const bool isLent = owner != nullptr && owner->heldRecord() == record;
     if (!isLent) delete record;
   }
 }

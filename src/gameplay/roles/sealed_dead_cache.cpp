@@ -9,27 +9,28 @@ namespace qelmara {
 std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
 
 void SealedDeadCache::Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
-                           SealedDeadRoles::Packed packed) {
+                           std::shared_ptr<const SealedDeadRoles::Packed> packed) {
   blocks_[key] = {std::move(people), plainHash, plainSize, std::move(packed), false};
 }
 
-const SealedDeadRoles::Packed* SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
+std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
   const auto found = blocks_.find(key);
-  if (found == blocks_.end() || found->second.packed.bytes.empty() ||
+  if (found == blocks_.end() || found->second.packed == nullptr || found->second.packed->bytes.empty() ||
       !std::ranges::equal(found->second.people, people)) {
     return nullptr;
   }
   found->second.asked = true;
-  return &found->second.packed;
+  return found->second.packed;
 }
 
-const SealedDeadRoles::Packed& SealedDeadCache::Packed(Key key, std::vector<RoleId> people, std::string_view plain,
-                                                       std::size_t plainHash) {
+std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Packed(Key key, std::vector<RoleId> people,
+                                                                       std::string_view plain, std::size_t plainHash) {
   Block& block = blocks_[key];
-  if (block.packed.bytes.empty() || block.plainHash != plainHash || block.plainSize != plain.size()) {
+  if (block.packed == nullptr || block.packed->bytes.empty() || block.plainHash != plainHash ||
+      block.plainSize != plain.size()) {
     block.plainHash = plainHash;
     block.plainSize = plain.size();
-    block.packed = SealedDeadRoles::Pack(plain);
+    block.packed = std::make_shared<const SealedDeadRoles::Packed>(SealedDeadRoles::Pack(plain));
   }
   block.people = std::move(people);
   block.asked = true;

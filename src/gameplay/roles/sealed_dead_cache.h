@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,14 +30,14 @@ class SealedDeadCache {
   void Clear() { blocks_.clear(); }
   // A block as a slot held it: its people in order, the HashOf and size of its plain form, and its packed bytes.
   void Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
-            SealedDeadRoles::Packed packed);
+            std::shared_ptr<const SealedDeadRoles::Packed> packed);
   // The packed form kept for the block if it held these same people, in this order; null otherwise. The caller
   // vouches that none of their records changed since.
-  const SealedDeadRoles::Packed* Kept(Key key, std::span<const RoleId> people);
+  std::shared_ptr<const SealedDeadRoles::Packed> Kept(Key key, std::span<const RoleId> people);
   // The packed form of the block's plain form (whose HashOf is `plainHash`): the one kept when the plain form is as it
   // was, else packed anew.
-  const SealedDeadRoles::Packed& Packed(Key key, std::vector<RoleId> people, std::string_view plain,
-                                        std::size_t plainHash);
+  std::shared_ptr<const SealedDeadRoles::Packed> Packed(Key key, std::vector<RoleId> people, std::string_view plain,
+                                                        std::size_t plainHash);
   // Forgets the blocks that no call of Kept or Packed asked for since the last time.
   void ForgetUnasked();
 
@@ -45,7 +46,8 @@ class SealedDeadCache {
     std::vector<RoleId> people;
     std::size_t plainHash = 0;
     std::size_t plainSize = 0;
-    SealedDeadRoles::Packed packed;
+    // Shared with the dead whose records are left in it.
+    std::shared_ptr<const SealedDeadRoles::Packed> packed;
     bool asked = false;
   };
 

@@ -1,13 +1,16 @@
 #include "persistence/encoding/sealed_dead_roles.h"
 
 #include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "base/errors.h"
+#include "base/text.h"
 #include "persistence/encoding/dead_record_columns.h"
 #include "persistence/save_export_utils.h"
 
@@ -47,10 +50,18 @@ void SealedDeadRoles::Store(const Packed& packed, msg::RoleSealedDead& block) {
   }
 }
 
+namespace {
+
+std::string UnpackBytes(const std::string& bytes, bool inColumns) {
+  return inColumns ? DeadRecordColumns::Join(SaveExportUtils::Decompress(bytes)) : SaveExportUtils::Decompress(bytes);
+}
+
+}  // namespace
+
 std::string SealedDeadRoles::Unpack(const msg::RoleSealedDead& block) {
-  if (block.columns().empty()) return SaveExportUtils::Decompress(block.records());
+  if (block.columns().empty()) return UnpackBytes(block.records(), false);
   if (!block.records().empty()) throw InvalidDataError("存档中已故角色的记录重复");
-  return DeadRecordColumns::Join(SaveExportUtils::Decompress(block.columns()));
+  return UnpackBytes(block.columns(), true);
 }
 
 namespace {
@@ -75,14 +86,6 @@ int VisitRecords(std::string_view plain, Visit visit) {
   return count;
 }
 
-std::unique_ptr<msg::RoleInfo> ParseRecord(std::span<const std::uint8_t> bytes) {
-  auto record = std::make_unique<msg::RoleInfo>();
-  if (!record->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-    throw InvalidDataError("存档中已故角色的记录损坏");
-  }
-  return record;
-}
-
 // The id without parsing the record, where it is written first, as protobuf writes it; none where it is not.
 std::optional<RoleId> LeadingId(std::span<const std::uint8_t> bytes) {
   google::protobuf::io::CodedInputStream input(bytes.data(), static_cast<int>(bytes.size()));
@@ -93,18 +96,192 @@ std::optional<RoleId> LeadingId(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<msg::RoleInfo>> SealedDeadRoles::Read(const msg::RoleSealedDead& block,
-                                                                  std::string_view plain) {
-  std::vector<std::unique_ptr<msg::RoleInfo>> records;
-  records.reserve(block.place_step_size());
-  VisitRecords(plain, [&](std::span<const std::uint8_t> bytes) {
-    records.push_back(ParseRecord(bytes));
+std::unique_ptr<msg::RoleInfo> SealedDeadRoles::ParseRecord(std::span<const std::uint8_t> bytes) {
+  auto record = std::make_unique<msg::RoleInfo>();
+  if (!record->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+    throw InvalidDataError("存档中已故角色的记录损坏");
+  }
+  return record;
+}
+
+int SealedDeadRoles::ForEachRecord(std::string_view plain,
+                                   const std::function<void(std::span<const std::uint8_t>)>& visit) {
+  return VisitRecords(plain, [&](std::span<const std::uint8_t> bytes) {
+    visit(bytes);
     return false;
   });
-  if (static_cast<int>(records.size()) != block.place_step_size()) {
-    throw InvalidDataError("存档中已故角色的记录与其位置数目不符");
+}
+
+namespace {
+
+using google::protobuf::internal::WireFormatLite;
+
+// Reads the fields of one message up to its end, giving each wanted tag to `field`, which answers whether it read the
+// field; the others are skipped. False for damaged bytes.
+template <typename Field>
+bool ReadFields(google::protobuf::io::CodedInputStream& input, const Field& field) {
+  while (const std::uint32_t tag = input.ReadTag()) {
+    if (!field(tag) && !WireFormatLite::SkipField(&input, tag)) return false;
   }
-  return records;
+  return input.ConsumedEntireMessage();
+}
+
+// The fields of the sub-message that starts here, as ReadFields reads them.
+template <typename Field>
+bool ReadNested(google::protobuf::io::CodedInputStream& input, const Field& field) {
+  std::uint32_t length = 0;
+  if (!input.ReadVarint32(&length)) return false;
+  const auto limit = input.PushLimit(static_cast<int>(length));
+  const bool read = ReadFields(input, field);
+  input.PopLimit(limit);
+  return read;
+}
+
+constexpr std::uint32_t Varint(int field) {
+  return static_cast<std::uint32_t>(field) << 3 | WireFormatLite::WIRETYPE_VARINT;
+}
+constexpr std::uint32_t Nested(int field) {
+  return static_cast<std::uint32_t>(field) << 3 | WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
+}
+
+}  // namespace
+
+// Where a field comes twice the last one holds, and a sub-message's parts merge, as protobuf reads them.
+std::optional<SealedDeadRoles::Sealed> SealedDeadRoles::Glance(std::span<const std::uint8_t> bytes) {
+  google::protobuf::io::CodedInputStream input(bytes.data(), static_cast<int>(bytes.size()));
+  Sealed sealed;
+  bool dead = false;
+  bool mustRead = false;
+  std::uint64_t value = 0;
+  const auto readValue = [&] { return input.ReadVarint64(&value); };
+  const bool read = ReadFields(input, [&](std::uint32_t tag) {
+    switch (tag) {
+      case Varint(msg::RoleInfo::kIdFieldNumber):
+        if (readValue()) sealed.id = static_cast<RoleId>(value);
+        return true;
+      case Nested(msg::RoleInfo::kIdentityFieldNumber):
+        return ReadNested(input, [&](std::uint32_t inner) {
+          if (inner == Varint(msg::RoleIdentity::kFamilyIdFieldNumber)) {
+            if (readValue()) sealed.familyId = static_cast<FamilyId>(value);
+            return true;
+          }
+          if (inner == Varint(msg::RoleIdentity::kIsDeadFieldNumber)) {
+            if (readValue()) dead = value != 0;
+            return true;
+          }
+          if (inner == Varint(msg::RoleIdentity::kGenealogyIdFieldNumber)) {
+            if (readValue()) sealed.genealogyId = static_cast<int>(value);
+            return true;
+          }
+          if (inner == Varint(msg::RoleIdentity::kFactionIdFieldNumber)) {
+            if (readValue()) sealed.factionId = static_cast<int>(value);
+            return true;
+          }
+          // The parse refuses a name that is no text, and so must the load.
+          if (inner == Nested(msg::RoleIdentity::kSurnameFieldNumber) ||
+              inner == Nested(msg::RoleIdentity::kNameFieldNumber) ||
+              inner == Nested(msg::RoleIdentity::kOverrideFullNameFieldNumber)) {
+            std::string text;
+            if (!WireFormatLite::ReadString(&input, &text) || !IsValidUtf8(text)) mustRead = true;
+            return true;
+          }
+          return false;
+        });
+      // Sealed into bytes for the dead; lines of their own come only from an older or a damaged slot.
+      case Nested(msg::RoleInfo::kChronicleListFieldNumber):
+        mustRead = true;
+        return false;
+      case Nested(msg::RoleInfo::kAssignmentFieldNumber):
+        return ReadNested(input, [&](std::uint32_t inner) {
+          if (inner != Nested(msg::RoleAssignment::kDutyFieldNumber) &&
+              inner != Nested(msg::RoleAssignment::kPlaceFieldNumber)) {
+            return false;
+          }
+          // An empty duty or place holds none; a damaged one is for the parse to refuse.
+          std::uint32_t length = 0;
+          if (!input.ReadVarint32(&length) || length != 0) mustRead = true;
+          if (length != 0 && !input.Skip(static_cast<int>(length))) mustRead = true;
+          return true;
+        });
+      case Nested(msg::RoleInfo::kLifeStageFieldNumber):
+        return ReadNested(input, [&](std::uint32_t inner) {
+          if (inner != Nested(msg::RoleLifeStage::kFuneralFieldNumber)) return false;
+          return ReadNested(input, [&](std::uint32_t funeral) {
+            if (funeral == Varint(msg::RoleFuneral::kDeathTurnIndexFieldNumber)) {
+              if (readValue()) sealed.deathTurn = static_cast<int>(value);
+              return true;
+            }
+            if (funeral == Varint(msg::RoleFuneral::kFuneralLevelFieldNumber)) {
+              if (readValue()) sealed.funeralLevel = static_cast<int>(value);
+              return true;
+            }
+            return false;
+          });
+        });
+      case Nested(msg::RoleInfo::kFavorBlockFieldNumber):
+        return ReadNested(input, [&](std::uint32_t inner) {
+          if (inner != Nested(msg::RoleFamilyFavorBlock::kEntryListFieldNumber)) return false;
+          return ReadNested(input, [&](std::uint32_t entry) {
+            if (entry >> 3 == msg::RoleFamilyFavorEntry::kModifierListFieldNumber) mustRead = true;
+            return false;
+          });
+        });
+      case Nested(msg::RoleInfo::kFlagBlockFieldNumber):
+        return ReadNested(input, [&](std::uint32_t inner) {
+          if (inner >> 3 == msg::RoleFlagBlock::kFlagsFieldNumber) mustRead = true;
+          return false;
+        });
+      default:
+        return false;
+    }
+  });
+  if (!read || !dead || mustRead || sealed.id == 0) return std::nullopt;
+  return sealed;
+}
+
+std::span<const std::uint8_t> SealedDeadRoles::Reader::BytesOf(const Sealed& sealed) {
+  if (packed_ != sealed.block) {
+    packed_ = nullptr;
+    records_.clear();
+    plain_ = UnpackBytes(sealed.block->bytes, sealed.block->inColumns);
+    ForEachRecord(plain_, [&](std::span<const std::uint8_t> bytes) { records_.push_back(bytes); });
+    packed_ = sealed.block;
+  }
+  if (sealed.place < 0 || sealed.place >= static_cast<int>(records_.size())) {
+    throw InvalidDataError("存档中已故角色的位置有误");
+  }
+  return records_[sealed.place];
+}
+
+namespace {
+
+// Enough for the ancestors that a family tree or a book shows, who died over a few generations.
+constexpr std::size_t kUnpackedBlocksKept = 16;
+
+}  // namespace
+
+std::span<const std::uint8_t> SealedDeadRoles::SealedBytes(const Sealed& sealed) {
+  // Newest last; only the main thread reads the dead from their blocks here.
+  static std::vector<std::unique_ptr<Reader>> kept;
+  auto found = std::ranges::find_if(kept, [&](const auto& reader) { return reader->holds(sealed); });
+  if (found == kept.end()) {
+    if (kept.size() == kUnpackedBlocksKept) kept.erase(kept.begin());
+    kept.push_back(std::make_unique<Reader>());
+  } else {
+    std::rotate(found, found + 1, kept.end());
+  }
+  return kept.back()->BytesOf(sealed);
+}
+
+std::unique_ptr<msg::RoleInfo> SealedDeadRoles::Unseal(const Sealed& sealed) {
+  return ParseRecord(SealedBytes(sealed));
+}
+
+void SealedDeadRoles::AppendRecordBytes(std::string_view bytes, std::string& plain) {
+  std::uint8_t length[10];  // The longest varint.
+  const std::uint8_t* end = google::protobuf::io::CodedOutputStream::WriteVarint64ToArray(bytes.size(), length);
+  plain.append(reinterpret_cast<const char*>(length), end - length);
+  plain.append(bytes);
 }
 
 std::optional<msg::RoleInfo> SealedDeadRoles::Find(const msg::RoleModule& module, RoleId id) {

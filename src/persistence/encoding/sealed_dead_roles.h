@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +31,50 @@ class SealedDeadRoles {
   static void Store(const Packed& packed, msg::RoleSealedDead& block);
   // The block's plain form. Throws InvalidDataError for a damaged block.
   static std::string Unpack(const msg::RoleSealedDead& block);
-  // The records of a block's plain form, in its order. Throws InvalidDataError for a damaged block.
-  static std::vector<std::unique_ptr<msg::RoleInfo>> Read(const msg::RoleSealedDead& block, std::string_view plain);
   // The record of a dead person kept in the module's blocks; none when no block holds it.
   static std::optional<msg::RoleInfo> Find(const msg::RoleModule& module, RoleId id);
+
+  // A dead person whose record is left in its packed block, who holds no duty nor place: what the registry indexes them
+  // by, and what the books, the branches and the funerals of every year look for among everyone; and where to read the
+  // rest.
+  struct Sealed {
+    std::shared_ptr<const Packed> block;
+    RoleId id = 0;
+    FamilyId familyId = 0;
+    int genealogyId = 0;
+    int factionId = 0;
+    int deathTurn = 0;
+    int funeralLevel = 0;
+    int place = 0;  // Among the block's records.
+  };
+  // What a block's record tells without being read, when that is all the load needs of it: none for a record that must
+  // be read at once, as one that the block calls living, that holds a duty or a place, whose flags or favour may still
+  // run out with the years, or whose names or lines the parse would refuse.
+  static std::optional<Sealed> Glance(std::span<const std::uint8_t> bytes);
+  // Calls `visit` with each record's bytes in a block's plain form, in its order; the count of records. Throws
+  // InvalidDataError for a damaged block.
+  static int ForEachRecord(std::string_view plain, const std::function<void(std::span<const std::uint8_t>)>& visit);
+  // Reads sealed people's records as their blocks hold them, keeping the block it unpacked last; one to a thread.
+  class Reader {
+   public:
+    // Valid until a person of another block is asked for. Throws InvalidDataError for a damaged block.
+    std::span<const std::uint8_t> BytesOf(const Sealed& sealed);
+    bool holds(const Sealed& sealed) const { return packed_ != nullptr && packed_ == sealed.block; }
+
+   private:
+    std::shared_ptr<const Packed> packed_;
+    std::string plain_;
+    std::vector<std::span<const std::uint8_t>> records_;
+  };
+  // A sealed person's record as their block holds it, valid until the next call. The few blocks unpacked last are
+  // kept unpacked, for the main thread only. Throws InvalidDataError for a damaged block.
+  static std::span<const std::uint8_t> SealedBytes(const Sealed& sealed);
+  // Reads a sealed person's record from their block, as SealedBytes does.
+  static std::unique_ptr<msg::RoleInfo> Unseal(const Sealed& sealed);
+  // Appends a record's bytes as AppendRecord appends the record.
+  static void AppendRecordBytes(std::string_view bytes, std::string& plain);
+  // Parses one record's bytes. Throws InvalidDataError for damaged bytes.
+  static std::unique_ptr<msg::RoleInfo> ParseRecord(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace qelmara

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/main.h"
 #include "persistence/encoding/sealed_dead_roles.h"
@@ -353,6 +355,232 @@ TEST(RoleSaveTest, ABlockOfTheDeadIsWrittenAnewWhenItsPeopleChangeThoughNoneWasT
             PackedBytes(*first.mutable_role_module()->mutable_sealed_dead_list(1)));
   Roles().Load(third);
   EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(1, 3, 4));
+}
+
+// Who of them the registry holds the record of, rather than leaving it in its block.
+std::vector<RoleId> HeldDead() {
+  std::vector<RoleId> held;
+  for (const RoleBasic* role : Roles().GetRoleList()) {
+    if (role->isDead() && role->heldRecord() != nullptr) held.push_back(role->id());
+  }
+  return held;
+}
+
+TEST(RoleSaveTest, TheDeadWhomNobodyReadForAYearAreLeftInTheirBlocksAndReadBackAsTheyWere) {
+  AddPeopleDyingIn({0, 3, 3, 11, 0, 11});
+  Roles().GetRole(3)->SetFamily(7);
+  Roles().GetRole(3)->SetGenealogy(5, msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+  Roles().GetRole(3)->SetFactionId(8);
+  Roles().GetRole(3)->SetFuneralLevel(msg::FuneralLevel::FUNERAL_LEVEL_GRAND);
+  // A duty, which a dead person holds only in a damaged slot, is looked for among everyone.
+  RoleInfoExtensions::EnsureDuty(Roles().GetRole(6)->MainInfo()).mutable_home_rest();
+  const std::vector<std::string> before = RecordsInRegistry();
+  msg::GameMainData first;
+  Roles().Save(first);
+  // Read by the save that wrote them, as the newly dead are by the year they die in.
+  EXPECT_THAT(HeldDead(), ElementsAre(2, 3, 4, 6));
+  Roles().GetRole(4)->fullName();
+  msg::GameMainData second;
+  Roles().Save(second);
+  EXPECT_THAT(HeldDead(), ElementsAre(4, 6));
+
+  // What the indexes and the books go by needs no record.
+  const RoleBasic& left = *Roles().GetRole(3);
+  EXPECT_TRUE(left.isDead());
+  EXPECT_EQ(left.familyId(), 7);
+  EXPECT_EQ(left.genealogyId(), 5);
+  EXPECT_EQ(left.factionId(), 8);
+  EXPECT_EQ(left.funeralLevel(), msg::FuneralLevel::FUNERAL_LEVEL_GRAND);
+  EXPECT_EQ(left.deathTurnIndex(), 3);
+  EXPECT_FALSE(left.hasDuty());
+  EXPECT_THAT(IdsOf(Roles().GetRolesOfFamily(7)), ElementsAre(3));
+  EXPECT_THAT(IdsOf(Roles().GetAliveRoles()), ElementsAre(1, 5));
+  EXPECT_THAT(HeldDead(), ElementsAre(4, 6));
+
+  // Read again, everyone is as before, and nobody was changed by it.
+  EXPECT_EQ(RecordsInRegistry(), before);
+  EXPECT_THAT(HeldDead(), ElementsAre(2, 3, 4, 6));
+  msg::GameMainData third;
+  Roles().Save(third);
+  EXPECT_EQ(third.SerializeAsString(), second.SerializeAsString());
+
+  // One reached for writing out of the block keeps the change.
+  msg::GameMainData fourth;
+  Roles().Save(fourth);
+  ASSERT_THAT(HeldDead(), ElementsAre(6));
+  Roles().GetRole(2)->AddSon(5);
+  msg::GameMainData fifth;
+  Roles().Save(fifth);
+  EXPECT_NE(fifth.SerializeAsString(), fourth.SerializeAsString());
+  const std::string bytes = fifth.SerializeAsString();
+  Roles().Load(fifth);
+  EXPECT_THAT(HeldDead(), ElementsAre(6));
+  EXPECT_THAT(Roles().GetRole(2)->sonIdList(), ElementsAre(5));
+  msg::GameMainData again;
+  Roles().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
+}
+
+TEST(RoleSaveTest, ABlockWhosePeopleShiftWritesThoseLeftInTheirBlocksAsTheyAre) {
+  // Many die in one year and are packed in parts, and are left in them a save later.
+  std::vector<int> turns(600, 8);
+  turns.insert(turns.begin(), 0);
+  AddPeopleDyingIn(turns);
+  msg::GameMainData first;
+  Roles().Save(first);
+  msg::GameMainData second;
+  Roles().Save(second);
+  ASSERT_THAT(HeldDead(), IsEmpty());
+
+  // Someone registered before them dies within the same years, and every part takes other people.
+  GameTurnManager::Instance().SetTurn(9);
+  Roles().GetRole(1)->SetDeath();
+  msg::GameMainData shifted;
+  Roles().Save(shifted);
+  ASSERT_EQ(shifted.role_module().sealed_dead_list_size(), 2);
+  EXPECT_THAT(HeldDead(), ElementsAre(1));
+
+  // Packed anew from every record, the blocks are the same.
+  for (RoleBasic* role : Roles().GetRoleList()) role->MainInfo();
+  msg::GameMainData anew;
+  Roles().Save(anew);
+  EXPECT_EQ(anew.SerializeAsString(), shifted.SerializeAsString());
+}
+
+TEST(RoleSaveTest, ALoadReadsOnlyTheDeadWhoseFavourOrFlagsMayStillRunOut) {
+  AddPeopleDyingIn({0, 3, 3, 11});
+  msg::RoleFamilyFavorModifier& modifier =
+      *RoleInfoExtensions::EnsurePlayerFavorEntry(Roles().GetRole(3)->MainInfo()).add_modifier_list();
+  modifier.set_source_id(1);
+  modifier.set_expire_turn_index(30);
+  RoleInfoExtensions::EnsurePlayerFavorEntry(Roles().GetRole(4)->MainInfo()).set_base_favor(20);
+  const std::vector<std::string> before = RecordsInRegistry();
+  msg::GameMainData saved;
+  Roles().Save(saved);
+  const std::string bytes = saved.SerializeAsString();
+
+  Roles().Load(saved);
+  EXPECT_THAT(HeldDead(), ElementsAre(3));
+  EXPECT_THAT(IdsOf(Roles().GetDeadWithTimedState()), ElementsAre(3));
+  msg::GameMainData again;
+  Roles().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
+  EXPECT_EQ(RecordsInRegistry(), before);
+}
+
+TEST(RoleSaveTest, AGlanceAtADeadRecordReadsWhatProtobufWould) {
+  const auto dead = [](RoleId id) {
+    msg::RoleInfo record;
+    record.set_id(id);
+    record.mutable_identity()->set_is_dead(true);
+    record.mutable_identity()->set_family_id(-4);
+    record.mutable_identity()->set_genealogy_id(3);
+    record.mutable_identity()->set_faction_id(6);
+    record.mutable_life_stage()->mutable_funeral()->set_death_turn_index(900);
+    return record;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool glanced;
+  } cases[] = {
+      {"plain", dead(12).SerializeAsString(), true},
+      {"a favour with nothing timed",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         RoleInfoExtensions::EnsurePlayerFavorEntry(record).set_base_favor(5);
+         return record.SerializeAsString();
+       }(),
+       true},
+      // A later part of a field overrides or merges with the earlier one, as protobuf reads them.
+      {"in parts",
+       [&] {
+         msg::RoleInfo later;
+         later.mutable_identity()->set_family_id(9);
+         later.mutable_identity()->set_genealogy_id(0);
+         later.mutable_identity()->set_is_male(true);
+         later.mutable_identity()->set_name("后");
+         later.mutable_life_stage()->mutable_funeral()->set_funeral_level(msg::FuneralLevel::FUNERAL_LEVEL_GRAND);
+         later.set_id(13);
+         return dead(12).SerializeAsString() + later.SerializeAsString();
+       }(),
+       true},
+      {"with unknown fields", dead(12).SerializeAsString() + std::string("\xa8\x1f\x05\xb2\x1f\x01x", 7), true},
+      {"an empty duty",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         RoleInfoExtensions::EnsureDuty(record);
+         return record.SerializeAsString();
+       }(),
+       true},
+      {"a duty",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         RoleInfoExtensions::EnsureDuty(record).mutable_home_rest();
+         return record.SerializeAsString();
+       }(),
+       false},
+      {"a place",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         RoleInfoExtensions::EnsurePlace(record).set_place_id(2);
+         return record.SerializeAsString();
+       }(),
+       false},
+      {"living",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         record.mutable_identity()->set_is_dead(false);
+         return record.SerializeAsString();
+       }(),
+       false},
+      {"a timed favour",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         RoleInfoExtensions::EnsurePlayerFavorEntry(record).add_modifier_list()->set_expire_turn_index(3);
+         return record.SerializeAsString();
+       }(),
+       false},
+      {"a flag",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         (*RoleInfoExtensions::EnsureFlagBlock(record).add_flags()).set_key(5);
+         return record.SerializeAsString();
+       }(),
+       false},
+      {"no id", [&] { return dead(0).SerializeAsString(); }(), false},
+      {"a name that is no text",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         record.mutable_identity()->set_name("安");
+         std::string bytes = record.SerializeAsString();
+         bytes.replace(bytes.find("安"), 3, "\xe5\xae\xff");
+         return bytes;
+       }(),
+       false},
+      {"lines of a chronicle",
+       [&] {
+         msg::RoleInfo record = dead(12);
+         record.add_chronicle_list()->set_type(1);
+         return record.SerializeAsString();
+       }(),
+       false},
+      {"cut short", dead(12).SerializeAsString().substr(0, 5), false},
+  };
+  for (const auto& c : cases) {
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size());
+    const std::optional<SealedDeadRoles::Sealed> glanced = SealedDeadRoles::Glance(bytes);
+    ASSERT_EQ(glanced.has_value(), c.glanced) << c.what;
+    if (!glanced) continue;
+    msg::RoleInfo parsed;
+    ASSERT_TRUE(parsed.ParseFromString(c.bytes)) << c.what;
+    EXPECT_EQ(glanced->id, parsed.id()) << c.what;
+    EXPECT_EQ(glanced->familyId, parsed.identity().family_id()) << c.what;
+    EXPECT_EQ(glanced->genealogyId, parsed.identity().genealogy_id()) << c.what;
+    EXPECT_EQ(glanced->factionId, parsed.identity().faction_id()) << c.what;
+    EXPECT_EQ(glanced->deathTurn, parsed.life_stage().funeral().death_turn_index()) << c.what;
+    EXPECT_EQ(glanced->funeralLevel, parsed.life_stage().funeral().funeral_level()) << c.what;
+  }
 }
 
 TEST(RoleSaveTest, ASlotWhoseDeadAreDamagedOrMisplacedFailsTheLoad) {

@@ -87,7 +87,7 @@ void RoleBasic::SetSchoolEnrollPref(cfg::AttrType art) {
   mainInfo_->set_school_enroll_pref(static_cast<msg::SixArtsAttr>(preference));
 }
 
-BuildUnitId RoleBasic::placeBuildUnitId() const { return mainInfo_->assignment().place().build_unit_id(); }
+BuildUnitId RoleBasic::placeBuildUnitId() const { return place().build_unit_id(); }
 
 void RoleBasic::SetPlace(int placeId, BuildUnitId buildUnitId) {
   msg::RolePlace& place = RoleInfoExtensions::EnsurePlace(*mainInfo_);
@@ -98,10 +98,7 @@ void RoleBasic::SetPlace(int placeId, BuildUnitId buildUnitId) {
 // The places of a clan's dead are cleared each year too, and a save packs again a dead person's record only when it was
 // reached for writing.
 void RoleBasic::ClearPlace() {
-  const msg::RoleAssignment& assignment = std::as_const(mainInfo_)->assignment();
-  if (assignment.has_place() && (assignment.place().place_id() != 0 || assignment.place().build_unit_id() != 0)) {
-    SetPlace(0, 0);
-  }
+  if (placeId() != 0 || placeBuildUnitId() != 0) SetPlace(0, 0);
 }
 
 }  // namespace qelmara
