@@ -45,6 +45,14 @@ bool Left() {
   return !UIManager::Instance().IsUIShow<T>();
 }
 
+// Whether an intercepting step's action opened its screen, shown or still loading: one left by its ✕ opened none.
+// Asked of the screen, not of a flag the action sets: a lambda that captured a shared flag, made inside the co_await,
+// freed the flag while the guide still read it, and the heap broke some tests later.
+template <typename T>
+bool Opened() {
+  return UIManager::Instance().IsUIOpenInStack<T>();
+}
+
 template <typename T>
 Routine WaitShow() {
   co_await ForceGuideRoutine::WaitShow(ScreenTraits<T>::kId);

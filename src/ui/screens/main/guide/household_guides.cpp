@@ -157,14 +157,10 @@ Routine Guide1005::OnFlow() {
     co_await NextFrame();
   }
   if (CanSettleGuideRefugees()) {
-    const auto opened = std::make_shared<bool>(false);
-    co_await R::ShowIntercept(Hook(&MainUI::TryGetButlerButtonRect), "家族领地附近，似乎来了一伙流民。", [opened] {
-      MainUI* main = UIManager::Instance().GetUI<MainUI>();
-      if (main == nullptr) return;
-      main->InvokeOpenButlerHousehold();
-      *opened = true;
+    co_await R::ShowIntercept(Hook(&MainUI::TryGetButlerButtonRect), "家族领地附近，似乎来了一伙流民。", [] {
+      if (MainUI* main = UIManager::Instance().GetUI<MainUI>()) main->InvokeOpenButlerHousehold();
     });
-    if (!*opened) co_return;
+    if (!Opened<ButlerMainUI>()) co_return;
     co_await WaitShow<ButlerMainUI>();
     co_await WaitShow<ButlerHouseholdUI>();
     co_await NextFrame();
@@ -259,15 +255,10 @@ Routine Guide1007::OnFlow() {
   screens.Close<AffairMainUI>();
   co_await WaitClose<AffairMainUI>();
   co_await NextFrame();
-  const auto paletteOpened = std::make_shared<bool>(false);
-  co_await R::ShowIntercept(Hook(&MainUI::TryGetConstructButtonRect), "纳贡所需珍品，可以通过建筑产出。",
-                            [paletteOpened] {
-                              MainUI* main = UIManager::Instance().GetUI<MainUI>();
-                              if (main == nullptr) return;
-                              main->InvokeOpenBuildIndustry();
-                              *paletteOpened = true;
-                            });
-  if (!*paletteOpened) co_return;
+  co_await R::ShowIntercept(Hook(&MainUI::TryGetConstructButtonRect), "纳贡所需珍品，可以通过建筑产出。", [] {
+    if (MainUI* main = UIManager::Instance().GetUI<MainUI>()) main->InvokeOpenBuildIndustry();
+  });
+  if (!Opened<BuildMainUI>()) co_return;
   co_await WaitShow<BuildMainUI>();
   co_await NextFrame();
   co_await R::ShowIntercept(Hook(&BuildMainUI::TryGetFarmBoxRect), "修建一座农庄，可产出该珍品。", nullptr);
@@ -286,13 +277,9 @@ Routine Guide1007::OnFlow() {
     co_return;
   }
   const int areaId = market->areaId;
-  const auto marketOpened = std::make_shared<bool>(false);
   co_await R::ShowIntercept(market->cell, "也可以购买，这座集市在贩卖" + itemName + "，点开看看。",
-                            [areaId, marketOpened] {
-                              UIManager::Instance().Show<MarketMainUI>({.areaId = areaId});
-                              *marketOpened = true;
-                            });
-  if (!*marketOpened) co_return;
+                            [areaId] { UIManager::Instance().Show<MarketMainUI>({.areaId = areaId}); });
+  if (!Opened<MarketMainUI>()) co_return;
   co_await WaitShow<MarketMainUI>();
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&MarketMainUI::TryGetTradeButtonRect), "进入物资交易。", IsShown<MarketTradeUI>());
@@ -307,13 +294,9 @@ Routine Guide1010::OnFlow() {
   UIManager& screens = UIManager::Instance();
   co_await WaitClose<NotifyUI>();
   co_await NextFrame();
-  const auto officesOpened = std::make_shared<bool>(false);
   co_await R::ShowIntercept(Hook(&MyFamilyMainUI::TryGetOfficeAreaRect), "寒门既立，可设职司，分掌族中六艺。",
-                            [officesOpened] {
-                              UIManager::Instance().Show<FamilyOfficeUI>();
-                              *officesOpened = true;
-                            });
-  if (!*officesOpened) co_return;
+                            [] { UIManager::Instance().Show<FamilyOfficeUI>(); });
+  if (!Opened<FamilyOfficeUI>()) co_return;
   co_await WaitShow<FamilyOfficeUI>();
   co_await NextFrame();
   for (const OfficeIntroduction& office : kOfficeIntroductions) {
