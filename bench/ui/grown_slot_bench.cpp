@@ -162,6 +162,13 @@ void GrownSlotTaps(benchmark::State& state) {
     Picture(ui, folder, "Grown_FamilyTreeUI");
     state.counters["tree_tap_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::FamilyTreeUI, "btnp头像框", 0); });
     Picture(ui, folder, "Grown_FamilyTreeUI_Tapped");
+    // The root's sheet and life: in a grown slot, a long-dead ancestor read out of the blocks of the dead.
+    state.counters["root_sheet_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::FamilyTreeToastUI, "btnp查看角色"); });
+    ui.Wait(0.5f);
+    Picture(ui, folder, "Grown_RoleUI_Root");
+    state.counters["root_life_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::RoleUI, "btnp日志"); });
+    ui.Wait(0.5f);
+    Picture(ui, folder, "Grown_RoleHistoryUI_Root");
 
     BackToMainScreen(ui);
     const FamilyId rival = LargestRival();
