@@ -27,6 +27,8 @@ UILink {
         height: words.height + 2 * words.y
         highlighted: true
 
+        // A step that waits only for a tap goes on from its words too, as a reader expects.
+        ButtonPro { objectName: "btnp引导框"; anchors.fill: parent; clickSoundPath: "" }
         TextPro {
             id: words
             objectName: "textp引导文本"
@@ -37,8 +39,5 @@ UILink {
             lineHeight: 1.25
         }
     }
-    // A step that waits only for a tap goes on from its words too, as a reader expects. Laid over the box by code, as
-    // the box moves with its target.
-    ButtonPro { objectName: "btnp引导框"; clickSoundPath: "" }
     CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: parent.height - height - 330 }
 }

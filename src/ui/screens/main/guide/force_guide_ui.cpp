@@ -108,20 +108,7 @@ void ForceGuideUI::ShowGuideBox(int session) {
   uiView().btnp引导框.SetActive(IsTapToGoOn());
   guideBoxVisible_ = true;
   engine::Node::RebuildLayout();
-  AttachGuideBox();
-}
-
-void ForceGuideUI::AttachGuideBox() {
   UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
-  engine::Node& words = uiView().btnp引导框;
-  const engine::Node* parent = words.parent();
-  if (parent == nullptr) return;
-  const Rect box = uiView().rtf引导框.screenRect();
-  const Vec2 low = parent->ScreenToLocal({box.x, box.y});
-  const Vec2 high = parent->ScreenToLocal({box.xMax(), box.yMax()});
-  words.SetPivot({0.5f, 0.5f});
-  words.SetSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
-  words.SetScreenPosition(box.center());
 }
 
 void ForceGuideUI::PlaceAnchor() {
@@ -151,7 +138,7 @@ void ForceGuideUI::OnUpdate() {
   if (!guideActive_) return;
   PlaceAnchor();
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
-  if (guideBoxVisible_) AttachGuideBox();
+  if (guideBoxVisible_) UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
   PlaceCloseButton();
 }
 

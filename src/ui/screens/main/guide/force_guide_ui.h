@@ -48,8 +48,6 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
 
   void BeginGuide(const ForceGuideUIParam& param);
   void ShowGuideBox(int session);
-  // Beside the target, with the button that takes a tap on its words laid over it.
-  void AttachGuideBox();
   void PlaceAnchor();
   void PlaceCloseButton();
   void GatherPressables();
