@@ -10,10 +10,12 @@ class ParticleSystem : public Node {
   using Node::Node;
 
   void Restart();
-  bool isLooping() const { return GetBool("loop"); }
   bool IsAlive() const { return isLooping() || GetFloat("time") < GetFloat("lifetime"); }
 
   void OnUpdate() override;
+
+ private:
+  bool isLooping() const { return GetBool("loop"); }
 };
 
 }  // namespace qelmara::engine

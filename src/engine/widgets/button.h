@@ -15,11 +15,12 @@ class Button : public Selectable {
   void Click() {
     if (activeInHierarchy() && interactable()) InvokeClick();
   }
-  void InvokeClick() { Invoke(onClick_); }
 
   void OnPointerClick(PointerEvent&) override { Click(); }
 
  private:
+  void InvokeClick() { Invoke(onClick_); }
+
   Action onClick_;
 };
 

@@ -17,13 +17,13 @@ class InputField : public Selectable {
 
   void OnValueChanged(TextHandler handler) { onValueChanged_ = std::move(handler); }
 
-  void Focus();
-
   void OnCreated() override;
   void OnDisable() override;
   void OnPointerClick(PointerEvent& event) override;
 
  private:
+  void Focus();
+
   int characterLimit() const { return GetInt("characterLimit"); }  // 0: none.
   std::string Accepted(std::string_view text) const;
   void TakeEditedText();

@@ -20,7 +20,6 @@ class ScrollList : public ScrollArea {
   // Asks the count and the heights again and renders the rows in view, at once.
   void UpdateData();
   int itemCount() const { return itemCount_; }
-  Vec2 templateSize();
   Node* RowAt(int index) const;  // Only while it is in view.
 
   void OnUpdate() override;
@@ -29,6 +28,8 @@ class ScrollList : public ScrollArea {
   void OnOffsetChanged() override { ShowRowsInView(); }
 
  private:
+  Vec2 templateSize();
+
   int columns() const;
   float HeightOf(int index);
   void MeasureLines();

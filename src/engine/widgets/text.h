@@ -29,7 +29,6 @@ class Text : public Node {
   void RaiseCharacter(int index, float by);                                        // Until the text changes.
   Rect CharacterScreenRect(int index) const;
 
-  std::optional<std::string> LinkAt(Vec2 screenPoint) const;
   // Makes the links catch taps. The rest of the text lets them through.
   void OnLinkClick(std::function<void(const std::string& linkId)> handler);
 
@@ -38,6 +37,8 @@ class Text : public Node {
   void OnPointerClick(PointerEvent& event) override;
 
  private:
+  std::optional<std::string> LinkAt(Vec2 screenPoint) const;
+
   std::function<void(const std::string&)> onLinkClick_;
 };
 

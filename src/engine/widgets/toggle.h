@@ -9,7 +9,6 @@ class Toggle : public Selectable {
  public:
   using Selectable::Selectable;
 
-  bool isOn() const { return GetBool("isOn"); }
   void SetIsOnWithoutNotify(bool on) { Set("isOn", on); }
   void SetIsOn(bool on) {
     if (on == isOn()) return;
@@ -23,6 +22,8 @@ class Toggle : public Selectable {
   }
 
  private:
+  bool isOn() const { return GetBool("isOn"); }
+
   std::function<void(bool)> onValueChanged_;
 };
 

@@ -60,11 +60,12 @@ class UIManager : public Singleton<UIManager> {
   std::vector<UICtrl*> ShownRoots() const;
   bool HasLoadingRootUiExcept(std::span<const UIDefines> allowed) const;
   bool HasLoadingRootUi() const { return HasLoadingRootUiExcept({}); }
-  static bool IsAllowedRootUiType(UIDefines define, std::span<const UIDefines> allowed);
 
   void Update();
 
  private:
+  static bool IsAllowedRootUiType(UIDefines define, std::span<const UIDefines> allowed);
+
   friend class UICtrl;
 
   // An id has exactly one class, and going by the whole object's address needs no header of it.

@@ -35,8 +35,6 @@ class AvatarGraphic : public engine::Image {
   const PortraitLook& look() const { return look_; }
   // The picture follows before the next frame is drawn.
   PortraitLook& mutableLook();
-  // The sets that have only one style of a part take that one.
-  void SetAvatarIndex(int faceSet);
   // Hair and eyebrows change together while both of their sync switches are on.
   void SetPartColor(PartColor PortraitLook::*part, PartColor color);
 
@@ -44,6 +42,9 @@ class AvatarGraphic : public engine::Image {
   void OnUpdate() override;
 
  private:
+  // The sets that have only one style of a part take that one.
+  void SetAvatarIndex(int faceSet);
+
   void FillPerson(const msg::RoleInfo& role, int faceSet);
   void TakeRecord(const msg::RoleAvatar& avatar, int faceSet);
   void TakeDecorations(const msg::RoleBloodline& bloodline);

@@ -39,8 +39,6 @@ class RoleSkinData {
   std::span<const RoleAdjustType> adjustTypes() const;
   float Min(RoleAdjustType adjust) const;
   float Max(RoleAdjustType adjust) const;
-  // Scale, spacing, height and angle; all at rest for a part that cannot move.
-  PartPlacement stGetter() const;
   float Value(RoleAdjustType adjust) const;
   void Change(RoleAdjustType adjust, float value);
   // Spacing, height and angle to 0, the size to 1.
@@ -62,6 +60,9 @@ class RoleSkinData {
   struct Part;
 
  private:
+  // Scale, spacing, height and angle; all at rest for a part that cannot move.
+  PartPlacement stGetter() const;
+
   const Part& part_;
   AvatarGraphic* graphic_ = nullptr;
   msg::RoleAvatar* component_ = nullptr;

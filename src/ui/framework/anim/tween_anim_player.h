@@ -25,12 +25,13 @@ class TweenAnimPlayer : public engine::Node {
   void Rewind();
 
   bool IsPlaying() const { return isPlaying_; }
-  std::vector<engine::Tween> GetActiveTweens() const;
 
   Signal<> OnComplete;
   Signal<int> OnAnimComplete;  // With the entry's index; in the parallel mode only.
 
  private:
+  std::vector<engine::Tween> GetActiveTweens() const;
+
   void CreateSequence();
   void CreateParallelTweens();
   void Finish();

@@ -45,6 +45,7 @@ class UIAttach {
     Attach(popup, target, std::span(&rule, 1));
   }
 
+ private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);
 };
 

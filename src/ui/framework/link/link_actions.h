@@ -13,8 +13,6 @@ class LinkCustom : public BaseLinkAction {
   LinkCustom(std::string displayText, Action action)
       : displayText_(std::move(displayText)), customLinkId_(RegisterCustomLink(std::move(action))) {}
 
-  static std::string RegisterCustomLink(Action action);
-
   LinkType linkType() const override { return LinkType::Custom; }
   void Deserialization(const LinkParameters& parameters) override;
   void OnLinkClicked() override;
@@ -22,6 +20,8 @@ class LinkCustom : public BaseLinkAction {
   std::string GetLinkText() const override;
 
  private:
+  static std::string RegisterCustomLink(Action action);
+
   std::string displayText_;
   std::string customLinkId_;
 };

@@ -14,6 +14,8 @@ class LinkManager {
   // A bad link is logged and does nothing.
   static void ExecuteLinkClick(const std::string& linkText);
   static LinkParameters ParseLinkText(std::string_view linkText);
+
+ private:
   static std::unique_ptr<BaseLinkAction> GetLinkAction(LinkType type, const LinkParameters& parameters);
 };
 

@@ -11,7 +11,6 @@ class RedDotComponent : public engine::Node {
  public:
   using Node::Node;
 
-  int redDotId() const { return GetInt("redDotId"); }
   // Follows this dot of the tree whenever the widget is active.
   void Follow(int id);
   void Bind();
@@ -26,6 +25,8 @@ class RedDotComponent : public engine::Node {
   void OnDisable() override;
 
  private:
+  int redDotId() const { return GetInt("redDotId"); }
+
   void OnRedDotChanged(int count);
 
   Subscription binding_;

@@ -23,8 +23,6 @@ class RedDotManager : public Singleton<RedDotManager> {
 
   RedDotPoint* GetDot(int id);
   bool Contain(int id) const { return dots_.contains(id); }
-  // Nothing when the id is taken.
-  RedDotPoint* CreateDot(int id);
   // Resetting the token unbinds the view. It is empty when there is no such dot.
   Subscription BindViewChange(std::function<void(int)> view, int id);
 
@@ -40,6 +38,9 @@ class RedDotManager : public Singleton<RedDotManager> {
   }
 
  private:
+  // Nothing when the id is taken.
+  RedDotPoint* CreateDot(int id);
+
   using AnyRule = std::function<void(const void* event, int& count)>;
   struct RedDotListener {
     RedDotPoint* leaf;

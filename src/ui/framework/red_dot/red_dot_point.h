@@ -19,7 +19,6 @@ class RedDotPoint {
   int id() const { return id_; }
   int count() const { return count_; }
   bool state() const { return count_ > 0; }
-  bool isDirty() const { return dirtyCount_ > 0; }
   bool isLeafDot() const { return sons_.empty(); }
   bool HasFather() const { return parent_ != nullptr; }
 
@@ -32,6 +31,8 @@ class RedDotPoint {
   void StateChange();
 
  private:
+  bool isDirty() const { return dirtyCount_ > 0; }
+
   void SetDirty();
 
   int id_;

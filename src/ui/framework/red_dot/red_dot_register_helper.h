@@ -20,8 +20,6 @@ class RedDotRegisterHelper {
   // The roots.
   static std::vector<RedDot> InitTree();
   void InitEvent();
-  // The leaves that the family's members drive, recounted together.
-  static void RefreshFamilyMemberRedDots();
 
   static bool NeedShowVipOnlineRewardRedDot();
   static bool NeedShowVipUpgradeRedDot();
@@ -32,6 +30,9 @@ class RedDotRegisterHelper {
   bool IsListening(std::type_index eventType) const { return subscriptions_.contains(eventType); }
 
  private:
+  // The leaves that the family's members drive, recounted together.
+  static void RefreshFamilyMemberRedDots();
+
   // The handler passes the event to RedDotManager::EventNotify, at once or later.
   template <typename Event>
   void Listen(std::function<void(const Event&)> handler) {

@@ -20,7 +20,6 @@ class GuideHollowMask : public engine::Node {
   // Nothing happens for a cell that is not on the map.
   void PlayGrid(Cell cell, float margin, float duration = -1, Action onComplete = {});
   void SetHole(const Rect& hole);
-  void SkipToEnd();
   // The completion of a running animation is dropped.
   void Hide();
 
@@ -34,6 +33,8 @@ class GuideHollowMask : public engine::Node {
   void OnUpdate() override;
 
  private:
+  void SkipToEnd();
+
   Rect ToLocal(const Rect& onScreen, float margin) const;
   void Draw(const Rect& hole);
 

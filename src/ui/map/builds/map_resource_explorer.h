@@ -11,10 +11,12 @@ namespace qelmara {
 class MapResourceExplorer {
  public:
   static engine::Sprite GetBuildSprite(int buildId, int level = 1);
-  // None when the template has no picture for that level.
-  static std::optional<std::string> GetBuildResPath(int buildId, int level);
   // Where a building's picture lies when its cell's centre is at a world point.
   static Rect GetBuildArea(Vec2 cellCenter);
+
+ private:
+  // None when the template has no picture for that level.
+  static std::optional<std::string> GetBuildResPath(int buildId, int level);
 };
 
 }  // namespace qelmara

@@ -9,11 +9,12 @@ struct EmployServantUIParam {};
 // Hires servants for the player's clan at a fixed copper price each.
 class EmployServantUI : public UIScreen<EmployServantUI> {
  public:
-  static int GetEffectiveMaxEmployCount();
   void RefreshContent();
   int employCount() const { return employCount_; }
 
  private:
+  static int GetEffectiveMaxEmployCount();
+
   void OnInit() override;
   void OnShow() override;
 

@@ -16,16 +16,17 @@ class FamilyWorkUI : public UIScreen<FamilyWorkUI> {
   static constexpr char InactiveAttrColor[] = "#ABABAB";
   static constexpr char ApCostColor[] = "#A93833";
 
-  static bool IsValidWorkRole(RoleId roleId);
   struct AttrPreview {
     int attr = 0;
     int exp = 0;
   };
-  static AttrPreview PreviewAttrAfterExp(int attr, int exp, int gain, int threshold);
 
   int costAp() const { return costAp_; }
 
  private:
+  static bool IsValidWorkRole(RoleId roleId);
+  static AttrPreview PreviewAttrAfterExp(int attr, int exp, int gain, int threshold);
+
   void OnInit() override;
   void OnShow() override;
 

@@ -35,11 +35,12 @@ class MyFamilyMainUI : public UIScreen<MyFamilyMainUI> {
   std::optional<Rect> TryGetOfficeAreaRect() const;
 
   static int ResolveGenerationSlotCount(int generationMaxIndex);
-  static GenerationState ResolveGenerationBoxState(const GenealogyBook& book, int index, std::string& character);
   static std::string FormatNextLevelPrivilege(const cfg::FamilyLevel* current, const cfg::FamilyLevel* next);
-  static std::string FormatPrivilegeDelta(std::string_view label, int delta, int absolute);
 
  private:
+  static GenerationState ResolveGenerationBoxState(const GenealogyBook& book, int index, std::string& character);
+  static std::string FormatPrivilegeDelta(std::string_view label, int delta, int absolute);
+
   void OnInit() override;
   void OnShow() override;
   void OnResume() override { RefreshContent(); }

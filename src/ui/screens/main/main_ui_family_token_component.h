@@ -14,9 +14,10 @@ class MainUI_FamilyTokenComponent {
   explicit MainUI_FamilyTokenComponent(MainUI& mainUI) : mainUI_(mainUI) {}
 
   void RefreshContent();
-  void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
 
  private:
+  void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
+
   MainUI& mainUI_;
 };
 

@@ -15,6 +15,8 @@ class MainUI_MissionComponent {
   explicit MainUI_MissionComponent(MainUI& mainUI);
 
   void RefreshContent();
+
+ private:
   // The first mission not claimed yet, or null when all are.
   static const cfg::AchievenmentBuild* GetCurrentAchievementCfg();
   void OnTaskButtonClick();
@@ -23,7 +25,6 @@ class MainUI_MissionComponent {
   static void OpenResourceBuild(int buildId, const std::string& hint);
   static void OpenProcessBuild(int buildId, const std::string& hint);
 
- private:
   MainUI& mainUI_;
 };
 

@@ -23,9 +23,9 @@ class MoneyFly {
   void Stop(int id);
   void StopAll();
 
+ private:
   static int CalculateIconCount(int itemCount);
 
- private:
   using Icon = std::shared_ptr<FlyIconBoxView>;
 
   struct FlyAnimationGroup {

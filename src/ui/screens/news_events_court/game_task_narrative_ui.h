@@ -35,11 +35,11 @@ class GameTaskNarrativeUI : public UIScreen<GameTaskNarrativeUI> {
 
   bool isDone() const { return isDone_; }
 
+ private:
   static ModifyDisplay ClassifyModifyDisplay(const GameEventModifyBase* modify);
   static ModifyDisplay ClassifyModifyDisplayByText(const std::string& text);
   static std::string BuildRewardRichText(const std::vector<const GameEventModifyBase*>& modifies);
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnClose() override;

@@ -36,13 +36,12 @@ class SuddenEventUI : public UIScreen<SuddenEventUI> {
   };
   enum class ModifyEffectKind { Reward = 0, Punishment = 1 };
 
+ private:
   void RefreshFromSession(bool openRollIfNeeded);
-
   static std::vector<ModifyEffectKind> ClassifyModifyEffects(const GameEventModifyBase* modify);
   static bool IsAllPunishment(const std::vector<const GameEventModifyBase*>& modifies);
   static std::string BuildPreviewText(const std::vector<const GameEventModifyBase*>& modifies);
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnResume() override;

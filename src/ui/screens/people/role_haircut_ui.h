@@ -30,10 +30,10 @@ class RoleHaircutUI : public UIScreen<RoleHaircutUI> {
     const cfg::RoleBloodline* cfg = nullptr;
   };
 
+ private:
   // "空" first, then the bloodlines' ornaments of that layer by their texture.
   static std::vector<BloodlineDecorationOption> GetDecorationOptions(AvatarType avatarType);
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -35,9 +35,7 @@ struct RoleUIParam {
 // The person sheet. The controller is kept, so opening it again switches it to another person.
 class RoleUI : public UIScreen<RoleUI> {
  public:
-  void NavigateToRole(RoleId targetRoleId, RoleUIFamilyRelationTab tab);
   void RefreshContent();
-  bool ShouldRefreshForConcubineChange(RoleId masterRoleId, RoleId partnerRoleId) const;
   void TryRefreshAfterConcubineAdded(RoleId masterRoleId, RoleId partnerRoleId);
 
   RoleId roleId() const { return roleId_; }
@@ -45,19 +43,7 @@ class RoleUI : public UIScreen<RoleUI> {
   // Tutorial hooks.
   std::optional<Rect> TryGetTraitsSectionRect() const;
 
-  // Each is a new list; ids that name nobody are left out.
-  static std::vector<RoleBasic*> GetSortedSonList(const RoleBasic& role);
-  static std::vector<RoleBasic*> GetSortedBrotherList(const RoleBasic& role);
-  static std::vector<RoleBasic*> GetSortedFriendList(const RoleBasic& role);
-  static std::vector<RoleBasic*> GetSortedEnemyList(const RoleBasic& role);
-  static std::vector<RoleBasic*> GetSortedSecretLoverList(const RoleBasic& role);
-  static std::vector<RoleBasic*> GetSortedChildhoodFriendList(const RoleBasic& role);
-  static std::vector<RoleBasic*> GetSortedJinLanList(const RoleBasic& role);
   static void SortRolesByAgeDesc(std::vector<RoleBasic*>& roles);
-  static RoleBasic* GetChildhoodBetrothalPartner(const RoleBasic* role);
-  static bool HasShowableChildhoodBetrothal(const RoleBasic* role) { return GetChildhoodBetrothalPartner(role); }
-  // The living side partners of the person, the oldest first.
-  static std::vector<RoleBasic*> GetActiveConcubineRoleList(const RoleBasic& role);
 
   // One concubine seat, read when it is tapped.
   struct ConcubineBoxData {
@@ -66,9 +52,24 @@ class RoleUI : public UIScreen<RoleUI> {
     bool unlocked = false;
     RoleId concubineId = 0;
   };
-  static std::string BuildConcubineUnlockConditionText(const ConcubineBoxData& data);
 
  private:
+  void NavigateToRole(RoleId targetRoleId, RoleUIFamilyRelationTab tab);
+  bool ShouldRefreshForConcubineChange(RoleId masterRoleId, RoleId partnerRoleId) const;
+  // Each is a new list; ids that name nobody are left out.
+  static std::vector<RoleBasic*> GetSortedSonList(const RoleBasic& role);
+  static std::vector<RoleBasic*> GetSortedBrotherList(const RoleBasic& role);
+  static std::vector<RoleBasic*> GetSortedFriendList(const RoleBasic& role);
+  static std::vector<RoleBasic*> GetSortedEnemyList(const RoleBasic& role);
+  static std::vector<RoleBasic*> GetSortedSecretLoverList(const RoleBasic& role);
+  static std::vector<RoleBasic*> GetSortedChildhoodFriendList(const RoleBasic& role);
+  static std::vector<RoleBasic*> GetSortedJinLanList(const RoleBasic& role);
+  static RoleBasic* GetChildhoodBetrothalPartner(const RoleBasic* role);
+  static bool HasShowableChildhoodBetrothal(const RoleBasic* role) { return GetChildhoodBetrothalPartner(role); }
+  // The living side partners of the person, the oldest first.
+  static std::vector<RoleBasic*> GetActiveConcubineRoleList(const RoleBasic& role);
+  static std::string BuildConcubineUnlockConditionText(const ConcubineBoxData& data);
+
   void OnInit() override;
   void OnShow() override;
   void OnClose() override;

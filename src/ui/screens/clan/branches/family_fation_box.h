@@ -28,10 +28,8 @@ class FamilyFationBox : public FamilyFationBoxView {
 
   void Create(FamilyFationUI& owner);
   void Bind(const FamilyFactionView& view, bool isExpanded);
-  void BindGlobal(FamilyFationRowKind kind);
   void BindOuterGlobal();
   void BindServantGlobal();
-  void ToggleExpand();
 
   bool created() const { return created_; }
   bool IsGlobalRow() const;
@@ -49,6 +47,9 @@ class FamilyFationBox : public FamilyFationBoxView {
   std::optional<Rect> TryGetFirstKeyRoleButtonRect() const;
 
  private:
+  void BindGlobal(FamilyFationRowKind kind);
+  void ToggleExpand();
+
   void ApplyRowModeVisual();
   void ApplyExpandVisual(bool expanded);
   void RefreshCollapsed();

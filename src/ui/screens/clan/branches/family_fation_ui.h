@@ -40,7 +40,6 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
 
   // Tutorial hooks.
   FamilyFationBox* TryGetFirstBox() const;
-  FamilyFationBox* TryGetFirstServantBox() const;
   std::optional<Rect> TryGetFirstExpandButtonRect() const;
   std::optional<Rect> TryGetFirstHouseholdListRect() const;
   std::optional<Rect> TryGetFirstUpkeepRect() const;
@@ -52,6 +51,8 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   std::optional<Rect> TryGetFirstServantCostRect() const;
 
  private:
+  FamilyFationBox* TryGetFirstServantBox() const;
+
   void OnInit() override;
   void OnShow() override;
   void OnResume() override;

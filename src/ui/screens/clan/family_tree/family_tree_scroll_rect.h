@@ -28,8 +28,6 @@ class FamilyTreeScrollRect : public engine::ScrollArea {
   void SetApplicationFocused(bool value);
   void SetApplicationPaused(bool value);
   bool SuppressNodeClicks();
-  bool CanInteract() const;
-  void ResetGesture();
   // Sizes the content, in its own unscaled points.
   void SetContentSize(Vec2 size);
 
@@ -43,6 +41,9 @@ class FamilyTreeScrollRect : public engine::ScrollArea {
   bool OnScroll(engine::PointerEvent& event) override;
 
  private:
+  bool CanInteract() const;
+  void ResetGesture();
+
   static bool HasActiveTouches();
   bool CanDrag() const;
   void SynchronizeInput();

@@ -34,10 +34,11 @@ class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
   float scale() const { return scale_; }
   FamilyTreeUI_RoleShowController* roleShowController() const { return roleShowController_.get(); }
   FamilyTreeScrollRect* treeScrollRect() const { return treeScrollRect_; }
+
+ private:
   // What holds every cell: the scroll area's content, which the zoom scales.
   engine::Node& rtfcontent() const;
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnUpdate() override;

@@ -15,10 +15,10 @@ struct GenerationNameEditConfirmUIParam {
 // Asks for the one Chinese character that takes the place of another.
 class GenerationNameEditConfirmUI : public UIScreen<GenerationNameEditConfirmUI> {
  public:
+ private:
   // Keeps the first Chinese character, telling the player what else went.
   static std::string Sanitize(std::string_view text);
 
- private:
   void OnInit() override;
   void OnShow() override;
 };

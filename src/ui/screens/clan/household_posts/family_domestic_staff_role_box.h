@@ -44,9 +44,10 @@ class FamilyDomesticStaffRoleBox : public FamilyDomesticStaffRoleBoxView {
   bool created() const { return created_; }
   int PostId() const { return slot_ ? slot_->PostId : 0; }
   bool IsEmptySlot() const { return visual_ == SlotVisual::Empty; }
-  static bool IsButlerCategory(int postId);
 
  private:
+  static bool IsButlerCategory(int postId);
+
   void SetVisual(SlotVisual visual);
   void OnClick();
   void OpenAssignSelect();

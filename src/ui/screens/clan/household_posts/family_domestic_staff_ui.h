@@ -20,10 +20,7 @@ class FamilyDomesticStaffUI : public UIScreen<FamilyDomesticStaffUI> {
   void RefreshDisplay() {
     if (IsShow()) RefreshContent();
   }
-  void SelectCategory(cfg::DomesticStaffCategory category);
 
-  // Tutorial hooks; each is nothing when the element is not shown.
-  std::optional<Rect> TryGetEmptySlotClickRect(int postId) const;
   std::optional<Rect> TryGetButlerEmptySlotClickRect() const;
   std::optional<Rect> TryGetHouseServantEmptySlotClickRect() const;
   std::optional<Rect> TryGetHouseServantBoxRect() const;
@@ -31,6 +28,10 @@ class FamilyDomesticStaffUI : public UIScreen<FamilyDomesticStaffUI> {
   void ScrollHouseServantIntoViewForGuide();
 
  private:
+  void SelectCategory(cfg::DomesticStaffCategory category);
+  // Tutorial hooks; each is nothing when the element is not shown.
+  std::optional<Rect> TryGetEmptySlotClickRect(int postId) const;
+
   void OnInit() override;
   void OnShow() override;
   void OnClose() override;

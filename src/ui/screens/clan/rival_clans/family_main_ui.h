@@ -31,13 +31,13 @@ class FamilyMainUI : public UIScreen<FamilyMainUI> {
   // The share of the cost saved, 0 when there is nothing to save for.
   static float AspirationProgress(int reserve, int cost);
 
+ private:
   void OnAffairClick();
   void OnBefriendClick();
   void OnProbeClick();
   void OnDecadenceClick();
   void OnHarmonyClick();
 
- private:
   void OnInit() override;
   void OnShow() override;
   void RefreshContent();

@@ -20,10 +20,10 @@ struct FamilyTreasuryUIParam {
 // picks live only here.
 class FamilyTreasuryUI : public UIScreen<FamilyTreasuryUI> {
  public:
+ private:
   // Cheapest first, then by id.
   static void SortAvailableByGraceCost(std::vector<int>& itemIds);
 
- private:
   void OnInit() override;
   void OnShow() override;
   void RebuildAvailableFromShelf(const Family& clan);

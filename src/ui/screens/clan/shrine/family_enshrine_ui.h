@@ -12,11 +12,11 @@ class FamilyEnshrineUI : public UIScreen<FamilyEnshrineUI> {
  public:
   static const std::array<int, 3> GodIds;
 
+ private:
   void OnGodClick(int godId);
   void OnContinueWorshipClick();
   void OnStopWorshipClick();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

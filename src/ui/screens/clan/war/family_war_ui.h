@@ -21,11 +21,11 @@ struct FamilyWarUIParam {
 // The wars the player may wage on one rival clan; a declaration goes straight to the battle.
 class FamilyWarUI : public UIScreen<FamilyWarUI> {
  public:
+ private:
   // A pretext that is needed and held, no war under way, and the war's own rule allows it.
   static bool IsDeclarable(const Family* clan, int warTypeId);
   static std::string FormatPretextState(const Family* clan, int warTypeId);
 
- private:
   void OnInit() override;
   void OnShow() override;
   void RefreshContent();

@@ -22,20 +22,20 @@ class BuildMainUI : public UIScreen<BuildMainUI> {
  public:
   enum class BuildTab { Industry, Resource, Process, School, Nature, Infrastructure };
 
-  static cfg::BuildType GetBuildTypeByTab(BuildTab tab);
-
   void SwitchTab(BuildTab tab);
   void RefreshContent();
   BuildTab currentTab() const { return currentTab_; }
 
-  // For the tutorial's highlight. None when no entry of that kind is shown.
-  std::optional<Rect> TryGetBuildButtonRect(int buildId) const;
-  std::optional<Rect> TryGetBuildBoxRect(int buildId) const;
   std::optional<Rect> TryGetFarmBoxRect() const { return TryGetBuildBoxRect(kFarmId); }
   std::optional<Rect> TryGetWaterFieldBuildButtonRect() const { return TryGetBuildButtonRect(kWaterFieldId); }
   BuildBuildingBoxView* FindBuildBox(int buildId) const;
 
  private:
+  static cfg::BuildType GetBuildTypeByTab(BuildTab tab);
+  // For the tutorial's highlight. None when no entry of that kind is shown.
+  std::optional<Rect> TryGetBuildButtonRect(int buildId) const;
+  std::optional<Rect> TryGetBuildBoxRect(int buildId) const;
+
   static constexpr int kFarmId = 2001000;
   static constexpr int kWaterFieldId = 3001000;
 

@@ -22,11 +22,12 @@ class ProcessBuildingUI : public UIScreen<ProcessBuildingUI> {
     int totalCapacity = 0;
     int processedAmount = 0;
   };
-  static ChainTotals CollectChainTotals(int consumeItemId, int gainItemId);
 
   void RefreshAll();
 
  private:
+  static ChainTotals CollectChainTotals(int consumeItemId, int gainItemId);
+
   void OnInit() override;
   void OnShow() override;
 

@@ -24,14 +24,16 @@ class IndustryStewardBoxHelper {
   // Once, on the slot's first use. The getters are asked again at every tap.
   static void Bind(IndustryNodeLeaderBox& slot, UnitIdGetter unitId, HostGetter host, Action onChanged);
   static void Refresh(IndustryNodeLeaderBox& slot, const BuildStewardHost::IHost* host, BuildUnitId unitId);
-  // Alive, or null.
-  static RoleBasic* GetLeaderRole(const HostGetter& host);
-  static void OnAssignClick(const UnitIdGetter& unitId, const HostGetter& host, Action onChanged);
   static void OnLeaderRoleSelected(BuildUnitId unitId, RoleId roleId, Action onChanged);
 
   // The one render pass of a screen's single slot: bound on first use, then filled.
   static void RenderSlot(UIBoxContainer<IndustryNodeLeaderBox>& pool, RoleId leaderId, UnitIdGetter unitId,
                          Action onChanged);
+
+ private:
+  // Alive, or null.
+  static RoleBasic* GetLeaderRole(const HostGetter& host);
+  static void OnAssignClick(const UnitIdGetter& unitId, const HostGetter& host, Action onChanged);
 };
 
 }  // namespace qelmara

@@ -23,7 +23,6 @@ class ItemBox : public ItemBoxView {
   void ForceRefresh(ItemUnitId unitId);
 
   void SetEmpty() { SetState(ItemBoxType::Empty); }
-  void SetNormal() { SetState(ItemBoxType::Normal); }
   void SetLock() { SetState(ItemBoxType::Lock); }
   void SetAdd() { SetState(ItemBoxType::Add); }
 
@@ -33,6 +32,8 @@ class ItemBox : public ItemBoxView {
   void SetBtnClickEvent(Action action) { btnpBG.OnClick(std::move(action)); }
 
  private:
+  void SetNormal() { SetState(ItemBoxType::Normal); }
+
   void SetState(ItemBoxType type);
   void RefreshBoxState();
   void SetIcon(int templateId);

@@ -12,10 +12,12 @@ class MapLandBuyBox : public MapLandBuyBoxView {
   using MapLandBuyBoxView::MapLandBuyBoxView;
 
   void OnInit() override;
-  void BuyLane() const;
 
   FamilyId familyId = 0;
   Cell buyPos;
+
+ private:
+  void BuyLane() const;
 };
 
 }  // namespace qelmara

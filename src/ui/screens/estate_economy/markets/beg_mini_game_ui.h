@@ -45,12 +45,13 @@ class BegMiniGameInputControl {
   void Reset();
   // To this x on the track, or off its end.
   void Move(float x);
-  void Fall();
 
   bool hasFallen = false;
   float currentVelocity = 0;
 
  private:
+  void Fall();
+
   BegMiniGameUI& game_;
 };
 
@@ -82,11 +83,12 @@ class BegMiniGameDropItemControl {
   explicit BegMiniGameDropItemControl(BegMiniGameUI& game);
   void Update(float seconds);
   void Reset();
-  // Every coin and ingot falling now is pulled into the bowl.
-  void Fly2Bowl();
   void MarkBowlDirty() { isBowlRectDirty = true; }
 
  private:
+  // Every coin and ingot falling now is pulled into the bowl.
+  void Fly2Bowl();
+
   void Spawn();
   void Catch(BegMiniGameDropItemBox& item);
   Rect BowlRect();
@@ -121,12 +123,13 @@ class BegMiniGameTimer {
   void Update(float seconds);
   void Reset();
   void AddRoundSeconds(float seconds);
-  void ShowCountDown();
 
   float roundTimeLimit = DefaultRoundSeconds;
   float time = 0;
 
  private:
+  void ShowCountDown();
+
   BegMiniGameUI& game_;
 };
 
@@ -141,7 +144,6 @@ class BegMiniGameUI : public UIScreen<BegMiniGameUI> {
 
   void AddCopper();
   void AddYuanbao();
-  void ShowFloatingText(int amount, int itemId);
 
   BegMiniGameUIView& view();
   BegMiniGameState gameState;
@@ -154,6 +156,8 @@ class BegMiniGameUI : public UIScreen<BegMiniGameUI> {
   int 元宝数量 = 0;
 
  private:
+  void ShowFloatingText(int amount, int itemId);
+
   void OnInit() override;
   void OnShow() override;
   void OnUpdate() override;

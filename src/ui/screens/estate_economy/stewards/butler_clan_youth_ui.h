@@ -32,10 +32,11 @@ class ButlerClanYouthUI : public UIScreen<ButlerClanYouthUI> {
   enum class SlotVisual { Locked = 0, Empty = 1, Filled = 2 };
 
   void RefreshContent();
+
+ private:
   // 0 adds; another id hands that member's seat and art to the one picked.
   void OpenSelect(RoleId replaceRoleId);
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void RefreshFocusTrain();

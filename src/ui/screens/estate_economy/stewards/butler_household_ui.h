@@ -17,10 +17,11 @@ struct ButlerHouseholdUIParam {};
 class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
  public:
   void RefreshContent();
-  void RefreshRefugeeButton();
   std::optional<Rect> TryGetRecruitRefugeeButtonRect() const;
 
  private:
+  void RefreshRefugeeButton();
+
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void RefreshDutyInfo();

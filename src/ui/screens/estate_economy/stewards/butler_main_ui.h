@@ -20,10 +20,11 @@ class ButlerMainUI : public UIScreen<ButlerMainUI> {
   void SwitchTab(UIDefines tab);
   UIDefines currentTab() const { return curTab_; }
 
-  UIDefines ResolveOpenTab(ButlerMainTab tab) const;
   UIDefines ResolveDefaultTab() const;
 
  private:
+  UIDefines ResolveOpenTab(ButlerMainTab tab) const;
+
   void OnInit() override;
   void OnShow() override;
   void OnResume() override { RefreshContent(); }

@@ -16,12 +16,13 @@ struct ButlerRequestUIParam {};
 class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
  public:
   void RefreshContent();
+
+ private:
   // 0 for an open report, 1 for an open request, 2 for anything else.
   static int GetDisplayPriority(const msg::ButlerRequest& request);
   static std::string BuildBody(const msg::ButlerRequest& request);
   static std::string BuildReadRewardTip(const msg::ButlerRequest& request);
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void RenderBox(ButlerRequestBoxView& box, int index);

@@ -25,9 +25,10 @@ class SummaryMainUI : public UIScreen<SummaryMainUI> {
   UIDefines currentTab() const { return subDefines_; }
   SummaryFamilyUI* familyUI() const;
   SummaryMarketUI* marketUI() const;
-  SummaryHistoricScenicUI* historicScenicUI() const;
 
  private:
+  SummaryHistoricScenicUI* historicScenicUI() const;
+
   void OnInit() override;
   void OnShow() override;
   // A clan's page opened from the list may change its grace or standing: the rows read them again on the way back.

@@ -10,9 +10,9 @@ namespace qelmara {
 // Those whom the game thanks, two to a line.
 class CreditsUI : public UIScreen<CreditsUI> {
  public:
+ private:
   static std::string BuildNameText(std::span<const std::string> names);
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContributorList(); }
   void RefreshContributorList();

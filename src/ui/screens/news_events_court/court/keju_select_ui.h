@@ -18,10 +18,11 @@ struct KejuSelectUIParam {
 class KejuSelectUI : public UIScreen<KejuSelectUI> {
  public:
   void RefreshContent();
+
+ private:
   // The quota of the player family's level; 0 without one.
   static int GetKejuLimit();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -28,7 +28,6 @@ class JoyfulFortunePickUIAni {
   // Draws the pick, which is saved at once, and starts the show.
   void StartPickAni();
   void StopAni();
-  void ShowFinalResult();
   // Stops and shows the result, as the skip button does.
   void JumpAni();
   bool isRunning() const { return aniRoutine_.isRunning(); }
@@ -38,6 +37,8 @@ class JoyfulFortunePickUIAni {
   static float GetStepDelay(int step, int stepCount);
 
  private:
+  void ShowFinalResult();
+
   Routine PlayPickAnimation(std::vector<int> pickIds);
 
   JoyfulFortunePickUI& ui_;

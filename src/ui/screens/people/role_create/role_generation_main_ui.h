@@ -33,15 +33,16 @@ class RoleGenerationMainUI : public UIScreen<RoleGenerationMainUI> {
   void SetGenerationNamesEnabled(bool enabled);
   // Anything but ten characters is ignored.
   void SetGenerationCharsCache(std::span<const std::string> chars, bool captureDraft = true);
-  // Ten "元" when the table offers no set of ten.
-  void RerollGenerationCharsCache();
   std::string GetGenerationCharsDisplay() const;
 
-  bool IsAvatarGeneration() const;
   // Marks the step that is shown as the current one.
   void RefreshContent();
 
  private:
+  // Ten "元" when the table offers no set of ten.
+  void RerollGenerationCharsCache();
+  bool IsAvatarGeneration() const;
+
   void OnShow() override;
 
   int selectSpawnIndex_ = 0;

@@ -28,7 +28,6 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
 
   // None before the first Refresh.
   std::optional<RoleListQueryParam> GetQueryParam() const { return queryParam_; }
-  static RoleListQueryParam CreateDefaultQueryParam();
   // Everyone alive, of any clan, by age.
   static RoleListQueryParam CreateLivingQueryParam(bool ageAscending);
 
@@ -42,6 +41,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   std::function<void()> onQueryParamChanged;
 
  private:
+  static RoleListQueryParam CreateDefaultQueryParam();
+
   void OnSortDropdownChanged(int index);
   void OnArtSortClick(cfg::AttrType art);
   void OnAgeDirectionClick(bool ascending);

@@ -16,9 +16,9 @@ struct MatchmakingUIParam {
 // The entry of marriage: the clan's marriageable members, and the two roads to a match for each.
 class MatchmakingUI : public UIScreen<MatchmakingUI> {
  public:
+ private:
   void ExpandOuterHouse();
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnResume() override;
