@@ -96,16 +96,17 @@ PaperScreen {
                 height: 48
             }
         }
+        // A grown clan's counts run to four figures on both sides: they shrink on one line rather than break.
         FigureRow {
             label: "土地"
 
-            TextPro { objectName: "textp土地"; width: 160; anchors.verticalCenter: parent.verticalCenter; bold: true }
+            TextPro { objectName: "textp土地"; width: 200; anchors.verticalCenter: parent.verticalCenter; bold: true; wrap: false; shrinkToFit: true }
             RoundButton { objectName: "btnp土地数量介绍"; anchors.verticalCenter: parent.verticalCenter; width: 72; sign: "question" }
         }
         FigureRow {
             label: "部曲"
 
-            TextPro { objectName: "textp兵力"; width: 160; anchors.verticalCenter: parent.verticalCenter; bold: true }
+            TextPro { objectName: "textp兵力"; width: 200; anchors.verticalCenter: parent.verticalCenter; bold: true; wrap: false; shrinkToFit: true }
             RoundButton { objectName: "btnp兵力介绍"; anchors.verticalCenter: parent.verticalCenter; width: 72; sign: "question" }
             ActionButton { objectName: "btnp快速补齐"; anchors.verticalCenter: parent.verticalCenter; width: 180; height: 80; tone: "gold"; text: "快速补齐"; fontSize: Theme.fontBody - 2 }
         }
