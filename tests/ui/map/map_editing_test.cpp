@@ -183,6 +183,15 @@ TEST_F(MapEditingTest, AFieldStandsOnABridgeOverOwnWater) {
   EXPECT_EQ(BuildAt(kRiver)->buildId(), kField);
 }
 
+// The preview starts where the building may stand, not on the first empty cell when that is river.
+TEST_F(MapEditingTest, APlacementStartsOnACellThatTakesTheBuilding) {
+  clan.AddPos(kRiver);
+  clan.AddPos(kPlot);
+  PickInPalette("btnp原料", kField);
+  EXPECT_EQ(scene.layoutRender().curPos(), kPlot);
+  EXPECT_NE(notify.lastTip(), "领地内已无可放置此建筑的空地，请先购买土地");
+}
+
 TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
   PickInPalette("btnp原料", kField);
   EXPECT_EQ(scene.layoutRender().curPos(), kHome) << "no free own cell, so the centre";

@@ -27,6 +27,11 @@ Cell StartCell(const Family& family, const MapStateParam& param) {
       if (map.CheckPosCanBridgeBuild(cell)) return cell;
     }
   }
+  // A cell where the building may stand comes first: the first with nothing on it may be river, where the preview
+  // would stand refused while a free cell lay out of sight.
+  for (const Cell cell : family.posList()) {
+    if (!map.GetBuildBlockReason(param.placeBuildId, cell)) return cell;
+  }
   return family.TryFindSuitBuildPos().value_or(family.centerPos());
 }
 
