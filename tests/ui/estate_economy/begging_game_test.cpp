@@ -25,7 +25,7 @@ class BeggingGameTest : public ScreenTest {
   }
 
   bool BegButtonShown() { return UIManager::Instance().GetUI<MarketMainUI>()->uiView().btnp讨讨乐.activeSelf(); }
-  BegMiniGameUI& Field() { return *UIManager::Instance().GetUI<MiniGameMainUI>()->begSmallGameUI(); }
+  BegMiniGameUI& Field() { return *UIManager::Instance().GetUI<MiniGameMainUI>()->GetChild<BegMiniGameUI>(); }
   void StartGame(const char* button = "btnp开始游戏简单") {
     Tap(UIDefines::MarketMainUI, "btnp讨讨乐");
     ASSERT_TRUE(IsShown<MiniGameMainUI>());

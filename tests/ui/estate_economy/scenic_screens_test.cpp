@@ -37,8 +37,8 @@ class ScenicScreensTest : public ScreenTest {
   BuildHistoricScenic& Site(int nth) { return *BuildManager::Instance().GetHistoricScenicBuildList()[nth]; }
   void Own(BuildHistoricScenic& site) { clan().Estate()->AddPosition(site.pos()); }
   HistoricScenicMainUI& host() { return *UIManager::Instance().GetUI<HistoricScenicMainUI>(); }
-  HistoricScenicLevelUIView& level() { return host().levelUI()->uiView(); }
-  HistoricScenicStudyUIView& study() { return host().studyUI()->uiView(); }
+  HistoricScenicLevelUIView& level() { return host().GetChild<HistoricScenicLevelUI>()->uiView(); }
+  HistoricScenicStudyUIView& study() { return host().GetChild<HistoricScenicStudyUI>()->uiView(); }
   // The clues to explore that the site shows, each a button.
   int ShownClues() {
     for (int shown = 0;; ++shown) {

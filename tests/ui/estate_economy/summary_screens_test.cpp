@@ -25,7 +25,7 @@ class SummaryScreensTest : public ScreenTest {
   SummaryMainUI& host() { return *UIManager::Instance().GetUI<SummaryMainUI>(); }
   // The level of the clan named in the first or the last row, scrolled into view.
   int LevelInRow(bool last) {
-    engine::ScrollList& list = host().familyUI()->uiView().sv总览.scrollView();
+    engine::ScrollList& list = host().GetChild<SummaryFamilyUI>()->uiView().sv总览.scrollView();
     list.SetVerticalNormalizedPosition(last ? 0 : 1);
     Step();
     const std::string name = RowView<SummaryFamilyBoxView>(list, last ? list.itemCount() - 1 : 0)->textp家族.text();
@@ -37,7 +37,8 @@ class SummaryScreensTest : public ScreenTest {
   }
   std::vector<std::string> MarketNames() {
     std::vector<std::string> names;
-    for (const auto& row : RowViews<SummaryMarketBoxView>(host().marketUI()->uiView().sv总览.scrollView())) {
+    for (const auto& row :
+         RowViews<SummaryMarketBoxView>(host().GetChild<SummaryMarketUI>()->uiView().sv总览.scrollView())) {
       names.push_back(row->textp市场.text());
     }
     return names;
@@ -52,7 +53,7 @@ TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
   ASSERT_EQ(host().currentTab(), UIDefines::SummaryFamilyUI);
 
   // The player's clan stands among the others, its grace a dash, ties going by id both ways.
-  EXPECT_EQ(host().familyUI()->uiView().sv总览.scrollView().itemCount(),
+  EXPECT_EQ(host().GetChild<SummaryFamilyUI>()->uiView().sv总览.scrollView().itemCount(),
             std::ssize(FamilyManager::Instance().GetNpcFamilies()) + 1);
   EXPECT_TRUE(Sees("—"));
   const int lowest = LevelInRow(false);
@@ -83,7 +84,7 @@ TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
 // A clan's grace that changes while its page is open over the list, by a commission say, shows when the list is back.
 TEST_F(SummaryScreensTest, TheClanListReadsTheGraceAgainWhenAPageOverItCloses) {
   Tap(UIDefines::MainUI, "btnp总览");
-  engine::ScrollList& list = host().familyUI()->uiView().sv总览.scrollView();
+  engine::ScrollList& list = host().GetChild<SummaryFamilyUI>()->uiView().sv总览.scrollView();
   // The grace that a row in view shows for the clan, as the list stands: a scroll would draw its rows again.
   const auto shownGrace = [&](const Family& clan) -> std::optional<std::string> {
     for (int i = 0; i < list.itemCount(); ++i) {

@@ -17,9 +17,9 @@ class MiniGameMainUI : public UIScreen<MiniGameMainUI> {
   // Counts down again and starts another game at the last difficulty.
   void Restart();
   void CloseGame();
-  BegMiniGameUI* begSmallGameUI() const;
 
  private:
+  BegMiniGameUI* begSmallGameUI() const;
   void OnInit() override;
   void OnShow() override;
   void OnStartClick(MiniGameDifficultType type);

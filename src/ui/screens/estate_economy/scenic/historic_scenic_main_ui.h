@@ -20,10 +20,10 @@ class HistoricScenicMainUI : public UIScreen<HistoricScenicMainUI> {
  public:
   void RefreshContent();
   UIDefines currentTab() const { return curTab_; }
-  HistoricScenicLevelUI* levelUI() const;
-  HistoricScenicStudyUI* studyUI() const;
 
  private:
+  HistoricScenicLevelUI* levelUI() const;
+  HistoricScenicStudyUI* studyUI() const;
   void OnInit() override;
   void OnShow() override;
   void SwitchTab(UIDefines tab);

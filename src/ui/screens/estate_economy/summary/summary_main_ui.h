@@ -23,10 +23,10 @@ struct SummaryMainUIParam {
 class SummaryMainUI : public UIScreen<SummaryMainUI> {
  public:
   UIDefines currentTab() const { return subDefines_; }
-  SummaryFamilyUI* familyUI() const;
-  SummaryMarketUI* marketUI() const;
 
  private:
+  SummaryFamilyUI* familyUI() const;
+  SummaryMarketUI* marketUI() const;
   SummaryHistoricScenicUI* historicScenicUI() const;
 
   void OnInit() override;
