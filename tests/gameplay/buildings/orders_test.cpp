@@ -68,6 +68,9 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   AddClanMember(player);
   orders.GameInit();
   const msg::IndustryOrderActive& order = OnlyOrder();
+  // A new world's first order is left to the tutorial; later ones the year's news tells of, since a lapse wounds.
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  EXPECT_TRUE(news.empty());
   EXPECT_EQ(order.instance_id(), 1);
   EXPECT_EQ(order.issuer_type(), static_cast<int>(OrderIssuerType::朝廷));
   EXPECT_EQ(order.remain_turns(), 2);
@@ -81,12 +84,13 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   GameTurnManager::Instance().SetTurn(7);
   orders.GameTurnStart();
   EXPECT_EQ(WoundedCount(), 1);
-  // The year's news tells whom the lapse wounded, and for which order.
-  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
-  ASSERT_EQ(news.size(), 1);
+  // The year's news tells whom the lapse wounded, and for which order, then of the order that follows.
+  ASSERT_EQ(news.size(), 2);
   EXPECT_EQ(news[0].type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单逾期));
   EXPECT_TRUE(RoleManager::Instance().GetRole(news[0].role_id())->HasTrait(GlobalDefines::特质_身受重伤));
   EXPECT_EQ(news[0].extra_name(), "征纳秋粮");
+  EXPECT_EQ(news[1].type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单下达));
+  EXPECT_EQ(news[1].extra_name(), "征纳秋粮");
   EXPECT_EQ(OnlyOrder().instance_id(), 2);  // the court's slot is filled again at once
   EXPECT_EQ(OnlyOrder().remain_turns(), 2);
 
@@ -174,7 +178,7 @@ TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATime) {
   ASSERT_EQ(FamilyManager::Instance().GetLandNearbyFamilies(player.familyId()),
             std::vector<FamilyId>{neighbour.familyId()});
 
-  for (int year = 0; year < 40; ++year) orders.ProcessYearStart();
+  for (int year = 0; year < 40; ++year) orders.ProcessYearStart(true);
   const msg::IndustryOrderActive& order = OnlyOrder();
   EXPECT_EQ(order.issuer_family_id(), neighbour.familyId());
   EXPECT_EQ(order.issuer_type(), static_cast<int>(OrderIssuerType::世家));

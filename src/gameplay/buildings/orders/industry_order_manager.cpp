@@ -37,9 +37,10 @@ constexpr int kPermyriad = 10000;
 IndustryOrderManager::IndustryOrderManager() = default;
 IndustryOrderManager::~IndustryOrderManager() = default;
 
-void IndustryOrderManager::GameInit() { ProcessYearStart(); }
+// A new world's first order is the tutorial's to tell.
+void IndustryOrderManager::GameInit() { ProcessYearStart(false); }
 
-void IndustryOrderManager::GameTurnStart() { ProcessYearStart(); }
+void IndustryOrderManager::GameTurnStart() { ProcessYearStart(true); }
 
 void IndustryOrderManager::GameTurnEnd() {
   if (module_ == nullptr || module_->active_orders().empty()) return;
@@ -167,10 +168,10 @@ int IndustryOrderManager::FindFirstMarketAreaSelling(int itemId) {
 
 // ---- The year's start
 
-void IndustryOrderManager::ProcessYearStart() {
+void IndustryOrderManager::ProcessYearStart(bool tellTheNews) {
   EnsureModule();
   ProcessExpiredOrders();
-  TryIssueCourtOrder();
+  TryIssueCourtOrder(tellTheNews);
   TryIssueFamilyOrders();
   PublishChanged();
 }
@@ -207,10 +208,15 @@ void IndustryOrderManager::ApplyCourtFailPunishment(const cfg::IndustryOrder& ro
   }
 }
 
-void IndustryOrderManager::TryIssueCourtOrder() {
+void IndustryOrderManager::TryIssueCourtOrder(bool tellTheNews) {
   if (HasActiveCourtOrder()) return;
   if (GameRng::RangeExclusive(0, kPermyriad) >= IndustryOrderDefines::IssueCourtChancePermyriad) return;
-  if (const cfg::IndustryOrder* row = PickRandomTemplate(static_cast<int>(OrderIssuerType::朝廷))) AddOrder(*row, 0);
+  const cfg::IndustryOrder* row = PickRandomTemplate(static_cast<int>(OrderIssuerType::朝廷));
+  if (row == nullptr) return;
+  AddOrder(*row, 0);
+  // Its lapse wounds a member, so the year's news tells of it as it comes, not only a red dot.
+  if (tellTheNews)
+    JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.extraName = row->Name});
 }
 
 void IndustryOrderManager::TryIssueFamilyOrders() {

@@ -63,11 +63,11 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   static int GetItemCostPrice(int itemId);
 
   // The steps of a year's start, in order.
-  void ProcessYearStart();
+  void ProcessYearStart(bool tellTheNews);
   void ProcessExpiredOrders();
   void HandleExpiredOrder(const msg::IndustryOrderActive& order);
   static void ApplyCourtFailPunishment(const cfg::IndustryOrder& row);
-  void TryIssueCourtOrder();
+  void TryIssueCourtOrder(bool tellTheNews);
   void TryIssueFamilyOrders();
   static const cfg::IndustryOrder* PickRandomTemplate(int issuerType);
   void AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId);
