@@ -2,6 +2,7 @@
 #include "gameplay/map/state/map_state_controller.h"
 #include "support/notify_recorder.h"
 #include "support/test_map.h"
+#include "support/ui/build_palette_boxes.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "views/build_building_box_view.h"
@@ -14,9 +15,7 @@ constexpr int kRootTech = 1, kRitesTech = 11;
 
 class ResearchPaletteTest : public ScreenTest {
  protected:
-  BuildBuildingBoxView& Entry(int buildId) {
-    return *UIManager::Instance().GetUI<BuildMainUI>()->FindBuildBox(buildId);
-  }
+  BuildBuildingBoxView& Entry(int buildId) { return *ShownPaletteBox(buildId); }
 
   Family& clan = test_map::SetUp();
   NotifyRecorder notify;
@@ -25,7 +24,7 @@ class ResearchPaletteTest : public ScreenTest {
 TEST_F(ResearchPaletteTest, ResearchingABuildingTechOpensItsEntryInThePalette) {
   Open<BuildMainUI>();
   Tap(UIDefines::BuildMainUI, "btnp学堂");
-  EXPECT_TRUE(Entry(kRitesSchool).gray营造.IsGray());
+  EXPECT_TRUE(Entry(kRitesSchool).gray营造.GetBool("gray"));
   EXPECT_EQ(Entry(kRitesSchool).textp解锁条件.text(), "研究科技「明礼堂」后解锁");
   Tap(Entry(kRitesSchool).btnp营造);
   EXPECT_EQ(notify.lastTip(), "研究科技「明礼堂」后解锁");
@@ -34,7 +33,7 @@ TEST_F(ResearchPaletteTest, ResearchingABuildingTechOpensItsEntryInThePalette) {
   ASSERT_TRUE(ScienceProtocol::TryResearch(kRootTech));
   ASSERT_TRUE(ScienceProtocol::TryResearch(kRitesTech));
   Step();
-  EXPECT_FALSE(Entry(kRitesSchool).gray营造.IsGray());
+  EXPECT_FALSE(Entry(kRitesSchool).gray营造.GetBool("gray"));
   test_map::SetCopper(5000);
   Step();
   Tap(Entry(kRitesSchool).btnp营造);

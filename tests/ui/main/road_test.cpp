@@ -9,6 +9,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "support/ui/after_clouds.h"
+#include "support/ui/build_palette_boxes.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
@@ -92,7 +93,7 @@ class RoadTest : public ScreenTest {
 
   int FieldEntry() {
     // The palette's build buttons, top first; the field is the one whose box it is.
-    auto* box = UIManager::Instance().GetUI<BuildMainUI>()->FindBuildBox(kPaddyField);
+    auto* box = ShownPaletteBox(kPaddyField);
     for (int nth = 0;; ++nth) {
       if (&Find(UIDefines::BuildMainUI, "btnp营造", nth) == &box->btnp营造) return nth;
     }

@@ -2,6 +2,7 @@
 #include "gameplay/map/state/map_state_controller.h"
 #include "support/notify_recorder.h"
 #include "support/test_map.h"
+#include "support/ui/build_palette_boxes.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "views/build_building_box_view.h"
@@ -16,7 +17,7 @@ constexpr int kTeaHouse = 2004000;  // An industry that a new clan has not taken
 
 class BuildPaletteTest : public ScreenTest {
  protected:
-  BuildBuildingBoxView& Entry(int buildId) { return *palette().FindBuildBox(buildId); }
+  BuildBuildingBoxView& Entry(int buildId) { return *ShownPaletteBox(buildId); }
   BuildMainUI& palette() { return *UIManager::Instance().GetUI<BuildMainUI>(); }
 
   Family& clan = test_map::SetUp();
@@ -51,7 +52,7 @@ TEST_F(BuildPaletteTest, ShowsTimeAndPriceAndHooksOnlyTheShownTab) {
 TEST_F(BuildPaletteTest, ALockedKindRefusesUntilACopyIsStored) {
   Open<BuildMainUI>({.openIndustryTab = true});
   ASSERT_FALSE(clan.IsIndustryNodeUnlock(kTeaHouse));
-  EXPECT_TRUE(Entry(kTeaHouse).gray营造.IsGray());
+  EXPECT_TRUE(Entry(kTeaHouse).gray营造.GetBool("gray"));
   EXPECT_EQ(Entry(kTeaHouse).textp解锁条件.text(), "研究科技「茶庄」后解锁");
   Tap(Entry(kTeaHouse).btnp营造);
   EXPECT_EQ(notify.lastTip(), "研究科技「茶庄」后解锁");
@@ -61,7 +62,7 @@ TEST_F(BuildPaletteTest, ALockedKindRefusesUntilACopyIsStored) {
   BuildManager::Instance().AddStoredBuild(kTeaHouse, 2);
   BuildManager::Instance().AddStoredBuild(kTeaHouse, 3);
   palette().RefreshContent();
-  EXPECT_FALSE(Entry(kTeaHouse).gray营造.IsGray());
+  EXPECT_FALSE(Entry(kTeaHouse).gray营造.GetBool("gray"));
   EXPECT_EQ(Entry(kTeaHouse).textp价格.text(), "剩余 2 个可放置");
   Tap(Entry(kTeaHouse).btnp营造);
   EXPECT_FALSE(IsShown<BuildMainUI>());

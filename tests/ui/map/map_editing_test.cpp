@@ -14,6 +14,7 @@
 #include "support/test_clans.h"
 #include "support/test_map.h"
 #include "support/test_tables.h"
+#include "support/ui/build_palette_boxes.h"
 #include "support/ui/map_points.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"
@@ -44,9 +45,7 @@ class MapEditingTest : public ScreenTest {
   }
 
   MapEditorUI& overlay() { return *UIManager::Instance().GetUI<MapEditorUI>(); }
-  BuildBuildingBoxView& PaletteEntry(int buildId) {
-    return *UIManager::Instance().GetUI<BuildMainUI>()->FindBuildBox(buildId);
-  }
+  BuildBuildingBoxView& PaletteEntry(int buildId) { return *ShownPaletteBox(buildId); }
 
   void TapCell(Cell cell, float holdSeconds = 0) {
     TapAt(ScreenPointOf(cell), holdSeconds);

@@ -9,7 +9,6 @@ class GrayscaleComponent : public engine::Node {
  public:
   using Node::Node;
 
-  bool IsGray() const { return GetBool("gray"); }
   void SetIsGray(bool gray) {
     if (gray != IsGray()) SetGrayscale(gray);
   }
@@ -19,6 +18,9 @@ class GrayscaleComponent : public engine::Node {
     if (IsGray()) SetGrayscale(true);
   }
   void OnDisable() override { SetGrayscale(false); }
+
+ private:
+  bool IsGray() const { return GetBool("gray"); }
 };
 
 }  // namespace qelmara

@@ -28,9 +28,9 @@ class BuildMainUI : public UIScreen<BuildMainUI> {
 
   std::optional<Rect> TryGetFarmBoxRect() const { return TryGetBuildBoxRect(kFarmId); }
   std::optional<Rect> TryGetWaterFieldBuildButtonRect() const { return TryGetBuildButtonRect(kWaterFieldId); }
-  BuildBuildingBoxView* FindBuildBox(int buildId) const;
 
  private:
+  BuildBuildingBoxView* FindBuildBox(int buildId) const;
   static cfg::BuildType GetBuildTypeByTab(BuildTab tab);
   // For the tutorial's highlight. None when no entry of that kind is shown.
   std::optional<Rect> TryGetBuildButtonRect(int buildId) const;
