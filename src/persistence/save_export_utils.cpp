@@ -6,12 +6,8 @@
 #include <array>
 
 #include "base/errors.h"
-#include "base/log.h"
 #include "base/scope_exit.h"
-#include "persistence/encoding/base64.h"
-#include "persistence/files/atomic_save_file.h"
-#include "persistence/save_slot_manager.h"
-#include "persistence/save_utils.h"
+#include "persistence/files/file_system.h"
 
 namespace qelmara {
 namespace {
@@ -41,37 +37,6 @@ std::string Drain(z_stream& stream, std::string_view input, std::size_t maxBytes
 }
 
 }  // namespace
-
-bool SaveExportUtils::ExportToClipboard(int slotIndex, ISaveClipboard& clipboard) {
-  try {
-    const auto path = SaveUtils::GetSaveFilePath(SaveSlotManager::GetSlotName(slotIndex));
-    AtomicSaveFile::Recover(path);
-    if (!Files().Exists(path)) {
-      LogWarning("[SaveExportUtils] 存档文件不存在: {}", path.string());
-      return false;
-    }
-    const std::string bytes = Files().ReadAllBytes(path, MaxDecompressedBytes);
-    const std::string packed = Compress(bytes);
-    clipboard.SetText(ToBase64(packed));
-    LogInfo("[SaveExportUtils] 存档已导出到剪贴板, 槽位: {}, 原始: {} bytes, 压缩后: {} bytes", slotIndex, bytes.size(),
-            packed.size());
-    return true;
-  } catch (const std::exception& error) {
-    LogError("[SaveExportUtils] 导出失败: {}", error.what());
-    return false;
-  }
-}
-
-std::optional<std::string> SaveExportUtils::DecompressFromClipboard(ISaveClipboard& clipboard) {
-  try {
-    const std::string text = clipboard.Text();
-    if (!text.empty()) return Decompress(FromBase64(text));
-    LogWarning("[SaveExportUtils] 剪贴板为空");
-  } catch (const std::exception& error) {
-    LogError("[SaveExportUtils] 解压失败: {}", error.what());
-  }
-  return std::nullopt;
-}
 
 std::string SaveExportUtils::Compress(std::string_view data, int level) {
   z_stream stream{};

@@ -180,10 +180,6 @@ Routine SaveManager::NewGameRoutine(std::shared_ptr<SaveHandle> handle, NewSaveD
   PublishSaveEvent(SaveEvent::EventType::NewGame);
 }
 
-bool SaveManager::DeleteSlot(int slotIndex) {
-  return RunGuarded("删除本机存档失败:", [&] { CommitDeletedSlot(slotIndex); });
-}
-
 void SaveManager::CommitDeletedSlot(int slotIndex, FileChanges additionalChanges) {
   SaveSlotStorage::ValidateSlot(slotIndex);
   RefuseWhileSaving();

@@ -53,7 +53,6 @@ class SaveManager : public Singleton<SaveManager> {
   bool LoadGame(int slotIndex);
   // Loads one manager a frame, and writes no file.
   std::shared_ptr<const SaveHandle> NewGame(const NewSaveData& newSaveData);
-  bool DeleteSlot(int slotIndex);
 
   // Each of these is one transaction, and throws when it fails.
   void CommitDeletedSlot(int slotIndex, FileChanges additionalChanges = {});

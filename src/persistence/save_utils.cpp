@@ -89,17 +89,6 @@ std::optional<IFileSystem::FileInfo> SaveUtils::GetSaveFileInfo(std::string_view
   }
 }
 
-bool SaveUtils::DeleteSave(std::string_view saveName) {
-  try {
-    if (!AtomicSaveFile::Delete(GetSaveFilePath(saveName))) return false;
-    LogInfo("存档删除成功: {}", saveName);
-    return true;
-  } catch (const std::exception& error) {
-    LogError("删除存档失败: {}", error.what());
-    return false;
-  }
-}
-
 std::string SaveUtils::SerializeToBytes(const Message& message) {
   if (const auto* root = dynamic_cast<const msg::GameMainData*>(&message)) {
     if (auto bytes = ParallelSaveSerializer::TrySerialize(*root)) return std::move(*bytes);

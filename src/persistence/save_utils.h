@@ -28,7 +28,6 @@ class SaveUtils {
   static std::optional<SaveFormat> GetExistingSaveFormat(std::string_view saveName);
   static std::optional<IFileSystem::FileInfo> GetSaveFileInfo(std::string_view saveName,
                                                               SaveFormat format = DefaultSaveFormat);
-  static bool DeleteSave(std::string_view saveName);
 
   // A slot's root may be encoded by several threads; the bytes are the same.
   static std::string SerializeToBytes(const Message& message);
@@ -41,19 +40,6 @@ class SaveUtils {
   static T DeserializeFromBytes(std::string_view data) {
     T message;
     Parse(data, SaveFormat::Binary, message);
-    return message;
-  }
-
-  // Empty input gives an empty message.
-  template <typename T>
-  static T DeserializeFromBytesForce(std::string_view data) {
-    return data.empty() ? T() : DeserializeFromBytes<T>(data);
-  }
-
-  template <typename T>
-  static T DeserializeFromJson(std::string_view json) {
-    T message;
-    Parse(json, SaveFormat::Json, message);
     return message;
   }
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <google/protobuf/io/coded_stream.h>
 
-#include "persistence/encoding/base64.h"
 #include "persistence/encoding/dead_record_columns.h"
 #include "persistence/encoding/parallel_save_serializer.h"
 #include "persistence/encoding/sealed_dead_roles.h"
@@ -72,10 +71,11 @@ TEST(SaveUtilsTest, BothFormatsKeepEverythingAndItsOrder) {
 
 TEST(SaveUtilsTest, JsonWritesDefaultsAndSkipsWhatItDoesNotKnow) {
   EXPECT_EQ(SaveUtils::SerializeToJson(msg::GridPos()), R"({"x":0,"y":0})");
-  EXPECT_EQ(SaveUtils::DeserializeFromJson<msg::GridPos>(R"({"x":2,"z":[1]})").x(), 2);
-  EXPECT_THROW(SaveUtils::DeserializeFromJson<msg::GridPos>(""), ArgumentError);
+  msg::GridPos read;
+  SaveUtils::Parse(R"({"x":2,"z":[1]})", SaveFormat::Json, read);
+  EXPECT_EQ(read.x(), 2);
+  EXPECT_THROW(SaveUtils::Parse("", SaveFormat::Json, read), ArgumentError);
   EXPECT_THROW(SaveUtils::DeserializeFromBytes<msg::GridPos>(""), ArgumentError);
-  EXPECT_EQ(SaveUtils::DeserializeFromBytesForce<msg::GridPos>("").x(), 0);
 }
 
 TEST(SaveSummaryTest, CountsOnlyLivingMembersAndNamesTheHead) {
@@ -222,28 +222,14 @@ TEST(DeadRecordColumnsTest, DamagedColumnsAreRefused) {
   EXPECT_THROW(DeadRecordColumns::Join("\xff"), InvalidDataError);
 }
 
-struct Clipboard : ISaveClipboard {
-  std::string Text() override { return text; }
-  void SetText(const std::string& newText) override { text = newText; }
-  std::string text;
-};
-
-TEST(SaveExportTest, ASlotSurvivesTheClipboardAndJunkDoesNot) {
-  const LogCapture log;
-  Clipboard clipboard;
-  EXPECT_FALSE(SaveExportUtils::ExportToClipboard(2, clipboard));
-
+TEST(SaveExportTest, ASaveSurvivesPackingAndJunkDoesNot) {
   const std::string bytes = SampleSave(500).SerializeAsString();
-  AtomicSaveFile::WriteAllBytes(SaveUtils::GetSaveFilePath("SAVE_2"), bytes);
-  ASSERT_TRUE(SaveExportUtils::ExportToClipboard(2, clipboard));
-  clipboard.text.insert(76, "\r\n");
-  EXPECT_TRUE(SaveExportUtils::DecompressFromClipboard(clipboard) == bytes);
-
-  for (const std::string& junk : std::vector<std::string>{"", "存档", "=", "aGVsbG8=", clipboard.text.substr(0, 402)}) {
-    clipboard.text = junk;
-    EXPECT_FALSE(SaveExportUtils::DecompressFromClipboard(clipboard)) << junk;
+  const std::string packed = SaveExportUtils::Compress(bytes);
+  EXPECT_LT(packed.size(), bytes.size());
+  EXPECT_TRUE(SaveExportUtils::Decompress(packed) == bytes);
+  for (const std::string& junk : std::vector<std::string>{"", "存档", bytes, packed.substr(0, packed.size() / 2)}) {
+    EXPECT_THROW(SaveExportUtils::Decompress(junk), InvalidDataError) << junk.size();
   }
-  for (const std::string text : {"", "a", "ab", "abc"}) EXPECT_EQ(FromBase64(ToBase64(text)), text);
 }
 
 TEST(SaveExportTest, StopsInflatingAtTheLimit) {

@@ -111,7 +111,7 @@ TEST_F(SaveManagerTest, ARestartGivesTheSameStateAndTheSameNextDraw) {
     const double nextDraw = GameRng::NextDouble();
     if (format == SaveFormat::Json) {
       SaveUtils::SaveSave(*SaveUtils::LoadSave<msg::GameMainData>("SAVE_3"), "SAVE_3", format);
-      SaveUtils::DeleteSave("SAVE_3");
+      files.disk.files.erase(PathOf("SAVE_3"));
     }
 
     Restart();
@@ -244,7 +244,7 @@ TEST_F(SaveManagerTest, AWorldThatFailsToBuildIsNeverSaved) {
 TEST_F(SaveManagerTest, TheSlotListFollowsTheFiles) {
   EXPECT_FALSE(slots.HasAnySaveGame());
   for (const int slot : {7, 2, 5, 6}) ASSERT_TRUE(saves.SaveGame(slot, false));
-  EXPECT_TRUE(saves.DeleteSlot(6));
+  saves.CommitDeletedSlot(6);
   EXPECT_FALSE(SaveUtils::SaveExists("SAVE_6"));
   files.disk.files.erase(PathOf("SAVE_5"));
   EXPECT_FALSE(slots.SlotExists(5));
