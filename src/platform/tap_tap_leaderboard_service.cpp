@@ -98,11 +98,6 @@ void TapTapLeaderboardService::ShowUserProfile(std::string openId, std::string u
   if (isInitialized_) sdk_->ShowUserProfile(openId, unionId);
 }
 
-Answer<std::monostate> TapTapLeaderboardService::SubmitScore(std::int64_t score, const std::string& leaderboardId) {
-  const auto query = Prepare(false, leaderboardId);
-  return query ? SubmitScores({{query->leaderboardId, score}}) : Answer<std::monostate>::Ready();
-}
-
 Answer<std::monostate> TapTapLeaderboardService::SubmitScores(const std::vector<ScoreItem>& scores) {
   if (scores.empty()) {
     LogWarning("[TapTapLeaderboard] scores is empty");

@@ -32,7 +32,6 @@ class TapTapLeaderboardService : public Singleton<TapTapLeaderboardService> {
   // With neither id, the player's own.
   void ShowUserProfile(std::string openId = {}, std::string unionId = {});
 
-  Answer<std::monostate> SubmitScore(std::int64_t score, const std::string& leaderboardId);
   Answer<std::monostate> SubmitScores(const std::vector<ScoreItem>& scores);
   Answer<ScorePage> LoadScores(bool friendsOnly, bool loadMore, const std::string& leaderboardId,
                                const std::string& periodToken = {});

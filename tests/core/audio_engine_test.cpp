@@ -41,7 +41,7 @@ class Audio : public testing::Test {
   Audio() { audio.SetDevice(std::make_unique<FakeDevice>(sources)); }
 
   FakeSource& music() { return *sources[0]; }
-  FakeSource& firstEffect() { return *sources[2]; }
+  FakeSource& firstEffect() { return *sources[1]; }
 
   AudioEngine& audio = AudioEngine::Instance();
   std::vector<FakeSource*> sources;
@@ -56,41 +56,25 @@ TEST_F(Audio, AMuteDuringTheFadeHolds) {
   EXPECT_EQ(music().level, 0);
 }
 
-TEST_F(Audio, AVolumeChangeDuringACrossFadeHolds) {
-  audio.PlayBGM("first", true, false);
-  audio.CrossFadeBGM("second");
-  FrameClock::Step(0.2f);
-  audio.SetMusicVolume(0.25f);
-  for (int i = 0; i < 5; ++i) FrameClock::Step(0.2f);
-  EXPECT_FLOAT_EQ(sources[1]->level, 0.25f);
-}
-
-TEST_F(Audio, ACrossFadeTradesTheSourcesAndNewMusicCancelsAFadeOut) {
-  audio.PlayBGM("first", true, false);
-  audio.CrossFadeBGM("second");
-  for (int i = 0; i < 5; ++i) FrameClock::Step(0.2f);
-  EXPECT_FALSE(music().playing);
-  EXPECT_EQ(audio.CurrentBGMName(), "second");
-  audio.StopBGM();
-  audio.PlayBGM("third");
-  for (int i = 0; i < 5; ++i) FrameClock::Step(0.2f);
-  EXPECT_TRUE(audio.IsPlayingBGM());
-}
-
-TEST_F(Audio, AnEndedEffectLeavesNothingOnItsSource) {
-  const int id = audio.PlaySFX("drum", 0);
+TEST_F(Audio, AnEndedEffectFreesItsSourceAndAMutedOneTakesNone) {
+  audio.PlaySFX("drum", 0);
+  EXPECT_TRUE(firstEffect().playing);
   firstEffect().playing = false;
   audio.PlayOneShotSFX("click", 0.5f);
-  audio.StopSFX(id);
   EXPECT_EQ(firstEffect().level, 0.5f);
-  EXPECT_TRUE(firstEffect().playing);
+  EXPECT_FALSE(sources[2]->playing);
+
+  firstEffect().playing = false;
+  audio.SetSfxMuted(true);
+  audio.PlaySFX("drum");
+  EXPECT_FALSE(firstEffect().playing);
 }
 
 TEST_F(Audio, ThePoolGrowsAndAMissingClipIsOneLogLine) {
   const LogCapture log;
   for (int i = 0; i < 11; ++i) audio.PlayOneShotSFX("click");
   audio.PlayOneShotSFX("missing");
-  EXPECT_EQ(sources.size(), 13u);
+  EXPECT_EQ(sources.size(), 12u);
   EXPECT_EQ(log.warnings.size(), 1u);
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("missing")));
 }

@@ -25,16 +25,13 @@ Routine Ramp(float duration, std::function<void(float)> step) {
 
 void AudioEngine::SetDevice(std::unique_ptr<IAudioDevice> device) {
   fadeBgmRoutine_.Stop();
-  playingSfx_.clear();
   sfxPool_.clear();
   bgmSource_.reset();
-  bgmFadeSource_.reset();
   ClearAudioCache();
 
   device_ = std::move(device);
   if (device_ == nullptr) return;
   bgmSource_ = device_->CreateSource();
-  bgmFadeSource_ = device_->CreateSource();
   for (int i = 0; i < SFX_POOL_SIZE; ++i) sfxPool_.push_back(device_->CreateSource());
 }
 
@@ -79,30 +76,9 @@ void AudioEngine::PlayBGM(const std::string& clipPath, bool loop, bool fadeIn, f
             [=, this](AudioClipPtr clip) { PlayBGMInternal(std::move(clip), clipPath, loop, fadeIn, fadeDuration); });
 }
 
-void AudioEngine::CrossFadeBGM(const std::string& newClipPath, float fadeDuration) {
-  LoadMusic("CrossFadeBGM", newClipPath, [=, this](AudioClipPtr clip) {
-    if (!IsPlayingBGM()) return PlayBGMInternal(std::move(clip), newClipPath, true, true, fadeDuration);
-    StopMusicRoutine();
-    fadeBgmRoutine_ = StartRoutine(CrossFadeRoutine(std::move(clip), newClipPath, fadeDuration));
-  });
-}
-
-void AudioEngine::StopBGM(bool fadeOut, float fadeDuration) {
-  StopMusicRoutine();
-  fadeBgmRoutine_ = StartRoutine(FadeOutAndStop(fadeOut && IsPlayingBGM() ? fadeDuration : 0));
-  Publish(AudioEvent{AudioEventType::BGMStop});
-}
-
-void AudioEngine::StopMusicRoutine() {
-  fadeBgmRoutine_.Stop();
-  // An interrupted cross-fade would leave its incoming side playing for ever.
-  if (bgmFadeSource_ != nullptr) bgmFadeSource_->Stop();
-}
-
 void AudioEngine::PlayBGMInternal(AudioClipPtr clip, const std::string& name, bool loop, bool fadeIn,
                                   float fadeDuration) {
-  StopMusicRoutine();
-  currentBgmName_ = name;
+  fadeBgmRoutine_.Stop();
   bgmSource_->SetVolume(fadeIn ? 0 : GetActualMusicVolume());
   bgmSource_->Play(std::move(clip), loop);
   if (fadeIn) fadeBgmRoutine_ = StartRoutine(FadeIn(fadeDuration));
@@ -114,47 +90,13 @@ Routine AudioEngine::FadeIn(float duration) {
   return Ramp(duration, [this](float share) { bgmSource_->SetVolume(GetActualMusicVolume() * share); });
 }
 
-Routine AudioEngine::FadeOutAndStop(float duration) {
-  if (bgmSource_ != nullptr) {
-    const float start = bgmSource_->volume();
-    const auto step = [&](float share) {
-      bgmSource_->SetVolume(std::min(start, GetActualMusicVolume()) * (1 - share));
-    };
-    co_await Ramp(duration, step);
-    bgmSource_->Stop();
-  }
-  currentBgmName_.clear();
-}
-
-Routine AudioEngine::CrossFadeRoutine(AudioClipPtr clip, std::string name, float duration) {
-  const float startOld = bgmSource_->volume();
-  bgmFadeSource_->SetVolume(0);
-  bgmFadeSource_->Play(clip, true);
-  const auto step = [&](float share) {
-    bgmSource_->SetVolume(std::min(startOld, GetActualMusicVolume()) * (1 - share));
-    bgmFadeSource_->SetVolume(GetActualMusicVolume() * share);
-  };
-  co_await Ramp(duration, step);
-  bgmSource_->Stop();
-  std::swap(bgmSource_, bgmFadeSource_);
-  currentBgmName_ = name;
-  Publish(AudioEvent{AudioEventType::BGMChange, name});
-}
-
-int AudioEngine::PlaySFX(const std::string& clipPath, float volumeScale) {
-  if (clipPath.empty()) {
-    LogWarning("[AudioEngine] PlaySFX: 音频路径为空");
-    return -1;
-  }
+void AudioEngine::PlaySFX(const std::string& clipPath, float volumeScale) {
+  if (clipPath.empty()) return LogWarning("[AudioEngine] PlaySFX: 音频路径为空");
   CheckSfxPlayCount(clipPath);
-  const int sfxId = ++sfxIdCounter_;
   LoadAudioClip(clipPath, [=, this](AudioClipPtr clip) {
     if (clip == nullptr) return LogError("[AudioEngine] 无法加载音效: {}", clipPath);
-    if (isSfxMuted_) return;
-    IAudioSource& source = StartSfx(std::move(clip), volumeScale);
-    playingSfx_[sfxId] = &source;
+    if (!isSfxMuted_) StartSfx(std::move(clip), volumeScale);
   });
-  return sfxId;
 }
 
 void AudioEngine::PlayOneShotSFX(const std::string& clipPath, float volumeScale) {
@@ -165,13 +107,10 @@ void AudioEngine::PlayOneShotSFX(const std::string& clipPath, float volumeScale)
   });
 }
 
-IAudioSource& AudioEngine::StartSfx(AudioClipPtr clip, float volumeScale) {
-  // An id lapses when its sound ends, so that stopping it late cannot cut off the source's next effect.
-  std::erase_if(playingSfx_, [](const auto& entry) { return !entry.second->isPlaying(); });
+void AudioEngine::StartSfx(AudioClipPtr clip, float volumeScale) {
   IAudioSource& source = GetAvailableSfxSource();
   source.SetVolume(sfxVolume_ * volumeScale);
   source.Play(std::move(clip), false);
-  return source;
 }
 
 IAudioSource& AudioEngine::GetAvailableSfxSource() {
@@ -179,10 +118,6 @@ IAudioSource& AudioEngine::GetAvailableSfxSource() {
     if (!source->isPlaying()) return *source;
   }
   return *sfxPool_.emplace_back(device_->CreateSource());
-}
-
-void AudioEngine::StopSFX(int sfxId) {
-  if (const auto entry = playingSfx_.extract(sfxId)) entry.mapped()->Stop();
 }
 
 void AudioEngine::CheckSfxPlayCount(const std::string& clipName) {

@@ -43,15 +43,10 @@ class AudioEngine : public Singleton<AudioEngine> {
 
   void PlayBGM(const std::string& clipPath, bool loop = true, bool fadeIn = true,
                float fadeDuration = DEFAULT_FADE_DURATION);
-  void CrossFadeBGM(const std::string& newClipPath, float fadeDuration = DEFAULT_FADE_DURATION);
-  void StopBGM(bool fadeOut = true, float fadeDuration = DEFAULT_FADE_DURATION);
-  bool IsPlayingBGM() const { return bgmSource_ != nullptr && bgmSource_->isPlaying(); }
-  const std::string& CurrentBGMName() const { return currentBgmName_; }
 
-  // Returns an id for StopSFX, or -1 for an empty address.
-  int PlaySFX(const std::string& clipPath, float volumeScale = 1);
+  // Unlike a one-shot effect, the mute is asked when the clip is ready, and an empty address is warned of.
+  void PlaySFX(const std::string& clipPath, float volumeScale = 1);
   void PlayOneShotSFX(const std::string& clipPath, float volumeScale = 1);
-  void StopSFX(int sfxId);
 
   // A cached clip arrives within the call; one that fails arrives as null.
   void LoadAudioClip(const std::string& path, std::function<void(AudioClipPtr)> callback = {});
@@ -60,29 +55,22 @@ class AudioEngine : public Singleton<AudioEngine> {
  private:
   void ApplyMusicVolume();
   void LoadMusic(const char* operation, const std::string& path, std::function<void(AudioClipPtr)> onLoaded);
-  void StopMusicRoutine();
   void PlayBGMInternal(AudioClipPtr clip, const std::string& name, bool loop, bool fadeIn, float fadeDuration);
   Routine FadeIn(float duration);
-  Routine FadeOutAndStop(float duration);
-  Routine CrossFadeRoutine(AudioClipPtr clip, std::string name, float duration);
 
-  IAudioSource& StartSfx(AudioClipPtr clip, float volumeScale);
+  void StartSfx(AudioClipPtr clip, float volumeScale);
   IAudioSource& GetAvailableSfxSource();
   void CheckSfxPlayCount(const std::string& clipName);
 
   std::unique_ptr<IAudioDevice> device_;
   std::unique_ptr<IAudioSource> bgmSource_;
-  std::unique_ptr<IAudioSource> bgmFadeSource_;
   std::vector<std::unique_ptr<IAudioSource>> sfxPool_;
   std::map<std::string, AudioClipPtr> audioClipCache_;
-  std::map<int, IAudioSource*> playingSfx_;
   RoutineHandle fadeBgmRoutine_;
-  std::string currentBgmName_;
   float musicVolume_ = 1;
   float sfxVolume_ = 1;
   bool isMusicMuted_ = false;
   bool isSfxMuted_ = false;
-  int sfxIdCounter_ = 0;
   int sfxPlayCountThisFrame_ = 0;
   std::int64_t lastFrameCount_ = -1;
 };

@@ -46,8 +46,6 @@ GameRng::Captured GameRng::Capture() { return {boundSeed, World().State()}; }
 
 bool GameRng::IsBound() { return boundSeed != 0; }
 
-int GameRng::WorldSeed() { return boundSeed; }
-
 void GameRng::EnsureBound() {
   if (!IsBound())
     throw InvalidOperationError("GameRng 尚未 Bind。请确认 RngInitializer / GameRngManager.Load 已执行。");

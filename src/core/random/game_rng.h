@@ -38,7 +38,6 @@ class GameRng {
   static int CreateNewWorldSeed();
   static Captured Capture();
   static bool IsBound();
-  static int WorldSeed();
   static void EnsureBound();
 
   // A stream fixed by the world seed and the key, whatever the world stream has drawn.

@@ -82,7 +82,7 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
 
   // Sets the world's stream where its next throw is the worst one, which no member's arts make good.
   static void LoadTheWorstThrow() {
-    const int seed = GameRng::WorldSeed();
+    const int seed = GameRng::Capture().worldSeed;
     for (std::uint64_t state = 1; state < 100000; ++state) {
       GameRng::Bind(seed, state);
       if (GameEventRollJudgment::DrawRollBonus() != GameEventRollJudgment::NegativeRollValues.back()) continue;
