@@ -52,7 +52,7 @@ GameEventManager::GameEventManager() = default;
 
 GameEventManager::~GameEventManager() = default;
 
-void GameEventManager::GameInit() { TryActivate(GameEventDefines::ResolveGuideGraphId()); }
+void GameEventManager::GameInit() { TryActivateOpeningGuide(); }
 
 void GameEventManager::Save(msg::GameMainData& data) { *data.mutable_game_event_module() = store_.SaveTo(); }
 
@@ -191,9 +191,8 @@ void GameEventManager::PollMainRole() {
   std::vector<const GameEventGraph*> candidates;
   int sum = 0;
   for (const GameEventGraph* graph : repository_.AllGraphs()) {
-    if (graph->lifecycle != msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN ||
-        graph->triggerPool != GameEventTriggerPool::MainRole || GameEventRepository::GetEntry(graph) == nullptr ||
-        graph->triggerMode != GameEventTriggerMode::AutoPoll || graph->affairType == GameEventAffairType::Commission) {
+    if (!graph->IsSuddenAutoPoll() || graph->triggerPool != GameEventTriggerPool::MainRole ||
+        GameEventRepository::GetEntry(graph) == nullptr || graph->affairType == GameEventAffairType::Commission) {
       continue;
     }
     if ((!graph->allowRepeatTrigger && store_.IsGraphFinished(graph->graphId)) ||

@@ -118,7 +118,6 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
 
   const GameEventRepository& repository() const { return repository_; }
   GameEventRepository& repository() { return repository_; }
-  const GameEventInstanceStore& store() const { return store_; }
 
   void SetPresenter(IGameEventPresenter* presenter) { presenter_ = presenter; }
   IGameEventPresenter* presenter() const { return presenter_; }

@@ -98,10 +98,6 @@ std::string GameEventTextResolver::GetContextRich(const GameEventValues* values,
   return Resolve(values, text, true, false);
 }
 
-std::string GameEventTextResolver::GetContextPlain(const GameEventValues* values, std::string_view text) {
-  return Resolve(values, text, false, false);
-}
-
 std::string GameEventTextResolver::GetContextLink(const GameEventValues& values, std::string_view text) {
   return Resolve(&values, text, false, true);
 }

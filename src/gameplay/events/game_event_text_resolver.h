@@ -26,7 +26,6 @@ class GameEventTextResolver {
   static std::string GetContext(const GameEventInstance* instance, std::string_view text);
   static std::string GetContextRich(const GameEventInstance* instance, std::string_view text);
   static std::string GetContextRich(const GameEventValues* values, std::string_view text);
-  static std::string GetContextPlain(const GameEventValues* values, std::string_view text);
   // Plain, with people as links to their sheets.
   static std::string GetContextLink(const GameEventValues& values, std::string_view text);
   // A none map leaves the placeholders as written.

@@ -91,27 +91,18 @@ TEST(EventGraphs, EveryNodeClassIsKnownByItsShortName) {
   EXPECT_EQ(GameEventNodeRegistry::GetType("Nothing"), nullptr);
 }
 
-TEST(EventGraphs, UniqueNodeIdsKeepTheFirstHolder) {
+TEST(EventGraphs, ANodeWithoutAnIdIsGivenOneThatLasts) {
   GameEventGraph graph;
-  auto& first = graph.AddNode<GameEventEndNode>();
-  auto& second = graph.AddNode<GameEventEndNode>();
-  auto& third = graph.AddNode<GameEventEndNode>();
-  first.AssignNodeId("x");
-  second.AssignNodeId("");
-  third.AssignNodeId("x");
-  std::vector<GraphNode*> nodes{&first, &second, &third};
-  EXPECT_TRUE(GameEventNodeBase::EnsureUniqueNodeIds(nodes));
-  EXPECT_EQ(first.NodeId(), "x");
-  EXPECT_EQ(second.NodeId().size(), 32u);
-  EXPECT_EQ(third.NodeId().size(), 32u);
-  EXPECT_NE(second.NodeId(), third.NodeId());
-  EXPECT_EQ(second.NodeId().find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_FALSE(GameEventNodeBase::EnsureUniqueNodeIds(nodes));
-
-  third.ClearNodeId();
-  const std::string made = third.EnsureNodeId();
+  auto& named = graph.AddNode<GameEventEndNode>();
+  named.AssignNodeId("x");
+  EXPECT_EQ(named.EnsureNodeId(), "x");
+  auto& node = graph.AddNode<GameEventEndNode>();
+  EXPECT_EQ(node.NodeId(), "");
+  const std::string made = node.EnsureNodeId();
   EXPECT_EQ(made.size(), 32u);
-  EXPECT_EQ(third.EnsureNodeId(), made);
+  EXPECT_EQ(made.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(node.EnsureNodeId(), made);
+  EXPECT_NE(graph.AddNode<GameEventEndNode>().EnsureNodeId(), made);
 }
 
 constexpr char kTask[] = R"({

@@ -27,18 +27,19 @@ TEST(EventInstances, ValuesReadOnlyAsTheTypeTheyWereWritten) {
   instance->SetVar(GameEventKeys::FamilyId1, std::int64_t{3});
   EXPECT_EQ(instance->FamilyId1(), 0);
 
-  instance->SetItem1(nullptr);
+  const msg::ItemSimpleInfo* none = nullptr;
+  instance->SetVar(GameEventKeys::Item1, none);
   EXPECT_FALSE(instance->HasVar(GameEventKeys::Item1));
   msg::ItemSimpleInfo item;
   item.set_template_id(11);
   item.set_count(2);
-  instance->SetItem1(&item);
+  instance->SetVar(GameEventKeys::Item1, &item);
   ASSERT_NE(instance->Item1(), nullptr);
   EXPECT_EQ(instance->Item1()->count(), 2);
-  instance->SetItem1(nullptr);
+  instance->SetVar(GameEventKeys::Item1, none);
   EXPECT_EQ(instance->Item1(), nullptr);
 
-  instance->SetLocation1({4, -2, 0});
+  instance->SetVar(GameEventKeys::Location1, Cell{4, -2, 0});
   EXPECT_EQ(instance->Location1(), (Cell{4, -2, 0}));
   EXPECT_EQ(GameEventKeys::ChoiceSelectedKey("abc"), "choiceSelected_abc");
   EXPECT_EQ(GameEventKeys::GetValueType("optionParticipant3"), GameEventValueType::Long);
@@ -97,7 +98,7 @@ TEST(EventInstances, ANewEntryGoesLastAsAReloadedStoreWouldPutIt) {
 TEST(EventInstances, TheStoreSurvivesItsSave) {
   GameEventInstanceStore store;
   auto* first = store.Add(GameEventInstance::Create(store.AllocInstanceId(), 21015, kTask));
-  first->SetRoleId1(77);
+  first->SetVar(GameEventKeys::RoleId1, RoleId{77});
   first->SetCountdownRemaining(2);
   first->SetAffairAccepted(true);
   store.Add(GameEventInstance::Create(store.AllocInstanceId(), 21090, kSudden));
@@ -112,7 +113,8 @@ TEST(EventInstances, TheStoreSurvivesItsSave) {
   loaded.LoadFrom(&saved);
   EXPECT_EQ(loaded.SaveTo().instances_size(), 1);
   EXPECT_EQ(loaded.AllocInstanceId(), 4);
-  EXPECT_EQ(loaded.LastTriggerTurn(), 4);
+  ASSERT_EQ(loaded.SaveTo().module_vars_size(), 1);
+  EXPECT_EQ(loaded.SaveTo().module_vars(0).SerializeAsString(), saved.module_vars(0).SerializeAsString());
   EXPECT_THAT(loaded.SaveTo().finished_graph_ids(), ElementsAre(21090, 21090));
   const GameEventInstance* back = loaded.Get(1);
   ASSERT_NE(back, nullptr);

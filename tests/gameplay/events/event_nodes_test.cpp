@@ -82,7 +82,7 @@ TEST_F(EventNodesTest, AKeyExistsOnlyInTheCurrentInstance) {
   auto& exists = Add<GameEventKeyExistsCondition>();
   exists.key = "RoleId1";
   EXPECT_FALSE(Read(exists));
-  instance->SetRoleId1(3);
+  instance->SetVar(GameEventKeys::RoleId1, RoleId{3});
   EXPECT_FALSE(Read(exists));
   const GameEventEvalScope scope(instance.get());
   EXPECT_TRUE(Read(exists));
@@ -157,7 +157,7 @@ TEST_F(EventNodesTest, ADataWriteLeavesNoStaleValueWhenItFails) {
     write.source = source;
     return write.WriteTo(instance.get());
   };
-  instance->SetRoleId1(9);
+  instance->SetVar(GameEventKeys::RoleId1, RoleId{9});
   EXPECT_FALSE(writeWith("RoleId1", GameEventValueSource::Input));
   EXPECT_FALSE(instance->HasVar("RoleId1")) << "an input of 0 removes the key";
   EXPECT_TRUE(writeWith("RoleId1", GameEventValueSource::Static));
@@ -209,7 +209,7 @@ TEST_F(EventNodesTest, ADataReadGivesTheDefaultOfItsKeysType) {
   auto& read = Add<GameEventGetDataNode>();
   const auto value = [&] { return read.GetValue(*read.GetOutputPort("outputLong")); };
   EXPECT_EQ(std::any_cast<std::int64_t>(value()), 0);
-  instance->SetRoleId1(12);
+  instance->SetVar(GameEventKeys::RoleId1, RoleId{12});
   const GameEventEvalScope scope(instance.get());
   EXPECT_EQ(std::any_cast<std::int64_t>(value()), 12);
   read.key = "Location1";

@@ -80,7 +80,7 @@ TEST(EventWorldTest, TheSwallowsNameTheHeadOfTheClanAndEndThroughTheirSession) {
   ASSERT_NE(swallows, nullptr);
   EXPECT_EQ(swallows->RoleId1(), clan.leaderId());
   EXPECT_THAT(
-      GameEventTextResolver::GetContextPlain(&swallows->V(), events.repository().GetEntry(21090)->narrativeText),
+      GameEventTextResolver::Resolve(&swallows->V(), events.repository().GetEntry(21090)->narrativeText, false, false),
       testing::HasSubstr("来问" + RoleManager::Instance().GetMyRole()->fullName() + "是否驱走"));
 
   GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(swallows, events.repository().GetEntry(21090));
@@ -110,7 +110,7 @@ TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
   GameEventValueExtensions::Set(values, "FamilyId1", clan.familyId());
   const std::string text = "[RoleId1]是我[Role1Relation]，出身[Family1Name]，[Item1Name]共[Item1Count]件";
 
-  EXPECT_EQ(GameEventTextResolver::GetContextPlain(&values, text),
+  EXPECT_EQ(GameEventTextResolver::Resolve(&values, text, false, false),
             son.fullName() + "是我" + relation + "，出身" + clan.fullName() + "，共0件");
   EXPECT_EQ(GameEventTextResolver::GetContextRich(&values, text),
             "<color=#4A90E2>[" + son.fullName() + "]</color>是我<color=#72655B>[" + relation +
@@ -122,9 +122,9 @@ TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
   EXPECT_EQ(GameEventTextResolver::GetContextLink(gone, "[RoleId1]与[Role1Relation]"), "与");
   GameEventValueExtensions::Set(gone, "FamilyId1", std::int64_t{clan.familyId()});
   GameEventValueExtensions::Set(gone, "FactionId1", std::int32_t{999999});
-  EXPECT_EQ(GameEventTextResolver::GetContextPlain(&gone, "[Family1Name][Faction1Name][Build1Name]"),
+  EXPECT_EQ(GameEventTextResolver::Resolve(&gone, "[Family1Name][Faction1Name][Build1Name]", false, false),
             "某外家[Build1Name]");
-  EXPECT_EQ(GameEventTextResolver::GetContextPlain(nullptr, "[RoleId1]"), "[RoleId1]");
+  EXPECT_EQ(GameEventTextResolver::Resolve(nullptr, "[RoleId1]", false, false), "[RoleId1]");
 }
 
 // A neighbour may first turn on the player in the sixtieth year. Each invasion is met and the war it brings fought
@@ -228,7 +228,8 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     const auto* house = dynamic_cast<const GameEventNarrativeNode*>(search->GetFirstFlowNode());
     ASSERT_NE(house, nullptr);
     events.EnterFlowNode(task, house);
-    EXPECT_THAT(GameEventTextResolver::GetContextPlain(&task->V(), house->text), testing::HasSubstr(sent.fullName()));
+    EXPECT_THAT(GameEventTextResolver::Resolve(&task->V(), house->text, false, false),
+                testing::HasSubstr(sent.fullName()));
     EXPECT_EQ(events.ContinueFlow(task, house), nullptr);
     const GameEventChoiceNode* room = house->GetChoiceNodes().at(static_cast<std::size_t>(ending.choice - 1));
     task->SetVar(GameEventKeys::ChoiceSelectedKey(house->NodeId()), std::int32_t{room->choiceId});

@@ -103,6 +103,15 @@ class GameEventManagerTest : public testing::Test {
     return *graphs_.back();
   }
 
+  // A value of the manager's own that its save writes.
+  int SavedModuleVar(std::string_view key) {
+    msg::GameMainData root;
+    events.Save(root);
+    GameEventValues vars;
+    for (const auto& entry : root.game_event_module().module_vars()) vars[entry.key()] = entry.value();
+    return GameEventValueExtensions::GetI32(&vars, key);
+  }
+
   // Through the bytes of a save, as a slot would.
   void SaveAndLoad() {
     msg::GameMainData root;
@@ -136,7 +145,7 @@ TEST_F(GameEventManagerTest, AnActivationWritesItsContextBindingAndCountdown) {
   EXPECT_EQ(instance->FamilyId1(), 7);
   EXPECT_EQ(instance->RoleId1(), 5);
   EXPECT_EQ(instance->Location1(), (Cell{2, 3, 0}));
-  EXPECT_EQ(events.store().LastTriggerTurn(), 4);
+  EXPECT_EQ(SavedModuleVar(GameEventKeys::LastTriggerTurn), 4);
   EXPECT_THAT(activated, ElementsAre(30010));
 
   // A second instance of one graph may run beside the first.
@@ -172,7 +181,9 @@ TEST_F(GameEventManagerTest, ACounterAtTheIntegerLimitStartsNoEvent) {
   EXPECT_TRUE(log.Has("事件实例编号已用尽"));
   EXPECT_TRUE(events.GetActive(kTask).empty());
   EXPECT_TRUE(activated.empty());
-  EXPECT_EQ(events.store().SaveTo().next_instance_id(), std::numeric_limits<std::int32_t>::max());
+  msg::GameMainData saved;
+  events.Save(saved);
+  EXPECT_EQ(saved.game_event_module().next_instance_id(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(GameEventManagerTest, TasksTimeOutWhenTheirCountdownRunsOut) {

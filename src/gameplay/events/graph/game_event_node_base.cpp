@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_set>
 #include <utility>
 
 #include "base/game_reset.h"
@@ -26,25 +25,6 @@ std::string GameEventNodeBase::GenerateNodeId() {
   std::erase(id, '-');
   std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return id;
-}
-
-bool GameEventNodeBase::EnsureUniqueNodeIds(std::span<GraphNode* const> nodes) {
-  std::unordered_set<std::string> seen;
-  bool changed = false;
-  for (GraphNode* node : nodes) {
-    auto* eventNode = dynamic_cast<GameEventNodeBase*>(node);
-    if (eventNode == nullptr) continue;
-    std::string id = eventNode->NodeId();
-    if (id.empty() || seen.contains(id)) {
-      do {
-        id = GenerateNodeId();
-      } while (seen.contains(id));
-      eventNode->AssignNodeId(id);
-      changed = true;
-    }
-    seen.insert(id);
-  }
-  return changed;
 }
 
 const GameEventGraph* GameEventNodeBase::eventGraph() const { return dynamic_cast<const GameEventGraph*>(graph()); }

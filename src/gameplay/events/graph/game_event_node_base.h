@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "gameplay/events/graph/node_graph.h"
@@ -21,12 +20,9 @@ class GameEventNodeBase : public GraphNode {
   // Gives the node a generated id first when it has none.
   std::string EnsureNodeId();
   void AssignNodeId(std::string id) { nodeId_ = std::move(id); }
-  void ClearNodeId() { nodeId_.reset(); }
 
   // A new random id of 32 lowercase hexadecimal digits.
   static std::string GenerateNodeId();
-  // Gives a fresh id to every node whose id is empty or taken by an earlier node; true when any changed.
-  static bool EnsureUniqueNodeIds(std::span<GraphNode* const> nodes);
 
   // The event graph that holds the node, if any.
   const GameEventGraph* eventGraph() const;

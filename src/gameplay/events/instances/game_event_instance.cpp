@@ -105,7 +105,6 @@ bool GameEventInstance::TickCountdown() {
 }
 
 RoleId GameEventInstance::RoleId1() const { return GetI64(Keys::RoleId1); }
-void GameEventInstance::SetRoleId1(RoleId id) { SetVar(Keys::RoleId1, id); }
 RoleId GameEventInstance::RoleId2() const { return GetI64(Keys::RoleId2); }
 RoleId GameEventInstance::RoleId3() const { return GetI64(Keys::RoleId3); }
 RoleId GameEventInstance::RoleId4() const { return GetI64(Keys::RoleId4); }
@@ -116,9 +115,7 @@ std::int32_t GameEventInstance::FactionId1() const { return GetI32(Keys::Faction
 void GameEventInstance::SetFactionId1(std::int32_t id) { SetVar(Keys::FactionId1, id); }
 BuildUnitId GameEventInstance::BuildUnitId1() const { return GetI64(Keys::BuildUnitId1); }
 const msg::ItemSimpleInfo* GameEventInstance::Item1() const { return GetItem(Keys::Item1); }
-void GameEventInstance::SetItem1(const msg::ItemSimpleInfo* item) { SetVar(Keys::Item1, item); }
 Cell GameEventInstance::Location1() const { return GetVec2(Keys::Location1); }
-void GameEventInstance::SetLocation1(Cell cell) { SetVar(Keys::Location1, cell); }
 int GameEventInstance::CountdownRemaining() const { return GetI32(Keys::Countdown, -1); }
 void GameEventInstance::SetCountdownRemaining(int turns) { SetVar(Keys::Countdown, std::int32_t{turns}); }
 int GameEventInstance::TriggerTurn() const { return GetI32(Keys::TriggerTurn); }

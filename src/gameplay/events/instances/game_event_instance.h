@@ -69,7 +69,6 @@ class GameEventInstance {
   bool TickCountdown();
 
   RoleId RoleId1() const;
-  void SetRoleId1(RoleId id);
   RoleId RoleId2() const;
   RoleId RoleId3() const;
   RoleId RoleId4() const;
@@ -80,9 +79,7 @@ class GameEventInstance {
   void SetFactionId1(std::int32_t id);
   BuildUnitId BuildUnitId1() const;
   const msg::ItemSimpleInfo* Item1() const;
-  void SetItem1(const msg::ItemSimpleInfo* item);
   Cell Location1() const;
-  void SetLocation1(Cell cell);
   // Turns left; −1 when the event has no countdown.
   int CountdownRemaining() const;
   void SetCountdownRemaining(int turns);

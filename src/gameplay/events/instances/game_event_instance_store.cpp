@@ -11,10 +11,6 @@ GameEventInstanceStore::GameEventInstanceStore() = default;
 
 GameEventInstanceStore::~GameEventInstanceStore() = default;
 
-int GameEventInstanceStore::LastTriggerTurn() const {
-  return GameEventValueExtensions::GetI32(&moduleVars_, GameEventKeys::LastTriggerTurn);
-}
-
 void GameEventInstanceStore::SetLastTriggerTurn(int turn) {
   GameEventValueExtensions::Set(moduleVars_, GameEventKeys::LastTriggerTurn, std::int32_t{turn});
 }

@@ -24,7 +24,6 @@ class GameEventInstanceStore {
   std::int32_t AllocInstanceId() { return ++nextInstanceId_; }
   // Ids are never reused, so a counter at the limit, which only a damaged slot holds, has none left.
   bool HasFreeInstanceId() const { return nextInstanceId_ < std::numeric_limits<std::int32_t>::max(); }
-  int LastTriggerTurn() const;
   void SetLastTriggerTurn(int turn);
   // The trigger turn of the latest start of a resting graph of that name, if any.
   std::optional<int> LastTriggerTurnOfName(const std::string& graphName) const;

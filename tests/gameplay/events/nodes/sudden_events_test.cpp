@@ -312,8 +312,8 @@ TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
     }
     ASSERT_NE(invasion, nullptr);
     EXPECT_EQ(invasion->RoleId1(), clan.leaderId());
-    EXPECT_THAT(GameEventTextResolver::GetContextPlain(
-                    &invasion->V(), events.repository().GetEntry(invasion->GraphId())->narrativeText),
+    EXPECT_THAT(GameEventTextResolver::Resolve(
+                    &invasion->V(), events.repository().GetEntry(invasion->GraphId())->narrativeText, false, false),
                 testing::StartsWith(rival.fullName() + "近年屡屡越界"));
     // Until it is answered the same clan queues no second invasion.
     NeighborInvasionWarPass::TryDeclareOnPlayer(&rival, &clan);
@@ -347,7 +347,7 @@ TEST_F(SuddenEventsTest, AnInvasionByAClanThatHasFallenIsWithdrawn) {
   NeighborInvasionWarPass::WithdrawFallenInvasions();
   ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
 
-  ASSERT_TRUE(FamilyLifecycle::DemoteNpcEstateToWild(rival->familyId()));
+  FamilyLifecycle::SealDestroyed(*rival);
   EXPECT_FALSE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
   EXPECT_EQ(GameEventManager::Instance().CountUnresolvedSudden(), 0);
 }
