@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "gameplay/roles/role_info_extensions.h"
+#include "messages/main.h"
 
 namespace qelmara {
 
@@ -52,6 +55,21 @@ std::vector<RoleId> IdsOf(const RoleList& roles) {
   std::vector<RoleId> ids;
   for (const RoleBasic* role : roles) ids.push_back(role->id());
   return ids;
+}
+
+void SetActionPoints(int ap) {
+  RoleManager& roles = RoleManager::Instance();
+  roles.ResetAP();
+  roles.ModifyAP(ap - roles.ap());
+  if (roles.ap() != ap) ADD_FAILURE() << ap << " action points are beyond the cap of " << roles.GetMaxAP();
+}
+
+void LoadActionPoints(int ap) {
+  RoleManager& roles = RoleManager::Instance();
+  msg::GameMainData slot;
+  roles.Save(slot);
+  slot.mutable_role_module()->set_ap(ap);
+  roles.Load(slot);
 }
 
 }  // namespace qelmara

@@ -33,4 +33,9 @@ void TakeConcubine(RoleBasic& master, RoleBasic& concubine);
 
 std::vector<RoleId> IdsOf(const RoleList& roles);
 
+// Leaves the player `ap` action points, refilled and spent as the game does, so within the cap.
+void SetActionPoints(int ap);
+// As a slot that holds `ap` would, past the cap too.
+void LoadActionPoints(int ap);
+
 }  // namespace qelmara

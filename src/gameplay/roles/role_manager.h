@@ -76,7 +76,6 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   // ---- Action points. Nothing here publishes; see RoleProtocol.
 
   int ap() const { return ap_; }
-  void SetAp(int ap) { ap_ = ap; }
   int GetMaxAP() const;
   bool IsApEnough(int need) const { return ap_ >= need; }
   void ModifyAP(int delta);
@@ -97,9 +96,7 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   // ---- Components
 
   RoleAvatarComponent& roleAvatarComponent() const { return *avatar_; }
-  RoleConceptionComponent& roleConceptionComponent() const { return *conception_; }
   RoleDeathComponent& roleDeathComponent() const { return *death_; }
-  RoleHealthComponent& roleHealthComponent() const { return *health_; }
   RoleFavorComponent& roleFavorComponent() const { return *favor_; }
   RoleFlagComponent& roleFlagComponent() const { return *flag_; }
   RoleInteractionComponent& roleInteractionComponent() const { return *interaction_; }

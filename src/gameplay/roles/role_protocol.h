@@ -118,7 +118,6 @@ class RoleProtocol {
   // ---- Favour toward the player's family. A source is a row of TbRoleFavor.
 
   static void ApplyFavorModifier(RoleId roleId, int sourceId);
-  static void RemoveFavorModifier(RoleId roleId, int sourceId);
   static void ModifyBaseFavor(RoleId roleId, int delta);
 
   // ---- Flags

@@ -1,12 +1,9 @@
 #include "gameplay/roles/role_utils.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 
 #include "config/tables/tb_trait.h"
-#include "core/text/emoji_helper.h"
-#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/traits/trait_utils.h"
@@ -28,28 +25,6 @@ std::span<const int> TraitIdsOf(RoleId id) {
 }
 
 }  // namespace
-
-std::string RoleUtils::GetRolePropertyStr(RoleId roleId) {
-  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (role == nullptr) return {};
-
-  std::string text;
-  for (const cfg::AttrType art : SixArts::All) {
-    text += fmt::format("{} {}", role->GetAttr(art), EmojiHelper::GetEmoji(art));
-    if (art == cfg::AttrType::射) text += "#n";
-  }
-  return text;
-}
-
-std::string RoleUtils::GetTraitText(RoleId roleId, bool withSpace) {
-  std::string text;
-  for (const int id : TraitIdsOf(roleId)) {
-    const std::string link = TraitUtils::GetTraitLink(id);
-    if (withSpace && !text.empty() && !link.empty()) text += ' ';
-    text += link;
-  }
-  return text;
-}
 
 const cfg::Trait* RoleUtils::GetRoleEducationTrait(RoleId id) { return GetRoleEducationTrait(TraitIdsOf(id)); }
 

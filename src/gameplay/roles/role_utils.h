@@ -16,11 +16,6 @@ struct Trait;
 // Look-ups and short texts about one person. An unknown person gives null or the empty text.
 class RoleUtils {
  public:
-  // The six effective arts with their icons, on two lines.
-  static std::string GetRolePropertyStr(RoleId roleId);
-  // The person's traits as links.
-  static std::string GetTraitText(RoleId roleId, bool withSpace);
-
   static const cfg::Trait* GetRoleEducationTrait(RoleId id);
   static const cfg::Trait* GetRoleEducationTrait(std::span<const int> traitIdList);
   // The pre-school trait.

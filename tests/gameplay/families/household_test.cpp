@@ -19,6 +19,7 @@
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -112,13 +113,13 @@ TEST_F(HouseholdTest, ServantsAreChargedForOnlyWhenHired) {
   EXPECT_TRUE(ServantProtocol::EmployServant(2));
   EXPECT_EQ(clan.servantCount(), 2);
 
-  clan.DetachLanded();
+  clan.MarkDestroyed();
   EXPECT_FALSE(ServantProtocol::EmployServant(1));
   EXPECT_EQ(Copper(), 399);
 }
 
 TEST_F(HouseholdTest, WorkTurnsActionPointsIntoCopperAndPractice) {
-  RoleManager::Instance().SetAp(4);
+  SetActionPoints(4);
   const RoleId worker = clan.leaderId();
   EXPECT_FALSE(FamilyProtocol::DoFamilyWork(worker, cfg::AttrType::All, 1));
   EXPECT_FALSE(FamilyProtocol::DoFamilyWork(0, cfg::AttrType::书, 1));
@@ -135,7 +136,7 @@ TEST_F(HouseholdTest, WorkTurnsActionPointsIntoCopperAndPractice) {
 // wrap round.
 TEST_F(HouseholdTest, WorkWithActionPointsAtTheIntegerLimitSaturates) {
   constexpr int kMax = std::numeric_limits<int>::max();
-  RoleManager::Instance().SetAp(kMax);
+  LoadActionPoints(kMax);
   RoleBasic& worker = LeaderOf(clan);
   const int art = worker.GetAttr(cfg::AttrType::书);
   const std::optional<FamilyWorkGain> gain = FamilyProtocol::DoFamilyWork(worker.id(), cfg::AttrType::书, kMax);

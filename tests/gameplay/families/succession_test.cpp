@@ -14,6 +14,7 @@
 #include "support/succession_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_estate.h"
+#include "support/test_people.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -167,7 +168,7 @@ TEST_F(SuccessionTest, TheSweepReplacesARivalLeaderWhoHasMovedAway) {
 
 TEST_F(SuccessionTest, ThePlayerPicksAnHeir) {
   const RoleBasic& child = AddClanMember(player, {.age = 3});
-  RoleManager::Instance().SetAp(0);
+  SetActionPoints(0);
   Kill(LeaderOf(player));
   EXPECT_TRUE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
   dialogs.Press("确定");

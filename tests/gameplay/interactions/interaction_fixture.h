@@ -18,6 +18,7 @@
 #include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -32,7 +33,7 @@ class InteractionTest : public TwoClansTest {
   void SetUp() override {
     TwoClansTest::SetUp();
     me->SetLifespan(500);
-    roles.SetAp(5);
+    SetActionPoints(5);
     OpenGoodsBags({cfg::ItemType::珍品, cfg::ItemType::方药, cfg::ItemType::特殊});
     ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 100);
     ItemManager::Instance().AddItem(50001, 1);

@@ -185,7 +185,7 @@ TEST_F(InteractionTest, AnInteractionThatCannotOpenItsDialogSaysItDidNotStart) {
   RoleBasic& stranger = Theirs({.age = 30});
   RoleBasic& concubine = Mine({.age = 24, .isMale = false});
   TakeConcubine(Mine({.age = 30}), concubine);
-  roles.SetAp(0);
+  SetActionPoints(0);
   roles.SetResetApTurnIndex(CurrentTurn());
   for (const auto& [target, id] : {std::pair{&stranger, Ids::Attack}, std::pair{&stranger, Ids::Poison},
                                    std::pair{&concubine, Ids::PromoteConcubine}}) {

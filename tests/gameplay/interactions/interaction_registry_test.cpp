@@ -75,10 +75,10 @@ TEST_P(InteractionCaseTest, HiddenCoolingOrShortOfPointsChangesNothing) {
   };
 
   if (test.usesAp) {
-    roles.SetAp(0);
+    SetActionPoints(0);
     roles.SetResetApTurnIndex(CurrentTurn());
     expectNoChange("short of points");
-    roles.SetAp(5);
+    SetActionPoints(5);
   }
 
   if (test.id == Ids::Poison) {

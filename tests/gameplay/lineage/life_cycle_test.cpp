@@ -255,7 +255,7 @@ TEST_F(LifeCycleTest, AClanBearsFewerChildrenAsItFillsItsHousehold) {
     int births = 0;
     for (int attempt = 0; attempt < 8 * 12; ++attempt) {
       wife.SetAge(18);
-      roles.roleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
+      RoleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
       if (!wife.HasTrait(特质_生怀六甲)) continue;
       ++births;
       wife.RemoveTrait(特质_生怀六甲);
@@ -282,7 +282,7 @@ TEST_F(LifeCycleTest, AMotherOfManyMenFeelsHerHouseholdFillToo) {
   int births = 0;
   for (int attempt = 0; attempt < 96; ++attempt) {
     wife.SetAge(18);
-    roles.roleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
+    RoleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
     if (!wife.HasTrait(特质_生怀六甲)) continue;
     ++births;
     wife.RemoveTrait(特质_生怀六甲);
@@ -294,8 +294,8 @@ TEST_F(LifeCycleTest, AMotherOfManyMenFeelsHerHouseholdFillToo) {
 TEST_F(LifeCycleTest, TheBarrenTheHealthyAndTheUnpoisonedDrawNothing) {
   Wed(Member(), Member({.male = false, .age = 45}));
   const auto before = GameRng::Capture().state;
-  roles.roleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
-  roles.roleHealthComponent().GameTurnStart(roles.CollectAllAliveRoles());
+  RoleConceptionComponent().GameTurnStart(roles.CollectAllAliveRoles());
+  RoleHealthComponent().GameTurnStart(roles.CollectAllAliveRoles());
   roles.roleDeathComponent().SettlePoisonDeaths(roles.CollectAllAliveRoles());
   EXPECT_EQ(GameRng::Capture().state, before);
 }

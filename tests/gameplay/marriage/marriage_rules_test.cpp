@@ -44,7 +44,7 @@ class MarriageRulesTest : public TwoClansTest {
 
   void SetUp() override {
     TwoClansTest::SetUp();
-    roles.SetAp(5);
+    SetActionPoints(5);
   }
 
   RoleManager& roles = RoleManager::Instance();
@@ -234,7 +234,7 @@ TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged)
   EXPECT_TRUE(notices.notify->content.starts_with("获得聘礼：")) << notices.notify->content;
   notices.Press("确定");
   EXPECT_TRUE(screens.marryUI);
-  roles.SetAp(ap);
+  SetActionPoints(ap);
 
   RoleBasic& bride = AddClanMember(*rival, {.age = 19, .isMale = false});
   EXPECT_TRUE(MarriagePickRules::Propose(me->id(), bride.id(), MarriageForm::TakeWife, {}));
@@ -262,11 +262,11 @@ TEST_F(MarriageRulesTest, AStoryThatCannotStartChargesNothingAndIsNotTriedWithou
 
     // Short of points by the time the player confirms, the story is never tried.
     ASSERT_TRUE(interactions.TryExecute(me, test.target, test.id));
-    roles.SetAp(0);
+    SetActionPoints(0);
     roles.SetResetApTurnIndex(CurrentTurn());
     notices.Press("确定");
     EXPECT_EQ(notices.lastTip(), "行动力不足") << test.id;
-    roles.SetAp(5);
+    SetActionPoints(5);
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(RolePurchaseTest, ActionPointsStayInRangeAndRefillOnlyUnderALivingLeader)
   roles.GameTurnStart();
   EXPECT_EQ(roles.ap(), 5);
 
-  roles.SetAp(1);
+  SetActionPoints(1);
   LeaderOf(*clan).SetDeath();
   roles.GameTurnStart();
   EXPECT_EQ(roles.ap(), 1);
@@ -65,7 +65,7 @@ TEST_F(RolePurchaseTest, TheRefillIsOfferedOnceAYearAndOnlyWhenItWouldHelp) {
   EXPECT_TRUE(RoleProtocol::CheckMyApEnough(5));
   EXPECT_EQ(yuanbao(), 8);
 
-  roles.SetAp(0);
+  SetActionPoints(0);
   EXPECT_FALSE(RoleProtocol::CheckMyApEnough(2));
   EXPECT_FALSE(notify.notify);
 

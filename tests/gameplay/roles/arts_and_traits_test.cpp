@@ -83,16 +83,6 @@ TEST(SixArtsTest, ExperienceIsScaledByTraitsAndTurnsIntoPoints) {
   EXPECT_EQ(log.events.size(), 3u);
 }
 
-TEST(SixArtsTest, TheSummaryShowsThreeArtsOnEachLine) {
-  RoleBasic& role = AddPerson();
-  role.BaseProperty() = SixArts::FromConfig({1, 2, 3, 4, 5, 6});
-  for (int item = 5; item <= 10; ++item)
-    AddRows<cfg::TbItem>({{.Id = item, .Emoji = std::string(1, static_cast<char>('a' + item - 5))}});
-  EXPECT_EQ(RoleUtils::GetRolePropertyStr(role.id()),
-            "1 <sprite name=a>2 <sprite name=b>3 <sprite name=c>#n4 <sprite name=d>5 <sprite name=e>6 <sprite name=f>");
-  EXPECT_EQ(RoleUtils::GetRolePropertyStr(kNobody), "");
-}
-
 class TraitTest : public testing::Test {
  protected:
   enum { Low = 1, High, AlsoHigh, Kind, Cruel, Aloof, Clever, Unknown };
@@ -162,9 +152,6 @@ TEST_F(TraitTest, DisplayCopesWithTraitsThatHaveNoRow) {
   EXPECT_EQ(TraitUtils::GetTraitNameStyle(Unknown).text, "未知特质");
 
   const RoleId id = AddPerson({.traits = {Kind, Unknown, Low}}).id();
-  EXPECT_EQ(RoleUtils::GetTraitText(id, true),
-            "<link=id:1002#traitId:4>[仁厚]</link> <link=id:1002#traitId:1>[粗通]</link>");
-  EXPECT_EQ(RoleUtils::GetTraitText(kNobody, true), "");
   EXPECT_EQ(RoleUtils::GetRoleEducationTrait(id)->Id, Low);
   EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(id), nullptr);
 }

@@ -92,13 +92,10 @@ TEST_F(FavorTest, AnnouncesOnlyCommandsThatReachThePerson) {
   Apply(999);
   RoleProtocol::ApplyFavorModifier(12345, kStacking);
   RoleProtocol::ModifyBaseFavor(outsider.id(), 0);
-  RoleProtocol::RemoveFavorModifier(outsider.id(), kIgnoring);
   EXPECT_EQ(events, 0);
 
   Apply(kIgnoring, 2);
-  RoleProtocol::RemoveFavorModifier(outsider.id(), kIgnoring);
-  EXPECT_EQ(events, 3);
-  EXPECT_EQ(outsider.favorToPlayerFamily(), 0);
+  EXPECT_EQ(events, 2);
 }
 
 TEST_F(FavorTest, OutsidersCountLivingFriendsInTheClanAndMembersOnlyTheLeader) {

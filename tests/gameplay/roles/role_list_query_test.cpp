@@ -93,8 +93,8 @@ TEST(RoleSelectFilterTest, EachSlotHasItsOwnFilter) {
 
   filter.Load(slot);
   ASSERT_NE(filter.TryGetFilter(), nullptr);
-  EXPECT_EQ(filter.SaveData().is_male(), 2);
-  EXPECT_EQ(filter.SaveData().name_keyword(), "李");
+  EXPECT_EQ(filter.TryGetFilter()->is_male(), 2);
+  EXPECT_EQ(filter.TryGetFilter()->name_keyword(), "李");
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(RoleSaveTest, PeopleKeepTheirOrderAndContentsThroughASave) {
   Wed(*Roles().GetRole(7), *Roles().GetRole(5));
   Roles().AddFavorite(5);
   Roles().AddFavorite(7);
-  Roles().SetAp(99);
+  SetActionPoints(3);
   Roles().SetResetApTurnIndex(4);
   Roles().SetFamilyWorkSelectedRoleId(7);
   Roles().SetFamilyWorkSelectedJobId(2);
@@ -196,7 +196,7 @@ TEST(RoleSaveTest, PeopleKeepTheirOrderAndContentsThroughASave) {
   Roles().Load(saved);
   EXPECT_THAT(IdsOf(Roles().GetRoleList()), ElementsAre(7, 2, 5));
   EXPECT_THAT(IdsOf(Roles().GetAliveRolesOfFamily(3)), ElementsAre(7, 5));
-  EXPECT_EQ(Roles().ap(), 99);
+  EXPECT_EQ(Roles().ap(), 3);
   msg::GameMainData again;
   Roles().Save(again);
   EXPECT_EQ(again.SerializeAsString(), bytes);

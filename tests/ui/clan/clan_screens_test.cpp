@@ -11,6 +11,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "support/new_world.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/employ_servant_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
@@ -51,7 +52,7 @@ class ClanScreensTest : public ScreenTest {
 };
 
 TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
-  RoleManager::Instance().SetAp(5);
+  SetActionPoints(5);
   const int copper = ItemManager::Instance().GetCount(kCopper);
   Open<FamilyWorkUI>();
   EXPECT_FALSE(Find(UIDefines::FamilyWorkUI, "btnp开始打工").GetBool("interactable"));

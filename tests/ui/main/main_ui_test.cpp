@@ -22,6 +22,7 @@
 #include "persistence/save_manager.h"
 #include "support/notify_recorder.h"
 #include "support/test_estate.h"
+#include "support/test_people.h"
 #include "support/test_schemes.h"
 #include "support/ui/after_clouds.h"
 #include "support/ui/map_points.h"
@@ -284,7 +285,7 @@ TEST_F(MainScreenTest, ADoneMissionPaysOnceAndTheNextOneTakesItsPlace) {
 
 TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCounterAgain) {
   const PlayingWorld world(*this);
-  RoleManager::Instance().SetAp(0);
+  SetActionPoints(0);
   BuildManager::Instance().SetUncollectedSaleCopper(300);
   NegativeCopperCrossYearGate::MarkPendingStarvationPenalty();
   main().TryProceedNextTurn();

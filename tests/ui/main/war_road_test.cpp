@@ -4,6 +4,7 @@
 #include "gameplay/rival_clans/war/family_war_defines.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_manager.h"
+#include "support/test_people.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/war/battle_ui.h"
@@ -19,7 +20,7 @@ class WarRoadTest : public ScreenTest {
 
 TEST_F(WarRoadTest, AnOpenWarHoldsTheYearUntilItsBattleIsFoughtFromTheWarList) {
   const PlayingWorld world(*this);
-  RoleManager::Instance().SetAp(0);
+  SetActionPoints(0);
   Family* invader = FamilyManager::Instance().GetNpcFamilies().front();
   const FamilyId invaderId = invader->familyId();
   ASSERT_TRUE(FamilyWarProtocol::StartSystemWar(invaderId, FamilyWarDefines::WarType_邻族犯境));

@@ -13,6 +13,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_slot_manager.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/test_tables.h"
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
@@ -77,7 +78,7 @@ TEST_F(YearEndTest, AYearEndsThroughTheChecksTheLedgerTheHarvestAndTheClouds) {
 
 TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
   const PlayingWorld world(*this);
-  RoleManager::Instance().SetAp(0);
+  SetActionPoints(0);
   ItemProtocol::ForceRemoveCopper(Copper() + 500);
   const int copper = Copper();
   const int people = world.clan().GetAliveRoleCount();
@@ -175,7 +176,7 @@ TEST(YearLedgerSteward, AFestivalYearsShortfallIsToldAsComingOnce) {
 
 TEST_F(YearEndTest, TheLedgersPurchaseIsPaidOnlyWhenTheYearTurns) {
   const PlayingWorld world(*this);
-  RoleManager::Instance().SetAp(0);
+  SetActionPoints(0);
   BuildManager::Instance().SetUncollectedSaleCopper(300);
   const int copper = Copper();
 
@@ -195,7 +196,7 @@ TEST_F(YearEndTest, TheLedgersPurchaseIsPaidOnlyWhenTheYearTurns) {
 
 TEST_F(YearEndTest, ASecondTapUnderTheCloudsRunsNoSecondYear) {
   const PlayingWorld world(*this);
-  RoleManager::Instance().SetAp(0);
+  SetActionPoints(0);
   const Vec2 button = Find(UIDefines::MainUI, "btnp下一回合").screenRect().center();
 
   EndYearThroughLedger();

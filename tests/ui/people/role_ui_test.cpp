@@ -198,7 +198,7 @@ TEST_F(RoleUITest, TheButtonsFitThePersonShown) {
 
 TEST_F(RoleUITest, TheMenuRunsAnInteractionAfterClosingItself) {
   Family& rival = MakeRivalClan();
-  RoleManager::Instance().SetAp(5);
+  SetActionPoints(5);
   Open<RoleUI>({.roleId = LeaderOf(rival).id()});
   Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
   ASSERT_TRUE(IsShown<RoleInteractionToastUI>());
@@ -220,7 +220,7 @@ TEST_F(RoleUITest, TheLeadersOwnMenuHoldsOnlyWhatHeDoesToHimself) {
 }
 
 TEST_F(RoleUITest, OffersThatNeedAClansmanGoThroughThePicker) {
-  RoleManager::Instance().SetAp(5);
+  SetActionPoints(5);
   Family& rival = MakeRivalClan();
   RoleBasic& child = AddClanMember(rival, {.age = 6, .parent = &LeaderOf(rival)});
   for (const auto& [target, button] : {std::pair{&LeaderOf(rival), "btnp结为朋友"}, {&child, "btnp娃娃亲"}}) {

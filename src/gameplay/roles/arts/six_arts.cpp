@@ -29,10 +29,4 @@ void SixArts::Add(msg::SixArtsValues& values, cfg::AttrType art, int change) {
   Set(values, art, SaturatingAdd(Get(values, art), change));
 }
 
-msg::SixArtsValues SixArts::FromConfig(const cfg::AttrValues& values) {
-  msg::SixArtsValues copy;
-  for (const cfg::AttrType art : All) Set(copy, art, Get(values, art));
-  return copy;
-}
-
 }  // namespace qelmara

@@ -22,7 +22,6 @@ class SixArts {
   static int Get(const cfg::AttrValues& values, cfg::AttrType art);
   static void Set(msg::SixArtsValues& values, cfg::AttrType art, int value);
   static void Add(msg::SixArtsValues& values, cfg::AttrType art, int change);
-  static msg::SixArtsValues FromConfig(const cfg::AttrValues& values);
 };
 
 }  // namespace qelmara

@@ -81,14 +81,6 @@ void RoleProtocol::ApplyFavorModifier(RoleId roleId, int sourceId) {
   Publish(RoleFavorToPlayerFamilyChangedEvent{roleId});
 }
 
-void RoleProtocol::RemoveFavorModifier(RoleId roleId, int sourceId) {
-  RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (role == nullptr || role->MainInfo().favor_block().entry_list().empty()) return;
-
-  FavorEntry& entry = RoleInfoExtensions::EnsurePlayerFavorEntry(role->MainInfo());
-  if (RemoveModifierBySourceId(entry, sourceId)) Publish(RoleFavorToPlayerFamilyChangedEvent{roleId});
-}
-
 void RoleProtocol::ModifyBaseFavor(RoleId roleId, int delta) {
   RoleBasic* role = RoleManager::Instance().GetRole(roleId);
   if (role == nullptr || delta == 0) return;

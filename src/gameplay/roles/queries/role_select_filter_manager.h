@@ -11,7 +11,6 @@ namespace qelmara {
 // Remembers, within the save slot, the choices that the player stored on the people filter.
 class RoleSelectFilterManager : public Singleton<RoleSelectFilterManager>, public ISave {
  public:
-  const msg::RoleSelectFilterSave& SaveData() const { return save_; }
   bool HasSaved() const { return save_.has_saved(); }
   // Null until a filter has been stored.
   const msg::RoleSelectFilterSave* TryGetFilter() const { return HasSaved() ? &save_ : nullptr; }

@@ -1,6 +1,5 @@
 #include "gameplay/roles/traits/trait_utils.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <tuple>
 
@@ -9,8 +8,6 @@
 
 namespace qelmara {
 namespace {
-
-constexpr int kTraitLinkType = 1002;
 
 struct TypeLook {
   int displayOrder;
@@ -66,12 +63,6 @@ std::vector<int> TraitUtils::SortTraitIdsForDisplay(std::span<const int> traitId
 TraitNameStyle TraitUtils::GetTraitNameStyle(int traitId) {
   const cfg::Trait* trait = Table<cfg::TbTrait>().GetOrDefault(traitId);
   return {trait != nullptr ? trait->Name : "未知特质", *Color::Parse(GetTraitTypeColorHtml(GetTraitType(traitId)))};
-}
-
-std::string TraitUtils::GetTraitLink(int traitId) {
-  const cfg::Trait* trait = Table<cfg::TbTrait>().GetOrDefault(traitId);
-  if (trait == nullptr) return {};
-  return fmt::format("<link=id:{}#traitId:{}>[{}]</link>", kTraitLinkType, traitId, trait->Name);
 }
 
 }  // namespace qelmara

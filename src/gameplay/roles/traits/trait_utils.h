@@ -28,8 +28,6 @@ class TraitUtils {
   static std::vector<int> SortTraitIdsForDisplay(std::span<const int> traitIds);
 
   static TraitNameStyle GetTraitNameStyle(int traitId);
-  // The trait's name in brackets as a rich-text link; empty for an id without a row.
-  static std::string GetTraitLink(int traitId);
 };
 
 }  // namespace qelmara
