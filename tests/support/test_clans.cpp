@@ -63,6 +63,15 @@ Family& MakeRivalClan(const ClanSpec& spec) {
   return MakeClan(FamilyManager::Instance().GetNextId(), msg::FamilyKind::FAMILY_KIND_NPC_ESTATE, spec);
 }
 
+Family& AddWildFamily(FamilyId id, const std::string& surname, int officialGenealogyId) {
+  msg::FamilyInfo info;
+  info.set_id(id);
+  info.set_kind(msg::FamilyKind::FAMILY_KIND_WILD);
+  info.set_surname(surname);
+  info.set_official_genealogy_id(officialGenealogyId);
+  return FamilyManager::Instance().RegisterFamily(FamilyFactory::FromProto(std::move(info)));
+}
+
 RoleBasic& AddClanMember(Family& clan, const MemberSpec& spec) {
   RoleManager& roles = RoleManager::Instance();
   int id = roles.GetNextId();

@@ -34,6 +34,9 @@ struct MemberSpec {
 Family& MakePlayerClan(const ClanSpec& spec = {});
 Family& MakeRivalClan(const ClanSpec& spec = {.surname = "王"});
 
+// A landless family with no leader, registered as a loaded slot would register it.
+Family& AddWildFamily(FamilyId id, const std::string& surname, int officialGenealogyId = 0);
+
 RoleBasic& AddClanMember(Family& clan, const MemberSpec& spec = {});
 RoleBasic& LeaderOf(const Family& clan);
 

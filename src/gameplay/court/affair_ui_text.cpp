@@ -25,10 +25,4 @@ std::string AffairUIText::FormatCountdown(const GameEventInstance* instance, boo
   return fmt::format(accepted ? fmt::runtime("剩余完成：{0} 年") : fmt::runtime("过期时间：{0} 年"), remaining);
 }
 
-bool AffairUIText::IsCommission(const GameEventInstance* instance) {
-  if (instance == nullptr) return false;
-  const GameEventGraph* graph = GameEventManager::Instance().repository().GetGraph(instance->GraphId());
-  return graph != nullptr && graph->affairType == GameEventAffairType::Commission;
-}
-
 }  // namespace qelmara

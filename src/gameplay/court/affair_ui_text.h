@@ -14,8 +14,6 @@ class AffairUIText {
   static std::string FormatBrief(int graphId);
   // Years left to finish an accepted affair, or to accept one that is offered.
   static std::string FormatCountdown(const GameEventInstance* instance, bool accepted);
-  // The instance's graph is known and is a commission.
-  static bool IsCommission(const GameEventInstance* instance);
 };
 
 }  // namespace qelmara

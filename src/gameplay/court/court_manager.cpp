@@ -73,15 +73,6 @@ bool CourtManager::BelongsTo(const msg::OfficialInfo& info, FamilyId familyId, b
   return role != nullptr && role->familyId() == familyId && !(aliveOnly && role->isDead());
 }
 
-const msg::OfficialInfo* CourtManager::GetFamilyHighestOfficial(FamilyId familyId) const {
-  const FamilyId family = Resolve(familyId);
-  const msg::OfficialInfo* best = nullptr;
-  for (const auto& [id, info] : officialMap_) {
-    if (BelongsTo(info, family, false) && (best == nullptr || info.rank() < best->rank())) best = &info;
-  }
-  return best;
-}
-
 std::vector<const msg::OfficialInfo*> CourtManager::GetFamilyOfficialsByRank(int rank, FamilyId familyId) const {
   const FamilyId family = Resolve(familyId);
   std::vector<const msg::OfficialInfo*> list;

@@ -36,7 +36,6 @@ class CourtManager : public Singleton<CourtManager>, public IGameTurn, public IS
   const msg::OfficialInfo* GetOfficialInfo(RoleId roleId) const;
 
   // Family 0 is the player's in all of these.
-  const msg::OfficialInfo* GetFamilyHighestOfficial(FamilyId familyId = 0) const;
   // Merit first, then progress, then the smaller role id.
   std::vector<const msg::OfficialInfo*> GetFamilyOfficialsByRank(int rank, FamilyId familyId = 0) const;
   int GetFamilyTotalInfluencePerYear(FamilyId familyId = 0) const;

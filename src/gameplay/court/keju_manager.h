@@ -35,8 +35,6 @@ class KejuManager : public Singleton<KejuManager>, public IGameTurn, public ISav
   bool ShouldShowMilitaryExamButton() const { return false; }
   bool NeedShowMilitaryExamFirstShowRedDot() const { return false; }
 
-  int civilExamStartYear() const { return civilExamStartYear_; }
-
   void GameTurnEnd() override;
   void GameTurnStart() override;
   void Load(msg::GameMainData& data) override;

@@ -60,12 +60,6 @@ msg::FamilySchemeRecord* Family::Scheme() { return npc_ ? npc_->Proto().mutable_
 
 bool Family::IsDestroyed() const { return proto_->is_destroyed(); }
 
-void Family::AttachLanded(const msg::LandedFamilyProfile& profile, FamilyKind kind) {
-  core_.SetKind(kind);
-  *proto_->mutable_landed() = profile;
-  RebuildComponentsFromProto();
-}
-
 void Family::DetachNpc() {
   if (npc_) npc_->ClearInteractState();
   npc_.reset();
@@ -169,10 +163,6 @@ std::string Family::levelStr() const {
 }
 
 int Family::traditionId() const { return proto_->landed().tradition_id(); }
-
-void Family::SetTraditionId(int traditionId) {
-  if (proto_->has_landed()) proto_->mutable_landed()->set_tradition_id(traditionId);
-}
 
 std::string Family::traditionStr() const {
   const auto* row = Table<cfg::TbFamilyTradition>().GetOrDefault(traditionId());

@@ -59,8 +59,6 @@ class Family {
   bool IsDestroyed() const;
   // Standing, with an estate on the map.
   bool HoldsLand() const { return HasEstate() && !IsDestroyed(); }
-  void AttachLanded(const msg::LandedFamilyProfile& profile, FamilyKind kind);
-  void DetachLanded();
   void MarkDestroyed();
 
   // Identity.
@@ -99,7 +97,6 @@ class Family {
   const cfg::FamilyLevel* GetLevelCfg() const;
   std::string levelStr() const;
   int traditionId() const;
-  void SetTraditionId(int traditionId);
   std::string traditionStr() const;
   // Item id to count.
   OrderedMap<int, int> GetHouseholdDemand() const;
@@ -155,6 +152,7 @@ class Family {
  private:
   void RebuildComponentsFromProto();
   void DetachNpc();
+  void DetachLanded();
   void OnMembersChanged();
 
   std::unique_ptr<msg::FamilyInfo> proto_;

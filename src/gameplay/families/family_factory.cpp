@@ -42,17 +42,6 @@ std::unique_ptr<Family> FamilyFactory::FromProto(msg::FamilyInfo info) {
 
 msg::FamilyInfo FamilyFactory::ToProto(const Family& family) { return family.Proto(); }
 
-std::unique_ptr<Family> FamilyFactory::CreateWild(FamilyId id, const std::string& surname, RoleId leaderId,
-                                                  int officialGenealogyId) {
-  msg::FamilyInfo info;
-  info.set_id(id);
-  info.set_kind(msg::FamilyKind::FAMILY_KIND_WILD);
-  info.set_surname(surname);
-  info.set_leader_id(leaderId);
-  info.set_official_genealogy_id(officialGenealogyId);
-  return FromProto(std::move(info));
-}
-
 void FamilyFactory::ValidateAndNormalize(msg::FamilyInfo& info) {
   FamilyCore core(info);
   if (core.Kind() == FamilyKind::Unspecified) {

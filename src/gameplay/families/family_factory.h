@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "base/ids.h"
 #include "messages/fwd.h"
@@ -15,8 +14,6 @@ class FamilyFactory {
  public:
   static std::unique_ptr<Family> FromProto(msg::FamilyInfo info);
   static msg::FamilyInfo ToProto(const Family& family);
-  static std::unique_ptr<Family> CreateWild(FamilyId id, const std::string& surname, RoleId leaderId,
-                                            int officialGenealogyId);
 
   // These draw from the world's random stream.
   static void ValidateAndNormalize(msg::FamilyInfo& info);

@@ -156,15 +156,6 @@ void FamilyManager::RemoveFromOfficialGenealogyIndex(const Family& family) {
   if (found->second.empty()) familiesByOfficialGenealogy_.erase(found);
 }
 
-Family& FamilyManager::AddWildFamily(const std::string& surname, RoleId leaderId) {
-  int genealogyId = 0;
-  if (RoleBasic* leader = RoleManager::Instance().GetRole(leaderId)) {
-    const GenealogyBook* book = GenealogyManager::Instance().EnsurePersonalGenealogy(leader);
-    if (book != nullptr) genealogyId = book->id();
-  }
-  return RegisterFamily(FamilyFactory::CreateWild(GetNextId(), surname, leaderId, genealogyId));
-}
-
 std::optional<FamilyId> FamilyManager::IsPosHasOwner(Cell cell) const {
   const auto holders = FamilyEstate::HoldersOf(cell);
   if (holders.empty()) return std::nullopt;

@@ -47,7 +47,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   // A family already registered under the same id is replaced, and keeps its place in the order.
   Family& RegisterFamily(std::unique_ptr<Family> family);
   void UnregisterFamily(FamilyId id);
-  Family& AddWildFamily(const std::string& surname, RoleId leaderId);
 
   // Ownership. The two questions answer with the owner; fallen clans own nothing.
   std::optional<FamilyId> IsPosHasOwner(Cell cell) const;

@@ -137,16 +137,6 @@ YearLedgerSnapshot YearLedgerSnapshot::BuildHouseholdForPlayer() {
   return ledger;
 }
 
-std::vector<cfg::IdCount> YearLedgerSnapshot::GetHouseholdShortagePreview(int maxCount) {
-  std::vector<cfg::IdCount> missing;
-  for (const HouseholdEntry& entry : BuildHouseholdForPlayer().householdEntries) {
-    if (entry.satisfied()) continue;
-    missing.push_back({entry.itemId, entry.need - entry.have});
-    if (CountOf(missing) >= maxCount) break;
-  }
-  return missing;
-}
-
 int YearLedgerSnapshot::CalcExpectedSaleCopper(const Family* family) {
   YearLedgerSnapshot ledger;
   FillSales(ledger, CollectProduction(family), false);

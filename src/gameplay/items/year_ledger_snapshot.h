@@ -48,8 +48,6 @@ struct YearLedgerSnapshot {
   static YearLedgerSnapshot BuildHouseholdForPlayer();
   static int GetNetAfterTaxAndBuyForPlayer() { return BuildForPlayer(false).netAfterTaxAndBuyCopper(); }
   static bool HasPlayerHouseholdShortage() { return BuildHouseholdForPlayer().HasHouseholdShortage(); }
-  // The missing units of up to maxCount items, and of one at least.
-  static std::vector<cfg::IdCount> GetHouseholdShortagePreview(int maxCount);
   static int CalcExpectedSaleCopper(const Family* family);
 
   // 0 for an item that is not priced in copper.

@@ -82,7 +82,7 @@ TEST_F(BuildRegistryTest, StoredCopiesComeOutHighestFirst) {
 }
 
 TEST_F(BuildRegistryTest, ALoadReplacesEverythingAndRefusesARepeatedIdOrOneBeyondTheCounter) {
-  OwnFarm().SetPrefixName("永丰");
+  OwnFarm().EnsureComponent().set_prefix_name("永丰");
   BuildProtocol::AddIndustryNodePrefixName("永丰");
   Own(kPaddy, {.level = 4});
   buildings.AddStoredBuild(kMill, 2);

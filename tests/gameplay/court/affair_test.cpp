@@ -73,7 +73,6 @@ TEST_F(AffairTest, TheSeenListBelongsToItsSlotAndReadsEmptyWhenMissing) {
 TEST_F(AffairTest, CountdownsReadUnlimitedWithoutAnInstanceAndAcceptingNothingIsRefused) {
   EXPECT_EQ(AffairUIText::FormatCountdown(nullptr, false), "过期时间：不限");
   EXPECT_EQ(AffairUIText::FormatCountdown(nullptr, true), "剩余完成：不限");
-  EXPECT_FALSE(AffairUIText::IsCommission(nullptr));
   EXPECT_EQ(affairs.CountActiveCommissionsForFamily(0), 0);
   const LogCapture log;
   EXPECT_FALSE(affairs.TryAcceptCommission(41));
@@ -99,7 +98,6 @@ TEST_F(AffairTest, NearbyClansOfferEachCommissionOnceAndThePlayerTakesItOn) {
     EXPECT_EQ(offered[0]->GraphId(), 30100);
     EXPECT_FALSE(offered[0]->AffairAccepted());
     EXPECT_EQ(AffairUIText::FormatCountdown(offered[0], false), "过期时间：3 年");
-    EXPECT_TRUE(AffairUIText::IsCommission(offered[0]));
   }
   EXPECT_EQ(affairs.CountActiveCommissionsForFamily(player.familyId()), 0);
   EXPECT_EQ(affairs.GetCommissionsForFamily(0).size(), 0u);

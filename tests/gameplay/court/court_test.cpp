@@ -145,7 +145,7 @@ TEST_F(CourtTest, TheYearEndAdvancesTasksPromotesAndPaysInfluence) {
   // Influence is counted after the promotions: the new first rank pays 50, ranks without a row nothing.
   EXPECT_EQ(court.GetFamilyTotalInfluencePerYear(), 50);
   EXPECT_EQ(FamilyManager::Instance().PlayerInfluence(), influence + 50);
-  const auto& briefs = JoyfulNewsManager::Instance().briefNews().entry_list();
+  const auto& briefs = JoyfulNewsManager::Instance().briefEntryList();
   ASSERT_EQ(briefs.size(), 1);
   EXPECT_EQ(briefs[0].type(), static_cast<int>(cfg::JoyfulBriefType::在朝岁进));
   EXPECT_TRUE(events.empty());
@@ -159,11 +159,10 @@ TEST_F(CourtTest, ALockedCourtStillAdvancesButPaysNothing) {
   court.GameTurnEnd();
   EXPECT_EQ(Info(clerk).rank(), 8);
   EXPECT_EQ(FamilyManager::Instance().PlayerInfluence(), influence);
-  EXPECT_TRUE(JoyfulNewsManager::Instance().briefNews().entry_list().empty());
+  EXPECT_TRUE(JoyfulNewsManager::Instance().briefEntryList().empty());
 }
 
 TEST_F(CourtTest, FamilyQueriesOrderTheOfficials) {
-  EXPECT_EQ(court.GetFamilyHighestOfficial(), nullptr);
   EXPECT_FALSE(court.HasFamilyOfficial());
 
   std::vector<RoleBasic*> officials;
@@ -178,16 +177,16 @@ TEST_F(CourtTest, FamilyQueriesOrderTheOfficials) {
   EXPECT_EQ(order,
             (std::vector<RoleId>{officials[2]->id(), officials[1]->id(), officials[3]->id(), officials[0]->id()}));
 
-  RoleBasic& first = Official(2);
   Official(2);
-  EXPECT_EQ(court.GetFamilyHighestOfficial()->role_id(), first.id());
+  Official(2);
   EXPECT_EQ(court.GetFamilySpySuccessRateSum(), 4 * 5);
   EXPECT_TRUE(court.HasFamilyOfficial());
 
   // A rival's official counts for the rival only.
   Family& rival = MakeRivalClan();
   ASSERT_TRUE(court.AddOfficial(LeaderOf(rival).id(), OfficialType::Civil, 1));
-  EXPECT_EQ(court.GetFamilyHighestOfficial()->rank(), 2);
+  EXPECT_TRUE(court.GetFamilyOfficialsByRank(1).empty());
+  EXPECT_EQ(court.GetFamilyOfficialsByRank(1, rival.familyId()).size(), 1u);
   EXPECT_EQ(court.GetFamilySpySuccessRateSum(rival.familyId()), 30);
 
   EXPECT_EQ(CourtManager::GetRankTitleByRank(2), "二品");

@@ -40,6 +40,13 @@ class KejuTest : public EstateFixture, public IKejuPresenter {
     return member;
   }
 
+  // The last year that held the civil examination, as the slot keeps it.
+  int SavedCivilExamYear() {
+    msg::GameMainData saved;
+    keju.Save(saved);
+    return saved.keju_module().keju_info().civil_exam_start_year();
+  }
+
   KejuManager& keju = KejuManager::Instance();
   std::optional<std::vector<RoleId>> readyShown;
   std::optional<std::vector<KejuResultEntry>> resultShown;
@@ -130,7 +137,7 @@ TEST_F(KejuTest, AnExamOutsideItsYearRecordsNothing) {
   GameTurnManager::Instance().SetTurn(9);
   KejuProtocol::ExecuteExam({Scholar(98, 98).id()}, true);
   EXPECT_TRUE(resultShown.has_value());
-  EXPECT_EQ(keju.civilExamStartYear(), 0);
+  EXPECT_EQ(SavedCivilExamYear(), 0);
 }
 
 TEST_F(KejuTest, TheSeenMarkAndTheHeldYearLastAsTheyShould) {
@@ -144,13 +151,13 @@ TEST_F(KejuTest, TheSeenMarkAndTheHeldYearLastAsTheyShould) {
 
   // The year ends, held or not; the start years survive a save.
   keju.GameTurnEnd();
-  EXPECT_EQ(keju.civilExamStartYear(), 12);
+  EXPECT_EQ(SavedCivilExamYear(), 12);
   auto data = std::make_unique<msg::GameMainData>();
   keju.Save(*data);
   GameTurnManager::Instance().SetTurn(4);
   keju.GameTurnEnd();
   keju.Load(*data);
-  EXPECT_EQ(keju.civilExamStartYear(), 12);
+  EXPECT_EQ(SavedCivilExamYear(), 12);
 }
 
 TEST_F(KejuTest, SponsorshipsAreBoughtInTheOrderOfTheirPlansUntilNoneIsLeft) {

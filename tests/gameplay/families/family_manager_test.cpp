@@ -11,8 +11,6 @@
 #include "core/event_manager.h"
 #include "core/random/game_rng.h"
 #include "gameplay/families/family_events.h"
-#include "gameplay/families/family_factory.h"
-#include "gameplay/families/npc_clans/family_lifecycle.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/families/queries/family_list_query.h"
 #include "gameplay/families/queries/family_relation_query.h"
@@ -120,9 +118,9 @@ TEST(FamilyManagerTest, InfluenceLoadedAtTheIntegerLimitComesBackInRange) {
 }
 
 TEST(FamilyManagerTest, AReplacedFamilyKeepsItsPlaceAndLeavesTheGenealogyIndex) {
-  Families().RegisterFamily(FamilyFactory::CreateWild(5, "赵", 0, 50));
-  Families().RegisterFamily(FamilyFactory::CreateWild(2, "钱", 0, 0));
-  Families().RegisterFamily(FamilyFactory::CreateWild(5, "孙", 0, 51));
+  AddWildFamily(5, "赵", 50);
+  AddWildFamily(2, "钱");
+  AddWildFamily(5, "孙", 51);
   EXPECT_THAT(IdsOf(Families().GetFamilies()), ElementsAre(5, 2));
   EXPECT_THAT(Families().GetFamiliesByOfficialGenealogy(50), IsEmpty());
   EXPECT_THAT(Families().GetFamiliesByOfficialGenealogy(0), IsEmpty());
@@ -130,7 +128,7 @@ TEST(FamilyManagerTest, AReplacedFamilyKeepsItsPlaceAndLeavesTheGenealogyIndex) 
 
   Families().UnregisterFamily(5);
   EXPECT_THAT(Families().GetFamiliesByOfficialGenealogy(51), IsEmpty());
-  EXPECT_EQ(Families().AddWildFamily("周", 0).familyId(), 6) << "ids are never used again";
+  EXPECT_EQ(Families().GetNextId(), 6) << "ids are never used again";
 }
 
 TEST(FamilyManagerTest, QueriesFilterInRegistryOrder) {
@@ -155,22 +153,6 @@ TEST(FamilyTest, MembersAreListedOnceAndPurgedOnlyWhenTheyBelongElsewhere) {
   EXPECT_THAT(clan.childList(), ElementsAre(child));
   EXPECT_EQ(clan.PurgeStaleMembers(), 1);
   EXPECT_THAT(clan.Proto().member_ids(), ElementsAre(clan.leaderId(), child, dead.id()));
-}
-
-TEST(FamilyTest, ADemotedClanAnswersNeutrallyAndCanBePromotedAgain) {
-  Family& clan = MakeRivalClan();
-  const msg::LandedFamilyProfile profile = clan.Proto().landed();
-  const Cell home = clan.centerPos();
-
-  ASSERT_TRUE(FamilyLifecycle::DemoteNpcEstateToWild(clan.familyId()));
-  EXPECT_FALSE(FamilyLifecycle::DemoteNpcEstateToWild(clan.familyId()));
-  EXPECT_THAT(clan.posList(), IsEmpty());
-  EXPECT_FALSE(clan.TryModifyGrace(5));
-  EXPECT_EQ(clan.levelStr(), "");
-
-  ASSERT_TRUE(FamilyLifecycle::PromoteWildToNpcEstate(clan.familyId(), profile));
-  EXPECT_EQ(Families().IsPosHasOwner(home), clan.familyId());
-  EXPECT_TRUE(clan.TryModifyGrace(5));
 }
 
 TEST(FamilyEstateTest, BuyableCellsAreUnownedAndWithinThePricedRings) {

@@ -42,10 +42,6 @@ TEST_F(YearLedgerTest, ShortagesComeFirstAndOnlyWhatIsLeftOverIsSold) {
   EXPECT_EQ(totals.householdBuyCopper, ledger.householdBuyCopper);
   EXPECT_EQ(totals.expectedSaleCopper, ledger.expectedSaleCopper);
   EXPECT_EQ(YearLedgerSnapshot::CalcExpectedSaleCopper(&player), 10);
-
-  EXPECT_THAT(YearLedgerSnapshot::GetHouseholdShortagePreview(1), ElementsAre(FieldsAre(kMilled, 3)));
-  EXPECT_THAT(YearLedgerSnapshot::GetHouseholdShortagePreview(5),
-              ElementsAre(FieldsAre(kMilled, 3), FieldsAre(kRedRice, 2)));
 }
 
 }  // namespace

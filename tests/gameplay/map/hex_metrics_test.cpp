@@ -13,7 +13,7 @@ TEST(HexMetrics, NeighboursAgreeInBothParitiesAndBelowZero) {
     for (const HexDirection direction : kHexDirections) {
       const Cell neighbor = HexMetrics::GetNeighbor(cell, direction);
       EXPECT_EQ(HexMetrics::GetDistance(cell, neighbor), 1);
-      EXPECT_EQ(HexMetrics::GetDirection(neighbor, cell), Opposite(direction));
+      EXPECT_EQ(HexMetrics::GetApproxDirection(neighbor, cell), Opposite(direction));
       const Vec2 gap = HexEdge::Get(cell, direction).start - HexEdge::Get(neighbor, Opposite(direction)).end;
       EXPECT_LT(gap.length(), 1e-5f);
     }
@@ -37,7 +37,6 @@ TEST(HexMetrics, DistancesCubesRoundingAndCornersFollowTheOddRowLayout) {
   EXPECT_EQ(HexMetrics::GetLine({}, {4, 0}), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
   EXPECT_EQ(HexMetrics::GetLine({2, 2}, {2, 2}), (std::vector<Cell>{{2, 2}}));
   EXPECT_EQ(HexMetrics::GetApproxDirection({}, {5, 0}), HexDirection::E);
-  EXPECT_EQ(HexMetrics::GetDirection({}, {2, 0}), HexDirection::NE) << "not a neighbour";
 
   const HexEdge east = HexEdge::Get({}, HexDirection::E);
   EXPECT_NEAR(east.start.x, 0.4330127f, 1e-6f);

@@ -174,7 +174,6 @@ TEST_F(TradeBasketTest, AMarketOnAnotherClansLandCanBeRaisedToItsTopLevel) {
   Family& rival = MakeRivalClan();
   const BuildUnitId theirs = AddBuilding(&rival, kMarket, {.level = 2}).unitId();
   SetRows<cfg::TbTradeArea>({{.Id = kArea, .MarketId = theirs}});
-  EXPECT_EQ(TradeSession::Create(kArea).TaxBp(), 1000);
   items.AddItem(GlobalDefines::item_铜币_ID, 200);
   const int copper = items.copper();
 

@@ -120,7 +120,7 @@ TEST(Annexation, IntoALandlessClanLeavesOnlyTheWorldsOwnBuildings) {
   Family& rival = MakeRivalClan({.surname = "王", .cells = {{1, 4}, {2, 4}}});
   const BuildUnitId field = test_map::Put(test_map::kField, {2, 4}).unitId();
   RoleBasic& wanderer = AddClanMember(rival);
-  Family& wild = FamilyManager::Instance().AddWildFamily("赵", 0);
+  Family& wild = AddWildFamily(FamilyManager::Instance().GetNextId(), "赵");
   const auto result = FamilyAnnexationProtocol::TryAnnex(rival.familyId(), wild.familyId(), false, false, {}, nullptr);
   ASSERT_TRUE(result.succeeded);
   EXPECT_EQ(BuildManager::Instance().GetBuild(field), nullptr);

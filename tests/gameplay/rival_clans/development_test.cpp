@@ -39,7 +39,7 @@ class DevelopmentTest : public testing::Test {
     SetRows<cfg::TbFamilyClanHarmony>({{.Id = 1, .Range = {0, 100}, .Name = "和睦", .SuccessRate = 100}});
     SetRows<cfg::TbFamilyClanDecadence>({{.Id = 1, .Range = {0, 100}, .Name = "俭朴", .CostMul = 1}});
     rival_ = &MakeRivalClan({.surname = "王", .cells = {{1, 2}}});
-    rival_->SetTraditionId(1);
+    rival_->Proto().mutable_landed()->set_tradition_id(1);
     GameTurnManager::Instance().SetTurn(12);
   }
 

@@ -110,7 +110,7 @@ TEST(SchemeWorldTest, AnIntrigueFailsAtTheYearStartAfterItsKeyPersonDies) {
   PassYears(1);
   EXPECT_FALSE(FamilySchemeManager::Instance().IsSlotOccupied(cfg::SchemeLine::阴谋));
   bool briefed = false;
-  for (const auto& entry : JoyfulNewsManager::Instance().briefNews().entry_list()) {
+  for (const auto& entry : JoyfulNewsManager::Instance().briefEntryList()) {
     briefed |= entry.type() == static_cast<int>(cfg::JoyfulBriefType::谋划关键人殁) && entry.family_id() == rivalId;
   }
   EXPECT_TRUE(briefed);

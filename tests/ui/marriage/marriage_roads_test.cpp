@@ -109,18 +109,20 @@ class MarriageRoadsTest : public ScreenTest {
     ASSERT_TRUE(MarryManager::Instance().proposeMarriageDeposit());
   }
 
+  // The end of the run is judged: the wedding opens, or another hour is offered.
+  bool IsJudged() { return IsShown<MarryUI>() || Sees("迎亲进度已满，但已错过吉时，是否另择吉时？"); }
+
   // Sets out, and takes the free option of every road event until the run ends.
   void RideToTheEnd(int hoursLostOnTheWay = 0) {
     TapText("确定");
     MarryManager::Instance().ModifyFetchBrideAuspiciousRemain(-hoursLostOnTheWay);
-    const FetchBrideRun& run = MarryManager::Instance().fetchBrideRun();
     WaitUntil(
         [&] {
           if (IsShown<FetchBrideEventUI>()) {
             Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
             if (Sees("确定")) TapText("确定");
           }
-          return run.isJudged();
+          return IsJudged();
         },
         20);
     Wait(0.5F);
@@ -203,7 +205,7 @@ TEST_F(MarriageRoadsTest, TheProcessionLastsAsLongAsItsClipWithARoadEventEveryTh
   const auto& clip = *UIManager::Instance().GetUI<FetchBrideUI>()->gameObject().Find<UIVideoPlayer>("video迎亲");
   int events = 0;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (auto last = std::chrono::steady_clock::now(); !run.isJudged() && last < limit;) {
+  for (auto last = std::chrono::steady_clock::now(); !IsJudged() && last < limit;) {
     std::this_thread::sleep_for(std::chrono::duration<float>(FrameClock::kFrameSeconds));
     const auto now = std::chrono::steady_clock::now();
     FrameClock::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
@@ -216,7 +218,7 @@ TEST_F(MarriageRoadsTest, TheProcessionLastsAsLongAsItsClipWithARoadEventEveryTh
     Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
     if (Sees("确定")) TapText("确定");
   }
-  ASSERT_TRUE(run.isJudged());
+  ASSERT_TRUE(IsJudged());
   EXPECT_NEAR(clip.GetClipLength(), 10, 0.2);
   EXPECT_NEAR(run.duration(), clip.GetClipLength(), 0.01);
   EXPECT_EQ(events, 3);

@@ -9,6 +9,8 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/court.h"
+#include "messages/keju.h"
+#include "messages/main.h"
 #include "messages/role.h"
 #include "persistence/save_manager.h"
 #include "support/new_world.h"
@@ -122,7 +124,9 @@ TEST_F(ExamRoadTest, ASonSitsTheExamByTapsTakesOfficeAndRisesOverTheYears) {
   ASSERT_TRUE(court.IsOfficial(scholarId));
   EXPECT_EQ(court.GetOfficialInfo(scholarId)->rank(), 8);
   EXPECT_EQ(court.GetOfficialInfo(scholarId)->task_progress(), progress);
-  EXPECT_EQ(KejuManager::Instance().civilExamStartYear(), 8);
+  msg::GameMainData saved;
+  KejuManager::Instance().Save(saved);
+  EXPECT_EQ(saved.keju_module().keju_info().civil_exam_start_year(), 8);
 }
 
 class PromotionScreenTest : public CourtScreensTest {

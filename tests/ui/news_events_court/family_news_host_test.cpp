@@ -8,6 +8,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/main.h"
 #include "support/notify_recorder.h"
 #include "support/test_family_news.h"
 #include "support/ui/playing_world.h"
@@ -94,7 +95,9 @@ TEST_F(FamilyNewsHostTest, AnEmptyBriefSaysSoAndIsStillRead) {
   Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
   EXPECT_TRUE(IsShown<JoyfulNewsBriefUI>());
   EXPECT_TRUE(Sees("暂无近闻"));
-  EXPECT_TRUE(news.briefNews().brief_ui_opened());
+  msg::GameMainData saved;
+  news.Save(saved);
+  EXPECT_TRUE(saved.joyfulnews_module().brief_news().brief_ui_opened());
   // The brief's own tab is pressed again: nothing changes.
   Tap(UIDefines::JoyfulNewsMainUI, "btnp近闻");
   EXPECT_TRUE(IsShown<JoyfulNewsBriefUI>());

@@ -24,7 +24,6 @@ class BuildIndustryNode : public BuildBasic {
 
   const std::string& prefixName() const { return component().prefix_name(); }
   std::string fullName() const;
-  void SetPrefixName(std::string name) { EnsureComponent().set_prefix_name(std::move(name)); }
 
   // The kind. Each is 0 without a row.
   int specialtyItemId() const;

@@ -76,7 +76,6 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   // Which earlier line of the same type keeps a new one out.
   enum class Dedupe { None, SameTypeRole, SameTypeFamily };
 
-  const msg::JoyfulBriefInfo& briefNews() const { return briefNews_; }
   const auto& briefEntryList() const { return briefNews_.entry_list(); }
   void MarkBriefUiOpened();
   void BeginNewYearBrief();

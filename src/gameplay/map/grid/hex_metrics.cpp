@@ -36,13 +36,6 @@ std::array<Cell, 6> HexMetrics::GetNeighbors(Cell cell) {
   return neighbors;
 }
 
-HexDirection HexMetrics::GetDirection(Cell from, Cell to) {
-  for (const HexDirection direction : kHexDirections) {
-    if (GetNeighbor(from, direction) == to) return direction;
-  }
-  return HexDirection::NE;
-}
-
 HexDirection HexMetrics::GetApproxDirection(Cell from, Cell to) {
   const Cell delta = OffsetToCube(to) - OffsetToCube(from);
   return std::ranges::max(kHexDirections, {}, [&](HexDirection direction) {

@@ -34,8 +34,6 @@ class HexMetrics {
   static Cell GetNeighbor(Cell cell, HexDirection direction);
   // In direction order.
   static std::array<Cell, 6> GetNeighbors(Cell cell);
-  // NE when the cells are not neighbours.
-  static HexDirection GetDirection(Cell from, Cell to);
   static HexDirection GetApproxDirection(Cell from, Cell to);
   static int GetDistance(Cell a, Cell b);
   // Both ends included.

@@ -95,7 +95,6 @@ class TradeSession {
   OrderedMap<int, GoodsWriteback> GetGoodsWriteback() const;
 
   int AreaId() const { return areaId_; }
-  int TaxBp() const { return taxBp_; }
   int SnapshotFundPool() const { return snapshotFundPool_; }
   int SnapshotCopper() const { return snapshotCopper_; }
 

@@ -59,7 +59,6 @@ class FetchBrideRun {
   int auspiciousRemain() const;
   bool isEventOpen() const { return eventOpen_; }
   bool isFinished() const { return finished_; }
-  bool isJudged() const { return judged_; }
 
  private:
   void OfferAnotherHour(Action onClose);
