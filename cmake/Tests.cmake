@@ -124,6 +124,10 @@ qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_t
 add_test(NAME MapTool COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/map_tool_test.py)
 set_tests_properties(MapTool PROPERTIES LABELS map)
 
+# Every public method under src/ has a caller outside the tests; the tool names any that has none.
+add_test(NAME UncalledMethods COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uncalled_methods.py ${CMAKE_SOURCE_DIR})
+set_tests_properties(UncalledMethods PROPERTIES LABELS rules)
+
 # A refusal is worded once, in the rule that refuses; the screens ask the rule.
 add_test(NAME RepeatedRefusals COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/repeated_refusals.py ${CMAKE_SOURCE_DIR})
 set_tests_properties(RepeatedRefusals PROPERTIES LABELS rules)

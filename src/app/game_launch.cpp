@@ -92,7 +92,7 @@ void WireConsole() {
 
 }  // namespace
 
-void GameLaunch::OnCreated() {
+void GameLaunch::OnCreated(std::shared_ptr<IConfigSource> tables) {
   engine::AssetEngine::Instance().PreloadAssets(SceneValues::Current().preloadAssetPaths);
   UIEngine::Instance().gameStartBg().SetActive(true);
   NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
@@ -115,12 +115,12 @@ void GameLaunch::OnCreated() {
     return loads.isLoading() || loads.isInGame();
   });
   tick_ = FrameClock::OnUpdate([this] { Update(); });
-  StartRoutine(StartUp());
+  StartRoutine(StartUp(std::move(tables)));
 }
 
-Routine GameLaunch::StartUp() {
+Routine GameLaunch::StartUp(std::shared_ptr<IConfigSource> tables) {
   try {
-    co_await ConfigMgr::InitializeAsync();
+    co_await ConfigMgr::InitializeAsync(std::move(tables));
     TileMapController::LoadWorld();
   } catch (const std::exception& error) {
     LogError("[GameLaunch] {}", error.what());

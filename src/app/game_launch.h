@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "base/routine.h"
 #include "base/signal.h"
+#include "config/config_source.h"
 #include "core/singleton.h"
 
 namespace qelmara {
@@ -9,12 +12,12 @@ namespace qelmara {
 // Carries the process from launch to the main menu, and then ticks the per-frame managers.
 class GameLaunch : public Singleton<GameLaunch> {
  public:
-  // Needs the window.
-  void OnCreated();
+  // Needs the window. The tables are read from `tables`.
+  void OnCreated(std::shared_ptr<IConfigSource> tables = std::make_shared<FileConfigSource>());
   bool gameStarted() const { return gameStarted_; }
 
  private:
-  Routine StartUp();
+  Routine StartUp(std::shared_ptr<IConfigSource> tables);
   void GameStart();
   void OnLoginSuccess();
   void OnInit();

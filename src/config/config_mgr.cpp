@@ -14,16 +14,8 @@ using ConfigCache = std::map<std::string_view, std::shared_ptr<const ConfigReque
 
 bool isInitialized = false;
 
-std::shared_ptr<IConfigSource>& DefaultSource() {
-  static std::shared_ptr<IConfigSource> source = std::make_shared<FileConfigSource>();
-  return source;
-}
-
 // The tables are emptied with the game.
-const ForgetWithGame forget([] {
-  isInitialized = false;
-  DefaultSource() = std::make_shared<FileConfigSource>();
-});
+const ForgetWithGame forget([] { isInitialized = false; });
 
 std::optional<ConfigReader> ReaderOf(const ConfigCache& configCache, std::string_view name) {
   const auto found = configCache.find(name);
@@ -60,9 +52,5 @@ Routine ConfigMgr::InitializeAsync(std::shared_ptr<IConfigSource> source) {
   isInitialized = true;
   LogInfo("[ConfigMgr] Configuration loaded successfully!");
 }
-
-Routine ConfigMgr::InitializeAsync() { return InitializeAsync(DefaultSource()); }
-
-void ConfigMgr::SetDefaultSource(std::shared_ptr<IConfigSource> source) { DefaultSource() = std::move(source); }
 
 }  // namespace qelmara

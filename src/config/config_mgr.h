@@ -14,10 +14,6 @@ class ConfigMgr {
 
   // A missing or broken file ends the routine with an InvalidDataError whose text names it. No table is filled then.
   static Routine InitializeAsync(std::shared_ptr<IConfigSource> source);
-  // From the default source: the assets folder, without waiting for a frame.
-  static Routine InitializeAsync();
-  // Replaces the default source, so that a test can start the game on broken files.
-  static void SetDefaultSource(std::shared_ptr<IConfigSource> source);
 };
 
 }  // namespace qelmara

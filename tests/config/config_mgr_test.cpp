@@ -31,13 +31,13 @@ struct FakeSource : IConfigSource {
 };
 
 TEST(ConfigMgrTest, LoadsTheRealTablesOnceWithoutWaitingForAFrame) {
-  StartRoutine(ConfigMgr::InitializeAsync());
+  StartRoutine(ConfigMgr::InitializeAsync(std::make_shared<FileConfigSource>()));
   EXPECT_TRUE(ConfigMgr::IsInitialized());
   EXPECT_EQ(Tables::configFiles().size(), 140u);
   EXPECT_FALSE(Table<cfg::TbCreditsMain>().DataList().empty());
 
   const LogCapture log;
-  StartRoutine(ConfigMgr::InitializeAsync());
+  StartRoutine(ConfigMgr::InitializeAsync(std::make_shared<FileConfigSource>()));
   EXPECT_TRUE(log.infos.empty());
 }
 

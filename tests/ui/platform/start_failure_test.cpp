@@ -20,9 +20,8 @@ struct WithoutOneFile : IConfigSource {
 class StartFailureTest : public ScreenTest {};
 
 TEST_F(StartFailureTest, AMissingTableStopsStartUpAndNamesTheFileOnScreen) {
-  ConfigMgr::SetDefaultSource(std::make_shared<WithoutOneFile>());
   const LogCapture log;
-  GameLaunch::Instance().OnCreated();
+  GameLaunch::Instance().OnCreated(std::make_shared<WithoutOneFile>());
   WaitUntil([this] { return Sees("无法启动"); });
 
   EXPECT_TRUE(Sees("trade_tbtradegoods.bytes: The file is missing"));
