@@ -203,7 +203,7 @@ TEST_F(RivalClanScreensTest, AWarWithoutPretextLeadsToTheInfiltrationPopupAndWit
 
   Tap(UIDefines::BattleUI, "btnp战斗开始");
   TapText("确定");
-  EXPECT_EQ(UIManager::Instance().GetUI<BattleUI>()->state(), BattleState::Finished);
+  EXPECT_TRUE(Find(UIDefines::BattleUI, "go战斗结束").activeInHierarchy());
   Tap(UIDefines::BattleUI, "btnp战斗结果");
   EXPECT_FALSE(IsShown<BattleUI>());
   EXPECT_FALSE(FamilyWarProtocol::HasActiveWar(rival_));
@@ -468,7 +468,7 @@ TEST_F(BattleScreenTest, PlaybackPausesFastForwardsAndSkipsToTheResult) {
   EXPECT_TRUE(Sees("战前准备"));
   EXPECT_TRUE(Sees("1000人"));
   Tap(UIDefines::BattleUI, "btnp战斗开始");
-  ASSERT_EQ(battle.state(), BattleState::Fighting);
+  ASSERT_TRUE(Shown("go战斗进行中"));
   // The vanguards always duel.
   WaitUntil([&battle] { return battle.uiView().go攻击光点.activeInHierarchy(); }, 5);
 
@@ -485,7 +485,7 @@ TEST_F(BattleScreenTest, PlaybackPausesFastForwardsAndSkipsToTheResult) {
   EXPECT_TRUE(Hidden("btnp战斗快进"));
   EXPECT_TRUE(Shown("btnp战斗结束快进"));
   Tap(UIDefines::BattleUI, "btnp战斗跳过");
-  ASSERT_EQ(battle.state(), BattleState::Finished);
+  ASSERT_TRUE(Shown("go战斗结束"));
   EXPECT_TRUE(Sees("战斗结束"));
   EXPECT_TRUE(Hidden("go攻击光点"));
   const std::string troops =
@@ -521,9 +521,9 @@ TEST_F(BattleScreenTest, PausingMidFlightFreezesTheArrowFireUntilThePlayerGoesOn
 }
 
 TEST_F(BattleScreenTest, ClosingNeverCallsTheOpenerAndAnEmptySideEndsAtOnce) {
-  BattleUI& battle = OpenBattle(1000, 0);
+  OpenBattle(1000, 0);
   Tap(UIDefines::BattleUI, "btnp战斗开始");
-  EXPECT_EQ(battle.state(), BattleState::Finished);
+  EXPECT_TRUE(Shown("go战斗结束"));
   EXPECT_TRUE(Hidden("go攻击光点"));
   EXPECT_TRUE(Sees("投降"));
   Tap(UIDefines::BattleUI, "btnpClose");

@@ -23,6 +23,11 @@ class CrowningTest : public CeremonyScreenTest<JoyfulCrownGiftUI> {
  protected:
   CrowningTest() { clan = &StartNewWorld(); }
 
+  // The stage that the screen shows: the show with its skip button, the result in words, or neither.
+  State ShownStage() {
+    if (Visible("btnp跳过动画")) return State::Ani;
+    return Visible("textp结果") ? State::Result : State::None;
+  }
   void Crown() {
     TapButton("btnp一键安排");
     TapButton("btnp开始赐冠");
@@ -72,13 +77,13 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   ASSERT_EQ(SeatedNames().size(), 1u);
   TapButton("btnp开始赐冠");
   EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
-  EXPECT_EQ(screen().status(), State::Ani);
+  EXPECT_EQ(ShownStage(), State::Ani);
   EXPECT_TRUE(Visible("btnp跳过动画"));
   EXPECT_FALSE(Visible("btnp开始赐冠"));
   Tap(UIDefines::JoyfulCrownGiftUI, "btnp后一个角色");  // Refused while the show runs.
   EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
 
-  WaitUntil([this] { return screen().status() == State::Result; });
+  WaitUntil([this] { return ShownStage() == State::Result; });
   const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(made.youths[0]);
   ASSERT_NE(education, nullptr);
   EXPECT_TRUE(Sees(education->Name));
@@ -87,7 +92,7 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
 
   // A second later the next youth slides in, with empty seats.
   WaitUntil([&] { return ShownName() == Role(made.youths[1]).fullName() && Visible("go问号"); });
-  EXPECT_EQ(screen().status(), State::None);
+  EXPECT_EQ(ShownStage(), State::None);
   EXPECT_TRUE(SeatedNames().empty());
 
   Tap(UIDefines::JoyfulCrownGiftUI, "btnpClose");
@@ -151,7 +156,7 @@ TEST_F(CrowningTest, ARewindPaysReseatsTheGuestsAndLetsTheYouthBeCrownedAgain) {
   const int school = RoleUtils::GetRoleSchoolTraits(made.youths[0])->Id;
   Crown();
   TapButton("btnp跳过动画");
-  ASSERT_EQ(screen().status(), State::Result);
+  ASSERT_EQ(ShownStage(), State::Result);
 
   ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 2);
   TapButton("btnp回溯");
@@ -162,7 +167,7 @@ TEST_F(CrowningTest, ARewindPaysReseatsTheGuestsAndLetsTheYouthBeCrownedAgain) {
   EXPECT_FALSE(Role(made.youths[0]).isCrownGift());
   EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(made.youths[0])->Id, school);
   EXPECT_EQ(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), 0);
-  EXPECT_EQ(screen().status(), State::None);
+  EXPECT_EQ(ShownStage(), State::None);
   EXPECT_EQ(SeatedNames().size(), 1u);
   TapButton("btnp开始赐冠");
   EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
@@ -172,14 +177,14 @@ TEST_F(CrowningTest, ClosingDuringTheShowFinishesItAndReopeningShowsTheResult) {
   const FamilyNews made = AddFamilyNews(*clan, 2);
   Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
   Crown();
-  ASSERT_EQ(screen().status(), State::Ani);
+  ASSERT_EQ(ShownStage(), State::Ani);
   TapButton("btnpClose");
-  EXPECT_EQ(screen().status(), State::Result);
   Wait(1.5f);  // No slide to the next youth follows.
 
+  // The show was finished, not left running for the next time.
   Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
   EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
-  EXPECT_EQ(screen().status(), State::Result);
+  EXPECT_EQ(ShownStage(), State::Result);
   EXPECT_TRUE(Sees("历经数载寒窗苦读"));
 }
 

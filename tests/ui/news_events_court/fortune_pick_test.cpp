@@ -24,6 +24,11 @@ class FortunePickTest : public CeremonyScreenTest<JoyfulFortunePickUI> {
   RoleBasic& Infant(int nth) { return *RoleManager::Instance().GetRole(made.infants[nth]); }
   void TapLock(std::string_view lockKey) { Tap(*Find(UIDefines::JoyfulFortunePickUI, lockKey).Find("btnpClick")); }
   int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
+  // The stage that the screen shows: the grab with its skip button, the result in words, or neither.
+  State ShownStage() {
+    if (Visible("btnp跳过")) return State::Ani;
+    return Visible("textp抓周结果") ? State::Result : State::None;
+  }
 
   FamilyNews made;
 };
@@ -66,12 +71,12 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
 
   TapButton("btnp开始抓周");
   EXPECT_EQ(Infant(0).fortunePickId(), 6);
-  EXPECT_EQ(screen().state(), State::Ani);
+  EXPECT_EQ(ShownStage(), State::Ani);
   EXPECT_TRUE(Visible("btnp跳过"));
   EXPECT_FALSE(Visible("goFortunePickLockBox纵3"));
   TapButton("btnp后一个角色");  // Refused while the highlight runs.
   EXPECT_EQ(ShownName(), Role(made.infants[0]).fullName());
-  WaitUntil([this] { return screen().state() == State::Result; });
+  WaitUntil([this] { return ShownStage() == State::Result; });
   EXPECT_TRUE(Sees("蹒跚着爬向"));
   EXPECT_TRUE(Sees("算盘"));
   // The eight picks the locks kept out still show it in the result.
@@ -79,7 +84,7 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   EXPECT_FALSE(Visible("imgLock", 8));
 
   WaitUntil([this] { return ShownName() == Role(made.infants[1]).fullName() && Visible("goFortunePickLockBox横1"); });
-  EXPECT_EQ(screen().state(), State::None);
+  EXPECT_EQ(ShownStage(), State::None);
   EXPECT_EQ(screen().candidates().size(), 9u);
 }
 
@@ -98,15 +103,15 @@ TEST_F(FortunePickTest, ClosingDuringTheHighlightKeepsThePickAndAPickMadeElsewhe
   ASSERT_NE(pick, 0);
   TapButton("btnpClose");
   Open<JoyfulFortunePickUI>({.selectedIndex = 0});
-  EXPECT_EQ(screen().state(), State::Result);
+  EXPECT_EQ(ShownStage(), State::Result);
   EXPECT_FALSE(Visible("btnp开始抓周"));
   EXPECT_TRUE(Sees("蹒跚着爬向"));
 
   Open<JoyfulFortunePickUI>({.selectedIndex = 1});
-  ASSERT_EQ(screen().state(), State::None);
+  ASSERT_EQ(ShownStage(), State::None);
   const std::vector<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   RoleProtocol::RandomFortunePick(made.infants[1], all);
-  EXPECT_EQ(screen().state(), State::Result);
+  EXPECT_EQ(ShownStage(), State::Result);
   EXPECT_TRUE(Visible("textp抓周结果"));
 }
 

@@ -28,8 +28,6 @@ class BattleUI : public UIScreen<BattleUI> {
   static constexpr float SoldierShakeStrength = 12;
   static constexpr int SoldierShakeVibrato = 18;
 
-  BattleState state() const { return state_; }
-
  private:
   void OnInit() override;
   void OnShow() override;

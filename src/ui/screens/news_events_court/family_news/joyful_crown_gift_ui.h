@@ -52,7 +52,6 @@ class JoyfulCrownGiftUI : public UIScreen<JoyfulCrownGiftUI> {
   static constexpr float AutoSwitchDelay = 1.0f;
   static constexpr const char* RoleNameColor = "#4A90E2";
 
-  CrownGiftState status() const { return status_; }
   // Seat id to guest.
 
  private:

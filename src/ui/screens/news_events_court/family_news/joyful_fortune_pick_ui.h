@@ -53,7 +53,6 @@ class JoyfulFortunePickUI : public UIScreen<JoyfulFortunePickUI> {
 
   static constexpr float AutoSwitchDelay = 1.0f;
 
-  FortunePickState state() const { return state_; }
   // The picks that the infant can still grab, ascending.
   const std::vector<int>& candidates() const { return unlockPickIdListHelper_; }
 
