@@ -71,6 +71,10 @@ SHOT(MapEditorUI) {
   states.ChangeState2Normal();
   states.ChangeState2BuildLane();
   ui.Save("MapEditorUI_BuyLand", 1);
+  // A field asked for while the seat is the clan's only cell: the line under the map says why it cannot be placed.
+  states.ChangeState2Place(3001000, 0);
+  ui.Save("MapEditorUI_PlaceNoRoom", 1);
+  ui.Tap(UIDefines::MapEditorUI, "btnp取消");
 
   const Cell plot = clan.GetNeighbors().front();
   MapProtocol::BuyPos(clan.familyId(), plot);

@@ -89,9 +89,8 @@ Refusal MapProtocol::NoRoomReason(int buildId) {
     return std::nullopt;
   // Land for sale is the way out; without it only a cell that is cleared.
   const Refusal noLand = NoLandForSaleReason();
-  if (!noLand) return "领地内已无可放置此建筑的空地，请先购买土地";
-  return "领地内已无可放置此建筑的空地，" +
-         std::string(*noLand == PlotLimitTip ? "地块也已达上限" : "四周亦无可购之地") +
+  if (!noLand) return std::string(NoRoomTip) + "，请先购买土地";
+  return std::string(NoRoomTip) + "，" + (*noLand == PlotLimitTip ? "地块也已达上限" : "四周亦无可购之地") +
          "：可贮存或拆除旧建筑，腾出空地";
 }
 

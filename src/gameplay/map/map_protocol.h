@@ -15,6 +15,8 @@ class BuildBasic;
 class MapProtocol {
  public:
   static constexpr char PlotLimitTip[] = "当前威望已达地块上限，请提升世家等级或威望";
+  // The start of the no-room reason, short enough for a hint line.
+  static constexpr char NoRoomTip[] = "领地内已无可放置此建筑的空地";
 
   // Uses the best stored copy when there is one, and else charges the building's cost.
   static bool AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX);

@@ -195,6 +195,7 @@ TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
   PickInPalette("btnp原料", kField);
   EXPECT_EQ(scene.layoutRender().curPos(), kHome) << "no free own cell, so the centre";
   EXPECT_EQ(notify.lastTip(), "领地内已无可放置此建筑的空地，请先购买土地") << "and the player is told so at once";
+  EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"), MapProtocol::NoRoomTip) << "and it stays";
   EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp贮存")) << "nothing to store while placing";
   Place();
   EXPECT_EQ(notify.lastTip(), "该地块已有建筑，无法重叠放置");
@@ -258,6 +259,7 @@ TEST_F(MapEditingTest, BuyingLandWithNoCellForSaleSaysWhy) {
   states.ChangeState2BuildLane();
   Wait(0.5f);
   EXPECT_EQ(notify.lastTip(), MapProtocol::PlotLimitTip);
+  EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"), MapProtocol::PlotLimitTip);
 }
 
 TEST_F(MapEditingTest, TheLandLessonPicksTwoNeighbouringDryCellsOnOffer) {

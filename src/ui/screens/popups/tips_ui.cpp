@@ -141,10 +141,15 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box) const {
     const float bottom = foot.y + spot.lift - size.y;
     const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
     float hidden = 0;
-    for (const Rect& word : words) {
+    const auto hide = [&](const Rect& word) {
       const float width = std::min(way.xMax(), word.xMax()) - std::max(way.x, word.x);
       const float height = std::min(way.yMax(), word.yMax()) - std::max(way.y, word.y);
       if (width > 0 && height > 0) hidden += width * height;
+    };
+    std::ranges::for_each(words, hide);
+    // Nor across the tips of another stack still on screen.
+    for (const Tip& tip : tipList_) {
+      if (!(tip.spot == spot)) hide(tip.box->root.screenRect());
     }
     return hidden;
   };

@@ -1,6 +1,7 @@
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "config/tables/tb_build_main.h"
@@ -162,6 +163,7 @@ void MapEditorUI::ShowLaneBuy() {
   MapScene* scene = MapScene::Current();
   if (scene != nullptr && CurrentState() != MapState::Place && !buildableGrid_)
     scene->hexTileBuyGrid().DrawGrid(offered);
+  ShowHint();
 }
 
 void MapEditorUI::BindScenicChestIconForLandBuyBox(MapLandBuyBox& box) const {
@@ -220,6 +222,7 @@ void MapEditorUI::ShowBuildableGrid(int buildId, BuildUnitId parentNodeUnitId, s
     scene->hexTileBuyGrid().SetActive(true);
     scene->hexTileBuyGrid().DrawGrid(cells);
   }
+  ShowHint();
 }
 
 void MapEditorUI::ClearBuildableGrid() {
@@ -305,14 +308,17 @@ void MapEditorUI::OnPlaceClick() {
   Close();
 }
 
+// The line under the map says what to do, or, while nothing can be done, why: a tip passes, and this stays.
 void MapEditorUI::ShowHint() {
-  const char* hint = "";
+  if (!IsAssetInit()) return;
+  std::string hint;
   switch (CurrentState()) {
     case MapState::BuildLane:
-      hint = "点选地价，购置相邻的田产";
+      hint = MapProtocol::NoLandForSaleReason().value_or("点选地价，购置相邻的田产");
       break;
     case MapState::Place:
-      hint = "点选己方地块，再按放置";
+      hint = buildableGrid_ && MapProtocol::NoRoomReason(buildableGrid_->buildId) ? MapProtocol::NoRoomTip
+                                                                                  : "点选己方地块，再按放置";
       break;
     case MapState::Editor:
       hint = "点选己方建筑，可移动、翻转、贮存或拆除";
