@@ -163,6 +163,12 @@ SHOT(FamilyAffairUI) {
     ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
   }
   ui.Save("CommissionNarrativeDone");
+  // The physician's commission, whose second way has the longest name of the tabs.
+  UIManager::Instance().CloseAll();
+  physician->SetAffairAccepted(true);
+  ui.Open<FamilyAffairUI>({.familyId = neighbour});
+  ui.Tap(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox[0].btnp前往);
+  ui.Save("CommissionPreparationPhysician");
 }
 
 }  // namespace qelmara
