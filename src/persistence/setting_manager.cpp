@@ -52,11 +52,6 @@ void SettingManager::SetMusicMuted(bool muted) {
   CommitAudioChange();
 }
 
-void SettingManager::SetSfxMuted(bool muted) {
-  module_->set_sfx_muted(muted);
-  CommitAudioChange();
-}
-
 void SettingManager::SetShowFamilyName(bool show) {
   module_->set_show_family_name(show);
   CommitDisplayChange();

@@ -30,7 +30,6 @@ class SettingManager : public Singleton<SettingManager> {
   void SetMusicVolume(float volume);
   void SetSfxVolume(float volume);
   void SetMusicMuted(bool muted);
-  void SetSfxMuted(bool muted);
   void SetShowFamilyName(bool show);
   void SetShowPlayerBuildingName(bool show);
   void SetShowOtherFamilyBuildingName(bool show);

@@ -51,7 +51,7 @@ TEST_F(Audio, AMuteDuringTheFadeHolds) {
   audio.PlayBGM("song");
   FrameClock::Step(0.2f);
   EXPECT_GT(music().level, 0);
-  audio.SetMusicMuted(true);
+  audio.ApplySettings(1, 1, true, false);
   for (int i = 0; i < 5; ++i) FrameClock::Step(0.2f);
   EXPECT_EQ(music().level, 0);
 }
@@ -65,7 +65,7 @@ TEST_F(Audio, AnEndedEffectFreesItsSourceAndAMutedOneTakesNone) {
   EXPECT_FALSE(sources[2]->playing);
 
   firstEffect().playing = false;
-  audio.SetSfxMuted(true);
+  audio.ApplySettings(1, 1, false, true);
   audio.PlaySFX("drum");
   EXPECT_FALSE(firstEffect().playing);
 }

@@ -320,7 +320,7 @@ TEST_F(SaveManagerTest, SettingsSurviveARestart) {
   using enum SettingEvent::EventType;
   EXPECT_THAT(changes, ElementsAre(AudioChange, AudioChange, AudioChange, DisplayNameChange));
 
-  AudioEngine::Instance().SetMusicMuted(false);
+  AudioEngine::Instance().ApplySettings(1, 1, false, false);
   Restart();
   EXPECT_EQ(AudioEngine::Instance().GetActualMusicVolume(), 0);
   EXPECT_EQ(settings.MusicVolume(), 1);

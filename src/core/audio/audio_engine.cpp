@@ -35,17 +35,6 @@ void AudioEngine::SetDevice(std::unique_ptr<IAudioDevice> device) {
   for (int i = 0; i < SFX_POOL_SIZE; ++i) sfxPool_.push_back(device_->CreateSource());
 }
 
-void AudioEngine::SetMusicVolume(float volume) {
-  musicVolume_ = Clamp01(volume);
-  ApplyMusicVolume();
-  Publish(AudioEvent{AudioEventType::BGMVolumeChange});
-}
-
-void AudioEngine::SetSfxVolume(float volume) {
-  sfxVolume_ = Clamp01(volume);
-  Publish(AudioEvent{AudioEventType::SFXVolumeChange});
-}
-
 void AudioEngine::SetMusicMuted(bool muted) {
   isMusicMuted_ = muted;
   ApplyMusicVolume();

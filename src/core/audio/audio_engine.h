@@ -31,13 +31,8 @@ class AudioEngine : public Singleton<AudioEngine> {
   // Null drops the sources and clips, which must go before the window system does.
   void SetDevice(std::unique_ptr<IAudioDevice> device);
 
-  float MusicVolume() const { return musicVolume_; }
   float SfxVolume() const { return sfxVolume_; }
   float GetActualMusicVolume() const { return isMusicMuted_ ? 0 : musicVolume_; }
-  void SetMusicVolume(float volume);
-  void SetSfxVolume(float volume);
-  void SetMusicMuted(bool muted);
-  void SetSfxMuted(bool muted) { isSfxMuted_ = muted; }
   // Publishes nothing.
   void ApplySettings(float music, float sfx, bool musicMute, bool sfxMute);
 
@@ -48,11 +43,11 @@ class AudioEngine : public Singleton<AudioEngine> {
   void PlaySFX(const std::string& clipPath, float volumeScale = 1);
   void PlayOneShotSFX(const std::string& clipPath, float volumeScale = 1);
 
+ private:
   // A cached clip arrives within the call; one that fails arrives as null.
   void LoadAudioClip(const std::string& path, std::function<void(AudioClipPtr)> callback = {});
   void ClearAudioCache() { audioClipCache_.clear(); }
-
- private:
+  void SetMusicMuted(bool muted);
   void ApplyMusicVolume();
   void LoadMusic(const char* operation, const std::string& path, std::function<void(AudioClipPtr)> onLoaded);
   void PlayBGMInternal(AudioClipPtr clip, const std::string& name, bool loop, bool fadeIn, float fadeDuration);

@@ -455,7 +455,7 @@ class StoredSettingsTest : public FrontEndTest {
     stored.mutable_setting_module()->set_show_family_name(false);
     ASSERT_TRUE(SaveUtils::SaveSave(stored, "Global"));
     AudioEngine::Instance().SetDevice(std::make_unique<ListeningDevice>(music));
-    AudioEngine::Instance().SetMusicMuted(false);
+    AudioEngine::Instance().ApplySettings(1, 1, false, false);
     FrontEndTest::SetUp();
   }
   void TearDown() override { AudioEngine::Instance().SetDevice(nullptr); }
