@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
 #include "compare.h"
 #include "core/turn/game_turn_manager.h"
@@ -16,14 +16,14 @@
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/encoding/sealed_dead_roles.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
-#include "support/new_world.h"
-#include "support/temporary_data_dir.h"
+#include "persistence/slots/save_slot_manager.h"
+#include "support/files/temporary_data_dir.h"
 #include "support/test_people.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "compare.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_utils.h"
-#include "support/sample_save.h"
-#include "support/temporary_data_dir.h"
+#include "support/files/temporary_data_dir.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

@@ -52,7 +52,7 @@ def public_methods(header):
 
 CALLERS = ("src", "tests/support", "tests/sim", "tests/shots", "tests/tapper", "bench", "tools")
 # Test tooling that must live beside the engine's internals: input made by code, which only the tap driver and the tests send.
-TOOLING = ("src/engine/simulated_input.h",)
+TOOLING = ("src/engine/input/simulated_input.h",)
 
 
 def main(root):

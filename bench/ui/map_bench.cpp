@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "gameplay/map/tile_map_controller.h"
-#include "support/test_map.h"
 #include "support/ui/tap_driver.h"
+#include "support/worlds/test_map.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/map_scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "base/signal.h"
 #include "config/config_source.h"
 #include "core/singleton.h"

@@ -5,16 +5,16 @@
 
 #include "app/game_launch.h"
 #include "app/options.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
 #include "core/audio/audio_engine.h"
 #include "core/bug_report_log_collector.h"
 #include "core/global_defines.h"
 #include "core/scene_values.h"
 
-#include "engine/audio_device.h"
 #include "engine/capture_screen.h"
 #include "engine/host.h"
+#include "engine/media/audio_device.h"
 
 namespace qelmara {
 namespace {

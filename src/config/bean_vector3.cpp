@@ -1,6 +1,6 @@
 #include "config/records/bean_vector3.h"
 
-#include "messages/map.h"
+#include "messages/estate/map.h"
 
 namespace qelmara::cfg {
 

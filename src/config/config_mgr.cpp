@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "base/diagnostics/log.h"
 #include "base/game_reset.h"
-#include "base/log.h"
 #include "config/tables.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "config/config_source.h"
 
 namespace qelmara {

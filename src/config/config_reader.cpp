@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 namespace qelmara {
 namespace {

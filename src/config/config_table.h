@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/game_reset.h"
 
 namespace qelmara {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/ordered.h"
 #include "config/config_reader.h"
 

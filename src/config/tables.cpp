@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "config/table_file.h"
 
 namespace qelmara {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 
 namespace qelmara {
 namespace {

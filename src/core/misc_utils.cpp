@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/game_reset.h"
 #include "base/text.h"
 #include "core/random/game_rng.h"

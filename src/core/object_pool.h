@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #include "core/preferences.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
 
 namespace qelmara {

@@ -1,11 +1,11 @@
 #include "engine/capture_screen.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
+#include "base/routines/frame_clock.h"
 #include "core/timers/time_stamp_utils.h"
 #include "engine/host.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace qelmara::engine {
 namespace {

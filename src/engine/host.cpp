@@ -8,13 +8,13 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "engine/internal/bitmap_access.h"
 #include "engine/internal/canvas_window.h"
 #include "engine/internal/convert.h"
+#include "engine/media/video_player.h"
 #include "engine/tween/tween.h"
-#include "engine/video_player.h"
 
 namespace qelmara::engine {
 namespace {

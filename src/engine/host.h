@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/signal.h"
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 
 namespace qelmara::engine {
 

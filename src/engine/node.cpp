@@ -8,7 +8,7 @@
 #include <QQmlProperty>
 #include <limits>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "engine/internal/convert.h"
 #include "engine/internal/node_impl.h"
 #include "engine/internal/scene.h"

@@ -9,7 +9,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
-#include "engine/pointer_event.h"
+#include "engine/input/pointer_event.h"
 
 namespace qelmara::engine {
 

@@ -6,9 +6,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/diagnostics/log.h"
 #include "base/ids.h"
-#include "base/log.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

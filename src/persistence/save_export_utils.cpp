@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/scope_exit.h"
 #include "persistence/files/file_system.h"
 

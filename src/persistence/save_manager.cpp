@@ -1,7 +1,7 @@
 #include "persistence/save_manager.h"
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/scope_exit.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -9,14 +9,14 @@
 #include "core/random/game_rng_manager.h"
 #include "core/timers/time_stamp_utils.h"
 #include "core/turn/game_turn_manager.h"
-#include "messages/main.h"
-#include "persistence/global_save_component.h"
+#include "messages/save/main.h"
+#include "persistence/global_save/global_save_component.h"
 #include "persistence/new_save_data.h"
 #include "persistence/save_data_migration.h"
 #include "persistence/save_gameplay.h"
-#include "persistence/save_slot_manager.h"
-#include "persistence/save_slot_storage.h"
-#include "persistence/slot_backup.h"
+#include "persistence/slots/save_slot_manager.h"
+#include "persistence/slots/save_slot_storage.h"
+#include "persistence/slots/slot_backup.h"
 
 namespace qelmara {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
 #include "messages/fwd.h"

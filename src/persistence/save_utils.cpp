@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/encoding/parallel_save_serializer.h"
 #include "persistence/files/atomic_save_file.h"
 

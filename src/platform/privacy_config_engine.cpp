@@ -1,7 +1,7 @@
 #include "platform/privacy_config_engine.h"
 
-#include "base/log.h"
-#include "base/routine.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/routine.h"
 #include "core/notify/notify_manager.h"
 #include "core/preferences.h"
 #include "core/scene_values.h"

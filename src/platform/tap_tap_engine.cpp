@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "core/notify/notify_manager.h"
 #include "core/scene_values.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/pending.h"
+#include "base/routines/pending.h"
 #include "base/signal.h"
 #include "core/singleton.h"
 #include "platform/sdk/account_sdk.h"

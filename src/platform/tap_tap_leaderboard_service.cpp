@@ -1,6 +1,6 @@
 #include "platform/tap_tap_leaderboard_service.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/scene_values.h"
 #include "platform/tap_tap_engine.h"
 

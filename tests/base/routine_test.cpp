@@ -1,10 +1,10 @@
-#include "base/routine.h"
+#include "base/routines/routine.h"
 
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "base/scope_exit.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
 #include "base/paths.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables.h"
 #include "config/tables/tb_credits_main.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

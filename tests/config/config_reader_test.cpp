@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/paths.h"
 #include "config/records/condition_param.h"
 #include "config/table_file.h"

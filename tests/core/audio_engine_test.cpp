@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
-#include "support/log_capture.h"
+#include "base/routines/frame_clock.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

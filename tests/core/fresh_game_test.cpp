@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
 #include "base/game_reset.h"
-#include "base/routine.h"
+#include "base/routines/frame_clock.h"
+#include "base/routines/routine.h"
 #include "config/tables/tb_item.h"
 #include "core/singleton.h"
 #include "support/test_tables.h"

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "core/random/game_rng_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

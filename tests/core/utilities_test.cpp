@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "core/bug_report_log_collector.h"
 #include "core/color_utility.h"
 #include "core/global_defines.h"

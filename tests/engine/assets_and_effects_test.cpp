@@ -1,8 +1,8 @@
 #include "core/preferences.h"
-#include "engine/asset_manager.h"
+#include "engine/assets/asset_manager.h"
 #include "engine/effects/ui_particle_player.h"
 #include "engine/layouts.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/screen_test.h"
 
 namespace qelmara {

@@ -1,6 +1,6 @@
 #include "engine/tween/tween.h"
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "support/ui/screen_test.h"
 
 namespace qelmara::engine {

@@ -1,8 +1,8 @@
 #include <chrono>
 #include <thread>
 
-#include "base/frame_clock.h"
-#include "support/log_capture.h"
+#include "base/routines/frame_clock.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/sample_layout.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/widgets/ui_video_player.h"

@@ -2,11 +2,11 @@
 #include <QQuickWindow>
 
 #include "base/scope_exit.h"
-#include "engine/simulated_input.h"
+#include "engine/input/simulated_input.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_layer.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/sample_layout.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_engine.h"

@@ -5,14 +5,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/paths.h"
 #include "core/misc_utils.h"
 #include "persistence/cloud/cloud_archives.h"
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/cloud/cloud_upload_queue.h"
-#include "support/log_capture.h"
-#include "support/memory_file_system.h"
+#include "support/files/memory_file_system.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "support/log_capture.h"
-#include "support/sample_save.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

@@ -6,9 +6,9 @@
 #include "persistence/encoding/sealed_dead_roles.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/save_export_utils.h"
-#include "persistence/save_slot_storage.h"
-#include "support/log_capture.h"
-#include "support/sample_save.h"
+#include "persistence/slots/save_slot_storage.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <map>
 
-#include "base/frame_clock.h"
 #include "base/paths.h"
+#include "base/routines/frame_clock.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/random/game_rng.h"
@@ -17,16 +17,16 @@
 #include "core/turn/game_turn_manager.h"
 #include "persistence/cloud/cloud_upload_queue.h"
 #include "persistence/files/atomic_save_file.h"
+#include "persistence/global_save/setting_manager.h"
 #include "persistence/new_save_data.h"
 #include "persistence/save_gameplay.h"
-#include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
-#include "persistence/setting_manager.h"
-#include "persistence/slot_backup.h"
-#include "support/log_capture.h"
-#include "support/memory_file_system.h"
-#include "support/notify_recorder.h"
-#include "support/sample_save.h"
+#include "persistence/slots/save_slot_manager.h"
+#include "persistence/slots/slot_backup.h"
+#include "support/files/memory_file_system.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

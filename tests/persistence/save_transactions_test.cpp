@@ -8,8 +8,8 @@
 #include "base/paths.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/files/transaction_journal.h"
-#include "support/log_capture.h"
-#include "support/memory_file_system.h"
+#include "support/files/memory_file_system.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "shots/shot.h"
-#include "support/log_capture.h"
-#include "support/temporary_data_dir.h"
+#include "support/files/temporary_data_dir.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 

@@ -17,9 +17,9 @@
 #include "gameplay/roles/role_basic.h"
 #include "messages/role.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
+#include "base/routines/frame_clock.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/sha256.h"
@@ -33,17 +33,17 @@
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "sim/mutation_run.h"
 #include "sim/population_census.h"
 #include "sim/scripted_player.h"
 #include "sim/sim_presenter.h"
 #include "sim/world_checks.h"
-#include "support/new_world.h"
-#include "support/temporary_data_dir.h"
+#include "support/files/temporary_data_dir.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

@@ -22,22 +22,22 @@
 #include <string_view>
 #include <vector>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
+#include "base/routines/frame_clock.h"
 #include "core/event_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/newgame/load_presenter.h"
 #include "persistence/files/transaction_journal.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "sim/scripted_player.h"
 #include "sim/sim_presenter.h"
 #include "sim/slot_mutator.h"
 #include "sim/world_checks.h"
-#include "support/new_world.h"
-#include "support/quiet_load_presenter.h"
+#include "support/recorders/quiet_load_presenter.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

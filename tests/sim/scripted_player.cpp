@@ -10,7 +10,7 @@
 
 #include <fmt/core.h>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "base/signal.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
@@ -53,8 +53,8 @@
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/court/court_manager.h"
-#include "gameplay/court/keju_manager.h"
-#include "gameplay/court/keju_protocol.h"
+#include "gameplay/court/keju/keju_manager.h"
+#include "gameplay/court/keju/keju_protocol.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
@@ -76,7 +76,7 @@
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
@@ -92,7 +92,7 @@
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/affair_module.h"
+#include "messages/court/affair_module.h"
 #include "messages/family.h"
 #include "sim/sim_presenter.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/tables/tb_social_train_event.h"
 #include "gameplay/butlers/butler_manager.h"
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 
 namespace qelmara {
 

@@ -9,8 +9,8 @@
 #include "gameplay/map/grid/grid_pos.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
-#include "messages/main.h"
 #include "messages/role.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

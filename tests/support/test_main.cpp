@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
+#include "base/diagnostics/log.h"
 #include "base/game_reset.h"
-#include "base/log.h"
 #include "core/event_manager.h"
-#include "support/log_capture.h"
-#include "support/temporary_data_dir.h"
+#include "support/files/temporary_data_dir.h"
+#include "support/recorders/log_capture.h"
 #include "support/test_tables.h"
 
 namespace qelmara {

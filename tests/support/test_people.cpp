@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/roles/role_info_extensions.h"
-#include "messages/main.h"
+#include "gameplay/roles/records/role_info_extensions.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/event_manager.h"
-#include "support/log_capture.h"
-#include "support/temporary_data_dir.h"
+#include "support/files/temporary_data_dir.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/tap_driver.h"
 #include "tapper/random_tapper.h"
 

@@ -15,7 +15,7 @@
 #include "engine/layouts.h"
 #include "engine/screen.h"
 #include "engine/widgets/input_field.h"
-#include "engine/widgets/scroll_area.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/selectable.h"
 #include "engine/widgets/text.h"
 #include "gameplay/families/family.h"

@@ -12,13 +12,13 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/archive_generator.h"
-#include "gameplay/portraits/avatar_create_manager.h"
+#include "gameplay/portraits/creation/avatar_create_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/save_gameplay.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
+#include "persistence/slots/save_slot_manager.h"
 
 namespace qelmara {
 namespace {

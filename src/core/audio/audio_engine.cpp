@@ -1,8 +1,8 @@
 #include "core/audio/audio_engine.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
+#include "base/routines/frame_clock.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 

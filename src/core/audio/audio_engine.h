@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "core/audio/audio_device.h"
 #include "core/singleton.h"
 

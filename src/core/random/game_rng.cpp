@@ -4,7 +4,7 @@
 #include <limits>
 #include <random>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/game_reset.h"
 
 namespace qelmara {

@@ -1,7 +1,7 @@
 #include "core/random/game_rng_manager.h"
 
 #include "core/random/game_rng.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 namespace qelmara {
 

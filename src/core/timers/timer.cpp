@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/frame_clock.h"
 #include "base/rounding.h"
+#include "base/routines/frame_clock.h"
 #include "base/uuid.h"
 #include "core/timers/timer_engine.h"
 

@@ -1,8 +1,8 @@
 #include "core/timers/timer_engine.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
+#include "base/routines/frame_clock.h"
 
 namespace qelmara {
 

@@ -6,7 +6,7 @@
 #include "base/scope_exit.h"
 #include "core/event_manager.h"
 #include "core/turn/turn_presentation_batch.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/game_reset.h"
-#include "base/log.h"
 
 namespace qelmara {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/effects/particle_system.h"
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 
 namespace qelmara::engine {
 

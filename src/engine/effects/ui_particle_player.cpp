@@ -1,6 +1,6 @@
 #include "engine/effects/ui_particle_player.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 
 namespace qelmara::engine {
 

@@ -1,9 +1,9 @@
 #include "engine/effects/vfx_engine.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
-#include "engine/asset_engine.h"
+#include "base/routines/frame_clock.h"
+#include "engine/assets/asset_engine.h"
 #include "engine/layouts.h"
 
 namespace qelmara::engine {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 
 namespace qelmara::engine {
 

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <vector>
 
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 
 // A QML property kept in the field `name_`; a change calls `Refresh`.
 #define QELMARA_PROPERTY(Type, name, initial, Refresh)                  \

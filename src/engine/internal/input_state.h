@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace qelmara::engine {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <array>
 
-#include "engine/atlas.h"
+#include "engine/assets/atlas.h"
 #include "engine/internal/bitmap_access.h"
 
 namespace qelmara::engine {

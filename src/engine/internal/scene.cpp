@@ -3,7 +3,7 @@
 #include <QQmlContext>
 #include <stdexcept>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
 #include "engine/internal/convert.h"
 #include "engine/internal/node_impl.h"

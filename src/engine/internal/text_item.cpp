@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "engine/atlas.h"
+#include "engine/assets/atlas.h"
 #include "engine/internal/bitmap_access.h"
 #include "engine/internal/convert.h"
 

@@ -7,8 +7,8 @@
 #include <ranges>
 #include <vector>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "engine/node.h"
 
 namespace qelmara::engine {

@@ -7,7 +7,7 @@
 #include "engine/layouts.h"
 #include "engine/screen.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/seed.h"
+#include "engine/widgets/scroll/seed.h"
 
 namespace qelmara::engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 
 namespace qelmara::engine {
 

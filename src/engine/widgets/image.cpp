@@ -1,6 +1,6 @@
 #include "engine/widgets/image.h"
 
-#include "engine/atlas.h"
+#include "engine/assets/atlas.h"
 #include "engine/internal/node_impl.h"
 #include "engine/internal/picture_item.h"
 

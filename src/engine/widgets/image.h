@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 #include "engine/node.h"
 
 namespace qelmara::engine {

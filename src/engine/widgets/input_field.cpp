@@ -2,7 +2,7 @@
 
 #include <private/qquicktextinput_p.h>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "engine/internal/convert.h"
 #include "engine/internal/node_impl.h"
 #include "engine/internal/scene.h"

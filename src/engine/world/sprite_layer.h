@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 
 namespace qelmara::engine {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/kinds/build_custom.h"

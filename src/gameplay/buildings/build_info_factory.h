@@ -2,7 +2,7 @@
 
 #include "base/cell.h"
 #include "base/ids.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
 
 namespace qelmara {
 

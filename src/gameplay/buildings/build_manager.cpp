@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/ranges.h"
 #include "core/global_defines.h"
 #include "gameplay/buildings/kinds/build_custom.h"
@@ -15,7 +15,7 @@
 #include "gameplay/buildings/school/school_protocol.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/tile_map_controller.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

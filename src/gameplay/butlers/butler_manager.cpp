@@ -14,7 +14,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/hooks.h"
 #include "core/singleton.h"
 #include "gameplay/markets/auto_trade_component.h"
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 
 namespace qelmara {
 

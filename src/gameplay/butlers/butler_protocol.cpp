@@ -1,7 +1,7 @@
 #include "gameplay/butlers/butler_protocol.h"
 
+#include "base/diagnostics/unbuilt.h"
 #include "base/rounding.h"
-#include "base/unbuilt.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"

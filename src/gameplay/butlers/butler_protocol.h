@@ -6,7 +6,7 @@
 #include "config/enums/attr_type.h"
 #include "core/refusal.h"
 #include "gameplay/roles/role_types.h"
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 
 namespace qelmara {
 

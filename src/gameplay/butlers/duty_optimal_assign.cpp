@@ -27,7 +27,7 @@
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/science.h"
+#include "messages/estate/science.h"
 
 namespace qelmara {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "config/enums/attr_type.h"
 #include "gameplay/items/item_counts.h"
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 
 namespace qelmara {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/text.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/conditions/item_need_condition.h"

@@ -8,14 +8,14 @@
 #include "config/tables/tb_court_task.h"
 #include "core/misc_utils.h"
 #include "core/random/game_rng.h"
-#include "gameplay/court/keju_court_feature_helper.h"
+#include "gameplay/court/keju/keju_court_feature_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -7,7 +7,7 @@
 #include "base/ordered.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "messages/court.h"
+#include "messages/court/court.h"
 
 namespace qelmara {
 

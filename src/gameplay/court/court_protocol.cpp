@@ -5,7 +5,7 @@
 #include "core/event_manager.h"
 #include "gameplay/court/court_event.h"
 #include "gameplay/court/court_manager.h"
-#include "gameplay/court/keju_court_feature_helper.h"
+#include "gameplay/court/keju/keju_court_feature_helper.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #include "gameplay/events/game_event_manager.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/event_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
@@ -19,7 +19,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

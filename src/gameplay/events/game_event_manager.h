@@ -12,7 +12,7 @@
 #include "core/singleton.h"
 #include "gameplay/events/game_event_repository.h"
 #include "gameplay/events/instances/game_event_instance_store.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

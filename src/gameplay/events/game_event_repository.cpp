@@ -1,6 +1,6 @@
 #include "gameplay/events/game_event_repository.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"

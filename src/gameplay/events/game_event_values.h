@@ -6,7 +6,7 @@
 
 #include "base/cell.h"
 #include "base/ordered.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

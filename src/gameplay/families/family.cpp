@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_family_tradition.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_family_tradition.h"
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"

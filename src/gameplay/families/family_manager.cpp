@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "core/event_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_factory.h"
@@ -21,7 +21,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/event_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"

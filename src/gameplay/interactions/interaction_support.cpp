@@ -10,7 +10,7 @@
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_basic.h"

@@ -27,7 +27,7 @@
 #include "gameplay/interactions/social/partnership_interaction_handlers.h"
 #include "gameplay/interactions/social/propose_interaction_handlers.h"
 #include "gameplay/interactions/social/social_bond_interaction_handlers.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"

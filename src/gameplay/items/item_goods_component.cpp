@@ -1,6 +1,6 @@
 #include "gameplay/items/item_goods_component.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "config/tables/tb_item.h"

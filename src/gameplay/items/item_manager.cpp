@@ -6,11 +6,11 @@
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/items/item_list_query.h"
 #include "gameplay/items/item_utils.h"
+#include "gameplay/items/queries/item_list_query.h"
 #include "gameplay/progress/vip_manager.h"
 #include "messages/item.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

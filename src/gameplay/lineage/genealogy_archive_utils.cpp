@@ -4,7 +4,7 @@
 
 #include "base/ranges.h"
 #include "messages/genealogy.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

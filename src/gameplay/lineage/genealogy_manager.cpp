@@ -4,11 +4,11 @@
 #include <limits>
 #include <utility>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/genealogy.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -1,7 +1,7 @@
 #include "gameplay/map/map_drawer.h"
 
+#include "base/diagnostics/log.h"
 #include "base/game_reset.h"
-#include "base/log.h"
 #include "config/tables/tb_build_main.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 
 namespace qelmara {
 

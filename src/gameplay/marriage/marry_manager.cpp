@@ -12,7 +12,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

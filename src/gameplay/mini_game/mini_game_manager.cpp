@@ -9,7 +9,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

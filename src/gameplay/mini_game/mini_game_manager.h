@@ -3,7 +3,7 @@
 #include <cstdint>
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "messages/mini_game.h"
+#include "messages/economy/mini_game.h"
 
 namespace qelmara {
 

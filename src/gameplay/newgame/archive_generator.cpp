@@ -6,7 +6,7 @@
 #include "gameplay/newgame/world/role_initializer.h"
 #include "gameplay/newgame/world/scenic_chest_initializer.h"
 #include "gameplay/newgame/world/simple_initializers.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/new_save_data.h"
 #include "persistence/save_data_migration.h"
 

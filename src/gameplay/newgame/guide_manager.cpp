@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
@@ -10,7 +10,7 @@
 #include "gameplay/newgame/guide_defines.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "base/ids.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "core/event_manager.h"
 #include "core/hooks.h"
 #include "core/singleton.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "core/event_manager.h"
 #include "core/notify/notify_manager.h"
 #include "core/preferences.h"
@@ -23,7 +23,7 @@
 #include "gameplay/newgame/load_presenter.h"
 #include "gameplay/progress/commercialization_mgr.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "platform/ads/ad_privacy_settings.h"
 #include "platform/privacy_config_engine.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "core/singleton.h"
 #include "persistence/new_save_data.h"
 

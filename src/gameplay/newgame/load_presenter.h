@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/cell.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 
 namespace qelmara {
 

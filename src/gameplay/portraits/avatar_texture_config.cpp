@@ -5,8 +5,8 @@
 #include <map>
 #include <numeric>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "core/global_defines.h"
 

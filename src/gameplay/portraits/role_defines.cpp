@@ -4,7 +4,7 @@
 #include "config/tables/tb_role_hair_color.h"
 #include "config/tables/tb_role_mouth_color.h"
 #include "config/tables/tb_role_skin_color.h"
-#include "gameplay/portraits/avatar_create_manager.h"
+#include "gameplay/portraits/creation/avatar_create_manager.h"
 
 namespace qelmara {
 namespace {

@@ -6,11 +6,11 @@
 #include "core/scene_values.h"
 #include "gameplay/progress/announced_reward.h"
 #include "gameplay/progress/vip_manager.h"
-#include "messages/commercialization.h"
-#include "messages/main.h"
+#include "messages/progress/commercialization.h"
+#include "messages/save/main.h"
+#include "persistence/global_save/setting_manager.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
-#include "persistence/setting_manager.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "platform/ads/ad_engine.h"
 
 namespace qelmara {

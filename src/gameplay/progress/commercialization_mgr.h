@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "base/signal.h"
 #include "core/hooks.h"
 #include "core/singleton.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/event_manager.h"
-#include "messages/feature_unlock.h"
-#include "messages/main.h"
+#include "messages/progress/feature_unlock.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

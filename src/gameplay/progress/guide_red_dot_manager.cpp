@@ -1,7 +1,7 @@
 #include "gameplay/progress/guide_red_dot_manager.h"
 
 #include "base/ranges.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

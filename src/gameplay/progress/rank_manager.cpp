@@ -1,6 +1,6 @@
 #include "gameplay/progress/rank_manager.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_rank_main.h"
 #include "core/scene_values.h"
 #include "core/turn/game_turn_manager.h"

@@ -1,8 +1,8 @@
 #include "gameplay/progress/vip_manager.h"
 
-#include "base/frame_clock.h"
 #include "base/ranges.h"
 #include "base/rounding.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_vip_level.h"
 #include "config/tables/tb_vip_online_reward.h"
 #include "core/event_manager.h"
@@ -10,8 +10,8 @@
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/progress/announced_reward.h"
-#include "messages/main.h"
-#include "messages/vip.h"
+#include "messages/progress/vip.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

@@ -12,8 +12,8 @@
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/genealogy_manager.h"
-#include "gameplay/roles/role_info_extensions.h"
-#include "gameplay/roles/role_registry.h"
+#include "gameplay/roles/records/role_info_extensions.h"
+#include "gameplay/roles/records/role_registry.h"
 
 namespace qelmara {
 

@@ -8,9 +8,9 @@
 #include "base/ids.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "gameplay/roles/role_registry.h"
+#include "gameplay/roles/records/role_registry.h"
+#include "gameplay/roles/records/sealed_dead_cache.h"
 #include "gameplay/roles/role_types.h"
-#include "gameplay/roles/sealed_dead_cache.h"
 #include "messages/fwd.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/files/file_system.h"
 

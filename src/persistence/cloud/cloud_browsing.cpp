@@ -2,17 +2,17 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/scope_exit.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/cloud/cloud_archives.h"
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_data_migration.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
-#include "persistence/save_slot_storage.h"
+#include "persistence/slots/save_slot_manager.h"
+#include "persistence/slots/save_slot_storage.h"
 
 namespace qelmara {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/text.h"
 #include "core/misc_utils.h"
 #include "core/sha256.h"
-#include "persistence/save_slot_manager.h"
+#include "persistence/slots/save_slot_manager.h"
 
 namespace qelmara {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "messages/game_save.h"
+#include "messages/save/game_save.h"
 #include "persistence/save_format.h"
 
 namespace qelmara {

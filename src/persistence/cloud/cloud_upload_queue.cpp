@@ -5,15 +5,15 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "core/sha256.h"
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/files/save_transactions.h"
-#include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
+#include "persistence/slots/save_slot_manager.h"
 
 namespace qelmara {
 namespace {

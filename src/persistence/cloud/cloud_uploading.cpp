@@ -1,7 +1,7 @@
 // The cloud service's road from a local save to the cloud.
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
 #include "core/notify/notify_manager.h"
@@ -9,8 +9,8 @@
 #include "persistence/cloud/cloud_archives.h"
 #include "persistence/cloud/cloud_save_extra.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
-#include "persistence/save_slot_manager.h"
-#include "persistence/save_slot_storage.h"
+#include "persistence/slots/save_slot_manager.h"
+#include "persistence/slots/save_slot_storage.h"
 
 namespace qelmara {
 namespace {

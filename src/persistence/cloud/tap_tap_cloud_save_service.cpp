@@ -1,7 +1,7 @@
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 
-#include "base/log.h"
-#include "persistence/save_slot_storage.h"
+#include "base/diagnostics/log.h"
+#include "persistence/slots/save_slot_storage.h"
 #include "platform/tap_tap_engine.h"
 
 namespace qelmara {

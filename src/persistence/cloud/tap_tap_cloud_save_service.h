@@ -9,9 +9,9 @@
 
 #include "base/signal.h"
 #include "core/singleton.h"
-#include "messages/game_save.h"
+#include "messages/save/game_save.h"
 #include "persistence/cloud/cloud_upload_queue.h"
-#include "persistence/slot_backup.h"
+#include "persistence/slots/slot_backup.h"
 #include "platform/sdk/cloud_archive_sdk.h"
 
 namespace qelmara {

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "messages/role.h"
 
 namespace qelmara {

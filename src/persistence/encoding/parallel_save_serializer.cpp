@@ -12,9 +12,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "base/errors.h"
-#include "base/log.h"
-#include "messages/main.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
+#include "messages/save/main.h"
 #include "persistence/encoding/message_segments.h"
 #include "persistence/encoding/save_workers.h"
 #include "persistence/files/file_system.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/text.h"
 #include "persistence/encoding/dead_record_columns.h"
 #include "persistence/save_export_utils.h"

@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/scope_exit.h"
 
 namespace qelmara {

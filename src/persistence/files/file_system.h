@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 namespace qelmara {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 namespace qelmara {
 namespace {

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <regex>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "persistence/files/atomic_save_file.h"
 #include "persistence/files/transaction_journal.h"
 

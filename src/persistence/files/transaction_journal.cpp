@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "persistence/files/atomic_save_file.h"
 
 namespace qelmara {

@@ -1,7 +1,7 @@
 #include "platform/ads/tap_adn_ad_sdk.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "base/text.h"
 #include "core/scene_values.h"
 #include "platform/ads/ad_privacy_settings.h"

@@ -1,6 +1,6 @@
 #include "platform/local/local_cloud.h"
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/paths.h"
 #include "base/ranges.h"
 #include "base/uuid.h"

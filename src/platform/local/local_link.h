@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/pending.h"
+#include "base/routines/pending.h"
 #include "platform/sdk/account_sdk.h"
 
 namespace qelmara {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/pending.h"
+#include "base/routines/pending.h"
 
 namespace qelmara {
 

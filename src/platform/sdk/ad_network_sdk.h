@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "base/pending.h"
+#include "base/routines/pending.h"
 #include "base/signal.h"
 
 namespace qelmara {

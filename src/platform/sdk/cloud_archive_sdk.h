@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/pending.h"
+#include "base/routines/pending.h"
 
 namespace qelmara {
 

@@ -47,9 +47,9 @@
   X(FamilyFationContributionUI, "clan/branches/FamilyFationContributionUI", None) \
   X(FamilyFationUI, "clan/branches/FamilyFationUI", None) \
   X(FamilySchemeMainUI, "clan/schemes/FamilySchemeMainUI", None) \
-  X(GameTaskNarrativeUI, "news_events_court/GameTaskNarrativeUI", None) \
-  X(GameTaskPreparationUI, "news_events_court/GameTaskPreparationUI", None) \
-  X(GameTaskRollUI, "news_events_court/GameTaskRollUI", None) \
+  X(GameTaskNarrativeUI, "news_events_court/events/GameTaskNarrativeUI", None) \
+  X(GameTaskPreparationUI, "news_events_court/events/GameTaskPreparationUI", None) \
+  X(GameTaskRollUI, "news_events_court/events/GameTaskRollUI", None) \
   X(TurnCloudUI, "main/TurnCloudUI", None) \
   X(ForceGuideUI, "main/guide/ForceGuideUI", None) \
   X(HeirSelectUI, "clan/succession/HeirSelectUI", None) \
@@ -129,8 +129,8 @@
   X(EmployServantUI, "clan/EmployServantUI", None) \
   X(SettingUI, "main/front_end/SettingUI", None) \
   X(CalendarDemandUI, "news_events_court/CalendarDemandUI", None) \
-  X(SuddenEventUI, "news_events_court/SuddenEventUI", None) \
-  X(SuddenSummaryUI, "news_events_court/SuddenSummaryUI", None) \
+  X(SuddenEventUI, "news_events_court/events/SuddenEventUI", None) \
+  X(SuddenSummaryUI, "news_events_court/events/SuddenSummaryUI", None) \
   X(SummaryMainUI, "estate_economy/summary/SummaryMainUI", None) \
   X(SummaryFamilyUI, "estate_economy/summary/SummaryMainUI", SummaryMainUI) \
   X(SummaryMarketUI, "estate_economy/summary/SummaryMainUI", SummaryMainUI) \

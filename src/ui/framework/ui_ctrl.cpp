@@ -1,9 +1,9 @@
 #include "ui/framework/ui_ctrl.h"
 
-#include "base/log.h"
-#include "base/unbuilt.h"
+#include "base/diagnostics/log.h"
+#include "base/diagnostics/unbuilt.h"
 #include "core/misc_utils.h"
-#include "engine/asset_engine.h"
+#include "engine/assets/asset_engine.h"
 #include "ui/framework/anim/tween_anim_player.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_engine.h"

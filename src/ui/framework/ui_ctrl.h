@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "core/event_manager.h"
 #include "ui/framework/ui_param.h"
 #include "ui/framework/ui_view.h"

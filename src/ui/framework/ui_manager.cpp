@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/log.h"
-#include "base/unbuilt.h"
+#include "base/diagnostics/log.h"
+#include "base/diagnostics/unbuilt.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_utils.h"

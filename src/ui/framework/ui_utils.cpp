@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "engine/world/camera.h"

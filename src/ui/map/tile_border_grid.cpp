@@ -1,6 +1,6 @@
 #include "ui/map/tile_border_grid.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ordered.h"
 #include "gameplay/map/estate_outline.h"
 

@@ -1,8 +1,8 @@
 #include "ui/portrait/avatar_graphic.h"
 
 #include "engine/host.h"
-#include "gameplay/portraits/avatar_exchange_code.h"
 #include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/portraits/creation/avatar_exchange_code.h"
 #include "gameplay/portraits/role_defines.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

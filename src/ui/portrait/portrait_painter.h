@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 #include "ui/portrait/bounded_cache.h"
 #include "ui/portrait/portrait_layers.h"
 

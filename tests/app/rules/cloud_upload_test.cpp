@@ -2,13 +2,13 @@
 
 #include "app/rules/local_platform.h"
 #include "app/rules/save_wiring.h"
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/cloud/cloud_upload_queue.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "platform/tap_tap_engine.h"
-#include "support/sample_save.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/rules/local_platform.h"
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_rank_main.h"
 #include "core/scene_values.h"
 #include "gameplay/progress/rank_manager.h"
 #include "platform/tap_tap_engine.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

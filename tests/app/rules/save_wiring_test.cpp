@@ -7,9 +7,9 @@
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_utils.h"
-#include "support/log_capture.h"
-#include "support/memory_file_system.h"
-#include "support/sample_save.h"
+#include "support/files/memory_file_system.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

@@ -24,8 +24,8 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "support/new_world.h"
 #include "support/test_clans.h"
+#include "support/worlds/new_world.h"
 
 // The branches' own events, started by their rules and played to an end through the sudden-event session.
 namespace qelmara {

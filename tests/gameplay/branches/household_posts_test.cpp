@@ -12,7 +12,7 @@
 #include "gameplay/branches/household_posts/domestic_staff_posts.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/buildings/school/school_protocol.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_tables.h"
 
 namespace qelmara {

@@ -7,10 +7,10 @@
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/log_capture.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

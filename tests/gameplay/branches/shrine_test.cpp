@@ -9,8 +9,8 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "messages/family_enshrine.h"
-#include "messages/main.h"
-#include "support/notify_recorder.h"
+#include "messages/save/main.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_tables.h"
 
 namespace qelmara {

@@ -1,13 +1,13 @@
 #include <limits>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "config/tables/tb_building_industry_node_prefix.h"
 #include "gameplay/buildings/build_list_query.h"
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
+#include "messages/save/main.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -1,6 +1,6 @@
 #include "base/ranges.h"
 #include "gameplay/buildings/abnormal_build_cleanup_protocol.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

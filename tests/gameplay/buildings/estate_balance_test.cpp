@@ -12,11 +12,11 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

@@ -12,14 +12,14 @@
 #include "gameplay/buildings/science/science_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/affair_module.h"
-#include "messages/calendar_household.h"
-#include "messages/science.h"
+#include "messages/court/affair_module.h"
+#include "messages/estate/calendar_household.h"
+#include "messages/estate/science.h"
 #include "persistence/save_manager.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_estate.h"
+#include "support/worlds/new_world.h"
+#include "support/worlds/test_estate.h"
 
 namespace qelmara {
 namespace {

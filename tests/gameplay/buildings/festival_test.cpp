@@ -1,10 +1,10 @@
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
-#include "gameplay/court/affair_events.h"
-#include "messages/calendar_household.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
+#include "gameplay/court/affairs/affair_events.h"
+#include "messages/estate/calendar_household.h"
+#include "messages/save/main.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -10,10 +10,10 @@
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/affair_module.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
-#include "support/log_capture.h"
+#include "messages/court/affair_module.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

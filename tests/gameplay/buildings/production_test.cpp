@@ -1,8 +1,8 @@
 #include "config/tables/tb_trait.h"
 #include "gameplay/buildings/production/family_production_collector.h"
-#include "gameplay/items/year_ledger_snapshot.h"
-#include "support/estate_fixture.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "support/test_people.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -8,9 +8,9 @@
 #include "gameplay/buildings/science/science_manager.h"
 #include "gameplay/buildings/science/science_protocol.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
-#include "messages/science.h"
-#include "support/estate_fixture.h"
+#include "messages/estate/science.h"
+#include "messages/save/main.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -8,7 +8,7 @@
 #include "gameplay/buildings/role_place_helper.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

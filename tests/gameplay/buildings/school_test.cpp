@@ -8,7 +8,7 @@
 #include "gameplay/buildings/school/build_school.h"
 #include "gameplay/buildings/school/school_protocol.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -1,7 +1,7 @@
 #include "config/tables/tb_building_steward_tier.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/buildings/stewards/build_steward_util.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

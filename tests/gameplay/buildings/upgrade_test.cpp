@@ -2,7 +2,7 @@
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/upgrades/process_protocol.h"
 #include "gameplay/map/map_drawer.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

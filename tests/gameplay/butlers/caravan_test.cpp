@@ -19,8 +19,8 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/auto_trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
-#include "messages/main.h"
-#include "support/notify_recorder.h"
+#include "messages/save/main.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

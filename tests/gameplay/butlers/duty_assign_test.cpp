@@ -11,7 +11,7 @@
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

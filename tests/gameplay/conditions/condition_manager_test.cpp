@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/tb_item.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_tables.h"
 
 namespace qelmara {

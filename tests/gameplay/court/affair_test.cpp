@@ -2,19 +2,19 @@
 
 #include "core/event_manager.h"
 #include "core/preferences.h"
-#include "gameplay/court/affair_events.h"
-#include "gameplay/court/affair_manager.h"
-#include "gameplay/court/affair_ui_text.h"
+#include "gameplay/court/affairs/affair_events.h"
+#include "gameplay/court/affairs/affair_manager.h"
+#include "gameplay/court/affairs/affair_ui_text.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_graph_assets.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "messages/affair_module.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
-#include "support/log_capture.h"
+#include "messages/court/affair_module.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -13,8 +13,8 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "messages/joyful_news.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
+#include "messages/save/main.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -1,4 +1,4 @@
-#include "messages/keju.h"
+#include "messages/court/keju.h"
 #include "config/tables/tb_court_main.h"
 #include "config/tables/tb_court_rank.h"
 #include "config/tables/tb_keju_sponsor.h"
@@ -7,15 +7,15 @@
 #include "core/preferences.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/court/court_manager.h"
-#include "gameplay/court/keju_event.h"
-#include "gameplay/court/keju_manager.h"
-#include "gameplay/court/keju_presenter.h"
-#include "gameplay/court/keju_protocol.h"
-#include "gameplay/court/keju_sponsorship.h"
+#include "gameplay/court/keju/keju_event.h"
+#include "gameplay/court/keju/keju_manager.h"
+#include "gameplay/court/keju/keju_presenter.h"
+#include "gameplay/court/keju/keju_protocol.h"
+#include "gameplay/court/keju/keju_sponsorship.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
+#include "messages/save/main.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "base/frame_clock.h"
 #include "base/paths.h"
+#include "base/routines/frame_clock.h"
 #include "core/random/game_rng.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
@@ -13,8 +13,8 @@
 #include "gameplay/events/graph/game_event_graph_assets.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
-#include "support/log_capture.h"
-#include "support/temporary_data_dir.h"
+#include "support/files/temporary_data_dir.h"
+#include "support/recorders/log_capture.h"
 
 namespace qelmara {
 namespace {

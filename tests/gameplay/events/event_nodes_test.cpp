@@ -10,8 +10,8 @@
 #include "gameplay/events/graph/game_event_graph.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
-#include "support/log_capture.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_people.h"
 
 namespace qelmara {

@@ -22,11 +22,11 @@
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_schemes.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

@@ -18,9 +18,9 @@
 #include "gameplay/events/graph/game_event_node_base.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "messages/main.h"
-#include "support/log_capture.h"
-#include "support/notify_recorder.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
 
 namespace qelmara {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 #include "config/tables/tb_family_tradition.h"
 #include "config/tables/tb_land_tile.h"
@@ -16,12 +16,12 @@
 #include "gameplay/families/queries/family_relation_query.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "messages/family.h"
-#include "messages/main.h"
-#include "support/log_capture.h"
-#include "support/notify_recorder.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

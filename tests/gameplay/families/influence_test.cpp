@@ -10,10 +10,10 @@
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_estate.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_estate.h"
 
 namespace qelmara {
 namespace {

@@ -5,7 +5,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/progress/feature_unlock_manager.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

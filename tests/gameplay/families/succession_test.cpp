@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_family_border_color.h"
 #include "core/global_defines.h"
@@ -9,13 +9,13 @@
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
-#include "support/log_capture.h"
-#include "support/succession_recorder.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/succession_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_estate.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_estate.h"
 
 namespace qelmara {
 namespace {

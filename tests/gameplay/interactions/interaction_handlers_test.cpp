@@ -14,7 +14,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "interaction_fixture.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 #include "support/test_people.h"
 
 namespace qelmara {

@@ -5,12 +5,12 @@
 #include "core/random/rng_scope.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/items/item_select_query.h"
 #include "gameplay/items/item_utils.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/items/overflow_dialog.h"
-#include "gameplay/items/year_ledger_snapshot.h"
-#include "messages/main.h"
-#include "support/notify_recorder.h"
+#include "gameplay/items/queries/item_select_query.h"
+#include "messages/save/main.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_tables.h"
 
 namespace qelmara {

@@ -1,7 +1,7 @@
 #include "config/tables/tb_trait.h"
-#include "gameplay/items/year_ledger_snapshot.h"
-#include "support/estate_fixture.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "support/test_people.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -24,7 +24,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "gameplay/roles/role_utils.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"

@@ -19,7 +19,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"

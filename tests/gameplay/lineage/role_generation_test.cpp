@@ -22,7 +22,7 @@
 #include "gameplay/roles/traits/trait_utils.h"
 #include "messages/family.h"
 #include "messages/genealogy.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_science_tree.h"
@@ -14,11 +14,11 @@
 #include "gameplay/map/location_list_query.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/rival_clans/development/npc_clan_build_actions.h"
-#include "messages/main.h"
-#include "support/notify_recorder.h"
+#include "messages/save/main.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

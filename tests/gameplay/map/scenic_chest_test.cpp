@@ -1,9 +1,9 @@
-#include "messages/scenic_chest.h"
+#include "messages/estate/scenic_chest.h"
 #include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 #include "gameplay/map/scenic_chests/scenic_chest_protocol.h"
-#include "messages/main.h"
-#include "support/log_capture.h"
-#include "support/test_map.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

@@ -7,8 +7,8 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
+#include "messages/save/main.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

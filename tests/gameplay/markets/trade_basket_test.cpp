@@ -6,7 +6,7 @@
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/markets/trade/trade_session.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/estate_fixture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
-#include "support/log_capture.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

@@ -10,7 +10,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marriage_presenter.h"
 #include "messages/item.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -7,7 +7,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/role.h"
-#include "support/new_world.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

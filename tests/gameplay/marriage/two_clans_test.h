@@ -7,7 +7,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_basic.h"
 #include "marriage_screens.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

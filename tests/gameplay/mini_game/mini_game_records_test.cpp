@@ -1,7 +1,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/mini_game/mini_game_manager.h"
-#include "messages/main.h"
-#include "support/new_world.h"
+#include "messages/save/main.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "config/tables/tb_family_border_color.h"
 #include "config/tables/tb_family_spawn_point.h"
 #include "config/tables/tb_role_gen_attr.h"
@@ -13,12 +13,12 @@
 #include "gameplay/map/grid/grid_pos.h"
 #include "gameplay/newgame/world/family_initializer.h"
 #include "gameplay/newgame/world/scenic_chest_initializer.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
 #include "messages/family.h"
-#include "messages/main.h"
-#include "support/log_capture.h"
-#include "support/new_world.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
 #include "support/test_tables.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

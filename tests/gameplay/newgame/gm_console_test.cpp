@@ -11,8 +11,8 @@
 #include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/log_capture.h"
-#include "support/new_world.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

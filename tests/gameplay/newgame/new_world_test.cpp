@@ -1,4 +1,4 @@
-#include "support/new_world.h"
+#include "support/worlds/new_world.h"
 
 #include <gmock/gmock.h>
 
@@ -24,9 +24,9 @@
 #include "gameplay/map/tile_map_controller.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/save_manager.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 
 namespace qelmara {
 namespace {

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "app/rules/save_wiring.h"
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/scene_values.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/newgame/load_presenter.h"
 #include "gameplay/progress/commercialization_mgr.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
-#include "support/notify_recorder.h"
-#include "support/quiet_load_presenter.h"
-#include "support/sample_save.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/recorders/quiet_load_presenter.h"
+#include "support/worlds/sample_save.h"
 
 namespace qelmara {
 namespace {

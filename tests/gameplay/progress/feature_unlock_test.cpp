@@ -4,10 +4,10 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_feature_helper.h"
 #include "gameplay/butlers/butler_main_feature_helper.h"
-#include "gameplay/court/keju_court_feature_helper.h"
+#include "gameplay/court/keju/keju_court_feature_helper.h"
 #include "gameplay/progress/feature_unlock_manager.h"
-#include "messages/feature_unlock.h"
-#include "messages/main.h"
+#include "messages/progress/feature_unlock.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 
 namespace qelmara {

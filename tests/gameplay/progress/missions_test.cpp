@@ -5,9 +5,9 @@
 #include "gameplay/progress/achievement_build_helper.h"
 #include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/guide_red_dot_protocol.h"
-#include "messages/main.h"
-#include "support/estate_fixture.h"
+#include "messages/save/main.h"
 #include "support/test_tables.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

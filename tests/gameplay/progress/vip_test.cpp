@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_vip_level.h"
 #include "config/tables/tb_vip_online_reward.h"
 #include "gameplay/progress/vip_manager.h"
-#include "messages/main.h"
-#include "messages/vip.h"
-#include "support/estate_fixture.h"
+#include "messages/progress/vip.h"
+#include "messages/save/main.h"
 #include "support/test_tables.h"
+#include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
 namespace {

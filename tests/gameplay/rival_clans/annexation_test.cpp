@@ -9,12 +9,12 @@
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/notify_recorder.h"
-#include "support/succession_recorder.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/recorders/succession_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

@@ -7,7 +7,7 @@
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_army_protocol.h"
 #include "gameplay/roles/role_basic.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

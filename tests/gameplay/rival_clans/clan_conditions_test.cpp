@@ -6,8 +6,8 @@
 #include "gameplay/rival_clans/diplomacy/family_clan_interact_cond_util.h"
 #include "gameplay/rival_clans/family_adjacent_steal_util.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

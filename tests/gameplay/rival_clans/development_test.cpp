@@ -13,11 +13,11 @@
 #include "gameplay/rival_clans/development/npc_clan_build_actions.h"
 #include "gameplay/rival_clans/development/npc_clan_development_pass.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_tables.h"
+#include "support/worlds/new_world.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

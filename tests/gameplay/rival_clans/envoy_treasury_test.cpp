@@ -12,10 +12,10 @@
 #include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/family.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

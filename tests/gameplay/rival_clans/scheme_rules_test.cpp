@@ -26,11 +26,11 @@
 #include "gameplay/rival_clans/schemes/quests/family_scheme_harm_quests.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/family_scheme.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

@@ -18,9 +18,9 @@
 #include "messages/family_scheme.h"
 #include "messages/joyful_news.h"
 #include "persistence/save_manager.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_schemes.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

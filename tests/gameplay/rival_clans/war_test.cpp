@@ -18,10 +18,10 @@
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/rival_clans/war/neighbor_invasion_war_pass.h"
 #include "gameplay/roles/role_basic.h"
-#include "support/notify_recorder.h"
-#include "support/succession_recorder.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/recorders/succession_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_map.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {

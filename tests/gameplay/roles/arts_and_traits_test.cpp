@@ -16,7 +16,7 @@
 #include "gameplay/roles/role_utils.h"
 #include "gameplay/roles/traits/role_temperament_utils.h"
 #include "gameplay/roles/traits/trait_utils.h"
-#include "support/role_event_log.h"
+#include "support/recorders/role_event_log.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
 

@@ -7,7 +7,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

@@ -7,7 +7,7 @@
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/duties/duty_lock_ui_helper.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 

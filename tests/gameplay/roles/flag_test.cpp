@@ -8,7 +8,7 @@
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"

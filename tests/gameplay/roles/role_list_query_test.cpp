@@ -5,7 +5,7 @@
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 
 namespace qelmara {

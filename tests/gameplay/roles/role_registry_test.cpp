@@ -10,20 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/ranges.h"
 #include "base/scope_exit.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
-#include "gameplay/roles/age_utils.h"
-#include "gameplay/roles/role_info_extensions.h"
+#include "gameplay/roles/life_stage/age_utils.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_protocol.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/encoding/sealed_dead_roles.h"
-#include "support/notify_recorder.h"
-#include "support/role_event_log.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/recorders/role_event_log.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 

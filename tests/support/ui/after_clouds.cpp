@@ -2,10 +2,10 @@
 
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
-#include "ui/screens/news_events_court/game_task_roll_ui.h"
+#include "ui/screens/news_events_court/events/game_task_roll_ui.h"
+#include "ui/screens/news_events_court/events/sudden_event_ui.h"
+#include "ui/screens/news_events_court/events/sudden_summary_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
-#include "ui/screens/news_events_court/sudden_event_ui.h"
-#include "ui/screens/news_events_court/sudden_summary_ui.h"
 #include "views/settlement_sudden_box_view.h"
 #include "views/sudden_event_btn_box_view.h"
 #include "views/sudden_event_ui_view.h"

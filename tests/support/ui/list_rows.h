@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/widgets/scroll_list.h"
+#include "engine/widgets/scroll/scroll_list.h"
 #include "ui/framework/boxes/ui_box_container.h"
 
 namespace qelmara {

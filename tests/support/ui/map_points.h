@@ -2,7 +2,7 @@
 
 #include "base/cell.h"
 #include "base/geometry.h"
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 #include "engine/world/camera.h"
 #include "gameplay/map/grid/hex_metrics.h"
 

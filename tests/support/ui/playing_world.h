@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "support/new_world.h"
 #include "support/ui/tap_driver.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 

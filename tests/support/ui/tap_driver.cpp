@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "app/game_launch.h"
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/scene_values.h"
+#include "engine/input/simulated_input.h"
 #include "engine/layouts.h"
-#include "engine/simulated_input.h"
 #include "engine/widgets/input_field.h"
-#include "engine/widgets/scroll_area.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/text.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_engine.h"

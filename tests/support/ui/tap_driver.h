@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/host.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "ui/framework/ui_manager.h"
 
 namespace qelmara {

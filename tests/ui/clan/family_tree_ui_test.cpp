@@ -1,5 +1,5 @@
 #include "ui/screens/clan/family_tree/family_tree_ui.h"
-#include "engine/simulated_input.h"
+#include "engine/input/simulated_input.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/portraits/avatar_utils.h"

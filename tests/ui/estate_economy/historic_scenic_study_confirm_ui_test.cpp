@@ -6,9 +6,9 @@
 #include "gameplay/buildings/scenic/build_historic_scenic_component.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_basic.h"
-#include "support/new_world.h"
 #include "support/test_clans.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "views/historic_scenic_study_confirm_box_view.h"
 #include "views/historic_scenic_study_confirm_ui_view.h"
 

@@ -1,9 +1,9 @@
 #include "config/tables/tb_item.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "support/new_world.h"
 #include "support/test_tables.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "ui/screens/estate_economy/items/item_select_ui.h"
 #include "views/item_select_ui_view.h"
 

@@ -1,9 +1,9 @@
 #include "gameplay/buildings/science/science_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
-#include "support/notify_recorder.h"
-#include "support/test_map.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/ui/build_palette_boxes.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/test_map.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "views/build_building_box_view.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
-#include "support/new_world.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "ui/screens/estate_economy/markets/roaming_merchant_ui.h"
 #include "views/roaming_merchant_buy_ui_view.h"
 

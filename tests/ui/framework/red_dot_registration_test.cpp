@@ -5,9 +5,9 @@
 #include "gameplay/marriage/marry_event.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "support/log_capture.h"
-#include "support/new_world.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "ui/framework/red_dot/red_dot_define.h"
 #include "ui/framework/red_dot/red_dot_manager.h"
 

@@ -1,4 +1,4 @@
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/sample_layout.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/atlas/atlas_engine.h"

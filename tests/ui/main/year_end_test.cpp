@@ -9,9 +9,9 @@
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/roles/role_manager.h"
-#include "persistence/save_slot_manager.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
@@ -23,8 +23,8 @@
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
-#include "ui/screens/news_events_court/sudden_event_ui.h"
-#include "ui/screens/news_events_court/sudden_summary_ui.h"
+#include "ui/screens/news_events_court/events/sudden_event_ui.h"
+#include "ui/screens/news_events_court/events/sudden_summary_ui.h"
 #include "ui/screens/popups/tips_ui.h"
 
 namespace qelmara {

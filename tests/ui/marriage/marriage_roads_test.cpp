@@ -2,7 +2,7 @@
 #include <map>
 #include <thread>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_fetch_bride.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"

@@ -7,10 +7,10 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/trade/trade_manager.h"
-#include "messages/affair_module.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "messages/court/affair_module.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "ui/framework/red_dot/red_dot_component.h"
 #include "views/affair_main_ui_view.h"
 

@@ -4,7 +4,7 @@
 
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/ui/screen_test.h"
 
 namespace qelmara {

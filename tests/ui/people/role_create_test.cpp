@@ -3,7 +3,7 @@
 #include "engine/host.h"
 #include "engine/widgets/input_field.h"
 #include "gameplay/lineage/generation/role_generation_draft.h"
-#include "gameplay/portraits/avatar_create_manager.h"
+#include "gameplay/portraits/creation/avatar_create_manager.h"
 #include "support/test_tables.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/ui_configs.h"

@@ -1,7 +1,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "support/new_world.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "ui/framework/widgets/text_pro.h"
 #include "ui/screens/people/role_haircut_ui.h"
 

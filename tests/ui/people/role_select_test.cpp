@@ -2,7 +2,7 @@
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/ui/list_rows.h"
 #include "support/ui/screen_test.h"

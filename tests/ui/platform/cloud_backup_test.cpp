@@ -2,14 +2,14 @@
 
 #include "app/rules/local_platform.h"
 #include "base/paths.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/cloud/cloud_upload_queue.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "persistence/save_utils.h"
 #include "platform/tap_tap_engine.h"
-#include "support/new_world.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/new_world.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/screens/main/front_end/save_slot_ui.h"
 

@@ -1,6 +1,6 @@
 #include "app/game_launch.h"
 #include "config/config_mgr.h"
-#include "support/log_capture.h"
+#include "support/recorders/log_capture.h"
 #include "support/ui/screen_test.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_internal_post.h"
 #include "gameplay/branches/household_posts/domestic_staff_posts.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ordered.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/branches/branched_family.h"

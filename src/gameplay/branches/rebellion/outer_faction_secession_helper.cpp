@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_build_main.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -28,7 +28,7 @@
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/rival_clans/development/npc_clan_development_pass.h"
 #include "gameplay/roles/role_basic.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
 #include "messages/family.h"
 
 namespace qelmara {

@@ -1,6 +1,6 @@
 #include "gameplay/branches/rebellion/servant_faction_leave_pass.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ordered.h"
 #include "gameplay/branches/branched_family.h"
 #include "gameplay/branches/family_faction_helper.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/scope_exit.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_family_enshrine_special.h"

@@ -10,7 +10,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/branches/family_faction_member_snapshot.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/family.h"
 

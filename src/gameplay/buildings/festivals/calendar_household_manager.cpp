@@ -11,11 +11,11 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/focus_train_helper.h"
-#include "gameplay/court/affair_events.h"
+#include "gameplay/court/affairs/affair_events.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "messages/calendar_household.h"
-#include "messages/main.h"
+#include "messages/estate/calendar_household.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

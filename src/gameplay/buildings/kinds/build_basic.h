@@ -5,7 +5,7 @@
 #include "base/ids.h"
 #include "base/rounding.h"
 #include "config/enums/build_type.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
 
 namespace qelmara {
 

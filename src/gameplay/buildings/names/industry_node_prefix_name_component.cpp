@@ -2,7 +2,7 @@
 
 #include "base/ranges.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
 
 namespace qelmara {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <vector>
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
@@ -20,9 +20,9 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "messages/affair_module.h"
-#include "messages/main.h"
-#include "messages/trade.h"
+#include "messages/court/affair_module.h"
+#include "messages/economy/trade.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

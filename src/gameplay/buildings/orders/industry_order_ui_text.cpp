@@ -6,7 +6,7 @@
 #include "core/global_defines.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family_manager.h"
-#include "messages/affair_module.h"
+#include "messages/court/affair_module.h"
 
 namespace qelmara {
 

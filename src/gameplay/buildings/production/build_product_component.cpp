@@ -5,7 +5,7 @@
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 
 namespace qelmara {
 

@@ -20,7 +20,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/entries.h"
-#include "messages/science.h"
+#include "messages/estate/science.h"
 
 namespace qelmara {
 

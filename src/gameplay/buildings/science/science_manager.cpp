@@ -2,8 +2,8 @@
 
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/buildings/science/science_protocol.h"
-#include "messages/main.h"
-#include "messages/science.h"
+#include "messages/estate/science.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

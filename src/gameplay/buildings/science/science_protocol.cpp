@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <vector>
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
 #include "config/tables/tb_science_tree.h"
 #include "core/event_manager.h"
@@ -24,7 +24,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/entries.h"
-#include "messages/science.h"
+#include "messages/estate/science.h"
 
 namespace qelmara {
 

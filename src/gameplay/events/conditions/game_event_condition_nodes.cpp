@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/events/graph/game_event_node_fields.h"
 #include "gameplay/events/graph/game_event_node_registry.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gameplay/events/graph/node_graph.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "gameplay/events/graph/game_event_graph.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
 

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "gameplay/events/graph/game_event_node_base.h"
 #include "gameplay/events/graph/game_event_node_table.h"
 

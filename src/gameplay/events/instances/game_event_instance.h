@@ -8,7 +8,7 @@
 #include "base/cell.h"
 #include "base/ids.h"
 #include "gameplay/events/game_event_values.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

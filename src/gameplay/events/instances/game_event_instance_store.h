@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gameplay/events/game_event_values.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #include "gameplay/events/nodes/game_event_create_npc_node.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "gameplay/events/graph/game_event_node_fields.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
 #include "gameplay/families/family_manager.h"
@@ -8,9 +8,9 @@
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/lineage/names/chinese_name_generator.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
-#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/life_stage/age_utils.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

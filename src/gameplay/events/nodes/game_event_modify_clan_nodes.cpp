@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "core/event_manager.h"

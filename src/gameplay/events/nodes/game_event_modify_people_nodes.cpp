@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "base/diagnostics/log.h"
 #include "base/game_reset.h"
-#include "base/log.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "base/text.h"
 #include "config/tables/tb_role_favor.h"
 #include "config/tables/tb_role_flag.h"

@@ -1,6 +1,6 @@
 #include "gameplay/events/nodes/game_event_query_nodes.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_item.h"
 #include "core/random/game_rng.h"
 #include "gameplay/buildings/kinds/build_basic.h"

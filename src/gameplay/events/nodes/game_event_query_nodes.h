@@ -14,9 +14,9 @@
 #include "gameplay/events/graph/game_event_node_base.h"
 #include "gameplay/families/queries/family_list_query.h"
 #include "gameplay/families/queries/family_relation_query.h"
-#include "gameplay/items/item_list_query.h"
+#include "gameplay/items/queries/item_list_query.h"
 #include "gameplay/map/location_list_query.h"
-#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/life_stage/age_utils.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/relations/role_relation_query.h"
 

@@ -10,7 +10,7 @@
 #include "base/ids.h"
 #include "gameplay/events/game_event_port_values.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 
 namespace qelmara {
 

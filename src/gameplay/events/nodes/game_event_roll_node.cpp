@@ -1,6 +1,6 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "gameplay/events/graph/game_event_node_fields.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
 #include "gameplay/events/instances/game_event_instance.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/text.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"

@@ -5,7 +5,7 @@
 #include "core/random/game_rng.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

@@ -15,7 +15,7 @@
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/progress/feature_unlock_manager.h"

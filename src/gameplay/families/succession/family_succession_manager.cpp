@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "base/frame_clock.h"
+#include "base/diagnostics/log.h"
 #include "base/game_reset.h"
-#include "base/log.h"
 #include "base/ranges.h"
+#include "base/routines/frame_clock.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/notify/notify_manager.h"

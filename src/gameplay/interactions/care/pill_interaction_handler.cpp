@@ -9,7 +9,7 @@
 #include "gameplay/interactions/interaction_support.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/marriage/marriage_presenter.h"
 #include "gameplay/roles/role_basic.h"

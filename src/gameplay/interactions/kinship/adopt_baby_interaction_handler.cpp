@@ -15,8 +15,8 @@
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
 #include "gameplay/lineage/names/chinese_name_generator.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

@@ -16,8 +16,8 @@
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/flags/role_flag_values.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

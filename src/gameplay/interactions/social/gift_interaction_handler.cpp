@@ -7,7 +7,7 @@
 #include "gameplay/interactions/interaction_support.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/marriage/marriage_presenter.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"

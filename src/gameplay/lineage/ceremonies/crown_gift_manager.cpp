@@ -6,7 +6,7 @@
 #include "core/event_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

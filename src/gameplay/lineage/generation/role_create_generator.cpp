@@ -9,8 +9,8 @@
 #include "gameplay/lineage/generation/role_name_generator.h"
 #include "gameplay/lineage/generation/role_property_generator.h"
 #include "gameplay/lineage/generation/role_trait_generator.h"
-#include "gameplay/portraits/role_gender_avatar_generator.h"
-#include "gameplay/roles/role_info_extensions.h"
+#include "gameplay/portraits/genetics/role_gender_avatar_generator.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/traits/role_temperament_utils.h"
 

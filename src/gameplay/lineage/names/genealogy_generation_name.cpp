@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "base/text.h"
 #include "config/tables/tb_generation_name.h"

@@ -9,7 +9,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"

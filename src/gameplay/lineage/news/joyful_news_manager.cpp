@@ -8,7 +8,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_news_event.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/life_stage/age_utils.h"
 #include "gameplay/roles/role_types.h"
 
 namespace qelmara {

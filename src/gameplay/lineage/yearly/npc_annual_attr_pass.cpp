@@ -7,7 +7,7 @@
 #include "core/random/game_rng.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/interactions/care/equip_interaction_handler.h"
-#include "gameplay/items/item_list_query.h"
+#include "gameplay/items/queries/item_list_query.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"

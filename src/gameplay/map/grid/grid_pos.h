@@ -2,7 +2,7 @@
 
 #include "base/cell.h"
 #include "config/records/bean_vector3.h"
-#include "messages/map.h"
+#include "messages/estate/map.h"
 
 // Conversions between a cell and its saved and tabled forms.
 namespace qelmara {

@@ -1,8 +1,8 @@
 #include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 
-#include "base/log.h"
-#include "messages/main.h"
-#include "messages/scenic_chest.h"
+#include "base/diagnostics/log.h"
+#include "messages/estate/scenic_chest.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

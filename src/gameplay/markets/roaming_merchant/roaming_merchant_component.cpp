@@ -12,7 +12,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
-#include "messages/roaming_merchant.h"
+#include "messages/economy/roaming_merchant.h"
 
 namespace qelmara {
 namespace {

@@ -1,12 +1,12 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/event_manager.h"
 #include "core/preferences.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -3,7 +3,7 @@
 #include <google/protobuf/repeated_ptr_field.h>
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "messages/roaming_merchant.h"
+#include "messages/economy/roaming_merchant.h"
 
 namespace qelmara {
 

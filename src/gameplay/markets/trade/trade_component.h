@@ -7,7 +7,7 @@
 #include "base/cell.h"
 #include "base/ids.h"
 #include "config/records/item_price.h"
-#include "messages/trade.h"
+#include "messages/economy/trade.h"
 
 namespace qelmara {
 

@@ -1,13 +1,13 @@
 #include "gameplay/markets/trade/trade_manager.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/event_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_event.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -4,7 +4,7 @@
 #include "base/ids.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "messages/trade.h"
+#include "messages/economy/trade.h"
 
 namespace qelmara {
 

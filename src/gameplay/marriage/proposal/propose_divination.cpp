@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_propose_marriage.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"

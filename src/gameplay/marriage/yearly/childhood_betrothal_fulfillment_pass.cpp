@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/marriage/marry_flow_utils.h"

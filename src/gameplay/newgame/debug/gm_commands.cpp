@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/diagnostics/unbuilt.h"
 #include "base/text.h"
-#include "base/unbuilt.h"
 #include "config/tables/tb_joyful_conception.h"
 #include "config/tables/tb_role_bloodline.h"
 #include "config/tables/tb_trait.h"
@@ -46,8 +46,8 @@
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/newgame/debug/gm_manager.h"
 #include "gameplay/roles/favor/role_favor_component.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/role.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <ranges>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/text.h"
 #include "core/scene_values.h"
 #include "gameplay/newgame/debug/gm_commands.h"

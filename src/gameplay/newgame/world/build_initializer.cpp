@@ -8,8 +8,8 @@
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/names/industry_node_name_generator.h"
 #include "gameplay/map/grid/grid_pos.h"
-#include "messages/build.h"
-#include "messages/main.h"
+#include "messages/estate/build.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

@@ -16,7 +16,7 @@
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/ground/ground_controller.h"
 #include "gameplay/map/tile_map_controller.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
 #include "messages/family.h"
 
 namespace qelmara {

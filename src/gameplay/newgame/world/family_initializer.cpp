@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "config/tables/tb_building_industry_node_main.h"
@@ -26,8 +26,8 @@
 #include "gameplay/newgame/world/estate_layout.h"
 #include "gameplay/newgame/world/npc_spawn_planner.h"
 #include "messages/family.h"
-#include "messages/main.h"
 #include "messages/role.h"
+#include "messages/save/main.h"
 #include "persistence/new_save_data.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/ranges.h"
 #include "config/tables/tb_family_spawn_point.h"
 #include "core/global_defines.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/errors.h"
+#include "base/diagnostics/errors.h"
 #include "base/ranges.h"
 #include "config/tables/tb_family_spawn_point.h"
 #include "config/tables/tb_role_gen_attr.h"
@@ -12,9 +12,9 @@
 #include "gameplay/lineage/generation/npc/npc_direction_trait_utils.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
-#include "gameplay/roles/role_info_extensions.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "messages/genealogy.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 #include "persistence/new_save_data.h"
 
 namespace qelmara {

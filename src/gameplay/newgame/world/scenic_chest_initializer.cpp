@@ -6,16 +6,16 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ordered.h"
 #include "base/ranges.h"
 #include "gameplay/map/grid/grid_pos.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/tile_map_controller.h"
-#include "messages/build.h"
+#include "messages/estate/build.h"
+#include "messages/estate/scenic_chest.h"
 #include "messages/family.h"
-#include "messages/main.h"
-#include "messages/scenic_chest.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 namespace {

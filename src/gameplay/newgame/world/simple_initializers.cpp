@@ -6,10 +6,10 @@
 #include "core/random/game_rng.h"
 #include "core/random/game_rng_manager.h"
 #include "gameplay/buildings/science/science_helper.h"
+#include "messages/economy/trade.h"
 #include "messages/item.h"
 #include "messages/joyful_news.h"
-#include "messages/main.h"
-#include "messages/trade.h"
+#include "messages/save/main.h"
 #include "persistence/new_save_data.h"
 
 // Asking for a mutable block creates it, which is all that an empty section needs.

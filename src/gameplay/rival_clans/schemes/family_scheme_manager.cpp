@@ -11,7 +11,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "messages/family_scheme.h"
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"

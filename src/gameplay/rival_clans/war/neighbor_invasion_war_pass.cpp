@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/random/game_rng.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"

@@ -10,8 +10,8 @@
 #include "core/global_defines.h"
 #include "gameplay/roles/arts/pill_bonus_helper.h"
 #include "gameplay/roles/arts/six_arts.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

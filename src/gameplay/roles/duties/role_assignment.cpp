@@ -6,8 +6,8 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 
 namespace qelmara {
 namespace {

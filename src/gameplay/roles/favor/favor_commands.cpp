@@ -4,8 +4,8 @@
 #include "core/event_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/roles/favor/role_favor_component.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

@@ -5,8 +5,8 @@
 #include "base/ranges.h"
 #include "config/tables/tb_joyful_conception.h"
 #include "core/random/game_rng.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 
 namespace qelmara {
 

@@ -7,7 +7,7 @@
 #include "base/ids.h"
 #include "config/enums/age_type.h"
 #include "config/enums/attr_type.h"
-#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/life_stage/age_utils.h"
 #include "gameplay/roles/role_types.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "messages/main.h"
+#include "messages/save/main.h"
 
 namespace qelmara {
 

@@ -3,14 +3,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "base/ranges.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 
 namespace qelmara {

@@ -3,8 +3,8 @@
 #include "base/ranges.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 
 namespace qelmara {

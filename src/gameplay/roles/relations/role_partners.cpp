@@ -13,8 +13,8 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

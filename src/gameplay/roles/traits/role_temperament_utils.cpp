@@ -7,8 +7,8 @@
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_protocol.h"
 #include "gameplay/roles/traits/trait_utils.h"
 

@@ -5,8 +5,8 @@
 #include "base/ranges.h"
 #include "config/tables/tb_trait.h"
 #include "core/event_manager.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
 #include "engine/tween/node_tweens.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/atlas.h"
+#include "engine/assets/atlas.h"
 
 namespace qelmara {
 

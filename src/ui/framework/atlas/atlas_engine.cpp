@@ -2,7 +2,7 @@
 
 #include "config/tables/tb_building.h"
 #include "config/tables/tb_item.h"
-#include "engine/atlas.h"
+#include "engine/assets/atlas.h"
 
 namespace qelmara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "config/enums/attr_type.h"
 #include "core/singleton.h"
-#include "engine/bitmap.h"
+#include "engine/assets/bitmap.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "engine/node.h"
 #include "engine/world/camera.h"
 

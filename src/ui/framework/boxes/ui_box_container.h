@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/widgets/seed.h"
+#include "engine/widgets/scroll/seed.h"
 #include "ui/framework/boxes/ui_box.h"
 
 namespace qelmara {

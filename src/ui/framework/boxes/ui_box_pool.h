@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/object_pool.h"
-#include "engine/widgets/seed.h"
+#include "engine/widgets/scroll/seed.h"
 #include "ui/framework/boxes/ui_box.h"
 
 namespace qelmara {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "engine/widgets/scroll_list.h"
+#include "engine/widgets/scroll/scroll_list.h"
 #include "ui/framework/boxes/ui_box.h"
 
 namespace qelmara {

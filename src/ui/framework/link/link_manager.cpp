@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/text.h"
 #include "ui/framework/link/link_actions.h"
 #include "ui/framework/link/link_trait.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/red_dot/red_dot_component.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "ui/framework/red_dot/red_dot_manager.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #include "ui/framework/red_dot/red_dot_point.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 
 namespace qelmara {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
+#include "base/routines/frame_clock.h"
 #include "engine/world/camera.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/tile_map_controller.h"

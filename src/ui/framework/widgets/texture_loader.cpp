@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/texture_loader.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 
 namespace qelmara {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "engine/widgets/image.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace qelmara {
 

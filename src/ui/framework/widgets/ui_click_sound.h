@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace qelmara {
 

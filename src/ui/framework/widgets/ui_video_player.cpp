@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/ui_video_player.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/paths.h"
 #include "base/rounding.h"
 #include "base/text.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/video_player.h"
+#include "engine/media/video_player.h"
 #include "engine/widgets/image.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/map/map_manager.h"
 #include "ui/map/builds/map_resource_explorer.h"

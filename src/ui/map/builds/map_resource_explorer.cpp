@@ -1,8 +1,8 @@
 #include "ui/map/builds/map_resource_explorer.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_building.h"
-#include "engine/atlas.h"
+#include "engine/assets/atlas.h"
 
 namespace qelmara {
 namespace {

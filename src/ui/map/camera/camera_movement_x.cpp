@@ -1,8 +1,8 @@
 #include "ui/map/camera/camera_movement_x.h"
 
-#include "base/frame_clock.h"
 #include "base/rounding.h"
-#include "engine/input.h"
+#include "base/routines/frame_clock.h"
+#include "engine/input/input.h"
 #include "engine/screen.h"
 #include "ui/framework/ui_link.h"
 #include "ui/framework/ui_manager.h"

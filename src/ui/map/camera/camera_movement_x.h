@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "engine/world/camera.h"
 #include "ui/map/camera/pinch_gesture.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "ui/map/map_scene.h"
 

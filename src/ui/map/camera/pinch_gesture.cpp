@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace qelmara {
 

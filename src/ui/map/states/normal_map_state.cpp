@@ -1,8 +1,8 @@
 #include "ui/map/states/normal_map_state.h"
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/event_manager.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "ui/map/camera/camera_utils.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "ui/map/camera/camera_utils.h"
 #include "ui/map/tile_map_utils.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/cell.h"
 #include "base/geometry.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "base/signal.h"
 #include "config/records/item_price.h"
 #include "ui/framework/ui_screen.h"

@@ -6,7 +6,7 @@
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "persistence/setting_manager.h"
+#include "persistence/global_save/setting_manager.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/main/main_ui.h"
 #include "views/main_ui_view.h"

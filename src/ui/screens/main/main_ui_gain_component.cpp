@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
@@ -24,7 +24,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_add_preview.h"
 #include "gameplay/items/item_manager.h"
-#include "messages/game_event.h"
+#include "messages/events/game_event.h"
 #include "ui/framework/atlas/atlas_engine.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/tile_map_utils.h"

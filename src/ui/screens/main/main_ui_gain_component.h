@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "base/signal.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"

@@ -11,7 +11,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/event_manager.h"
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_event.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/geometry.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

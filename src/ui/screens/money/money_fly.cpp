@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_item.h"
 #include "core/misc_utils.h"
 #include "engine/tween/node_tweens.h"

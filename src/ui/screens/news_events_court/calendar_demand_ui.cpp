@@ -6,7 +6,7 @@
 #include "core/text/emoji_helper.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "ui/screens/main/main_ui.h"
-#include "ui/screens/news_events_court/sudden_summary_ui.h"
+#include "ui/screens/news_events_court/events/sudden_summary_ui.h"
 #include "views/calendar_demand_ui_view.h"
 
 namespace qelmara {

@@ -4,9 +4,9 @@
 
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
-#include "gameplay/court/affair_events.h"
-#include "gameplay/court/affair_manager.h"
-#include "gameplay/court/affair_ui_text.h"
+#include "gameplay/court/affairs/affair_events.h"
+#include "gameplay/court/affairs/affair_manager.h"
+#include "gameplay/court/affairs/affair_ui_text.h"
 #include "gameplay/events/game_event_events.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"

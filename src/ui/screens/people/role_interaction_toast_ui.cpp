@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "base/frame_clock.h"
 #include "base/game_reset.h"
+#include "base/routines/frame_clock.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/interactions/social/propose_interaction_handlers.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_role_attr.h"

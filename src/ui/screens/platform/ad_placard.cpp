@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "engine/layouts.h"
 #include "ui/framework/ui_engine.h"
 #include "views/ad_placard_view.h"

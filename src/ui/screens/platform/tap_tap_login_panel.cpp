@@ -1,6 +1,6 @@
 #include "ui/screens/platform/tap_tap_login_panel.h"
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "engine/layouts.h"
 #include "platform/tap_tap_engine.h"
 #include "ui/framework/ui_engine.h"

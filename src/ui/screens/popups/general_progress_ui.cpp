@@ -1,7 +1,7 @@
 #include "ui/screens/popups/general_progress_ui.h"
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "ui/framework/anim/text_animation_extensions.h"
 #include "views/general_progress_ui_view.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "base/frame_clock.h"
 #include "base/rounding.h"
+#include "base/routines/frame_clock.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "views/tips_ui_view.h"

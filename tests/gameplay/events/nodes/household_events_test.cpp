@@ -14,10 +14,10 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "support/forget_event_rests.h"
-#include "support/new_world.h"
+#include "support/recorders/forget_event_rests.h"
 #include "support/test_clans.h"
-#include "support/test_estate.h"
+#include "support/worlds/new_world.h"
+#include "support/worlds/test_estate.h"
 
 // The year's unbidden events, played against the people of a real clan.
 namespace qelmara {

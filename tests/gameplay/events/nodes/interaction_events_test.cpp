@@ -21,10 +21,10 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "persistence/save_manager.h"
-#include "support/forget_event_rests.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/forget_event_rests.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/worlds/new_world.h"
 
 // The stories that the people's interactions and the yearly betrothals start, played to each of their ends.
 namespace qelmara {

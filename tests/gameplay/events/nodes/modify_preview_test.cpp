@@ -13,8 +13,8 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
-#include "support/new_world.h"
 #include "support/test_clans.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

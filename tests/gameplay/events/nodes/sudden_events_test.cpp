@@ -24,11 +24,11 @@
 #include "gameplay/rival_clans/war/neighbor_invasion_war_pass.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "support/forget_event_rests.h"
-#include "support/log_capture.h"
-#include "support/new_world.h"
+#include "support/recorders/forget_event_rests.h"
+#include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
-#include "support/test_estate.h"
+#include "support/worlds/new_world.h"
+#include "support/worlds/test_estate.h"
 
 // Every authored sudden event, played to each of its ends through the manager and the session.
 namespace qelmara {

@@ -12,9 +12,9 @@
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/events/nodes/small_graph.h"
 #include "gameplay/items/item_manager.h"
-#include "messages/main.h"
-#include "support/log_capture.h"
-#include "support/new_world.h"
+#include "messages/save/main.h"
+#include "support/recorders/log_capture.h"
+#include "support/worlds/new_world.h"
 
 namespace qelmara {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/buildings/build_manager.h"
@@ -26,11 +26,11 @@
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
-#include "support/log_capture.h"
-#include "support/new_world.h"
-#include "support/notify_recorder.h"
+#include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
-#include "support/test_estate.h"
+#include "support/worlds/new_world.h"
+#include "support/worlds/test_estate.h"
 
 // Each node kind through a small graph: an entry whose binding writes what the node finds, and one option that runs
 // the effect under test.

@@ -7,8 +7,8 @@
 #include "core/random/game_rng.h"
 #include "core/random/pick_weighted.h"
 #include "gameplay/portraits/avatar_type.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 
 namespace qelmara {
 namespace {

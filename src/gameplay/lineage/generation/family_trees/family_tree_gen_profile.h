@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gameplay/roles/age_utils.h"
+#include "gameplay/roles/life_stage/age_utils.h"
 
 namespace qelmara {
 

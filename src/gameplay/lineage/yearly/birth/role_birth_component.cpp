@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "config/tables/tb_birth_category.h"
 #include "core/global_defines.h"
@@ -16,8 +16,8 @@
 #include "gameplay/lineage/news/family_news_rules.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/birth/birth_category_utils.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_info_extensions.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 

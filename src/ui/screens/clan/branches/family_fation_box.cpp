@@ -23,7 +23,7 @@
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/items/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/genealogy_book.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/input.h"
-#include "engine/widgets/scroll_area.h"
+#include "engine/input/input.h"
+#include "engine/widgets/scroll/scroll_area.h"
 
 namespace qelmara {
 

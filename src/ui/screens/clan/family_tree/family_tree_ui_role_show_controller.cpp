@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "gameplay/lineage/genealogy_book.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"

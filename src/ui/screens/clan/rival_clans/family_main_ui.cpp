@@ -14,7 +14,7 @@
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/court/affair_manager.h"
+#include "gameplay/court/affairs/affair_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"

@@ -15,7 +15,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_dialog_util.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 
 #include "gameplay/newgame/load_manager.h"
 #include "ui/framework/ui_manager.h"

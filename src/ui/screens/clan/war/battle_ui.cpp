@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_family_war.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"

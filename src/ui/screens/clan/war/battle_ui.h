@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "engine/tween/tween.h"
 #include "gameplay/rival_clans/war/battle_ui_param.h"
 #include "ui/framework/ui_screen.h"

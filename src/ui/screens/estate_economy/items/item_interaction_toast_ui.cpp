@@ -1,7 +1,7 @@
 #include "ui/screens/estate_economy/items/item_interaction_toast_ui.h"
 
-#include "base/frame_clock.h"
 #include "base/game_reset.h"
+#include "base/routines/frame_clock.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "ui/framework/attach/ui_attach.h"

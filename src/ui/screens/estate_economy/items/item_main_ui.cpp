@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/items/item_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/tables/tb_item.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "ui/screens/estate_economy/items/item_box.h"
 #include "views/item_select_ui_view.h"
 

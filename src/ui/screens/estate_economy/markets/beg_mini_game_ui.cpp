@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
@@ -11,7 +11,7 @@
 #include "core/random/game_rng.h"
 #include "core/text/emoji_helper.h"
 #include "core/timers/timer_engine.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
 #include "gameplay/mini_game/mini_game_manager.h"

@@ -1,6 +1,6 @@
 #include "ui/screens/estate_economy/markets/mini_game_main_ui.h"
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_small_game_main.h"
 #include "core/timers/timer_engine.h"
 #include "ui/framework/anim/tween_anim_player.h"

@@ -13,7 +13,7 @@
 #include "core/text/emoji_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"

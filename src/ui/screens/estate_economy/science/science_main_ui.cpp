@@ -24,7 +24,7 @@
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/science.h"
+#include "messages/estate/science.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "views/science_main_ui_view.h"
 #include "views/science_node_box_view.h"

@@ -4,7 +4,7 @@
 
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "messages/butler.h"
+#include "messages/economy/butler.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

@@ -8,7 +8,7 @@
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/mini_game/mini_game_manager.h"
-#include "messages/trade.h"
+#include "messages/economy/trade.h"
 #include "ui/map/camera/camera_utils.h"
 #include "ui/screens/estate_economy/markets/market_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_sort_mark.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/asset_engine.h"
+#include "engine/assets/asset_engine.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/newgame/load_manager.h"
 #include "ui/framework/ui_engine.h"

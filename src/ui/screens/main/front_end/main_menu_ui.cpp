@@ -7,7 +7,7 @@
 #include "core/notify/notify_manager.h"
 #include "core/scene_values.h"
 #include "gameplay/newgame/load_manager.h"
-#include "persistence/save_slot_manager.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/main/front_end/save_slot_ui.h"
 #include "views/main_menu_ui_view.h"

@@ -1,6 +1,6 @@
 #include "ui/screens/main/front_end/opening_black_ui.h"
 
-#include "base/frame_clock.h"
+#include "base/routines/frame_clock.h"
 #include "base/text.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "base/errors.h"
-#include "base/log.h"
+#include "base/diagnostics/errors.h"
+#include "base/diagnostics/log.h"
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
 #include "core/timers/time_stamp_utils.h"
 #include "gameplay/newgame/load_manager.h"
 #include "persistence/save_manager.h"
-#include "persistence/save_slot_manager.h"
 #include "persistence/save_utils.h"
+#include "persistence/slots/save_slot_manager.h"
 #include "views/save_slot_ui_view.h"
 
 namespace qelmara {

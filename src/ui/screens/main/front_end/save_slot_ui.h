@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/signal.h"
-#include "messages/game_save.h"
+#include "messages/save/game_save.h"
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/new_save_data.h"
 #include "ui/framework/ui_screen.h"

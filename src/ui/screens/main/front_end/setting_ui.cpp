@@ -16,7 +16,7 @@
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/commercialization_mgr.h"
 #include "gameplay/progress/vip_manager.h"
-#include "persistence/setting_manager.h"
+#include "persistence/global_save/setting_manager.h"
 #include "platform/ads/ad_engine.h"
 #include "platform/ads/ad_privacy_settings.h"
 #include "views/setting_ui_view.h"

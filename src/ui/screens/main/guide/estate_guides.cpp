@@ -1,7 +1,7 @@
 #include <string>
 
-#include "base/log.h"
-#include "engine/widgets/scroll_area.h"
+#include "base/diagnostics/log.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
@@ -15,7 +15,7 @@
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/year_ledger_ui.h"
-#include "ui/screens/news_events_court/game_task_preparation_ui.h"
+#include "ui/screens/news_events_court/events/game_task_preparation_ui.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"

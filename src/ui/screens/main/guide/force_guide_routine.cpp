@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "ui/framework/ui_configs.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/main/main_ui.h"

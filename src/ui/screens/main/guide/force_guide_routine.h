@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "ui/framework/ui_defines.h"
 #include "ui/screens/main/guide/force_guide_ui.h"
 

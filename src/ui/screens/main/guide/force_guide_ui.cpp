@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "engine/widgets/text.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/ui_manager.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/config_mgr.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_item.h"
@@ -22,7 +22,7 @@
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/trade.h"
+#include "messages/economy/trade.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"

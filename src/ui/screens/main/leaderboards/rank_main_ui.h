@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "config/tables/tb_rank_main.h"
 #include "ui/framework/ui_screen.h"
 

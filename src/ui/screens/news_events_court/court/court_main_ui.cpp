@@ -8,7 +8,7 @@
 #include "gameplay/court/court_ui_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/court.h"
+#include "messages/court/court.h"
 #include "ui/screens/news_events_court/court/court_promotion_ui.h"
 #include "views/court_main_rank_box_view.h"
 #include "views/court_main_role_box_view.h"

@@ -11,7 +11,7 @@
 #include "gameplay/court/court_ui_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/court.h"
+#include "messages/court/court.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/court_promotion_ui_view.h"
 

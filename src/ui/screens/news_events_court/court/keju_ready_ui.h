@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "gameplay/court/keju_sponsorship.h"
+#include "gameplay/court/keju/keju_sponsorship.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

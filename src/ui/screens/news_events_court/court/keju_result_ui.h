@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "gameplay/court/keju_presenter.h"
-#include "gameplay/court/keju_result_entry.h"
+#include "gameplay/court/keju/keju_presenter.h"
+#include "gameplay/court/keju/keju_result_entry.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {

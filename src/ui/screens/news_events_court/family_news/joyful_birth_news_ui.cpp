@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/ranges.h"
 #include "base/text.h"
 #include "core/global_defines.h"

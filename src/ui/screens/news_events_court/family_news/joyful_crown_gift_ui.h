@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "base/signal.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "base/routine.h"
+#include "base/routines/routine.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"
 #include "views/fortune_pick_box_view.h"

@@ -4,8 +4,8 @@
 
 #include "base/text.h"
 #include "core/notify/notify_manager.h"
+#include "engine/input/pointer_event.h"
 #include "engine/layouts.h"
-#include "engine/pointer_event.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "messages/role_select_filter.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "config/tables/tb_matchmaker_main.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
 #include "base/rounding.h"
+#include "base/routines/frame_clock.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/marriage/marry_event.h"
 #include "gameplay/marriage/marry_manager.h"

@@ -8,7 +8,7 @@
 #include "base/rounding.h"
 #include "config/enums/item_type.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/items/item_select_query.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/marriage/proposal/betrothal_offer.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/estate_economy/items/item_box.h"

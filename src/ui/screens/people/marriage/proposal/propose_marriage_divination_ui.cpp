@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/frame_clock.h"
-#include "base/log.h"
+#include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_propose_marriage.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"

@@ -1,0 +1,87 @@
+#include "gameplay/court/keju/keju_protocol.h"
+
+#include <algorithm>
+#include "core/audio/audio_engine.h"
+#include "core/event_manager.h"
+#include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
+#include "core/random/game_rng.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/court/court_manager.h"
+#include "gameplay/court/court_protocol.h"
+#include "gameplay/court/keju/keju_court_feature_helper.h"
+#include "gameplay/court/keju/keju_event.h"
+#include "gameplay/court/keju/keju_manager.h"
+#include "gameplay/court/keju/keju_presenter.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+
+namespace qelmara {
+
+namespace {
+
+constexpr char kNobodyLeft[] = "所选子弟均已离世，无法参加考试";
+constexpr int kEntryRank = 9;
+
+// The steps both commands start with; empty when the exam cannot go on.
+std::vector<RoleId> TakeExaminees(const std::vector<RoleId>& roleIds, bool isCivil) {
+  if (roleIds.empty() || !isCivil) return {};
+  if (!KejuCourtFeatureHelper::IsUnlocked()) {
+    ShowTips(KejuCourtFeatureHelper::UnlockTip);
+    return {};
+  }
+  std::vector<RoleId> examinees = KejuProtocol::FilterAliveExamRoles(roleIds);
+  if (examinees.empty()) ShowTips(kNobodyLeft);
+  return examinees;
+}
+
+}  // namespace
+
+std::vector<RoleId> KejuProtocol::FilterAliveExamRoles(const std::vector<RoleId>& roleIds) {
+  std::vector<RoleId> kept;
+  for (const RoleId id : roleIds) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role != nullptr && !role->isDead() && !FamilyFactionHelper::IsServantHouseMember(role)) kept.push_back(id);
+  }
+  return kept;
+}
+
+void KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil) {
+  const std::vector<RoleId> examinees = TakeExaminees(roleIds, isCivil);
+  if (examinees.empty()) return;
+  const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(examinees);
+  const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
+  if (!ItemProtocol::CheckItemEnough(fee) || !ItemManager::Instance().TryRemoveItem(fee)) return;
+  Publish(KejuEvent{KejuEvent::EventType::PayTravelFee, isCivil});
+  if (IKejuPresenter* presenter = KejuManager::Instance().presenter()) presenter->ShowReady(examinees, isCivil);
+}
+
+void KejuProtocol::ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
+                               const OrderedMap<RoleId, int>* bonusByRole) {
+  const std::vector<RoleId> examinees = TakeExaminees(roleIds, isCivil);
+  if (examinees.empty()) return;
+  std::vector<KejuResultEntry> results;
+  for (const RoleId id : examinees) {
+    const int base = KejuManager::GetBaseListingProbability(isCivil, id);
+    int bonus = 0;
+    if (bonusByRole != nullptr) {
+      if (const auto it = bonusByRole->find(id); it != bonusByRole->end()) bonus = it->second;
+    }
+    const int percent = std::max(std::min(base + bonus, 100), 0);
+    // Drawn for everyone, the certain and the hopeless too, so that the stream does not depend on the odds.
+    const int roll = GameRng::Range(1, 100);
+    const bool passed = roll <= percent;
+    results.push_back({.roleId = id, .isSuccess = passed});
+    // Someone already in office keeps it; the result still reads passed.
+    if (passed) CourtProtocol::AddOfficial(id, OfficialType::Civil, kEntryRank);
+  }
+  KejuManager& keju = KejuManager::Instance();
+  keju.TryRecordExamStartYearAfterExam(isCivil);
+  Publish(KejuEvent{KejuEvent::EventType::ExamSettled, isCivil});
+  if (IKejuPresenter* presenter = keju.presenter()) presenter->ShowResult(isCivil, results);
+  PlayRewardSound();
+}
+
+}  // namespace qelmara

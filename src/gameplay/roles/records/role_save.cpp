@@ -1,0 +1,327 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/diagnostics/errors.h"
+#include "base/ranges.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
+#include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/save/main.h"
+#include "persistence/encoding/parallel_save_serializer.h"
+#include "persistence/encoding/save_workers.h"
+#include "persistence/encoding/sealed_dead_roles.h"
+
+namespace qelmara {
+namespace {
+
+using Records = google::protobuf::RepeatedPtrField<msg::RoleInfo>;
+
+// The dead of some years share a block: a year's dead in a long game are only a score or so, too few for their columns
+// to pack well, while a block of more years packs again more people when one of them changes.
+constexpr int kYearsPerBlock = 8;
+// A large world's deaths are packed in parts, so that one changed record packs again only its own part.
+constexpr int kDeadPerBlock = 512;
+
+// The first year of the block of those who died in `turn`.
+int BlockTurnOf(int turn) { return turn - (turn % kYearsPerBlock + kYearsPerBlock) % kYearsPerBlock; }
+// Enough blocks to share out evenly, and few enough that their unpacked forms take little memory at once.
+constexpr int kBlocksPerWorkerBatch = 8;
+
+// A dead person and their place among everyone in registry order.
+struct PlacedRecord {
+  std::int64_t place = 0;
+  RoleBasic* role = nullptr;
+  bool unread = false;  // Since the last save.
+};
+
+struct DeadBlock {
+  SealedDeadCache::Key key;
+  std::span<const PlacedRecord> people;
+  std::vector<RoleId> ids;
+  // The bytes the slot last held for these people, when none of their records was reached since.
+  std::shared_ptr<const SealedDeadRoles::Packed> kept;
+  std::string plain;
+  std::size_t plainHash = 0;
+};
+
+// In a large world on several threads, which read the records while this one waits, as the slot's encoder does.
+void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
+  std::vector<DeadBlock*> unkept;
+  for (DeadBlock& block : blocks) {
+    if (block.kept == nullptr) unkept.push_back(&block);
+  }
+  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(deadCount), 1, std::max(CountOf(unkept), 1));
+  RunSaveWorkers(workers, [&](int worker) {
+    // Who is left in their block is written as it holds them. A part that took other people holds mostly those of
+    // itself and its neighbour at the last save, so each thread writes a run of parts, which unpacks each block once.
+    SealedDeadRoles::Reader reader;
+    const std::size_t first = unkept.size() * worker / workers;
+    const std::size_t last = unkept.size() * (worker + 1) / workers;
+    for (std::size_t i = first; i < last; ++i) {
+      DeadBlock& block = *unkept[i];
+      for (const PlacedRecord& person : block.people) {
+        if (const RoleBasic& role = *person.role; role.heldRecord() == nullptr) {
+          const std::span<const std::uint8_t> bytes = reader.BytesOf(role.sealedRecord());
+          SealedDeadRoles::AppendRecordBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, block.plain);
+        } else {
+          SealedDeadRoles::AppendRecord(role.MainInfo(), block.plain);
+        }
+      }
+      block.plainHash = SealedDeadCache::HashOf(block.plain);
+    }
+  });
+}
+
+// Empties the list without deleting what it held; the caller decides who owns each record.
+std::vector<msg::RoleInfo*> ReleaseAll(Records& records) {
+  std::vector<msg::RoleInfo*> released(records.size());
+  records.UnsafeArenaExtractSubrange(0, records.size(), released.data());
+  return released;
+}
+
+// The steward's save step runs after ours, and may set or clear these two duties.
+bool HasStewardDuty(const msg::RoleInfo& info) {
+  const msg::RoleDuty& duty = info.assignment().duty();
+  return duty.has_social_train() || duty.has_home_rest();
+}
+
+// A dead person is still read nearly in full: the person sheet and what it opens (the chronicle, the relation tabs,
+// the bloodlines, the family tree) show names, face, age, arts with their practice, traits, bloodlines, parents,
+// partners, children, bonds and favour; the genealogy books, kinship titles, succession and the family news read
+// family, kin and the funeral; a child born after its father's death takes his face genes and bloodline. Only the
+// gifts and the school of the living read the favourite treasure, the teaching stars and the school preference. The
+// chronicle, most of a long life's record, no longer grows but by chance, and is sealed into a far smaller form.
+// Idempotent, so that a slot saved, loaded and saved again writes the same bytes.
+void KeepWhatTheDeadShow(msg::RoleInfo& record) {
+  RoleChronicleArchive::Seal(record);
+  record.clear_favorite_treasure_item_id();
+  record.clear_teach_star();
+  record.clear_school_enroll_pref();
+}
+
+// Old slots hold the dead as the living, and a damaged one may hold a sealed chronicle for someone alive.
+void SettleLoadedRecord(msg::RoleInfo& record) {
+  if (record.identity().is_dead()) {
+    KeepWhatTheDeadShow(record);
+  } else {
+    RoleChronicleArchive::Unseal(record);
+  }
+}
+
+}  // namespace
+
+void RoleManager::Load(msg::GameMainData& data) {
+  msg::RoleModule& module = *data.mutable_role_module();
+  registry_.Clear();
+  sealedDead_.Clear();
+  // The same ids name other people in another world.
+  GenealogyRules::ClearCloseKinAncestorCache();
+  nextId_ = module.next_id();
+
+  std::vector<std::unique_ptr<RoleBasic>> roles = TakeRolesInRegistryOrder(module);
+  registry_.Reserve(roles.size());
+  for (std::unique_ptr<RoleBasic>& role : roles) {
+    const RoleId id = role->id();
+    // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
+    if (id == 0) throw InvalidDataError("存档中有角色缺少id");
+    if (GetRole(id) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", id));
+    registry_.Add(std::move(role));
+  }
+
+  LetGoOfDeadWithNothingTimed();
+
+  resetApTurnIndex_ = module.reset_ap_turn_index();
+  ap_ = module.ap();
+  favoriteRoleIdList_ = ToVector(module.favorite_role_id_list());
+  familyWorkSelectedRoleId_ = module.family_work_selected_role_id();
+  familyWorkSelectedJobId_ = module.family_work_selected_job_id();
+}
+
+namespace {
+
+std::unique_ptr<RoleBasic> WrapLoadedRecord(std::unique_ptr<msg::RoleInfo> record) {
+  SettleLoadedRecord(*record);
+  return std::make_unique<RoleBasic>(std::move(record));
+}
+
+// A dead person of a block: most are left in it, and the few whose records the load must read are read.
+std::unique_ptr<RoleBasic> WrapBlockRecord(std::span<const std::uint8_t> bytes,
+                                           const std::shared_ptr<const SealedDeadRoles::Packed>& block, int place) {
+  if (std::optional<SealedDeadRoles::Sealed> sealed = SealedDeadRoles::Glance(bytes)) {
+    sealed->block = block;
+    sealed->place = place;
+    return std::make_unique<RoleBasic>(std::move(*sealed));
+  }
+  std::unique_ptr<RoleBasic> role = WrapLoadedRecord(SealedDeadRoles::ParseRecord(bytes));
+  // Settled and given its core blocks, a record that is still as its block holds it needs no packing again; either
+  // would change its size.
+  if (std::as_const(*role).MainInfo().ByteSizeLong() == bytes.size()) role->ForgetRecordReached();
+  role->ForgetRecordRead();
+  return role;
+}
+
+}  // namespace
+
+// The living of the role list and the dead of the blocks, each put back in its place.
+std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(msg::RoleModule& module) {
+  std::vector<std::unique_ptr<RoleBasic>> living;
+  for (msg::RoleInfo* record : ReleaseAll(*module.mutable_role_list())) {
+    living.push_back(WrapLoadedRecord(std::unique_ptr<msg::RoleInfo>(record)));
+  }
+  std::size_t count = living.size();
+  for (const msg::RoleSealedDead& block : module.sealed_dead_list()) count += block.place_step_size();
+
+  std::vector<std::unique_ptr<RoleBasic>> everyone(count);
+  auto& blocks = *module.mutable_sealed_dead_list();
+  // In a large world several threads unpack a batch of blocks while this one waits.
+  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(static_cast<int>(count - living.size())), 1,
+                                 std::max(CountOf(blocks), 1));
+  std::vector<std::string> plains(workers * kBlocksPerWorkerBatch);
+  std::map<int, int> partsOfTurn;
+  for (int batch = 0; batch < blocks.size(); batch += CountOf(plains)) {
+    const int batchSize = std::min(CountOf(plains), blocks.size() - batch);
+    RunSaveWorkers(workers, [&](int worker) {
+      for (int i = worker; i < batchSize; i += workers) plains[i] = SealedDeadRoles::Unpack(blocks[batch + i]);
+    });
+    for (int i = 0; i < batchSize; ++i) {
+      msg::RoleSealedDead& block = blocks[batch + i];
+      const auto packed = std::make_shared<const SealedDeadRoles::Packed>(SealedDeadRoles::PackedOf(block));
+      std::vector<std::unique_ptr<RoleBasic>> dead;
+      dead.reserve(block.place_step_size());
+      SealedDeadRoles::ForEachRecord(plains[i], [&](std::span<const std::uint8_t> bytes) {
+        dead.push_back(WrapBlockRecord(bytes, packed, CountOf(dead)));
+      });
+      if (CountOf(dead) != block.place_step_size()) throw InvalidDataError("存档中已故角色的记录与其位置数目不符");
+      if (dead.empty()) continue;
+      const int turn = BlockTurnOf(dead.front()->deathTurnIndex());
+      std::vector<RoleId> ids;
+      ids.reserve(dead.size());
+      for (const std::unique_ptr<RoleBasic>& role : dead) ids.push_back(role->id());
+      std::int64_t place = -1;
+      for (int j = 0; j < block.place_step_size(); ++j) {
+        place += block.place_step(j);
+        if (block.place_step(j) == 0 || place >= static_cast<std::int64_t>(count) || everyone[place] != nullptr) {
+          throw InvalidDataError("存档中已故角色的位置有误");
+        }
+        everyone[place] = std::move(dead[j]);
+      }
+      sealedDead_.Keep({turn, partsOfTurn[turn]++}, std::move(ids), SealedDeadCache::HashOf(plains[i]),
+                       plains[i].size(), packed);
+    }
+  }
+  module.clear_sealed_dead_list();
+
+  // Places are distinct and within the count, so the living fill exactly the rest.
+  auto next = living.begin();
+  for (std::unique_ptr<RoleBasic>& role : everyone) {
+    if (role == nullptr) role = std::move(*next++);
+  }
+  return everyone;
+}
+
+void RoleManager::Save(msg::GameMainData& data) { SaveRoleData(data, nullptr); }
+
+void RoleManager::SaveForSynchronousWrite(msg::GameMainData& data, const std::unordered_set<RoleId>& copyIds) {
+  SaveRoleData(data, &copyIds);
+}
+
+void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds) {
+  ReclaimLentRecords(data);
+  msg::RoleModule& module = *data.mutable_role_module();
+  Records& records = *module.mutable_role_list();
+  records.Reserve(CountOf(GetAliveRoles()));
+  // A dead person is written now, which is as a copy.
+  std::map<int, std::vector<PlacedRecord>> deadByTurn;
+  std::int64_t place = 0;
+  int deadCount = 0;
+  for (RoleBasic* role : GetRoleList()) {
+    if (const RoleBasic& person = *role; person.isDead()) {
+      // Asked before this save reads the record.
+      const bool unread = !person.recordRead();
+      // Reaching a record for writing notes it, so an untouched one is read through a const wrapper.
+      if (person.recordReached()) KeepWhatTheDeadShow(role->MainInfo());
+      deadByTurn[BlockTurnOf(person.deathTurnIndex())].push_back({place++, role, unread});
+      ++deadCount;
+      continue;
+    }
+    msg::RoleInfo& record = role->MainInfo();
+    ++place;
+    if (copyIds == nullptr || copyIds->contains(role->id()) || HasStewardDuty(record)) {
+      *records.Add() = record;
+    } else {
+      records.UnsafeArenaAddAllocated(&record);
+    }
+  }
+
+  std::vector<DeadBlock> blocks;
+  for (const auto& [turn, dead] : deadByTurn) {
+    for (int first = 0, part = 0; first < CountOf(dead); first += kDeadPerBlock, ++part) {
+      const auto count = static_cast<std::size_t>(std::min(kDeadPerBlock, CountOf(dead) - first));
+      DeadBlock& block = blocks.emplace_back(DeadBlock{{turn, part}, std::span(dead).subspan(first, count)});
+      bool reached = false;
+      for (const PlacedRecord& person : block.people) {
+        block.ids.push_back(person.role->id());
+        reached = reached || person.role->recordReached();
+      }
+      if (!reached) block.kept = sealedDead_.Kept(block.key, block.ids);
+    }
+  }
+  WritePlainForms(blocks, deadCount);
+  for (DeadBlock& dead : blocks) {
+    msg::RoleSealedDead& block = *module.add_sealed_dead_list();
+    std::int64_t before = -1;
+    for (const PlacedRecord& person : dead.people) {
+      block.add_place_step(static_cast<std::uint32_t>(person.place - before));
+      before = person.place;
+    }
+    const std::shared_ptr<const SealedDeadRoles::Packed> packed =
+        dead.kept != nullptr ? dead.kept
+                             : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash);
+    SealedDeadRoles::Store(*packed, block);
+    // Whom nobody read for a year is left in the block alone, as it holds them now, unless a duty or a place keeps
+    // them in view, or the block took other people: the block of the latest years does so year after year, and is
+    // written faster from records held. Who was left in it before stays left in it.
+    for (int place = 0; place < CountOf(dead.people); ++place) {
+      const PlacedRecord& person = dead.people[place];
+      RoleBasic& role = *person.role;
+      role.ForgetRecordReached();
+      const bool leftAlone = dead.kept != nullptr && person.unread && !role.hasDuty() && role.placeId() == 0 &&
+                             role.placeBuildUnitId() == 0;
+      if (role.heldRecord() == nullptr || leftAlone) {
+        role.SealRecord({packed, role.id(), role.familyId(), role.genealogyId(), role.factionId(),
+                         role.deathTurnIndex(), role.funeralLevel(), place});
+      } else {
+        role.ForgetRecordRead();
+      }
+    }
+  }
+  sealedDead_.ForgetUnasked();
+
+  module.set_next_id(nextId_);
+  module.set_reset_ap_turn_index(resetApTurnIndex_);
+  module.set_ap(ap_);
+  module.mutable_favorite_role_id_list()->Assign(favoriteRoleIdList_.begin(), favoriteRoleIdList_.end());
+  module.set_family_work_selected_role_id(familyWorkSelectedRoleId_);
+  module.set_family_work_selected_job_id(familyWorkSelectedJobId_);
+}
+
+void RoleManager::ReclaimLentRecords(msg::GameMainData& data) {
+  if (!data.has_role_module()) return;
+  data.mutable_role_module()->clear_sealed_dead_list();
+  for (msg::RoleInfo* record : ReleaseAll(*data.mutable_role_module()->mutable_role_list())) {
+    const RoleBasic* owner = GetRole(record->id());
+    const bool isLent = owner != nullptr && owner->heldRecord() == record;
+    if (!isLent) delete record;
+  }
+}
+
+}  // namespace qelmara

@@ -1,0 +1,45 @@
+#include "gameplay/roles/records/sealed_dead_cache.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace qelmara {
+
+std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
+
+void SealedDeadCache::Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
+                           std::shared_ptr<const SealedDeadRoles::Packed> packed) {
+  blocks_[key] = {std::move(people), plainHash, plainSize, std::move(packed), false};
+}
+
+std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
+  const auto found = blocks_.find(key);
+  if (found == blocks_.end() || found->second.packed == nullptr || found->second.packed->bytes.empty() ||
+      !std::ranges::equal(found->second.people, people)) {
+    return nullptr;
+  }
+  found->second.asked = true;
+  return found->second.packed;
+}
+
+std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Packed(Key key, std::vector<RoleId> people,
+                                                                       std::string_view plain, std::size_t plainHash) {
+  Block& block = blocks_[key];
+  if (block.packed == nullptr || block.packed->bytes.empty() || block.plainHash != plainHash ||
+      block.plainSize != plain.size()) {
+    block.plainHash = plainHash;
+    block.plainSize = plain.size();
+    block.packed = std::make_shared<const SealedDeadRoles::Packed>(SealedDeadRoles::Pack(plain));
+  }
+  block.people = std::move(people);
+  block.asked = true;
+  return block.packed;
+}
+
+void SealedDeadCache::ForgetUnasked() {
+  std::erase_if(blocks_, [](const auto& entry) { return !entry.second.asked; });
+  for (auto& [key, block] : blocks_) block.asked = false;
+}
+
+}  // namespace qelmara

@@ -1,0 +1,42 @@
+#include "config/config_table.h"
+#include "config/tables/tb_tb_industry_order.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
+#include "shots/shot.h"
+#include "support/worlds/new_world.h"
+#include "ui/screens/news_events_court/affair_main_ui.h"
+
+namespace qelmara {
+
+// The court's order of a new game, and two neighbours', one of them ready to fill.
+SHOT(AffairMainUI) {
+  StartNewWorld();
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  const auto families = FamilyManager::Instance().GetNpcFamilies();
+  for (const int templateId : {101, 108}) {
+    const FamilyId issuer = families[templateId == 101 ? 0 : 1]->familyId();
+    if (!orders.HasActiveOrderForFamily(issuer)) {
+      orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(templateId), issuer);
+    }
+  }
+  ItemProtocol::AddItem(10001, 3);
+  ui.Open<AffairMainUI>();
+}
+
+SHOT(AffairMainUIOpportunities) {
+  StartNewWorld();
+  ui.Open<AffairMainUI>({.openOpportunityTab = true});
+  ui.Save("AffairMainUIOpportunities");
+}
+
+// The land registration of the second year, with its years left.
+SHOT(AffairMainUILandRegistration) {
+  StartNewWorld();
+  GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
+  ui.Open<AffairMainUI>({.openOpportunityTab = true});
+}
+
+}  // namespace qelmara

@@ -1,0 +1,174 @@
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "shots/shot.h"
+#include "support/test_clans.h"
+#include "support/worlds/new_world.h"
+#include "ui/screens/news_events_court/calendar_demand_ui.h"
+#include "ui/screens/news_events_court/events/game_task_narrative_ui.h"
+#include "ui/screens/news_events_court/events/game_task_preparation_ui.h"
+#include "ui/screens/news_events_court/events/sudden_event_ui.h"
+#include "ui/screens/news_events_court/family_affair_ui.h"
+#include "views/affair_box_view.h"
+#include "views/family_affair_ui_view.h"
+#include "views/game_task_preparation_ui_view.h"
+#include "views/game_task_role_box_view.h"
+
+namespace qelmara {
+namespace {
+
+GameEventInstance* Start(int graphId) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(graphId)) return instance;
+  }
+  return nullptr;
+}
+
+// A sick child of the family: an event with three options, two of them a dice check.
+GameEventInstance* StartSickChild() {
+  Family& clan = StartNewWorld();
+  if (GameEventInstance* instance = Start(30101)) return instance;
+  RoleBasic& parent = AddClanMember(clan, {.age = 32});
+  AddClanMember(clan, {.age = 4, .parent = &parent});
+  return Start(30101);
+}
+
+void OpenSudden(ShotDriver& ui, const GameEventInstance& instance) {
+  ui.Open<SuddenEventUI>({.instanceId = instance.InstanceId(),
+                          .participantRoleList = GameEventRollJudgment::ReadParticipantIds(&instance)});
+}
+
+}  // namespace
+
+// A wandering monk at the gate: the people come from the new world itself.
+SHOT(SuddenEventUI) {
+  StartNewWorld();
+  if (GameEventInstance* instance = Start(30103)) OpenSudden(ui, *instance);
+}
+
+// The work event of a member hired out to a neighbour, whatever the work.
+SHOT(SuddenEventUI_Work) {
+  Family& clan = StartNewWorld();
+  const FamilyManager& families = FamilyManager::Instance();
+  const auto& neighbours = families.GetNearbyFamilies(clan.familyId());
+  if (neighbours.empty()) return;
+  GameEventActivationContext context;
+  context.FamilyId1 = neighbours.front();
+  context.OptionParticipant1 = clan.leaderId();
+  if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(21017, context)) OpenSudden(ui, *instance);
+}
+
+// The second option goes straight to the dice; the reel before the pull, then settled.
+SHOT(GameTaskRollUI) {
+  GameEventInstance* instance = StartSickChild();
+  if (instance == nullptr) return;
+  OpenSudden(ui, *instance);
+  ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 1);
+  ui.Save("GameTaskRollUI");
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+  ui.Wait(1.0f);
+  ui.Save("GameTaskRollUIRolling", 0);
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+  ui.Save("GameTaskRollUISettled");
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp确认");
+  ui.Save("SuddenEventUIResult");
+}
+
+SHOT(SuddenSummaryUI) {
+  GameEventInstance* first = StartSickChild();
+  if (first == nullptr) return;
+  Start(30103);
+  ui.Open<SuddenSummaryUI>();
+}
+
+// The festival of a new game, before it is acknowledged.
+SHOT(CalendarDemandUI) {
+  StartNewWorld();
+  ui.Open<CalendarDemandUI>();
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+namespace {
+
+GameEventInstance* StartLandTask() {
+  StartNewWorld();
+  return GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
+}
+
+}  // namespace
+
+// The land task with its one man sent.
+SHOT(GameTaskPreparationUI) {
+  GameEventInstance* task = StartLandTask();
+  if (task == nullptr) return;
+  ui.Open<GameTaskPreparationUI>({.instanceId = task->InstanceId()});
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+}
+
+// The walk at its choice, then at its end.
+SHOT(GameTaskNarrativeUI) {
+  GameEventInstance* task = StartLandTask();
+  if (task == nullptr) return;
+  ui.Open<GameTaskPreparationUI>({.instanceId = task->InstanceId()});
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  ui.TapText("开始");
+  for (int i = 0; i < 6 && !ui.Sees("<-- 请选择 -->"); ++i) ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  ui.Save("GameTaskNarrativeUI");
+  ui.TapText("奉上茶资");
+  for (int i = 0; i < 8 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone(); ++i) {
+    ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  }
+  ui.Save("GameTaskNarrativeUIDone");
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+// A neighbour with nothing to ask yet, then with one commission taken and one offered, and the taken one walked.
+SHOT(FamilyAffairUI) {
+  StartNewWorld();
+  const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
+  ui.Open<FamilyAffairUI>({.familyId = neighbour});
+  ui.Save("FamilyAffairUIEmpty");
+  ui.Tap(UIDefines::FamilyAffairUI, "btnpClose");
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* escort = events.TryActivate(21301, GameEventActivationContext{.FamilyId1 = neighbour});
+  GameEventInstance* physician = events.TryActivate(21303, GameEventActivationContext{.FamilyId1 = neighbour});
+  if (escort == nullptr || physician == nullptr) return;
+  escort->SetAffairAccepted(true);
+  // A leader sure of the mountain road too, so that the longest odds text shows, a sure choice with two arts.
+  if (RoleBasic* leader = RoleManager::Instance().GetRole(FamilyManager::Instance().myFamily()->leaderId())) {
+    for (const cfg::AttrType art : {cfg::AttrType::射, cfg::AttrType::御}) leader->ModifyAttr(art, 60);
+  }
+  ui.Open<FamilyAffairUI>({.familyId = neighbour});
+  ui.Save("FamilyAffairUI");
+  ui.Tap(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox[0].btnp前往);
+  ui.Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  ui.Tap(ui.Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  ui.Save("CommissionPreparation");
+  ui.TapText("开始");
+  for (int i = 0; i < 6 && !ui.Sees("<-- 请选择 -->"); ++i) ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  ui.Save("CommissionNarrative");
+  ui.TapText("绕行官道");
+  for (int i = 0; i < 8 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone(); ++i) {
+    ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+  }
+  ui.Save("CommissionNarrativeDone");
+  // The physician's commission, whose second way has the longest name of the tabs.
+  UIManager::Instance().CloseAll();
+  physician->SetAffairAccepted(true);
+  ui.Open<FamilyAffairUI>({.familyId = neighbour});
+  ui.Tap(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox[0].btnp前往);
+  ui.Save("CommissionPreparationPhysician");
+}
+
+}  // namespace qelmara

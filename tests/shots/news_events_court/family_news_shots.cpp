@@ -1,0 +1,206 @@
+#include "core/global_defines.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/ceremonies/crown_gift_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "shots/shot.h"
+#include "support/test_clans.h"
+#include "support/test_family_news.h"
+#include "support/worlds/new_world.h"
+#include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
+#include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
+
+namespace qelmara {
+
+SHOT(JoyfulNewsMainUI) {
+  AddFamilyNews(StartNewWorld());
+  ui.Open<JoyfulNewsMainUI>();
+}
+
+SHOT(JoyfulNewsMainUIFew) {
+  AddFamilyNews(StartNewWorld(), 2);
+  ui.Open<JoyfulNewsMainUI>();
+}
+
+SHOT(JoyfulNewsBriefUI) {
+  StartNewWorld();
+  AddBriefLines();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// A main house that holds all that its level keeps.
+SHOT(JoyfulNewsBriefUI_HouseholdFull) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  for (int i = 0; i < 80; ++i) AddClanMember(clan);
+  AddBriefLines();
+  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// The year's warnings of what may kill, and of a commission waiting, each with what to do.
+SHOT(JoyfulNewsBriefUI_Warnings) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  RoleBasic& grown = AddClanMember(clan, {.age = 34});
+  RoleProtocol::ModifyTrait(grown.id(), 0, GlobalDefines::特质_偶然风寒);
+  RoleBasic& child = AddClanMember(clan, {.age = 7});
+  RoleProtocol::ModifyTrait(child.id(), 0, GlobalDefines::特质_偶然风寒);
+  RoleBasic& elder = AddClanMember(clan, {.age = 66});
+  elder.SetLifespan(67);
+  RoleBasic& aunt = AddClanMember(clan, {.age = 71, .isMale = false});
+  aunt.SetLifespan(72);
+  FamilyEnshrineProtocol::GmSetNianProgress(100);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const RoleList people{&grown, &child, &elder, &aunt};
+  news.CollectColdChillBriefs(people);
+  news.CollectLifespanWarnBriefs(people);
+  news.CollectNianWarningBrief();
+  news.TryAddPoisonedBrief(grown.id());
+  const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
+  if (!rivals.empty()) {
+    news.TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = rivals.front()->familyId()},
+                     JoyfulNewsManager::Dedupe::SameTypeFamily);
+    news.TryAddBrief(cfg::JoyfulBriefType::委托逾期, {.familyId = rivals.back()->familyId(), .extraName = "护货赴集"});
+  }
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// Wounds that may kill, one of them a lapsed court order's: a head with no one of the line after him, a wife, and a
+// child of a branch, who cannot rest.
+SHOT(JoyfulNewsBriefUI_Wounds) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  RoleBasic& wife = AddClanMember(clan, {.age = 21, .isMale = false, .mainLine = false, .surname = "王"});
+  const int branch = AddBranch(clan, "赵", {36, 8});
+  RoleBasic* child = nullptr;
+  for (const RoleId id : clan.aliveRoleList()) {
+    RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role->IsInGenealogyOf(branch) && !role->isAdult()) child = role;
+  }
+  RoleList people{&LeaderOf(clan), &wife, child};
+  for (RoleBasic* role : people) RoleProtocol::ModifyTrait(role->id(), 0, GlobalDefines::特质_身受重伤);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期, {.roleId = LeaderOf(clan).id(), .extraName = "采办名米"});
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.extraName = "常平献米"});
+  news.CollectSeriousInjuryBriefs(people);
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+SHOT(JoyfulNewsBriefUIEmpty) {
+  StartNewWorld();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+SHOT(JoyfulCrownGiftUI) {
+  AddFamilyNews(StartNewWorld(), 3);
+  CrownGiftManager::Instance().UnlockCappingCeremony(2);
+  auto& crowning = ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp一键安排");
+  (void)crowning;
+}
+
+SHOT(JoyfulCrownGiftUIResult) {
+  AddFamilyNews(StartNewWorld(), 3);
+  ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 1});
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp一键安排");
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp开始赐冠");
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp跳过动画");
+}
+
+// The third youth is a daughter, who comes of age with a woman's looks.
+SHOT(JoyfulCrownGiftUIDaughter) {
+  AddFamilyNews(StartNewWorld(), 3);
+  ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 2});
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp一键安排");
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp开始赐冠");
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp跳过动画");
+}
+
+SHOT(JoyfulCrownGiftUIEmpty) {
+  StartNewWorld();
+  ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulFortunePickUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  RoleManager::Instance().GetRole(made.infants[0])->AddPickLock(2);
+  ui.Open<JoyfulFortunePickUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulFortunePickUIResult) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  for (const int lock : {1, 5}) RoleManager::Instance().GetRole(made.infants[2])->AddPickLock(lock);
+  ui.Open<JoyfulFortunePickUI>({.selectedIndex = 2});
+  ui.Tap(UIDefines::JoyfulFortunePickUI, "btnp开始抓周");
+  ui.Tap(UIDefines::JoyfulFortunePickUI, "btnp跳过");
+}
+
+SHOT(JoyfulBirthNewsUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 3);
+  // Twins for the first mother.
+  AddTwin(made.newborns[0], "双喜");
+  ui.Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+}
+
+SHOT(BabyRenameUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 1);
+  ui.Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+  ui.Tap(UIDefines::JoyfulBirthNewsUI, "btnp改名");
+  ui.Tap(UIDefines::BabyRenameUI, "btnp婴儿随机名字");
+}
+
+SHOT(JoyfulDeathUI) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 6);
+  // Earlier years' burials, both kinds.
+  for (int i = 0; i < 4; ++i) BuryLongAgo(made.dead[i], i % 2 == 0 ? 2 : 1);
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
+// A graveyard that holds all it can, both rows full: no grave stands on the steps.
+SHOT(JoyfulDeathUIFullGraveyard) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 14);
+  for (int i = 0; i < 13; ++i) BuryLongAgo(made.dead[i], i % 3 == 0 ? 2 : 1);
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
+// A large clan's year after a calamity: the page dots of all who wait stay on the screen.
+SHOT(JoyfulDeathUIMany) {
+  AddFamilyNews(StartNewWorld(), 55);
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulDeathUIEmpty) {
+  StartNewWorld();
+  ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
+}
+
+SHOT(JoyfulConceptionNewsUI) {
+  AddFamilyNews(StartNewWorld(), 10);
+  ui.Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
+  for (int i = 0; i < 7; ++i) ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp普通祈福");
+  ui.Wait(5);  // The tips fade.
+}
+
+SHOT(JoyfulConceptionTokenUI) {
+  AddFamilyNews(StartNewWorld(), 1);
+  ui.Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
+  ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp普通祈福");
+  ui.Wait(5);
+  ui.Tap(UIDefines::JoyfulConceptionNewsUI, "btnp令牌");
+}
+
+SHOT(JoyfulConceptionNewsUIEmpty) {
+  StartNewWorld();
+  ui.Open<JoyfulConceptionNewsUI>({.selectedIndex = 0});
+}
+
+}  // namespace qelmara

@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
+#include "shots/shot.h"
+#include "support/test_people.h"
+#include "support/worlds/new_world.h"
+#include "ui/screens/people/bloodline_main_ui.h"
+#include "ui/screens/people/role_appearance_ui.h"
+#include "ui/screens/people/role_global_focus_ui.h"
+#include "ui/screens/people/role_history_ui.h"
+#include "ui/screens/people/role_select/role_select2_ui.h"
+#include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
+#include "ui/screens/people/role_select/role_select_perfect_ui.h"
+#include "ui/screens/people/role_ui.h"
+
+namespace qelmara {
+namespace {
+
+RoleListQueryParam LivingQuery() { return RoleSelectGeneralBox::CreateLivingQueryParam(/*ageAscending=*/false); }
+
+// Someone of the world with a spouse, children and much written about them.
+RoleBasic& WellConnectedPerson() {
+  const auto score = [](const RoleBasic* role) {
+    return static_cast<int>(role->sonIdList().size()) * 4 + (role->IsMarry() ? 6 : 0) +
+           static_cast<int>(role->traitIdList().size()) + (role->bloodline().bloodline_id_list().empty() ? 0 : 8) +
+           static_cast<int>(role->chronicleDatas().size());
+  };
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  return **std::ranges::max_element(living, {}, score);
+}
+
+}  // namespace
+
+SHOT(RoleSelectPerfectUI) {
+  StartNewWorld();
+  ui.Open<RoleSelectPerfectUI>({.queryParam = LivingQuery()});
+}
+
+SHOT(RoleSelectFilterUI) {
+  Family& clan = StartNewWorld();
+  RoleListQueryParam query = LivingQuery();
+  query.familyId = clan.familyId();
+  ui.Open<RoleSelectFilterUI>({.filterParam = query});
+}
+
+SHOT(RoleUI) {
+  StartNewWorld();
+  RoleBasic& person = WellConnectedPerson();
+  RoleProtocol::ToggleFavorite(person.id());
+  ui.Open<RoleUI>({.roleId = person.id()});
+}
+
+// The head of the clan badly hurt: the wound's tip says what eases it.
+SHOT(RoleUI_Wounded) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  RoleProtocol::ModifyTrait(head.id(), 0, GlobalDefines::特质_身受重伤);
+  ui.Open<RoleUI>({.roleId = head.id()});
+  ui.TapText("身受重伤");
+  ui.Save("RoleUI_Wounded");
+}
+
+// The head of the clan in the last year of his life: the sheet says so, and what adds years.
+SHOT(RoleUI_LastYear) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  head.SetLifespan(head.yearAge() + 1);
+  ui.Open<RoleUI>({.roleId = head.id()});
+}
+
+// A clansman who has died: the sheet marks it and offers nothing to do to him.
+SHOT(RoleUI_Dead) {
+  Family& clan = StartNewWorld();
+  RoleBasic& uncle = AddPerson({.male = true, .age = 52, .family = clan.familyId(), .name = "守成"});
+  *uncle.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  uncle.SetDeath();
+  ui.Open<RoleUI>({.roleId = uncle.id()});
+}
+
+SHOT(RoleInteractionToastUI) {
+  StartNewWorld();
+  ui.Open<RoleUI>({.roleId = WellConnectedPerson().id()});
+  ui.Tap(UIDefines::RoleUI, "btnp更多行为");
+}
+
+// A man who married again after his wife died: two spouses to switch between.
+SHOT(RoleUIRemarried) {
+  Family& clan = StartNewWorld();
+  RoleBasic& person = WellConnectedPerson();
+  RoleBasic& second =
+      AddPerson({.male = !person.isMale(), .age = person.yearAge() + 2, .family = clan.familyId(), .name = "守义"});
+  *second.MainInfo().mutable_avatar() =
+      AvatarUtils::RandomAvatar(second.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female);
+  if (const RoleBasic* first = RoleManager::Instance().GetRole(person.GetCurPrimaryPartnerId())) {
+    RoleManager::Instance().GetRole(first->id())->SetDeath();
+  }
+  person.SetPrimaryPartner(second.id(), MarriageForm::TakeWife, second.familyId());
+  second.SetPrimaryPartner(person.id(), MarriageForm::TakeWife, person.familyId());
+  person.SetDeath();
+  ui.Open<RoleUI>({.roleId = person.id()});
+}
+
+SHOT(RoleUILeader) {
+  Family& clan = StartNewWorld();
+  ui.Open<RoleUI>({.roleId = clan.leaderId(), .familyRelationTab = RoleUIFamilyRelationTab::Concubine});
+  ui.Save("RoleUILeader");
+}
+
+SHOT(RoleHistoryUI) {
+  StartNewWorld();
+  PassYears(12);
+  UIManager::Instance().CloseAll();  // The years' own notices.
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  const RoleBasic* person =
+      *std::ranges::max_element(living, {}, [](const RoleBasic* role) { return role->chronicleDatas().size(); });
+  ui.Open<RoleHistoryUI>({.roleId = person->id()});
+}
+
+// The chronicle of someone who has died, as a save seals it.
+SHOT(RoleHistoryUIDead) {
+  StartNewWorld({.slot = 1});
+  PassYears(12);
+  UIManager::Instance().CloseAll();
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  RoleBasic* person =
+      *std::ranges::max_element(living, {}, [](const RoleBasic* role) { return role->chronicleDatas().size(); });
+  RoleManager::Instance().roleDeathComponent().KillRole(person, GlobalDefines::角色编年史_离世_伤病, true, false);
+  PassYears(1);
+  UIManager::Instance().CloseAll();
+  ui.Open<RoleHistoryUI>({.roleId = person->id()});
+}
+
+SHOT(BloodlineMainUI) {
+  StartNewWorld();
+  ui.Open<BloodlineMainUI>({.roleId = WellConnectedPerson().id()});
+}
+
+SHOT(RoleGlobalFocusUI) {
+  StartNewWorld();
+  ui.Open<RoleGlobalFocusUI>({.uiDefines = UIDefines::RoleGlobalUI});
+}
+
+SHOT(RoleSelect2UI) {
+  StartNewWorld();
+  ui.Open<RoleSelect2UI>();
+}
+
+SHOT(RoleAppearanceUI) {
+  StartNewWorld();
+  ui.Open<RoleAppearanceUI>({.roleInfo = WellConnectedPerson().MainInfo()});
+}
+
+}  // namespace qelmara

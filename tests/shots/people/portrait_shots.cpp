@@ -1,0 +1,71 @@
+#include "core/global_defines.h"
+#include "core/misc_utils.h"
+#include "core/random/game_rng.h"
+#include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/portraits/genetics/role_facial_genetics_utils.h"
+#include "gameplay/portraits/genetics/role_gender_avatar_generator.h"
+#include "shots/shot.h"
+#include "support/ui/sample_layout.h"
+#include "views/sample_portraits_box_view.h"
+
+namespace qelmara {
+namespace {
+
+using cfg::GenderType;
+
+constexpr int kAges[] = {25, 25, 25, 25, 70, 25, 25, 25, 8, 25, 25, 70, 25, 25, 25, 25, 1};
+
+msg::RoleInfo Person(msg::RoleAvatar avatar, int age) {
+  msg::RoleInfo role;
+  role.mutable_identity()->set_is_male(avatar.avatar_index() == GlobalDefines::AVATAR_ADULT_MALE);
+  role.mutable_vitals()->set_year_age(age);
+  *role.mutable_avatar() = std::move(avatar);
+  return role;
+}
+
+GenderType Alternating(int index) { return index % 2 == 0 ? GenderType::Male : GenderType::Female; }
+
+msg::RoleInfo Stranger(int index, int age) { return Person(AvatarUtils::RandomAvatar(Alternating(index)), age); }
+
+msg::RoleInfo ChildOf(const msg::RoleInfo& father, const msg::RoleInfo& mother, int index, int age) {
+  msg::RoleInfo child = Person(RoleGenderAvatarGenerator::InheritedAvatar(father, mother, Alternating(index)), age);
+  RoleFacialGeneticsUtils::InheritFromParents(child, father, mother);
+  return child;
+}
+
+}  // namespace
+
+SHOT(Portraits) {
+  MiscUtils::SeedRandom(1);
+  const auto sheet = ShowSampleLayout<SamplePortraitsBoxView>("SamplePortraitsBox");
+  sheet->goBusts.Fill(60, [](auto& cell, int i) { cell.avatarRole.Fill(Stranger(i, kAges[i % std::size(kAges)])); });
+  sheet->goFaces.Fill(16, [](auto& cell, int i) {
+    msg::RoleInfo role = Stranger(i, kAges[i]);
+    role.mutable_bloodline()->set_front_horn_index(i < 2 ? i + 1 : 0);
+    role.mutable_bloodline()->set_tail_index(i == 3);
+    role.mutable_bloodline()->set_forehead_ornament_index(i == 5);
+    cell.avatarRoleMask.Fill(role);
+    cell.avatarRoleMask.SetGrayscale(i > 11);
+  });
+  ui.Save("Portraits");
+}
+
+// A family to a row: the parents, then their children from the eldest down.
+SHOT(PortraitFamilies) {
+  constexpr int kChildAges[] = {24, 22, 20, 18, 9, 1};
+  MiscUtils::SeedRandom(2);
+  GameRng::InitNew(2);
+  std::vector<msg::RoleInfo> people;
+  for (int family = 0; family < 8; ++family) {
+    const msg::RoleInfo father = Stranger(0, 45);
+    const msg::RoleInfo mother = Stranger(1, 42);
+    people.insert(people.end(), {father, mother});
+    for (int i = 0; i < std::ssize(kChildAges); ++i)
+      people.push_back(ChildOf(father, mother, i + family, kChildAges[i]));
+  }
+  const auto sheet = ShowSampleLayout<SamplePortraitsBoxView>("SamplePortraitsBox");
+  sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
+  ui.Save("PortraitFamilies");
+}
+
+}  // namespace qelmara
