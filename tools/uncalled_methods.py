@@ -1,4 +1,4 @@
-"""Lists the public methods under src/ that nothing outside tests calls: uncalled_methods.py [ROOT].
+"""Lists the public methods under src/ that nothing outside tests calls: uncalled_methods.py [--own-class] [ROOT].
 
 The callers that count are src/, the test support (fixtures, the scripted player, the tap driver), the long-play and
 picture programs and the benchmarks; the tests themselves do not.
@@ -6,6 +6,11 @@ picture programs and the benchmarks; the tests themselves do not.
 A method counts as called when its name appears anywhere in src/ other than its own declaration and definitions, so a
 name shared with another method hides it; overrides, constructors and operators are left out, since they are reached
 through their base or the language.
+
+With --own-class it lists instead the public methods that nothing outside their own class calls, tests aside: a use
+inside the class's body or inside the body of one of its members' definitions does not count, nor does a declaration
+or a definition of any method of that name. Such a method can be private. A name shared with another class's calls
+still hides it.
 """
 
 import pathlib
@@ -42,7 +47,7 @@ def public_methods(header):
             found = DECLARATION.match(line)
             if found:
                 name, rest = found.groups()
-                if (name != stack[-1][0] and name not in LANGUAGE and not name.startswith("operator") and "override" not in rest
+                if (name != stack[-1][0] and name not in LANGUAGE and not name.endswith("_") and not name.startswith("operator") and "override" not in rest
                         and "= delete" not in rest and "= default" not in rest and "virtual" not in line):
                     yield stack[-1][0], name, number
         depth += line.count("{") - line.count("}")
@@ -55,10 +60,74 @@ CALLERS = ("src", "tests/support", "tests/sim", "tests/shots", "tests/tapper", "
 TOOLING = ("src/engine/input/simulated_input.h",)
 
 
-def main(root):
+CLASS_HEAD = re.compile(r"^[ \t]*(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)(?:\s+final)?(?:\s*:[^{;]*)?\s*\{", re.M)
+# A definition starts its line: its return type, then Class::name and its parameters, then its body or initialisers.
+DEFINITION_HEAD = re.compile(r"^(?!return\b)[^\s=(#][^=(;]*?\b(\w+)::(~?\w+)\s*\(", re.M)
+
+
+def closing(text, start):
+    """The index just past the brace that closes the one at text[start]."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == "{":
+            depth += 1
+        elif text[index] == "}":
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(text)
+
+
+def own_spans(texts):
+    """Maps each class name to the (file, start, end) spans of its body and of its members' definitions."""
+    spans = {}
+    for path, text in texts.items():
+        for found in CLASS_HEAD.finditer(text):
+            spans.setdefault(found.group(1), []).append((path, found.start(), closing(text, found.end() - 1)))
+        for found in DEFINITION_HEAD.finditer(text):
+            # The body is the first brace after the parameters, unless a semicolon ends a declaration first.
+            depth, index = 0, found.end() - 1
+            while index < len(text):
+                depth += (text[index] == "(") - (text[index] == ")")
+                if depth == 0 and text[index] in "{;":
+                    break
+                index += 1
+            if index < len(text) and text[index] == "{":
+                spans.setdefault(found.group(1), []).append((path, found.start(), closing(text, index)))
+    return spans
+
+
+def own_class(root, files, texts):
+    """The public methods that only their own class (and tests) use."""
+    spans = own_spans(texts)
+    uses = {}  # name -> [(file, offset)] of every use that is no declaration or definition
+    for path, text in texts.items():
+        heads = {found.start(2) for found in DEFINITION_HEAD.finditer(text)}
+        for found in re.finditer(r"\b\w+\b", text):
+            if found.start() not in heads:
+                uses.setdefault(found.group(), []).append((path, found.start()))
+    listed = []
+    headers = (path for path in files if path.suffix == ".h" and path.is_relative_to(root / "src"))
+    for header in (path for path in headers if str(path.relative_to(root)) not in TOOLING):
+        starts = [0]
+        for line in texts[header].splitlines(keepends=True):
+            starts.append(starts[-1] + len(line))
+        for class_name, name, number in public_methods(header):
+            own = [(header, starts[number - 1], starts[number])] + spans.get(class_name, [])
+            inside = (any(span[0] == path and span[1] <= offset < span[2] for span in own) for path, offset in uses.get(name, []))
+            if all(inside):
+                listed.append(f"{header.relative_to(root)}:{number}: {class_name}::{name}")
+    return listed
+
+
+def main(root, only_own_class=False):
     root = pathlib.Path(root)
     files = sorted(path for folder in CALLERS for path in (root / folder).rglob("*") if path.suffix in (".h", ".cpp", ".j2"))
     texts = {path: strip(path.read_text(encoding="utf-8")) for path in files}
+    if only_own_class:
+        listed = own_class(root, files, texts)
+        print("\n".join(listed))
+        return 1 if listed else 0
     words, definitions = {}, {}
     for text in texts.values():
         for word in re.findall(r"\b\w+\b", text):
@@ -78,4 +147,6 @@ def main(root):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parents[1]))
+    arguments = [argument for argument in sys.argv[1:] if argument != "--own-class"]
+    default_root = pathlib.Path(__file__).resolve().parents[1]
+    sys.exit(main(arguments[0] if arguments else default_root, "--own-class" in sys.argv[1:]))
