@@ -61,22 +61,13 @@ bool ButlerProtocol::TryDepartAutoTrade() {
   AutoTradeComponent& caravan = Caravan();
   const AutoTradeComponent::Cargo cargo = caravan.BuildCargoFromShelf();
   int areaId = 0, income = 0;
-  if (!AutoTradeComponent::TryPickBestMarket(cargo, areaId, income)) {
-    ShowTips("没有可前往的市场");
-    return false;
-  }
+  if (!AutoTradeComponent::TryPickBestMarket(cargo, areaId, income)) return Refuse("没有可前往的市场");
   ItemManager& items = ItemManager::Instance();
   for (const auto& item : cargo) {
-    if (items.GetCount(item.template_id()) < item.count()) {
-      ShowTips("背包货物不足");
-      return false;
-    }
+    if (items.GetCount(item.template_id()) < item.count()) return Refuse("背包货物不足");
   }
   for (const auto& item : cargo) {
-    if (!items.TryRemoveItem(item.template_id(), item.count())) {
-      ShowTips("扣除货物失败");
-      return false;
-    }
+    if (!items.TryRemoveItem(item.template_id(), item.count())) return Refuse("扣除货物失败");
   }
   msg::AutoTradeTrip trip;
   trip.set_target_area_id(areaId);

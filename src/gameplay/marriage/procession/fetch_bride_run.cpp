@@ -80,8 +80,7 @@ bool FetchBrideRun::Open(RoleId newPersonId1, RoleId newPersonId2) {
   if (guests_.empty()) {
     // Nobody to ride along ends the fetching, and what was put up must not be lost with it.
     MarryProtocol::RefundProposeMarriageDeposit(newPersonId1, newPersonId2);
-    ShowTips("没有可用的迎亲宾客");
-    return false;
+    return Refuse("没有可用的迎亲宾客");
   }
   eventIds_ = CollectEventIds();
   return true;
