@@ -170,7 +170,8 @@ std::vector<std::string> TapDriver::BrokenLabels() {
   for (const engine::Text* text : TextsTopmostFirst()) {
     const std::string plain = text->plainText();
     if (text->characterCount() > kLabelCharacters || plain.find('\n') != std::string::npos) continue;
-    if (text->lineCount() > 1) broken.push_back(plain);
+    // A column of one character a line, as on a grade tab or a tombstone, is laid out so on purpose.
+    if (text->lineCount() > 1 && text->lineCount() < text->characterCount()) broken.push_back(plain);
   }
   return broken;
 }
