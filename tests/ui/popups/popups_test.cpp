@@ -80,6 +80,24 @@ TEST_F(ScreenTest, ATipShownOverADialogRestsClearOfItsWords) {
   }
 }
 
+// A tip already rising when a dialog opens over its way moves off the dialog's words.
+TEST_F(ScreenTest, ARisingTipMakesWayForADialogThatOpensOverIt) {
+  Launch();
+  Open<TipsUI>();
+  // Wide enough to reach the words of both buttons.
+  const std::string answer = "铜币不足，此番兑换未能成交，可先往集市售出货物";
+  ShowTips(answer);
+  Step(5);
+  NotifyManager::Instance().Notify("确认兑换", "铜币不足，是否兑换？", [] {});
+  WaitUntil([this] { return IsShown<NotifyUI>(); });
+  // Come to rest, where it would lie across the buttons.
+  Wait(1.5f);
+  const Rect tip = FindText(answer)->parent()->screenRect();
+  for (const char* words : {"确定", "取消", "确认兑换", "铜币不足，是否兑换？"}) {
+    EXPECT_FALSE(tip.Overlaps(FindText(words)->screenRect())) << words;
+  }
+}
+
 TEST_F(ScreenTest, ProgressMayStartTheNextBar) {
   Launch();
   int done = 0;

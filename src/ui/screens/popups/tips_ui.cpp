@@ -59,6 +59,7 @@ void TipsUI::OnUpdate() {
   // A tip that appears this frame starts to rise and age on the next.
   const std::size_t walked = tipList_.size();
   SpawnNext(dialogOpen);
+  if (NewestShownScreen() != spotsChosenOver_) ReconsiderSpots();
 
   // The tip above each, in its own stack.
   std::vector<std::pair<Spot, const Tip*>> above;
@@ -117,14 +118,30 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   box->root.SetAlpha(1);
   box->root.SetAnchoredPosition({0, 0});
   const Spot spot = ChooseSpot(*box);
+  spotsChosenOver_ = NewestShownScreen();
   tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot});
   contentQueue_.erase(next);
 }
 
-TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box) const {
-  static constexpr UIDefines kOwn[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI};
-  const std::vector<Rect> words = UIUtils::ReadableWords(kOwn);
+namespace {
+
+constexpr UIDefines kOwnOverlays[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI};
+
+}  // namespace
+
+int TipsUI::NewestShownScreen() {
+  int newest = 0;
+  for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
+    if (std::ranges::find(kOwnOverlays, shown->uiDefine()) == std::end(kOwnOverlays))
+      newest = std::max(newest, shown->showPriority());
+  }
+  return newest;
+}
+
+TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving) const {
+  const std::vector<Rect> words = UIUtils::ReadableWords(kOwnOverlays);
   std::vector<Spot> spots;
+  if (moving) spots.push_back(*moving);
   if (!tipList_.empty()) spots.push_back(tipList_.back().spot);
   spots.push_back({0, kTargetY});
   std::vector<Spot> others;
@@ -132,28 +149,51 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box) const {
   // Low on the screen first, where the usual way starts: the camera keeps the estate in the middle.
   std::ranges::stable_sort(others, {}, [](const Spot& spot) { return std::abs(spot.lift); });
   spots.insert(spots.end(), others.begin(), others.end());
+  return *std::ranges::min_element(spots, {}, [&](const Spot& spot) { return Covered(spot, box, words, moving); });
+}
 
+// A spot that grazes a word is better than one across a line.
+float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vector<Rect>& words,
+                      std::optional<Spot> moving) const {
   const Vec2 foot = box.root.parent()->screenRect().center();
   const Vec2 size = box.root.size();
-  // How much of the words the way and the rest would hide: a spot that grazes a word is better than one across a line.
-  const auto covered = [&](const Spot& spot) {
-    const float top = foot.y + spot.lift + spot.rise;
-    const float bottom = foot.y + spot.lift - size.y;
-    const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
-    float hidden = 0;
-    const auto hide = [&](const Rect& word) {
-      const float width = std::min(way.xMax(), word.xMax()) - std::max(way.x, word.x);
-      const float height = std::min(way.yMax(), word.yMax()) - std::max(way.y, word.y);
-      if (width > 0 && height > 0) hidden += width * height;
-    };
-    std::ranges::for_each(words, hide);
-    // Nor across the tips of another stack still on screen.
-    for (const Tip& tip : tipList_) {
-      if (!(tip.spot == spot)) hide(tip.box->root.screenRect());
-    }
-    return hidden;
+  const float top = foot.y + spot.lift + spot.rise;
+  const float bottom = foot.y + spot.lift - size.y;
+  const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
+  float hidden = 0;
+  const auto hide = [&](const Rect& word) {
+    const float width = std::min(way.xMax(), word.xMax()) - std::max(way.x, word.x);
+    const float height = std::min(way.yMax(), word.yMax()) - std::max(way.y, word.y);
+    if (width > 0 && height > 0) hidden += width * height;
   };
-  return *std::ranges::min_element(spots, {}, covered);
+  std::ranges::for_each(words, hide);
+  // Nor across the tips of another stack still on screen.
+  for (const Tip& tip : tipList_) {
+    if (!(tip.spot == spot) && !(moving && tip.spot == *moving)) hide(tip.box->root.screenRect());
+  }
+  return hidden;
+}
+
+void TipsUI::ReconsiderSpots() {
+  spotsChosenOver_ = NewestShownScreen();
+  std::vector<Spot> stacks;
+  for (const Tip& tip : tipList_) {
+    if (std::ranges::find(stacks, tip.spot) == stacks.end()) stacks.push_back(tip.spot);
+  }
+  const std::vector<Rect> words = UIUtils::ReadableWords(kOwnOverlays);
+  for (const Spot& stack : stacks) {
+    const auto first = std::ranges::find(tipList_, stack, &Tip::spot);
+    if (Covered(stack, *first->box, words, stack) <= 0) continue;
+    const Spot better = ChooseSpot(*first->box, stack);
+    if (better == stack) continue;
+    for (Tip& tip : tipList_) {
+      if (!(tip.spot == stack)) continue;
+      tip.spot = better;
+      // The way is measured anew from the new start; a tip further along than the new rise rests at once.
+      tip.moveTime = std::min(tip.moveTime, MoveTimeOf(tip));
+      tip.posY = std::min(tip.posY, TargetOf(tip));
+    }
+  }
 }
 
 bool TipsUI::HasArrived(const Tip& tip) {

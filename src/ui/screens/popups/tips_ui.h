@@ -50,7 +50,15 @@ class TipsUI : public UIScreen<TipsUI> {
   void SpawnNext(bool dialogOpen);
   // The spot whose way and rest cover the fewest words that the screens below put before the player: the newest
   // stack's first, so that a burst stacks, then the usual one, then the others nearest its start.
-  Spot ChooseSpot(const TipsBoxView& box) const;
+  Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving = std::nullopt) const;
+  // How much of what the player reads the spot's way and rest would hide for a tip of that box; the tips of the
+  // moving stack are no obstacle.
+  float Covered(const Spot& spot, const TipsBoxView& box, const std::vector<Rect>& words,
+                std::optional<Spot> moving) const;
+  // A screen that opened or closed since may now lie under a stack on its way: such a stack moves to a spot clear of
+  // it.
+  void ReconsiderSpots();
+  static int NewestShownScreen();
   // A waiting tip that a dialog has opened over goes back to the queue, to rise again once the dialog is gone.
   void WithdrawWaiting();
   static bool IsDialogOpen();
@@ -65,6 +73,8 @@ class TipsUI : public UIScreen<TipsUI> {
   std::optional<UIBoxPool<TipsBoxView>> tipsPool_;
   std::deque<Queued> contentQueue_;
   std::vector<Tip> tipList_;  // The oldest first.
+  // The newest shown screen when the spots were last chosen.
+  int spotsChosenOver_ = 0;
 };
 
 }  // namespace qelmara
