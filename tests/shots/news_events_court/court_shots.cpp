@@ -101,4 +101,13 @@ SHOT(KejuResultUI) {
   ui.Open<KejuResultUI>({.resultList = {{sons[0], true}, {sons[1], false}}});
 }
 
+// Five sat the examination: every name shows, none cut off at the foot of the list.
+SHOT(KejuResultUI_Five) {
+  Family& clan = CourtWorld();
+  const std::vector<RoleId> sons =
+      Sons(clan, {{"承泽", 62, 40}, {"承恩", 37, 52}, {"承志", 30, 45}, {"承德", 28, 33}, {"承业", 24, 38}});
+  ui.Open<KejuResultUI>(
+      {.resultList = {{sons[0], true}, {sons[1], false}, {sons[2], false}, {sons[3], true}, {sons[4], false}}});
+}
+
 }  // namespace qelmara
