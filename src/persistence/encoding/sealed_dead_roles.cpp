@@ -112,6 +112,17 @@ int SealedDeadRoles::ForEachRecord(std::string_view plain,
   });
 }
 
+void SealedDeadRoles::CheckRecords(std::string_view plain) {
+  // One record parsed over and over keeps the memory of its parts.
+  msg::RoleInfo record;
+  VisitRecords(plain, [&](std::span<const std::uint8_t> bytes) {
+    if (!record.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+      throw InvalidDataError("存档中已故角色的记录损坏");
+    }
+    return false;
+  });
+}
+
 namespace {
 
 using google::protobuf::internal::WireFormatLite;

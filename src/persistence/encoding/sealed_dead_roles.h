@@ -51,6 +51,9 @@ class SealedDeadRoles {
   // be read at once, as one that the block calls living, that holds a duty or a place, whose flags or favour may still
   // run out with the years, or whose names or lines the parse would refuse.
   static std::optional<Sealed> Glance(std::span<const std::uint8_t> bytes);
+  // Throws InvalidDataError where a record of a block's plain form would not parse, since a load that leaves a record
+  // in its block unread looks into only a few of its fields, and a slot is read from outside.
+  static void CheckRecords(std::string_view plain);
   // Calls `visit` with each record's bytes in a block's plain form, in its order; the count of records. Throws
   // InvalidDataError for a damaged block.
   static int ForEachRecord(std::string_view plain, const std::function<void(std::span<const std::uint8_t>)>& visit);

@@ -615,6 +615,48 @@ TEST(RoleSaveTest, ASlotWhoseDeadAreDamagedOrMisplacedFailsTheLoad) {
   }
 }
 
+// A load leaves most of the dead unread in their blocks, so damage inside a part of a record that it skips must still
+// fail the load rather than a later read of that person in play.
+TEST(RoleSaveTest, ASlotWithADeadRecordDamagedWhereTheLoadDoesNotLookFailsTheLoad) {
+  AddPeopleDyingIn({0, 3, 3});
+  msg::GameMainData good;
+  Roles().Save(good);
+  ASSERT_EQ(good.role_module().sealed_dead_list_size(), 1);
+  const auto withVitals = [](std::string body) {
+    msg::RoleInfo tag;
+    tag.mutable_vitals();
+    // The empty part's tag and length, then a length and body of our own.
+    std::string bytes = tag.SerializeAsString().substr(0, 1);
+    bytes += static_cast<char>(body.size());
+    return bytes + body;
+  };
+  const struct {
+    const char* what;
+    std::string appended;
+  } cases[] = {
+      {"a part cut short", withVitals("\x08")},
+      {"a part of an unknown kind", withVitals(std::string("\x0f\x00", 2))},
+      {"a group left open", withVitals("\x0b")},
+  };
+  for (const auto& c : cases) {
+    msg::GameMainData data = good;
+    msg::RoleSealedDead& block = *data.mutable_role_module()->mutable_sealed_dead_list(0);
+    std::string plain;
+    SealedDeadRoles::ForEachRecord(SealedDeadRoles::Unpack(block), [&](std::span<const std::uint8_t> bytes) {
+      std::string record(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      if (plain.empty()) record += c.appended;
+      SealedDeadRoles::AppendRecordBytes(record, plain);
+    });
+    block.clear_records();
+    block.clear_columns();
+    SealedDeadRoles::Store(SealedDeadRoles::Pack(plain), block);
+    EXPECT_THROW(Roles().Load(data), InvalidDataError) << c.what;
+  }
+  // The undamaged slot still loads, and its dead are read in play.
+  Roles().Load(good);
+  EXPECT_EQ(Roles().GetRole(2)->fullName(), "李安1");
+}
+
 TEST(RoleSaveTest, ASlotSaveLendsTheRecordsThatNoLaterStepCanChange) {
   const RoleBasic& idle = AddPerson();
   const RoleBasic& listed = AddPerson();

@@ -182,7 +182,8 @@ std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(ms
 
   std::vector<std::unique_ptr<RoleBasic>> everyone(count);
   auto& blocks = *module.mutable_sealed_dead_list();
-  // In a large world several threads unpack a batch of blocks while this one waits.
+  // In a large world several threads unpack a batch of blocks while this one waits, and check that every record
+  // would parse, as most are left unread in their blocks.
   const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(static_cast<int>(count - living.size())), 1,
                                  std::max(CountOf(blocks), 1));
   std::vector<std::string> plains(workers * kBlocksPerWorkerBatch);
@@ -190,7 +191,10 @@ std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(ms
   for (int batch = 0; batch < blocks.size(); batch += CountOf(plains)) {
     const int batchSize = std::min(CountOf(plains), blocks.size() - batch);
     RunSaveWorkers(workers, [&](int worker) {
-      for (int i = worker; i < batchSize; i += workers) plains[i] = SealedDeadRoles::Unpack(blocks[batch + i]);
+      for (int i = worker; i < batchSize; i += workers) {
+        plains[i] = SealedDeadRoles::Unpack(blocks[batch + i]);
+        SealedDeadRoles::CheckRecords(plains[i]);
+      }
     });
     for (int i = 0; i < batchSize; ++i) {
       msg::RoleSealedDead& block = blocks[batch + i];
