@@ -447,6 +447,20 @@ TEST(RoleSaveTest, ABlockWhosePeopleShiftWritesThoseLeftInTheirBlocksAsTheyAre) 
   EXPECT_EQ(anew.SerializeAsString(), shifted.SerializeAsString());
 }
 
+TEST(RoleSaveTest, RemovingSomeoneReachesOnlyTheDeadWhoHeldABondToThem) {
+  AddPeopleDyingIn({0, 0, 0, 0});
+  RoleProtocol::BindFriend(1, 3);
+  ASSERT_TRUE(Roles().GetRole(3)->IsFriend(1));
+  GameTurnManager::Instance().SetTurn(3);
+  for (const RoleId id : {3, 4}) Roles().GetRole(id)->SetDeath();
+  msg::GameMainData saved;
+  Roles().Save(saved);
+  RoleProtocol::RemoveRole(1);
+  EXPECT_TRUE(Roles().GetRole(3)->recordReached());
+  EXPECT_FALSE(Roles().GetRole(3)->IsFriend(1));
+  EXPECT_FALSE(Roles().GetRole(4)->recordReached());
+}
+
 TEST(RoleSaveTest, ALoadReadsOnlyTheDeadWhoseFavourOrFlagsMayStillRunOut) {
   AddPeopleDyingIn({0, 3, 3, 11});
   msg::RoleFamilyFavorModifier& modifier =

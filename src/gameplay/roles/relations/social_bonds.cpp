@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "config/enums/role_chronicle_type.h"
 #include "core/global_defines.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -110,8 +112,10 @@ void RoleProtocol::ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, Ro
 
 void RoleProtocol::CleanupSocialBondsForRemovedRole(RoleId removedRoleId) {
   for (RoleBasic* role : RoleManager::Instance().GetRoleList()) {
-    for (const Bond& bond : {kFriend, kEnemy, kSecretLover, kChildhoodFriend, kJinLan})
-      (role->*bond.remove)(removedRoleId);
+    // Only a holder is reached for writing, so that a save packs again none of the dead who held no such bond.
+    for (const Bond& bond : {kFriend, kEnemy, kSecretLover, kChildhoodFriend, kJinLan}) {
+      if ((std::as_const(*role).*bond.holds)(removedRoleId)) (role->*bond.remove)(removedRoleId);
+    }
     ClearSocialSeedFlagIfPointsTo(role, GlobalDefines::角色Flag_情谊机缘, removedRoleId);
     ClearSocialSeedFlagIfPointsTo(role, GlobalDefines::角色Flag_嫌隙机缘, removedRoleId);
   }
