@@ -94,6 +94,11 @@ Refusal MapProtocol::NoRoomReason(int buildId) {
          "：可贮存或拆除旧建筑，腾出空地";
 }
 
+Refusal MapProtocol::NewBuildLockRefusal(int buildId) {
+  if (BuildManager::Instance().GetStoredBuildCount(buildId) > 0) return std::nullopt;
+  return ScienceHelper::BuildLockRefusal(buildId);
+}
+
 bool MapProtocol::AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX) {
   if (const auto reason = MapManager::Instance().GetBuildBlockReason(buildId, cell)) return Refuse(*reason);
   const cfg::BuildMain& row = *ConfigUtils::GetBuildMainCfg(buildId);
@@ -103,8 +108,8 @@ bool MapProtocol::AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX
   }
   auto& builds = BuildManager::Instance();
   const Family* mine = FamilyManager::Instance().myFamily();
-  if (mine != nullptr && mine->familyId() == familyId && builds.GetStoredBuildCount(buildId) < 1) {
-    if (const auto lock = ScienceHelper::BuildLockRefusal(buildId)) return Refuse(*lock);
+  if (mine != nullptr && mine->familyId() == familyId) {
+    if (const Refusal lock = NewBuildLockRefusal(buildId)) return Refuse(*lock);
   }
   const std::optional<int> storedLevel = builds.TryConsumeHighestStoredBuild(buildId);
   if (!storedLevel && !ItemProtocol::TryPay(row.BuildCost)) return false;

@@ -18,6 +18,9 @@ class MapProtocol {
   // The start of the no-room reason, short enough for a hint line.
   static constexpr char NoRoomTip[] = "领地内已无可放置此建筑的空地";
 
+  // Why the player may not put up one of the template: research still locks it and no stored copy may be placed
+  // instead. The building screen and `AddBuild` both ask it.
+  static Refusal NewBuildLockRefusal(int buildId);
   // Uses the best stored copy when there is one, and else charges the building's cost.
   static bool AddBuild(FamilyId familyId, Cell cell, int buildId, bool flipX);
   // The placement that every new building shares, the player's and the rival clans': names an industry node,

@@ -62,13 +62,19 @@ TEST_F(MapProtocolTest, PlacingIsRefusedWithTheFirstReasonThatApplies) {
 }
 
 // The same refusal as the building screen's, since a command must not build what the screen would not.
-TEST_F(MapProtocolTest, ABuildingThatResearchStillLocksIsRefusedAndCostsNothing) {
+TEST_F(MapProtocolTest, ABuildingThatResearchStillLocksIsRefusedAndCostsNothingUnlessOneIsStored) {
   clan.AddPos(kPlot);
   SetRows<cfg::TbScienceTree>({{.Id = 7, .Nane = "水田", .EffectType = cfg::ResearchEffectType::建筑}});
   EXPECT_FALSE(Build(kField, kPlot));
   EXPECT_EQ(notify.lastTip(), "研究科技「水田」后解锁");
   EXPECT_EQ(Copper(), 1000);
   EXPECT_FALSE(builds.ExistBuild(kPlot));
+
+  Put(kField, kPlot, 1);
+  ASSERT_TRUE(MapProtocol::StoreBuildByPlayerEdit(kPlot));
+  EXPECT_FALSE(MapProtocol::NewBuildLockRefusal(kField));
+  EXPECT_TRUE(Build(kField, kPlot));
+  EXPECT_EQ(Copper(), 1000);
 }
 
 TEST_F(MapProtocolTest, ANewNodeIsPaidNamedAndOwnedAndDoesNotBlockItself) {

@@ -71,7 +71,7 @@ class ScienceHelper {
   // True as well when no tech unlocks it.
   static bool IsBuildAvailableByResearch(int buildId);
   // Why the player may not put up a new one of the template, or nothing: research still to be done, or for an
-  // industry node, a node the family has not opened either. The screen and the command both ask it.
+  // industry node, a node the family has not opened either. Placing asks it through the map's new-build lock.
   static Refusal BuildLockRefusal(int buildId);
   // The first tech that unlocks it and is not complete, else the first complete one; null when none does.
   static const cfg::ScienceTree* TryGetUnlockTechForBuild(int buildId);

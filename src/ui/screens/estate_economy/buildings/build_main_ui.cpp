@@ -9,9 +9,9 @@
 #include "core/text/emoji_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/science/science_events.h"
-#include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/map/grid/map_grid_event.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "views/build_main_ui_view.h"
 
@@ -126,7 +126,7 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
   box.textp效果.SetText(row->Desc);
 
   const int stored = BuildManager::Instance().GetStoredBuildCount(buildId);
-  const Refusal lock = stored > 0 ? std::nullopt : ScienceHelper::BuildLockRefusal(buildId);
+  const Refusal lock = MapProtocol::NewBuildLockRefusal(buildId);
   const bool available = !lock;
   box.gray营造.SetIsGray(!available);
   box.textp价格.SetActive(available);
@@ -142,8 +142,7 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
 
 void BuildMainUI::OnBuildClick(const BuildBuildingBoxView& box) {
   const int buildId = BuildIdOf(box);
-  const bool hasStored = BuildManager::Instance().GetStoredBuildCount(buildId) > 0;
-  if (const auto lock = hasStored ? std::nullopt : ScienceHelper::BuildLockRefusal(buildId)) return ShowTips(*lock);
+  if (const Refusal lock = MapProtocol::NewBuildLockRefusal(buildId)) return ShowTips(*lock);
   MapStateController::Instance().ChangeState2Place(buildId, 0);
   Close();
 }
