@@ -25,12 +25,14 @@ class ColorUtility {
  public:
   // Hue in turns; the others from 0 to 1. With useDegrees, in degrees and percent.
   static Color HSLtoRGB(float hue, float saturation, float lightness, bool useDegrees = false);
-  static float Frac(float value);
   // Lightness -50 is black, 0 the pure colour and 50 white.
   static Color PhotoshopColorize(float hue, float saturation, float lightness);
   static Color PhotoshopColorize(HSL hsl);
   // White when the text does not parse.
   static Color GetColorByHtml(std::string_view htmlString) { return Color::Parse(htmlString).value_or(Color{}); }
+
+ private:
+  static float Frac(float value);
 };
 
 }  // namespace qelmara

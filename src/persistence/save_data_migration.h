@@ -40,6 +40,7 @@ class SaveDataMigration {
   // For a newly built root, which needs no step.
   static void MarkCurrentVersion(msg::GameMainData& data);
 
+ private:
   // Version 1: binds each family to the genealogy book that has its own number.
   static void BackfillOfficialGenealogy(msg::GameMainData& data, const Diagnostic& diagnostic);
 };

@@ -21,8 +21,6 @@ class TapTapEngine : public Singleton<TapTapEngine> {
   // Tries the account cached on the device, silently.
   void StartTapTapLogin() { StartLoginFlow(true); }
   void StartLogin() { StartLoginFlow(false); }
-  // A request never starts a second flow.
-  void StartLoginFlow(bool useCachedAccount);
   void Logout();
   void OpenReview();
   // Ends the flow that is running and stops the account's services.
@@ -42,6 +40,8 @@ class TapTapEngine : public Singleton<TapTapEngine> {
   Signal<bool> onLoginPanel;
 
  private:
+  // A request never starts a second flow.
+  void StartLoginFlow(bool useCachedAccount);
   using AccountAnswer = Pending<std::optional<PlatformAccount>>;
 
   Routine InitSDK();

@@ -38,7 +38,6 @@ class GameRng {
   static int CreateNewWorldSeed();
   static Captured Capture();
   static bool IsBound();
-  static void EnsureBound();
 
   // A stream fixed by the world seed and the key, whatever the world stream has drawn.
   static RngScope Derive(RngChannel channel, int a, int b = 0, int c = 0);
@@ -74,6 +73,9 @@ class GameRng {
   static void Shuffle(List& list) {
     if (std::size(list) > 1) World().Shuffle(list);
   }
+
+ private:
+  static void EnsureBound();
 };
 
 }  // namespace qelmara

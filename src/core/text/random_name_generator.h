@@ -7,7 +7,7 @@ namespace qelmara {
 
 // Western names written in Chinese characters, drawn from the world's stream.
 class RandomNameGenerator {
- public:
+ private:
   static std::string GenerateRandomName();
   static std::string GenerateRandomName(bool isMale);
   static std::string GenerateRandomFirstName(bool isMale);

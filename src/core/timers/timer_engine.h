@@ -18,12 +18,12 @@ class TimerEngine : public Singleton<TimerEngine> {
   static TimerPtr Delay(float delay, Action callback, bool useRealTime = false);
   static TimerPtr Repeat(float interval, Action callback, int count = Timer::kEndless, bool useRealTime = false);
 
-  void AddTimer(TimerPtr timer);
   // Takes effect at the end of the next pass.
   void RemoveTimer(TimerPtr timer);
   void StopAll();
 
  private:
+  void AddTimer(TimerPtr timer);
   void Update();
 
   std::vector<TimerPtr> timers_;

@@ -10,11 +10,6 @@ class Toggle : public Selectable {
   using Selectable::Selectable;
 
   void SetIsOnWithoutNotify(bool on) { Set("isOn", on); }
-  void SetIsOn(bool on) {
-    if (on == isOn()) return;
-    SetIsOnWithoutNotify(on);
-    Invoke(onValueChanged_, on);
-  }
   void OnValueChanged(std::function<void(bool)> handler) { onValueChanged_ = std::move(handler); }
 
   void OnPointerClick(PointerEvent&) override {
@@ -22,6 +17,11 @@ class Toggle : public Selectable {
   }
 
  private:
+  void SetIsOn(bool on) {
+    if (on == isOn()) return;
+    SetIsOnWithoutNotify(on);
+    Invoke(onValueChanged_, on);
+  }
   bool isOn() const { return GetBool("isOn"); }
 
   std::function<void(bool)> onValueChanged_;

@@ -65,8 +65,6 @@ class TapTapCloudSaveService : public Singleton<TapTapCloudSaveService>, public 
   void Initialize();
   void Shutdown();
 
-  // Empty unless an account has passed compliance.
-  std::string CurrentAccount() const;
   bool IsLoggedIn() const { return !CurrentAccount().empty(); }
   bool IsBusy() const { return workerRunning_ || operationRunning_; }
 
@@ -85,6 +83,8 @@ class TapTapCloudSaveService : public Singleton<TapTapCloudSaveService>, public 
   Subscription OnChanged(Action handler);
 
  private:
+  // Empty unless an account has passed compliance.
+  std::string CurrentAccount() const;
   friend class CloudSaveBrowseSession;
   using Job = CloudUploadQueue::Job;
 

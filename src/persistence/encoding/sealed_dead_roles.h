@@ -69,15 +69,17 @@ class SealedDeadRoles {
     std::string plain_;
     std::vector<std::span<const std::uint8_t>> records_;
   };
-  // A sealed person's record as their block holds it, valid until the next call. The few blocks unpacked last are
-  // kept unpacked, for the main thread only. Throws InvalidDataError for a damaged block.
-  static std::span<const std::uint8_t> SealedBytes(const Sealed& sealed);
   // Reads a sealed person's record from their block, as SealedBytes does.
   static std::unique_ptr<msg::RoleInfo> Unseal(const Sealed& sealed);
   // Appends a record's bytes as AppendRecord appends the record.
   static void AppendRecordBytes(std::string_view bytes, std::string& plain);
   // Parses one record's bytes. Throws InvalidDataError for damaged bytes.
   static std::unique_ptr<msg::RoleInfo> ParseRecord(std::span<const std::uint8_t> bytes);
+
+ private:
+  // A sealed person's record as their block holds it, valid until the next call. The few blocks unpacked last are
+  // kept unpacked, for the main thread only. Throws InvalidDataError for a damaged block.
+  static std::span<const std::uint8_t> SealedBytes(const Sealed& sealed);
 };
 
 }  // namespace qelmara

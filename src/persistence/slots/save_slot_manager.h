@@ -34,9 +34,8 @@ class SaveSlotManager : public Singleton<SaveSlotManager> {
   bool HasAnySaveGame();
   Slots GetAllSlots();
 
-  void RemoveSlotInfo(int slotIndex);
-
  private:
+  void RemoveSlotInfo(int slotIndex);
   void RebuildSlotCache(const msg::GameSaveModule& module);
 
   Slots slotCache_;

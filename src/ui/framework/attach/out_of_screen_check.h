@@ -17,6 +17,11 @@ struct OutScreenCheck {
 // Tests widgets against the edges of the screen. Touching an edge is not crossing it.
 class OutOfScreenCheck {
  public:
+  static bool IsUIRectOutOfScreen(const engine::Node& node, Vec2 point) {
+    return IsScreenRectOutOfScreen(GetScreenRectAt(node, point));
+  }
+
+ private:
   // Where the widget would lie with its pivot at the screen point.
   static Rect GetScreenRectAt(const engine::Node& node, Vec2 point) {
     const Rect now = node.screenRect();
@@ -27,11 +32,6 @@ class OutOfScreenCheck {
     const OutScreenCheck edges = CrossedEdges(rect);
     return edges.left || edges.right || edges.bottom || edges.top;
   }
-  static bool IsUIRectOutOfScreen(const engine::Node& node, Vec2 point) {
-    return IsScreenRectOutOfScreen(GetScreenRectAt(node, point));
-  }
-
- private:
   static OutScreenCheck CrossedEdges(const Rect& rect) {
     return {.left = rect.x<0, .right = rect.xMax()> engine::Screen::kWidth,
             .bottom = rect.y<0, .top = rect.yMax()> engine::Screen::kHeight};

@@ -55,9 +55,6 @@ class MainUI : public UIScreen<MainUI> {
 
   // The year's end.
   void OnNextTurnClick();
-  void RunNextTurnInterceptChain(NextTurnInterceptStep from);
-  void ShowNextTurnInterceptThreeChoices(const std::string& title, const std::string& content, Action goTo,
-                                         Action goOn);
   // The harvest, then the year. `beforeYear` runs only if the year really advances: what the ledger charges.
   void TryProceedNextTurn(Action beforeYear = {});
   void TryProceedNextTurnFromIntercept(Action beforeYear = {}) { TryProceedNextTurn(std::move(beforeYear)); }
@@ -83,6 +80,9 @@ class MainUI : public UIScreen<MainUI> {
   MoneyBox& copperBox() const;
 
  private:
+  void RunNextTurnInterceptChain(NextTurnInterceptStep from);
+  void ShowNextTurnInterceptThreeChoices(const std::string& title, const std::string& content, Action goTo,
+                                         Action goOn);
   void OnInit() override;
   void OnShow() override;
   void OnResume() override { RefreshContent(); }

@@ -24,8 +24,6 @@ class ForceGuideRoutine {
   static Routine ShowIntercept(Cell cell, std::string text, Action onTargetClick);
   static Routine ShowUntil(GuideTargetGetter getTarget, std::string text, Condition condition);
   static Routine ShowUntil(Cell cell, std::string text, Condition condition);
-  static Routine ShowInternal(GuideTargetGetter getTarget, std::string text, Condition condition, bool interceptClick,
-                              Action onTargetClick);
   // The parameter's close callback is always replaced. Taken by reference since an aggregate passed by value into an
   // awaited routine is destroyed twice by our compiler; it is copied before the first wait.
   static Routine Run(const ForceGuideUIParam& param, Condition condition);
@@ -34,6 +32,10 @@ class ForceGuideRoutine {
   static Routine WaitPostCloudPopupsSettled();
   static Routine WaitShow(UIDefines screen);
   static Routine WaitClose(UIDefines screen);
+
+ private:
+  static Routine ShowInternal(GuideTargetGetter getTarget, std::string text, Condition condition, bool interceptClick,
+                              Action onTargetClick);
 };
 
 }  // namespace qelmara
