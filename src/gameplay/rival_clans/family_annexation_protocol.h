@@ -35,21 +35,21 @@ class FamilyAnnexationProtocol {
                          const RoleBasic* heirChildForUi);
   // Why the player may not annex the clan as a scheme reward.
   static Refusal AnnexAcceptRefusal(const Family* target);
+  static std::vector<RoleBasic*> CollectAllAliveMembers(const Family* family);
+  // Placed by the world's data or of a kind that belongs to nobody: it outlives its owner.
+  static bool IsPersistentWorldBuild(BuildUnitId unitId);
+  static const RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
+
+ private:
   static bool WouldExceedPlotLimitAfterMerge(const Family* receiver, const Family* absorbed);
   static int CountLandToMerge(const Family* receiver, const Family* absorbed);
   static Result BuildPreviewResult(const Family* absorbed, const Family* receiver);
   static TheClanMergeUIParam CreateClanMergeSnapshot(const Family* absorbed, const Family* receiver,
                                                      bool isPlayerAbsorbed, const RoleBasic* heirChild);
   static void PerformAnnexation(Family* absorbed, Family* receiver);
-  static std::vector<RoleBasic*> CollectAllAliveMembers(const Family* family);
   static int CountAnnexedIndustryNodes(const Family* family);
   static int CountAnnexedBuilds(const Family* family);
   static bool IsFamilyMansionBuild(const BuildBasic* build, const Family* family);
-  // Placed by the world's data or of a kind that belongs to nobody: it outlives its owner.
-  static bool IsPersistentWorldBuild(BuildUnitId unitId);
-  static const RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
-
- private:
   static void CleanupSchemesBeforeAnnexation(FamilyId targetFamilyId, std::optional<int> keepActiveSchemeId);
   static void MergeEstate(Family& absorbed, Family& receiver);
   static void DestroyAbsorbedFamilyMansion(Family& family);

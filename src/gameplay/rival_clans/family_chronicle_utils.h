@@ -20,6 +20,9 @@ class FamilyChronicleUtils {
   static std::string FormatEntry(const msg::FamilyChronicleEntry* entry, const Family* clan);
   static std::string GetDirectionLabel(msg::ChronicleDirection direction);
 
+  static std::string GetBuildName(int buildId);
+
+ private:
   static int ResolveBuildId(const ActionTarget& target);
   static int ResolveSubBuildId(const ActionTarget& target);
   static std::string ResolveNodePrefixName(const ActionTarget& target, const std::string& victimName);
@@ -27,7 +30,6 @@ class FamilyChronicleUtils {
   static std::string FillBody(const std::string& body, const msg::ClanDevChroniclePayload& payload, const Family* clan);
   static std::string ResolveOutcome(int behaviorId, bool success);
   static int GetIndustryNodeBuildId(std::int64_t nodeUnitId);
-  static std::string GetBuildName(int buildId);
   static std::string ResolveNodeName(const msg::ClanDevChroniclePayload& payload, const Family* clan);
 };
 

@@ -17,8 +17,6 @@ class FamilyVassalHelper {
   // Copper a year by the vassal's family level id.
   static constexpr std::array<int, 8> TributeByLevelId{0, 500, 1000, 2000, 3500, 5000, 8000, 12000};
 
-  static FamilyId GetSuzerainFamilyId(const Family* family);
-  static void SetSuzerain(Family* vassal, FamilyId suzerainFamilyId);
   static void MakePlayerVassal(Family* npc);
   static bool IsVassalOfPlayer(const Family* family);
   static bool IsAdjacentToPlayer(const Family* npc);
@@ -28,6 +26,10 @@ class FamilyVassalHelper {
   static std::vector<Family*> CollectPlayerVassals();
   // Gives the total paid.
   static int SettleAnnualTributeToPlayer();
+
+ private:
+  static FamilyId GetSuzerainFamilyId(const Family* family);
+  static void SetSuzerain(Family* vassal, FamilyId suzerainFamilyId);
 };
 
 }  // namespace qelmara

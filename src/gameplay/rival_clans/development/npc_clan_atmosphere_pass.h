@@ -23,8 +23,6 @@ class NpcClanAtmospherePass {
   };
 
   static void DriftAll();
-  static void DriftFamily(const Family* clan);
-  static TraitDeltas SumLeaderTraitDeltas(const Family& clan);
   static int StepToward(int current, int target, int maxStep);
 
   // Empty for anything but a rival clan.
@@ -32,6 +30,8 @@ class NpcClanAtmospherePass {
   static std::string FormatTargetHarmonyBreakdown(const Family* clan);
 
  private:
+  static void DriftFamily(const Family* clan);
+  static TraitDeltas SumLeaderTraitDeltas(const Family& clan);
   static TargetParts CollectLeaderTraitParts(const Family& clan, bool isDecadence);
   static std::string FormatTargetBreakdown(std::string_view label, const TargetParts& breakdown);
   static std::string FormatSigned(int value);

@@ -49,7 +49,6 @@ class NpcClanBuildActions {
   static constexpr int MaxResourceLevel = 10;
 
   static std::span<const cfg::FamilyBehavior> AllBehaviorList() { return AllBehaviors; }
-  static bool NeedsTargetCheck(cfg::FamilyBehavior behavior);
   static bool IsAtmosphereBehavior(cfg::FamilyBehavior behavior) { return !NeedsTargetCheck(behavior); }
   static bool IsHostileBehavior(cfg::FamilyBehavior behavior);
   // Draws exactly as a real pick would.
@@ -62,6 +61,17 @@ class NpcClanBuildActions {
   static Refusal GetIndustryNodeBlockReason(const Family* clan, Cell cell);
   static Refusal GetIndependentBuildBlockReason(const Family* clan, Cell cell);
   static Refusal GetBridgeBlockReason(const Family* clan, Cell cell);
+  static bool IsAdjacent(Cell a, Cell b);
+
+  // The first water-surface template of the building table; 0 when there is none.
+  static int GetBridgeTemplateId();
+  static msg::ChronicleDirection ResolveDirection(Cell center, Cell cell);
+
+  static ActionTarget MakeHostileTarget(cfg::FamilyBehavior behavior, const Family& victim, Cell cell, int templateId,
+                                        BuildUnitId nodeUnitId);
+
+ private:
+  static bool NeedsTargetCheck(cfg::FamilyBehavior behavior);
   static bool CanPlaceIndustryNode(const Family* clan, Cell cell) { return !GetIndustryNodeBlockReason(clan, cell); }
   static bool CanPlaceIndependentBuild(const Family* clan, Cell cell) {
     return !GetIndependentBuildBlockReason(clan, cell);
@@ -69,8 +79,6 @@ class NpcClanBuildActions {
   static bool CanPlaceBridge(const Family* clan, Cell cell) { return !GetBridgeBlockReason(clan, cell); }
   static bool CanBuyLand(const Family* clan, Cell cell);
   static bool HasIndustryNodeAt(Cell cell);
-  static bool IsAdjacent(Cell a, Cell b);
-
   static std::vector<int> CollectBuildableNodeTemplateIds(const Family* clan);
   static std::vector<int> CollectUnlockedNodeTemplateIds(const Family* clan);
   static std::vector<Cell> CollectIndustryNodePositions(const Family* clan);
@@ -78,19 +86,11 @@ class NpcClanBuildActions {
   static std::vector<Cell> CollectBridgePositions(const Family* clan);
   static bool TryFindIndependentBuildPos(std::span<const Cell> freeCells, Cell preferred, std::vector<Cell>& scratch,
                                          Cell& cell);
-  // The first water-surface template of the building table; 0 when there is none.
-  static int GetBridgeTemplateId();
   static void SyncBuildOwnerAtPos(Cell cell);
-  static msg::ChronicleDirection ResolveDirection(Cell center, Cell cell);
-
   // The standing clans whose land borders this clan's, the player's included, read when called.
   static std::vector<Family*> CollectLandNeighbors(const Family* clan);
   static bool TryPickRandomLandNeighbor(const Family* clan, Family*& victim);
   static Family* GetEstateFamily(FamilyId familyId);
-  static ActionTarget MakeHostileTarget(cfg::FamilyBehavior behavior, const Family& victim, Cell cell, int templateId,
-                                        BuildUnitId nodeUnitId);
-
- private:
   static bool PickTargetOfBehavior(const Family& clan, cfg::FamilyBehavior behavior, ActionTarget& target);
   static bool TryPickBuyLandTarget(const Family& clan, ActionTarget& target);
   static bool TryPickAddResourceTarget(const Family& clan, ActionTarget& target);

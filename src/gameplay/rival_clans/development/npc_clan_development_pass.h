@@ -13,17 +13,19 @@ class NpcClanDevelopmentPass {
  public:
   static void Run();
   static void ProcessFamily(Family* clan);
-  static void ResolveAspiration(Family* clan);
-  static void RerollAspiration(Family* clan);
   static void InitAspirationIfNeeded(Family* clan);
-  static bool TryPickWeightedFeasibleBehavior(const Family* clan, cfg::FamilyBehavior& behavior);
   static bool HasAnyValidTarget(const Family* clan, cfg::FamilyBehavior behavior);
-  static bool CanAffordBehavior(const Family* clan, cfg::FamilyBehavior behavior);
   // Never affordable for a behaviour without a row.
   static int GetBehaviorCost(const Family* clan, cfg::FamilyBehavior behavior);
-  static void TryExecuteAnnualAttempt(Family* clan);
   // True when the reserve was spent, whatever came of it.
   static bool ExecutePaidAttempt(Family* clan, cfg::FamilyBehavior behavior);
+
+ private:
+  static void ResolveAspiration(Family* clan);
+  static void RerollAspiration(Family* clan);
+  static bool TryPickWeightedFeasibleBehavior(const Family* clan, cfg::FamilyBehavior& behavior);
+  static bool CanAffordBehavior(const Family* clan, cfg::FamilyBehavior behavior);
+  static void TryExecuteAnnualAttempt(Family* clan);
   static bool ExecuteAction(Family* clan, ActionTarget& target);
   static void PushChronicle(Family* clan, const ActionTarget& target, bool success);
   static void TryAddPlayerHostileBrief(const Family* actor, const ActionTarget& target, bool success);

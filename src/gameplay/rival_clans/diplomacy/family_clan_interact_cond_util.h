@@ -35,12 +35,10 @@ class FamilyClanInteractCondUtil {
   static std::string AttrDisplayName(cfg::InteractAttrType attr);
   static std::string OpSymbol(cfg::OpType op);
 
-  static bool MeetOne(const Family* clan, const cfg::FamInteractTriggerCond& cond);
   // False for a missing clan or one that is no rival; true for an empty list.
   static bool MeetTriggerCond(const Family* clan, CondList conds);
   // The first condition that fails, or the missing clan.
   static Refusal TriggerCondRefusal(const Family* clan, CondList conds);
-  static std::string FormatCondBlockTip(const Family* clan, const cfg::FamInteractTriggerCond& cond);
   static std::string FormatTriggerCond(CondList conds);
 
   // An interaction: its conditions, its cost on its line (0 or less is free) and its own runtime test.
@@ -49,6 +47,10 @@ class FamilyClanInteractCondUtil {
   // The first reason of the ones CanExecute tests. It asks the handler as CanExecute does, and again for its words.
   static Refusal InteractRefusal(const Family* clan, CondList conds, int consumeInfiltration, int consumeGrace,
                                  const IFamilyClanInteractHandler* handler);
+
+ private:
+  static bool MeetOne(const Family* clan, const cfg::FamInteractTriggerCond& cond);
+  static std::string FormatCondBlockTip(const Family* clan, const cfg::FamInteractTriggerCond& cond);
 };
 
 }  // namespace qelmara

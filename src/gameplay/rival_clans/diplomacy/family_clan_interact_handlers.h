@@ -51,10 +51,10 @@ class FamilyChangeBehaviorUtil {
  public:
   // Why the clan has no other aim to turn to. Draws as a real pick would.
   static Refusal NoAlternativeRefusal(const Family* clan);
-  static void CollectCandidates(const Family* clan, std::vector<cfg::FamilyBehavior>& output);
   static bool TryPickRandomBehavior(const Family* clan, cfg::FamilyBehavior& behavior);
 
  private:
+  static void CollectCandidates(const Family* clan, std::vector<cfg::FamilyBehavior>& output);
   static std::vector<cfg::FamilyBehavior>& CandidateBuffer();
 };
 

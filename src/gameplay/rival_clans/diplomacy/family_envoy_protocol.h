@@ -21,14 +21,16 @@ class FamilyEnvoyProtocol {
   static Family* FindStationedFamily(RoleId roleId);
   static int GetYearlyDelta(const RoleBasic* envoy);
   static bool Station(FamilyId targetFamilyId, RoleId roleId);
-  // Why nobody works at the clan: no envoy is stationed there.
-  static Refusal NoEnvoyRefusal(FamilyId targetFamilyId);
   // Recalls the person from every clan where they are stationed.
   static void ClearAllStationsForRole(RoleId roleId);
   static bool ClearStation(FamilyId targetFamilyId);
   static bool SetStrategy(FamilyId targetFamilyId, EnvoyStrategy strategy);
   static bool TrySpendYuanbaoBoost(FamilyId targetFamilyId);
   static void ApplyAnnualTick();
+
+ private:
+  // Why nobody works at the clan: no envoy is stationed there.
+  static Refusal NoEnvoyRefusal(FamilyId targetFamilyId);
 };
 
 }  // namespace qelmara

@@ -25,13 +25,15 @@ class FamilyTreasuryProtocol {
   static void EnsureRefreshed(Family* clan, int year);
   static bool NeedsRefresh(int lastRefreshYear, int currentYear);
   static void RerollSlots(Family* clan, int year);
-  // 0 when nothing can be drawn.
-  static int RollPoolItemId();
   static int GetGraceCost(int itemId);
   static int SumGraceCost(std::span<const int> itemIds);
+  static bool TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
+
+ private:
+  // 0 when nothing can be drawn.
+  static int RollPoolItemId();
   static bool CanRemoveAllFromShelf(const FamilyNpcInteract& npc, std::span<const int> itemIds);
   static bool TryRemoveFromShelf(FamilyNpcInteract& npc, std::span<const int> itemIds);
-  static bool TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
 };
 
 }  // namespace qelmara

@@ -15,12 +15,14 @@ class FamilySchemeAnnualRefreshPass {
  public:
   // After the proximity graph is rebuilt and before the running schemes are checked.
   static void Run();
+  // Every end of a scheme, rewarded or not, comes here.
+  static void RecordSchemeEnded(Family* family, int schemeId, int endTurn);
+
+ private:
   static void RefreshFamily(Family& clan, int turn);
   static void MaintainEntries(int familyId, msg::FamilySchemeRecord& record, int turn);
   static void TryOfferScheme(int familyId, msg::FamilySchemeRecord& record, const cfg::FamilyScheme& row, int turn);
   static void ApplyOffer(msg::FamilySchemeEntry& entry, const cfg::FamilyScheme& row, int turn);
-  // Every end of a scheme, rewarded or not, comes here.
-  static void RecordSchemeEnded(Family* family, int schemeId, int endTurn);
 };
 
 }  // namespace qelmara

@@ -23,9 +23,11 @@ class FamilySchemeBubbleService {
  public:
   // Clears the list first; the grace line's bubbles come first.
   static void CollectVisibleBubbles(std::vector<FamilySchemeMapBubbleInfo>& bubbles);
-  static void CollectLineBubbles(cfg::SchemeLine line, std::vector<FamilySchemeMapBubbleInfo>& bubbles);
   // True when the bubble was used up.
   static bool TryClickBubble(cfg::SchemeLine line, int stepOrder);
+
+ private:
+  static void CollectLineBubbles(cfg::SchemeLine line, std::vector<FamilySchemeMapBubbleInfo>& bubbles);
 };
 
 }  // namespace qelmara

@@ -28,7 +28,6 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   // Takes the section out of the root; a save copies it back.
   void Load(msg::GameMainData& data) override;
   void Save(msg::GameMainData& data) override;
-  msg::FamilySchemeSave& SchemeSave();
 
   // ---- Line slots
   // The line's record, which may be a freed one; null when it was never used or for no line.
@@ -40,7 +39,6 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   static bool IsSlotOccupied(const msg::ActiveScheme* active);
   bool IsSlotOccupied(cfg::SchemeLine line) const { return IsSlotOccupied(GetActive(line)); }
   bool IsActiveOnFamily(FamilyId familyId, int schemeId) const;
-  static bool MatchesActive(const msg::ActiveScheme* active, FamilyId familyId, int schemeId);
 
   // Called from the family registry's year start, after the offer pass.
   void OnTurnStart();
@@ -50,19 +48,21 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   void MarkGraceSchemeOfferSeen(FamilyId familyId);
   void MarkIntrigueSchemeOfferSeen(FamilyId familyId);
   bool IsGraceSchemeOfferSeen(FamilyId familyId) const;
-  bool IsIntrigueSchemeOfferSeen(FamilyId familyId) const;
   void ClearSchemeOfferSeen();
 
   // ---- Red dots
   bool NeedShowGraceSchemeOfferRedDot(FamilyId familyId) const;
   bool NeedShowIntrigueSchemeOfferRedDot(FamilyId familyId) const;
-  bool HasAcceptableScheme(FamilyId familyId, cfg::SchemeLine line) const;
   bool AnySchemeOfferRedDot() const;
+
+ private:
+  msg::FamilySchemeSave& SchemeSave();
+  static bool MatchesActive(const msg::ActiveScheme* active, FamilyId familyId, int schemeId);
+  bool IsIntrigueSchemeOfferSeen(FamilyId familyId) const;
+  bool HasAcceptableScheme(FamilyId familyId, cfg::SchemeLine line) const;
   bool AnyGraceSchemeOfferRedDot() const;
   bool AnyIntrigueSchemeOfferRedDot() const;
   bool AnySchemeOfferRedDotForLine(cfg::SchemeLine line, const std::function<bool(FamilyId)>& predicate) const;
-
- private:
   using IdList = google::protobuf::RepeatedField<int>;
   void MarkSchemeOfferSeen(IdList& list, FamilyId familyId);
   static bool IsSchemeOfferSeen(const IdList& list, FamilyId familyId);

@@ -32,7 +32,6 @@ class FamilySchemeQuery {
   // The first reason of CanAcceptScheme's.
   static Refusal AcceptRefusal(Family* family, int schemeId, int turn);
   static bool IsMyFamilyAtOwnPlotLimit();
-  static bool HasStealableAdjacentLand(FamilyId targetFamilyId);
 
   // The ids that the clan's list of that line shows, in table order.
   static void CollectOfferedSchemeIds(Family* family, cfg::SchemeLine line, int turn, std::vector<int>& result);
@@ -44,6 +43,7 @@ class FamilySchemeQuery {
   static msg::FamilySchemeEntry& EnsureEntry(msg::FamilySchemeRecord& record, int schemeId);
 
  private:
+  static bool HasStealableAdjacentLand(FamilyId targetFamilyId);
   static std::vector<Cell>& AdjacentEmptyBuffer();
 };
 

@@ -24,15 +24,10 @@ class FamilySchemeRolePickUtil {
   static bool IsNotFamilyLeader(const RoleBasic* role);
   static bool CanKeyRoleTakeConcubine(const RoleBasic* role);
 
-  static std::vector<RoleId> GetAliveEnemyIds(const RoleBasic* role);
-  static std::vector<RoleId> GetAliveFriendIds(const RoleBasic* role);
-  static std::vector<RoleId> GetAliveSecretLoverIds(const RoleBasic* role);
   // Children of the same mother; those of the father alone do not count.
   static std::vector<RoleId> GetAliveSiblingIds(const RoleBasic* role);
-  static std::vector<RoleId> GetAliveSpouseSecretLoverIds(const RoleBasic* role);
   static RoleId GetAliveFatherId(const RoleBasic* role);
   static RoleId GetAliveFamilyLeaderId(const RoleBasic* role);
-  static RoleBasic* GetAlivePrimarySpouse(const RoleBasic* role);
 
   // Each draws once from the world stream, and not at all from an empty list.
   static RoleId PickRandomAliveEnemyId(const RoleBasic* role);
@@ -40,6 +35,13 @@ class FamilySchemeRolePickUtil {
   static RoleId PickRandomAliveSecretLoverId(const RoleBasic* role);
   static RoleId PickRandomAliveSiblingId(const RoleBasic* role);
   static RoleId PickRandomAliveSpouseSecretLoverId(const RoleBasic* role);
+
+ private:
+  static std::vector<RoleId> GetAliveEnemyIds(const RoleBasic* role);
+  static std::vector<RoleId> GetAliveFriendIds(const RoleBasic* role);
+  static std::vector<RoleId> GetAliveSecretLoverIds(const RoleBasic* role);
+  static std::vector<RoleId> GetAliveSpouseSecretLoverIds(const RoleBasic* role);
+  static RoleBasic* GetAlivePrimarySpouse(const RoleBasic* role);
 };
 
 }  // namespace qelmara

@@ -15,6 +15,8 @@ class FamilySchemeRoleResolver {
  public:
   // The leader as stored, living or not, or a random living adult; 0 for none.
   static RoleId ResolveKeyRoleId(const Family* clan, const cfg::FamilySchemeStep* step);
+
+ private:
   static RoleId PickRandomAdultRoleId(FamilyId familyId);
 };
 

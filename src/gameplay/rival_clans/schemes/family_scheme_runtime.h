@@ -37,13 +37,13 @@ class FamilySchemeRuntime {
 
   static FamilySchemeRuntimeContext BuildContext(cfg::SchemeLine line, msg::ActiveScheme* active);
   static msg::SchemeStepProgress* FindStep(msg::ActiveScheme& active, int stepOrder);
+
+ private:
   // The smallest order after the given one of a step still to be done; 0 for none.
   static int FindNextStepOrder(const msg::ActiveScheme& active, int afterOrder);
   static int PickQuestId(int poolId, RoleId keyRoleId);
   static bool ShouldSkipAtActivate(cfg::SchemeLine line, const cfg::FamilySchemeStep& step, int grace,
                                    int infiltration);
-
- private:
   static bool TryGetRunningContext(cfg::SchemeLine line, FamilySchemeRuntimeContext& ctx,
                                    msg::SchemeStepProgress*& step);
   static void AbandonActive(cfg::SchemeLine line, SchemeAbandonReason reason, RoleId deadRoleId);

@@ -51,9 +51,9 @@ class BattleSimulator {
   // The input's sides are not changed.
   static std::vector<BattleStrikeEvent> Simulate(const BattleInput& input, BattleResult& result);
   static void FillResult(BattleResult& result, int troopA, int troopB);
-  static int CalcMeleeDamage(int atk, int atkTroops, int def, int defTroops);
 
  private:
+  static int CalcMeleeDamage(int atk, int atkTroops, int def, int defTroops);
   static void SimulateVanguard(BattleSide& a, BattleSide& b, std::vector<BattleStrikeEvent>& events);
   static void SimulateMelee(BattleSide& a, BattleSide& b, bool sideBFirst, std::vector<BattleStrikeEvent>& events);
   static void StrikeMelee(BattleSide& attacker, BattleSide& defender, bool attackerIsSideB, int round,
@@ -66,6 +66,8 @@ class BattleReportResolver {
  public:
   static std::string Resolve(BattleReportPhase phase, const std::string& attacker, const std::string& defender,
                              const std::string& atkSide, const std::string& defSide, int loss);
+
+ private:
   // Empty when the table has no row for the phase; draws only when it has.
   static std::string PickBody(BattleReportPhase phase);
   static std::string BuildFallback(BattleReportPhase phase, const std::string& attacker, const std::string& defSide,

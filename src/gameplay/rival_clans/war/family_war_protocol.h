@@ -36,8 +36,6 @@ class FamilyWarProtocol {
   // Null fights every battle at once, without a screen.
   static void SetBattlePresenter(IWarBattlePresenter* presenter);
 
-  // Null for a clan that is no rival.
-  static msg::FamilyWarInfo* EnsureWar(Family* family);
   static int GetCasusBelliWarTypeId(const Family* family);
   static int GetActiveWarTypeId(const Family* family);
   static bool HasCasusBelli(const Family* family, int warTypeId);
@@ -51,7 +49,6 @@ class FamilyWarProtocol {
   // Why the player may not declare that war on the clan now.
   static Refusal DeclareWarRefusal(const Family& npc, int warTypeId);
   static bool TryDeclareWar(FamilyId npcFamilyId, int warTypeId);
-  static void AbortSchemesOnWarDeclared(const Family& family, bool writeBrief);
   // A war that an event starts. Nothing is shown: the event logs the refusal.
   static Refusal SystemWarRefusal(FamilyId npcFamilyId, int warTypeId);
   static bool StartSystemWar(FamilyId npcFamilyId, int warTypeId);
@@ -75,6 +72,9 @@ class FamilyWarProtocol {
   static int CedeAdjacentPlotsToNpc(Family* npc, int maxCount);
 
  private:
+  // Null for a clan that is no rival.
+  static msg::FamilyWarInfo* EnsureWar(Family* family);
+  static void AbortSchemesOnWarDeclared(const Family& family, bool writeBrief);
   static std::vector<Cell> CollectSeizeCandidates(const Family* attacker, const Family* victim);
 };
 

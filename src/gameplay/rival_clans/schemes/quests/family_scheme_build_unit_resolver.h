@@ -12,8 +12,10 @@ class FamilySchemeBuildUnitResolver {
  public:
   // 0 when there is none to choose.
   static BuildUnitId ResolveUnitId(cfg::SchemeBuildUnitResolve resolve);
-  static BuildUnitId PickRandomHistoricScenicUnitId();
   static BuildBasic* GetBuild(BuildUnitId unitId);
+
+ private:
+  static BuildUnitId PickRandomHistoricScenicUnitId();
 };
 
 }  // namespace qelmara

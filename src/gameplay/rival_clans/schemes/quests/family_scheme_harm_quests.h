@@ -29,12 +29,14 @@ class FamilySchemeHarmQuestUtil {
   // Nothing for a kind that is no harm quest.
   static std::optional<FamilySchemeHarmKind> Find(cfg::SchemeQuestKind kind);
   static RoleId PickTarget(const FamilySchemeHarmKind& harm, const RoleBasic* keyRole);
-  // A target who has died or left the registry counts; one who was cured of the injury no longer does.
-  static bool IsInjurySatisfied(const msg::SchemeStepProgress& step);
-  static bool IsDeathSatisfied(const msg::SchemeStepProgress& step);
   static bool IsSatisfied(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
   // "尚未使" + the target + "身受重伤" or "殁命", by the kind.
   static std::string FormatInsufficientTip(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
+
+ private:
+  // A target who has died or left the registry counts; one who was cured of the injury no longer does.
+  static bool IsInjurySatisfied(const msg::SchemeStepProgress& step);
+  static bool IsDeathSatisfied(const msg::SchemeStepProgress& step);
   static std::string FormatInsufficientInjuryTip(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
   static std::string FormatInsufficientDeathTip(const FamilySchemeHarmKind& harm, const msg::SchemeStepProgress& step);
 };

@@ -22,12 +22,12 @@ class FamilySchemeSubmitItemQuestHandler : public IFamilySchemeQuestHandler {
 
 class FamilySchemeSubmitItemResolver {
  public:
-  // 0 when the item table has no precious item.
-  static int PickRandomPreciousItemId();
   static int RollItemId(cfg::SchemeSubmitItemKind kind);
-  static void EnsurePreciousItemIds();
 
  private:
+  // 0 when the item table has no precious item.
+  static int PickRandomPreciousItemId();
+  static void EnsurePreciousItemIds();
   // Built once, in the order of the item table.
   static std::vector<int>& PreciousItemIds();
 };
