@@ -23,9 +23,11 @@ class AbnormalBuildCleanupProtocol {
   };
 
   static void PromptCleanupFromSettings();
-  static std::vector<AbnormalTarget> CollectTargets();
   static CleanupPreview CollectPreview();
   static void ExecuteCleanup();
+
+ private:
+  static std::vector<AbnormalTarget> CollectTargets();
   // Bridges go last.
   static int GetDeleteOrder(cfg::BuildType type) { return type == cfg::BuildType::水面基建 ? 1 : 0; }
 };

@@ -20,16 +20,11 @@ class BuildInfoComponent {
   BuildInfoComponent();
   ~BuildInfoComponent();
 
-  // The subclass that the template's type calls for.
-  static std::unique_ptr<BuildBasic> CreateBuild(msg::BuildInfo record);
-
   // Throws when the unit id is taken.
   BuildBasic& AddBuildInfo(msg::BuildInfo record);
   // The family's list, the drawing and the events are the caller's business.
   void RemoveBuildInfo(BuildUnitId unitId);
   void ChangeBuildPos(Cell oldCell, Cell newCell, bool flipX);
-  void RegisterPos(Cell cell, BuildUnitId unitId, int templateId);
-  void UnregisterPos(Cell cell, int templateId);
   void ForceUpdate(std::vector<msg::BuildInfo> records);
   void GameTurnStart();
 
@@ -51,6 +46,10 @@ class BuildInfoComponent {
   const std::vector<BuildSchool*>& GetSchools() const { return schools_; }
 
  private:
+  // The subclass that the template's type calls for.
+  static std::unique_ptr<BuildBasic> CreateBuild(msg::BuildInfo record);
+  void RegisterPos(Cell cell, BuildUnitId unitId, int templateId);
+  void UnregisterPos(Cell cell, int templateId);
   using Layer = std::unordered_map<Cell, BuildUnitId>;
 
   Layer& LayerOf(int templateId);

@@ -26,6 +26,8 @@ class BuildListQuery {
  public:
   static std::vector<BuildBasic*> Find(const BuildListQueryParam& param);
   static bool Match(const BuildBasic* build, const BuildListQueryParam& param);
+
+ private:
   static bool MatchOwnership(const BuildBasic& build, const BuildListQueryParam& param);
 };
 

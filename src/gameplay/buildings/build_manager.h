@@ -50,8 +50,6 @@ class BuildManager : public Singleton<BuildManager>, public ISave, public IGameT
   BuildProcess* GetProcessBuild(Cell cell) const;
   BuildSchool* GetSchoolBuild(BuildUnitId unitId) const;
   BuildSchool* GetSchoolBuild(Cell cell) const;
-  BuildCustom* GetCustomBuild(BuildUnitId unitId) const;
-  BuildCustom* GetCustomBuild(Cell cell) const;
   BuildHistoricScenic* GetHistoricScenicBuild(BuildUnitId unitId) const;
   BuildHistoricScenic* GetHistoricScenicBuild(Cell cell) const;
 
@@ -102,6 +100,8 @@ class BuildManager : public Singleton<BuildManager>, public ISave, public IGameT
   bool AnyFamilyIndustryBuildRedDot() const { return AnyIndustryRedDot() || AnyResourceRedDot() || AnyProcessRedDot(); }
 
  private:
+  BuildCustom* GetCustomBuild(BuildUnitId unitId) const;
+  BuildCustom* GetCustomBuild(Cell cell) const;
   struct StoredBuild {
     int buildId;
     int level;

@@ -72,7 +72,6 @@ class BuildProtocol {
   static bool RemoveLeader(BuildUnitId unitId, RoleId roleId);
   static void ClearLeaderHeldByRole(RoleId roleId);
   static void ClearStewardSilent(BuildUnitId unitId, RoleId roleId);
-  static bool IsResourceOrProcessStewardDisabled(BuildUnitId unitId);
   // Why the building has no steward's seat.
   static Refusal StewardSeatRefusal(BuildUnitId unitId);
   // Runs once every manager has loaded a saved slot.
@@ -99,15 +98,12 @@ class BuildProtocol {
 
   static void HarvestUncollectedSaleCopper(Action onSuccess = {}, Action onCancel = {});
   static void HarvestBuildSpecialty(BuildUnitId unitId, Action onSuccess = {}, Action onCancel = {});
-  static bool CanAccessFamilyBuildList(const Family* family);
   static int CountEconomyHarvestSlots();
   // An empty plan when nothing waits.
   static EconomyHarvestPlan TryBuildEconomyHarvestPlan();
   static void HarvestAllEconomyProducts(const EconomyHarvestPlan& plan,
                                         std::function<void(const ItemAddBatchPreview&)> onSuccess = {},
                                         Action onCancel = {});
-  static void CommitEconomyHarvestPlan(const EconomyHarvestPlan& plan);
-  static void ShowBatchEconomyHarvestTips(const ItemAddBatchPreview& preview);
 
   // A production order buys this many years of a node's progress.
   static constexpr int kSuperProduceYears = 3;
@@ -124,17 +120,23 @@ class BuildProtocol {
   static constexpr char NoStudyTourTip[] = "本年度不存在游历子弟";
   static bool HistoricScenicStartStudyAll(bool perfect);
 
-  // Null when the weights sum to nothing.
-  static const cfg::HistoricScenicExploreReward* RollHistoricScenicExploreReward();
   static void StartExplore(BuildUnitId unitId);
   static void StartExploreAll(BuildUnitId unitId);
-  // A flavour line, then the items' names in their quality colours.
-  static std::string BuildExploreExtraStr(const std::vector<cfg::IdCount>& rewards);
   static std::string FormatExploreItemNameTag(int itemId);
 
   // ---- The prefix names in use.
   static void AddIndustryNodePrefixName(const std::string& name);
   static void RemoveIndustryNodePrefixName(const std::string& name);
+
+ private:
+  static bool IsResourceOrProcessStewardDisabled(BuildUnitId unitId);
+  static bool CanAccessFamilyBuildList(const Family* family);
+  static void CommitEconomyHarvestPlan(const EconomyHarvestPlan& plan);
+  static void ShowBatchEconomyHarvestTips(const ItemAddBatchPreview& preview);
+  // Null when the weights sum to nothing.
+  static const cfg::HistoricScenicExploreReward* RollHistoricScenicExploreReward();
+  // A flavour line, then the items' names in their quality colours.
+  static std::string BuildExploreExtraStr(const std::vector<cfg::IdCount>& rewards);
 };
 
 }  // namespace qelmara

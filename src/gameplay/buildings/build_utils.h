@@ -16,8 +16,6 @@ class BuildUtils {
   // 0 for a price in anything but copper.
   static int GetCopperAmount(std::optional<cfg::ItemPrice> price);
 
-  // The highest level that the player can reach.
-  static int GetPlayMaxLevel(const BuildBasic& build);
   static bool IsPlayMaxLevel(const BuildBasic* build);
   static bool IsPlayMaxLevelAt(const BuildBasic* build, int level);
 
@@ -33,9 +31,13 @@ class BuildUtils {
   static Climb GetClimbToPlayMax(const BuildBasic& build);
   static int GetCopperCostToPlayMax(const BuildBasic* build);
 
-  static int CalcCumulativeBuildCopperCost(const BuildBasic* build);
   // What a demolition returns.
   static int CalcDemolishResidualCopper(const BuildBasic* build) { return CalcCumulativeBuildCopperCost(build) / 2; }
+
+ private:
+  // The highest level that the player can reach.
+  static int GetPlayMaxLevel(const BuildBasic& build);
+  static int CalcCumulativeBuildCopperCost(const BuildBasic* build);
 };
 
 }  // namespace qelmara

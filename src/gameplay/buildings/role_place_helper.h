@@ -20,22 +20,23 @@ class RolePlaceHelper {
   static void DispatchMyFamilyYearPlaces();
 
   static int RollPlaceId(const RoleBasic* role, bool scenicOpen);
+  static bool TryAssign(RoleBasic* role, int placeId, BuildUnitId buildUnitId);
+
+  static void ClearPlaceHeldByRole(RoleId roleId);
+  // Sends home those of the list who were on a study tour. The rosters are the settlement's.
+  static void ClearScenicPlaceAfterSettle(std::span<const RoleId> roleIds);
+
+ private:
   // 0 when no site has room this year.
   static BuildUnitId PickRandomScenicWithCapacity();
-  static bool TryAssign(RoleBasic* role, int placeId, BuildUnitId buildUnitId);
   // For somebody already at that place.
   static bool EnsureOnRoster(const RoleBasic* role, int placeId, BuildUnitId buildUnitId);
   static bool ConflictsWith(const RoleBasic* role, int targetPlaceId, BuildUnitId targetUnitId);
   static bool IsAgeEligible(const RoleBasic* role, const cfg::RolePlace* place);
-
-  static void ClearPlaceHeldByRole(RoleId roleId);
   static void RemoveFromAllScenicRosters(RoleId roleId);
   static void RemoveStudyRoleFromScenic(BuildUnitId siteUnitId, RoleId roleId);
   // The dead included.
   static void ClearFamilyPlacesAndScenicRosters(const Family& family);
-  // Sends home those of the list who were on a study tour. The rosters are the settlement's.
-  static void ClearScenicPlaceAfterSettle(std::span<const RoleId> roleIds);
-
   static const cfg::RolePlace* GetCfg(int placeId);
 };
 

@@ -42,8 +42,6 @@ class BuildIndustryNode : public BuildBasic {
   // Progress towards the next specialty.
   int specialtyProgress() const { return component().specialty_progress(); }
   float specialtyProgressNormalized() const;
-  int GetBaseSpecialtyProgressPerYear() const;
-  int GetScenicSpecialtyProgressPerYear() const;
   // 0 without a steward.
   int GetAnnualSpecialtyProgressGain() const;
   void SetSpecialtyProgress(int points);
@@ -57,16 +55,18 @@ class BuildIndustryNode : public BuildBasic {
   // Specialties that wait for the harvest.
   const msg::ItemSimpleInfo& uncollected_specialty() const { return component().uncollected_specialty(); }
   bool HasUncollectedSpecialty() const { return uncollected_specialty().count() > 0; }
-  // A record that is already there keeps its item.
-  void AddUncollectedSpecialty(int itemId, int count);
   void SetUncollectedSpecialty(int itemId, int count);
   void ClearUncollectedSpecialty();
 
-  // The units that it supplies to a market each season. The player's nodes supply none without a steward.
-  int marketListCount() const;
   int GetEffectiveMarketListCount() const;
 
  private:
+  int GetBaseSpecialtyProgressPerYear() const;
+  int GetScenicSpecialtyProgressPerYear() const;
+  // A record that is already there keeps its item.
+  void AddUncollectedSpecialty(int itemId, int count);
+  // The units that it supplies to a market each season. The player's nodes supply none without a steward.
+  int marketListCount() const;
   const msg::IndustryNodeComponent& component() const { return mainInfo_.industry_node_component(); }
   const cfg::BuildingIndustryNodeMain& kindRow() const;
   const cfg::BuildingIndustryNodeSingle& levelRow() const;

@@ -60,26 +60,26 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   static int FindFirstMarketAreaForMissingRequirement(const msg::IndustryOrderActive* order);
   static int FindFirstMarketAreaSelling(int itemId);
   static int CalcFamilyRewardCopper(const cfg::IndustryOrder* row);
-  static int GetItemCostPrice(int itemId);
 
   // The steps of a year's start, in order.
   void ProcessYearStart(bool tellTheNews);
+  void AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId);
+  void RemoveOrder(int instanceId);
+  bool HasActiveCourtOrder() const;
+  bool HasActiveOrderForFamily(FamilyId familyId) const;
+
+  void SetPresenter(IIndustryOrderPresenter* presenter) { presenter_ = presenter; }
+  IIndustryOrderPresenter* presenter() const { return presenter_; }
+
+ private:
+  static int GetItemCostPrice(int itemId);
   void ProcessExpiredOrders();
   void HandleExpiredOrder(const msg::IndustryOrderActive& order);
   static void ApplyCourtFailPunishment(const cfg::IndustryOrder& row);
   void TryIssueCourtOrder(bool tellTheNews);
   void TryIssueFamilyOrders();
   static const cfg::IndustryOrder* PickRandomTemplate(int issuerType);
-  void AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId);
-  void RemoveOrder(int instanceId);
-  bool HasActiveCourtOrder() const;
-  bool HasActiveOrderForFamily(FamilyId familyId) const;
   static void ApplyReward(const cfg::IndustryOrder& row);
-
-  void SetPresenter(IIndustryOrderPresenter* presenter) { presenter_ = presenter; }
-  IIndustryOrderPresenter* presenter() const { return presenter_; }
-
- private:
   void EnsureModule();
   static void PublishChanged();
 

@@ -47,9 +47,6 @@ class BuildHistoricScenicComponent {
   void CollectPendingStudyTourEntries(std::vector<std::pair<RoleId, BuildUnitId>>& entries) const;
   // Empty when nobody came back.
   std::vector<StudyTourSettleInfo> SettleStudyTour(BuildUnitId unitId, bool perfect);
-  static cfg::HistorySubType GetHistoryType(bool perfect);
-  static const cfg::RoleChronicleStudyTour* PickStudyTourTemplate(cfg::HistorySubType outcome);
-  static msg::SixArtsValues BuildAttrDelta(cfg::AttrType art, int value);
 
   // ---- Exploration
   // True when some site was refilled.
@@ -59,6 +56,9 @@ class BuildHistoricScenicComponent {
   IHistoricScenicPresenter* presenter() const { return presenter_; }
 
  private:
+  static cfg::HistorySubType GetHistoryType(bool perfect);
+  static const cfg::RoleChronicleStudyTour* PickStudyTourTemplate(cfg::HistorySubType outcome);
+  static msg::SixArtsValues BuildAttrDelta(cfg::AttrType art, int value);
   std::vector<BuildHistoricScenic*> ExistingSites() const;
 
   std::vector<BuildUnitId> buildList_;

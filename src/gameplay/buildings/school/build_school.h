@@ -20,8 +20,6 @@ class BuildSchool : public BuildBasic {
  public:
   using BuildBasic::BuildBasic;
 
-  msg::SchoolComponent& schoolComponent() { return *mainInfo_.mutable_school_component(); }
-  const msg::SchoolComponent& schoolComponent() const { return mainInfo_.school_component(); }
   const google::protobuf::RepeatedField<std::int64_t>& teacherIdList() const {
     return schoolComponent().teacher_id_list();
   }
@@ -29,9 +27,6 @@ class BuildSchool : public BuildBasic {
     return schoolComponent().student_id_list();
   }
 
-  // Either may be null.
-  const cfg::BuildingSchoolMain* schoolMainCfg() const;
-  const cfg::BuildingSchoolSingle* schoolLevelCfg() const;
   cfg::AttrType attrType() const;
   std::string attrName() const;
   std::string schoolName() const;
@@ -61,7 +56,6 @@ class BuildSchool : public BuildBasic {
 
   static int GetTeachStar(const RoleBasic* person);
   static int GetMaxTeachStar();
-  static int GetBaseTeach(int artValue);
   static int CalcTeacherEffectiveTeach(const RoleBasic* person, cfg::AttrType art);
   // What each student gains this year.
   int CalcYearTeachAmount();
@@ -69,6 +63,14 @@ class BuildSchool : public BuildBasic {
   // None at the top level.
   const cfg::BuildingSchoolSingle* GetNextLevelCfg() const;
   std::optional<cfg::ItemPrice> GetUpgradeConsume() const;
+
+ private:
+  msg::SchoolComponent& schoolComponent() { return *mainInfo_.mutable_school_component(); }
+  const msg::SchoolComponent& schoolComponent() const { return mainInfo_.school_component(); }
+  // Either may be null.
+  const cfg::BuildingSchoolMain* schoolMainCfg() const;
+  const cfg::BuildingSchoolSingle* schoolLevelCfg() const;
+  static int GetBaseTeach(int artValue);
 };
 
 }  // namespace qelmara

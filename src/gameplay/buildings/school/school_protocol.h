@@ -15,7 +15,6 @@ class SchoolProtocol {
  public:
   // ---- The year
   static void SettleAllSchoolsYearEnd();
-  static void SettleSchoolYearEnd(BuildSchool& school);
   // Rebuilds every student list; the yearly places step runs it first.
   static void DispatchYearEnrollment();
 
@@ -39,13 +38,6 @@ class SchoolProtocol {
   // ---- Enrollment rules
   static int GetPageBoyTruancyReducePercent();
   static int GetCurrentTruancyPercent();
-  static bool RollTruant();
-  static bool TryEnrollStudent(BuildSchool* school, const RoleBasic* person, bool publish);
-  static bool IsFormalDuty(const RoleBasic& person);
-  static std::optional<cfg::AttrType> TryGetFormalDutyAttr(const RoleBasic& person);
-  // 0 with a preferred art, 1 with a formal duty, else 2.
-  static int GetEnrollmentTier(const RoleBasic& person);
-  static bool CompareEnrollmentPriority(const RoleBasic& a, const RoleBasic& b);
   static bool HasAnyOpenSchoolSeat();
   static BuildSchool* FindOpenSchoolByAttr(cfg::AttrType art);
   // 0 when no school has a free seat.
@@ -53,6 +45,16 @@ class SchoolProtocol {
   static void ClearAllStudentRosters();
 
   static bool IsRoleStudyingAnywhere(RoleId roleId);
+
+ private:
+  static void SettleSchoolYearEnd(BuildSchool& school);
+  static bool RollTruant();
+  static bool TryEnrollStudent(BuildSchool* school, const RoleBasic* person, bool publish);
+  static bool IsFormalDuty(const RoleBasic& person);
+  static std::optional<cfg::AttrType> TryGetFormalDutyAttr(const RoleBasic& person);
+  // 0 with a preferred art, 1 with a formal duty, else 2.
+  static int GetEnrollmentTier(const RoleBasic& person);
+  static bool CompareEnrollmentPriority(const RoleBasic& a, const RoleBasic& b);
   static bool HasSchoolEnrollFocus(const RoleBasic& person);
 };
 

@@ -39,18 +39,14 @@ class ScienceHelper {
   static bool IsNodeCompleted(int techId);
   static bool IsNodeCompleted(const Progress* progress, int techId);
   static bool HasIncompleteTech(const Progress* progress = nullptr);
-  static const std::vector<int>& GetPrerequisiteIds(int techId);
   // Each prerequisite needs one level, not all of them.
   static bool ArePrerequisitesMet(int techId);
   static bool ArePrerequisitesMet(const Progress* progress, int techId);
   static bool CanResearchMore(int techId);
   static bool CanResearchMore(const Progress* progress, int techId);
   static bool CanAffordResearch(int techId);
-  static std::string FormatTechEffectDesc(const cfg::ScienceTree* row);
   static std::string FormatTechNotifyContent(const cfg::ScienceTree* row, bool includeCost);
 
-  // ---- Researchers
-  static int GetLevelGrantedResearcherSlots(const Family* family);
   static bool IsResearcherSlotUnlocked(int seat);
   static bool IsResearcherSlotUnlocked(const Family* family, const Progress* progress, int seat);
   static bool IsScienceFeatureUnlocked();
@@ -59,10 +55,7 @@ class ScienceHelper {
   static const cfg::ScienceResearch* GetResearcherBonus(int calligraphy);
   static int CalcAnnualResearchPoints();
   static int CalcAnnualResearchPoints(const Family* family, const Progress* progress);
-  static bool HasIdleAssignableResearcherMember(const Family* family);
 
-  // ---- Effects read elsewhere
-  static int SumLevelByEffect(const Progress* progress, cfg::ResearchEffectType effect);
   static int GetPlotLimitFromResearch();
   static int GetRollMaxFromResearch();
   static int GetApLimitFromResearch();
@@ -83,9 +76,18 @@ class ScienceHelper {
   static bool IsResearcherSlotAppointableRedDot(int seat);
   static bool NeedShowResearcherAppointRedDot();
   static bool IsTechResearchableRedDot(int techId);
-  static bool NeedShowTechResearchableRedDotUnderRoot(int rootId);
   static bool NeedShowFamilyTechResearchableRedDot();
   static bool NeedShowGardenTechResearchableRedDot();
+
+ private:
+  static const std::vector<int>& GetPrerequisiteIds(int techId);
+  static std::string FormatTechEffectDesc(const cfg::ScienceTree* row);
+  // ---- Researchers
+  static int GetLevelGrantedResearcherSlots(const Family* family);
+  static bool HasIdleAssignableResearcherMember(const Family* family);
+  // ---- Effects read elsewhere
+  static int SumLevelByEffect(const Progress* progress, cfg::ResearchEffectType effect);
+  static bool NeedShowTechResearchableRedDotUnderRoot(int rootId);
 };
 
 }  // namespace qelmara

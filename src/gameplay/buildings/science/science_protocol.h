@@ -24,6 +24,7 @@ class ScienceProtocol {
   // A new game gives the seat holders their duty and takes it from anyone else.
   static void SyncResearcherFlagsFromProgress();
 
+ private:
   static void ApplyLevelEffect(const cfg::ScienceTree& row, int newLevel);
   static void ApplyBuildingUnlock(int techId);
 };

@@ -29,12 +29,14 @@ class BuildStewardUtil {
   // Rounds up.
   static int ScaleOutput(int outputAtFull, float efficiency);
 
-  // Empty for no tier.
-  static std::string GetTierColor(const cfg::BuildingStewardTier* tier);
   static std::string FormatTierNameColored(const cfg::BuildingStewardTier* tier);
   // The efficiency line already tells the player all of it, so the screens get no further words.
   static std::string FormatOutputExplain(RoleId leaderId, cfg::AttrType art, int outputAtFull,
                                          std::string_view expectedLabel, std::string_view actualLabel);
+
+ private:
+  // Empty for no tier.
+  static std::string GetTierColor(const cfg::BuildingStewardTier* tier);
 };
 
 }  // namespace qelmara
