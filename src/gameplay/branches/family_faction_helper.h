@@ -21,13 +21,11 @@ class FamilyFactionHelper {
   // A branch can have members and no record yet.
   static const msg::FamilyFactionEntry* GetFactionEntry(const Family* family, int factionId);
   static msg::FamilyFactionEntry* GetFactionEntry(Family* family, int factionId);
-  static FamilyFactionKind InferMainOrOuterKind(int factionId, int officialId);
   static FamilyFactionKind ResolveKind(int factionId, const Family* family = nullptr);
   static bool IsOuterFaction(int factionId, const Family* family = nullptr);
   static bool IsServantFaction(int factionId, const Family* family = nullptr);
   static bool IsMainHouseMember(const RoleBasic* role);
   static bool IsServantHouseMember(const RoleBasic* role);
-  static int PreferFactionId(const RoleBasic* role);
   // The branch the person ought to be in: a spouse who married in follows the head of the couple.
   static int ResolveFactionId(const RoleBasic* role);
   // The ids of the records, in their order.
@@ -38,12 +36,8 @@ class FamilyFactionHelper {
   // The kind is for a new record only; left unspecified, it is inferred.
   static msg::FamilyFactionEntry* EnsureFactionEntry(Family* family, int factionId,
                                                      FamilyFactionKind kind = FamilyFactionKind::Unspecified);
-  static void AssignFaction(RoleBasic* role, int factionId);
   static void AssignResolvedFaction(RoleBasic* role);
-  static void ClearFaction(RoleBasic* role);
-  static void TryRemoveEmptyExternalFaction(Family* family, int factionId, int officialId);
   static void CleanupEmptyExternalFactions(Family* family = nullptr);
-  static void BackfillUnspecifiedKinds(Family* family, int officialId);
   // Chooses the key roles of each branch anew.
   static void RefreshTouchedFactions(Family* family, std::span<const int> factionIds);
   static void RefreshTouchedFactions(Family* family, std::initializer_list<int> factionIds) {
@@ -59,6 +53,14 @@ class FamilyFactionHelper {
   static void OnGenealogyChanged(RoleBasic* role);
   static void OnRoleDied(RoleBasic* role);
   static void OnPlayerLeaderChanged(const RoleBasic* newLeader);
+
+ private:
+  static FamilyFactionKind InferMainOrOuterKind(int factionId, int officialId);
+  static int PreferFactionId(const RoleBasic* role);
+  static void AssignFaction(RoleBasic* role, int factionId);
+  static void ClearFaction(RoleBasic* role);
+  static void TryRemoveEmptyExternalFaction(Family* family, int factionId, int officialId);
+  static void BackfillUnspecifiedKinds(Family* family, int officialId);
 };
 
 }  // namespace qelmara

@@ -23,6 +23,12 @@ class FamilyFactionMemberHelper {
 
   // As chosen at the last refresh, less those who have died since.
   static RoleList GetKeyRoles(int factionId, const Family* family = nullptr);
+
+  static void RefreshKeyRoleIds(int factionId, Family* family = nullptr);
+  static void RefreshKeyRoleIds(int factionId, Family* family, const RoleList& members);
+  static void RefreshAllKeyRoleIds(Family* family = nullptr);
+
+ private:
   static bool IsKeyRoleCandidate(const RoleBasic* role);
   static RoleList SelectKeyRoles(int factionId, const Family* family, const RoleList& members);
   // The leader, the leader's spouse and children, then the eldest.
@@ -33,10 +39,6 @@ class FamilyFactionMemberHelper {
   // Each is true when the first ranks before the second. Weights below the threshold do not count.
   static bool CompareAuthority(const AuthorityCandidate& a, const AuthorityCandidate& b, int threshold);
   static bool CompareByAgeThenId(const RoleBasic* a, const RoleBasic* b);
-
-  static void RefreshKeyRoleIds(int factionId, Family* family = nullptr);
-  static void RefreshKeyRoleIds(int factionId, Family* family, const RoleList& members);
-  static void RefreshAllKeyRoleIds(Family* family = nullptr);
 };
 
 }  // namespace qelmara

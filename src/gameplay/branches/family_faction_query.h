@@ -44,6 +44,8 @@ class FamilyFactionQuery {
   // Empty for a family that cannot have branches.
   static std::vector<FamilyFactionView> BuildAllViews(const Family* family = nullptr);
   static FamilyFactionView BuildView(int factionId, const Family* family = nullptr);
+
+ private:
   static int KindSortOrder(FamilyFactionKind kind);
 };
 

@@ -27,12 +27,9 @@ class DomesticStaffHelper {
 
   // By the level that opens them, then by id.
   static std::vector<const cfg::InternalPostSlot*> GetAllSlotCfgs(int postId);
-  static std::vector<const cfg::InternalPostSlot*> GetUnlockedSlotCfgs(int postId, const Family* family = nullptr);
   static int GetUnlockedSlotCount(int postId, const Family* family = nullptr);
   static bool IsSlotUnlocked(const cfg::InternalPostSlot* slot, const Family* family = nullptr);
 
-  // Never creates one.
-  static const msg::FamilyInternalPostRoster* GetRoster(int postId, const Family* family = nullptr);
   static RoleId GetAssigneeRoleId(int postId, int rosterIndex, const Family* family = nullptr);
   // In roster order.
   static RoleList GetAliveAssignees(int postId, const Family* family = nullptr);
@@ -40,7 +37,6 @@ class DomesticStaffHelper {
   // The tier whose upper bound is the smallest that the person's art does not exceed; none above every bound.
   static const cfg::InternalPostContribute* GetRoleContributeRow(const RoleBasic* role, int postId);
   static int GetRoleContribute(const RoleBasic* role, int postId);
-  static int GetRoleContribute2(const RoleBasic* role, int postId);
   static std::string GetRoleContributeTierRoman(const RoleBasic* role, int postId);
 
   // What the living holders of the post add up to.
@@ -55,6 +51,12 @@ class DomesticStaffHelper {
   static std::string GetUnlockLevelName(int familyLevelId);
 
   static std::string BuildAbilityIntroContent(int postId);
+
+ private:
+  static std::vector<const cfg::InternalPostSlot*> GetUnlockedSlotCfgs(int postId, const Family* family = nullptr);
+  // Never creates one.
+  static const msg::FamilyInternalPostRoster* GetRoster(int postId, const Family* family = nullptr);
+  static int GetRoleContribute2(const RoleBasic* role, int postId);
   static std::string FormatContributeEffectText(int postId, int mode, int contribute, int contribute2);
 };
 

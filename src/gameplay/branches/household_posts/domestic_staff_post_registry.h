@@ -13,7 +13,6 @@ class DomesticStaffPostBase;
 // One handler for each household post, built on first use and kept for the life of the process.
 class DomesticStaffPostRegistry {
  public:
-  static void EnsureInit();
   // A later handler for the same post replaces the earlier one.
   static void Register(std::unique_ptr<DomesticStaffPostBase> handler);
   static const DomesticStaffPostBase* Get(int postId);
@@ -23,6 +22,7 @@ class DomesticStaffPostRegistry {
   static std::vector<const DomesticStaffPostBase*> GetByCategory(cfg::DomesticStaffCategory category);
 
  private:
+  static void EnsureInit();
   static OrderedMap<int, std::unique_ptr<DomesticStaffPostBase>>& Handlers();
   static bool built_;
 };

@@ -23,6 +23,8 @@ class DomesticStaffProtocol {
   // Creates the roster when it is missing, and drops the dead, the unknown and those beyond the open seats. Publishes
   // nothing.
   static msg::FamilyInternalPostRoster* EnsureRoster(int postId, Family* family = nullptr);
+
+ private:
   static void CompactInvalidEntries(msg::FamilyInternalPostRoster& roster, int postId);
   static int IndexOfRole(const msg::FamilyInternalPostRoster& roster, RoleId roleId);
   static void ClearOtherDutiesForRole(RoleBasic& role);

@@ -26,12 +26,14 @@ class FamilyFactionLoyaltyHelper {
   // Both clamp, and are true even when the value stays as it was.
   static bool TrySetLoyalty(int factionId, int loyalty, Family* family = nullptr);
   static bool TryModifyLoyalty(int factionId, int delta, Family* family = nullptr);
-  static int GetUpkeepLoyaltyDelta(int factionId, const Family* family = nullptr);
   static FamilyFactionLoyaltyDelta PreviewAnnualDelta(int factionId, const Family* family = nullptr,
                                                       std::optional<float> knownNegLoyaltyRate = std::nullopt);
   // The snapshot must have been made with authority. Nothing happens to a branch without living members.
   static std::optional<FamilyFactionLoyaltyDelta> TryApplyAnnualLoyalty(int factionId, Family& family,
                                                                         const FamilyFactionMemberSnapshot& snapshot);
+
+ private:
+  static int GetUpkeepLoyaltyDelta(int factionId, const Family* family = nullptr);
 };
 
 }  // namespace qelmara

@@ -28,13 +28,15 @@ class OuterFactionIntrigueTrigger {
  public:
   // The mark goes, and no penalty follows, whether or not an event can start.
   static void OnInteractionCompleted(RoleBasic* role);
-  static void TryActivateRandomEvent(RoleBasic* target);
   static const cfg::OuterFactionIntrigueEvent* PickWeighted(
       const std::vector<const cfg::OuterFactionIntrigueEvent*>& pool);
-  static bool TryBuildContext(const cfg::OuterFactionIntrigueEvent& row, const RoleBasic& target,
-                              GameEventActivationContext& context);
   // A living friend of the person within the player's family, 0 for none.
   static RoleId PickPlayerFamilyFriend(const RoleBasic* target);
+
+ private:
+  static void TryActivateRandomEvent(RoleBasic* target);
+  static bool TryBuildContext(const cfg::OuterFactionIntrigueEvent& row, const RoleBasic& target,
+                              GameEventActivationContext& context);
 };
 
 // Each year some key roles of the player's non-main branches start scheming; a mark left untouched for a year
@@ -42,10 +44,12 @@ class OuterFactionIntrigueTrigger {
 class OuterFactionIntriguePass {
  public:
   static void Run();
+  static int RollAssignCount();
+
+ private:
   static void ExpireUninteracted(Family& family);
   static void AssignNew(Family& family);
   static RoleList CollectOuterKeyRoles(const Family* family);
-  static int RollAssignCount();
 };
 
 }  // namespace qelmara

@@ -17,10 +17,12 @@ class ServantFactionLeavePass {
 
   // The records first, then the branches that only living members name.
   static std::vector<int> CollectServantFactionIds(const Family& family);
+  static std::string ResolveBranchName(int factionId);
+
+ private:
   static bool ShouldLeave(int factionId, const Family& family);
   // The player's own character and the family's leader stay.
   static bool LeaveBranch(int factionId, Family& family);
-  static std::string ResolveBranchName(int factionId);
   static void DetachFromPlayerFamily(RoleBasic* role);
 };
 

@@ -9,9 +9,11 @@ class FamilyEnshrineFeatureHelper {
 
   // May itself unlock the shrine, and publish that.
   static bool IsUnlocked();
+  static void UnlockByHanMenBreakthrough();
+
+ private:
   // For slots that broke through before there was a shrine.
   static void EnsureUnlockedForLegacySave();
-  static void UnlockByHanMenBreakthrough();
 };
 
 }  // namespace qelmara

@@ -29,9 +29,9 @@ class FamilyEnshrineManager : public Singleton<FamilyEnshrineManager>, public IG
   static int ResolveGodIdBySpecial(int specialId);
   // Capped at full; notifies once when it becomes full.
   void AddProgress(int delta);
-  void ClearSpecialsOfGod(int godId);
 
  private:
+  void ClearSpecialsOfGod(int godId);
   void TickManifests();
 
   std::unique_ptr<msg::FamilyEnshrineSave> save_;

@@ -34,7 +34,6 @@ class FamilyEnshrineProtocol {
   static bool IsSpecialActive(int specialId);
   // What the worshipped god asks of the household this year; nothing once the worship is full.
   static ItemCounts CollectYearlyOfferHouseholdDemand();
-  static bool IsPlayerOuterOrServant(const RoleBasic* role);
 
   // A god below 1 cancels. Choosing another god starts its progress from 0.
   static bool SetWorship(int godId);
@@ -54,12 +53,15 @@ class FamilyEnshrineProtocol {
   static bool TrySuppressNian();
   // Clamps, and gives the new value.
   static int GmSetNianProgress(int progress);
+  static void ResolveForcedNianCalamityOnTurnStart();
+  static void NotifyHouseholdDemandChanged();
+
+ private:
+  static bool IsPlayerOuterOrServant(const RoleBasic* role);
   static NianCalamityResult SettleNianCalamity(bool protectMainHouse);
   static void ClearNianProgress();
-  static void ResolveForcedNianCalamityOnTurnStart();
   // Every clan's leader and presumptive heir.
   static OrderedSet<RoleId> BuildNianDeathProtectedRoleIds(std::size_t& count);
-  static void NotifyHouseholdDemandChanged();
 };
 
 }  // namespace qelmara

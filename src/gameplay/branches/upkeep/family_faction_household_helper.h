@@ -25,7 +25,6 @@ class FamilyFactionHouseholdHelper {
 
   // Both fall back to the default tier. A level below 1 means the player's.
   static const cfg::FactionUpkeepTier* GetUpkeepTierCfg(int tier);
-  static const cfg::FactionUpkeepFavor* GetUpkeepFavorCfg(int tier, int familyLevelId = 0);
 
   static int GetUpkeepTier(int factionId, const Family* family = nullptr);
   static bool TrySetUpkeepTier(int factionId, int tier, Family* family = nullptr);
@@ -34,14 +33,10 @@ class FamilyFactionHouseholdHelper {
   // Nothing when the outer branches differ, or there are none.
   static std::optional<int> TryGetUniformOuterUpkeepTier(const Family* family = nullptr);
 
-  static float GetUpkeepHouseholdRate(int factionId, const Family* family = nullptr);
   // A servant branch demands nothing: it is fed in copper.
   static Demand GetFactionHouseholdDemand(int factionId, const Family* family = nullptr);
   static Demand GetFactionHouseholdDemand(int factionId, const Family* family, const RoleList& members,
                                           std::optional<int> tierOverride = std::nullopt);
-  // Rounds each count up.
-  static Demand ScaleDemand(const Demand& demand, float rate);
-  static void MergeInto(Demand& target, const Demand& source);
   static Demand GetPlayerFamilyHouseholdDemand(const Family* family = nullptr);
   // For each tier, what the outer branches' demand would cost in copper.
   static OrderedMap<int, int> PreviewOuterHouseholdValuesByUpkeepTier(const Family* family = nullptr);
@@ -51,6 +46,13 @@ class FamilyFactionHouseholdHelper {
   static void ApplyMainHouseInfluenceDelta(Family* family = nullptr);
 
   static std::string BuildHouseholdExplain(int factionId, const Family* family = nullptr);
+
+ private:
+  static const cfg::FactionUpkeepFavor* GetUpkeepFavorCfg(int tier, int familyLevelId = 0);
+  static float GetUpkeepHouseholdRate(int factionId, const Family* family = nullptr);
+  // Rounds each count up.
+  static Demand ScaleDemand(const Demand& demand, float rate);
+  static void MergeInto(Demand& target, const Demand& source);
   static std::string FormatRate(float rate);
   static std::string BuildUpkeepRateTableLine();
   static std::string BuildAuthorityRateTableLine();

@@ -35,7 +35,6 @@ class FamilyFactionServantCostHelper {
   static int GetMaxServantHouseholdCount(const Family* family = nullptr);
   // A level that allows no servant household is always at its cap.
   static bool IsServantHouseholdAtCap(const Family* family = nullptr);
-  static int MaxSalary(int current, int authorityWeight);
   // Only a paid duty earns a salary, whether or not its holder is grown.
   static int GetRoleAnnualSalary(const RoleBasic* role);
   static ServantFactionCost PreviewFaction(int factionId, const Family* family = nullptr);
@@ -47,6 +46,7 @@ class FamilyFactionServantCostHelper {
   static bool TrySetAllServantUpkeepTier(int tier, Family* family = nullptr);
 
  private:
+  static int MaxSalary(int current, int authorityWeight);
   struct CostBucket {
     int AdultCount = 0;
     int SalaryCopper = 0;
