@@ -78,8 +78,6 @@ class RoleInteractionComponent {
 
   static constexpr char WeddingInProgressTip[] = "此人正在筹备婚礼";
 
-  static Refusal WeddingInProgressRefusal(const RoleBasic* target, int interactionId);
-  static bool IsWeddingBlockedInteraction(int interactionId);
   // Id 0 asks it of either side of a planned match.
   static Refusal ChildhoodBetrothalRefusal(const RoleBasic* role, int interactionId);
   // A hidden or cooling interaction whose handler words no tip is refused without a word.
@@ -89,6 +87,8 @@ class RoleInteractionComponent {
                   const RoleInteractionExecuteContext& context = {});
 
  private:
+  static Refusal WeddingInProgressRefusal(const RoleBasic* target, int interactionId);
+  static bool IsWeddingBlockedInteraction(int interactionId);
   std::map<int, std::unique_ptr<IRoleInteractionHandler>> handlers_;
 };
 

@@ -28,6 +28,8 @@ class EquipInteractionHandler final : public IRoleInteractionHandler {
 
   // Nothing for an item that is no equipment.
   static std::optional<EquipEffect> TryGetEquipEffect(int templateId);
+
+ private:
   // Why the picked stack cannot be put on.
   static Refusal PickedEquipRefusal(const GoodsStack* stack);
   static bool OnEquipSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,

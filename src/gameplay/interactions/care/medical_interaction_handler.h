@@ -18,6 +18,8 @@ class MedicalInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsStillInjuredMember(const RoleBasic* role);
+
+ private:
   // Why the member cannot be sent to rest at home.
   static Refusal HomeRestRefusal(const RoleBasic* role);
   static bool OnHomeRestClick(RoleId roleId, const RoleInteractionExecuteContext& context);

@@ -28,9 +28,11 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+  static PillEffect SixArts(int flagId, int chronicleVariant) { return {flagId, chronicleVariant, 0}; }
+
+ private:
   // Nothing for an item that is no pill.
   static std::optional<PillEffect> TryGetPillEffect(int templateId);
-  static PillEffect SixArts(int flagId, int chronicleVariant) { return {flagId, chronicleVariant, 0}; }
   // Why the target cannot take the picked stack.
   static Refusal PickedPillRefusal(const RoleBasic* target, const GoodsStack* stack);
   static bool OnPillSelected(RoleId actorId, RoleId targetId, const std::vector<ItemUnitId>& picked,

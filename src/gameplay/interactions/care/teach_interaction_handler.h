@@ -21,6 +21,7 @@ class TeachInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "此人三年内已受过教导"; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static bool IsTeachable(const RoleBasic* target);
   static void TryTeach(RoleId actorId, RoleId targetId, std::optional<cfg::ItemPrice> price,
                        const RoleInteractionExecuteContext& context);

@@ -18,6 +18,8 @@ class AttackInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static std::string BuildConfirmMessage(const RoleBasic& target);
+
+ private:
   static bool TryAttack(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 

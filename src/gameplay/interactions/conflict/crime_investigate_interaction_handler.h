@@ -24,9 +24,11 @@ class CrimeInvestigateInteractionHandler final : public IRoleInteractionHandler 
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasMyFamilyOfficial();
+  static bool RollSuccess(int rate);
+
+ private:
   // Family 0 is the player's.
   static int CalcSuccessRate(FamilyId familyId);
-  static bool RollSuccess(int rate);
   // Why the main role cannot have the target investigated.
   static Refusal InvestigateRefusal(const RoleBasic* target);
   static bool TryInvestigate(RoleId targetId, std::optional<cfg::ItemPrice> price, bool forceSuccess,

@@ -24,18 +24,21 @@ class ExpelInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+  static bool IsOuterHouseMember(const RoleBasic* role);
+  static std::string ResolveOuterHouseName(const RoleBasic* role);
+  static std::string BuildConfirmMessage(const RoleBasic& target, bool isOuter, bool hasCrime);
+  static void Expel(RoleBasic& anchor, RoleId protectedRoleId, bool isOuter, bool hasCrime);
+  static void PlaySuccess(const std::string& tip);
+
+ private:
   static bool IsMarriageDependent(const RoleBasic* role);
   static bool IsHouseholdHead(const RoleBasic* role);
   static std::string ResolveHouseholdHeadTitle(const RoleBasic& target);
   static void ShowSpeakDialog(const RoleBasic& speaker, const std::string& dialogId, const std::string& fallback,
                               std::map<std::string, std::string> contentOverride);
   static bool HasExpulsionJustification(const RoleBasic* role);
-  static bool IsOuterHouseMember(const RoleBasic* role);
   static bool IsFactionKeyRole(const RoleBasic* role);
-  static std::string ResolveOuterHouseName(const RoleBasic* role);
   static std::string ResolveOuterSurname(const RoleBasic* role);
-  static std::string BuildConfirmMessage(const RoleBasic& target, bool isOuter, bool hasCrime);
-  static void Expel(RoleBasic& anchor, RoleId protectedRoleId, bool isOuter, bool hasCrime);
   static RoleList CollectExpelGroup(RoleBasic& anchor, RoleId protectedRoleId);
   static bool ShouldMinorLeaveWithCustodians(const RoleBasic* child, const std::vector<RoleId>& custodianIds);
   static RoleId ResolveMinorCustodianId(const RoleBasic& child);
@@ -48,7 +51,6 @@ class ExpelInteractionHandler final : public IRoleInteractionHandler {
   static std::string BuildSuccessTip(const RoleBasic& anchor, bool isHousehold, bool isOuter, bool hasCrime, int lost,
                                      const std::string& outerSurname);
   static void MoveToFamily(RoleBasic& role, FamilyId familyId);
-  static void PlaySuccess(const std::string& tip);
 };
 
 }  // namespace qelmara

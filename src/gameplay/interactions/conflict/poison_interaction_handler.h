@@ -27,6 +27,8 @@ class PoisonInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasAnyPoisonFlag(const RoleBasic* role);
+
+ private:
   // 0 for an item that is no usable poison.
   static int GetPoisonFlagId(int templateId);
   // Why the picked stack cannot poison the target.

@@ -20,6 +20,8 @@ class AdoptBabyInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool IsEligibleTarget(const RoleBasic* target);
+
+ private:
   // Why the adopter cannot take in a foundling now.
   static Refusal AdoptRefusal(const RoleBasic* adopter);
   static bool TryAdopt(RoleId adopterId, const RoleInteractionExecuteContext& context);

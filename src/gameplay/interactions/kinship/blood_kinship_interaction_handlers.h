@@ -18,8 +18,10 @@ class BloodKinshipInteractionHandler final : public IRoleInteractionHandler {
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static bool TryTest(RoleId actorId, RoleId targetId, const RoleInteractionExecuteContext& context);
   static void ShowResult(std::string title, std::string content);
+
+ private:
+  static bool TryTest(RoleId actorId, RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 
 // Making a hidden descent public. It costs nothing and applies no configured effects.

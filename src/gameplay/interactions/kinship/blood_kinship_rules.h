@@ -27,6 +27,7 @@ class BloodKinshipRules {
   // Moves the member and its descendants in the same book under the real father's.
   static bool TryReveal(RoleBasic* target);
 
+ private:
   // Breadth first, the root first, within the root's book.
   static RoleList CollectBranch(RoleBasic* root);
   static bool IsDescendantOrSelf(const RoleBasic* root, RoleId roleId);

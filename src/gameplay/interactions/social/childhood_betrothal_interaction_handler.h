@@ -19,12 +19,14 @@ class ChildhoodBetrothalInteractionHandler final : public IRoleInteractionHandle
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+  static bool IsEligibleTarget(const RoleBasic* target);
+
+ private:
   // Unbetrothed children of the other sex, youngest first, close kin left out.
   static RoleListQueryParam BuildMyFamilyChildQuery(const RoleBasic& target);
   // 0 to 100.
   static int CalcBetrothalSuccessRate(const RoleBasic* target, int bonus);
   static RoleBasic* GetLivingParent(RoleId parentId);
-  static bool IsEligibleTarget(const RoleBasic* target);
   static bool IsEligibleMyChild(const RoleBasic* member, const RoleBasic* target);
   // The picked child, before the two offers are shown.
   static bool OnChildPicked(RoleId targetId, RoleId memberId, const RoleInteractionExecuteContext& context);

@@ -17,6 +17,7 @@ class GreetInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "已经向此人问好过"; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static void TryTriggerGreetSuddenEvent(const RoleBasic* target);
 };
 

@@ -24,6 +24,8 @@ class GiftInteractionHandler final : public IRoleInteractionHandler {
   static bool HasFavoriteTreasureInBag(const RoleBasic* target);
   // Names the treasure when it can.
   static std::string BuildUnavailableTip(const RoleBasic* target);
+
+ private:
   // Why the picked stack cannot be given to the target.
   static Refusal PickedGiftRefusal(const RoleBasic* target, const GoodsStack* stack);
   static bool OnGiftSelected(RoleId targetId, const std::vector<ItemUnitId>& picked,

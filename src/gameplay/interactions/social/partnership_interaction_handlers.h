@@ -18,6 +18,8 @@ class CatchAffairInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasAliveSecretLover(const RoleBasic* target);
+
+ private:
   static bool TryCatch(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 
@@ -31,9 +33,11 @@ class ForcedDivorceInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static bool HasRealPrimarySpouse(const RoleBasic* role);
   static bool IsOuterHouseMember(const RoleBasic* role);
   static std::string ResolveOuterHouseName(const RoleBasic* role);
+
+ private:
+  static bool HasRealPrimarySpouse(const RoleBasic* role);
   static std::string BuildNoFaultAction(const RoleBasic& target, bool isOuter, const std::string& question);
   static void ApplyNoFaultPenalties(const RoleBasic& target, RoleId partnerId);
   static bool TryDivorce(RoleId targetId, bool isSide, bool hasFault, const RoleInteractionExecuteContext& context);
@@ -46,6 +50,7 @@ class PromoteConcubineInteractionHandler final : public IRoleInteractionHandler 
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static RoleBasic* TryFindEligibleMaster(const RoleBasic* sidePartner);
 };
 
