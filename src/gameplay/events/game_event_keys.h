@@ -46,14 +46,15 @@ class GameEventKeys {
     GameEventValueType type;
   };
 
+  static std::string ChoiceSelectedKey(std::string_view narrativeNodeId);
+  // Int for an empty key and for one that graphs may not bind.
+  static GameEventValueType GetValueType(std::string_view key);
+
+ private:
   // The keys that graph data may bind, in their fixed order.
   static const std::vector<DataKey>& DataKeys();
   // The same, by key.
   static const std::unordered_map<std::string_view, GameEventValueType>& DataKeyTypes();
-
-  static std::string ChoiceSelectedKey(std::string_view narrativeNodeId);
-  // Int for an empty key and for one that graphs may not bind.
-  static GameEventValueType GetValueType(std::string_view key);
 };
 
 }  // namespace qelmara

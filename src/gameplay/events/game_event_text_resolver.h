@@ -35,12 +35,14 @@ class GameEventTextResolver {
   // What the main role calls the person.
   static std::string GetRelation(const RoleBasic* mainRole, RoleId roleId);
   static std::string GetFamilyName(FamilyId familyId);
+  static std::string GetBuildName(BuildUnitId unitId);
+  static std::string FormatRich(std::string_view value, std::string_view color);
+
+ private:
   static std::string GetFactionBranchName(int branchId);
   static std::string GetItemName(const msg::ItemSimpleInfo* item);
   static std::string GetItemCount(const msg::ItemSimpleInfo* item);
   static std::string GetItemColor(const msg::ItemSimpleInfo* item);
-  static std::string GetBuildName(BuildUnitId unitId);
-  static std::string FormatRich(std::string_view value, std::string_view color);
 };
 
 }  // namespace qelmara

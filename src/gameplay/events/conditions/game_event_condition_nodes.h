@@ -77,12 +77,14 @@ class GameEventRoleCheckCondition : public GameEventTipConditionNodeBase {
   void ReadFields(GameEventNodeFields& fields) override;
 
   bool TryResolveRole(const RoleBasic*& role, std::string& failure) const;
-  bool CheckGender(const RoleBasic& role, std::string& failure) const;
-  cfg::GenderType ResolveExpectedGender() const;
 
   GameEventGenderCheckMode genderCheck = GameEventGenderCheckMode::None;
   cfg::GenderType gender = cfg::GenderType::Male;
   bool checkEmptyConcubineSlot = false;
+
+ private:
+  bool CheckGender(const RoleBasic& role, std::string& failure) const;
+  cfg::GenderType ResolveExpectedGender() const;
 };
 
 }  // namespace qelmara

@@ -39,14 +39,15 @@ class GameEventSetDataNode : public GameEventNodeBase, public GameEventDataSetti
   bool WriteTo(GameEventInstance* instance) const;
   void ReadFields(GameEventNodeFields& fields) override;
 
+  GameEventValueSource source = GameEventValueSource::Static;
+
+ private:
   std::int32_t ReadInputInt() const;
   std::int64_t ReadInputLong() const;
   bool ReadInputBool() const;
   std::optional<std::string> ReadInputString() const;
   bool TryReadInputVec2(Cell& cell) const;
   std::optional<std::vector<GameEventSixArtsReq>> ReadInputSixArtsReqs() const;
-
-  GameEventValueSource source = GameEventValueSource::Static;
 };
 
 // Gives one value to other nodes: an instance value, or a setting.

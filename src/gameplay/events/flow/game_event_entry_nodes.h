@@ -16,10 +16,12 @@ class GameEventEntryBindNode : public GameEventNodeBase {
  public:
   GameEventEntryBindNode();
 
-  std::vector<const GameEventSetDataNode*> GetSetDataNodes() const;
   std::vector<const GameEventModifyBase*> GetModifyNodes() const;
   void WriteTo(GameEventInstance* instance) const;
   void ApplyModify() const;
+
+ private:
+  std::vector<const GameEventSetDataNode*> GetSetDataNodes() const;
 };
 
 // The effects of a task that ran out of time.
@@ -36,9 +38,11 @@ class GameEventTriggerCheckNode : public GameEventNodeBase {
  public:
   GameEventTriggerCheckNode();
 
+  bool Evaluate(GameEventInstance* instance) const;
+
+ private:
   // False at the first data write that fails.
   bool WriteData(GameEventInstance* instance) const;
-  bool Evaluate(GameEventInstance* instance) const;
 };
 
 // Where a graph starts: its title and opening text, its trigger check, binding, options and timeout.
@@ -47,13 +51,11 @@ class GameEventEntryNode : public GameEventNodeBase {
   GameEventEntryNode();
 
   const GameEventTriggerCheckNode* GetTriggerCheckNode() const;
-  const GameEventEntryBindNode* GetBindNode() const;
   const GameEventEntryTimeoutNode* GetTimeoutNode() const;
   void WriteDataToInstance(GameEventInstance* instance) const;
   void ApplyEntryBindModify() const;
   // By option id.
   std::vector<const GameEventOptionNode*> GetOptionNodes() const;
-  std::vector<const GameEventModifyBase*> GetTimeoutPunishmentNodes() const;
   bool HasTimeoutPunishment() const;
   void ReadFields(GameEventNodeFields& fields) override;
 
@@ -61,6 +63,10 @@ class GameEventEntryNode : public GameEventNodeBase {
   std::string narrativeText;
   // Action points that confirming an option of this task costs.
   int energyCost = 0;
+
+ private:
+  const GameEventEntryBindNode* GetBindNode() const;
+  std::vector<const GameEventModifyBase*> GetTimeoutPunishmentNodes() const;
 };
 
 }  // namespace qelmara

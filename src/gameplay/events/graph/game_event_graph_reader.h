@@ -13,6 +13,8 @@ class GameEventGraph;
 class GameEventGraphReader {
  public:
   static std::unique_ptr<GameEventGraph> Read(std::string_view text, std::string& error);
+
+ private:
   // Refuses a loop that the runtime would follow without a player's step: value reads, owned nodes, and flow steps
   // that do not leave a flow node.
   static bool CheckCycles(const GameEventGraph& graph, std::string& error);

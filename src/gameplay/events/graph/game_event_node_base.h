@@ -21,9 +21,6 @@ class GameEventNodeBase : public GraphNode {
   std::string EnsureNodeId();
   void AssignNodeId(std::string id) { nodeId_ = std::move(id); }
 
-  // A new random id of 32 lowercase hexadecimal digits.
-  static std::string GenerateNodeId();
-
   // The event graph that holds the node, if any.
   const GameEventGraph* eventGraph() const;
 
@@ -34,6 +31,8 @@ class GameEventNodeBase : public GraphNode {
   virtual void ReadFields(GameEventNodeFields& fields);
 
  private:
+  // A new random id of 32 lowercase hexadecimal digits.
+  static std::string GenerateNodeId();
   std::optional<std::string> nodeId_;
 };
 

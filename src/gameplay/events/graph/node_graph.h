@@ -168,9 +168,9 @@ class NodeGraph {
   static bool Connect(NodePort& output, NodePort& input);
   // By port names; false also when a port does not exist.
   static bool Connect(GraphNode& from, std::string_view output, GraphNode& to, std::string_view input = "input");
-  static void Disconnect(NodePort& a, NodePort& b);
 
  private:
+  static void Disconnect(NodePort& a, NodePort& b);
   std::vector<std::unique_ptr<GraphNode>> nodes_;
 };
 

@@ -220,14 +220,14 @@ class GameEventModifyTraitNode : public GameEventModifyBase {
   void Execute() const override;
   // After execution, the outcome the instance keeps; before, a preview with the chance.
   std::string GetModifyText() const override;
-  std::optional<std::string> GetResultKey() const;
-  int GetProbabilityPercent() const;
 
   GameEventTraitOp op = GameEventTraitOp::Add;
   int traitId = 0;
   GameEventTraitProbability probability = GameEventTraitProbability::Percent100;
 
  private:
+  std::optional<std::string> GetResultKey() const;
+  int GetProbabilityPercent() const;
   std::string FormatText(const std::vector<std::string>& names, bool preview) const;
 };
 

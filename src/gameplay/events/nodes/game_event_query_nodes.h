@@ -132,13 +132,14 @@ class GameEventLocationQueryNode : public GameEventNodeBase {
   std::any GetValue(const NodePort& port) const override;
   LocationListQueryParam BuildParam() const;
 
+  LocationQueryMode mode = LocationQueryMode::随机Npc世家族宅位置;
+  PickStrategy pick = PickStrategy::Random;
+
+ private:
   bool NeedBuildUnitIdInput() const { return mode == LocationQueryMode::指定建筑位置; }
   bool NeedFamilyIdInput() const;
   bool NeedRoleIdInput() const { return mode == LocationQueryMode::指定Npc所在世家族宅位置; }
   bool IsRandomMode() const;
-
-  LocationQueryMode mode = LocationQueryMode::随机Npc世家族宅位置;
-  PickStrategy pick = PickStrategy::Random;
 };
 
 enum class GameEventGenderRelation { Same = 0, Opposite = 1 };

@@ -26,8 +26,6 @@ class GameEventRollJudgment {
   static constexpr std::array<std::string_view, MaxParticipants> ParticipantKeys = {
       "optionParticipant1", "optionParticipant2", "optionParticipant3", "optionParticipant4"};
 
-  // ---- Faces
-  static int GetRollMaxBuff();
   static int GetRollMax();
   static int GetRollValueCount();
   // 0 outside the table.
@@ -43,8 +41,6 @@ class GameEventRollJudgment {
 
   // ---- Preview, judgement and commit
   static float GetRollDifficultyFactor(const GameEventInstance* instance);
-  static int ComputeDifficulty(const msg::SixArtsReqList* requirements, float factor);
-  static int ComputeParticipantBase(const GameEventInstance* instance, const msg::SixArtsReqList* requirements);
   static RollPreview PreparePreview(const GameEventInstance* instance,
                                     const std::vector<GameEventSixArtsReq>& requirements);
   static bool Evaluate(int participantBase, int rollBonus, int difficulty);
@@ -62,6 +58,12 @@ class GameEventRollJudgment {
   static std::vector<GameEventSixArtsReq> FromProto(const msg::SixArtsReqList* list);
   static GameEventSixArtsReqList ToGraphValue(const msg::SixArtsReqList* list);
   static GameEventSixArtsReqList ToGraphValue(const std::vector<GameEventSixArtsReq>& requirements);
+
+ private:
+  // ---- Faces
+  static int GetRollMaxBuff();
+  static int ComputeDifficulty(const msg::SixArtsReqList* requirements, float factor);
+  static int ComputeParticipantBase(const GameEventInstance* instance, const msg::SixArtsReqList* requirements);
 };
 
 }  // namespace qelmara
