@@ -9,8 +9,10 @@ class ButlerMainFeatureHelper {
 
   // May itself unlock the stewards, and publish that.
   static bool IsUnlocked();
-  static void EnsureUnlockedByTurn();
   static void UnlockByAppointButler();
+
+ private:
+  static void EnsureUnlockedByTurn();
 };
 
 }  // namespace qelmara

@@ -61,8 +61,6 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   const msg::FocusTrainEntry* GetFocusTrainEntry(RoleId roleId) const;
   void PruneInvalidFocusTrain();
 
-  // ---- Social training
-  int FindSocialTrainIndex(RoleId roleId) const;
   bool IsInSocialTrain(RoleId roleId) const { return FindSocialTrainIndex(roleId) >= 0; }
   // May be sent without displacing anything.
   bool IsEligibleSocialTrainIdle(const RoleBasic* role) const;
@@ -88,6 +86,8 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   bool NeedShowHouseholdRedDot() const;
 
  private:
+  // ---- Social training
+  int FindSocialTrainIndex(RoleId roleId) const;
   std::vector<msg::ButlerRequest> requestList_;
   std::vector<msg::FocusTrainEntry> focusTrainEntries_;
   std::vector<RoleId> socialTrainRoleIds_;

@@ -57,9 +57,6 @@ class ButlerProtocol {
   static bool TryApproveRequest(const msg::ButlerRequest* request);
   static bool TryReadRequest(const msg::ButlerRequest* request);
   static SocialTrainReadBatchResult ReadAllUnreadRequests();
-  static bool TryApplySocialTrainReward(const msg::ButlerRequest* request);
-  static bool TryAccumulateSocialTrainReward(const msg::ButlerRequest* request, SocialTrainRewardDelta& delta);
-  static void ApplySocialTrainRewardDelta(const SocialTrainRewardDelta& delta);
 
   // ---- Focus training
   static bool TryAddFocusTrain(RoleId roleId, cfg::AttrType attr);
@@ -95,10 +92,15 @@ class ButlerProtocol {
   static bool TryClaimAutoTradeIncome(int& income);
   static void SettleAutoTradeTransitYearEnd();
 
-  static void PublishRequestChanged();
-  static void PublishFocusTrainChanged();
   static void PublishSocialTrainChanged();
   static void PublishHomeRestChanged();
+
+ private:
+  static bool TryApplySocialTrainReward(const msg::ButlerRequest* request);
+  static bool TryAccumulateSocialTrainReward(const msg::ButlerRequest* request, SocialTrainRewardDelta& delta);
+  static void ApplySocialTrainRewardDelta(const SocialTrainRewardDelta& delta);
+  static void PublishRequestChanged();
+  static void PublishFocusTrainChanged();
   static void PublishAutoTradeChanged();
   static void PublishRefugeeTeamChanged();
 };

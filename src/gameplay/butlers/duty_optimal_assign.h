@@ -38,19 +38,21 @@ class DutyOptimalAssign {
   static Result Run();
   // Of the player's family; 0 without one.
   static int CountUnfilledSeats();
-  static int CountUnfilled(Family& family);
   // The player's family when none is given.
   static bool HasLivingButler(const Family* family = nullptr);
 
   // ---- Steps of Run
   using DutySnapshot = std::vector<std::pair<RoleId, std::string>>;
+  // In this order; each seat's sort key is its place in the list.
+  static std::vector<AssignSlot> CollectSlots(Family& family);
+
+ private:
+  static int CountUnfilled(Family& family);
   static DutySnapshot SnapshotDuties(const Family& family);
   static std::string DutySignature(const RoleBasic& role);
   static bool DutySnapshotsEqual(const DutySnapshot& a, const DutySnapshot& b);
   static std::vector<RoleBasic*> CollectPool(const Family& family);
   static void ClearAutoDuties(const std::vector<RoleBasic*>& pool);
-  // In this order; each seat's sort key is its place in the list.
-  static std::vector<AssignSlot> CollectSlots(Family& family);
   static void CollectOfficeSlots(Family& family, std::vector<AssignSlot>& slots);
   static void CollectResearcherSlots(Family& family, std::vector<AssignSlot>& slots);
   static void CollectStewardSlots(Family& family, std::vector<AssignSlot>& slots);

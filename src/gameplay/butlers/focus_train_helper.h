@@ -27,8 +27,6 @@ class FocusTrainHelper {
   // An art outside the cycle counts as its first.
   static cfg::AttrType NextAttr(cfg::AttrType attr);
 
-  // By Id.
-  static std::vector<const cfg::FocusTrainSlot*> GetUnlockedSlots(const Family* family = nullptr);
   static int GetUnlockedCapacity(const Family* family = nullptr);
   static std::vector<const cfg::FocusTrainSlot*> GetAllSlotsOrdered();
   static bool IsSlotUnlocked(const cfg::FocusTrainSlot* slot, const Family* family = nullptr);
@@ -39,6 +37,10 @@ class FocusTrainHelper {
   static std::string BuildCostDisplayText(cfg::AttrType attr, int attrValue);
   // What the trainees' lessons ask of the household this year.
   static ItemCounts CollectAllFocusTrainHouseholdDemand(std::span<const msg::FocusTrainEntry> entries);
+
+ private:
+  // By Id.
+  static std::vector<const cfg::FocusTrainSlot*> GetUnlockedSlots(const Family* family = nullptr);
 };
 
 }  // namespace qelmara

@@ -17,7 +17,6 @@ struct SocialTrainEvent;
 class SocialTrainHelper {
  public:
   static const cfg::SocialTrainEvent* TryRollEvent();
-  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type);
 
   // One draw from the world stream; a negative weight counts as 0.
   template <typename T, typename Weight>
@@ -35,6 +34,9 @@ class SocialTrainHelper {
     }
     return std::nullopt;
   }
+
+ private:
+  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type);
 };
 
 }  // namespace qelmara

@@ -42,15 +42,12 @@ class CourtManager : public Singleton<CourtManager>, public IGameTurn, public IS
   bool HasFamilyOfficial(FamilyId familyId = 0) const;
   int GetFamilySpySuccessRateSum(FamilyId familyId = 0) const;
 
-  static int GetInfluencePerYearByRank(int rank);
   static std::string GetRankTitleByRank(int rank);
-  static const cfg::CourtRank* GetRankConfig(int rank);
   static const cfg::CourtTask* GetTaskConfig(int taskId);
   static const cfg::CourtDonate* GetDonateConfig(int donateId);
   static int GetNeedMerit(int rank);
   static int GetNeedProgress(int rank);
   static int GetAutoProgress(int rank);
-  static std::string GetFlatterText(int taskId, int donateId);
 
   bool IsTaskCompleted(RoleId roleId) const;
   bool CanDonate(RoleId roleId) const;
@@ -67,6 +64,9 @@ class CourtManager : public Singleton<CourtManager>, public IGameTurn, public IS
   void Save(msg::GameMainData& data) override;
 
  private:
+  static int GetInfluencePerYearByRank(int rank);
+  static const cfg::CourtRank* GetRankConfig(int rank);
+  static std::string GetFlatterText(int taskId, int donateId);
   static void AssignRandomTask(msg::OfficialInfo& info, int excludeTaskId);
   static bool IsTaskFull(const msg::OfficialInfo& info);
   static void AddTaskProgress(msg::OfficialInfo& info, int amount);

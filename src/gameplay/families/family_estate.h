@@ -46,7 +46,6 @@ class FamilyEstate {
   void AddPosition(Cell cell);
   void RemovePosition(Cell cell);
   bool ContainsPosition(Cell cell) const { return ownPos_.contains(cell); }
-  void RebuildOwnPosCache();
   // The earliest-taken cell without a building.
   std::optional<Cell> TryFindEmptyBuildTile() const;
   // The unowned cells on the border that may be bought, each once, in a repeatable order.
@@ -79,6 +78,7 @@ class FamilyEstate {
   void SetOfficeRoleId(cfg::FamilyOfficeType office, RoleId roleId);
 
  private:
+  void RebuildOwnPosCache();
   bool CanBuy(Cell cell) const;
 
   FamilyId ownerFamilyId_;

@@ -15,10 +15,12 @@ class FamilyFactory {
   static std::unique_ptr<Family> FromProto(msg::FamilyInfo info);
   static msg::FamilyInfo ToProto(const Family& family);
 
-  // These draw from the world's random stream.
-  static void ValidateAndNormalize(msg::FamilyInfo& info);
   static void EnsureLandedDefaults(msg::LandedFamilyProfile& landed);
   static msg::NpcFamilyInfo CreateDefaultNpcFamilyInfo();
+
+ private:
+  // These draw from the world's random stream.
+  static void ValidateAndNormalize(msg::FamilyInfo& info);
   static void ApplyDefaultNpcClanState(msg::NpcFamilyInfo& npc);
 };
 

@@ -79,7 +79,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   bool TryBreakthroughLevel();
   void SyncFamilyMansionAppearance(const Family& family, int familyLevelId, bool redraw);
   void SyncAllFamilyMansionAppearances(bool redraw);
-  void ClearCommonerOriginTraitsForGenealogy(int genealogyId);
 
   // The player's dealings with rival clans, one registry for each line.
   const FamilyGraceInteractActions& graceInteractActions() const { return *graceInteractActions_; }
@@ -91,6 +90,7 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   void ClearFamilyWorkRedDot();
 
  private:
+  void ClearCommonerOriginTraitsForGenealogy(int genealogyId);
   void RefuseLandOffTheMap() const;
   void RemoveFromOfficialGenealogyIndex(const Family& family);
   void ClearTurnInteractUsage();

@@ -52,7 +52,6 @@ class FamilyProtocol {
   static void ClearOfficesHeldByRole(RoleId roleId);
 
   static std::optional<FamilyWorkGain> DoFamilyWork(RoleId roleId, cfg::AttrType art, int costAp);
-  static void TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp);
 
   // What a person lays down on leaving any family, on leaving the player's, and on dying.
   static void ClearFamilyBoundDuties(const RoleBasic* role);
@@ -60,6 +59,7 @@ class FamilyProtocol {
   static void ClearAllRoleDuties(const RoleBasic* role);
 
  private:
+  static void TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp);
   static bool ClearOfficeInternal(Family& family, cfg::FamilyOfficeType office);
 };
 

@@ -42,13 +42,11 @@ class ItemManager : public Singleton<ItemManager>, public ISave {
 
   // What does not fit is sold, and the proceeds returned, or dropped when deductOverflow is off.
   std::optional<cfg::ItemPrice> AddItem(int templateId, int count, bool deductOverflow = true, int buyPrice = 0);
-  std::optional<cfg::ItemPrice> ApplyOverflowDeduction(int templateId, int overflowCount, bool showTips);
 
   ItemAddPreview PreviewAdd(int templateId, int count) const;
   // Later entries see the room that earlier ones took.
   ItemAddBatchPreview PreviewAddBatch(const std::vector<cfg::IdCount>& entries) const;
 
-  const ItemGoodsComponent* GetGoodsComponent(cfg::ItemType type) const;
   // Good until the bags next change.
   const GoodsStack* GetGoodsInfo(ItemUnitId unitId) const;
   std::vector<GoodsStack> GetGoodsByType(cfg::ItemType type, cfg::ItemSubType subType = cfg::ItemSubType::None) const;
@@ -62,6 +60,8 @@ class ItemManager : public Singleton<ItemManager>, public ISave {
   void Load(msg::GameMainData& data) override;
 
  private:
+  std::optional<cfg::ItemPrice> ApplyOverflowDeduction(int templateId, int overflowCount, bool showTips);
+  const ItemGoodsComponent* GetGoodsComponent(cfg::ItemType type) const;
   ItemGoodsComponent& GetOrCreateGoodsComponent(cfg::ItemType type);
   void ChangeMoney(int templateId, int delta);
   void SpendMoney(int templateId, int count);

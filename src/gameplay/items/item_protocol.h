@@ -34,8 +34,6 @@ class ItemProtocol {
   // Without asking. What does not fit is sold with a tip, or dropped when deductOverflow is off.
   static void AddItem(int templateId, int count, bool deductOverflow = true);
   static void AddItem(cfg::ItemPrice price) { AddItem(price.ItemId, price.Count); }
-  static std::optional<cfg::ItemPrice> CommitAdd(int templateId, int count, bool deductOverflow, bool showTips);
-  static void CommitAddBatch(const std::vector<cfg::IdCount>& entries, bool deductOverflow);
 
   // Ask first when something would not fit. onSuccess runs once the units are in.
   static void AddItemWithOverflowConfirm(int templateId, int count, Action onSuccess = {}, Action onCancel = {});
@@ -45,7 +43,6 @@ class ItemProtocol {
   static void ConfirmSpaceThenProceed(int templateId, int count, std::function<void(bool sellOverflow)> onProceed,
                                       Action onCancel = {}, std::string proceedButtonText = "添加");
 
-  static void ShowOverflowDeductionTips(const std::vector<cfg::ItemPrice>& proceeds);
   // The bag of that kind is full: offers to go and unlock more of it.
   static void OfferBagRoom(cfg::ItemType bag, Action openInventory);
 
@@ -54,6 +51,11 @@ class ItemProtocol {
 
   static bool IsLandDeed(ItemUnitId unitId);
   static bool TryUseLandDeed(ItemUnitId unitId);
+
+ private:
+  static std::optional<cfg::ItemPrice> CommitAdd(int templateId, int count, bool deductOverflow, bool showTips);
+  static void CommitAddBatch(const std::vector<cfg::IdCount>& entries, bool deductOverflow);
+  static void ShowOverflowDeductionTips(const std::vector<cfg::ItemPrice>& proceeds);
 };
 
 }  // namespace qelmara

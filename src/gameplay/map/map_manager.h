@@ -22,12 +22,8 @@ class MapManager : public Singleton<MapManager> {
   // A building being moved (0 for none) does not block its own cell. A parent node never changes an answer.
   Refusal GetBuildBlockReason(int buildId, Cell cell, BuildUnitId movingResourceId = 0,
                               BuildUnitId movingNodeId = 0) const;
-  Refusal GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell = {}) const;
   Refusal GetBridgeBlockReason(Cell cell) const;
   Refusal GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId = 0) const;
-  Refusal GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId = 0) const;
-  std::optional<Cell> GetIndustryNodeIgnoreSurfacePos(BuildUnitId unitId) const;
-  std::optional<Cell> GetAncillaryIgnoreSurfacePos(BuildUnitId unitId) const;
 
   bool CheckPosCanBuildingBuild(Cell cell) const { return !GetGeneralBuildingBlockReason(cell); }
   bool CheckPosCanBridgeBuild(Cell cell) const { return !GetBridgeBlockReason(cell); }
@@ -43,10 +39,16 @@ class MapManager : public Singleton<MapManager> {
     return !GetBuildBlockReason(buildId, cell, movingResourceId, movingNodeId);
   }
 
-  bool IsMyFamilyBridge(const Family* family, Cell cell) const;
   bool MyFamilyHasPlotForIndustryNode() const;
   // Whether the player may lift the building on the cell.
   bool CanEnterEditorAt(Cell cell) const;
+
+ private:
+  Refusal GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell = {}) const;
+  Refusal GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId = 0) const;
+  std::optional<Cell> GetIndustryNodeIgnoreSurfacePos(BuildUnitId unitId) const;
+  std::optional<Cell> GetAncillaryIgnoreSurfacePos(BuildUnitId unitId) const;
+  bool IsMyFamilyBridge(const Family* family, Cell cell) const;
 };
 
 }  // namespace qelmara

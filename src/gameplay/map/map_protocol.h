@@ -36,10 +36,8 @@ class MapProtocol {
   static bool StoreBuildByPlayerEdit(Cell cell);
   // Removes nothing but an industry node, a resource building or a processing building.
   static bool ClearSurfaceBuildAt(Cell cell);
-  static void ClearSchoolStaffBeforeRemove(BuildUnitId unitId);
   static bool IsStorableBuildType(cfg::BuildType type);
 
-  static FamilyId ResolveBuildFamilyId(const BuildBasic& build);
   static void SyncBuildOwnerByPos(BuildUnitId unitId);
   static void SyncBuildOwnerByPos(Cell cell);
 
@@ -52,6 +50,10 @@ class MapProtocol {
   static bool TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell);
   static bool TransferPosToMyFamily(FamilyId fromFamilyId, Cell cell);
   static bool TransferPosToNpcFamily(FamilyId toFamilyId, Cell cell);
+
+ private:
+  static void ClearSchoolStaffBeforeRemove(BuildUnitId unitId);
+  static FamilyId ResolveBuildFamilyId(const BuildBasic& build);
 };
 
 }  // namespace qelmara

@@ -32,8 +32,6 @@ class AutoTradeComponent {
 
   // ---- The posts
   static int GetFreightCapacity();
-  static int GetBonusSafetyRateBp();
-  static int CalcBaseSafetyRateBp(int cargoPieces);
   static int GetSafetyRateBp(int cargoPieces);
   // Of the trip, by its pieces at departure; of the shelf without one.
   int GetSafetyRateBp(const msg::AutoTradeTrip* trip) const;
@@ -53,9 +51,6 @@ class AutoTradeComponent {
   std::vector<FillCandidate> BuildFillCandidates() const;
   Cargo BuildCargoFromShelf() const;
 
-  // ---- Markets
-  static int EvalBestUnitSellPrice(int templateId);
-  static int EvalUnitSellAtArea(int templateId, int areaId);
   static Cargo CargoOf(const msg::AutoTradeTrip& trip);
   static int CountCargoPieces(const Cargo& cargo);
   static int CalcCargoIncome(const Cargo& cargo, int areaId);
@@ -74,6 +69,11 @@ class AutoTradeComponent {
   static int RemoveRandomCargoPieces(msg::AutoTradeTrip* trip, int want);
 
  private:
+  static int GetBonusSafetyRateBp();
+  static int CalcBaseSafetyRateBp(int cargoPieces);
+  // ---- Markets
+  static int EvalBestUnitSellPrice(int templateId);
+  static int EvalUnitSellAtArea(int templateId, int areaId);
   std::vector<int> shelfSlots_;
 };
 

@@ -43,16 +43,11 @@ class MarryProtocol {
   static void TakeConcubine(RoleId masterRoleId, MarryMatchInfoPtr matchInfo);
   static void TakeConcubineFromExistingRole(RoleId masterRoleId, RoleId partnerRoleId,
                                             MarryMatchInfoPtr matchInfo = nullptr);
-  static void CompleteConcubineRelation(RoleBasic& master, RoleBasic& partner, FamilyId originFamilyId);
-  // The rest of the concubine's old family resents it.
-  static void ApplyConcubineTakenFavorEffect(const RoleBasic& partner, FamilyId originFamilyId);
 
   // ---- Divorce. Nobody changes family.
   static void Divorce(RoleId roleId);
   static void DivorceSidePartnership(RoleId sideSubjectId);
 
-  // ---- What the family is paid for a member who marries out
-  static std::optional<cfg::ItemPrice> ResolveBridePrice(const RoleBasic* myRole, const RoleBasic* targetRole);
   static std::string BuildLeaveFamilyConfirmContent(const RoleBasic& myRole, const RoleBasic* targetRole);
   static void GrantBridePrice(const RoleBasic* myRole, const RoleBasic* targetRole, Action onConfirmed);
 
@@ -60,6 +55,11 @@ class MarryProtocol {
   static bool RefundProposeMarriageDeposit(RoleId newPersonId1, RoleId newPersonId2);
 
  private:
+  static void CompleteConcubineRelation(RoleBasic& master, RoleBasic& partner, FamilyId originFamilyId);
+  // The rest of the concubine's old family resents it.
+  static void ApplyConcubineTakenFavorEffect(const RoleBasic& partner, FamilyId originFamilyId);
+  // ---- What the family is paid for a member who marries out
+  static std::optional<cfg::ItemPrice> ResolveBridePrice(const RoleBasic* myRole, const RoleBasic* targetRole);
   static void CompleteConcubineRelationAndShowSuccess(RoleBasic& master, RoleBasic& partner, FamilyId originFamilyId,
                                                       MarryMatchInfoPtr matchInfo);
   static MarryMatchInfoPtr WrapExistingRole(const RoleBasic& role);

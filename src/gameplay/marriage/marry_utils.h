@@ -32,15 +32,17 @@ class MarryUtils {
 
   static int CalcFamilyLevelDiffBonus(int myFamilyLevel, int targetFamilyLevel);
   static int CalcCommonerOriginProposePoints(const RoleBasic* target, const RoleBasic* myRole);
-  static int CalcIllegitimateProposePoints(const RoleBasic* target, const RoleBasic* myRole);
-  static int CalcProposePreviewSuccessPoints(const RoleBasic* target, const RoleBasic* myRole);
   static int CalcProposeMatchmakingDifficulty(const RoleBasic* target, const RoleBasic* myRole);
 
   static int CalcFamilyLevelObstruction(int targetFamilyLevel);
-  static int CalcConcubinePreviewSuccessPoints(const RoleBasic* target);
   static int CalcConcubineMatchmakingDifficulty(const RoleBasic* target);
 
   static std::string FormatMatchmakingDifficultyText(int difficulty);
+
+ private:
+  static int CalcIllegitimateProposePoints(const RoleBasic* target, const RoleBasic* myRole);
+  static int CalcProposePreviewSuccessPoints(const RoleBasic* target, const RoleBasic* myRole);
+  static int CalcConcubinePreviewSuccessPoints(const RoleBasic* target);
 };
 
 }  // namespace qelmara

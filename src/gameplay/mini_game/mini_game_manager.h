@@ -25,8 +25,6 @@ class MiniGameManager : public Singleton<MiniGameManager>, public ISave, public 
   void SetTriggerMarketId(std::int32_t marketUnitId) { triggerMarketId_ = marketUnitId; }
   // One year in this many, the player's home market offers a game.
   static constexpr int kBegChanceYears = 2;
-  // Grants this year's chance at the home market, by a stream of the world and the year.
-  void TryGrantYearlyBegChance();
 
   std::int32_t triggerMarketId() const { return triggerMarketId_; }
   const msg::BegMiniGame& begMiniGame() const { return begMiniGame_; }
@@ -38,6 +36,8 @@ class MiniGameManager : public Singleton<MiniGameManager>, public ISave, public 
   void Save(msg::GameMainData& data) override;
 
  private:
+  // Grants this year's chance at the home market, by a stream of the world and the year.
+  void TryGrantYearlyBegChance();
   std::int32_t triggerMarketId_ = 0;
   msg::BegMiniGame begMiniGame_;
 };

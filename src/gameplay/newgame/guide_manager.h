@@ -38,7 +38,6 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   bool TryStartById(int guideId);
   void TryStartGuide1002();
   void TryStartGuide1003();
-  void TryStartGuide1004();
   void TryStartGuide1005();
   void TryStartGuide1006();
   void TryStartGuide1010();
@@ -64,6 +63,7 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   void OnEvent(const GameTurnEvent& event) override;
 
  private:
+  void TryStartGuide1004();
   Routine RunGuide(std::unique_ptr<GuideBase> guide);
   void StartIf(bool rule, int guideId);
 

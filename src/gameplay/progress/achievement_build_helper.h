@@ -32,21 +32,22 @@ class AchievementBuildHelper {
   static Progress GetProgress(const cfg::AchievenmentBuild* mission);
   static int GetCurrent(cfg::AchievenmentBuildType type);
 
+  // Each gives the first in the family's order, or null.
+  static BuildResource* FindCompletedResource(int buildId);
+  static BuildProcess* FindCompletedProcess(int buildId);
+  // A field may stand anywhere on the family's land, so no node has more room for one than another.
+  static BuildIndustryNode* FindIndustryNodeForAncillaryMission(int industryBuildId) {
+    return FindCompletedIndustryNode(industryBuildId);
+  }
+
+ private:
   static int CountCompletedResources(int buildId) { return CountCompletedResourcesAtLeast(buildId, 0); }
   static int CountCompletedProcesses(int buildId) { return CountCompletedProcessesAtLeast(buildId, 0); }
   static int CountCompletedIndustryNodes(int buildId) { return CountCompletedIndustryNodesAtLeast(buildId, 0); }
   static int CountCompletedResourcesAtLeast(int buildId, int minLevel);
   static int CountCompletedProcessesAtLeast(int buildId, int minLevel);
   static int CountCompletedIndustryNodesAtLeast(int buildId, int minLevel);
-
-  // Each gives the first in the family's order, or null.
-  static BuildResource* FindCompletedResource(int buildId);
-  static BuildProcess* FindCompletedProcess(int buildId);
   static BuildIndustryNode* FindCompletedIndustryNode(int industryBuildId);
-  // A field may stand anywhere on the family's land, so no node has more room for one than another.
-  static BuildIndustryNode* FindIndustryNodeForAncillaryMission(int industryBuildId) {
-    return FindCompletedIndustryNode(industryBuildId);
-  }
 };
 
 }  // namespace qelmara

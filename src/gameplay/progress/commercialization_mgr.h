@@ -29,7 +29,6 @@ class CommercializationMgr : public Singleton<CommercializationMgr>, public ISav
 
   // Offers an advertisement for yuanbao.
   void NotifyPayByWatchingAds(Action onSuccess = {});
-  void WatchingAD(Action onSuccess = {}) { RequestAd(true, std::move(onSuccess), {}); }
   // For features that take an advertisement as their price.
   void WatchingADWithoutYuanbao(Action onSuccess = {}, FailureCallback onFailure = {}) {
     RequestAd(false, std::move(onSuccess), std::move(onFailure));
@@ -44,6 +43,7 @@ class CommercializationMgr : public Singleton<CommercializationMgr>, public ISav
   void Load(msg::GameMainData& data) override;
 
  private:
+  void WatchingAD(Action onSuccess = {}) { RequestAd(true, std::move(onSuccess), {}); }
   void RequestAd(bool grantsYuanbao, Action onSuccess, FailureCallback onFailure);
   void OnAdWatchSuccess(bool grantsYuanbao, const Action& onSuccess);
   Routine AutoSaveAfterAdWhenIdle();

@@ -27,6 +27,7 @@ class RankManager : public Singleton<RankManager>, public IGameTurn {
   void GameTurnEnd() override;
   void GameTurnStart() override {}
 
+ private:
   static std::vector<ScoreItem> BuildSubmitScores();
   // Nothing without a family, and for the leader's scores without a living leader.
   static std::optional<std::int64_t> TryGetScore(int cfgId);

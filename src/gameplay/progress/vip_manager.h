@@ -34,7 +34,6 @@ class VipManager : public Singleton<VipManager>, public ISave {
 
   const cfg::VipOnlineReward* GetNextOnlineRewardCfg() const;
   bool CanClaimOnlineReward() const { return GetNextOnlineRewardCfg() != nullptr && SecondsUntilNextReward() <= 0; }
-  int GetMinutesUntilNextOnlineReward() const;
   bool AreAllOnlineRewardsClaimed() const { return GetNextOnlineRewardCfg() == nullptr; }
   bool IsFinishedAll() const { return IsMaxLevel() && AreAllOnlineRewardsClaimed(); }
 
@@ -49,6 +48,7 @@ class VipManager : public Singleton<VipManager>, public ISave {
   void Load(msg::GameMainData& data) override;
 
  private:
+  int GetMinutesUntilNextOnlineReward() const;
   double SecondsUntilNextReward() const;
   void PublishChanged(VipEvent::EventType type);
 

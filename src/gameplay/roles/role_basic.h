@@ -352,7 +352,6 @@ class RoleBasic {
   bool hasConceptionBlessed() const { return LifeStage().conception().has_conception_blessed(); }
   void SetConceptionBabyFather(RoleId fatherId);
   void SetConceptionBabyRealFather(RoleId fatherId);
-  void SetConceptionBlessId(int blessId);
   void SetHasConceptionBlessed(bool blessed);
   // Starts a new pregnancy record and draws its blessing text.
   void ResetConceptionComponent();
@@ -394,11 +393,12 @@ class RoleBasic {
   // Null for a person who was never given a face.
   msg::RoleAvatar* avatar() { return mainInfo_->has_avatar() ? mainInfo_->mutable_avatar() : nullptr; }
   const msg::RoleAvatar* avatar() const { return mainInfo_->has_avatar() ? &mainInfo_->avatar() : nullptr; }
-  msg::RoleFacialGenetics& facialGenetics();
-  const msg::RoleFacialGenetics& facialGenetics() const { return mainInfo_->facialgenetics(); }
   void ModifyAvatar(msg::RoleAvatar avatarMsg);
 
  private:
+  void SetConceptionBlessId(int blessId);
+  msg::RoleFacialGenetics& facialGenetics();
+  const msg::RoleFacialGenetics& facialGenetics() const { return mainInfo_->facialgenetics(); }
   friend class RoleRegistry;
 
   // Nobody who holds a duty or a place is left in their block.

@@ -89,8 +89,6 @@ class RoleProtocol {
   static bool IsChildhoodFriend(RoleId roleIdA, RoleId roleIdB);
   static bool IsJinLan(RoleId roleIdA, RoleId roleIdB);
   static bool IsChildhoodFriendAgeEligible(const RoleBasic* role);
-  static void ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, RoleId targetRoleId);
-  static void CleanupSocialBondsForRemovedRole(RoleId removedRoleId);
 
   // ---- Parentage and adoption
 
@@ -100,19 +98,11 @@ class RoleProtocol {
   };
 
   static bool AcknowledgeKinship(RoleId childId, RoleId fatherId, RoleId motherId, msg::GenealogyLegitimacy legitimacy);
-  // Replaces both nominal parents, and moves the child to their family and surname. Without `enterGenealogy` the
-  // child founds a book of its own.
-  static bool ApplyParentChildKinship(RoleId childId, RoleId fatherId, RoleId motherId,
-                                      msg::GenealogyLegitimacy legitimacy, bool preserveBiologicalParents,
-                                      bool enterGenealogy);
   // Nothing for a missing or dead adopter.
   static std::optional<AdoptiveParents> TryResolveAdoptiveParents(const RoleBasic* adopter);
-  // The adopter's current spouse if of the expected sex, else 0.
-  static RoleId TryBindSpouseAsOtherAdoptiveParent(const RoleBasic& adopter, bool expectMale);
   static bool AdoptChild(RoleId childId, RoleId fatherId, RoleId motherId, bool enterGenealogy,
                          msg::GenealogyLegitimacy legitimacy, RoleId chronicleAdopterId);
   static bool AdoptChildByAdopter(RoleId childId, RoleId adopterId);
-  static void ApplyAbandonedBabyOriginTrait(RoleId childId);
   static bool IsSiblingMarriageForbidden(const RoleBasic* a, const RoleBasic* b);
 
   // ---- Favour toward the player's family. A source is a row of TbRoleFavor.
@@ -162,6 +152,18 @@ class RoleProtocol {
   static void LockFortunePickLock(RoleId roleId, int lockId);
   static void RandomFortunePick(RoleId roleId, std::span<const int> pickIdList);
   static void Funeral(RoleId roleId, int funeralLevel);
+
+ private:
+  static void ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, RoleId targetRoleId);
+  static void CleanupSocialBondsForRemovedRole(RoleId removedRoleId);
+  // Replaces both nominal parents, and moves the child to their family and surname. Without `enterGenealogy` the
+  // child founds a book of its own.
+  static bool ApplyParentChildKinship(RoleId childId, RoleId fatherId, RoleId motherId,
+                                      msg::GenealogyLegitimacy legitimacy, bool preserveBiologicalParents,
+                                      bool enterGenealogy);
+  // The adopter's current spouse if of the expected sex, else 0.
+  static RoleId TryBindSpouseAsOtherAdoptiveParent(const RoleBasic& adopter, bool expectMale);
+  static void ApplyAbandonedBabyOriginTrait(RoleId childId);
 };
 
 }  // namespace qelmara

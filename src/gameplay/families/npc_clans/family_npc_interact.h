@@ -37,11 +37,6 @@ class FamilyNpcInteract {
   msg::NpcFamilyInfo& Proto() { return proto_; }
   const msg::NpcFamilyInfo& Proto() const { return proto_; }
 
-  static int ClampGrace(int value);
-  static int ClampInfiltration(int value);
-  static int ClampDecadence(int value);
-  static int ClampHarmony(int value);
-
   int Grace() const;
   int Infiltration() const;
   int Decadence() const;
@@ -83,8 +78,6 @@ class FamilyNpcInteract {
   void ClearTurnInteractUsage();
 
   int ProposeBonusCount() const;
-  void SetProposeBonusCount(int count);
-  bool HasProposeBonus() const { return ProposeBonusCount() > 0; }
   void AddProposeBonus(int count);
   bool TryConsumeProposeBonus();
 
@@ -105,6 +98,12 @@ class FamilyNpcInteract {
   void ClearInteractState();
 
  private:
+  static int ClampGrace(int value);
+  static int ClampInfiltration(int value);
+  static int ClampDecadence(int value);
+  static int ClampHarmony(int value);
+  void SetProposeBonusCount(int count);
+  bool HasProposeBonus() const { return ProposeBonusCount() > 0; }
   msg::NpcFamilyInfo& proto_;
 };
 

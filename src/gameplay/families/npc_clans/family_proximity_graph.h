@@ -14,8 +14,6 @@ class Family;
 // Which landed clans are neighbours, as of the last rebuild. Every list is nearest first.
 class FamilyProximityGraph {
  public:
-  static bool IsGraphNode(const Family& family);
-
   void Rebuild(std::span<Family* const> families);
 
   // No third clan's land lies on the straight line between the two centres.
@@ -28,6 +26,7 @@ class FamilyProximityGraph {
   bool IsLandNearby(FamilyId a, FamilyId b) const;
 
  private:
+  static bool IsGraphNode(const Family& family);
   struct Neighbors {
     std::vector<FamilyId> geometric;
     std::vector<FamilyId> land;

@@ -20,17 +20,19 @@ class FamilyOfficeHelper {
   static bool IsOfficeUnlocked(const Family* family = nullptr);
   // An office whose holder has died is vacant.
   static bool IsOfficeVacant(const Family* family, cfg::FamilyOfficeType office);
-  static bool HasIdleAssignableOfficeMember(const Family* family);
   static bool NeedShowFamilyOfficeRedDot();
   static bool IsOfficeVacantRedDot(cfg::FamilyOfficeType office);
 
   static const cfg::FamilyOfficeBonus* GetActiveBonus(const Family* family, cfg::FamilyOfficeType office);
-  static const cfg::FamilyOfficeBonus* GetHighestBonus(cfg::FamilyOfficeType office, int attrVal);
   // What all the family's offices together add to one effect.
   static int GetEffectAddValue(const Family* family, cfg::FamilyOfficeEffectType effect);
 
-  static std::string GetEffectDescTemplate(cfg::FamilyOfficeType office);
   static std::string FormatEffectText(cfg::FamilyOfficeType office, int addValue);
+
+ private:
+  static bool HasIdleAssignableOfficeMember(const Family* family);
+  static const cfg::FamilyOfficeBonus* GetHighestBonus(cfg::FamilyOfficeType office, int attrVal);
+  static std::string GetEffectDescTemplate(cfg::FamilyOfficeType office);
 };
 
 }  // namespace qelmara

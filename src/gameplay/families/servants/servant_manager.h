@@ -11,8 +11,10 @@ class ServantManager : public Singleton<ServantManager> {
   static constexpr int EMPLOY_MAX_COUNT = 99;
 
   int GetMaxEmployCountMyFamily() const { return EMPLOY_MAX_COUNT; }
-  int GetIdleServantCount(FamilyId familyId) const;
   int GetIdleServantCountMyFamily() const;
+
+ private:
+  int GetIdleServantCount(FamilyId familyId) const;
 };
 
 }  // namespace qelmara

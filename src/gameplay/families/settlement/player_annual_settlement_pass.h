@@ -50,11 +50,11 @@ class PlayerAnnualSettlementPass {
 
   // Without a revenue, the expected sale of this year's surplus is taxed.
   static AnnualTaxPreview PreviewAnnualTax(const Family* family, std::optional<int> industryRevenue = std::nullopt);
-  static int CalcIndustryRevenue(const Family* family);
-  static int GetTaxParam(int taxId, int fallback);
   static std::string BuildTaxExplain(const cfg::FamilyAnnualTax* taxRow);
 
  private:
+  static int CalcIndustryRevenue(const Family* family);
+  static int GetTaxParam(int taxId, int fallback);
   static void SettleAnnualTax(const Family& family, PlayerAnnualSettlementResult& result);
   static RoleBasic* PickStarvationVictim(const Family& family, std::vector<RoleId> candidates);
   static void TryStarveFromNegativeCopperCrossYear(const Family& family, PlayerAnnualSettlementResult& result);

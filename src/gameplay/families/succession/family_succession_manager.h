@@ -20,13 +20,10 @@ class FamilySuccessionManager {
 
   // Can destroy any clan, the player's included, and found another.
   static void OnRoleDied(const RoleBasic* role);
-  static void ProcessSuccession(Family& family);
   // The sweep after each turn's transition: it settles every clan still without its leader.
   static void OnCloudEndExpend() { ProcessAllPending(); }
-  static void ProcessAllPending();
   static void ProcessPendingPlayerSuccession();
 
-  static bool IsLeaderDead(const Family& family);
   // From the notice of the leader's death until the player has picked an heir.
   static bool IsPlayerSuccessionInProgress();
   static PresumptiveHeirResult FindPresumptiveHeir(const Family* family) {
@@ -36,6 +33,11 @@ class FamilySuccessionManager {
   // For the developer console.
   static bool ForceAnnexation(FamilyId absorbedFamilyId, FamilyId receiverFamilyId);
   static bool ForceDynastyChange(RoleId newLeaderRoleId);
+
+ private:
+  static void ProcessSuccession(Family& family);
+  static void ProcessAllPending();
+  static bool IsLeaderDead(const Family& family);
 };
 
 }  // namespace qelmara

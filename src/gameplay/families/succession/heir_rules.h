@@ -28,8 +28,6 @@ class HeirRules {
   static Roles CollectGenealogyAliveMembers(const Family& family);
   static Roles CollectAliveLeaderChildren(const RoleBasic* leader, const Family& family);
 
-  // Each answers null when there is nobody to choose from.
-  static RoleBasic* PickEldestChild(const Roles& children);
   static RoleBasic* PickOldestMember(const Roles& members);
   // Of any family and any genealogy.
   static RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
@@ -37,6 +35,10 @@ class HeirRules {
   static RoleBasic* PickAutoSuccessor(const Family& family);
 
   static PresumptiveHeirResult FindPresumptiveHeir(const Family* family);
+
+ private:
+  // Each answers null when there is nobody to choose from.
+  static RoleBasic* PickEldestChild(const Roles& children);
 };
 
 }  // namespace qelmara

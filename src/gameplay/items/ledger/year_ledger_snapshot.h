@@ -53,7 +53,6 @@ struct YearLedgerSnapshot {
   // 0 for an item that is not priced in copper.
   static int GetSellPriceCopper(int itemId);
   static int GetBuyPriceCopper(int itemId);
-  static constexpr double GetHouseholdBuyPriceRate() { return 1.0; }
 
   // Leaves the household's purchase out.
   int expectedNetCopper() const;
@@ -72,6 +71,9 @@ struct YearLedgerSnapshot {
   int vassalTributeCopper = 0;
   int householdBuyCopper = 0;
   AnnualTaxPreview taxPreview;
+
+ private:
+  static constexpr double GetHouseholdBuyPriceRate() { return 1.0; }
 };
 
 }  // namespace qelmara

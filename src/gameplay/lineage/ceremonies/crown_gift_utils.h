@@ -18,7 +18,6 @@ class CrownGiftUtils {
 
   // The trait's own art, or else the guest's best among those that it binds.
   static cfg::AttrType ResolveGuestEffectiveAttr(const cfg::Trait* schoolTrait, const RoleBasic* guest);
-  static int GetGuestEffectiveAttrValue(const cfg::Trait* schoolTrait, const RoleBasic* guest);
   static cfg::AttrType GetGuestListSortAttr(const cfg::Trait* schoolTrait);
   // Only a career school changes the order.
   static void SortGuestsForAutoAssign(const cfg::Trait* schoolTrait, RoleList& guests);
@@ -27,10 +26,13 @@ class CrownGiftUtils {
   static const cfg::Trait* GetEducationTraitByQuality(const cfg::Trait* schoolTrait, int quality);
   static const cfg::Trait* GetSchoolTraitFromEducation(const cfg::Trait* educationTrait);
   static const cfg::Trait* FindEducationTraitBySeriesAndQuality(int series, int quality);
-  static const cfg::Trait* FindSchoolTraitBySeries(int series);
 
   // The item that stands for an art in the ceremony's animation.
   static int GetAttrItemId(cfg::AttrType art);
+
+ private:
+  static int GetGuestEffectiveAttrValue(const cfg::Trait* schoolTrait, const RoleBasic* guest);
+  static const cfg::Trait* FindSchoolTraitBySeries(int series);
 };
 
 }  // namespace qelmara

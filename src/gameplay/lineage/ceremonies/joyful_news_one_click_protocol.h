@@ -34,12 +34,8 @@ class JoyfulNewsOneClickProtocol {
 
   static bool TryDaSanAll();
 
-  static std::vector<int> BuildAllFortunePickIds();
-  // The picks that all of the infant's locks allow, ascending.
-  static std::vector<int> BuildUnlockedFortunePickIds(const RoleBasic& role);
   static bool TryFortunePickAll();
 
-  static bool HasFamilyAdultGuest();
   static bool TryValidateCrownGiftOneClick();
   // The living adults of the family, the ablest in the art that the school trait asks for first.
   static RoleListQueryParam BuildGuestQueryParam(const cfg::Trait* schoolTrait, std::unordered_set<RoleId> excludedIds);
@@ -49,6 +45,12 @@ class JoyfulNewsOneClickProtocol {
 
   static cfg::ItemPrice GetGrandFuneralCost(int roleCount);
   static bool TryFuneralAll(int funeralLevel);
+
+ private:
+  static std::vector<int> BuildAllFortunePickIds();
+  // The picks that all of the infant's locks allow, ascending.
+  static std::vector<int> BuildUnlockedFortunePickIds(const RoleBasic& role);
+  static bool HasFamilyAdultGuest();
 };
 
 }  // namespace qelmara

@@ -19,9 +19,11 @@ class RoleChronicleArchive {
   // Every line of the record, oldest first.
   static std::vector<msg::RoleChronicleEntry> Lines(const msg::RoleInfo& info);
 
-  static std::string Encode(const std::vector<msg::RoleChronicleEntry>& lines, RoleId ownerId);
   // A damaged seal gives what can be read of it: a missing value reads as 0.
   static std::vector<msg::RoleChronicleEntry> Decode(const std::string& sealed, RoleId ownerId);
+
+ private:
+  static std::string Encode(const std::vector<msg::RoleChronicleEntry>& lines, RoleId ownerId);
 };
 
 }  // namespace qelmara

@@ -26,7 +26,6 @@ class RoleChronicleService {
   // ---- Family
   static void PushMotherBirth(RoleId motherId, RoleId childId);
   static void PushPrimaryMarriageBidirectional(const RoleBasic* roleA, const RoleBasic* roleB, MarriageForm form);
-  static int ResolvePrimaryMarriageVariant(const RoleBasic& role, MarriageForm form);
   static void PushConcubineBidirectional(const RoleBasic* master, const RoleBasic* partner);
   static void PushAdoptBabyBidirectional(RoleId adopterId, RoleId childId);
   static void PushRefugeeSettled(RoleId roleId);
@@ -52,6 +51,9 @@ class RoleChronicleService {
   static void PushStudyTour(RoleId roleId, BuildUnitId buildUnitId, int templateId, cfg::HistorySubType opportunity,
                             const msg::SixArtsValues* attrDelta);
   static void PushStory(RoleId roleId, int templateId, const GameEventValues& values = {});
+
+ private:
+  static int ResolvePrimaryMarriageVariant(const RoleBasic& role, MarriageForm form);
 };
 
 }  // namespace qelmara

@@ -11,6 +11,8 @@ class RoleCreateGenerator {
   static msg::RoleInfo Generate(const RoleGenerateContext& context);
   // For a world still being built, whose list counts its own ids. The registry's counter rises all the same.
   static msg::RoleInfo Generate(RoleId id, const RoleGenerateContext& context);
+
+ private:
   static void AssignFavoriteTreasureItem(msg::RoleInfo& role, const RoleGenerateContext& context);
 };
 

@@ -16,6 +16,8 @@ class RoleNameGenerator : public IRolePartGenerator {
   // The names of this generation that the clan's living already bear.
   static ReservedNames CollectLivingGenerationGivenNames(FamilyId familyId, std::string_view surname,
                                                          std::string_view generationChar);
+
+ private:
   static void RememberGenerationChar(ReservedNames& reserved, std::string_view givenName,
                                      std::string_view generationChar);
 };

@@ -12,6 +12,8 @@ class RoleTraitGenerator : public IRolePartGenerator {
   void Generate(msg::RoleInfo& role, const RoleGenerateContext& context) const override;
 
   static std::vector<int> GenerateInheritedTraits(const msg::RoleInfo& father, const msg::RoleInfo& mother);
+
+ private:
   // From a random hereditary series; 0 for none.
   static int GenerateSpecifiedLevelInheritTrait(int level);
 };

@@ -37,12 +37,7 @@ class GenealogyGenerationName {
   static bool SetInitialBatch(GenealogyBook* book, std::span<const std::string> chars);
   static bool AppendBatch(GenealogyBook* book, std::span<const std::string> chars);
 
-  static std::optional<Batch> TryPickRandomBatchFromTable();
-  // Prefers a set that repeats none of the used characters.
-  static std::optional<Batch> TryPickRandomBatchFromTable(const NextExclusive& nextExclusive,
-                                                          std::span<const std::string> usedChars = {});
   static std::optional<Batch> TryPickRandomBatchFromTableForUi();
-  static bool BatchOverlaps(std::span<const std::string> row, std::span<const std::string> used);
   static std::string FormatCharsDisplay(std::span<const std::string> chars);
 
   static bool IsNearingExhaustion(const GenealogyBook* book);
@@ -51,8 +46,6 @@ class GenealogyGenerationName {
   static std::optional<int> TryGetGenerationIndex(const RoleBasic* role, int genealogyId);
   static std::optional<int> TryGetGenerationIndex(const msg::RoleInfo* roleInfo, int genealogyId, RoleId rootRoleId,
                                                   const RoleLookup& lookup);
-  static const msg::RoleInfo* TryGetInGenealogyParent(const msg::RoleInfo& roleInfo, int genealogyId,
-                                                      const RoleLookup& lookup);
 
   static std::optional<std::string> TryGetCharAtIndex(GenealogyBook* book, int generationIndex,
                                                       bool autoAppendIfExhausted);
@@ -62,6 +55,15 @@ class GenealogyGenerationName {
                                                             const RoleLookup& lookup);
   static std::string BuildGivenName(std::string_view surname, cfg::GenderType gender, std::string_view generationChar,
                                     const ReservedNames& reserved = {});
+
+ private:
+  static std::optional<Batch> TryPickRandomBatchFromTable();
+  // Prefers a set that repeats none of the used characters.
+  static std::optional<Batch> TryPickRandomBatchFromTable(const NextExclusive& nextExclusive,
+                                                          std::span<const std::string> usedChars = {});
+  static bool BatchOverlaps(std::span<const std::string> row, std::span<const std::string> used);
+  static const msg::RoleInfo* TryGetInGenealogyParent(const msg::RoleInfo& roleInfo, int genealogyId,
+                                                      const RoleLookup& lookup);
 };
 
 }  // namespace qelmara

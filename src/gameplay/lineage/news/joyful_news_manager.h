@@ -43,7 +43,6 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void NotifyCrownGiftRedDotChanged();
   void NotifyFortunePickRedDotChanged();
   void NotifyDeathRedDotChanged();
-  void NotifyBriefRedDotChanged();
   void RegisterConceptionRedDotForCurrentTurn() { NotifyConceptionRedDotChanged(); }
   void RegisterBirthRedDotForCurrentTurn() { NotifyBirthRedDotChanged(); }
 
@@ -60,8 +59,6 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   bool NeedShowJoyfulFortunePickRedDot() const { return GetJoyfulFortunePickRedDotCount() > 0; }
   bool NeedShowJoyfulDeathRedDot() const { return GetJoyfulDeathRedDotCount() > 0; }
   bool NeedShowJoyfulBriefRedDot() const { return GetJoyfulBriefRedDotCount() > 0; }
-  // Some ceremony is pending.
-  bool NeedShowJoyfulMajorRedDot() const;
   bool HasPendingJoyfulNewsPopup() const { return NeedShowJoyfulMajorRedDot() || NeedShowJoyfulBriefRedDot(); }
 
   // ---- The brief
@@ -80,8 +77,6 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void MarkBriefUiOpened();
   void BeginNewYearBrief();
   void TryAddBrief(cfg::JoyfulBriefType type, const BriefSubject& subject, Dedupe dedupe = Dedupe::None);
-  // Keeps the one line of this type up to date.
-  void UpsertCountBrief(cfg::JoyfulBriefType type, int count);
 
   // People
   void TryAddAntidoteBrief(RoleId roleId);
@@ -129,6 +124,11 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void CollectNetIncomeNegativeBrief();
 
  private:
+  void NotifyBriefRedDotChanged();
+  // Some ceremony is pending.
+  bool NeedShowJoyfulMajorRedDot() const;
+  // Keeps the one line of this type up to date.
+  void UpsertCountBrief(cfg::JoyfulBriefType type, int count);
   msg::JoyfulBriefEntry* FindBrief(cfg::JoyfulBriefType type);
   void AddBriefOnce(cfg::JoyfulBriefType type, const std::string& extraName = {});
   // The line itself holds the running count, so the count is saved and cleared with the brief.

@@ -18,11 +18,8 @@ class RoleDeathComponent {
   // How every other feature kills. A leader's death runs succession at once.
   void KillRole(RoleBasic* role, int deathVariant, bool writeChronicle, bool notifyDeathRedDot);
 
-  // In percent, by the strongest poison; nothing for someone who is not poisoned.
-  static std::optional<int> TryGetPoisonDeathChance(const RoleBasic& role);
   static void ClearPoisonFlags(RoleId roleId);
 
-  static std::vector<RoleId>& unburiedDeathList();
   static void RebuildUnburiedDeathList();
 
   // Between these, FamilyMemberChangedEvents are held back and merged into one. Pair them with a scope guard.
@@ -30,6 +27,9 @@ class RoleDeathComponent {
   void EndSuppressFamilyMemberEvent(bool publishIfPending);
 
  private:
+  // In percent, by the strongest poison; nothing for someone who is not poisoned.
+  static std::optional<int> TryGetPoisonDeathChance(const RoleBasic& role);
+  static std::vector<RoleId>& unburiedDeathList();
   void Die(RoleBasic& role, int deathVariant, bool writeChronicle);
   void TrySettlePoisonDeath(RoleBasic& role);
 

@@ -20,13 +20,13 @@ class GroundController {
 
   // Null outside the block.
   const GroundTile* GetTile(Cell cell) const;
-  std::optional<GroundType> TryGetGroundType(Cell cell) const;
   bool IsFlatGround(Cell cell) const { return GetTile(cell) != nullptr && !IsFlatWater(cell); }
   bool IsFlatWater(Cell cell) const { return IsWaterGroundType(cell) || IsSeaGroundType(cell); }
   bool IsWaterGroundType(Cell cell) const { return TryGetGroundType(cell) == GroundType::Water; }
   bool IsSeaGroundType(Cell cell) const { return TryGetGroundType(cell) == GroundType::Sea; }
 
  private:
+  std::optional<GroundType> TryGetGroundType(Cell cell) const;
   int width_ = 0;
   int height_ = 0;
   std::vector<GroundTile> tiles_;  // Row after row from the south.

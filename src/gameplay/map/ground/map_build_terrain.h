@@ -19,10 +19,12 @@ class MapBuildTerrain {
 
   static bool IsBridgeBuild(int buildId);
   static bool IsBridgeBuild(const BuildBasic* build);
-  static bool IsBridgeBuildType(cfg::BuildType type) { return type == cfg::BuildType::水面基建; }
 
   static bool IsAdjacentToFamilyLand(const Family* family, Cell cell);
   static bool IsAdjacentToMyFamilyLand(Cell cell);
+
+ private:
+  static bool IsBridgeBuildType(cfg::BuildType type) { return type == cfg::BuildType::水面基建; }
 };
 
 }  // namespace qelmara

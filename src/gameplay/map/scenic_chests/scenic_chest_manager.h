@@ -26,19 +26,19 @@ class ScenicChestManager : public Singleton<ScenicChestManager>, public ISave {
  public:
   void Load(msg::GameMainData& data) override;
   void Save(msg::GameMainData& data) override;
-  void ClearRuntime();
 
   // Null when there is no such chest.
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntry(int uid) const;
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntryAtGrid(Cell cell) const;
   bool IsScenicChestRewardClaimed(int uid) const;
+
+ private:
+  void ClearRuntime();
   // y counts as unsigned, so that negative cells have keys of their own.
   static std::int64_t PackGridKey(int x, int y) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
                                      static_cast<std::uint32_t>(y));
   }
-
- private:
   std::vector<ScenicChestRuntimeEntry> entries_;  // In saved order.
   std::unordered_map<int, ScenicChestRuntimeEntry*> entryByCoordinateId_;
   std::unordered_map<std::int64_t, ScenicChestRuntimeEntry*> entryByGridKey_;

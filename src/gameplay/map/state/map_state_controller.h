@@ -16,7 +16,6 @@ class MapStateController : public Singleton<MapStateController> {
 
   MapState GetCurMapState() const { return currentState_; }
   void Update();
-  void SwitchState(MapState state, const MapStateParam& param = {});
 
   // Each does nothing when its state is the current one.
   void ChangeState2Normal() { ChangeState(MapState::Normal, {}); }
@@ -31,6 +30,7 @@ class MapStateController : public Singleton<MapStateController> {
   void EditorStore();
 
  private:
+  void SwitchState(MapState state, const MapStateParam& param = {});
   void ChangeState(MapState state, const MapStateParam& param);
   IMapState* current() const;
   IEditorMapState* editor() const { return dynamic_cast<IEditorMapState*>(current()); }

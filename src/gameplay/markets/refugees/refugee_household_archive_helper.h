@@ -11,6 +11,8 @@ class RefugeeHouseholdArchiveHelper {
  public:
   static void AppendHouseholds(msg::RoleModule& roleModule, msg::FamilyInfo& family,
                                msg::GenealogyModule& genealogyModule, int householdCount, RngScope& rng);
+
+ private:
   // A failure makes nobody.
   static bool TryAppendOne(msg::RoleModule& roleModule, msg::FamilyInfo& family, msg::GenealogyModule& genealogyModule,
                            int householdId, RngScope& rng);

@@ -28,8 +28,6 @@ class RoamingMerchantComponent {
   // Whether he comes in turn t, his last visit having been in turn lastVisit (0 for never).
   static bool RollPresence(int lastVisit, int turn);
   static void RefreshBuyShop(msg::RoamingMerchantModule* module);
-  static void FillShelf(std::span<const WeightedShelfItem> pool, int places, RngScope* stream,
-                        google::protobuf::RepeatedPtrField<msg::RoamingMerchantShopSlot>& shelf);
 
   static int GetCopperPrice(int itemId);
   static int GetYuanbaoPrice(int itemId);
@@ -39,10 +37,14 @@ class RoamingMerchantComponent {
   static int CalcBaseRevenue(std::span<const ItemUnitId> units);
   static float CalcBargainBreakProb(int bargainCount, int shuAttrValue);
 
-  static bool PlayerHasAnyTradableGoods();
-  static bool HasAnyGoods(cfg::ItemType type);
   static bool CanShowSellTip();
   static std::string ClickedKey(int turn);
+
+ private:
+  static void FillShelf(std::span<const WeightedShelfItem> pool, int places, RngScope* stream,
+                        google::protobuf::RepeatedPtrField<msg::RoamingMerchantShopSlot>& shelf);
+  static bool PlayerHasAnyTradableGoods();
+  static bool HasAnyGoods(cfg::ItemType type);
 };
 
 }  // namespace qelmara

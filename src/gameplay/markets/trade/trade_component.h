@@ -29,7 +29,6 @@ class TradeComponent {
   static const cfg::TradeArea* GetTradeAreaCfg(int areaId);
   static const cfg::TradeArea* GetTradeAreaByMarketBuild(BuildUnitId marketUnitId);
   static const cfg::TradeArea* GetTradeAreaByPos(Cell cell);
-  static std::unordered_set<Cell> BuildPosSet(const cfg::TradeArea& area);
 
   // The industries that a new clan may take up there: the area's own, or else all of them.
   static std::vector<int> GetNpcIndustryNodePool(Cell mansionCell);
@@ -50,6 +49,12 @@ class TradeComponent {
   static int GetYearsUntilRestock(int currentTurn, int seasonStartTurn);
   static bool ShouldRefreshSeason(int currentTurn, int seasonStartTurn);
   static void RefreshAreaSeason(msg::TradeAreaInfo& area, const cfg::TradeArea& row);
+  // In proportion to the counts, by largest remainder.
+  static std::vector<msg::TradeSupplySource> DistributeSupply(std::span<const NodeSupply> nodes, int units);
+  static void RegressShortBias(msg::TradeAreaInfo& area);
+
+ private:
+  static std::unordered_set<Cell> BuildPosSet(const cfg::TradeArea& area);
   // In ascending order.
   static std::vector<int> CollectSpecialtyItemIds();
   // Of the nodes standing in the area, in registry order.
@@ -57,9 +62,6 @@ class TradeComponent {
                                                          std::span<const BuildIndustryNode* const> areaNodes);
   // Scarce goods are dear, and plentiful ones cheap.
   static int RollSeasonBiasBp(int stock);
-  // In proportion to the counts, by largest remainder.
-  static std::vector<msg::TradeSupplySource> DistributeSupply(std::span<const NodeSupply> nodes, int units);
-  static void RegressShortBias(msg::TradeAreaInfo& area);
 };
 
 }  // namespace qelmara

@@ -44,14 +44,11 @@ class TradeSession {
 
   static TradeSession Create(int areaId);
 
-  void RebuildFromWorld();
   void SyncSnapshotCopper();
-  GoodsRuntime& EnsureGoods(int itemId);
 
   bool TryBuyOne(int itemId);
   bool TrySellOne(int itemId);
   BagUnit* PickNextSellUnit(int itemId);
-  void PushBias(int itemId, int deltaBp);
   void RevokePendingBuys(int itemId);
   void RevokePendingSells(int itemId);
   void BuyAll();
@@ -60,9 +57,7 @@ class TradeSession {
 
   // Each item once, in order of first appearance: the bag, the pending buys, then the stall.
   std::vector<int> GetAllTemplateIds() const;
-  int GetPendingBuyCount(int itemId) const;
   int GetPendingSellCount(int itemId) const;
-  int GetBagOwnedAvailable(int itemId) const;
   int GetBagDisplayCount(int itemId) const;
   int GetMerchantDisplayCount(int itemId) const;
   bool BagIsRevokeState(int itemId) const { return GetPendingBuyCount(itemId) > 0; }
@@ -72,11 +67,8 @@ class TradeSession {
   int GetDisplayBuyPrice(int itemId);
   int GetSellReceivePrice(int itemId);
   BagPriceDisplay GetBagPriceDisplay(int itemId);
-  const BagUnit* PickDisplayUnit(int itemId);
-  int ScoreForSellOrder(const BagUnit& unit, int sellReceive) const;
 
   bool HasAnyPending() const;
-  int GetPendingSellCountTotal() const;
   int GetApCost() const { return GetPendingSellCountTotal(); }
   int GetRawSellRevenue() const;
   int GetBuyCost() const;
@@ -99,6 +91,14 @@ class TradeSession {
   int SnapshotCopper() const { return snapshotCopper_; }
 
  private:
+  void RebuildFromWorld();
+  GoodsRuntime& EnsureGoods(int itemId);
+  void PushBias(int itemId, int deltaBp);
+  int GetPendingBuyCount(int itemId) const;
+  int GetBagOwnedAvailable(int itemId) const;
+  const BagUnit* PickDisplayUnit(int itemId);
+  int ScoreForSellOrder(const BagUnit& unit, int sellReceive) const;
+  int GetPendingSellCountTotal() const;
   explicit TradeSession(int areaId) : areaId_(areaId) {}
 
   int areaId_ = 0;

@@ -20,21 +20,21 @@ class MarryMatchComponent {
   // Both are for the person of the manager's matchmaking. `firstName` is the surname; empty for any.
   std::vector<MarryMatchInfoPtr> GenerateMatchList(bool isMale, bool isNobility, const std::string& firstName,
                                                    bool isNotCounted);
-  // Template 0 is drawn by weight. Null when there is no such template.
-  MarryMatchInfoPtr GenerateSingleMatch(bool isMale, bool isNobility, const std::string& firstName,
-                                        int specifiedTemplateId);
-  // One of the descriptions not `taken`, while any is left.
-  static std::string SelectRandomDescription(bool isMale, bool isNobility, const std::vector<std::string>& taken = {});
 
   int currentMatchCount() const { return matchMarryInfo_.match_times(); }
   // In lists, the guaranteed one included.
   int GetRemainingCountToGuarantee() const;
-  void ResetMatchCount() { matchMarryInfo_.set_match_times(0); }
 
   const msg::MatchMarryInfo& matchMarryInfo() const { return matchMarryInfo_; }
   void ForceUpdate(const msg::MatchMarryInfo& info) { matchMarryInfo_ = info; }
 
  private:
+  // Template 0 is drawn by weight. Null when there is no such template.
+  MarryMatchInfoPtr GenerateSingleMatch(bool isMale, bool isNobility, const std::string& firstName,
+                                        int specifiedTemplateId);
+  // One of the descriptions not `taken`, while any is left.
+  static std::string SelectRandomDescription(bool isMale, bool isNobility, const std::vector<std::string>& taken = {});
+  void ResetMatchCount() { matchMarryInfo_.set_match_times(0); }
   int CountCandidateAndChooseTemplate();
 
   msg::MatchMarryInfo matchMarryInfo_;

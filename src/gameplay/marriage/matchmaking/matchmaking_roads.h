@@ -37,11 +37,11 @@ class SpouseSelection {
   // False when the price could not be paid; the list stays.
   bool Redraw();
   bool isFree() const { return isFree_; }
-  std::string GetFirstName() const;
   // Refuses a candidate already tried in this matchmaking.
   static bool CanCourt(RoleId candidateId);
 
  private:
+  std::string GetFirstName() const;
   bool isFree_ = true;
   FamilyId familyId_ = 0;
   int familyLevel_ = 0;

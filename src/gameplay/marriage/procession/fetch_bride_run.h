@@ -40,12 +40,7 @@ class FetchBrideRun {
   // The end of the run, judged once, after any open event: the wedding opens, or the player is asked whether to
   // try another hour. `onClose` closes the procession either way.
   void JudgeIfDue(const Action& onClose);
-  // Pays for another hour and starts the run over; false when the price could not be paid.
-  bool TryRestart();
-  // Gives the deposit back.
-  void EndFetching();
 
-  static std::vector<RoleId> SelectGuests(RoleId newPersonId1, RoleId newPersonId2);
   // Each road event once, in table order.
   static std::vector<int> CollectEventIds();
 
@@ -61,6 +56,11 @@ class FetchBrideRun {
   bool isFinished() const { return finished_; }
 
  private:
+  // Pays for another hour and starts the run over; false when the price could not be paid.
+  bool TryRestart();
+  // Gives the deposit back.
+  void EndFetching();
+  static std::vector<RoleId> SelectGuests(RoleId newPersonId1, RoleId newPersonId2);
   void OfferAnotherHour(Action onClose);
 
   RoleId newPersonId1_ = 0;

@@ -18,13 +18,15 @@ class MarriagePickRules {
   // "（你的族员脱离家族）" and the like, for the chosen form.
   static std::string FormTip(const RoleBasic& target, MarriageForm form);
 
-  static Refusal ProposeRefusal(const RoleBasic* member, const RoleBasic* target, MarriageForm form);
   // To the wedding for one of the clan, through the leave-family confirmation when the member would go, or to the
   // proposal. `closePicker` runs once the way forward is taken.
   static bool Propose(RoleId memberId, RoleId targetId, MarriageForm form, const Action& closePicker);
 
-  static Refusal ConcubineRefusal(const RoleBasic* master, const RoleBasic* target, bool isTakingConcubine);
   static bool TakeConcubine(RoleId masterId, RoleId targetId, int interactionId, const Action& closePicker);
+
+ private:
+  static Refusal ProposeRefusal(const RoleBasic* member, const RoleBasic* target, MarriageForm form);
+  static Refusal ConcubineRefusal(const RoleBasic* master, const RoleBasic* target, bool isTakingConcubine);
 };
 
 }  // namespace qelmara

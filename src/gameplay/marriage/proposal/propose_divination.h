@@ -31,10 +31,10 @@ class ProposeDivination {
 
   // How long to wait for the clip before settling anyway.
   static float TimeoutFor(float clipLengthSeconds, float playbackSpeed);
-  // By weight; none for an empty table.
-  static const cfg::ProposeMarriage* RollDivination();
 
  private:
+  // By weight; none for an empty table.
+  static const cfg::ProposeMarriage* RollDivination();
   State state_;
   int resultId_;
 };

@@ -48,9 +48,8 @@ class GmOrderComponent {
   bool ExecuteCommand(std::string_view funcName, std::string_view funcArgs);
   bool ExecuteCommand(std::string_view funcName, const std::vector<std::string>& args);
 
-  static const std::vector<GmCommandEntry>& CommandTable();
-
  private:
+  static const std::vector<GmCommandEntry>& CommandTable();
   std::unique_ptr<GMCommands> commands_;
 };
 

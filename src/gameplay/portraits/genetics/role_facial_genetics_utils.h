@@ -14,6 +14,8 @@ class RoleFacialGeneticsUtils {
 
   // Any positive style is valid for a set that lacks the layer.
   static bool IsValidFeatureIndex(int index, int faceSet, AvatarType type);
+
+ private:
   static int RandomRecessiveIndex(int visible, int faceSet, AvatarType type);
 };
 

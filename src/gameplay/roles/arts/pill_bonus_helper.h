@@ -10,8 +10,10 @@ class RoleBasic;
 class PillBonusHelper {
  public:
   static int GetSixArtsBonus(const RoleBasic* role, cfg::AttrType attrType);
-  static int SumTier(const RoleBasic* role, int flagSmall, int flagMid, int flagHigh);
   static float GetFertilityRateBonus(const RoleBasic* role);
+
+ private:
+  static int SumTier(const RoleBasic* role, int flagSmall, int flagMid, int flagHigh);
 };
 
 }  // namespace qelmara

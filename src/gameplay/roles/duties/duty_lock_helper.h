@@ -9,7 +9,6 @@ class RoleBasic;
 // A locked duty is one that the butler's automatic arrangement leaves alone. A null person counts as having no duty.
 class DutyLockHelper {
  public:
-  static bool IsLockableDuty(const RoleBasic* role);
   // The envoy and the butler are locked whatever the player wants.
   static bool IsForceLockedDuty(const RoleBasic* role);
   static bool IsLocked(const RoleBasic* role);
@@ -19,6 +18,9 @@ class DutyLockHelper {
   static void OnDutyAssigned(RoleBasic* role);
   static void ClearLock(RoleBasic* role);
   static std::string GetForceLockTip(const RoleBasic* role);
+
+ private:
+  static bool IsLockableDuty(const RoleBasic* role);
 };
 
 }  // namespace qelmara

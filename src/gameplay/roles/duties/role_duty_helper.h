@@ -24,16 +24,7 @@ class RoleDutyHelper {
   static std::string GetDisplayText(const RoleBasic* role);
 
   static std::string GetDutyCfgName(int dutyId);
-  static std::string GetStewardNodeName(BuildUnitId unitId);
   static std::string GetOfficeName(std::optional<cfg::FamilyOfficeType> office);
-  static std::string GetSchoolName(BuildUnitId schoolUnitId);
-  static std::string GetInternalPostName(int postId);
-
-  static std::string FormatStewardDuty(BuildUnitId unitId);
-  static std::string FormatOfficeDuty(std::optional<cfg::FamilyOfficeType> office);
-  static std::string FormatResearcherDuty(int slotIndex);
-  static std::string FormatSchoolTeacherDuty(BuildUnitId schoolUnitId);
-  static std::string FormatInternalPostDuty(int postId);
 
   // Whether taking that seat would move the person out of another.
   static bool NeedsReplaceConfirmForSteward(const RoleBasic* role, BuildUnitId unitId);
@@ -51,6 +42,16 @@ class RoleDutyHelper {
   static std::string BuildAssignHomeRestConfirmContent(const RoleBasic& role);
   static std::string BuildReplaceConfirmContent(const RoleBasic& role, std::string_view currentText,
                                                 std::string_view targetText);
+
+ private:
+  static std::string GetStewardNodeName(BuildUnitId unitId);
+  static std::string GetSchoolName(BuildUnitId schoolUnitId);
+  static std::string GetInternalPostName(int postId);
+  static std::string FormatStewardDuty(BuildUnitId unitId);
+  static std::string FormatOfficeDuty(std::optional<cfg::FamilyOfficeType> office);
+  static std::string FormatResearcherDuty(int slotIndex);
+  static std::string FormatSchoolTeacherDuty(BuildUnitId schoolUnitId);
+  static std::string FormatInternalPostDuty(int postId);
 };
 
 }  // namespace qelmara

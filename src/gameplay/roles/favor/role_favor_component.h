@@ -24,24 +24,26 @@ struct RoleFavorToPlayerFamilyChangedEvent {
 class RoleFavorComponent {
  public:
   int GetFavorToPlayerFamily(const RoleBasic* role) const;
-  int CalcStoredFavor(const RoleBasic& role) const;
-  int CalcCustomFavor(const RoleBasic& role) const;
-  bool EvaluateCustomRule(const RoleBasic& role, const cfg::RoleFavor& rule) const;
-  int GetCustomFavorDelta(const RoleBasic& role, const cfg::RoleFavor& rule) const;
 
   // One coloured line for each running modifier and each custom rule that applies, the kindest first.
   std::string BuildFavorDetailText(const RoleBasic& role) const;
   static std::string FormatFavorDesc(std::string_view desc, const RoleBasic& role);
 
   static bool IsRunning(const msg::RoleFamilyFavorModifier& modifier);
-  static int GetModifierFavorDelta(const cfg::RoleFavor& source, const msg::RoleFamilyFavorModifier& modifier);
-  static int ClampFavor(int value);
 
   // Whether any of the person's modifiers runs out in some year, spent or not.
   bool HasTimedModifier(const RoleBasic& role) const;
 
   // Ends the modifiers whose time is up; a stacking one loses a single stack.
   void GameTurnStart();
+
+ private:
+  int CalcStoredFavor(const RoleBasic& role) const;
+  int CalcCustomFavor(const RoleBasic& role) const;
+  bool EvaluateCustomRule(const RoleBasic& role, const cfg::RoleFavor& rule) const;
+  int GetCustomFavorDelta(const RoleBasic& role, const cfg::RoleFavor& rule) const;
+  static int GetModifierFavorDelta(const cfg::RoleFavor& source, const msg::RoleFamilyFavorModifier& modifier);
+  static int ClampFavor(int value);
 };
 
 }  // namespace qelmara

@@ -21,7 +21,6 @@ struct YearAgeRange {
 // The six age bands by which people are generated and filtered.
 class AgeTypeUtils {
  public:
-  static std::optional<YearAgeRange> TryGetYearAgeRange(cfg::AgeType type);
   // A type that names no band matches every age.
   static bool Matches(cfg::AgeType type, int age);
   // Draws from the global stream unless one is given.
@@ -31,6 +30,9 @@ class AgeTypeUtils {
   static int ClampYoungerThanParents(int age, std::optional<int> fatherAge, std::optional<int> motherAge);
   static int ClampYoungerThanParents(int age, const RoleBasic* father, const RoleBasic* mother);
   static int ClampYoungerThanParents(int age, const msg::RoleInfo* father, const msg::RoleInfo* mother);
+
+ private:
+  static std::optional<YearAgeRange> TryGetYearAgeRange(cfg::AgeType type);
 };
 
 // A set of age bands: bit N stands for AgeType N + 1.

@@ -9,7 +9,6 @@ class RoleInfoExtensions {
  public:
   static msg::RoleIdentity& EnsureIdentity(msg::RoleInfo& info);
   static msg::RoleVitals& EnsureVitals(msg::RoleInfo& info);
-  static msg::RoleSixArtsBlock& EnsureSixArts(msg::RoleInfo& info);
   static msg::SixArtsValues& EnsureProperty(msg::RoleInfo& info);
   static msg::SixArtsValues& EnsureExp(msg::RoleInfo& info);
   static msg::RoleSocial& EnsureSocial(msg::RoleInfo& info);
@@ -24,12 +23,15 @@ class RoleInfoExtensions {
   static msg::RoleFacialGenetics& EnsureFacialGenetics(msg::RoleInfo& info);
   static msg::RoleBloodline& EnsureBloodline(msg::RoleInfo& info);
   static msg::RoleAvatar& EnsureAvatar(msg::RoleInfo& info);
-  static msg::RoleFamilyFavorBlock& EnsureFavorBlock(msg::RoleInfo& info);
   static msg::RoleFlagBlock& EnsureFlagBlock(msg::RoleInfo& info);
   static msg::RoleFamilyFavorEntry& EnsurePlayerFavorEntry(msg::RoleInfo& info);
 
   // Creates the nine blocks that every wrapped person has.
   static void InitializeSubMessages(msg::RoleInfo& info);
+
+ private:
+  static msg::RoleSixArtsBlock& EnsureSixArts(msg::RoleInfo& info);
+  static msg::RoleFamilyFavorBlock& EnsureFavorBlock(msg::RoleInfo& info);
 };
 
 }  // namespace qelmara

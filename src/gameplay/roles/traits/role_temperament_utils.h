@@ -21,21 +21,23 @@ class RoleTemperamentUtils {
   // Each temperament already held multiplies the yearly chance by this.
   static constexpr float YearlyDecayK = 0.35f;
 
-  static bool IsTemperament(cfg::TraitType type);
   static int CountTemperamentTraits(std::span<const int> traitIdList);
-  static cfg::TraitType PickRandomTemperamentSide();
-  // Any type but the positive one picks a negative trait. 0 when there is none to pick.
-  static int PickRandomTemperamentId(cfg::TraitType traitType);
 
   // For registered people, with the trait event and a chronicle line.
   static void ApplyEnlightenment(RoleBasic* role);
   static void TryYearlyGrowth(RoleBasic* role);
-  static void TryGrantRandomTemperament(RoleBasic* role, cfg::TraitType traitType, int chronicleSource);
 
   // For a person who is still being made: silent, and blind to series.
   static void ApplyEnlightenment(msg::RoleInfo& roleInfo);
-  static void TryGrantRandomTemperament(TraitIds& traitIdList, cfg::TraitType traitType);
   static void AddTemperamentTrait(TraitIds& traitIdList, int addTraitId);
+
+ private:
+  static bool IsTemperament(cfg::TraitType type);
+  static cfg::TraitType PickRandomTemperamentSide();
+  // Any type but the positive one picks a negative trait. 0 when there is none to pick.
+  static int PickRandomTemperamentId(cfg::TraitType traitType);
+  static void TryGrantRandomTemperament(RoleBasic* role, cfg::TraitType traitType, int chronicleSource);
+  static void TryGrantRandomTemperament(TraitIds& traitIdList, cfg::TraitType traitType);
 };
 
 }  // namespace qelmara

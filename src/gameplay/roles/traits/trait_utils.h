@@ -23,11 +23,13 @@ class TraitUtils {
   static cfg::TraitType GetTraitType(int traitId);
   static std::string_view GetTraitTypeColorHtml(cfg::TraitType type);
 
-  // Negative when A is shown first: by type, then the higher level, then the lower id.
-  static int CompareTraitDisplayOrder(int traitIdA, int traitIdB);
   static std::vector<int> SortTraitIdsForDisplay(std::span<const int> traitIds);
 
   static TraitNameStyle GetTraitNameStyle(int traitId);
+
+ private:
+  // Negative when A is shown first: by type, then the higher level, then the lower id.
+  static int CompareTraitDisplayOrder(int traitIdA, int traitIdB);
 };
 
 }  // namespace qelmara

@@ -16,12 +16,14 @@ class RoleBloodlineUtils {
                                  MarriageForm form);
   static void ApplyBloodline(msg::RoleInfo& role, int bloodlineId);
 
-  // 0 when there is none left to give.
-  static int RollRandomBlessBloodlineId(std::span<const int> excludeIds = {});
   static bool GrantRandomBlessBloodline(msg::RoleInfo& child);
 
   // What a child of the two would inherit.
   static std::vector<int> GetInheritableBloodlineIds(const RoleBasic* a, const RoleBasic* b, MarriageForm form);
+
+ private:
+  // 0 when there is none left to give.
+  static int RollRandomBlessBloodlineId(std::span<const int> excludeIds = {});
 };
 
 }  // namespace qelmara

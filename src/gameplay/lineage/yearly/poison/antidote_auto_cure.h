@@ -8,6 +8,8 @@ class RoleBasic;
 class AntidoteAutoCure {
  public:
   static bool TryCureBeforePoisonSettle(const RoleBasic* role);
+
+ private:
   static bool TryConsumeOneAntidote();
 };
 
