@@ -6,7 +6,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 
 // The butler's trade caravan: loading the shelf, setting out, the years on the road and the claim.
 namespace qelmara {

@@ -6,7 +6,7 @@
 #include "base/ids.h"
 #include "core/hooks.h"
 #include "core/singleton.h"
-#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "messages/economy/butler.h"
 
 namespace qelmara {

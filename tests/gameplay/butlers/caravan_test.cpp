@@ -17,7 +17,7 @@
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
-#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"

@@ -18,7 +18,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/atlas/atlas_engine.h"

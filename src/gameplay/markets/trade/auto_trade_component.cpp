@@ -1,4 +1,4 @@
-#include "gameplay/markets/auto_trade_component.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 
 #include <algorithm>
 #include <cstdint>
