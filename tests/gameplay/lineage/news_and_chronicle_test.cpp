@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "config/tables/tb_family_level.h"
+#include "config/tables/tb_item.h"
 #include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
+#include "config/tables/tb_role_flag.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_manager.h"
@@ -19,6 +21,8 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
@@ -58,18 +62,46 @@ TEST(NewsBriefTest, RepeatsAndLinesAboutNothingAreRefused) {
   const FamilyId mine = MakePlayerClan().familyId();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   RoleBasic& elder = AddPerson({.age = 69, .family = mine});
-  news.CollectLifespanWarnBriefs({&elder, &elder, &AddPerson({.age = 69}), &AddPerson({.age = 69, .family = mine})});
+  news.CollectLifespanWarnBriefs({&elder, &elder, &AddPerson({.age = 69})});
   news.TryAddBrief(BriefType::寿尽预警, {});
   news.TryAddRoamingMerchantBrief();
   news.TryAddRoamingMerchantBrief();
-  // The two members in their last year share one line, which names the first and counts them.
   ASSERT_EQ(news.briefEntryList().size(), 2);
   EXPECT_EQ(news.briefEntryList()[0].role_id(), elder.id());
-  EXPECT_EQ(news.briefEntryList()[0].variant(), 1);
-  EXPECT_EQ(news.briefEntryList()[0].extra_name(), "2");
   EXPECT_TRUE(news.HasPendingJoyfulNewsPopup());
   news.MarkBriefUiOpened();
   EXPECT_FALSE(news.HasPendingJoyfulNewsPopup());
+}
+
+// Every member in the last year has a line of his own, so that each can be reached from the news, and each line names
+// only the longevity pills that its member may still take: each of them works once in a life.
+TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
+  SetRows<cfg::TbItem>(
+      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
+  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::寿尽预警, 0, "{role_name}：服{pill_names}"},
+                               {2, BriefType::寿尽预警, 2, "{role_name}亦：{pill_names}"},
+                               {3, BriefType::寿尽预警, 3, "{role_name}无药"}});
+  Family& clan = MakePlayerClan();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  RoleBasic& fed = AddPerson({.age = 69, .family = clan.familyId()});
+  RoleProtocol::ApplyRoleFlag(fed.id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  RoleBasic& spent = AddPerson({.age = 69, .family = clan.familyId()});
+  for (const int flag : {GlobalDefines::角色Flag_丹药_延寿_小, GlobalDefines::角色Flag_丹药_延寿_中,
+                         GlobalDefines::角色Flag_丹药_延寿_高}) {
+    RoleProtocol::ApplyRoleFlag(spent.id(), flag);
+  }
+  RoleBasic& head = *RoleManager::Instance().GetRole(clan.leaderId());
+  head.SetLifespan(head.yearAge() + 1);
+  RoleBasic& sound = AddPerson({.age = 50, .family = clan.familyId()});
+
+  news.CollectLifespanWarnBriefs({&spent, &fed, &sound, &head});
+  std::vector<std::string> lines;
+  for (const auto& entry : news.briefEntryList()) lines.push_back(JoyfulBriefUtils::FormatEntry(entry));
+  // The head comes first, whatever his place among the living.
+  EXPECT_EQ(lines, (std::vector<std::string>{FormatRoleLink(head.id()) + "：服续命散、延寿丹、不老丸",
+                                             FormatRoleLink(spent.id()) + "无药",
+                                             FormatRoleLink(fed.id()) + "亦：延寿丹、不老丸"}));
 }
 
 // A wound that can kill is told once a year for each member who bears it, with what eases it.

@@ -58,9 +58,16 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   elder.SetLifespan(67);
   RoleBasic& aunt = AddClanMember(clan, {.age = 71, .isMale = false});
   aunt.SetLifespan(72);
+  RoleProtocol::ApplyRoleFlag(aunt.id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  RoleBasic& granny = AddClanMember(clan, {.age = 80, .isMale = false});
+  granny.SetLifespan(81);
+  for (const int flag : {GlobalDefines::角色Flag_丹药_延寿_小, GlobalDefines::角色Flag_丹药_延寿_中,
+                         GlobalDefines::角色Flag_丹药_延寿_高}) {
+    RoleProtocol::ApplyRoleFlag(granny.id(), flag);
+  }
   FamilyEnshrineProtocol::GmSetNianProgress(100);
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  const RoleList people{&grown, &child, &elder, &aunt};
+  const RoleList people{&grown, &child, &elder, &aunt, &granny};
   news.CollectColdChillBriefs(people);
   news.CollectLifespanWarnBriefs(people);
   news.CollectNianWarningBrief();

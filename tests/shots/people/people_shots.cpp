@@ -68,11 +68,13 @@ SHOT(RoleUI_Wounded) {
   ui.Save("RoleUI_Wounded");
 }
 
-// The head of the clan in the last year of his life: the sheet says so, and what adds years.
+// The head of the clan in the last year of his life: the sheet says so, and which of the pills that add years he has
+// yet to take.
 SHOT(RoleUI_LastYear) {
   StartNewWorld();
   RoleBasic& head = *RoleManager::Instance().GetMyRole();
   head.SetLifespan(head.yearAge() + 1);
+  RoleProtocol::ApplyRoleFlag(head.id(), GlobalDefines::角色Flag_丹药_延寿_小);
   ui.Open<RoleUI>({.roleId = head.id()});
 }
 

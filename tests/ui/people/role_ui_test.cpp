@@ -1,6 +1,7 @@
 #include "ui/screens/people/role_ui.h"
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
+#include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/role_basic.h"
@@ -99,7 +100,16 @@ TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
   wife_->SetLifespan(wife_->yearAge() + 1);
   Open<RoleUI>({.roleId = wife_->id()});
   EXPECT_TRUE(Sees("气血日衰"));
-  EXPECT_TRUE(Sees("延寿丹"));
+  EXPECT_TRUE(Sees("服续命散、延寿丹、不老丸可添寿元"));
+  // Each of them works once in a life: the sheet offers only those still to take.
+  RoleProtocol::ApplyRoleFlag(wife_->id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  Sheet().RefreshContent();
+  EXPECT_TRUE(Sees("续命散已服过，尚可服延寿丹、不老丸"));
+  for (const int flag : {GlobalDefines::角色Flag_丹药_延寿_中, GlobalDefines::角色Flag_丹药_延寿_高}) {
+    RoleProtocol::ApplyRoleFlag(wife_->id(), flag);
+  }
+  Sheet().RefreshContent();
+  EXPECT_TRUE(Sees("续命散、延寿丹、不老丸皆已服过"));
 
   wife_->SetLifespan(wife_->yearAge() + 2);
   Sheet().RefreshContent();

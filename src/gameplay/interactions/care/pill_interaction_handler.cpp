@@ -9,6 +9,7 @@
 #include "gameplay/interactions/interaction_support.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_utils.h"
 #include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/marriage/marriage_presenter.h"
@@ -40,6 +41,28 @@ std::optional<PillInteractionHandler::PillEffect> PillInteractionHandler::TryGet
   PillEffect effect = SixArts(GlobalDefines::角色Flag_丹药_生育力_小 + index, index / kStrengths);
   if (effect.ChronicleVariant == kLongevityKind) effect.LifespanDelta = kLongevityYears[index % kStrengths];
   return effect;
+}
+
+namespace {
+
+std::vector<std::string> LongevityPills(const RoleBasic& role, bool taken) {
+  std::vector<std::string> names;
+  for (int strength = 0; strength < kStrengths; ++strength) {
+    const int templateId = kFirstPillId + kLongevityKind * kStrengths + strength;
+    if (HasFlag(&role, GlobalDefines::角色Flag_丹药_延寿_小 + strength) == taken)
+      names.push_back(ItemUtils::GetName(templateId));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> PillInteractionHandler::LongevityPillsLeft(const RoleBasic& role) {
+  return LongevityPills(role, false);
+}
+
+std::vector<std::string> PillInteractionHandler::LongevityPillsTaken(const RoleBasic& role) {
+  return LongevityPills(role, true);
 }
 
 bool PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,

@@ -30,6 +30,11 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
 
   static PillEffect SixArts(int flagId, int chronicleVariant) { return {flagId, chronicleVariant, 0}; }
 
+  // The names of the longevity pills that the role may still take, weakest first: each works once in a life.
+  static std::vector<std::string> LongevityPillsLeft(const RoleBasic& role);
+  // The same for the pills already taken.
+  static std::vector<std::string> LongevityPillsTaken(const RoleBasic& role);
+
  private:
   // Nothing for an item that is no pill.
   static std::optional<PillEffect> TryGetPillEffect(int templateId);

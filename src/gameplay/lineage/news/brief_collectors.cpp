@@ -2,12 +2,14 @@
 #include <unordered_set>
 
 #include "base/ranges.h"
+#include "base/text.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
+#include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/genealogy_manager.h"
@@ -22,6 +24,10 @@ namespace qelmara {
 namespace {
 
 using BriefType = cfg::JoyfulBriefType;
+
+// The variants of the lifespan warning after the first line of a year, and for one whom no pill can help.
+constexpr int kLifespanAlsoEnding = 2;
+constexpr int kLifespanNoPillLeft = 3;
 
 // Without a player's family nobody belongs to it, not even those of no family.
 bool IsLivingMember(const RoleBasic& role) {
@@ -48,22 +54,27 @@ std::string BranchSurname(const Family& family, int factionId) {
 
 }  // namespace
 
-// One line a year, naming the first and counting the rest: a large clan has many in their last year, and a line for
-// each filled the news with the same sentence. Each one's sheet says it too.
+// A line for each, so that every one of them can be found from the news; only the first gives the whole advice. Each
+// line names the longevity pills that its member may still take, since each works once in a life, and the head comes
+// first.
 void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
-  std::vector<RoleId> ending;
+  std::vector<const RoleBasic*> ending;
   for (const RoleBasic* role : aliveRoles) {
-    if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1 && !Contains(ending, role->id())) {
-      ending.push_back(role->id());
+    if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1 && !Contains(ending, role)) {
+      ending.push_back(role);
     }
   }
-  if (ending.empty()) return;
-  const bool several = ending.size() > 1;
-  TryAddBrief(BriefType::寿尽预警,
-              {.roleId = ending.front(),
-               .variant = several ? 1 : 0,
-               .extraName = several ? std::to_string(ending.size()) : std::string{}},
-              Dedupe::SameTypeRole);
+  const Family* family = PlayerFamily();
+  const RoleId head = family != nullptr ? family->leaderId() : 0;
+  std::ranges::stable_partition(ending, [head](const RoleBasic* role) { return role->id() == head; });
+  bool first = true;
+  for (const RoleBasic* role : ending) {
+    const std::vector<std::string> left = PillInteractionHandler::LongevityPillsLeft(*role);
+    const int variant = left.empty() ? kLifespanNoPillLeft : first ? 0 : kLifespanAlsoEnding;
+    if (!left.empty()) first = false;
+    TryAddBrief(BriefType::寿尽预警, {.roleId = role->id(), .variant = variant, .extraName = Join(left, "、")},
+                Dedupe::SameTypeRole);
+  }
 }
 
 // A wound can kill in any year it lasts, so the news tells of it every year, with what eases it. A child cannot be

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/routines/frame_clock.h"
+#include "base/text.h"
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_role_attr.h"
@@ -17,6 +18,7 @@
 #include "core/notify/notify_manager.h"
 #include "core/scene_values.h"
 #include "gameplay/families/family.h"
+#include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
 #include "gameplay/marriage/marry_flow_utils.h"
@@ -71,6 +73,15 @@ std::vector<RoleBasic*> SortedByAge(std::span<const RoleId> ids) {
 // The news warns of a member's last year, and the sheet says the same with what adds years.
 bool IsInLastYear(const RoleBasic& role) {
   return !role.isDead() && MarryFlowUtils::IsMyFamilyMember(&role) && role.lifespan() <= role.yearAge() + 1;
+}
+
+// Each longevity pill works once in a life, so the sheet names only those still to be taken.
+std::string LongevityAdvice(const RoleBasic& role) {
+  const std::vector<std::string> left = PillInteractionHandler::LongevityPillsLeft(role);
+  const std::vector<std::string> taken = PillInteractionHandler::LongevityPillsTaken(role);
+  if (left.empty()) return Join(taken, "、") + "皆已服过";
+  if (taken.empty()) return "服" + Join(left, "、") + "可添寿元";
+  return Join(taken, "、") + "已服过，尚可服" + Join(left, "、");
 }
 
 bool IsAnyResolved(std::span<const RoleId> ids) {
@@ -266,7 +277,7 @@ void RoleUI::RefreshRoleInfo() {
                              (lastYear ? " <color=#B64E48>气血日衰</color>" : ""));
   view.textpID.SetText(SceneValues::Current().isDebug ? fmt::format("ID:{}", role->id()) : "");
   if (lastYear) {
-    view.textp职业.SetText("服续命散、延寿丹之类的丹药可添寿元");
+    view.textp职业.SetText(LongevityAdvice(*role));
   } else {
     view.textp职业.SetText(MarryFlowUtils::IsMyFamilyMember(role) ? RoleDutyHelper::GetDisplayText(role) : "");
   }
