@@ -95,6 +95,23 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   EXPECT_FALSE(IsShown<GameTaskNarrativeUI>());
 }
 
+// A woman who heads a clan of one goes to the county office herself; the paid way is not the only one left to her.
+TEST_F(TaskBubbleTest, AWomanAloneTakesTheLandRegistrationToTheCountyHerself) {
+  const PlayingWorld world(*this, {.male = false});
+  ASSERT_FALSE(RoleManager::Instance().GetMyRole()->isMale());
+  ASSERT_NE(GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍), nullptr);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  Tap(UIDefines::MainUI, "btnp领取");
+  ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
+  EXPECT_FALSE(Sees("男丁"));
+  Tap(preparation().goGameTaskRoleBox[0].btnp点击);
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  TapText("开始");
+  ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
+  TapOn();
+  EXPECT_TRUE(Sees("携田契至县衙"));
+}
+
 // 寻访珍宝 and 暗取珍藏: the bubble over the scenic site sends a member there; the dice decide whether the treasure is
 // found or taken, and only one in hand can be handed in.
 TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQuestCanBeHandedIn) {
