@@ -1,5 +1,6 @@
 #include "gameplay/families/family.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
@@ -113,6 +114,25 @@ TEST_F(RoleSelectTest, WithoutAParameterListsClansmenWithoutDutyYoungestFirst) {
   EXPECT_EQ(Names(), NamesOf({daughter_, son_, nephew_, leader_}));
   EXPECT_EQ(List().dropdown排序.value(), 0);
   EXPECT_FALSE(List().btnp包含已工作.GetBool("selected"));
+}
+
+// A small clan whose every adult holds a post would see an empty picker with no hint of the toggle that fills it.
+TEST_F(RoleSelectTest, AnEmptyListOfPeopleOffDutyPointsToThoseOnDuty) {
+  RoleListQueryParam query = ClanQuery();
+  query.isAdult = true;
+  query.isWorking = false;
+  for (RoleBasic* role : {leader_, son_, nephew_}) RoleInfoExtensions::EnsureDuty(role->MainInfo()).mutable_home_rest();
+  Open<RoleSelectPerfectUI>({.queryParam = query});
+  EXPECT_TRUE(Sees("共 0 名角色"));
+  EXPECT_TRUE(Sees("合乎条件的3人都有职司在身"));
+
+  TapList("btnp包含已工作");
+  EXPECT_EQ(Names(), NamesOf({leader_, nephew_, son_}));
+  EXPECT_FALSE(List().goEmpty.activeSelf());
+
+  query.isMale = false;
+  Open<RoleSelectPerfectUI>({.queryParam = query});
+  EXPECT_TRUE(Sees("并无合乎条件之人"));
 }
 
 TEST_F(RoleSelectTest, FilterNarrowsTheListAndLeavesTheCallersQuery) {

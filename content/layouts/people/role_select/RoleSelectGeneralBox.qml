@@ -51,6 +51,7 @@ Item {
     }
     EmptyState {
         objectName: "goEmpty"
+        label.objectName: "textp空态"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 2 * Theme.tapSize + 300
         text: "并无合乎条件之人"

@@ -216,7 +216,20 @@ void RoleSelectGeneralBox::RebuildList() {
   }
   textp角色数量统计.SetText(fmt::format("共 {} 名角色", roleIdList_.size()));
   goEmpty.SetActive(roleIdList_.empty());
+  if (roleIdList_.empty()) textp空态.SetText(EmptyListText());
   sv角色.ForceUpdate();
+}
+
+// An empty list that only leaves out the people on duty says so: a small clan's every adult often holds a post.
+std::string RoleSelectGeneralBox::EmptyListText() const {
+  constexpr const char* kNobody = "并无合乎条件之人";
+  if (!queryParam_ || queryParam_->isWorking != false) return kNobody;
+  RoleListQueryParam withWorking = *queryParam_;
+  withWorking.isWorking.reset();
+  withWorking.enableSort = false;
+  const std::size_t onDuty = RoleListQuery::Find(withWorking).size();
+  if (onDuty == 0) return kNobody;
+  return fmt::format("合乎条件的{}人{}有职司在身\n点「含任职者」可一并列出", onDuty, onDuty > 1 ? "都" : "");
 }
 
 void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/geometry.h"
@@ -53,6 +54,7 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   void RefreshSortButtons();
   void RefreshIncludeWorkingButton();
   void RebuildList();
+  std::string EmptyListText() const;
   void RenderRoleBox(RoleSelectBoxView& cell, int index);
 
   std::optional<RoleListQueryParam> queryParam_;
