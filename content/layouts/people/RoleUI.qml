@@ -67,7 +67,8 @@ PaperScreen {
     component ActionMedallion: RoundButton {
         width: 120
     }
-    component RelationTab: TabButton { width: 150 }
+    // Narrow enough that all nine fit in one row: a tab cut at the edge reads as broken, not as more to scroll.
+    component RelationTab: TabButton { width: text.length > 2 ? 132 : 100 }
 
     title: "人物志"
     closeButton.objectName: "btnpClose"

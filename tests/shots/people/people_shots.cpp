@@ -5,6 +5,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -44,6 +45,20 @@ SHOT(RoleSelectPerfectUI) {
   ui.Open<RoleSelectPerfectUI>({.queryParam = LivingQuery()});
 }
 
+// A post to fill in a clan whose every adult already holds one: the empty list points to the toggle.
+SHOT(RoleSelectPerfectUI_AllOnDuty) {
+  Family& clan = StartNewWorld();
+  RoleListQueryParam query = LivingQuery();
+  query.familyId = clan.familyId();
+  query.isAdult = true;
+  query.isWorking = false;
+  for (const RoleId id : clan.aliveRoleList()) {
+    RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role != nullptr && role->isAdult()) RoleInfoExtensions::EnsureDuty(role->MainInfo()).mutable_home_rest();
+  }
+  ui.Open<RoleSelectPerfectUI>({.queryParam = query});
+}
+
 SHOT(RoleSelectFilterUI) {
   Family& clan = StartNewWorld();
   RoleListQueryParam query = LivingQuery();
@@ -55,6 +70,22 @@ SHOT(RoleUI) {
   StartNewWorld();
   RoleBasic& person = WellConnectedPerson();
   RoleProtocol::ToggleFavorite(person.id());
+  ui.Open<RoleUI>({.roleId = person.id()});
+}
+
+// A person with friends, foes, a lover, a sweetheart and a sworn sibling: every kin tab stands in one row.
+SHOT(RoleUI_AllTabs) {
+  StartNewWorld();
+  RoleBasic& person = WellConnectedPerson();
+  std::vector<RoleId> others;
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRoles()) {
+    if (role->id() != person.id() && role->isAdult() && others.size() < 5) others.push_back(role->id());
+  }
+  person.AddFriend(others.at(0));
+  person.AddEnemy(others.at(1));
+  person.AddSecretLover(others.at(2));
+  person.AddChildhoodFriend(others.at(3));
+  person.AddJinLan(others.at(4));
   ui.Open<RoleUI>({.roleId = person.id()});
 }
 

@@ -86,6 +86,12 @@ PopupScreen {
             text: "机关已动"
         }
     }
+    // Says what the two numbers on the bar are: the total so far against the mark it must reach.
+    Caption {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "族人本领加骰点 / 须达之数"
+    }
     ProgressBar {
         objectName: "slider进度"
         width: parent.width
