@@ -26,6 +26,7 @@
 #include "config/tables/tb_trade_area.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
@@ -866,7 +867,16 @@ void ScriptedPlayer::FulfilOrders() {
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
   if (orders == nullptr) return;
   std::vector<int> ids;
-  for (const auto& order : *orders) ids.push_back(order.instance_id());
+  for (const auto& order : *orders) {
+    ids.push_back(order.instance_id());
+    if (reportSudden_ && order.instance_id() > lastReportedOrder_ &&
+        order.issuer_type() == static_cast<int>(cfg::OrderIssuerType::朝廷)) {
+      const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+      fmt::print("court_order year={} template={} name={}\n", CurrentTurn(), order.template_id(),
+                 row != nullptr ? row->Name : "");
+    }
+    lastReportedOrder_ = std::max(lastReportedOrder_, order.instance_id());
+  }
   for (const int id : ids) {
     IndustryOrderProtocol::TryCompleteFromUI(id);
     screens_.AnswerDialogs();

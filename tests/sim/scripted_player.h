@@ -33,7 +33,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int householdBuyCopper() const { return householdBuyCopper_; }
   int householdBalanceCopper() const { return householdBalanceCopper_; }
   int forcedDebtYears() const { return forcedDebtYears_; }
-  // Prints each sudden event as it is answered, so that repeats can be counted.
+  // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
   void ReportSuddenEvents(bool report) { reportSudden_ = report; }
 
   void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
@@ -85,6 +85,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   int householdBalanceCopper_ = 0;
   int forcedDebtYears_ = 0;
   bool reportSudden_ = false;
+  // The court orders already printed, by instance id.
+  int lastReportedOrder_ = 0;
 };
 
 }  // namespace qelmara
