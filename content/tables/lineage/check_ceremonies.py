@@ -17,7 +17,7 @@ BRIEFS = {
     "邻族委托": ([0], ["family_name"]),
     "委托逾期": ([0], ["family_name", "event_name"]),
     "朝廷订单逾期": ([0], ["role_name", "event_name"]),
-    "朝廷订单下达": ([0], ["event_name"]),
+    "朝廷订单下达": ([0, 1], ["event_name"]),
     "邻族掏空私库": ([0, 1], ["family_name"]),
     "邻族移花接木": ([0, 1], ["family_name", "direction", "build_name"]),
     "府库亏空": ([0], []),

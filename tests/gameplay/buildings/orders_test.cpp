@@ -102,6 +102,29 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   ASSERT_NE(orders.GetOrder(2), nullptr);
 }
 
+// An order for goods that no node of the estate makes is told with where to buy them: a young clan otherwise met an
+// order for ham with no word of the market until the year before it lapsed.
+TEST_F(OrdersTest, TheNewsOfACourtOrderSaysWhereToBuyGoodsTheEstateDoesNotMake) {
+  SetRows<cfg::TbTbIndustryOrder>({{.Id = kCourtGrain,
+                                    .Name = "贡米",
+                                    .IssuerType = OrderIssuerType::朝廷,
+                                    .Requirements = {{kRedRice, 1}},
+                                    .DeadlineTurns = 1,
+                                    .MinTurn = 1,
+                                    .RewardInfluence = 30}});
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  orders.GameTurnStart();
+  ASSERT_EQ(news.size(), 1);
+  EXPECT_EQ(news[0].variant(), 1);
+
+  OwnFarm();  // makes the rice
+  orders.GameTurnEnd();
+  orders.GameTurnStart();  // the first order lapses, the next comes
+  ASSERT_FALSE(news.empty());
+  EXPECT_EQ(news.rbegin()->type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单下达));
+  EXPECT_EQ(news.rbegin()->variant(), 0);
+}
+
 // Ids are never reused, and a damaged slot can hold the counter at the integer limit: no order is placed, and the
 // counter does not wrap round.
 TEST_F(OrdersTest, ACounterAtTheIntegerLimitPlacesNoOrder) {

@@ -97,7 +97,7 @@ SHOT(JoyfulNewsBriefUI_Wounds) {
   for (RoleBasic* role : people) RoleProtocol::ModifyTrait(role->id(), 0, GlobalDefines::特质_身受重伤);
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期, {.roleId = LeaderOf(clan).id(), .extraName = "采办名米"});
-  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.extraName = "常平献米"});
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.variant = 1, .extraName = "常平献米"});
   news.CollectSeriousInjuryBriefs(people);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }

@@ -12,6 +12,8 @@
 #include "core/random/game_rng.h"
 #include "core/random/pick_weighted.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -31,6 +33,20 @@ namespace {
 using cfg::OrderIssuerType;
 
 constexpr int kPermyriad = 10000;
+
+// The news variant of an order whose goods the estate makes none of yet: it says they can be bought.
+constexpr int kBoughtGoodsVariant = 1;
+
+// Whether the player's estate has a node that makes every good the row asks for.
+bool EstateMakesAll(const cfg::IndustryOrder& row) {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return false;
+  const std::vector<BuildIndustryNode*> nodes = family->GetIndustryNodeBuildList();
+  return std::ranges::all_of(row.Requirements, [&](const auto& requirement) {
+    return std::ranges::any_of(
+        nodes, [&](const BuildIndustryNode* node) { return node->specialtyItemId() == requirement.first; });
+  });
+}
 
 }  // namespace
 
@@ -215,8 +231,11 @@ void IndustryOrderManager::TryIssueCourtOrder(bool tellTheNews) {
   if (row == nullptr) return;
   AddOrder(*row, 0);
   // Its lapse wounds a member, so the year's news tells of it as it comes, not only a red dot.
-  if (tellTheNews)
-    JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.extraName = row->Name});
+  if (tellTheNews) {
+    JoyfulNewsManager::Instance().TryAddBrief(
+        cfg::JoyfulBriefType::朝廷订单下达,
+        {.variant = EstateMakesAll(*row) ? 0 : kBoughtGoodsVariant, .extraName = row->Name});
+  }
 }
 
 void IndustryOrderManager::TryIssueFamilyOrders() {
