@@ -6,6 +6,7 @@
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -165,6 +166,18 @@ SHOT(MainUI_Harvest) {
   ui.Save("MainUI_Harvest");
   ui.Tap(UIDefines::MainUI, "btnp领取");
   ui.Save("MainUI_HarvestFlying", 0.25f);
+}
+
+// Task bubbles over the seat: a four-character name in the round, and the years left on a seal at its rim.
+SHOT(MainUI_TaskBubbles) {
+  {
+    const PlayingWorld world(ui, {.openingTask = true});
+    ui.Save("MainUI_TaskBubbleOpening");
+  }
+  const PlayingWorld world(ui);
+  GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  ui.Save("MainUI_TaskBubbleCountdown");
 }
 
 SHOT(YearLedgerUI) {

@@ -57,7 +57,7 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   GameEventInstance* task = events.TryActivate(GameEventDefines::GraphId_田产入籍);
   ASSERT_NE(task, nullptr);
   UIManager::Instance().GetUI<MainUI>()->RefreshContent();
-  ASSERT_TRUE(Sees("田产入籍"));
+  ASSERT_TRUE(Sees("田产\n入籍")) << "a name of four in two lines, which fit the round";
   EXPECT_TRUE(Sees("3"));
   Tap(UIDefines::MainUI, "btnp领取");
   ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
@@ -128,8 +128,8 @@ TEST_F(TaskBubbleTest, ATreasureBubbleSendsAMemberWhoseSearchDecidesWhetherTheQu
     const char* bubble;
     const char* option;
   };
-  const Quest search{501, 103, cfg::SchemeLine::交好, "寻访珍宝", "遣人寻访"};
-  const Quest theft{1401, 203, cfg::SchemeLine::阴谋, "暗取珍藏", "遣人潜入"};
+  const Quest search{501, 103, cfg::SchemeLine::交好, "寻访\n珍宝", "遣人寻访"};
+  const Quest theft{1401, 203, cfg::SchemeLine::阴谋, "暗取\n珍藏", "遣人潜入"};
   struct Case {
     const Quest& quest;
     const char* choice;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "base/diagnostics/log.h"
 #include "base/routines/frame_clock.h"
+#include "base/text.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
@@ -43,6 +46,12 @@ Vec2 WorldOf(Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); }
 
 MainUIView& ViewOf(MainUI& mainUI) { return mainUI.uiView(); }
 
+// A bubble's round holds two characters a line: a name of four goes on two lines, which one line would overrun.
+std::string RoundLabel(std::string_view name) {
+  if (Utf8Length(name) != 4) return std::string(name);
+  return Utf8Substr(name, 0, 2) + "\n" + Utf8Substr(name, 2);
+}
+
 }  // namespace
 
 MainUI_GainComponent::MainUI_GainComponent(MainUI& mainUI) : mainUI_(mainUI) {}
@@ -71,7 +80,7 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   bubble.textp价格.SetActive(false);
   bubble.img道具.SetActive(false);
   bubble.textp任务.SetActive(true);
-  bubble.textp持续回合.SetActive(false);
+  bubble.go持续回合.SetActive(false);
   return bubble;
 }
 
@@ -82,9 +91,9 @@ void MainUI_GainComponent::RenderTaskBubbles() {
     const std::int32_t instanceId = instance->InstanceId();
     Box& bubble = RenderBubble(WorldOf(instance->Location1()), "提示1", GlobalDefines::AUDIO_SFX_CLICK_KEY);
     const GameEventEntryNode* entry = events.repository().GetEntry(instance->GraphId());
-    bubble.textp任务.SetText(entry != nullptr ? entry->title : "");
+    bubble.textp任务.SetText(RoundLabel(entry != nullptr ? entry->title : ""));
     const int remaining = instance->CountdownRemaining();
-    bubble.textp持续回合.SetActive(true);
+    bubble.go持续回合.SetActive(remaining >= 0);
     bubble.textp持续回合.SetText(remaining >= 0 ? fmt::format("{}", remaining) : "");
     bubble.userData = instanceId;
     bubble.btnp领取.OnClick([instanceId] {
@@ -148,7 +157,7 @@ void MainUI_GainComponent::RenderSchemeBubbles() {
   FamilySchemeBubbleService::CollectVisibleBubbles(schemeBubbleScratch_);
   for (const FamilySchemeMapBubbleInfo& info : schemeBubbleScratch_) {
     Box& bubble = RenderBubble(info.WorldPosition, "提示2", GlobalDefines::AUDIO_SFX_CLICK_KEY);
-    bubble.textp任务.SetText(info.Label.empty() ? "搜寻珍宝" : info.Label);
+    bubble.textp任务.SetText(RoundLabel(info.Label.empty() ? "搜寻珍宝" : info.Label));
     bubble.btnp领取.OnClick([this, line = info.Line, step = info.StepOrder] {
       if (FamilySchemeBubbleService::TryClickBubble(line, step)) RefreshContent();
     });
