@@ -36,6 +36,17 @@ SHOT(JoyfulNewsBriefUI) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
+// A neighbour's thefts and a branch's discontent, each told with what answers it.
+SHOT(JoyfulNewsBriefUI_Neighbours) {
+  StartNewWorld();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
+  news.TryAddBrief(cfg::JoyfulBriefType::邻族移花接木, {.variant = 2, .familyId = neighbour, .extraName = "东南|水田"});
+  news.TryAddBrief(cfg::JoyfulBriefType::邻族掏空私库, {.variant = 1, .familyId = neighbour});
+  news.TryAddBrief(cfg::JoyfulBriefType::外家忠诚过低, {.familyId = 2, .extraName = "戴"});
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
 // A main house that holds all that its level keeps.
 SHOT(JoyfulNewsBriefUI_HouseholdFull) {
   StartNewWorld();
