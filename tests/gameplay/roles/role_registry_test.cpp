@@ -421,10 +421,10 @@ TEST(RoleSaveTest, TheDeadWhomNobodyReadForAYearAreLeftInTheirBlocksAndReadBackA
   EXPECT_EQ(again.SerializeAsString(), bytes);
 }
 
-TEST(RoleSaveTest, ABlockWhosePeopleShiftWritesThoseLeftInTheirBlocksAsTheyAre) {
+TEST(RoleSaveTest, ADeathAmongManyOfTheSameYearsPacksAgainOnlyThePartItJoins) {
   // Many die in one year and are packed in parts, and are left in them a save later.
   std::vector<int> turns(600, 8);
-  turns.insert(turns.begin(), 0);
+  turns.insert(turns.begin(), {0, 0});
   AddPeopleDyingIn(turns);
   msg::GameMainData first;
   Roles().Save(first);
@@ -432,19 +432,40 @@ TEST(RoleSaveTest, ABlockWhosePeopleShiftWritesThoseLeftInTheirBlocksAsTheyAre) 
   Roles().Save(second);
   ASSERT_THAT(HeldDead(), IsEmpty());
 
-  // Someone registered before them dies within the same years, and every part takes other people.
+  // Someone registered before them dies within the same years: the full part keeps its bytes and its people left in
+  // it, and the last part takes him in his place.
   GameTurnManager::Instance().SetTurn(9);
   Roles().GetRole(1)->SetDeath();
   msg::GameMainData shifted;
   Roles().Save(shifted);
-  ASSERT_EQ(shifted.role_module().sealed_dead_list_size(), 2);
+  const auto& parts = shifted.role_module().sealed_dead_list();
+  ASSERT_EQ(parts.size(), 2);
+  EXPECT_EQ(parts[0].SerializeAsString(), second.role_module().sealed_dead_list(0).SerializeAsString());
+  ASSERT_EQ(parts[1].place_step_size(), 89);
+  EXPECT_EQ(parts[1].place_step(0), 1);
+  EXPECT_EQ(parts[1].place_step(1), 514);
   EXPECT_THAT(HeldDead(), ElementsAre(1));
+  const std::string bytes = shifted.SerializeAsString();
 
   // Packed anew from every record, the blocks are the same.
   for (RoleBasic* role : Roles().GetRoleList()) role->MainInfo();
   msg::GameMainData anew;
   Roles().Save(anew);
-  EXPECT_EQ(anew.SerializeAsString(), shifted.SerializeAsString());
+  EXPECT_EQ(anew.SerializeAsString(), bytes);
+
+  // The next death is shared out alike in a game reloaded from the slot and in one never reloaded.
+  const auto nextDeathSaved = [] {
+    GameTurnManager::Instance().SetTurn(10);
+    Roles().GetRole(2)->SetDeath();
+    msg::GameMainData saved;
+    Roles().Save(saved);
+    return saved.SerializeAsString();
+  };
+  const std::string played = nextDeathSaved();
+  msg::GameMainData slot;
+  ASSERT_TRUE(slot.ParseFromString(bytes));
+  Roles().Load(slot);
+  EXPECT_EQ(nextDeathSaved(), played);
 }
 
 TEST(RoleSaveTest, RemovingSomeoneReachesOnlyTheDeadWhoHeldABondToThem) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,7 @@ struct PlacedRecord {
 
 struct DeadBlock {
   SealedDeadCache::Key key;
-  std::span<const PlacedRecord> people;
+  std::vector<PlacedRecord> people;  // In registry order.
   std::vector<RoleId> ids;
   // The bytes the slot last held for these people, when none of their records was reached since.
   std::shared_ptr<const SealedDeadRoles::Packed> kept;
@@ -61,8 +62,8 @@ void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
   }
   const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(deadCount), 1, std::max(CountOf(unkept), 1));
   RunSaveWorkers(workers, [&](int worker) {
-    // Who is left in their block is written as it holds them. A part that took other people holds mostly those of
-    // itself and its neighbour at the last save, so each thread writes a run of parts, which unpacks each block once.
+    // Who is left in their block is written as it holds them. A part packed again holds mostly its own people of the
+    // last save, so each thread writes a run of parts, which unpacks each block about once.
     SealedDeadRoles::Reader reader;
     const std::size_t first = unkept.size() * worker / workers;
     const std::size_t last = unkept.size() * (worker + 1) / workers;
@@ -79,6 +80,42 @@ void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
       block.plainHash = SealedDeadCache::HashOf(block.plain);
     }
   });
+}
+
+// The dead of some years (in registry order) shared out among parts. Who was in a part at the last save stays in it, so
+// that a death, a birth or a removal packs again only the parts it touches, not every part after it; the newly dead
+// fill the last part, then new ones.
+std::vector<std::vector<PlacedRecord>> ShareOut(const std::vector<PlacedRecord>& dead,
+                                                const std::vector<std::span<const RoleId>>& parts) {
+  std::vector<std::vector<PlacedRecord>> shared;
+  std::vector<bool> placed(dead.size());
+  if (!parts.empty()) {
+    std::unordered_map<RoleId, std::size_t> indexOf;
+    indexOf.reserve(dead.size());
+    for (std::size_t i = 0; i < dead.size(); ++i) indexOf.emplace(dead[i].role->id(), i);
+    for (const std::span<const RoleId> part : parts) {
+      std::vector<PlacedRecord> people;
+      people.reserve(part.size());
+      for (const RoleId id : part) {
+        const auto found = indexOf.find(id);
+        if (found == indexOf.end() || placed[found->second]) continue;
+        placed[found->second] = true;
+        people.push_back(dead[found->second]);
+      }
+      if (!people.empty()) shared.push_back(std::move(people));
+    }
+  }
+  const std::size_t kept = shared.size();
+  std::size_t firstJoined = kept;
+  for (std::size_t i = 0; i < dead.size(); ++i) {
+    if (placed[i]) continue;
+    if (shared.empty() || CountOf(shared.back()) >= kDeadPerBlock) shared.emplace_back();
+    firstJoined = std::min(firstJoined, shared.size() - 1);
+    shared.back().push_back(dead[i]);
+  }
+  // A part's records go in registry order, and the newly dead may have been registered before those already in it.
+  if (firstJoined < kept) std::ranges::stable_sort(shared[firstJoined], {}, &PlacedRecord::place);
+  return shared;
 }
 
 // Empties the list without deleting what it held; the caller decides who owns each record.
@@ -268,9 +305,9 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
 
   std::vector<DeadBlock> blocks;
   for (const auto& [turn, dead] : deadByTurn) {
-    for (int first = 0, part = 0; first < CountOf(dead); first += kDeadPerBlock, ++part) {
-      const auto count = static_cast<std::size_t>(std::min(kDeadPerBlock, CountOf(dead) - first));
-      DeadBlock& block = blocks.emplace_back(DeadBlock{{turn, part}, std::span(dead).subspan(first, count)});
+    std::vector<std::vector<PlacedRecord>> parts = ShareOut(dead, sealedDead_.PartsOf(turn));
+    for (int part = 0; part < CountOf(parts); ++part) {
+      DeadBlock& block = blocks.emplace_back(DeadBlock{{turn, part}, std::move(parts[part])});
       bool reached = false;
       for (const PlacedRecord& person : block.people) {
         block.ids.push_back(person.role->id());

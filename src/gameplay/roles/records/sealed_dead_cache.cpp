@@ -42,4 +42,12 @@ void SealedDeadCache::ForgetUnasked() {
   for (auto& [key, block] : blocks_) block.asked = false;
 }
 
+std::vector<std::span<const RoleId>> SealedDeadCache::PartsOf(int deathTurn) const {
+  std::vector<std::span<const RoleId>> parts;
+  for (auto at = blocks_.lower_bound({deathTurn, 0}); at != blocks_.end() && at->first.deathTurn == deathTurn; ++at) {
+    parts.emplace_back(at->second.people);
+  }
+  return parts;
+}
+
 }  // namespace qelmara

@@ -40,6 +40,8 @@ class SealedDeadCache {
                                                         std::size_t plainHash);
   // Forgets the blocks that no call of Kept or Packed asked for since the last time.
   void ForgetUnasked();
+  // The people of each block kept for the dead of the years from `deathTurn`, in the order of its parts.
+  std::vector<std::span<const RoleId>> PartsOf(int deathTurn) const;
 
  private:
   struct Block {
