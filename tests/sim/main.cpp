@@ -266,8 +266,8 @@ class Simulation {
     // This year's lines of every chronicle, as the people screens would show them.
     for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
       // The sealed lines of the long dead would be unsealed for nothing: theirs end with their death but for a rare
-      // story.
-      if (role->isDead() && role->deathTurnIndex() < CurrentTurn() - 1) continue;
+      // story. One left in their block gained no line since the last save, as a line reaches the record.
+      if (role->isDead() && (role->deathTurnIndex() < CurrentTurn() - 1 || role->heldRecord() == nullptr)) continue;
       for (const RoleChronicleData& line : role->chronicleDatas()) {
         if (line.turnIndex() < CurrentTurn() - 1) continue;
         if (line.desc().empty()) Fail(fmt::format("a chronicle of {} has a blank line", role->id()));

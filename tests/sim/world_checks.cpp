@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "base/cell.h"
+#include "base/ranges.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
@@ -21,6 +24,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/role.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 
 namespace qelmara {
 namespace {
@@ -31,41 +35,81 @@ std::string Who(const RoleBasic& role) { return fmt::format("{} ({})", role.full
 
 bool Contains(std::span<const RoleId> ids, RoleId id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-bool HasOpenRecordWith(const RoleBasic& role, RoleId partnerId) {
-  return std::any_of(role.partnerList().begin(), role.partnerList().end(), [&](const msg::PartnerRecord& record) {
-    return record.partner_id() == partnerId && record.end_turn() == 0;
+bool HasOpenRecordWith(const msg::RoleInfo& record, RoleId partnerId) {
+  const auto& partners = record.social().partner_list();
+  return std::any_of(partners.begin(), partners.end(), [&](const msg::PartnerRecord& partner) {
+    return partner.partner_id() == partnerId && partner.end_turn() == 0;
   });
 }
+
+// Everyone's record as the checks read it, leaving no note of a read: a save leaves in their block the dead whom
+// nobody read since the one before, and checks that read everyone would keep every dead person out of the blocks, as
+// no game does. The dead left in their blocks are read as copies, a block at a time.
+class Records {
+ public:
+  Records() {
+    std::vector<std::vector<const RoleBasic*>> byBlock;
+    std::unordered_map<const SealedDeadRoles::Packed*, std::size_t> blockIndex;
+    for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+      if (role->heldRecord() != nullptr) continue;
+      const auto [at, added] = blockIndex.emplace(role->sealedRecord().block.get(), byBlock.size());
+      if (added) byBlock.emplace_back();
+      byBlock[at->second].push_back(role);
+    }
+    for (const std::vector<const RoleBasic*>& people : byBlock) {
+      SealedDeadRoles::Reader reader;
+      for (const RoleBasic* role : people) {
+        copies_.emplace(role->id(), SealedDeadRoles::ParseRecord(reader.BytesOf(role->sealedRecord())));
+      }
+    }
+  }
+
+  const msg::RoleInfo& Of(const RoleBasic& role) const {
+    if (const msg::RoleInfo* held = role.heldRecord()) return *held;
+    return *copies_.at(role.id());
+  }
+
+ private:
+  std::unordered_map<RoleId, std::unique_ptr<msg::RoleInfo>> copies_;
+};
 
 // Partners, parents and the bonds that are mutual by nature are written on both sides.
 void CheckLinks(Problems& problems) {
   const RoleManager& roles = RoleManager::Instance();
+  const Records records;
   for (const RoleBasic* role : roles.GetRoleList()) {
-    for (const msg::PartnerRecord& record : role->partnerList()) {
-      const RoleBasic* partner = roles.GetRole(record.partner_id());
+    const msg::RoleInfo& record = records.Of(*role);
+    for (const msg::PartnerRecord& partnerRecord : record.social().partner_list()) {
+      const RoleBasic* partner = roles.GetRole(partnerRecord.partner_id());
       if (partner == nullptr) {
-        problems.push_back(fmt::format("{} has a partner {} who does not exist", Who(*role), record.partner_id()));
+        problems.push_back(
+            fmt::format("{} has a partner {} who does not exist", Who(*role), partnerRecord.partner_id()));
         continue;
       }
-      if (record.end_turn() == 0 && !role->isDead() && !partner->isDead() && !HasOpenRecordWith(*partner, role->id())) {
+      if (partnerRecord.end_turn() == 0 && !role->isDead() && !partner->isDead() &&
+          !HasOpenRecordWith(records.Of(*partner), role->id())) {
         problems.push_back(fmt::format("{} is with {}, who is not with them", Who(*role), Who(*partner)));
       }
     }
-    for (const RoleId parentId : {role->fatherId(), role->motherId()}) {
+    const msg::RoleGenealogy& genealogy = record.genealogy();
+    for (const RoleId parentId : {genealogy.father_id(), genealogy.mother_id()}) {
       if (parentId == 0) continue;
       const RoleBasic* parent = roles.GetRole(parentId);
       if (parent == nullptr) {
         problems.push_back(fmt::format("{} has a parent {} who does not exist", Who(*role), parentId));
-      } else if (!Contains(parent->sonIdList(), role->id())) {
+      } else if (!Contains(AsSpan(records.Of(*parent).genealogy().son_list()), role->id())) {
         problems.push_back(fmt::format("{} is not among the children of their parent {}", Who(*role), Who(*parent)));
       }
     }
-    for (const RoleId childId : role->sonIdList()) {
+    for (const RoleId childId : genealogy.son_list()) {
       const RoleBasic* child = roles.GetRole(childId);
       if (child == nullptr) {
         problems.push_back(fmt::format("{} has a child {} who does not exist", Who(*role), childId));
-      } else if (child->fatherId() != role->id() && child->motherId() != role->id() &&
-                 child->biologicalFatherId() != role->id() && child->biologicalMotherId() != role->id()) {
+        continue;
+      }
+      const msg::RoleGenealogy& ofChild = records.Of(*child).genealogy();
+      if (ofChild.father_id() != role->id() && ofChild.mother_id() != role->id() &&
+          ofChild.biological_father_id() != role->id() && ofChild.biological_mother_id() != role->id()) {
         problems.push_back(
             fmt::format("{} counts {} as a child, who does not count them a parent", Who(*role), Who(*child)));
       }
