@@ -81,6 +81,24 @@ TEST_F(RoleListQueryTest, ExcludesCloseKinAmongThoseFound) {
   EXPECT_THAT(Find(param), ElementsAre(rival, girl));
 }
 
+TEST_F(RoleListQueryTest, TheDeadThatAQueryDropsByWhatIsKnownWithoutTheirRecordsAreNotRead) {
+  RoleManager::Instance().AddFavorite(girl->id());
+  // The second save leaves in its block one whom nobody read since the first.
+  for (int save = 0; save < 2; ++save) {
+    msg::GameMainData data;
+    RoleManager::Instance().Save(data);
+  }
+  ASSERT_EQ(late->heldRecord(), nullptr);
+
+  // A name is looked at last, and an age type that names no band looks at no age.
+  EXPECT_THAT(Find({.isWorking = true, .nameKeyword = "安"}), testing::IsEmpty());
+  EXPECT_THAT(Find({.isFavorite = true, .ageType = cfg::AgeType::None}), ElementsAre(girl));
+  EXPECT_EQ(late->heldRecord(), nullptr);
+
+  EXPECT_THAT(Find({.isMale = false}), ElementsAre(girl));
+  EXPECT_NE(late->heldRecord(), nullptr);
+}
+
 TEST(RoleSelectFilterTest, EachSlotHasItsOwnFilter) {
   RoleSelectFilterManager& filter = RoleSelectFilterManager::Instance();
   filter.SaveFilter(1, 2, 0, 0, 0, 0, 0, 0, "李");

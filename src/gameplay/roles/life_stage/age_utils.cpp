@@ -40,6 +40,8 @@ bool AgeTypeUtils::Matches(cfg::AgeType type, int age) {
   return !range || range->Contains(age);
 }
 
+bool AgeTypeUtils::MatchesEveryAge(cfg::AgeType type) { return !BandOf(type); }
+
 int AgeTypeUtils::ResolveRandomYearAge(cfg::AgeType type, RngScope* rng) {
   const auto range = TryGetYearAgeRange(type);
   if (!range) return GlobalDefines::ADULT_AGE_YEAR;

@@ -23,6 +23,8 @@ class AgeTypeUtils {
  public:
   // A type that names no band matches every age.
   static bool Matches(cfg::AgeType type, int age);
+  // Whether the type names no band, so that no age need be looked up.
+  static bool MatchesEveryAge(cfg::AgeType type);
   // Draws from the global stream unless one is given.
   static int ResolveRandomYearAge(cfg::AgeType type, RngScope* rng = nullptr);
 

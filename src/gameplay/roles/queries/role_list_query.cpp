@@ -47,7 +47,11 @@ class Matcher {
  public:
   Matcher(const RoleBasic& role, const RoleListQueryParam& param) : role_(role), param_(param) {}
 
-  bool Passes() const { return MatchesWho() && MatchesHouse() && MatchesLife() && MatchesDescent() && MatchesTies(); }
+  // What is known of the dead without their records comes first, since a dead person's record may be left in its
+  // packed block, and the name last.
+  bool Passes() const {
+    return MatchesWho() && MatchesHouse() && MatchesLife() && MatchesDescent() && MatchesTies() && MatchesName();
+  }
 
  private:
   template <typename T, typename Fact>
@@ -57,9 +61,10 @@ class Matcher {
 
   bool MatchesWho() const {
     return Is(param_.isDead, &RoleBasic::isDead) && Is(param_.isFavorite, IsFavorite) &&
-           !param_.excludedRoles.contains(role_.id()) &&
-           (param_.nameKeyword.empty() || ContainsText(role_.fullName(), param_.nameKeyword));
+           !param_.excludedRoles.contains(role_.id());
   }
+
+  bool MatchesName() const { return param_.nameKeyword.empty() || ContainsText(role_.fullName(), param_.nameKeyword); }
 
   bool MatchesHouse() const {
     return Is(param_.familyId, &RoleBasic::familyId) && Is(param_.factionId, &RoleBasic::factionId) &&
@@ -67,10 +72,10 @@ class Matcher {
   }
 
   bool MatchesLife() const {
-    return Is(param_.isAdult, &RoleBasic::isAdult) && AgeTypeUtils::Matches(param_.ageType, role_.yearAge()) &&
+    return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAdult, &RoleBasic::isAdult) &&
+           (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&
-           Is(param_.internalPostId, &RoleBasic::internalPostId) && Is(param_.isWorking, &RoleBasic::hasDuty) &&
-           Is(param_.isMale, &RoleBasic::isMale) &&
+           Is(param_.internalPostId, &RoleBasic::internalPostId) && Is(param_.isMale, &RoleBasic::isMale) &&
            !(param_.excludeEventParticipatedThisTurn && RoleManager::Instance().IsEventParticipatedThisTurn(&role_));
   }
 
