@@ -47,6 +47,12 @@ def check_post(content, post):
     def rows_of(table):
         return [row for row in content.rows(table) if row["PostId"] == post["Id"]]
 
+    # A servant in the post draws its wage from the clan's purse each year; the post says so where it is filled. The
+    # steward's tab takes no servants.
+    wage = f"年俸{post['AnnualSalary']}文"
+    if post["Category"] != "管家" and post["AnnualSalary"] > 0 and wage not in post["Desc"]:
+        content.fail(post, "Desc", f"names the wage a servant draws in it ({wage})")
+
     seat_levels = [seat["UnlockFamilyLevelId"] for seat in rows_of("TbInternalPostSlot")]
     if not seat_levels or (post["Id"] in POSTS_OPEN_FROM_THE_START and min(seat_levels) > 1):
         content.fail(post, "Id", "has no seat, or none that opens in time")

@@ -136,6 +136,31 @@ SHOT(YearLedgerUI_WagesOverPurchase) {
   ui.Save("YearLedgerUI_WagesOverPurchase");
 }
 
+// A year that gains, but whose servants' wages and food take half its sales: the steward says so and where the wages
+// are shown.
+SHOT(YearLedgerUI_WagesEat) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  for (const HexDirection direction : {HexDirection::NE, HexDirection::E}) {
+    AddBuilding(&clan, 3001000, {.cell = HexMetrics::GetNeighbor(clan.centerPos(), direction)});
+  }
+  MapDrawer::DrawAll();
+  int members = 0;
+  std::string surname;
+  ButlerProtocol::TrySettleRefugeeHousehold(1, members, surname);
+  // The coachman, the escort and the recruiter.
+  std::vector<int> posts = {8, 4, 2};
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(clan.familyId())) {
+    if (posts.empty()) break;
+    if (FamilyFactionHelper::IsServantHouseMember(role) && role->yearAge() >= 16) {
+      DomesticStaffProtocol::Assign(posts.back(), role->id());
+      posts.pop_back();
+    }
+  }
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_WagesEat");
+}
+
 // A festival year whose feast the estate cannot feed: the steward tells it comes once.
 SHOT(YearLedgerUI_Festival) {
   const PlayingWorld world(ui);

@@ -128,6 +128,30 @@ TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
   }
 }
 
+// A year that gains but whose servants or household purchase take half its sales or more says so, and where the wages
+// are shown: a young clan's four servants took most of its income with only "here is the ledger" to say it.
+TEST(YearLedgerSteward, AGainingYearSaysWhatTakesHalfItsSales) {
+  SetRows<cfg::TbItem>({{.Id = 10001, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 10}}});
+  MakePlayerClan();
+  struct Case {
+    int salary, food, buy;
+    const char* says;
+  };
+  // Sales of 1,320.
+  for (const Case& c : {Case{530, 130, 0, "要吃去售卖所得的50%"}, Case{900, 90, 0, "内务编制"},
+                        Case{530, 120, 0, YearLedgerUI::TipDefault}, Case{100, 0, 700, "采买要700"},
+                        Case{200, 100, 300, YearLedgerUI::TipHouseholdShortage}}) {
+    YearLedgerSnapshot ledger;
+    if (c.buy > 0) ledger.householdEntries.push_back({10001, 10, 10 + c.buy / 10});
+    ledger.householdBuyCopper = c.buy;
+    ledger.expectedSaleCopper = 1320;
+    ledger.servantSalaryCopper = c.salary;
+    ledger.servantFoodCopper = c.food;
+    ASSERT_GE(ledger.netAfterTaxAndBuyCopper(), 0);
+    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+  }
+}
+
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts
 // are not blamed on the estate.
 TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase) {

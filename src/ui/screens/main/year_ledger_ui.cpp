@@ -59,6 +59,40 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
   return fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
 }
 
+// A year that gains can still have most of its sales taken by the year's end: a small clan whose servants' wages took
+// two thirds of its income was told only that here was the ledger. Empty when neither takes half.
+std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
+  const std::int64_t sales = ledger.expectedSaleCopper;
+  if (sales <= 0) return {};
+  const std::int64_t servants = std::int64_t{ledger.servantSalaryCopper} + ledger.servantFoodCopper;
+  if (servants * 2 >= sales && servants >= ledger.householdBuyCopper) {
+    return fmt::format(
+        "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
+        "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
+        ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales);
+  }
+  if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 2 >= sales) {
+    return fmt::format(
+        "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。自家多产些家用之物，或在「家族势力」调低供养档，"
+        "便省下这笔采买。",
+        ledger.householdBuyCopper, CopperTag(), std::int64_t{ledger.householdBuyCopper} * 100 / sales);
+  }
+  return {};
+}
+
+// The copper of the purchase that the year's festival alone asks for.
+std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
+  const ItemCounts festival = CalendarHouseholdManager::Instance().GetExtraDemandMap(false);
+  std::int64_t festivalShort = 0;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    const auto extra = festival.find(entry.itemId);
+    if (extra == festival.end()) continue;
+    const std::int64_t units = std::min(std::max(entry.need - entry.have, 0), std::max(extra->second, 0));
+    festivalShort += YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * units;
+  }
+  return festivalShort;
+}
+
 }  // namespace
 
 // A shortage that the year's sales do not pay for says why, and what would help: a clan that outgrows its estate
@@ -66,7 +100,7 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
 std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper) {
   const bool yearLoses = ledger.netAfterTaxAndBuyCopper() < 0;
   if (!ledger.HasHouseholdShortage()) {
-    const std::string line = yearLoses ? LossLine(ledger, 0) : std::string();
+    const std::string line = yearLoses ? LossLine(ledger, 0) : EatenLine(ledger, false);
     return line.empty() ? std::string(TipDefault) : line;
   }
   // Wages for newly filled posts can dwarf the household's purchase; blaming the estate would send the player to the
@@ -85,19 +119,15 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   // A new estate that makes nothing yet is told only to buy; one that makes some and still loses by it, or a purse
   // that the purchase would leave in debt, is told why.
   const bool losing = grown > 0 && yearLoses;
-  if (!losing && copper >= ledger.householdBuyCopper) return TipHouseholdShortage;
   // A festival's demand comes once: advice to grow the estate for it would mislead.
-  const CalendarHouseholdManager& calendar = CalendarHouseholdManager::Instance();
-  const ItemCounts festival = calendar.GetExtraDemandMap(false);
-  std::int64_t festivalShort = 0;
-  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
-    const auto extra = festival.find(entry.itemId);
-    if (extra == festival.end()) continue;
-    const std::int64_t units = std::min(std::max(entry.need - entry.have, 0), std::max(extra->second, 0));
-    festivalShort += YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * units;
+  const std::int64_t festivalShort = FestivalShortCopper(ledger);
+  const cfg::CalendarFestival* feast = CalendarHouseholdManager::Instance().GetCurrentFestivalConfig();
+  const bool festivalPurchase = feast != nullptr && festivalShort * 2 >= ledger.householdBuyCopper;
+  if (!losing && copper >= ledger.householdBuyCopper) {
+    const std::string line = EatenLine(ledger, festivalPurchase);
+    return line.empty() ? std::string(TipHouseholdShortage) : line;
   }
-  const cfg::CalendarFestival* feast = calendar.GetCurrentFestivalConfig();
-  if (feast != nullptr && festivalShort * 2 >= ledger.householdBuyCopper) {
+  if (festivalPurchase) {
     return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业或调低供养档。",
                        feast->Name, festivalShort);
   }
