@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "support/ui/screen_test.h"
@@ -47,6 +50,25 @@ TEST_F(RoamingMerchantScreensTest, HisStallOpensOnlyWhileHeIsHereAndEachPlaceSel
   EXPECT_FALSE(row.btnp购买.activeSelf());
   const auto& copperShelf = RoamingMerchantManager::Instance().CopperSlots();
   EXPECT_EQ(std::ranges::count_if(copperShelf, [](const auto& slot) { return slot.sold(); }), 1);
+}
+
+// One tap spends the price, so the shelf shows the purse and marks in red a price that it does not hold.
+TEST_F(RoamingMerchantScreensTest, TheShelfShowsThePurseAndAPriceItCannotPayInRed) {
+  ReachHisFirstVisit();
+  items.AddItem(1, 20000);
+  Open<RoamingMerchantUI>();
+  auto* buy = UIManager::Instance().GetUI<RoamingMerchantBuyUI>();
+  ASSERT_NE(buy, nullptr);
+  auto& row = buy->uiView().goMerchantBuyBox[0];
+  const int price = std::stoi(row.textp道具价格.plainText());
+  EXPECT_THAT(row.textp道具价格.text(), testing::Not(testing::HasSubstr("<color")));
+  EXPECT_THAT(buy->uiView().textp囊中.plainText(), testing::HasSubstr(fmt::format("囊中{}", items.copper())));
+
+  items.TryRemoveItem(1, items.copper() - (price - 1));
+  Tap(UIDefines::RoamingMerchantUI, "btnp卖出");
+  Tap(UIDefines::RoamingMerchantUI, "btnp买入");
+  EXPECT_THAT(row.textp道具价格.text(), testing::HasSubstr("<color"));
+  EXPECT_THAT(buy->uiView().textp囊中.plainText(), testing::HasSubstr(fmt::format("囊中{}", price - 1)));
 }
 
 TEST_F(RoamingMerchantScreensTest, ASaleGoesFromTheNegotiatorToTheDealByTaps) {

@@ -7,7 +7,7 @@ UITab {
     atlas: "Merchant"
     anchors.fill: parent
 
-    Caption { width: parent.width; text: "游商远道而来，货物各只一件，售完即止。" }
+    Caption { objectName: "textp囊中"; width: parent.width; wrap: false; shrinkToFit: true }
     ScrollArea {
         objectName: "scroll货架"
         y: 64

@@ -35,6 +35,8 @@ namespace qelmara {
 namespace {
 
 constexpr char kSoldOut[] = "本回合已完成卖出，明年再来";
+// A price that the purse does not hold.
+constexpr char kShortColor[] = "#B64E48";
 
 RoamingMerchantManager& Merchant() { return RoamingMerchantManager::Instance(); }
 
@@ -153,6 +155,11 @@ void RoamingMerchantBuyUI::BuildDisplaySlots() {
 void RoamingMerchantBuyUI::RefreshContent() {
   BuildDisplaySlots();
   auto& view = uiView();
+  const ItemManager& items = ItemManager::Instance();
+  view.textp囊中.SetText(
+      fmt::format("货物各只一件，售完即止。囊中{} {}，{} {}", items.GetCount(GlobalDefines::item_铜币_ID),
+                  EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID), items.GetCount(GlobalDefines::item_元宝_ID),
+                  EmojiHelper::GetEmoji(GlobalDefines::item_元宝_ID)));
   const AtlasBinder atlas = view.atlasBinder();
   view.goMerchantBuyBox.Fill(static_cast<int>(displaySlots.size()), [this, atlas](auto& box, int index) {
     const BuyDisplaySlot& row = displaySlots[index];
@@ -161,7 +168,12 @@ void RoamingMerchantBuyUI::RefreshContent() {
     box.img品框.SetSprite(fmt::format("frame_quality_{}", item != nullptr ? item->Quality : 0));
     box.textp道具名称.SetText(item != nullptr ? item->Name : "");
     const int price = PriceOf(row.PayWithCopper, row.ItemId);
-    box.textp道具价格.SetText(fmt::format("{} {}", price, EmojiHelper::GetEmoji(row.PayWithCopper ? 1 : 2)));
+    // A price above the purse shows red, since one tap spends it.
+    const int currency = row.PayWithCopper ? GlobalDefines::item_铜币_ID : GlobalDefines::item_元宝_ID;
+    const std::string amount = ItemManager::Instance().GetCount(currency) >= price
+                                   ? fmt::format("{}", price)
+                                   : fmt::format("<color={}>{}</color>", kShortColor, price);
+    box.textp道具价格.SetText(fmt::format("{} {}", amount, EmojiHelper::GetEmoji(currency)));
     const char* badge = item != nullptr ? QualityBadgeName(item->Quality) : nullptr;
     const engine::Sprite sprite = badge != nullptr ? atlas.GetSprite(badge) : engine::Sprite{};
     box.img品质.SetActive(static_cast<bool>(sprite));
