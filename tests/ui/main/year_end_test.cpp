@@ -152,6 +152,23 @@ TEST(YearLedgerSteward, AGainingYearSaysWhatTakesHalfItsSales) {
   }
 }
 
+// The year's end pays taxes, servants and purchase before the sales come: a gaining year whose end empties the purse,
+// or takes half of it, says so, or the purse reads red with a starving line and no word why.
+TEST(YearLedgerSteward, AGainingYearSaysWhenItsEndTakesMostOfThePurse) {
+  struct Case {
+    std::int64_t copper;
+    const char* says;
+  };
+  // The year's end takes 300 in taxes and 100 in wages, and the sales bring 1,320.
+  for (const Case& c : {Case{350, "比府库现有的350"}, Case{700, "府库现有700"}, Case{900, YearLedgerUI::TipDefault}}) {
+    YearLedgerSnapshot ledger;
+    ledger.expectedSaleCopper = 1320;
+    ledger.totalTaxCopper = 300;
+    ledger.servantSalaryCopper = 100;
+    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, c.copper), testing::HasSubstr(c.says)) << c.says;
+  }
+}
+
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts
 // are not blamed on the estate.
 TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase) {

@@ -1,9 +1,12 @@
 #include "ui/screens/main/year_ledger_ui.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "config/tables/tb_family_annual_tax.h"
 #include "config/tables/tb_item.h"
@@ -80,6 +83,34 @@ std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
   return {};
 }
 
+// The year's end pays the taxes, the servants and the purchase at once, and the year's sales come only with the next
+// year: a purse that this leaves low looked robbed, or read red with a starving line, in a year that gains. Empty when
+// the year's end takes less than half the purse, or only when it takes more than all of it.
+std::string OutgoLine(const YearLedgerSnapshot& ledger, std::int64_t copper, bool onlyPastThePurse) {
+  const std::int64_t outgo = std::int64_t{ledger.totalTaxCopper} + ledger.homeRestCopper + ledger.servantFoodCopper +
+                             ledger.servantSalaryCopper + ledger.householdBuyCopper;
+  if (outgo <= 0) return {};
+  std::vector<std::string_view> parts;
+  if (ledger.totalTaxCopper > 0) parts.push_back("赋税");
+  if (ledger.homeRestCopper > 0) parts.push_back("静养");
+  if (ledger.servantFoodCopper + ledger.servantSalaryCopper > 0) parts.push_back("仆家开销");
+  if (ledger.householdBuyCopper > 0) parts.push_back("采买");
+  if (parts.empty()) return {};
+  std::string what(parts.back());
+  if (parts.size() > 1) {
+    parts.pop_back();
+    what = fmt::format("{}与{}", fmt::join(parts, "、"), what);
+  }
+  if (outgo > copper) {
+    return fmt::format(
+        "主子，年末要先付{}共{}{}，比府库现有的{}{}还多，府库一时见底；售卖所得{}{}来年方到，届时点收便可补回。", what,
+        outgo, CopperTag(), copper, CopperTag(), ledger.expectedSaleCopper, CopperTag());
+  }
+  if (onlyPastThePurse || outgo * 2 < copper) return {};
+  return fmt::format("主子，年末要先付{}共{}{}，府库现有{}{}；售卖所得{}{}来年方到。", what, outgo, CopperTag(), copper,
+                     CopperTag(), ledger.expectedSaleCopper, CopperTag());
+}
+
 // The copper of the purchase that the year's festival alone asks for.
 std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
   const ItemCounts festival = CalendarHouseholdManager::Instance().GetExtraDemandMap(false);
@@ -93,6 +124,16 @@ std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
   return festivalShort;
 }
 
+// What a year that gains is told, worst first: a purse that the year's end empties, what eats half the sales, a year's
+// end that takes half the purse.
+std::string GainingYearLine(const YearLedgerSnapshot& ledger, std::int64_t copper, bool festivalPurchase) {
+  for (std::string line :
+       {OutgoLine(ledger, copper, true), EatenLine(ledger, festivalPurchase), OutgoLine(ledger, copper, false)}) {
+    if (!line.empty()) return line;
+  }
+  return {};
+}
+
 }  // namespace
 
 // A shortage that the year's sales do not pay for says why, and what would help: a clan that outgrows its estate
@@ -100,7 +141,7 @@ std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
 std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper) {
   const bool yearLoses = ledger.netAfterTaxAndBuyCopper() < 0;
   if (!ledger.HasHouseholdShortage()) {
-    const std::string line = yearLoses ? LossLine(ledger, 0) : EatenLine(ledger, false);
+    const std::string line = yearLoses ? LossLine(ledger, 0) : GainingYearLine(ledger, copper, false);
     return line.empty() ? std::string(TipDefault) : line;
   }
   // Wages for newly filled posts can dwarf the household's purchase; blaming the estate would send the player to the
@@ -124,7 +165,7 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   const cfg::CalendarFestival* feast = CalendarHouseholdManager::Instance().GetCurrentFestivalConfig();
   const bool festivalPurchase = feast != nullptr && festivalShort * 2 >= ledger.householdBuyCopper;
   if (!losing && copper >= ledger.householdBuyCopper) {
-    const std::string line = EatenLine(ledger, festivalPurchase);
+    const std::string line = GainingYearLine(ledger, copper, festivalPurchase);
     return line.empty() ? std::string(TipHouseholdShortage) : line;
   }
   if (festivalPurchase) {
