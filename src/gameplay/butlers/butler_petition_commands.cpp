@@ -202,16 +202,20 @@ void ButlerProtocol::RemoveRequestsHeldByRole(RoleId roleId) {
   if (removed > 0) PublishRequestChanged();
 }
 
-void ButlerProtocol::RollAndRegisterSocialTrainPetitions() {
+void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>& resting) {
   ButlerManager& office = ButlerManager::Instance();
   office.PruneInvalidSocialTrain();
   if (office.socialTrainRoleIds().empty()) return;
   bool added = false;
+  // The same matter for several members in one year read as one letter copied out again and again, and a large clan
+  // read the same few every year.
+  std::vector<int> asked = resting;
   const std::vector<RoleId> ids = office.socialTrainRoleIds();
   for (const RoleId id : ids) {
     if (id == 0) continue;
-    const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent();
+    const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent(asked);
     if (row == nullptr) continue;
+    if (SocialTrainHelper::AsksForTheHeadsWord(*row)) asked.push_back(row->Id);
     msg::ButlerRequest request;
     request.set_type(static_cast<int>(row->RequestType));
     request.set_variant(row->Variant);

@@ -72,7 +72,8 @@ class ButlerProtocol {
   // The members sent, or called back.
   static int AutoArrangeIdleToSocialTrain();
   static int AutoCancelAllSocialTrain();
-  static void RollAndRegisterSocialTrainPetitions();
+  // `resting` are the outcomes of last year's matters for the head's word, which are not put to him again this year.
+  static void RollAndRegisterSocialTrainPetitions(const std::vector<int>& resting = {});
 
   // ---- Home rest
   static constexpr char MinorHomeRestTip[] = "未成年不可安排家居静养";

@@ -1,22 +1,42 @@
 #include "gameplay/butlers/social_train_helper.h"
 
+#include "base/ranges.h"
+#include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_social_train_type_weight.h"
+#include "messages/economy/butler.h"
 
 namespace qelmara {
 
-const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent() {
+const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent(const std::vector<int>& asked) {
   std::vector<const cfg::SocialTrainTypeWeight*> kinds;
   for (const cfg::SocialTrainTypeWeight& row : Table<cfg::TbSocialTrainTypeWeight>().DataList()) kinds.push_back(&row);
   const auto kind = PickWeighted(kinds, [](const cfg::SocialTrainTypeWeight* row) { return row->Weight; });
   if (!kind) return nullptr;
-  return TryRollEventOfType((*kind)->RequestType);
+  return TryRollEventOfType((*kind)->RequestType, asked);
 }
 
-const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type) {
+std::vector<int> SocialTrainHelper::MattersAsked(const std::vector<msg::ButlerRequest>& requests) {
+  std::vector<int> matters;
+  for (const msg::ButlerRequest& request : requests) {
+    const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().GetOrDefault(request.social_train().event_id());
+    if (request.has_social_train() && row != nullptr && AsksForTheHeadsWord(*row)) matters.push_back(row->Id);
+  }
+  return matters;
+}
+
+bool SocialTrainHelper::AsksForTheHeadsWord(const cfg::SocialTrainEvent& row) {
+  const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
+  return petition != nullptr && petition->Action == cfg::ButlerPetitionAction::批示;
+}
+
+const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
+                                                                   const std::vector<int>& asked) {
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {
-    if (row.RequestType == type && row.Weight > 0) candidates.push_back(&row);
+    if (row.RequestType != type || row.Weight <= 0) continue;
+    if (Contains(asked, row.Id) && AsksForTheHeadsWord(row)) continue;
+    candidates.push_back(&row);
   }
   const auto picked = PickWeighted(candidates, [](const cfg::SocialTrainEvent* row) { return row->Weight; });
   return picked ? *picked : nullptr;

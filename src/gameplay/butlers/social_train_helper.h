@@ -6,6 +6,7 @@
 
 #include "config/enums/butler_request_type.h"
 #include "core/random/game_rng.h"
+#include "messages/fwd.h"
 
 namespace qelmara {
 
@@ -16,7 +17,13 @@ struct SocialTrainEvent;
 // What a year in the world brings a member in social training: a kind of outcome, then one outcome of that kind.
 class SocialTrainHelper {
  public:
-  static const cfg::SocialTrainEvent* TryRollEvent();
+  // Outcomes whose ids are in `asked` and whose petition asks for the head's word are not drawn; a kind left without
+  // one brings nothing.
+  static const cfg::SocialTrainEvent* TryRollEvent(const std::vector<int>& asked = {});
+  // Whether the outcome's petition asks the head to approve it.
+  static bool AsksForTheHeadsWord(const cfg::SocialTrainEvent& row);
+  // The outcomes of the matters for the head's word among the petitions.
+  static std::vector<int> MattersAsked(const std::vector<msg::ButlerRequest>& requests);
 
   // One draw from the world stream; a negative weight counts as 0.
   template <typename T, typename Weight>
@@ -36,7 +43,7 @@ class SocialTrainHelper {
   }
 
  private:
-  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type);
+  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked);
 };
 
 }  // namespace qelmara

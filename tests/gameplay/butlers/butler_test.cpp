@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <set>
+#include <vector>
 
+#include "base/ranges.h"
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
@@ -240,6 +243,41 @@ TEST_F(ButlerTest, EachTraineeBringsBackOneReportAYear) {
   SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练获声望, .Weight = 5}});
   ButlerProtocol::RollAndRegisterSocialTrainPetitions();
   EXPECT_TRUE(Office().requestList().empty());
+}
+
+// A matter for the head's word comes once a year at most and rests the year after: the same letter for several members,
+// or every year, read as a copy. Reports to read may repeat.
+TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
+  AddRows<cfg::TbSocialTrainEvent>({{.Id = 7, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 2}});
+  AddRows<cfg::TbButlerPetition>(
+      {{.Id = 7, .Type = ButlerRequestType::历练事件, .Variant = 2, .Action = cfg::ButlerPetitionAction::批示}});
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1},
+                                         {.Id = 2, .RequestType = ButlerRequestType::历练失金钱, .Weight = 1}});
+  for (int i = 0; i < 6; ++i)
+    ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(AddClanMember(clan, {.age = 30}).id(), false));
+  const auto count = [](int eventId) {
+    return std::ranges::count_if(Office().requestList(), [eventId](const msg::ButlerRequest& request) {
+      return request.social_train().event_id() == eventId;
+    });
+  };
+  std::vector<int> lastYear;
+  std::set<int> seen;
+  long repeatedReports = 0;
+  for (int year = 0; year < 20; ++year) {
+    OuterFamilyMarriagePass::Run();
+    std::vector<int> asked;
+    for (const int matter : {6, 7}) {
+      EXPECT_LE(count(matter), 1) << year;
+      if (count(matter) == 0) continue;
+      EXPECT_FALSE(Contains(lastYear, matter)) << year;
+      asked.push_back(matter);
+      seen.insert(matter);
+    }
+    repeatedReports += std::max(0L, static_cast<long>(count(3)) - 1);
+    lastYear = asked;
+  }
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_GT(repeatedReports, 0);
 }
 
 TEST_F(ButlerTest, WeightedPicksSkipWhatCannotBeDrawn) {

@@ -8,6 +8,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/social_train_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/yearly/marriage_age.h"
@@ -46,9 +47,11 @@ void TryMatchAndRegister() {
 
 void OuterFamilyMarriagePass::Run() {
   FulfillPendingSilent();
+  // Last year's matters for the head's word rest a year.
+  const std::vector<int> resting = SocialTrainHelper::MattersAsked(ButlerManager::Instance().requestList());
   ButlerProtocol::SettlePendingNoneActionRequests();
   ButlerProtocol::ClearAllRequests();
-  ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+  ButlerProtocol::RollAndRegisterSocialTrainPetitions(resting);
   TryMatchAndRegister();
 }
 
