@@ -52,20 +52,21 @@ AbnormalBuildCleanupProtocol::CleanupPreview AbnormalBuildCleanupProtocol::Colle
   return preview;
 }
 
-void AbnormalBuildCleanupProtocol::PromptCleanupFromSettings() {
+bool AbnormalBuildCleanupProtocol::PromptCleanupFromSettings() {
   const CleanupPreview preview = CollectPreview();
-  if (!preview.HasTargets()) return ShowTips(kNothingFound);
+  if (!preview.HasTargets()) return Refuse(kNothingFound);
 
   const std::string content =
       fmt::format("检测到本族领地内有 {0} 座其他家族的异常建筑。\n\n", preview.count) +
       fmt::format("清理后将全额返还这些建筑的初始建造费用，共计 {0} 铜币。\n\n", preview.copperAmount) +
       "是否确认清理？";
-  NotifyManager::Instance().Notify("异常建筑清理", content, "取消", "确认清理", ExecuteCleanup);
+  NotifyManager::Instance().Notify("异常建筑清理", content, "取消", "确认清理", [] { ExecuteCleanup(); });
+  return true;
 }
 
-void AbnormalBuildCleanupProtocol::ExecuteCleanup() {
+bool AbnormalBuildCleanupProtocol::ExecuteCleanup() {
   std::vector<AbnormalTarget> targets = CollectTargets();
-  if (targets.empty()) return ShowTips(kNothingFound);
+  if (targets.empty()) return Refuse(kNothingFound);
   SortBy(targets, [](const AbnormalTarget& target) { return GetDeleteOrder(target.buildType); });
 
   int removed = 0;
@@ -82,6 +83,7 @@ void AbnormalBuildCleanupProtocol::ExecuteCleanup() {
   }
   if (refund > 0) ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, refund);
   ShowTips(fmt::format("已清理 {0} 座异常建筑，返还 {1} 铜币。", removed, refund));
+  return true;
 }
 
 }  // namespace qelmara

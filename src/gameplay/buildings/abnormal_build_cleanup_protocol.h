@@ -22,9 +22,9 @@ class AbnormalBuildCleanupProtocol {
     int copperAmount = 0;
   };
 
-  static void PromptCleanupFromSettings();
+  static bool PromptCleanupFromSettings();
   static CleanupPreview CollectPreview();
-  static void ExecuteCleanup();
+  static bool ExecuteCleanup();
 
  private:
   static std::vector<AbnormalTarget> CollectTargets();

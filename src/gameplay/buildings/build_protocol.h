@@ -120,8 +120,8 @@ class BuildProtocol {
   static constexpr char NoStudyTourTip[] = "本年度不存在游历子弟";
   static bool HistoricScenicStartStudyAll(bool perfect);
 
-  static void StartExplore(BuildUnitId unitId);
-  static void StartExploreAll(BuildUnitId unitId);
+  static bool StartExplore(BuildUnitId unitId);
+  static bool StartExploreAll(BuildUnitId unitId);
   static std::string FormatExploreItemNameTag(int itemId);
 
   // ---- The prefix names in use.

@@ -25,23 +25,6 @@ RoleBasic* PlayerMember(RoleId roleId) {
   return role;
 }
 
-// Checks shared by the two duties of the butler; frees the member of any other duty when allowed to.
-RoleBasic* PrepareForButlerDuty(RoleId roleId, bool allowReplace, const char* minorTip) {
-  RoleBasic* role = PlayerMember(roleId);
-  if (role == nullptr) return nullptr;
-  if (!role->isAdult()) {
-    ShowTips(minorTip);
-    return nullptr;
-  }
-  if (role->hasDuty()) {
-    if (!allowReplace) return nullptr;
-    ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(role);
-    // Another feature's clean-up may have reached the person.
-    role = PlayerMember(roleId);
-  }
-  return role;
-}
-
 bool RemoveId(std::vector<RoleId>& list, RoleId roleId) {
   const auto it = std::find(list.begin(), list.end(), roleId);
   if (it == list.end()) return false;
@@ -74,8 +57,16 @@ const ButlerDutyList kHomeRest{&ButlerManager::GetHomeRestListForProtocol,
 
 bool TryAddToDuty(const ButlerDutyList& duty, RoleId roleId, bool allowReplace) {
   if (roleId == 0 || (Office().*duty.holds)(roleId)) return false;
-  RoleBasic* role = PrepareForButlerDuty(roleId, allowReplace, duty.minorTip);
+  RoleBasic* role = PlayerMember(roleId);
   if (role == nullptr) return false;
+  if (!role->isAdult()) return Refuse(duty.minorTip);
+  if (role->hasDuty()) {
+    if (!allowReplace) return false;
+    ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(role);
+    // Another feature's clean-up may have reached the person.
+    role = PlayerMember(roleId);
+    if (role == nullptr) return false;
+  }
   (Office().*duty.list)().push_back(roleId);
   (role->*duty.mark)();
   duty.publish();

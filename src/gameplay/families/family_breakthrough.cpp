@@ -100,13 +100,17 @@ void FamilyManager::ClearCommonerOriginTraitsForGenealogy(int genealogyId) {
   }
 }
 
-void FamilyProtocol::ConfirmFamilyLevelBreakthrough() {
+Refusal FamilyProtocol::BreakthroughRefusal() {
   const Family* family = FamilyManager::Instance().myFamily();
-  if (family == nullptr) return;
-  if (!FamilyManager::Instance().CanBreakthroughLevel()) {
-    ShowTips("当前威望不足以突破世家等级");
-    return;
-  }
+  if (family == nullptr) return "";
+  if (FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0) return "已达最高门第";
+  if (!FamilyManager::Instance().CanBreakthroughLevel()) return "当前威望不足以突破世家等级";
+  return std::nullopt;
+}
+
+bool FamilyProtocol::ConfirmFamilyLevelBreakthrough() {
+  if (const Refusal refusal = BreakthroughRefusal()) return Refuse(*refusal);
+  const Family* family = FamilyManager::Instance().myFamily();
 
   const int next = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level());
   const std::string name = FamilyInfluenceHelper::GetLevelCfg(next)->Name;
@@ -117,6 +121,7 @@ void FamilyProtocol::ConfirmFamilyLevelBreakthrough() {
     if (next == GlobalDefines::TIER_寒门) GuideManager::Instance().TryStartGuide1010();
   };
   NotifyManager::Instance().Notify("世家突破", "是否突破至「" + name + "」？突破后将解锁对应门第权益。", breakThrough);
+  return true;
 }
 
 }  // namespace qelmara

@@ -7,6 +7,7 @@
 #include "config/enums/attr_type.h"
 #include "config/enums/family_behavior.h"
 #include "config/enums/family_office_type.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -45,7 +46,10 @@ class FamilyProtocol {
   // The leader change itself, for a caller that has judged the heir by its own rule.
   static void InstallPlayerLeader(Family& family, RoleBasic& leader);
 
-  static void ConfirmFamilyLevelBreakthrough();
+  // Why the clan cannot rise to the next tier now.
+  static Refusal BreakthroughRefusal();
+  // Asks before the rise.
+  static bool ConfirmFamilyLevelBreakthrough();
 
   static bool AppointOffice(cfg::FamilyOfficeType office, RoleId roleId);
   static bool ClearOffice(cfg::FamilyOfficeType office);

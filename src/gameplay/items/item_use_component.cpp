@@ -10,13 +10,17 @@ namespace {
 class LandDeedUseHandler : public IItemUseHandler {
  public:
   int TemplateId() const override { return GlobalDefines::item_地契_ID; }
-  bool CanUse(ItemUnitId unitId) const override { return ItemProtocol::IsLandDeed(unitId); }
-  std::string GetUnavailableTip(ItemUnitId) const override { return "地契不足"; }
+  Refusal UseRefusal(ItemUnitId unitId) const override {
+    if (!ItemProtocol::IsLandDeed(unitId)) return "地契不足";
+    return std::nullopt;
+  }
 
-  void Execute(ItemUnitId unitId, ItemUseContext context) override {
-    if (!ItemProtocol::TryUseLandDeed(unitId)) return ShowTips(GetUnavailableTip(unitId));
+  bool Execute(ItemUnitId unitId, ItemUseContext context) override {
+    if (const Refusal refusal = UseRefusal(unitId)) return Refuse(*refusal);
+    if (!ItemProtocol::TryUseLandDeed(unitId)) return false;
     Invoke(context.CloseToast);
     Invoke(context.OnCompleted);
+    return true;
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/signal.h"
+#include "core/refusal.h"
 #include "gameplay/items/goods_stack.h"
 
 namespace qelmara {
@@ -20,9 +21,8 @@ class IItemUseHandler {
   virtual ~IItemUseHandler() = default;
 
   virtual int TemplateId() const = 0;
-  virtual bool CanUse(ItemUnitId unitId) const = 0;
-  virtual std::string GetUnavailableTip(ItemUnitId unitId) const = 0;
-  virtual void Execute(ItemUnitId unitId, ItemUseContext context) = 0;
+  virtual Refusal UseRefusal(ItemUnitId unitId) const = 0;
+  virtual bool Execute(ItemUnitId unitId, ItemUseContext context) = 0;
 };
 
 // The handlers, by item.

@@ -19,26 +19,28 @@
 
 namespace qelmara {
 
-void MarryProtocol::TakeConcubine(RoleId masterRoleId, MarryMatchInfoPtr matchInfo) {
+bool MarryProtocol::TakeConcubine(RoleId masterRoleId, MarryMatchInfoPtr matchInfo) {
   RoleManager& roles = RoleManager::Instance();
   RoleBasic* master = roles.GetRole(masterRoleId);
-  if (master == nullptr || matchInfo == nullptr) return;
-  if (!master->HasEmptyConcubineSlot()) return ShowTips(ConcubineSlotsFullTip);
+  if (master == nullptr || matchInfo == nullptr) return false;
+  if (!master->HasEmptyConcubineSlot()) return Refuse(ConcubineSlotsFullTip);
 
   // For somebody who is registered already, this finds them.
   RoleBasic& partner = *roles.AddRole(matchInfo->roleInfo);
   CompleteConcubineRelationAndShowSuccess(*master, partner, partner.familyId(), std::move(matchInfo));
+  return true;
 }
 
-void MarryProtocol::TakeConcubineFromExistingRole(RoleId masterRoleId, RoleId partnerRoleId,
+bool MarryProtocol::TakeConcubineFromExistingRole(RoleId masterRoleId, RoleId partnerRoleId,
                                                   MarryMatchInfoPtr matchInfo) {
   RoleBasic* master = RoleManager::Instance().GetRole(masterRoleId);
   RoleBasic* partner = RoleManager::Instance().GetRole(partnerRoleId);
-  if (master == nullptr || partner == nullptr) return;
-  if (!master->HasEmptyConcubineSlot()) return ShowTips(ConcubineSlotsFullTip);
+  if (master == nullptr || partner == nullptr) return false;
+  if (!master->HasEmptyConcubineSlot()) return Refuse(ConcubineSlotsFullTip);
 
   if (matchInfo == nullptr) matchInfo = WrapExistingRole(*partner);
   CompleteConcubineRelationAndShowSuccess(*master, *partner, partner->familyId(), std::move(matchInfo));
+  return true;
 }
 
 void MarryProtocol::CompleteConcubineRelationAndShowSuccess(RoleBasic& master, RoleBasic& partner,

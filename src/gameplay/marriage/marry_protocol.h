@@ -40,8 +40,8 @@ class MarryProtocol {
   static void CompletePrimaryMarriage(RoleBasic& roleA, RoleBasic& roleB, MarriageForm form);
 
   // ---- Concubines. Sex, age, kinship and betrothal are for the caller to test.
-  static void TakeConcubine(RoleId masterRoleId, MarryMatchInfoPtr matchInfo);
-  static void TakeConcubineFromExistingRole(RoleId masterRoleId, RoleId partnerRoleId,
+  static bool TakeConcubine(RoleId masterRoleId, MarryMatchInfoPtr matchInfo);
+  static bool TakeConcubineFromExistingRole(RoleId masterRoleId, RoleId partnerRoleId,
                                             MarryMatchInfoPtr matchInfo = nullptr);
 
   // ---- Divorce. Nobody changes family.

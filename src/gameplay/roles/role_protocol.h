@@ -135,7 +135,7 @@ class RoleProtocol {
 
   // ---- Family ceremonies
 
-  static void ConceptionBless(RoleId id, bool isYuanbaoBless);
+  static bool ConceptionBless(RoleId id, bool isYuanbaoBless);
   static cfg::AttrType RollBirthDaSanAttr();
   static Refusal EnhanceBirthDaSanRefusal();
   static bool TryEnhanceBirthDaSan();
@@ -151,7 +151,7 @@ class RoleProtocol {
   // `lockId` is a row of TbFortunePickLock.
   static void LockFortunePickLock(RoleId roleId, int lockId);
   static void RandomFortunePick(RoleId roleId, std::span<const int> pickIdList);
-  static void Funeral(RoleId roleId, int funeralLevel);
+  static bool Funeral(RoleId roleId, int funeralLevel);
 
  private:
   static void ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, RoleId targetRoleId);

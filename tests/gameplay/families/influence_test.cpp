@@ -72,7 +72,7 @@ TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAnd
       Subscribe<FeatureUnlockEvent>([&](const auto& event) { unlocked.push_back(event.FeatureId); });
 
   clan.ModifyInfluence(499);
-  FamilyProtocol::ConfirmFamilyLevelBreakthrough();
+  EXPECT_FALSE(FamilyProtocol::ConfirmFamilyLevelBreakthrough());
   EXPECT_EQ(screen.lastTip(), "当前威望不足以突破世家等级");
   EXPECT_FALSE(screen.notify);
 
@@ -87,6 +87,9 @@ TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAnd
   EXPECT_FALSE(ancestor.HasTrait(GlobalDefines::特质_布衣出身));
   EXPECT_TRUE(inLaw.HasTrait(GlobalDefines::特质_布衣出身));
   EXPECT_FALSE(FamilyManager::Instance().TryBreakthroughLevel());
+  clan.ModifyInfluence(400);
+  EXPECT_FALSE(FamilyProtocol::ConfirmFamilyLevelBreakthrough());
+  EXPECT_EQ(screen.lastTip(), "已达最高门第");
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 
 namespace qelmara {
 
-void IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted) {
+bool IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted) {
   IndustryOrderManager& orders = IndustryOrderManager::Instance();
   const msg::IndustryOrderActive* order = orders.GetOrder(instanceId);
   const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(order);
-  if (row == nullptr) return;
+  if (row == nullptr) return false;
 
   if (IndustryOrderManager::HasEnoughRequirements(order)) {
     // The order is looked up again on confirmation: the year may have moved on under the dialog.
@@ -30,23 +30,25 @@ void IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted
           AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
           if (const Action callback = onCompleted) callback();
         });
-    return;
+    return true;
   }
   const int areaId = IndustryOrderManager::FindFirstMarketAreaForMissingRequirement(order);
-  if (areaId < 1) return ShowTips("珍品不足");
+  if (areaId < 1) return Refuse("珍品不足");
   NotifyManager::Instance().Notify("提示", "珍品不足，请问是否前往市场购买？", "取消", "确定",
                                    [areaId] { NavigateToMarket(areaId); });
+  return true;
 }
 
-void IndustryOrderProtocol::NavigateToMarket(int tradeAreaId) {
+bool IndustryOrderProtocol::NavigateToMarket(int tradeAreaId) {
   const cfg::TradeArea* area = TradeComponent::GetTradeAreaCfg(tradeAreaId);
-  if (area == nullptr) return ShowTips("未找到对应集市");
+  if (area == nullptr) return Refuse("未找到对应集市");
   const BuildBasic* market = BuildManager::Instance().GetBuild(static_cast<BuildUnitId>(area->MarketId));
-  if (market == nullptr) return ShowTips(TradeProtocol::NoMarketTip);
+  if (market == nullptr) return Refuse(TradeProtocol::NoMarketTip);
   // Without screens there is no market to show.
   if (IIndustryOrderPresenter* screens = IndustryOrderManager::Instance().presenter()) {
     screens->NavigateToMarket(market->pos(), tradeAreaId);
   }
+  return true;
 }
 
 }  // namespace qelmara

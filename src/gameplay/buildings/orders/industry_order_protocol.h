@@ -8,8 +8,8 @@ namespace qelmara {
 class IndustryOrderProtocol {
  public:
   // Asks before handing the goods over; when they are short, offers a market that sells them.
-  static void TryCompleteFromUI(int instanceId, Action onCompleted = {});
-  static void NavigateToMarket(int tradeAreaId);
+  static bool TryCompleteFromUI(int instanceId, Action onCompleted = {});
+  static bool NavigateToMarket(int tradeAreaId);
 };
 
 }  // namespace qelmara

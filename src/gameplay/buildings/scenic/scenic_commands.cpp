@@ -127,12 +127,12 @@ const cfg::HistoricScenicExploreReward* BuildProtocol::RollHistoricScenicExplore
   return PickWeighted(rows, [](const cfg::HistoricScenicExploreReward& row) { return row.Weight; });
 }
 
-void BuildProtocol::StartExplore(BuildUnitId unitId) {
+bool BuildProtocol::StartExplore(BuildUnitId unitId) {
   BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr) return ShowTips(kNoSite);
-  if (site->exploreTimes() < 1) return;
+  if (site == nullptr) return Refuse(kNoSite);
+  if (site->exploreTimes() < 1) return false;
   const cfg::HistoricScenicExploreReward* reward = RollHistoricScenicExploreReward();
-  if (reward == nullptr) return;
+  if (reward == nullptr) return false;
 
   // The attempt is spent whatever the player does with a full bag.
   site->ExploreOnce();
@@ -141,13 +141,14 @@ void BuildProtocol::StartExplore(BuildUnitId unitId) {
     NotifyManager::Instance().ShowReward({item}, BuildExploreExtraStr({item}));
     PublishScenic(HistoricScenicEvent::EventType::Explore);
   });
+  return true;
 }
 
-void BuildProtocol::StartExploreAll(BuildUnitId unitId) {
+bool BuildProtocol::StartExploreAll(BuildUnitId unitId) {
   BuildHistoricScenic* site = FindSite(unitId);
-  if (site == nullptr) return ShowTips(kNoSite);
+  if (site == nullptr) return Refuse(kNoSite);
   const int attempts = site->exploreTimes();
-  if (attempts < 1) return;
+  if (attempts < 1) return false;
 
   std::vector<cfg::IdCount> totals;
   for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -162,7 +163,8 @@ void BuildProtocol::StartExploreAll(BuildUnitId unitId) {
   }
   if (totals.empty()) {
     site->UseExploreTimes(attempts);
-    return PublishScenic(HistoricScenicEvent::EventType::Explore);
+    PublishScenic(HistoricScenicEvent::EventType::Explore);
+    return true;
   }
 
   // The site is looked up again: the dialog may outlive it.
@@ -171,6 +173,7 @@ void BuildProtocol::StartExploreAll(BuildUnitId unitId) {
     NotifyManager::Instance().ShowReward(totals, BuildExploreExtraStr(totals));
     PublishScenic(HistoricScenicEvent::EventType::Explore);
   });
+  return true;
 }
 
 std::string BuildProtocol::BuildExploreExtraStr(const std::vector<cfg::IdCount>& rewards) {

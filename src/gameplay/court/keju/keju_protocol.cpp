@@ -6,6 +6,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
+#include "core/refusal.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/court_protocol.h"
@@ -25,16 +26,12 @@ namespace {
 constexpr char kNobodyLeft[] = "所选子弟均已离世，无法参加考试";
 constexpr int kEntryRank = 9;
 
-// The steps both commands start with; empty when the exam cannot go on.
-std::vector<RoleId> TakeExaminees(const std::vector<RoleId>& roleIds, bool isCivil) {
-  if (roleIds.empty() || !isCivil) return {};
-  if (!KejuCourtFeatureHelper::IsUnlocked()) {
-    ShowTips(KejuCourtFeatureHelper::UnlockTip);
-    return {};
-  }
-  std::vector<RoleId> examinees = KejuProtocol::FilterAliveExamRoles(roleIds);
-  if (examinees.empty()) ShowTips(kNobodyLeft);
-  return examinees;
+// The check both commands start with; nobody sent, or a military exam, refuses without a word.
+Refusal ExamRefusal(const std::vector<RoleId>& roleIds, bool isCivil) {
+  if (roleIds.empty() || !isCivil) return "";
+  if (!KejuCourtFeatureHelper::IsUnlocked()) return KejuCourtFeatureHelper::UnlockTip;
+  if (KejuProtocol::FilterAliveExamRoles(roleIds).empty()) return kNobodyLeft;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,20 +45,21 @@ std::vector<RoleId> KejuProtocol::FilterAliveExamRoles(const std::vector<RoleId>
   return kept;
 }
 
-void KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil) {
-  const std::vector<RoleId> examinees = TakeExaminees(roleIds, isCivil);
-  if (examinees.empty()) return;
+bool KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil) {
+  if (const Refusal refusal = ExamRefusal(roleIds, isCivil)) return Refuse(*refusal);
+  const std::vector<RoleId> examinees = FilterAliveExamRoles(roleIds);
   const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(examinees);
   const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
-  if (!ItemProtocol::CheckItemEnough(fee) || !ItemManager::Instance().TryRemoveItem(fee)) return;
+  if (!ItemProtocol::CheckItemEnough(fee) || !ItemManager::Instance().TryRemoveItem(fee)) return false;
   Publish(KejuEvent{KejuEvent::EventType::PayTravelFee, isCivil});
   if (IKejuPresenter* presenter = KejuManager::Instance().presenter()) presenter->ShowReady(examinees, isCivil);
+  return true;
 }
 
-void KejuProtocol::ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
+bool KejuProtocol::ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
                                const OrderedMap<RoleId, int>* bonusByRole) {
-  const std::vector<RoleId> examinees = TakeExaminees(roleIds, isCivil);
-  if (examinees.empty()) return;
+  if (const Refusal refusal = ExamRefusal(roleIds, isCivil)) return Refuse(*refusal);
+  const std::vector<RoleId> examinees = FilterAliveExamRoles(roleIds);
   std::vector<KejuResultEntry> results;
   for (const RoleId id : examinees) {
     const int base = KejuManager::GetBaseListingProbability(isCivil, id);
@@ -82,6 +80,7 @@ void KejuProtocol::ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
   Publish(KejuEvent{KejuEvent::EventType::ExamSettled, isCivil});
   if (IKejuPresenter* presenter = keju.presenter()) presenter->ShowResult(isCivil, results);
   PlayRewardSound();
+  return true;
 }
 
 }  // namespace qelmara

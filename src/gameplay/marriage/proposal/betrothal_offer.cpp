@@ -226,7 +226,7 @@ BetrothalOffer::Outcome BetrothalOffer::Commit() {
   const RoleBasic* theirs = target();
   if (!IsValid() || !CheckBetrothalEnough()) return Outcome::Refused;
   if (GenealogyRules::IsCloseKinForbidden(mine, theirs)) {
-    ShowTips(GenealogyRules::CloseKinForbiddenTip);
+    Refuse(GenealogyRules::CloseKinForbiddenTip);
     return Outcome::Refused;
   }
   const int total = CalcTotalSuccessPoints();

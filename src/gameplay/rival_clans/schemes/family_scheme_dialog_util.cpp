@@ -10,20 +10,21 @@
 
 namespace qelmara {
 
-void FamilySchemeDialogUtil::PlayAcceptQuestDialog(const msg::SchemeStepProgress& step,
+bool FamilySchemeDialogUtil::PlayAcceptQuestDialog(const msg::SchemeStepProgress& step,
                                                    const cfg::FamilySchemeQuest* quest,
                                                    std::function<void()> onComplete) {
   if (quest != nullptr && !quest->AcceptDialogId.empty()) {
-    if (Table<cfg::TbNpcDialog>().GetOrDefault(quest->AcceptDialogId) == nullptr) return ShowTips("任务对话未配置");
+    if (Table<cfg::TbNpcDialog>().GetOrDefault(quest->AcceptDialogId) == nullptr) return Refuse("任务对话未配置");
     NotifyManager::Instance().ShowDialog({.dialogId = quest->AcceptDialogId,
                                           .completeDialog =
                                               [onComplete = std::move(onComplete)](const std::string&) {
                                                 if (onComplete) onComplete();
                                               },
                                           .customSpeakerMap = BuildSpeakerMap(step)});
-    return;
+    return true;
   }
   if (onComplete) onComplete();
+  return true;
 }
 
 DialogSpeakerMap FamilySchemeDialogUtil::BuildSpeakerMap(const msg::SchemeStepProgress& step) {

@@ -14,7 +14,7 @@ struct FamilySchemeQuest;
 class FamilySchemeDialogUtil {
  public:
   // onComplete runs when the talk ends, or at once without one; not at all when its row is missing.
-  static void PlayAcceptQuestDialog(const msg::SchemeStepProgress& step, const cfg::FamilySchemeQuest* quest,
+  static bool PlayAcceptQuestDialog(const msg::SchemeStepProgress& step, const cfg::FamilySchemeQuest* quest,
                                     std::function<void()> onComplete);
   static DialogSpeakerMap BuildSpeakerMap(const msg::SchemeStepProgress& step);
 };

@@ -186,12 +186,12 @@ std::vector<FamilyWarProtocol::ActiveWar> FamilyWarProtocol::CollectActiveWars()
   return wars;
 }
 
-void FamilyWarProtocol::OpenWarBattle(FamilyId npcFamilyId) {
+bool FamilyWarProtocol::OpenWarBattle(FamilyId npcFamilyId) {
   Family* clan = FamilyManager::Instance().GetNpcFamily(npcFamilyId);
-  if (clan == nullptr) return;
-  if (!HasActiveWar(clan)) return ShowTips("当前没有进行中的战争");
+  if (clan == nullptr) return false;
+  if (!HasActiveWar(clan)) return Refuse("当前没有进行中的战争");
   const Family* player = FamilyManager::Instance().myFamily();
-  if (player == nullptr) return;
+  if (player == nullptr) return false;
 
   const Officers enemy = PickEnemyOfficers(clan);
   BattleUIParam param;
@@ -204,8 +204,9 @@ void FamilyWarProtocol::OpenWarBattle(FamilyId npcFamilyId) {
   param.onFinished = [npcFamilyId, warTypeId = param.warTypeId](const BattleResult& result) {
     SettleBattle(npcFamilyId, warTypeId, &result);
   };
-  if (battlePresenter != nullptr && battlePresenter->ShowWarBattle(param)) return;
+  if (battlePresenter != nullptr && battlePresenter->ShowWarBattle(param)) return true;
   FightAtOnce(param);
+  return true;
 }
 
 FamilyWarProtocol::Officers FamilyWarProtocol::PickEnemyOfficers(const Family* family) {

@@ -55,7 +55,7 @@ class FamilyWarProtocol {
 
   // Each clan at war with the player, in the registry's order.
   static std::vector<ActiveWar> CollectActiveWars();
-  static void OpenWarBattle(FamilyId npcFamilyId);
+  static bool OpenWarBattle(FamilyId npcFamilyId);
   // The general has the best charioteering, the vanguard the best archery of the rest; the earlier member on ties.
   static Officers PickEnemyOfficers(const Family* family);
   static RoleId GetPostAssigneeRoleId(int postId);

@@ -35,11 +35,11 @@ Refusal RoleProtocol::RenameBabyRefusal(RoleId roleId, std::string_view newGiven
   return std::nullopt;
 }
 
-void RoleProtocol::ConceptionBless(RoleId id, bool isYuanbaoBless) {
+bool RoleProtocol::ConceptionBless(RoleId id, bool isYuanbaoBless) {
   RoleBasic* mother = RoleManager::Instance().GetRole(id);
-  if (mother == nullptr) return;
-  if (!ConceptionBlessUtils::CanBless(mother)) return ShowTips("该孕妇已祈福");
-  if (isYuanbaoBless && !ItemProtocol::TryPay(GlobalDefines::元宝怀孕祈福)) return;
+  if (mother == nullptr) return false;
+  if (!ConceptionBlessUtils::CanBless(mother)) return Refuse("该孕妇已祈福");
+  if (isYuanbaoBless && !ItemProtocol::TryPay(GlobalDefines::元宝怀孕祈福)) return false;
 
   const bool completedCycle = ConceptionBlessUtils::PerformBless(
       mother, isYuanbaoBless ? msg::ConceptionBlessType::CONCEPTION_BLESS_TYPE_YUANBAO
@@ -47,6 +47,7 @@ void RoleProtocol::ConceptionBless(RoleId id, bool isYuanbaoBless) {
   JoyfulNewsManager::Instance().NotifyConceptionRedDotChanged();
   PlayRewardSound();
   ShowTips(completedCycle ? "祈福圆满，此胎降生时将获随机血脉" : "祈福成功");
+  return true;
 }
 
 cfg::AttrType RoleProtocol::RollBirthDaSanAttr() { return SixArts::All[GameRng::Range(0, CountOf(SixArts::All) - 1)]; }

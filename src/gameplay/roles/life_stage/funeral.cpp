@@ -21,8 +21,8 @@ void Bury(RoleBasic& role, int level) {
   JoyfulNewsManager::Instance().NotifyDeathRedDotChanged();
 }
 
-void HoldGrandFuneral(RoleBasic& role) {
-  if (!ItemProtocol::TryPay(GlobalDefines::风光大葬消耗)) return;
+bool HoldGrandFuneral(RoleBasic& role) {
+  if (!ItemProtocol::TryPay(GlobalDefines::风光大葬消耗)) return false;
 
   Bury(role, GlobalDefines::风光大葬);
   // Prestige is not kept in the inventory: it is the family's influence.
@@ -30,6 +30,7 @@ void HoldGrandFuneral(RoleBasic& role) {
     family->ModifyInfluence(GlobalDefines::风光大葬家族威望奖励);
   ShowTips(fmt::format("已风光大葬，家族威望+{0}", GlobalDefines::风光大葬家族威望奖励));
   PlayRewardSound();
+  return true;
 }
 
 void BuryInClanShrine(RoleBasic& role) {
@@ -40,16 +41,15 @@ void BuryInClanShrine(RoleBasic& role) {
 
 }  // namespace
 
-void RoleProtocol::Funeral(RoleId roleId, int funeralLevel) {
+bool RoleProtocol::Funeral(RoleId roleId, int funeralLevel) {
   RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-  if (role == nullptr || !role->isDead()) return;
-  if (role->IsFuneralComplete()) return ShowTips("该角色已办理后事");
+  if (role == nullptr || !role->isDead()) return false;
+  if (role->IsFuneralComplete()) return Refuse("该角色已办理后事");
 
-  if (funeralLevel == GlobalDefines::风光大葬) {
-    HoldGrandFuneral(*role);
-  } else if (funeralLevel == GlobalDefines::葬入族祠) {
-    BuryInClanShrine(*role);
-  }
+  if (funeralLevel == GlobalDefines::风光大葬) return HoldGrandFuneral(*role);
+  if (funeralLevel != GlobalDefines::葬入族祠) return false;
+  BuryInClanShrine(*role);
+  return true;
 }
 
 }  // namespace qelmara

@@ -315,12 +315,7 @@ void MyFamilyMainUI::OnQuickRefillClick() {
   });
 }
 
-void MyFamilyMainUI::OnBreakthroughClick() const {
-  const Family* clan = MyFamily();
-  if (clan == nullptr) return;
-  if (FamilyInfluenceHelper::GetNextFamilyLevelId(clan->level()) == 0) return ShowTips("已达最高门第");
-  FamilyProtocol::ConfirmFamilyLevelBreakthrough();
-}
+void MyFamilyMainUI::OnBreakthroughClick() const { FamilyProtocol::ConfirmFamilyLevelBreakthrough(); }
 
 void MyFamilyMainUI::OnClansmenClick() const {
   const Family* clan = MyFamily();

@@ -50,17 +50,12 @@ void ItemInteractionToastUI::RefreshUseButton() {
   auto& view = uiView();
   const IItemUseHandler* handler = HandlerOf(templateId);
   view.gray使用.SetActive(handler != nullptr);
-  if (handler != nullptr) view.gray使用.SetIsGray(!handler->CanUse(unitId));
+  if (handler != nullptr) view.gray使用.SetIsGray(handler->UseRefusal(unitId).has_value());
 }
 
 void ItemInteractionToastUI::OnUseClick() {
   IItemUseHandler* handler = HandlerOf(templateId);
   if (handler == nullptr) return;
-  if (!handler->CanUse(unitId)) {
-    const std::string tip = handler->GetUnavailableTip(unitId);
-    if (!tip.empty()) ShowTips(tip);
-    return;
-  }
   const Action onCompleted = uiParam() != nullptr ? uiParam()->onCompleted : Action();
   handler->Execute(unitId, {.CloseToast = [this] { Close(); }, .OnCompleted = onCompleted});
 }

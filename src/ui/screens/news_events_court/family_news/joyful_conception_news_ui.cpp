@@ -132,8 +132,7 @@ void JoyfulConceptionNewsUI::OnBless(bool isYuanbao) {
   const RoleBasic* role = SelectedRole();
   if (role == nullptr || !ConceptionBlessUtils::CanBless(role)) return;
   const int kept = selectedIndex_;
-  RoleProtocol::ConceptionBless(role->id(), isYuanbao);
-  if (!role->hasConceptionBlessed()) return;  // The price was not there.
+  if (!RoleProtocol::ConceptionBless(role->id(), isYuanbao)) return;
 
   carousel_.Kill();
   RebuildPendingRoleIds();

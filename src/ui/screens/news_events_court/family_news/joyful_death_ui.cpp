@@ -103,9 +103,7 @@ void JoyfulDeathUI::TryFuneralSelectedRole(int funeralLevel) {
   const RoleBasic* role = SelectedRole();
   if (role == nullptr || role->IsFuneralComplete()) return;
   const int kept = selectedIndex_;
-  const int levelBefore = role->funeralLevel();
-  RoleProtocol::Funeral(role->id(), funeralLevel);
-  if (role->funeralLevel() == levelBefore) return;
+  if (!RoleProtocol::Funeral(role->id(), funeralLevel)) return;
 
   carousel_.Kill();
   carousel_.Open();
