@@ -152,8 +152,9 @@ TEST_F(CeremoniesTest, AGuestReachesTheHighestTierBelowHisArt) {
 TEST_F(CeremoniesTest, ASeatNeedsInfluenceAndIsPaidForOnce) {
   SetRows<cfg::TbCappingCeremonyMain>({{.Id = 2, .UnlockConsume = {item_元宝_ID, 3}, .NeedInfluence = 5}});
   items.AddItem(item_元宝_ID, 10);
-  CrownGiftProtocol::UnlockCappingCeremony(2);
+  EXPECT_FALSE(CrownGiftProtocol::UnlockCappingCeremony(2));
   EXPECT_EQ(yuanbao(), 10);
+  EXPECT_EQ(notices.lastTip(), "该正宾席位需要家族威望 5 解锁");
 
   clan->ModifyInfluence(5);
   CrownGiftProtocol::UnlockCappingCeremony(2);

@@ -36,6 +36,7 @@ namespace qelmara {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::UnorderedElementsAreArray;
 using Line = cfg::SchemeLine;
 using Filter = cfg::SchemeQuestRolePickFilter;
@@ -196,16 +197,20 @@ TEST_F(SchemeFixture, ActivationLaysOutStepsInOrderSkipsByGraceAndDrawsOnlyAdmit
 TEST_F(SchemeFixture, DonationsFollowTheClansLevelAndSayWhatIsMissing) {
   FamilySchemeAnnualRefreshPass::Run();
   ASSERT_TRUE(FamilySchemeRuntime::TryActivateScheme(kResident, rival->familyId()));
-  RoleProtocol::ModifyBaseFavor(rival->leaderId(), 40);
   ASSERT_TRUE(FamilySchemeRuntime::TryAcceptStepQuest(Line::交好));
+  EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(Line::交好));
+  EXPECT_THAT(screen.lastTip(), EndsWith("情分尚浅，尚不足以托付此事"));
+  EXPECT_EQ(rival->grace(), 0);
+  RoleProtocol::ModifyBaseFavor(rival->leaderId(), 40);
   ASSERT_TRUE(FamilySchemeRuntime::TryCompleteStep(Line::交好));
   EXPECT_EQ(rival->grace(), 5);
   ASSERT_TRUE(FamilySchemeRuntime::TryAcceptStepQuest(Line::交好));
 
   test_map::SetCopper(120);
   const cfg::FamilySchemeQuest* quest = Table<cfg::TbFamilySchemeQuest>().GetOrDefault(2);
-  EXPECT_EQ(FamilySchemeDonateCopperUtil::FormatInsufficientCopperTip(500), "府库铜币不足，尚需380铜币");
   EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(Line::交好));
+  EXPECT_EQ(screen.lastTip(), "府库铜币不足，尚需380铜币");
+  EXPECT_EQ(test_map::Copper(), 120);
   rival->SetFamilyLevelId(2);
   EXPECT_EQ(FamilySchemeDonateCopperUtil::CalcRequiredCopper(quest, rival->level()), 900);
   EXPECT_EQ(FamilySchemeUIUtil::FormatInProgressQuestDesc(&Active(Line::交好).steps(1), quest, rival->level()),
@@ -247,8 +252,7 @@ TEST_F(SchemeFixture, HarmQuestsAimAtTheKeyPersonsPeopleAndCountDeathOrAStanding
   ASSERT_TRUE(handler.OnAccept({}, step, injure));
   EXPECT_EQ(step.target_role_id(), enemy.id());
   EXPECT_FALSE(handler.TryComplete({}, step, injure));
-  const auto harm = *FamilySchemeHarmQuestUtil::Find(injure.QuestKind);
-  EXPECT_EQ(FamilySchemeHarmQuestUtil::FormatInsufficientTip(harm, step), "尚未使李恶身受重伤");
+  EXPECT_EQ(handler.CompleteRefusal({}, step, injure), "尚未使李恶身受重伤");
   enemy.AddTrait(GlobalDefines::特质_身受重伤);
   EXPECT_TRUE(handler.TryComplete({}, step, injure));
   enemy.RemoveTrait(GlobalDefines::特质_身受重伤);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "config/tables/tb_capping_ceremony_bounds.h"
 #include "config/tables/tb_capping_ceremony_main.h"
 #include "config/tables/tb_crown_gift_weight.h"
 #include "config/tables/tb_trait.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -76,16 +78,23 @@ void CrownGiftProtocol::GiftCrown(RoleId roleId, std::span<const RoleId> guestId
   AnnounceCrownChange(roleId);
 }
 
-void CrownGiftProtocol::UnlockCappingCeremony(int seatId) {
-  CrownGiftManager& seats = CrownGiftManager::Instance();
+Refusal CrownGiftProtocol::UnlockSeatRefusal(int seatId) {
   const auto* seat = Table<cfg::TbCappingCeremonyMain>().GetOrDefault(seatId);
-  if (seat == nullptr || seats.IsCappingCeremonyUnlock(seatId)) return;
+  if (seat == nullptr || CrownGiftManager::Instance().IsCappingCeremonyUnlock(seatId)) return "";
   const Family* family = FamilyManager::Instance().myFamily();
-  if (family == nullptr || family->influence() < seat->NeedInfluence) return;
+  if (family == nullptr) return "";
+  if (family->influence() < seat->NeedInfluence)
+    return FormatText("该正宾席位需要家族威望 {0} 解锁", seat->NeedInfluence);
+  return std::nullopt;
+}
 
+bool CrownGiftProtocol::UnlockCappingCeremony(int seatId) {
+  if (const Refusal refusal = UnlockSeatRefusal(seatId)) return Refuse(*refusal);
+  const auto& seat = *Table<cfg::TbCappingCeremonyMain>().GetOrDefault(seatId);
   ItemManager& items = ItemManager::Instance();
-  if (!items.CheckItemEnough(seat->UnlockConsume) || !items.TryRemoveItem(seat->UnlockConsume)) return;
-  seats.UnlockCappingCeremony(seatId);
+  if (!items.CheckItemEnough(seat.UnlockConsume) || !items.TryRemoveItem(seat.UnlockConsume)) return false;
+  CrownGiftManager::Instance().UnlockCappingCeremony(seatId);
+  return true;
 }
 
 bool CrownGiftProtocol::RewindCrown(RoleId roleId, const cfg::Trait* cachedSchoolTrait) {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
@@ -17,8 +18,9 @@ class CrownGiftProtocol {
 
   // Turns the school trait into an education trait. Able guests raise the floor of the roll for its quality.
   static void GiftCrown(RoleId roleId, std::span<const RoleId> guestIds);
-  // Buys a seat. A refusal is silent: the screen explains it beforehand.
-  static void UnlockCappingCeremony(int seatId);
+  // Why a seat cannot be bought now; a seat already held or not in the table refuses without a word.
+  static Refusal UnlockSeatRefusal(int seatId);
+  static bool UnlockCappingCeremony(int seatId);
   // Undoes a crowning, for a price. Without `cachedSchoolTrait` the trait to restore is derived.
   static bool RewindCrown(RoleId roleId, const cfg::Trait* cachedSchoolTrait = nullptr);
 };

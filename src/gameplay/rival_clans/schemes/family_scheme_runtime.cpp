@@ -229,10 +229,14 @@ bool FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine line) {
 bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
   FamilySchemeRuntimeContext ctx;
   msg::SchemeStepProgress* step = nullptr;
-  if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_IN_PROGRESS) return false;
+  if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_IN_PROGRESS) {
+    return Refuse(SubmitFailedTip);
+  }
   const cfg::FamilySchemeQuest* quest = QuestOf(*step);
   const IFamilySchemeQuestHandler* handler = HandlerOf(quest);
-  if (handler == nullptr || !handler->TryComplete(ctx, *step, *quest)) return false;
+  if (handler == nullptr) return Refuse(SubmitFailedTip);
+  if (const Refusal refusal = handler->CompleteRefusal(ctx, *step, *quest)) return Refuse(*refusal);
+  if (!handler->TryComplete(ctx, *step, *quest)) return Refuse(SubmitFailedTip);
 
   step->set_state(::FamilyScheme::SCHEME_STEP_SUCCEEDED);
   handler->ClearBubble(ctx, *step);

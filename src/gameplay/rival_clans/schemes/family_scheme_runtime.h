@@ -17,11 +17,13 @@ struct FamilySchemeStep;
 class FamilySchemeRuntime {
  public:
   static constexpr char CannotClaimTip[] = "无法领取奖励";
+  static constexpr char SubmitFailedTip[] = "提交失败";
 
   enum class SchemeAbandonReason { Manual = 0, Expired = 1, KeyRoleDead = 2, WarDeclared = 3 };
 
   static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);
   static bool TryAcceptStepQuest(cfg::SchemeLine line);
+  // Hands in the current step's deed; a deed not done yet refuses with its handler's words.
   static bool TryCompleteStep(cfg::SchemeLine line);
   // What the reward did, worded for the player; nothing when the claim was refused, which has shown why.
   static std::optional<std::string> TryClaimReward(cfg::SchemeLine line);

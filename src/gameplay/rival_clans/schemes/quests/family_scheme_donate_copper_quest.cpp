@@ -19,6 +19,17 @@ bool FamilySchemeDonateCopperQuestHandler::OnAccept(const FamilySchemeRuntimeCon
          step.key_role_id() > 0 && RoleManager::Instance().GetRole(step.key_role_id()) != nullptr;
 }
 
+Refusal FamilySchemeDonateCopperQuestHandler::CompleteRefusal(const FamilySchemeRuntimeContext& ctx,
+                                                              const msg::SchemeStepProgress&,
+                                                              const cfg::FamilySchemeQuest& quest) const {
+  if (ctx.TargetFamily == nullptr) return std::nullopt;
+  const int copper = FamilySchemeDonateCopperUtil::CalcRequiredCopper(&quest, ctx.TargetFamily->level());
+  if (!FamilySchemeDonateCopperUtil::HasEnoughCopper(copper)) {
+    return FamilySchemeDonateCopperUtil::FormatInsufficientCopperTip(copper);
+  }
+  return std::nullopt;
+}
+
 bool FamilySchemeDonateCopperQuestHandler::TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress&,
                                                        const cfg::FamilySchemeQuest& quest) const {
   if (ctx.TargetFamily == nullptr) return false;

@@ -11,6 +11,8 @@ class FamilySchemeDonateCopperQuestHandler : public IFamilySchemeQuestHandler {
  public:
   bool OnAccept(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                 const cfg::FamilySchemeQuest& quest) const override;
+  Refusal CompleteRefusal(const FamilySchemeRuntimeContext& ctx, const msg::SchemeStepProgress& step,
+                          const cfg::FamilySchemeQuest& quest) const override;
   bool TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                    const cfg::FamilySchemeQuest& quest) const override;
   void ClearBubble(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress&) const override {}

@@ -111,6 +111,14 @@ bool FamilySchemeHarmQuestHandler::OnAccept(const FamilySchemeRuntimeContext&, m
   return true;
 }
 
+Refusal FamilySchemeHarmQuestHandler::CompleteRefusal(const FamilySchemeRuntimeContext&,
+                                                      const msg::SchemeStepProgress& step,
+                                                      const cfg::FamilySchemeQuest&) const {
+  if (!FamilySchemeHarmQuestUtil::IsSatisfied(harm_, step))
+    return FamilySchemeHarmQuestUtil::FormatInsufficientTip(harm_, step);
+  return std::nullopt;
+}
+
 bool FamilySchemeHarmQuestHandler::TryComplete(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress& step,
                                                const cfg::FamilySchemeQuest&) const {
   return FamilySchemeHarmQuestUtil::IsSatisfied(harm_, step);

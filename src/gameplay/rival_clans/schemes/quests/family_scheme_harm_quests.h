@@ -46,6 +46,8 @@ class FamilySchemeHarmQuestHandler : public IFamilySchemeQuestHandler {
   explicit FamilySchemeHarmQuestHandler(cfg::SchemeQuestKind kind);
   bool OnAccept(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                 const cfg::FamilySchemeQuest& quest) const override;
+  Refusal CompleteRefusal(const FamilySchemeRuntimeContext& ctx, const msg::SchemeStepProgress& step,
+                          const cfg::FamilySchemeQuest& quest) const override;
   bool TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                    const cfg::FamilySchemeQuest& quest) const override;
   void ClearBubble(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress&) const override {}

@@ -37,6 +37,8 @@ RoleListQueryParam CandidateQuery(RoleId keyRoleId, bool men) {
   return param;
 }
 
+const char* FullTip(bool servant) { return servant ? "对方侧室栏位已满或无法纳侍" : "对方侧室栏位已满或无法纳妾"; }
+
 }  // namespace
 
 bool FamilySchemeSidePartnerQuestHandler::OnAccept(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress& step,
@@ -64,6 +66,24 @@ RoleListQueryParam FamilySchemeTakeConcubineUtil::BuildPlayerCandidateQuery(Role
 
 bool FamilySchemeTakeConcubineUtil::HasSelectableCandidate(RoleId keyRoleId) {
   return !RoleListQuery::Find(BuildPlayerCandidateQuery(keyRoleId)).empty();
+}
+
+Refusal FamilySchemeTakeConcubineUtil::SidePartnerRefusal(RoleId keyRoleId, bool servant) {
+  if (servant && !FamilySchemeTakeServantUtil::HasSelectableCandidate(keyRoleId)) {
+    return FamilySchemeTakeServantUtil::FormatNoCandidateTip();
+  }
+  if (!servant && !HasSelectableCandidate(keyRoleId)) return FormatNoCandidateTip();
+  if (!CanKeyRoleTakeConcubine(RoleManager::Instance().GetRole(keyRoleId))) return FullTip(servant);
+  return std::nullopt;
+}
+
+Refusal FamilySchemeTakeConcubineUtil::SidePartnerPickRefusal(RoleId keyRoleId, RoleId pickedRoleId, bool servant) {
+  const RoleBasic* keyRole = RoleManager::Instance().GetRole(keyRoleId);
+  if (!CanKeyRoleTakeConcubine(keyRole)) return FullTip(servant);
+  if (GenealogyRules::IsCloseKinForbidden(keyRole, RoleManager::Instance().GetRole(pickedRoleId))) {
+    return GenealogyRules::CloseKinForbiddenTip;
+  }
+  return std::nullopt;
 }
 
 RoleListQueryParam FamilySchemeTakeServantUtil::BuildPlayerCandidateQuery(RoleId keyRoleId) {

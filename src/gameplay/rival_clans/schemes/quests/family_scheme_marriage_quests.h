@@ -4,6 +4,7 @@
 
 #include "base/ids.h"
 #include "config/enums/scheme_quest_kind.h"
+#include "core/refusal.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_quest_handler.h"
 #include "gameplay/roles/queries/role_list_query.h"
 
@@ -46,6 +47,10 @@ class FamilySchemeTakeConcubineUtil {
   static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
   static bool HasSelectableCandidate(RoleId keyRoleId);
   static std::string FormatNoCandidateTip() { return "族中暂无未嫁之女可遣"; }
+  // Why the key role cannot be given a side partner now, before the picker opens.
+  static Refusal SidePartnerRefusal(RoleId keyRoleId, bool servant);
+  // Why the picked member cannot go; asked once picked, since the picker may outlast a change.
+  static Refusal SidePartnerPickRefusal(RoleId keyRoleId, RoleId pickedRoleId, bool servant);
 };
 
 class FamilySchemeTakeServantUtil {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/enums/scheme_line.h"
+#include "core/refusal.h"
 #include "messages/fwd.h"
 
 namespace qelmara {
@@ -28,6 +29,11 @@ class IFamilySchemeQuestHandler {
   // Fixes what the quest is about; false leaves the step pending.
   virtual bool OnAccept(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                         const cfg::FamilySchemeQuest& quest) const = 0;
+  // Why the deed cannot be handed in yet, worded for the player; the screen asks it too.
+  virtual Refusal CompleteRefusal(const FamilySchemeRuntimeContext&, const msg::SchemeStepProgress&,
+                                  const cfg::FamilySchemeQuest&) const {
+    return std::nullopt;
+  }
   // Tests the deed and takes what it costs; false takes nothing.
   virtual bool TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                            const cfg::FamilySchemeQuest& quest) const = 0;

@@ -13,6 +13,15 @@ bool FamilySchemeRelationQuestHandler::OnAccept(const FamilySchemeRuntimeContext
          RoleManager::Instance().GetRole(step.key_role_id()) != nullptr;
 }
 
+Refusal FamilySchemeRelationQuestHandler::CompleteRefusal(const FamilySchemeRuntimeContext&,
+                                                          const msg::SchemeStepProgress& step,
+                                                          const cfg::FamilySchemeQuest& quest) const {
+  if (!FamilySchemeRelationUtil::IsRelationSatisfied(step, quest)) {
+    return FamilySchemeRelationUtil::FormatInsufficientRelationTip(step);
+  }
+  return std::nullopt;
+}
+
 bool FamilySchemeRelationQuestHandler::TryComplete(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress& step,
                                                    const cfg::FamilySchemeQuest& quest) const {
   return FamilySchemeRelationUtil::IsRelationSatisfied(step, quest);

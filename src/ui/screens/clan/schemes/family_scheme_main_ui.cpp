@@ -16,16 +16,13 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/queries/item_select_query.h"
-#include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_dialog_util.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
-#include "gameplay/rival_clans/schemes/quests/family_scheme_donate_copper_quest.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_harm_quests.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_marriage_quests.h"
-#include "gameplay/rival_clans/schemes/quests/family_scheme_relation_quest.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family_scheme.h"
@@ -39,7 +36,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kSubmitFailed[] = "提交失败";
 constexpr char kRewardColor[] = "#32845B";
 constexpr char kExpiryColor[] = "#B64E48";
 
@@ -186,7 +182,7 @@ void FamilySchemeMainUI::OnAcceptClick(int stepOrder) {
 }
 
 void FamilySchemeMainUI::CompleteStep() {
-  if (!FamilySchemeRuntime::TryCompleteStep(line_)) return ShowTips(kSubmitFailed);
+  if (!FamilySchemeRuntime::TryCompleteStep(line_)) return;
   RefreshContent();
   RefreshMainUI();
 }
@@ -202,17 +198,10 @@ void FamilySchemeMainUI::OnSubmitClick(int stepOrder) {
     case K::交物:
       return SubmitItem(step);
     case K::关系:
-      if (!FamilySchemeRelationUtil::IsRelationSatisfied(step, *quest)) {
-        return ShowTips(FamilySchemeRelationUtil::FormatInsufficientRelationTip(step));
-      }
       return CompleteStep();
     case K::捐钱: {
       const msg::ActiveScheme* active = FamilySchemeManager::Instance().GetActive(line_);
       if (active == nullptr || FamilyManager::Instance().GetNpcFamily(active->target_family_id()) == nullptr) return;
-      const int copper = FamilySchemeDonateCopperUtil::CalcRequiredCopper(quest, TargetLevel(*active));
-      if (!FamilySchemeDonateCopperUtil::HasEnoughCopper(copper)) {
-        return ShowTips(FamilySchemeDonateCopperUtil::FormatInsufficientCopperTip(copper));
-      }
       return CompleteStep();
     }
     case K::迎娶小妾:
@@ -222,11 +211,7 @@ void FamilySchemeMainUI::OnSubmitClick(int stepOrder) {
     default:
       break;
   }
-  const auto harm = FamilySchemeHarmQuestUtil::Find(quest->QuestKind);
-  if (!harm) return;
-  if (!FamilySchemeHarmQuestUtil::IsSatisfied(*harm, step)) {
-    return ShowTips(FamilySchemeHarmQuestUtil::FormatInsufficientTip(*harm, step));
-  }
+  if (!FamilySchemeHarmQuestUtil::Find(quest->QuestKind)) return;
   CompleteStep();
 }
 
@@ -251,17 +236,9 @@ void FamilySchemeMainUI::SubmitItem(const msg::SchemeStepProgress& step) {
 
 void FamilySchemeMainUI::SubmitSidePartner(const msg::SchemeStepProgress& step, bool servant) {
   const RoleId keyRoleId = step.key_role_id();
-  const bool hasCandidate = servant ? FamilySchemeTakeServantUtil::HasSelectableCandidate(keyRoleId)
-                                    : FamilySchemeTakeConcubineUtil::HasSelectableCandidate(keyRoleId);
-  if (!hasCandidate) {
-    return ShowTips(servant ? FamilySchemeTakeServantUtil::FormatNoCandidateTip()
-                            : FamilySchemeTakeConcubineUtil::FormatNoCandidateTip());
+  if (const Refusal refusal = FamilySchemeTakeConcubineUtil::SidePartnerRefusal(keyRoleId, servant)) {
+    return ShowTips(*refusal);
   }
-  const char* fullTip = servant ? "对方侧室栏位已满或无法纳侍" : "对方侧室栏位已满或无法纳妾";
-  const auto canTake = [keyRoleId] {
-    return FamilySchemeTakeConcubineUtil::CanKeyRoleTakeConcubine(RoleManager::Instance().GetRole(keyRoleId));
-  };
-  if (!canTake()) return ShowTips(fullTip);
 
   const RoleListQueryParam query = servant ? FamilySchemeTakeServantUtil::BuildPlayerCandidateQuery(keyRoleId)
                                            : FamilySchemeTakeConcubineUtil::BuildPlayerCandidateQuery(keyRoleId);
@@ -270,13 +247,12 @@ void FamilySchemeMainUI::SubmitSidePartner(const msg::SchemeStepProgress& step, 
   UIManager::Instance().Show<RoleSelectPerfectUI>(
       {.queryParam = query,
        .onRoleClick =
-           [line, order, keyRoleId, servant, fullTip, canTake](RoleId picked) {
+           [line, order, keyRoleId, servant](RoleId picked) {
              if (picked <= 0) return;
              UIManager::Instance().Close<RoleSelectPerfectUI>();
-             if (!canTake()) return ShowTips(fullTip);
-             const RoleBasic* keyRole = RoleManager::Instance().GetRole(keyRoleId);
-             if (GenealogyRules::IsCloseKinForbidden(keyRole, RoleManager::Instance().GetRole(picked))) {
-               return ShowTips(GenealogyRules::CloseKinForbiddenTip);
+             if (const Refusal refusal =
+                     FamilySchemeTakeConcubineUtil::SidePartnerPickRefusal(keyRoleId, picked, servant)) {
+               return ShowTips(*refusal);
              }
              MarryProtocol::TakeConcubineFromExistingRole(keyRoleId, picked);
              if (!FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(keyRoleId, picked)) {
@@ -290,8 +266,8 @@ void FamilySchemeMainUI::SubmitSidePartner(const msg::SchemeStepProgress& step, 
              if (auto* screen = UIManager::Instance().GetUI<FamilySchemeMainUI>();
                  screen != nullptr && screen->IsShow()) {
                screen->CompleteStep();
-             } else if (!FamilySchemeRuntime::TryCompleteStep(line)) {
-               ShowTips(kSubmitFailed);
+             } else {
+               FamilySchemeRuntime::TryCompleteStep(line);
              }
            },
        .restrictInteractionOnRoleUI = true});

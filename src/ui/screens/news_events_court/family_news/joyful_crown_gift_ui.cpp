@@ -319,8 +319,7 @@ void JoyfulCrownGiftUI::OnSeatClick(int seatRow) {
          .onRoleClick = [this, seatId](RoleId roleId) { OnRoleSelect(seatId, roleId); }});
     return;
   }
-  if (FamilyInfluence() < seat.NeedInfluence)
-    return ShowTips(FormatText("该正宾席位需要家族威望 {0} 解锁", seat.NeedInfluence));
+  if (const Refusal refusal = CrownGiftProtocol::UnlockSeatRefusal(seatId)) return ShowTips(*refusal);
   NotifyManager::Instance().Notify("解锁", "请问是否消耗 " + seat.UnlockConsume.GetText() + " 解锁该席位？", "取消",
                                    "确定", [this, seatId] {
                                      CrownGiftProtocol::UnlockCappingCeremony(seatId);
