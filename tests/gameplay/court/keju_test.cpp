@@ -1,6 +1,7 @@
 #include "messages/court/keju.h"
 #include "config/tables/tb_court_main.h"
 #include "config/tables/tb_court_rank.h"
+#include "config/tables/tb_family_level.h"
 #include "config/tables/tb_keju_sponsor.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -24,6 +25,7 @@ class KejuTest : public EstateFixture, public IKejuPresenter {
  protected:
   KejuTest() {
     SetRows<cfg::TbCourtRank>({{9, 9, 1, 10, 4}});
+    SetRows<cfg::TbFamilyLevel>({{.Id = player.level(), .Name = "布衣", .KejuLimit = 3}});
     FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::KejuCourt);
     keju.SetPresenter(this);
     GameTurnManager::Instance().SetTurn(8);
@@ -93,12 +95,17 @@ TEST_F(KejuTest, TheTravelFeeIsPaidForTheLivingAndOpensTheReadiness) {
   EXPECT_EQ(readyShown, (std::vector<RoleId>{a.id(), b.id(), c.id()}));
   EXPECT_EQ(events, std::vector{KejuEvent::EventType::PayTravelFee});
 
-  // The military exam is refused without a word; nobody left is refused with one.
+  // The military exam is refused without a word; nobody left, or more than the level's quota, with one.
   readyShown.reset();
-  KejuProtocol::OpenKejuReadyAfterPayTravelFee({a.id()}, false);
-  KejuProtocol::OpenKejuReadyAfterPayTravelFee({gone.id()}, true);
-  EXPECT_FALSE(readyShown.has_value());
+  items.AddItem(1, 4000);
+  EXPECT_FALSE(KejuProtocol::OpenKejuReadyAfterPayTravelFee({a.id()}, false));
+  EXPECT_FALSE(KejuProtocol::OpenKejuReadyAfterPayTravelFee({gone.id()}, true));
   EXPECT_EQ(screen.lastTip(), "所选子弟均已离世，无法参加考试");
+  const RoleBasic& d = Scholar(10, 10);
+  EXPECT_FALSE(KejuProtocol::OpenKejuReadyAfterPayTravelFee({a.id(), b.id(), c.id(), d.id()}, true));
+  EXPECT_EQ(screen.lastTip(), "派遣名额已满");
+  EXPECT_FALSE(readyShown.has_value());
+  EXPECT_EQ(items.GetCount(1), 4000);
 }
 
 TEST_F(KejuTest, CertainAndHopelessExamineesMeetTheirFateAndThePassedTakeOffice) {

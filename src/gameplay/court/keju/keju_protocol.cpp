@@ -1,6 +1,7 @@
 #include "gameplay/court/keju/keju_protocol.h"
 
 #include <algorithm>
+#include "config/tables/tb_family_level.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -14,6 +15,8 @@
 #include "gameplay/court/keju/keju_event.h"
 #include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/court/keju/keju_presenter.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/roles/role_basic.h"
@@ -26,15 +29,38 @@ namespace {
 constexpr char kNobodyLeft[] = "所选子弟均已离世，无法参加考试";
 constexpr int kEntryRank = 9;
 
-// The check both commands start with; nobody sent, or a military exam, refuses without a word.
+// The check both commands end with; a military exam refuses without a word.
 Refusal ExamRefusal(const std::vector<RoleId>& roleIds, bool isCivil) {
-  if (roleIds.empty() || !isCivil) return "";
+  if (!isCivil) return "";
   if (!KejuCourtFeatureHelper::IsUnlocked()) return KejuCourtFeatureHelper::UnlockTip;
   if (KejuProtocol::FilterAliveExamRoles(roleIds).empty()) return kNobodyLeft;
   return std::nullopt;
 }
 
 }  // namespace
+
+int KejuProtocol::ExamineeLimit() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const cfg::FamilyLevel* level = family != nullptr ? family->GetLevelCfg() : nullptr;
+  return level != nullptr ? level->KejuLimit : 0;
+}
+
+Refusal KejuProtocol::PickRefusal(int count) {
+  if (count >= ExamineeLimit()) return "派遣名额已满";
+  return std::nullopt;
+}
+
+Refusal KejuProtocol::SendRefusal(const std::vector<RoleId>& roleIds, bool isCivil) {
+  if (roleIds.empty()) return "请先选择派遣子弟";
+  const int going = static_cast<int>(std::ssize(FilterAliveExamRoles(roleIds)));
+  if (const Refusal refusal = PickRefusal(going - 1)) return refusal;
+  return ExamRefusal(roleIds, isCivil);
+}
+
+Refusal KejuProtocol::StartRefusal(const std::vector<RoleId>& roleIds, bool isCivil) {
+  if (roleIds.empty()) return "尚未派遣子弟";
+  return ExamRefusal(roleIds, isCivil);
+}
 
 std::vector<RoleId> KejuProtocol::FilterAliveExamRoles(const std::vector<RoleId>& roleIds) {
   std::vector<RoleId> kept;
@@ -46,7 +72,7 @@ std::vector<RoleId> KejuProtocol::FilterAliveExamRoles(const std::vector<RoleId>
 }
 
 bool KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil) {
-  if (const Refusal refusal = ExamRefusal(roleIds, isCivil)) return Refuse(*refusal);
+  if (const Refusal refusal = SendRefusal(roleIds, isCivil)) return Refuse(*refusal);
   const std::vector<RoleId> examinees = FilterAliveExamRoles(roleIds);
   const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(examinees);
   const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
@@ -58,7 +84,7 @@ bool KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& rol
 
 bool KejuProtocol::ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
                                const OrderedMap<RoleId, int>* bonusByRole) {
-  if (const Refusal refusal = ExamRefusal(roleIds, isCivil)) return Refuse(*refusal);
+  if (const Refusal refusal = StartRefusal(roleIds, isCivil)) return Refuse(*refusal);
   const std::vector<RoleId> examinees = FilterAliveExamRoles(roleIds);
   std::vector<KejuResultEntry> results;
   for (const RoleId id : examinees) {

@@ -5,12 +5,21 @@
 
 #include "base/ids.h"
 #include "base/ordered.h"
+#include "core/refusal.h"
 
 namespace qelmara {
 
 // The commands of the examination.
 class KejuProtocol {
  public:
+  // The quota of the player family's level; 0 without one.
+  static int ExamineeLimit();
+  // Why one more cannot be picked when `count` are picked already.
+  static Refusal PickRefusal(int count);
+  // Why these cannot be sent; the selection screen asks it before it closes.
+  static Refusal SendRefusal(const std::vector<RoleId>& roleIds, bool isCivil);
+  // Why the examination cannot start with these; the readiness screen asks it before it closes.
+  static Refusal StartRefusal(const std::vector<RoleId>& roleIds, bool isCivil);
   // Pays the travel fee for the examinees still able to go and opens the readiness screen.
   static bool OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil);
   // Keeps, in order, the living who are not of the servant house.

@@ -71,7 +71,7 @@ void KejuReadyUI::OnSponsorClick(RoleId roleId) {
 }
 
 void KejuReadyUI::OnStartExamClick() {
-  if (roleIdList.empty()) return ShowTips("尚未派遣子弟");
+  if (const Refusal refusal = KejuProtocol::StartRefusal(roleIdList, isCivil)) return ShowTips(*refusal);
   const std::vector<RoleId> examinees = roleIdList;
   const OrderedMap<RoleId, int> bonus = sponsorship.bonusByRole();
   const bool civil = isCivil;

@@ -28,12 +28,6 @@ bool Contains(const std::vector<RoleId>& ids, RoleId id) { return std::find(ids.
 
 }  // namespace
 
-int KejuSelectUI::GetKejuLimit() {
-  const Family* family = FamilyManager::Instance().myFamily();
-  const cfg::FamilyLevel* level = family != nullptr ? family->GetLevelCfg() : nullptr;
-  return level != nullptr ? level->KejuLimit : 0;
-}
-
 void KejuSelectUI::OnInit() {
   auto& view = uiView();
   view.btnpClose.OnClick([this] { Close(); });
@@ -108,7 +102,9 @@ void KejuSelectUI::ToggleRole(RoleId roleId) {
       it != selectedRoleIdList.end()) {
     selectedRoleIdList.erase(it);
   } else {
-    if (std::ssize(selectedRoleIdList) >= GetKejuLimit()) return ShowTips("派遣名额已满");
+    if (const Refusal refusal = KejuProtocol::PickRefusal(static_cast<int>(std::ssize(selectedRoleIdList)))) {
+      return ShowTips(*refusal);
+    }
     selectedRoleIdList.push_back(roleId);
   }
   RefreshContent();
@@ -130,7 +126,7 @@ void KejuSelectUI::RefreshInfo() {
   auto& view = uiView();
   view.go文举.SetActive(isCivil);
   view.go武举.SetActive(!isCivil);
-  view.textp派遣名额.SetText(fmt::format("{0} / {1}", selectedRoleIdList.size(), GetKejuLimit()));
+  view.textp派遣名额.SetText(fmt::format("{0} / {1}", selectedRoleIdList.size(), KejuProtocol::ExamineeLimit()));
   const std::int64_t fee = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
   const bool short_ = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId) < fee;
   view.textp派遣消耗.SetText(fmt::format("需要 <color={0}>{1}</color> <sprite name=\"Emoji_1\"> 路费</color>",
@@ -147,7 +143,7 @@ void KejuSelectUI::OnPlayHelpClick() {
 }
 
 void KejuSelectUI::OnConfirmClick() {
-  if (selectedRoleIdList.empty()) return ShowTips("请先选择派遣子弟");
+  if (const Refusal refusal = KejuProtocol::SendRefusal(selectedRoleIdList, isCivil)) return ShowTips(*refusal);
   const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
   const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
   if (!ItemProtocol::CheckItemEnough(fee)) return;

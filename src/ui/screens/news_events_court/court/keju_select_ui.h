@@ -20,9 +20,6 @@ class KejuSelectUI : public UIScreen<KejuSelectUI> {
   void RefreshContent();
 
  private:
-  // The quota of the player family's level; 0 without one.
-  static int GetKejuLimit();
-
   void OnInit() override;
   void OnShow() override;
 
