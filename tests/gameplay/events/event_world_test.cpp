@@ -129,9 +129,10 @@ TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
 
 // A neighbour may first turn on the player in the sixtieth year. Each invasion is met and the war it brings fought
 // before the next year, as the main screen requires. The years before are skipped, and young kin keep the clan alive.
+// Whether a neighbour turns on the player is drawn; the world of this seed has one that does.
 TEST(EventWorldTest, PastTheSixtiethYearANeighbourInvadesAndTheWarIsFoughtBeforeTheYearEnds) {
   const NotifyRecorder screen;
-  Family& clan = StartNewWorld();
+  Family& clan = StartNewWorld({.seed = 2});
   const Family& rival = TouchNearestRival();
   for (int i = 0; i < 4; ++i) AddClanMember(clan, {.age = 16 + i}).SetLifespan(80);
   GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear - 10);

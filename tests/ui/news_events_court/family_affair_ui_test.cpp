@@ -177,7 +177,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CommissionPath{21303, "遣人寻访名医", "以诚相求", Dice::Win, "咳喘便止住了", 500, 1},
                     CommissionPath{21303, "遣人寻访名医", "以诚相求", Dice::Lose, "生死有命", 0, 0},
                     CommissionPath{21303, "遣人寻访名医", "只求一张药方", Dice::None, "病势渐缓", 0, 1},
-                    CommissionPath{21303, "重金延请城中名医", "", Dice::None, "总算见了起色", -400, 1}));
+                    CommissionPath{21303, "重金延请城中名医", "", Dice::None, "总算见了起色", -400, 1},
+                    CommissionPath{21304, "遣人寻牛", "循着蹄印进山", Dice::Win, "正低头吃草", 300, 1},
+                    CommissionPath{21304, "遣人寻牛", "循着蹄印进山", Dice::Lose, "连牛毛也没见着", 0, 0},
+                    CommissionPath{21304, "遣人寻牛", "去牛市打听", Dice::None, "贩子只得把牛还了回来", 0, 1},
+                    CommissionPath{21304, "先借自家的牛", "", Dice::None, "没误了春耕", 0, 1},
+                    CommissionPath{21305, "遣人代笔", "据理力争，写成诉状", Dice::Win, "又比对了鱼鳞册", 600, 1},
+                    CommissionPath{21305, "遣人代笔", "据理力争，写成诉状", Dice::Lose, "状子被驳了回来", 0, -1},
+                    CommissionPath{21305, "遣人代笔", "劝其私下和解", Dice::None, "喝了和解酒", 200, 1},
+                    CommissionPath{21305, "荐一位讼师", "", Dice::None, "老讼师收了钱", -300, 1},
+                    CommissionPath{21306, "遣人张罗", "亲自掌勺", Dice::Win, "吃得连连叫好", 400, 1},
+                    CommissionPath{21306, "遣人张罗", "亲自掌勺", Dice::Lose, "咸得下不了口", 0, -1},
+                    CommissionPath{21306, "遣人张罗", "只管调度", Dice::None, "顺顺当当", 200, 1},
+                    CommissionPath{21306, "送两坛好酒贺喜", "", Dice::None, "摆在了主桌", -200, 1},
+                    CommissionPath{21307, "遣人护送", "雇筏冒雨过河", Dice::Win, "赶上了头场", 500, 1},
+                    CommissionPath{21307, "遣人护送", "雇筏冒雨过河", Dice::Lose, "书箱却冲走了", 0, -1},
+                    CommissionPath{21307, "遣人护送", "在客栈等水退", Dice::None, "赶上了末一场", 200, 1},
+                    CommissionPath{21307, "出钱雇镖师", "", Dice::None, "逢人便说贵府仗义", -300, 1},
+                    CommissionPath{21308, "遣人说和", "劝东家减租三成", Dice::Win, "来年再议", 300, 1},
+                    CommissionPath{21308, "遣人说和", "劝东家减租三成", Dice::Lose, "都怪起贵府多事来", 0, -1},
+                    CommissionPath{21308, "遣人说和", "替佃户担保来年补交", Dice::None, "当众立了保", 0, 1},
+                    CommissionPath{21308, "出钱垫付一半", "", Dice::None, "租子有了着落", -400, 1}));
 
 }  // namespace
 }  // namespace qelmara
