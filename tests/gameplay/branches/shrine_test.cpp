@@ -78,6 +78,7 @@ TEST_F(ShrineTest, AManifestationLastsFiveYearsOrTenWithOneAdvertisementAndTakes
   EXPECT_TRUE(Shrine::IsSpecialActive(101));
   EXPECT_TRUE(Shrine::TryExtendManifestByAd(kStoveGod));
   EXPECT_FALSE(Shrine::TryExtendManifestByAd(kStoveGod));
+  EXPECT_EQ(notices.lastTip(), "已延长过显灵年限");
   EXPECT_EQ(Shrine::GetManifestRemainYears(kStoveGod), 10);
 
   Years(9);

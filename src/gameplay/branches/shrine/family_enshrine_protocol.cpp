@@ -137,15 +137,20 @@ bool FamilyEnshrineProtocol::TryManifest(int godId) {
   return true;
 }
 
+Refusal FamilyEnshrineProtocol::ExtendManifestRefusal(int godId) {
+  if (IsManifestAdExtended(godId)) return "已延长过显灵年限";
+  return std::nullopt;
+}
+
 bool FamilyEnshrineProtocol::TryExtendManifestByAd(int godId) {
+  if (const Refusal refusal = ExtendManifestRefusal(godId)) return Refuse(*refusal);
   for (msg::FamilyEnshrineManifest& manifest : *State().mutable_manifests()) {
     if (manifest.god_id() != godId || manifest.remain_years() <= 0) continue;
-    if (manifest.ad_extended()) return false;
     manifest.set_ad_extended(true);
     manifest.set_remain_years(manifest.remain_years() + GlobalDefines::供奉_显灵广告延长年数);
     return true;
   }
-  return false;
+  return Refuse("延长失败");
 }
 
 Refusal FamilyEnshrineProtocol::ActivateSpecialRefusal(int specialId) {

@@ -40,6 +40,8 @@ class FamilyEnshrineProtocol {
   static bool CancelWorship();
   static bool TrySpeedup();
   static bool TryManifest(int godId);
+  // Why the god's manifestation cannot be lengthened; the screen asks it before the advertisement.
+  static Refusal ExtendManifestRefusal(int godId);
   // Only after a rewarded advertisement was watched to the end.
   static bool TryExtendManifestByAd(int godId);
   // Why the special cannot be had now: its god is not manifest.

@@ -218,12 +218,12 @@ void FamilyEnshrineUI::OnManifestClick() {
 }
 
 void FamilyEnshrineUI::OnExtendClick() {
-  if (Shrine::IsManifestAdExtended(selectedGodId_)) return ShowTips("已延长过显灵年限");
+  if (const Refusal refusal = Shrine::ExtendManifestRefusal(selectedGodId_)) return ShowTips(*refusal);
   const int years = GlobalDefines::供奉_显灵广告延长年数;
   NotifyManager::Instance().Notify("提示", fmt::format("是否观看广告，延长显灵年限 {} 年？", years),
                                    [this, godId = selectedGodId_, years] {
                                      CommercializationMgr::Instance().WatchingADWithoutYuanbao([this, godId, years] {
-                                       if (!Shrine::TryExtendManifestByAd(godId)) return ShowTips("延长失败");
+                                       if (!Shrine::TryExtendManifestByAd(godId)) return;
                                        ShowTips(fmt::format("显灵年限已延长 {} 年", years));
                                        Rewarded();
                                      });
