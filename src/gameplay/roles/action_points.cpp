@@ -15,11 +15,8 @@ constexpr int kApPerYuanbao = 3;
 
 void OfferRefill() {
   const cfg::ItemPrice price = RoleProtocol::Get重置AP值();
-  NotifyManager::Instance().Notify("提示", "行动力不足，请问是否消耗" + price.GetText() + "重置行动力？", [price] {
-    if (!ItemProtocol::CheckItemEnough(price)) return;
-    RoleProtocol::ResetAP();
-    RoleManager::Instance().SetResetApTurnIndex(CurrentTurn());
-  });
+  NotifyManager::Instance().Notify("提示", "行动力不足，请问是否消耗" + price.GetText() + "重置行动力？",
+                                   [] { RoleProtocol::ResetAP(); });
 }
 
 }  // namespace
@@ -27,7 +24,7 @@ void OfferRefill() {
 bool RoleProtocol::CheckMyApEnough(int need) {
   const RoleManager& roles = RoleManager::Instance();
   if (roles.IsApEnough(need)) return true;
-  if (roles.GetMaxAP() < need || roles.resetApTurnIndex() == CurrentTurn()) return Refuse(NoApTip);
+  if (roles.GetMaxAP() < need || ResetApRefusal()) return Refuse(NoApTip);
   OfferRefill();
   return false;
 }
@@ -42,11 +39,21 @@ void RoleProtocol::ModifyAP(int delta) {
   Publish(RoleEvent{RoleEvent::EventType::APChange});
 }
 
-void RoleProtocol::ResetAP() {
-  if (!ItemManager::Instance().TryRemoveItem(Get重置AP值())) return;
-  RoleManager::Instance().ResetAP();
+Refusal RoleProtocol::ResetApRefusal() {
+  if (RoleManager::Instance().resetApTurnIndex() == CurrentTurn()) return "今年已重置过行动力";
+  return std::nullopt;
+}
+
+bool RoleProtocol::ResetAP() {
+  if (const Refusal refusal = ResetApRefusal()) return Refuse(*refusal);
+  const cfg::ItemPrice price = Get重置AP值();
+  if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
+  RoleManager& roles = RoleManager::Instance();
+  roles.ResetAP();
+  roles.SetResetApTurnIndex(CurrentTurn());
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   Publish(RoleEvent{RoleEvent::EventType::APChange});
+  return true;
 }
 
 }  // namespace qelmara

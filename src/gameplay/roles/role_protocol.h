@@ -36,8 +36,10 @@ class RoleProtocol {
   static bool CheckMyApEnough(int need);
   static cfg::ItemPrice Get重置AP值();
   static void ModifyAP(int delta);
-  // The paid refill. Its callers keep it to once a year.
-  static void ResetAP();
+  // Why the action points cannot be bought back now: once a year.
+  static Refusal ResetApRefusal();
+  // The paid refill.
+  static bool ResetAP();
 
   // ---- The registry
 

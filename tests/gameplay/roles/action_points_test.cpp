@@ -64,6 +64,9 @@ TEST_F(RolePurchaseTest, TheRefillIsOfferedOnceAYearAndOnlyWhenItWouldHelp) {
   notify.Press("确定");
   EXPECT_TRUE(RoleProtocol::CheckMyApEnough(5));
   EXPECT_EQ(yuanbao(), 8);
+  EXPECT_FALSE(RoleProtocol::ResetAP()) << "the command keeps it to once a year, whoever asks";
+  EXPECT_EQ(notify.lastTip(), "今年已重置过行动力");
+  EXPECT_EQ(yuanbao(), 8);
 
   SetActionPoints(0);
   EXPECT_FALSE(RoleProtocol::CheckMyApEnough(2));

@@ -258,13 +258,10 @@ void FamilyWorkUI::OnStartWorkClick() {
 }
 
 void FamilyWorkUI::OnResetApClick() {
-  const int turn = CurrentTurn();
-  if (turn == RoleManager::Instance().resetApTurnIndex()) return ShowTips("今年已重置过行动力");
+  if (const Refusal refusal = RoleProtocol::ResetApRefusal()) return ShowTips(*refusal);
   const cfg::ItemPrice price = RoleProtocol::Get重置AP值();
-  NotifyManager::Instance().Notify("提示", "请问是否消耗" + price.GetText() + "重置行动力？", [this, price, turn] {
-    if (!ItemProtocol::CheckItemEnough(price)) return;
-    RoleProtocol::ResetAP();
-    RoleManager::Instance().SetResetApTurnIndex(turn);
+  NotifyManager::Instance().Notify("提示", "请问是否消耗" + price.GetText() + "重置行动力？", [this] {
+    if (!RoleProtocol::ResetAP()) return;
     costAp_ = Ap();
     if (IsAssetInit()) RefreshAll();
   });
