@@ -2,6 +2,7 @@
 
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_social_train_event.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/social_train_helper.h"
@@ -19,6 +20,9 @@
 // The butler's petitions: blessings asked by outer branches, and the reports of members in social training.
 namespace qelmara {
 namespace {
+
+constexpr char kApproveFailed[] = "批示未能生效";
+constexpr char kReadFailed[] = "阅读未能生效";
 
 using cfg::ButlerPetitionAction;
 using cfg::ButlerRequestType;
@@ -103,15 +107,18 @@ void ButlerProtocol::ClearAllRequests() {
 
 bool ButlerProtocol::TryApproveRequest(const msg::ButlerRequest* request) {
   msg::ButlerRequest* own = FindInOffice(request);
-  if (own == nullptr || own->executed()) return false;
+  if (own == nullptr) return Refuse(kApproveFailed);
+  if (own->executed()) return Refuse("已批示");
   const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(own);
-  if (row == nullptr || row->Action != ButlerPetitionAction::批示 || row->SuddenGraphId <= 0) return false;
+  if (row == nullptr || row->Action != ButlerPetitionAction::批示 || row->SuddenGraphId <= 0) {
+    return Refuse(kApproveFailed);
+  }
   const RoleId roleId = ButlerManager::GetRequestRoleId(own);
-  if (roleId == 0 || RoleManager::Instance().GetRole(roleId) == nullptr) return false;
+  if (roleId == 0 || RoleManager::Instance().GetRole(roleId) == nullptr) return Refuse(kApproveFailed);
   const msg::ButlerRequest key = *own;
   if (GameEventManager::Instance().TryActivateAndShowUI(row->SuddenGraphId,
                                                         GameEventActivationContext{.RoleId1 = roleId}) == nullptr) {
-    return false;
+    return Refuse(kApproveFailed);
   }
   // The event may have changed the list while it started.
   if (msg::ButlerRequest* again = FindInOffice(&key)) again->set_executed(true);
@@ -121,8 +128,9 @@ bool ButlerProtocol::TryApproveRequest(const msg::ButlerRequest* request) {
 
 bool ButlerProtocol::TryReadRequest(const msg::ButlerRequest* request) {
   msg::ButlerRequest* own = FindInOffice(request);
-  if (own == nullptr || own->executed() || !HasAction(*own, ButlerPetitionAction::阅读)) return false;
-  if (!TryApplySocialTrainReward(own)) return false;
+  if (own == nullptr) return Refuse(kReadFailed);
+  if (own->executed()) return Refuse("已阅读");
+  if (!HasAction(*own, ButlerPetitionAction::阅读) || !TryApplySocialTrainReward(own)) return Refuse(kReadFailed);
   own->set_executed(true);
   PublishRequestChanged();
   return true;

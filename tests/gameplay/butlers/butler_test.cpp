@@ -139,6 +139,7 @@ TEST_F(ButlerTest, ReadingPaysWhatTheReportTells) {
   EXPECT_EQ(ItemManager::Instance().copper(), -200);
   EXPECT_TRUE(Office().requestList()[0].executed());
   EXPECT_FALSE(ButlerProtocol::TryReadRequest(&Office().requestList()[0]));
+  EXPECT_EQ(screen.lastTip(), "已阅读");
   EXPECT_FALSE(Office().HasUnreadPetitions());
 
   // A copy made by a screen finds the office's own record.

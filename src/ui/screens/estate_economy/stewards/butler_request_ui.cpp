@@ -107,8 +107,7 @@ void ButlerRequestUI::RenderBox(ButlerRequestBoxView& box, int index) {
 }
 
 void ButlerRequestUI::OnClickApprove(const msg::ButlerRequest& request) {
-  if (request.executed()) return ShowTips("已批示");
-  if (!ButlerProtocol::TryApproveRequest(&request)) return ShowTips("批示未能生效");
+  if (!ButlerProtocol::TryApproveRequest(&request)) return;
   RefreshContent();
 }
 
@@ -131,9 +130,8 @@ std::string ButlerRequestUI::BuildReadRewardTip(const msg::ButlerRequest& reques
 }
 
 void ButlerRequestUI::OnClickRead(const msg::ButlerRequest& request) {
-  if (request.executed()) return ShowTips("已阅读");
   const std::string tip = BuildReadRewardTip(request);
-  if (!ButlerProtocol::TryReadRequest(&request)) return ShowTips("阅读未能生效");
+  if (!ButlerProtocol::TryReadRequest(&request)) return;
   PlayRewardSound();
   if (!tip.empty()) ShowTips(tip);
   RefreshContent();
