@@ -107,6 +107,8 @@ class BuildProtocol {
 
   // A production order buys this many years of a node's progress.
   static constexpr int kSuperProduceYears = 3;
+  // Why no production order can be spent: none held. The node's screen asks it before its confirmation.
+  static Refusal ProductionOrderRefusal();
   // On going ahead it still asks where the overflow goes; `onSuccess` runs once the order is spent.
   static bool SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess = {});
 

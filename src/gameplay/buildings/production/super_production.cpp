@@ -17,19 +17,12 @@ namespace {
 
 constexpr cfg::ItemPrice kOneOrder{GlobalDefines::item_生产令_ID, 1};
 
-void ShowOrderShortage() {
-  const cfg::Item* order = Table<cfg::TbItem>().GetOrDefault(kOneOrder.ItemId);
-  ShowTips((order != nullptr ? order->Name : "生产令") + "不足");
-}
-
 bool SpendOrder(BuildUnitId unitId, int gain, bool sellOverflow) {
   // The player may have taken a while to answer.
   BuildIndustryNode* node = BuildManager::Instance().GetIndustryNodeBuild(unitId);
   if (node == nullptr) return Refuse(BuildProtocol::NoSuchNodeTip);
-  if (!ItemManager::Instance().TryRemoveItem(kOneOrder)) {
-    ShowOrderShortage();
-    return false;
-  }
+  if (const Refusal refusal = BuildProtocol::ProductionOrderRefusal()) return Refuse(*refusal);
+  if (!ItemManager::Instance().TryRemoveItem(kOneOrder)) return false;
 
   const int itemId = node->specialtyItemId();
   const int count = node->AddSpecialtyProgressAndGrant(gain);
@@ -45,6 +38,12 @@ bool SpendOrder(BuildUnitId unitId, int gain, bool sellOverflow) {
 
 }  // namespace
 
+Refusal BuildProtocol::ProductionOrderRefusal() {
+  if (ItemManager::Instance().CheckItemEnough(kOneOrder)) return std::nullopt;
+  const cfg::Item* order = Table<cfg::TbItem>().GetOrDefault(kOneOrder.ItemId);
+  return (order != nullptr ? order->Name : "生产令") + "不足";
+}
+
 Refusal BuildProtocol::FinishedNodeRefusal(const BuildIndustryNode* node) {
   if (node == nullptr) return NoSuchNodeTip;
   if (!node->IsConstructionComplete()) return "节点尚未建成";
@@ -55,10 +54,7 @@ bool BuildProtocol::SuperProduceSpecialty(BuildUnitId unitId, Action onSuccess) 
   const BuildIndustryNode* node = BuildManager::Instance().GetIndustryNodeBuild(unitId);
   if (const Refusal refusal = FinishedNodeRefusal(node)) return Refuse(*refusal);
   if (node->specialtyItemId() == 0) return Refuse("该产业无可生产珍品");
-  if (!ItemManager::Instance().CheckItemEnough(kOneOrder)) {
-    ShowOrderShortage();
-    return false;
-  }
+  if (const Refusal refusal = ProductionOrderRefusal()) return Refuse(*refusal);
 
   const int gain = kSuperProduceYears * node->GetAnnualSpecialtyProgressGain();
   const auto proceed = [unitId, gain, onSuccess = std::move(onSuccess)](bool sellOverflow) {

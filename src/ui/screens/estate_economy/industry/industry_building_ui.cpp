@@ -17,7 +17,6 @@
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
-#include "gameplay/items/item_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "ui/framework/atlas/atlas_engine.h"
@@ -123,8 +122,7 @@ void IndustryBuildingUI::OnUpgradeClick() {
 void IndustryBuildingUI::OnSuperProduceClick() {
   const BuildIndustryNode* node = mainBuild();
   if (node == nullptr) return;
-  if (ItemManager::Instance().GetCount(GlobalDefines::item_生产令_ID) < 1)
-    return ShowTips(ItemNameOr(GlobalDefines::item_生产令_ID, "生产令") + "不足");
+  if (const Refusal refusal = BuildProtocol::ProductionOrderRefusal()) return ShowTips(*refusal);
   const std::string question =
       fmt::format("是否消耗{}{}加速名产进度（预计+{}）？", 1, EmojiHelper::GetEmoji(GlobalDefines::item_生产令_ID),
                   BuildProtocol::kSuperProduceYears * node->GetAnnualSpecialtyProgressGain());
