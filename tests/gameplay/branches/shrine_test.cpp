@@ -8,7 +8,7 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
-#include "messages/family_enshrine.h"
+#include "messages/household/family_enshrine.h"
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_tables.h"

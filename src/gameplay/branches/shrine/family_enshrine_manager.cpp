@@ -7,7 +7,7 @@
 #include "gameplay/branches/shrine/family_enshrine_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/events/game_event_manager.h"
-#include "messages/family_enshrine.h"
+#include "messages/household/family_enshrine.h"
 #include "messages/save/main.h"
 
 namespace qelmara {

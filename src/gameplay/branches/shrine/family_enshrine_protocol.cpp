@@ -23,7 +23,7 @@
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "messages/family_enshrine.h"
+#include "messages/household/family_enshrine.h"
 
 namespace qelmara {
 namespace {
