@@ -21,7 +21,7 @@ list(FILTER table_code INCLUDE REGEX "\\.cpp$")
 target_sources(qelmara_config PRIVATE ${table_code})
 add_dependencies(qelmara_config table_headers)
 
-file(GLOB table_content CONFIGURE_DEPENDS content/tables/*/*.yaml content/tables/*/check*.py content/events/*.json)
+file(GLOB_RECURSE table_content CONFIGURE_DEPENDS content/tables/*.yaml content/tables/check*.py content/events/*.json)
 file(GLOB_RECURSE sound_files CONFIGURE_DEPENDS content/sound/*)
 # The file names are an input too: removing a file must run the check again.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/table_sources.txt CONTENT "${table_content};${sound_files}")

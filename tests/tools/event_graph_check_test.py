@@ -18,9 +18,12 @@ def graph(graph_id, *nodes):
 
 
 def check(graphs):
+    """Graphs by their file's path under the folder, or by their id."""
     with tempfile.TemporaryDirectory() as folder:
-        for graph_id, text in graphs.items():
-            pathlib.Path(folder, f"{graph_id}.json").write_text(json.dumps(text, ensure_ascii=False), encoding="utf-8")
+        for name, text in graphs.items():
+            path = pathlib.Path(folder, str(name) if "/" in str(name) else f"{name}.json")
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(json.dumps(text, ensure_ascii=False), encoding="utf-8")
         done = subprocess.run([TOOL, folder], capture_output=True, text=True, check=False)
         return done.returncode, done.stderr
 
@@ -28,6 +31,17 @@ def check(graphs):
 class EventGraphCheckTest(unittest.TestCase):
     def test_a_sound_graph_passes(self):
         self.assertEqual(check({7: graph(7)}), (0, ""))
+
+    def test_graphs_in_the_folders_of_their_kind_are_read(self):
+        code, errors = check({"polled/7.json": graph(7), "started/people/8.json": graph(8, {"id": "gift", "type": "Endd"})})
+        self.assertEqual(code, 1)
+        self.assertIn('started/people/8.json: error: 节点 gift 的类型 "Endd" 不存在', errors)
+        self.assertNotIn("7.json", errors)
+
+    def test_one_id_in_two_folders_fails(self):
+        code, errors = check({"polled/7.json": graph(7), "tasks/7.json": graph(7)})
+        self.assertEqual(code, 1)
+        self.assertIn("tasks/7.json: error: 图号 7 已见于", errors)
 
     def test_each_mistake_names_its_file_and_node(self):
         broken = graph(8)

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -88,10 +89,9 @@ class GraphFile {
   }
 
   const std::vector<std::string>& faults() const { return faults_; }
-
- private:
   void Fail(std::string_view message) { faults_.push_back(fmt::format("{}: error: {}", path_.string(), message)); }
 
+ private:
   // A bracketed name that no resolver fills would reach the player as written.
   void CheckTexts(const Json& value, const std::string& where) {
     static const std::regex kBracketed(R"(\[[A-Za-z][A-Za-z0-9]*\])");
@@ -142,15 +142,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   LoadTables();
+  // The graphs sit in folders by their kind; the game reads them in the order of their file names.
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[1])) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   }
-  std::ranges::sort(files);
+  std::ranges::sort(files, {}, [](const std::filesystem::path& path) { return std::pair(path.filename(), path); });
   int faults = 0;
-  for (const std::filesystem::path& path : files) {
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    const std::filesystem::path& path = files[index];
     GraphFile file(path);
     file.Check();
+    // One id in two folders would leave the game only one of them.
+    if (index > 0 && files[index - 1].filename() == path.filename())
+      file.Fail(fmt::format("图号 {} 已见于 {}", path.stem().string(), files[index - 1].string()));
     for (const std::string& fault : file.faults()) fmt::print(stderr, "{}\n", fault);
     faults += static_cast<int>(file.faults().size());
   }

@@ -41,7 +41,8 @@ class Content:
         self._pictures = {f"{ADDRESS_ROOT}{path}.png" for path in paths} | {path.rpartition("/")[2] for path in paths}
         self._checker = ""
         self._constants = [table for table in schema.tables.values() if table.constants]
-        files = [path for path in self.folder.glob("tables/*/*.yaml") if path.parent.name != "schema"]
+        tables = self.folder / "tables"
+        files = [path for path in tables.glob("*/**/*.yaml") if path.relative_to(tables).parts[0] != "schema"]
         for path in sorted(files, key=lambda path: (path.stem, path)):
             self._add_file(schema, path)
 
@@ -59,9 +60,11 @@ class Content:
 
     def graph_problem(self, graph_id):
         """Why the event graph of that id would not start, or None. The game refuses a broken node graph itself."""
-        path = self.folder / "events" / f"{graph_id}.json"
-        if not path.is_file():
+        # The graphs sit in folders by their kind.
+        paths = sorted((self.folder / "events").rglob(f"{graph_id}.json"))
+        if not paths:
             return f"there is no event graph {graph_id}"
+        path = paths[0]
         try:
             graph = json.loads(path.read_text(encoding="utf-8"))
         except (UnicodeDecodeError, json.JSONDecodeError) as error:
@@ -96,7 +99,7 @@ class Content:
                 for type_, value, field in _scalars(row.table.row, row, ""):
                     if value and (problem := self._dangling(type_, value)):
                         self.fail(row, field, problem)
-        for self._checker in sorted(self.folder.glob("tables/*/check*.py")):
+        for self._checker in sorted(self.folder.glob("tables/*/**/check*.py")):
             runpy.run_path(str(self._checker))["check"](self)
 
     def _check_constants(self, table):

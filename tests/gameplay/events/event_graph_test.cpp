@@ -208,6 +208,10 @@ void StepUntil(const std::function<bool()>& done) {
 TEST(EventGraphs, AFolderLoadsOverLaterFramesAndSkipsABrokenFile) {
   const TemporaryDataDir folder;
   ReplaceFile(DataDir() / "a.json", kTask);
+  // A graph in a folder of its kind comes in the order of its file's name.
+  std::string other = kTask;
+  other.replace(other.find("30001"), 5, "30003");
+  ReplaceFile(DataDir() / "polled" / "0.json", other);
   ReplaceFile(DataDir() / "b.json",
               R"({"graphId": 30002, "nodes": [{"id": "x", "type": "End", "links": {"input": "y"}}]})");
   ReplaceFile(DataDir() / "c.txt", "not a graph");
@@ -221,7 +225,7 @@ TEST(EventGraphs, AFolderLoadsOverLaterFramesAndSkipsABrokenFile) {
   StepUntil([&] { return done.has_value(); });
   ASSERT_TRUE(done.has_value());
   EXPECT_TRUE(done->succeeded);
-  EXPECT_THAT(ids, ElementsAre(30001, 0));
+  EXPECT_THAT(ids, ElementsAre(30003, 30001, 0));
   EXPECT_TRUE(log.Has("[EventRepository] 事件图 b.json 有误，未载入"));
 }
 

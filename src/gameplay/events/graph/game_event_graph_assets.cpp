@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "base/diagnostics/log.h"
@@ -21,12 +22,13 @@ std::map<std::filesystem::path, std::unique_ptr<GameEventGraph>>& LoadedAssets()
   return *assets;
 }
 
+// The graphs sit in folders by their kind; they load in the order of their file names, whatever folder holds them.
 std::vector<std::filesystem::path> GraphFiles(const std::filesystem::path& folder, std::error_code& error) {
   std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (it->path().extension() == ".json") files.push_back(it->path());
   }
-  std::ranges::sort(files);
+  std::ranges::sort(files, {}, [](const std::filesystem::path& path) { return std::pair(path.filename(), path); });
   return files;
 }
 
