@@ -232,11 +232,17 @@ bool SchoolProtocol::CanAssignTeacherSlot(BuildUnitId schoolUnitId, int seat) {
   return player != nullptr && player->HasIdleAssignableSchoolTeacher();
 }
 
+Refusal SchoolProtocol::TeachStarRefusal(RoleId roleId) {
+  const RoleBasic* role = FindRole(roleId);
+  if (!IsLiving(role)) return RoleProtocol::NoSuchRoleTip;
+  if (BuildSchool::GetTeachStar(role) >= BuildSchool::GetMaxTeachStar()) return "已满星";
+  return std::nullopt;
+}
+
 bool SchoolProtocol::UpgradeTeachStar(RoleId roleId) {
+  if (const Refusal refusal = TeachStarRefusal(roleId)) return Refuse(*refusal);
   RoleBasic* role = FindRole(roleId);
-  if (!IsLiving(role)) return Refuse(RoleProtocol::NoSuchRoleTip);
   const int star = BuildSchool::GetTeachStar(role);
-  if (star >= BuildSchool::GetMaxTeachStar()) return Refuse("已满星");
   const cfg::SchoolTeachStar* next = Table<cfg::TbSchoolTeachStar>().GetOrDefault(star + 1);
   if (next == nullptr) return false;
   if (!ItemProtocol::CheckItemEnough(next->UpgradeCost)) return false;

@@ -32,6 +32,8 @@ class SchoolProtocol {
   static bool CanAssignTeacher(BuildUnitId schoolUnitId);
   static bool CanAssignTeacherSlot(BuildUnitId schoolUnitId, int seat);
 
+  // Why the teacher's star cannot rise; the school screen asks it before its confirmation.
+  static Refusal TeachStarRefusal(RoleId roleId);
   static bool UpgradeTeachStar(RoleId roleId);
   static bool UpgradeSchool(BuildUnitId schoolUnitId);
 

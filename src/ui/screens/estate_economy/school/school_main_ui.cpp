@@ -200,8 +200,8 @@ void SchoolMainUI::OnTeacherStarClick(int seat) {
   const BuildSchool* school = mainBuild();
   const RoleBasic* teacher = school != nullptr ? LivingRole(school->GetTeacherId(seat)) : nullptr;
   if (teacher == nullptr) return;
+  if (const Refusal refusal = SchoolProtocol::TeachStarRefusal(teacher->id())) return ShowTips(*refusal);
   const int star = BuildSchool::GetTeachStar(teacher);
-  if (star >= BuildSchool::GetMaxTeachStar()) return ShowTips("已满星");
   const cfg::SchoolTeachStar* next = Table<cfg::TbSchoolTeachStar>().GetOrDefault(star + 1);
   if (next == nullptr) return;
   const RoleId teacherId = teacher->id();
