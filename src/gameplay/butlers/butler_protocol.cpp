@@ -2,8 +2,10 @@
 
 #include "base/diagnostics/unbuilt.h"
 #include "base/rounding.h"
+#include "base/text.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -26,6 +28,7 @@ namespace {
 
 ButlerManager& Office() { return ButlerManager::Instance(); }
 
+constexpr char kSettleFailed[] = "安置失败";
 constexpr float kRefugeeArrivalChance = 0.25f;
 
 }  // namespace
@@ -83,12 +86,20 @@ const cfg::RefugeeHousehold* ButlerProtocol::TryPickRefugeeHousehold() {
   return RefugeeRecruitHelper::TryPickHousehold();
 }
 
+Refusal ButlerProtocol::SettleRefugeeRefusal() {
+  if (!FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) return std::nullopt;
+  return FormatText("仆家已达上限（{0}/{1}），提升门第可解锁更多",
+                    FamilyFactionServantCostHelper::GetServantHouseholdCount(),
+                    FamilyFactionServantCostHelper::GetMaxServantHouseholdCount());
+}
+
 bool ButlerProtocol::TrySettleRefugeeHousehold(int householdId, int& memberCount, std::string& householdSurname) {
   memberCount = 0;
   householdSurname.clear();
-  if (Office().refugeeTeamCount() < 1 || FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) return false;
+  if (Office().refugeeTeamCount() < 1) return Refuse(kSettleFailed);
+  if (const Refusal refusal = SettleRefugeeRefusal()) return Refuse(*refusal);
   const std::optional<SettledHousehold> settled = RefugeeRecruitHelper::TrySettle(householdId);
-  if (!settled) return false;
+  if (!settled) return Refuse(kSettleFailed);
   memberCount = settled->memberCount;
   householdSurname = settled->householdSurname;
   Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() - 1);
@@ -97,7 +108,7 @@ bool ButlerProtocol::TrySettleRefugeeHousehold(int householdId, int& memberCount
 }
 
 bool ButlerProtocol::TryDismissRefugeeTeam() {
-  if (Office().refugeeTeamCount() <= 0) return false;
+  if (Office().refugeeTeamCount() <= 0) return Refuse("打发失败");
   Office().SetRefugeeTeamCountForProtocol(Office().refugeeTeamCount() - 1);
   PublishRefugeeTeamChanged();
   return true;

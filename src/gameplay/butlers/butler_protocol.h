@@ -43,6 +43,8 @@ class ButlerProtocol {
   static void RemoveRequestsHeldByRole(RoleId roleId);
 
   // ---- Refugee teams
+  // Why no refugee household can join now: the servant households are full. The screen asks it first.
+  static Refusal SettleRefugeeRefusal();
   static const cfg::RefugeeHousehold* TryPickRefugeeHousehold();
   static bool TrySettleRefugeeHousehold(int householdId, int& memberCount, std::string& householdSurname);
   static bool TryDismissRefugeeTeam();

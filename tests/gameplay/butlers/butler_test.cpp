@@ -428,6 +428,12 @@ TEST_F(ButlerTest, RefugeeTeamsComeByTheYearOrForYuanbao) {
   EXPECT_TRUE(ButlerProtocol::TryBuyRefugeeTeamWithYuanbao());
   EXPECT_EQ(ItemManager::Instance().GetCount(2), 0);
   EXPECT_EQ(Office().refugeeTeamCount(), 1);
+  // Without a level row the clan has room for no servant household, and the team stays.
+  int members = 0;
+  std::string surname;
+  EXPECT_FALSE(ButlerProtocol::TrySettleRefugeeHousehold(1, members, surname));
+  EXPECT_EQ(screen.lastTip(), "仆家已达上限（0/0），提升门第可解锁更多");
+  EXPECT_EQ(Office().refugeeTeamCount(), 1);
   EXPECT_TRUE(ButlerProtocol::TryDismissRefugeeTeam());
   EXPECT_EQ(Office().refugeeTeamCount(), 0);
 }

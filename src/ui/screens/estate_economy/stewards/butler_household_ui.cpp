@@ -10,7 +10,6 @@
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_changed_event.h"
-#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/butlers/butler_events.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
@@ -257,11 +256,7 @@ void ButlerHouseholdUI::RefreshRefugeeButton() {
 }
 
 void ButlerHouseholdUI::OnRecruitRefugees() {
-  if (FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) {
-    return ShowTips(FormatText("仆家已达上限（{0}/{1}），提升门第可解锁更多",
-                               FamilyFactionServantCostHelper::GetServantHouseholdCount(),
-                               FamilyFactionServantCostHelper::GetMaxServantHouseholdCount()));
-  }
+  if (const Refusal refusal = ButlerProtocol::SettleRefugeeRefusal()) return ShowTips(*refusal);
   if (Office().refugeeTeamCount() >= 1) {
     const cfg::RefugeeHousehold* household = ButlerProtocol::TryPickRefugeeHousehold();
     if (household == nullptr) return ShowTips("暂无流民可安置");
@@ -271,7 +266,7 @@ void ButlerHouseholdUI::OnRecruitRefugees() {
     dialog.content = household->Desc;
     dialog.btnParamList.push_back(CloseThen(Tone::Red, "取消", {}));
     dialog.btnParamList.push_back(CloseThen(Tone::Red, "打发", [this] {
-      if (!ButlerProtocol::TryDismissRefugeeTeam()) return ShowTips("打发失败");
+      if (!ButlerProtocol::TryDismissRefugeeTeam()) return;
       PlayFailSound();
       ShowTips("已打发一队流民");
       RefreshRefugeeButton();
@@ -279,7 +274,7 @@ void ButlerHouseholdUI::OnRecruitRefugees() {
     dialog.btnParamList.push_back(CloseThen(Tone::Green, "安置", [this, householdId] {
       int members = 0;
       std::string surname;
-      if (!ButlerProtocol::TrySettleRefugeeHousehold(householdId, members, surname)) return ShowTips("安置失败");
+      if (!ButlerProtocol::TrySettleRefugeeHousehold(householdId, members, surname)) return;
       PlayRewardSound();
       ShowTips(FormatText("{0}家{1}口人加入家族", surname, members));
       RefreshContent();
