@@ -18,6 +18,7 @@
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
@@ -566,6 +567,40 @@ TEST_F(GuideTest, TheCloseButtonKeepsClearOfTheTargetAndTheGuideBox) {
   const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
   EXPECT_FALSE(close.Overlaps(Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect()));
   EXPECT_FALSE(close.Overlaps(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect()));
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  EXPECT_TRUE(done);
+}
+
+// A screen whose corners all hold words or buttons: the close button goes up a side to where it lies across no line,
+// at most grazing a character.
+TEST_F(GuideTest, TheCloseButtonLiesAcrossNoLineOfAScreenFullOfWords) {
+  const PlayingWorld world(*this);
+  Open<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
+  bool done = false;
+  RoutineHandle step = StartRoutine(RoutineOf([&done]() -> Routine {
+    co_await ForceGuideRoutine::Show([]() -> std::optional<Rect> { return Rect{40, 1300, 1000, 300}; }, "此处");
+    done = true;
+  }));
+  ExpectGuide("此处");
+  Step(20);
+  constexpr float kCharacter = 34;
+  const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+  const engine::Node& staff = UIManager::Instance().GetUI<FamilyDomesticStaffUI>()->gameObject();
+  int words = 0;
+  for (const std::string& line : VisibleTexts()) {
+    const auto* text = dynamic_cast<const engine::Text*>(FindText(line));
+    bool onStaff = false;
+    for (const engine::Node* node = text; node != nullptr && !onStaff; node = node->parent()) onStaff = node == &staff;
+    if (!onStaff) continue;
+    ++words;
+    const std::optional<Rect> drawn = UIUtils::DrawnWords(*text);
+    if (!drawn) continue;
+    const float width = std::max(0.f, std::min(close.xMax(), drawn->xMax()) - std::max(close.x, drawn->x));
+    const float height = std::max(0.f, std::min(close.yMax(), drawn->yMax()) - std::max(close.y, drawn->y));
+    EXPECT_LT(width * height, kCharacter * kCharacter) << line;
+  }
+  EXPECT_GT(words, 10);
   Tap(UIDefines::ForceGuideUI, "btnpClose");
   Step();
   EXPECT_TRUE(done);

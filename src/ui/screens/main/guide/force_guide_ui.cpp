@@ -1,6 +1,8 @@
 #include "ui/screens/main/guide/force_guide_ui.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/diagnostics/log.h"
 #include "engine/widgets/text.h"
@@ -142,9 +144,10 @@ void ForceGuideUI::OnUpdate() {
   PlaceCloseButton();
 }
 
-// In the first corner where it covers neither the target nor the guide box, so that a tap meant for either never
-// ends the step.
+// Where it covers neither the target nor the guide box, so that a tap meant for either never ends the step, nor a
+// button of the screens below, and hides the fewest of their words: a corner first, else a spot up either side.
 void ForceGuideUI::PlaceCloseButton() {
+  constexpr float kCloseRungGap = 24;
   engine::Node& close = uiView().btnpClose;
   const Rect area = uiView().rtfmask.screenRect();
   const Rect now = close.screenRect();
@@ -156,30 +159,50 @@ void ForceGuideUI::PlaceCloseButton() {
   const float otherY = area.y + closeMargins_->y;
   const Rect hole = uiView().rtfGuideAnchor.screenRect();
   const Rect box = uiView().rtf引导框.screenRect();
-  const auto isClear = [&](Vec2 corner, bool ofButtonsToo, bool ofWordsToo = false) {
+  const auto isClear = [&](Vec2 corner, bool ofButtonsToo) {
     const Rect spot{corner.x, corner.y, now.width, now.height};
     if (spot.Overlaps(hole) || (guideBoxVisible_ && spot.Overlaps(box))) return false;
     const auto covers = [&](const Rect& rect) { return spot.Overlaps(rect); };
-    if (ofWordsToo && std::ranges::any_of(words_, covers)) return false;
     return !ofButtonsToo || std::ranges::none_of(pressables_, covers);
   };
   // The screen's foot too, which a dialog seldom reaches, at the side margin's distance.
   const float footY = area.y + closeMargins_->x;
   const Vec2 corners[] = {{homeX, homeY}, {homeX, otherY}, {otherX, homeY}, {otherX, otherY}};
-  const Vec2 spots[] = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
-                        {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
+  std::vector<Vec2> spots = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
+                             {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
+  // Then up either side, for a screen whose corners all hold words.
+  const float rungs = now.height + kCloseRungGap;
+  for (float y = footY + rungs; y < otherY; y += rungs) {
+    spots.push_back({homeX, y});
+    spots.push_back({otherX, y});
+  }
+  // How much of the screens' words a spot would hide.
+  const auto wordsUnder = [&](Vec2 corner) {
+    const Rect spot{corner.x, corner.y, now.width, now.height};
+    float hidden = 0;
+    for (const Rect& word : words_) {
+      const float width = std::min(spot.xMax(), word.xMax()) - std::max(spot.x, word.x);
+      const float height = std::min(spot.yMax(), word.yMax()) - std::max(spot.y, word.y);
+      if (width > 0 && height > 0) hidden += width * height;
+    }
+    return hidden;
+  };
   Vec2 chosen{homeX, homeY};
-  // Clear of the screens' buttons and words as well where a spot is, else of their buttons, else a corner clear of the
+  // Clear of the screens' buttons, hiding the fewest of their words (none where it can), else a corner clear of the
   // target and the box alone.
-  const auto clearOfAll = std::ranges::find_if(spots, [&](Vec2 spot) { return isClear(spot, true, true); });
-  const auto found = std::ranges::find_if(spots, [&](Vec2 spot) { return isClear(spot, true); });
-  if (clearOfAll != std::end(spots)) {
-    chosen = *clearOfAll;
-  } else if (found != std::end(spots)) {
-    chosen = *found;
-  } else if (const auto fallback = std::ranges::find_if(corners, [&](Vec2 corner) { return isClear(corner, false); });
-             fallback != std::end(corners)) {
-    chosen = *fallback;
+  std::optional<float> least;
+  for (const Vec2 spot : spots) {
+    if (!isClear(spot, true)) continue;
+    const float hidden = wordsUnder(spot);
+    if (least && hidden >= *least) continue;
+    least = hidden;
+    chosen = spot;
+  }
+  if (!least) {
+    if (const auto fallback = std::ranges::find_if(corners, [&](Vec2 corner) { return isClear(corner, false); });
+        fallback != std::end(corners)) {
+      chosen = *fallback;
+    }
   }
   close.SetScreenPosition(close.screenPosition() + Vec2{chosen.x - now.x, chosen.y - now.y});
 }
