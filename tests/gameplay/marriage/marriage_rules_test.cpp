@@ -178,7 +178,13 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
   Wed(AddClanMember(*rival, {.age = 20}), taken);
   BetrothalOffer late(BetrothalOffer::Kind::Proposal, me->id(), taken.id());
   late.SetCopper(800);
+  late.SetDivinationResult(1);
   EXPECT_EQ(late.Commit(), BetrothalOffer::Outcome::Refused);
+  EXPECT_EQ(items.GetCount(item_铜币_ID), 1000);
+  // A proposal waits for its divination, whoever makes it.
+  BetrothalOffer hasty(BetrothalOffer::Kind::Proposal, me->id(), bride.id());
+  EXPECT_EQ(hasty.ProposeRefusal(), "请先完成纳吉占卜后再求亲");
+  EXPECT_EQ(hasty.Commit(), BetrothalOffer::Outcome::Refused);
   EXPECT_EQ(items.GetCount(item_铜币_ID), 1000);
 
   const ProposeMarriageDeposit deposit = offer.BuildProposeMarriageDeposit();

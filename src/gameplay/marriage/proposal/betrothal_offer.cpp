@@ -161,6 +161,11 @@ int BetrothalOffer::CalcShownSuccessPoints() const { return std::clamp(CalcTotal
 
 std::string BetrothalOffer::FormatBonusValue(int value) { return SignedNumber(value); }
 
+Refusal BetrothalOffer::ProposeRefusal() const {
+  if (NeedsDivination()) return "请先完成纳吉占卜后再求亲";
+  return std::nullopt;
+}
+
 bool BetrothalOffer::CheckBetrothalEnough() const {
   if (copper_ > 0 && !ItemProtocol::CheckItemEnough({item_铜币_ID, copper_})) return false;
   return yuanbao_ <= 0 || ItemProtocol::CheckItemEnough({item_元宝_ID, yuanbao_});
@@ -224,6 +229,10 @@ void BetrothalOffer::Accept(ProposeMarriageDeposit deposit) const {
 BetrothalOffer::Outcome BetrothalOffer::Commit() {
   const RoleBasic* mine = me();
   const RoleBasic* theirs = target();
+  if (const Refusal refusal = ProposeRefusal()) {
+    Refuse(*refusal);
+    return Outcome::Refused;
+  }
   if (!IsValid() || !CheckBetrothalEnough()) return Outcome::Refused;
   if (GenealogyRules::IsCloseKinForbidden(mine, theirs)) {
     Refuse(GenealogyRules::CloseKinForbiddenTip);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "core/refusal.h"
 #include "gameplay/items/goods_stack.h"
 #include "gameplay/marriage/propose_marriage_deposit.h"
 #include "gameplay/roles/role_types.h"
@@ -69,6 +70,8 @@ class BetrothalOffer {
   static std::string FormatBonusValue(int value);
 
   // ---- Committing. Each check shows its own shortage.
+  // Why the offer cannot be made yet: a proposal waits for its divination. The screen asks it first.
+  Refusal ProposeRefusal() const;
   bool CheckBetrothalEnough() const;
   // Checks every cost before it removes any.
   bool TryConsumeProposeCost() const;

@@ -57,7 +57,7 @@ void ProposeMarriageUI::OnDivinationClick() {
 
 void ProposeMarriageUI::OnProposeClick() {
   if (!offer_) return;
-  if (offer_->NeedsDivination()) return ShowTips("请先完成纳吉占卜后再求亲");
+  if (const Refusal refusal = offer_->ProposeRefusal()) return ShowTips(*refusal);
   Propose("是否确定求亲？", "求亲中...");
 }
 
