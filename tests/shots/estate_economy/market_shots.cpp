@@ -41,6 +41,14 @@ SHOT(RoamingMerchantUI) {
   ui.Open<RoamingMerchantUI>();
 }
 
+// A grown clan's purse still fits the shelf's line.
+SHOT(RoamingMerchantUIRich) {
+  MerchantYear();
+  ItemManager::Instance().AddItem(1, 574348);
+  ItemManager::Instance().AddItem(2, 120);
+  ui.Open<RoamingMerchantUI>();
+}
+
 SHOT(RoamingMerchantUIBought) {
   MerchantYear();
   ui.Open<RoamingMerchantUI>();
