@@ -2,6 +2,7 @@
 
 #include "base/diagnostics/log.h"
 #include "base/ordered.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/branches/branched_family.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
@@ -45,7 +46,9 @@ void ServantFactionLeavePass::Run() {
 
 bool ServantFactionLeavePass::TryExpelBranch(int factionId) {
   Family* family = BranchedFamily<Family>(nullptr);
-  if (family == nullptr || !CanLeave(factionId, *family) || !LeaveBranch(factionId, *family)) return false;
+  if (family == nullptr || !CanLeave(factionId, *family) || !LeaveBranch(factionId, *family)) {
+    return Refuse("逐出失败");
+  }
   TidyAfterLeaving(*family);
   return true;
 }

@@ -37,6 +37,8 @@ namespace qelmara {
 namespace {
 
 constexpr cfg::SchemeLine kLines[] = {cfg::SchemeLine::交好, cfg::SchemeLine::阴谋};
+constexpr char kCannotAccept[] = "无法领取任务";
+constexpr char kCannotAbandon[] = "无法放弃谋划";
 
 FamilySchemeManager& Manager() { return FamilySchemeManager::Instance(); }
 
@@ -218,10 +220,12 @@ bool FamilySchemeRuntime::TryGetRunningContext(cfg::SchemeLine line, FamilySchem
 bool FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine line) {
   FamilySchemeRuntimeContext ctx;
   msg::SchemeStepProgress* step = nullptr;
-  if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_PENDING) return false;
+  if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_PENDING) {
+    return Refuse(kCannotAccept);
+  }
   const cfg::FamilySchemeQuest* quest = QuestOf(*step);
   const IFamilySchemeQuestHandler* handler = HandlerOf(quest);
-  if (handler == nullptr || !handler->OnAccept(ctx, *step, *quest)) return false;
+  if (handler == nullptr || !handler->OnAccept(ctx, *step, *quest)) return Refuse(kCannotAccept);
   step->set_state(::FamilyScheme::SCHEME_STEP_IN_PROGRESS);
   return true;
 }
@@ -321,10 +325,10 @@ void FamilySchemeRuntime::AbandonActive(cfg::SchemeLine line, SchemeAbandonReaso
 
 bool FamilySchemeRuntime::TryAbandonScheme(cfg::SchemeLine line) {
   const msg::ActiveScheme* active = Manager().GetActive(line);
-  if (!FamilySchemeManager::IsSlotOccupied(active)) return false;
+  if (!FamilySchemeManager::IsSlotOccupied(active)) return Refuse(kCannotAbandon);
   if (active->state() != ::FamilyScheme::ACTIVE_SCHEME_RUNNING &&
       active->state() != ::FamilyScheme::ACTIVE_SCHEME_COMPLETED)
-    return false;
+    return Refuse(kCannotAbandon);
   AbandonActive(line, SchemeAbandonReason::Manual, 0);
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
   return true;

@@ -360,8 +360,7 @@ void FamilyFationBox::OnExpelClick() {
     NotifyManager::Instance().Notify("逐出仆家",
                                      "是否逐出仆家「" + ResolveBranchSurname() + "」？确认后该支将整支离族，是否确认？",
                                      [factionId, owner] {
-                                       if (!ServantFactionLeavePass::TryExpelBranch(factionId))
-                                         return ShowTips("逐出失败");
+                                       if (!ServantFactionLeavePass::TryExpelBranch(factionId)) return;
                                        PlayReward();
                                        if (owner != nullptr) owner->RefreshIfShown();
                                      });

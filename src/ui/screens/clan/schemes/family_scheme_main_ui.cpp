@@ -172,7 +172,7 @@ void FamilySchemeMainUI::OnAcceptClick(int stepOrder) {
   const cfg::SchemeLine line = line_;
   // The talk may outlive this screen, so the callback finds everything again.
   FamilySchemeDialogUtil::PlayAcceptQuestDialog(*step, QuestOf(*step), [line] {
-    if (!FamilySchemeRuntime::TryAcceptStepQuest(line)) return ShowTips("无法领取任务");
+    if (!FamilySchemeRuntime::TryAcceptStepQuest(line)) return;
     AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
     if (auto* screen = UIManager::Instance().GetUI<FamilySchemeMainUI>(); screen != nullptr && screen->IsShow()) {
       screen->RefreshContent();
@@ -282,7 +282,7 @@ void FamilySchemeMainUI::OnClaimClick() {
 }
 
 void FamilySchemeMainUI::OnAbandonClick() {
-  if (!FamilySchemeRuntime::TryAbandonScheme(line_)) return ShowTips("无法放弃谋划");
+  if (!FamilySchemeRuntime::TryAbandonScheme(line_)) return;
   ShowTips("已放弃谋划");
   RefreshMainUI();
   Close();
