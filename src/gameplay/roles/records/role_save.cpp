@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -47,7 +48,7 @@ struct PlacedRecord {
 struct DeadBlock {
   SealedDeadCache::Key key;
   std::vector<PlacedRecord> people;  // In registry order.
-  std::vector<RoleId> ids;
+  SealedDeadCache::People ids;
   // The bytes the slot last held for these people, when none of their records was reached since.
   std::shared_ptr<const SealedDeadRoles::Packed> kept;
   std::string plain;
@@ -84,26 +85,39 @@ void WritePlainForms(std::vector<DeadBlock>& blocks, int deadCount) {
 
 // The dead of some years (in registry order) shared out among parts. Who was in a part at the last save stays in it, so
 // that a death, a birth or a removal packs again only the parts it touches, not every part after it; the newly dead
-// fill the last part, then new ones.
+// fill the last part, then new ones. `indexAt` gives, by place among everyone, the index of a dead person among those
+// of their years.
 std::vector<std::vector<PlacedRecord>> ShareOut(const std::vector<PlacedRecord>& dead,
-                                                const std::vector<std::span<const RoleId>>& parts) {
+                                                const std::vector<const SealedDeadCache::People*>& parts,
+                                                std::span<const int> indexAt) {
   std::vector<std::vector<PlacedRecord>> shared;
   std::vector<bool> placed(dead.size());
-  if (!parts.empty()) {
-    std::unordered_map<RoleId, std::size_t> indexOf;
-    indexOf.reserve(dead.size());
-    for (std::size_t i = 0; i < dead.size(); ++i) indexOf.emplace(dead[i].role->id(), i);
-    for (const std::span<const RoleId> part : parts) {
-      std::vector<PlacedRecord> people;
-      people.reserve(part.size());
-      for (const RoleId id : part) {
-        const auto found = indexOf.find(id);
-        if (found == indexOf.end() || placed[found->second]) continue;
-        placed[found->second] = true;
-        people.push_back(dead[found->second]);
+  // Only a removal moves people from the places they had at the last save: then they are looked for by id.
+  std::unordered_map<RoleId, std::size_t> indexOf;
+  const auto find = [&](RoleId id, std::int64_t place) -> std::optional<std::size_t> {
+    if (place >= 0 && place < static_cast<std::int64_t>(indexAt.size())) {
+      const int index = indexAt[place];
+      if (index >= 0 && index < CountOf(dead) && dead[index].place == place && dead[index].role->id() == id) {
+        return index;
       }
-      if (!people.empty()) shared.push_back(std::move(people));
     }
+    if (indexOf.empty()) {
+      indexOf.reserve(dead.size());
+      for (std::size_t i = 0; i < dead.size(); ++i) indexOf.emplace(dead[i].role->id(), i);
+    }
+    const auto found = indexOf.find(id);
+    return found != indexOf.end() ? std::optional(found->second) : std::nullopt;
+  };
+  for (const SealedDeadCache::People* part : parts) {
+    std::vector<PlacedRecord> people;
+    people.reserve(part->ids.size());
+    for (std::size_t k = 0; k < part->ids.size(); ++k) {
+      const std::optional<std::size_t> index = find(part->ids[k], part->places[k]);
+      if (!index || placed[*index]) continue;
+      placed[*index] = true;
+      people.push_back(dead[*index]);
+    }
+    if (!people.empty()) shared.push_back(std::move(people));
   }
   const std::size_t kept = shared.size();
   std::size_t firstJoined = kept;
@@ -244,18 +258,20 @@ std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(ms
       if (CountOf(dead) != block.place_step_size()) throw InvalidDataError("存档中已故角色的记录与其位置数目不符");
       if (dead.empty()) continue;
       const int turn = BlockTurnOf(dead.front()->deathTurnIndex());
-      std::vector<RoleId> ids;
-      ids.reserve(dead.size());
-      for (const std::unique_ptr<RoleBasic>& role : dead) ids.push_back(role->id());
+      SealedDeadCache::People people;
+      people.ids.reserve(dead.size());
+      people.places.reserve(dead.size());
       std::int64_t place = -1;
       for (int j = 0; j < block.place_step_size(); ++j) {
         place += block.place_step(j);
         if (block.place_step(j) == 0 || place >= static_cast<std::int64_t>(count) || everyone[place] != nullptr) {
           throw InvalidDataError("存档中已故角色的位置有误");
         }
+        people.ids.push_back(dead[j]->id());
+        people.places.push_back(place);
         everyone[place] = std::move(dead[j]);
       }
-      sealedDead_.Keep({turn, partsOfTurn[turn]++}, std::move(ids), SealedDeadCache::HashOf(plains[i]),
+      sealedDead_.Keep({turn, partsOfTurn[turn]++}, std::move(people), SealedDeadCache::HashOf(plains[i]),
                        plains[i].size(), packed);
     }
   }
@@ -282,6 +298,8 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
   records.Reserve(CountOf(GetAliveRoles()));
   // A dead person is written now, which is as a copy.
   std::map<int, std::vector<PlacedRecord>> deadByTurn;
+  // By place, a dead person's index among those of their years.
+  std::vector<int> indexAt(GetRoleList().size(), -1);
   std::int64_t place = 0;
   int deadCount = 0;
   for (RoleBasic* role : GetRoleList()) {
@@ -290,7 +308,9 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
       const bool unread = !person.recordRead();
       // Reaching a record for writing notes it, so an untouched one is read through a const wrapper.
       if (person.recordReached()) KeepWhatTheDeadShow(role->MainInfo());
-      deadByTurn[BlockTurnOf(person.deathTurnIndex())].push_back({place++, role, unread});
+      std::vector<PlacedRecord>& ofYears = deadByTurn[BlockTurnOf(person.deathTurnIndex())];
+      indexAt[place] = CountOf(ofYears);
+      ofYears.push_back({place++, role, unread});
       ++deadCount;
       continue;
     }
@@ -305,12 +325,13 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
 
   std::vector<DeadBlock> blocks;
   for (const auto& [turn, dead] : deadByTurn) {
-    std::vector<std::vector<PlacedRecord>> parts = ShareOut(dead, sealedDead_.PartsOf(turn));
+    std::vector<std::vector<PlacedRecord>> parts = ShareOut(dead, sealedDead_.PartsOf(turn), indexAt);
     for (int part = 0; part < CountOf(parts); ++part) {
       DeadBlock& block = blocks.emplace_back(DeadBlock{{turn, part}, std::move(parts[part])});
       bool reached = false;
       for (const PlacedRecord& person : block.people) {
-        block.ids.push_back(person.role->id());
+        block.ids.ids.push_back(person.role->id());
+        block.ids.places.push_back(person.place);
         reached = reached || person.role->recordReached();
       }
       if (!reached) block.kept = sealedDead_.Kept(block.key, block.ids);

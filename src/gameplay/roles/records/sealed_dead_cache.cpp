@@ -8,23 +8,24 @@ namespace qelmara {
 
 std::size_t SealedDeadCache::HashOf(std::string_view plain) { return std::hash<std::string_view>{}(plain); }
 
-void SealedDeadCache::Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
+void SealedDeadCache::Keep(Key key, People people, std::size_t plainHash, std::size_t plainSize,
                            std::shared_ptr<const SealedDeadRoles::Packed> packed) {
   blocks_[key] = {std::move(people), plainHash, plainSize, std::move(packed), false};
 }
 
-std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Kept(Key key, std::span<const RoleId> people) {
+std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Kept(Key key, People& people) {
   const auto found = blocks_.find(key);
   if (found == blocks_.end() || found->second.packed == nullptr || found->second.packed->bytes.empty() ||
-      !std::ranges::equal(found->second.people, people)) {
+      found->second.people.ids != people.ids) {
     return nullptr;
   }
+  found->second.people.places = std::move(people.places);
   found->second.asked = true;
   return found->second.packed;
 }
 
-std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Packed(Key key, std::vector<RoleId> people,
-                                                                       std::string_view plain, std::size_t plainHash) {
+std::shared_ptr<const SealedDeadRoles::Packed> SealedDeadCache::Packed(Key key, People people, std::string_view plain,
+                                                                       std::size_t plainHash) {
   Block& block = blocks_[key];
   if (block.packed == nullptr || block.packed->bytes.empty() || block.plainHash != plainHash ||
       block.plainSize != plain.size()) {
@@ -42,10 +43,10 @@ void SealedDeadCache::ForgetUnasked() {
   for (auto& [key, block] : blocks_) block.asked = false;
 }
 
-std::vector<std::span<const RoleId>> SealedDeadCache::PartsOf(int deathTurn) const {
-  std::vector<std::span<const RoleId>> parts;
+std::vector<const SealedDeadCache::People*> SealedDeadCache::PartsOf(int deathTurn) const {
+  std::vector<const People*> parts;
   for (auto at = blocks_.lower_bound({deathTurn, 0}); at != blocks_.end() && at->first.deathTurn == deathTurn; ++at) {
-    parts.emplace_back(at->second.people);
+    parts.push_back(&at->second.people);
   }
   return parts;
 }

@@ -2,9 +2,9 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,27 +25,33 @@ class SealedDeadCache {
     auto operator<=>(const Key&) const = default;
   };
 
+  // A block's people in order, with their places among everyone in registry order at the time.
+  struct People {
+    std::vector<RoleId> ids;
+    std::vector<std::int64_t> places;
+  };
+
   static std::size_t HashOf(std::string_view plain);
 
   void Clear() { blocks_.clear(); }
   // A block as a slot held it: its people in order, the HashOf and size of its plain form, and its packed bytes.
-  void Keep(Key key, std::vector<RoleId> people, std::size_t plainHash, std::size_t plainSize,
+  void Keep(Key key, People people, std::size_t plainHash, std::size_t plainSize,
             std::shared_ptr<const SealedDeadRoles::Packed> packed);
-  // The packed form kept for the block if it held these same people, in this order; null otherwise. The caller
-  // vouches that none of their records changed since.
-  std::shared_ptr<const SealedDeadRoles::Packed> Kept(Key key, std::span<const RoleId> people);
+  // The packed form kept for the block if it held these same people, in this order, whose places it then takes; null
+  // otherwise. The caller vouches that none of their records changed since.
+  std::shared_ptr<const SealedDeadRoles::Packed> Kept(Key key, People& people);
   // The packed form of the block's plain form (whose HashOf is `plainHash`): the one kept when the plain form is as it
   // was, else packed anew.
-  std::shared_ptr<const SealedDeadRoles::Packed> Packed(Key key, std::vector<RoleId> people, std::string_view plain,
+  std::shared_ptr<const SealedDeadRoles::Packed> Packed(Key key, People people, std::string_view plain,
                                                         std::size_t plainHash);
   // Forgets the blocks that no call of Kept or Packed asked for since the last time.
   void ForgetUnasked();
   // The people of each block kept for the dead of the years from `deathTurn`, in the order of its parts.
-  std::vector<std::span<const RoleId>> PartsOf(int deathTurn) const;
+  std::vector<const People*> PartsOf(int deathTurn) const;
 
  private:
   struct Block {
-    std::vector<RoleId> people;
+    People people;
     std::size_t plainHash = 0;
     std::size_t plainSize = 0;
     // Shared with the dead whose records are left in it.
