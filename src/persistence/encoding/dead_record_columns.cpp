@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "base/diagnostics/errors.h"
@@ -110,39 +113,79 @@ struct Cursor {
   std::size_t at = 0;
 };
 
-struct Columns {
-  std::map<TagPath, Cursor> shapes;
-  std::map<TagPath, Cursor> values;
+// The columns as a tree of tag paths, each level knowing its next tags, so that a join finds a field's column without
+// comparing paths.
+class ColumnTree {
+ public:
+  struct Node {
+    std::optional<Cursor> shape;
+    std::optional<Cursor> value;
+    std::vector<std::pair<std::uint32_t, std::size_t>> next;  // By tag, the node one level down.
+  };
+
+  ColumnTree() : nodes_(1) {}
+
+  // False when the path has a column of this kind already.
+  bool Add(std::span<const std::uint32_t> path, bool isShape, std::string_view data) {
+    std::size_t node = 0;
+    for (const std::uint32_t tag : path) node = NextOrAdd(node, tag);
+    std::optional<Cursor>& column = isShape ? nodes_[node].shape : nodes_[node].value;
+    if (column) return false;
+    column = Cursor{data};
+    depth_ = std::max(depth_, path.size());
+    return true;
+  }
+
+  Node& node(std::size_t index) { return nodes_[index]; }
+  // The node one level down by `tag`; none when no column lies there or below.
+  std::optional<std::size_t> Next(std::size_t index, std::uint32_t tag) const {
+    for (const auto& [nextTag, next] : nodes_[index].next) {
+      if (nextTag == tag) return next;
+    }
+    return std::nullopt;
+  }
+  std::size_t depth() const { return depth_; }
+  const std::vector<Node>& nodes() const { return nodes_; }
+
+ private:
+  std::size_t NextOrAdd(std::size_t index, std::uint32_t tag) {
+    if (const std::optional<std::size_t> next = Next(index, tag)) return *next;
+    nodes_.emplace_back();
+    nodes_[index].next.emplace_back(tag, nodes_.size() - 1);
+    return nodes_.size() - 1;
+  }
+
+  std::vector<Node> nodes_;
+  std::size_t depth_ = 0;
 };
 
 [[noreturn]] void Damaged() { throw InvalidDataError("存档中已故角色的分列记录损坏"); }
 
-void JoinMessage(Columns& columns, TagPath& path, std::string& out) {
-  const auto shape = columns.shapes.find(path);
-  if (shape == columns.shapes.end()) Damaged();
-  Cursor& tags = shape->second;
+// Writes the next message of the level at `index` to `out`. `buffers` has one text for each level below, kept from
+// message to message so that a join allocates but rarely.
+void JoinMessage(ColumnTree& tree, std::size_t index, std::span<std::string> buffers, std::string& out) {
+  Cursor& tags = *tree.node(index).shape;
   while (true) {
     const std::optional<std::uint64_t> tag = ReadVarint(tags.data, tags.at);
     if (!tag || *tag > UINT32_MAX) Damaged();
     if (*tag == 0) return;
     AppendVarint(*tag, out);
-    path.push_back(static_cast<std::uint32_t>(*tag));
-    if (columns.shapes.contains(path)) {
-      if ((*tag & 7) != kLengthDelimited) Damaged();
-      std::string message;
-      JoinMessage(columns, path, message);
+    const std::optional<std::size_t> next = tree.Next(index, static_cast<std::uint32_t>(*tag));
+    if (next && tree.node(*next).shape) {
+      if ((*tag & 7) != kLengthDelimited || buffers.empty()) Damaged();
+      std::string& message = buffers.front();
+      message.clear();
+      JoinMessage(tree, *next, buffers.subspan(1), message);
       AppendVarint(message.size(), out);
       out += message;
     } else {
-      const auto values = columns.values.find(path);
-      if (values == columns.values.end()) Damaged();
-      Cursor& value = values->second;
+      if (!next || !tree.node(*next).value) Damaged();
+      Cursor& value = *tree.node(*next).value;
       const std::optional<std::size_t> size = ValueSize(static_cast<std::uint32_t>(*tag), value.data, value.at);
       if (!size) Damaged();
       out.append(value.data.substr(value.at, *size));
       value.at += *size;
     }
-    path.pop_back();
   }
 }
 
@@ -186,26 +229,25 @@ std::optional<std::string> DeadRecordColumns::Split(std::string_view records) {
 std::string DeadRecordColumns::Join(std::string_view split) {
   msg::RoleDeadColumns columns;
   if (!columns.ParseFromArray(split.data(), static_cast<int>(split.size()))) Damaged();
-  Columns cursors;
+  ColumnTree tree;
   for (const msg::RoleDeadColumns::Column& column : columns.column_list()) {
-    const TagPath path(column.tag_path().begin(), column.tag_path().end());
-    auto& into = column.is_shape() ? cursors.shapes : cursors.values;
-    if (!into.emplace(path, Cursor{column.data()}).second) Damaged();
+    const std::span path(column.tag_path().data(), static_cast<std::size_t>(column.tag_path_size()));
+    if (!tree.Add(path, column.is_shape(), column.data())) Damaged();
   }
+  Cursor* const top = tree.node(0).shape ? &*tree.node(0).shape : nullptr;
+  if (top == nullptr) Damaged();
+  std::vector<std::string> buffers(tree.depth() + 1);
   std::string records;
-  const auto top = cursors.shapes.find(TagPath{});
-  if (top == cursors.shapes.end()) Damaged();
-  TagPath path;
-  std::string record;
-  while (top->second.at < top->second.data.size()) {
+  std::string& record = buffers.back();
+  while (top->at < top->data.size()) {
     record.clear();
-    JoinMessage(cursors, path, record);
+    JoinMessage(tree, 0, std::span(buffers).first(buffers.size() - 1), record);
     AppendVarint(record.size(), records);
     records += record;
   }
-  for (const auto& streams : {&cursors.shapes, &cursors.values}) {
-    for (const auto& entry : *streams) {
-      if (entry.second.at != entry.second.data.size()) Damaged();
+  for (const ColumnTree::Node& node : tree.nodes()) {
+    for (const std::optional<Cursor>& cursor : {node.shape, node.value}) {
+      if (cursor && cursor->at != cursor->data.size()) Damaged();
     }
   }
   return records;
