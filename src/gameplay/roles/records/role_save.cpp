@@ -233,10 +233,13 @@ std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(ms
 
   std::vector<std::unique_ptr<RoleBasic>> everyone(count);
   auto& blocks = *module.mutable_sealed_dead_list();
-  // In a large world several threads unpack a batch of blocks while this one waits, and check that every record
-  // would parse, as most are left unread in their blocks.
-  const int workers = std::clamp(ParallelSaveSerializer::WorkersFor(static_cast<int>(count - living.size())), 1,
-                                 std::max(CountOf(blocks), 1));
+  // Several threads unpack a batch of blocks while this one waits, and check that every record would parse, as most
+  // are left unread in their blocks. A block is worth a thread of its own in a small world too: unpacking it takes far
+  // longer than starting one.
+  const auto deadCount = static_cast<int>(count - living.size());
+  const int workers =
+      std::clamp(ParallelSaveSerializer::WorkersFor(std::max(deadCount, ParallelSaveSerializer::MinimumRoles)), 1,
+                 std::max(CountOf(blocks), 1));
   std::vector<std::string> plains(workers * kBlocksPerWorkerBatch);
   std::map<int, int> partsOfTurn;
   for (int batch = 0; batch < blocks.size(); batch += CountOf(plains)) {
