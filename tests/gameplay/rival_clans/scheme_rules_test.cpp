@@ -197,6 +197,8 @@ TEST_F(SchemeFixture, ActivationLaysOutStepsInOrderSkipsByGraceAndDrawsOnlyAdmit
 TEST_F(SchemeFixture, DonationsFollowTheClansLevelAndSayWhatIsMissing) {
   FamilySchemeAnnualRefreshPass::Run();
   ASSERT_TRUE(FamilySchemeRuntime::TryActivateScheme(kResident, rival->familyId()));
+  EXPECT_FALSE(FamilySchemeRuntime::TryActivateScheme(kResident, rival->familyId()));
+  EXPECT_EQ(screen.lastTip(), "已有进行中的交好谋划");
   ASSERT_TRUE(FamilySchemeRuntime::TryAcceptStepQuest(Line::交好));
   EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(Line::交好));
   EXPECT_THAT(screen.lastTip(), EndsWith("情分尚浅，尚不足以托付此事"));

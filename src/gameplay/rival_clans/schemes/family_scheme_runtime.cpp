@@ -160,24 +160,32 @@ bool FamilySchemeRuntime::ShouldSkipAtActivate(cfg::SchemeLine line, const cfg::
   return false;
 }
 
-bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyId) {
+Refusal FamilySchemeRuntime::ActivateRefusal(int schemeId, FamilyId targetFamilyId) {
   const cfg::FamilyScheme* row = Table<cfg::TbFamilyScheme>().GetOrDefault(schemeId);
-  if (row == nullptr || row->OfferType == cfg::SchemeOfferType::None) return false;
-  if (row->Line != cfg::SchemeLine::交好 && row->Line != cfg::SchemeLine::阴谋) return false;
-  if (Manager().IsSlotOccupied(row->Line)) return false;
-
-  Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
-  if (target == nullptr || target->Scheme() == nullptr) return false;
-  if (!FamilyClanLandGate::IsLandNearbyToMyFamily(targetFamilyId)) return false;
-  const int turn = CurrentTurn();
-  if (!FamilySchemeQuery::HasValidOffer(FamilySchemeQuery::FindEntry(target, schemeId), turn) ||
-      FamilySchemeQuery::AcceptTriggerRefusal(target, schemeId) ||
-      FamilySchemeQuery::AcceptExtraRefusal(target, schemeId)) {
-    return false;
+  if (row == nullptr || row->OfferType == cfg::SchemeOfferType::None) return FamilySchemeQuery::CannotAcceptTip;
+  if (row->Line != cfg::SchemeLine::交好 && row->Line != cfg::SchemeLine::阴谋)
+    return FamilySchemeQuery::CannotAcceptTip;
+  if (Manager().IsSlotOccupied(row->Line)) {
+    return row->Line == cfg::SchemeLine::交好 ? "已有进行中的交好谋划" : "已有进行中的阴谋谋划";
   }
+  Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
+  if (target == nullptr || target->Scheme() == nullptr || !FamilyClanLandGate::IsLandNearbyToMyFamily(targetFamilyId)) {
+    return FamilySchemeQuery::CannotAcceptTip;
+  }
+  if (Refusal refusal = FamilySchemeQuery::AcceptRefusal(target, schemeId, CurrentTurn())) return refusal;
+  if (Table<cfg::TbFamilySchemeStep>().GetDataListBygroup_id(row->StepGroupId).empty()) {
+    return FamilySchemeQuery::CannotAcceptTip;
+  }
+  return std::nullopt;
+}
+
+bool FamilySchemeRuntime::TryActivateScheme(int schemeId, FamilyId targetFamilyId) {
+  if (const Refusal refusal = ActivateRefusal(schemeId, targetFamilyId)) return Refuse(*refusal);
+  const cfg::FamilyScheme* row = Table<cfg::TbFamilyScheme>().GetOrDefault(schemeId);
+  Family* target = FamilyManager::Instance().GetNpcFamily(targetFamilyId);
+  const int turn = CurrentTurn();
   std::vector<const cfg::FamilySchemeStep*> rows =
       Table<cfg::TbFamilySchemeStep>().GetDataListBygroup_id(row->StepGroupId);
-  if (rows.empty()) return false;
 
   msg::ActiveScheme active;
   active.set_scheme_id(schemeId);

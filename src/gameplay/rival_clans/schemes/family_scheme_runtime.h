@@ -21,6 +21,8 @@ class FamilySchemeRuntime {
 
   enum class SchemeAbandonReason { Manual = 0, Expired = 1, KeyRoleDead = 2, WarDeclared = 3 };
 
+  // Why the scheme cannot be taken up against the clan now; the scheme lists ask it before they call.
+  static Refusal ActivateRefusal(int schemeId, FamilyId targetFamilyId);
   static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);
   static bool TryAcceptStepQuest(cfg::SchemeLine line);
   // Hands in the current step's deed; a deed not done yet refuses with its handler's words.

@@ -15,7 +15,6 @@ struct FamilyGraceSchemeUIParam {
 class FamilyGraceSchemeUI : public FamilySchemeListUI<FamilyGraceSchemeUI> {
  public:
   static constexpr cfg::SchemeLine kLine = cfg::SchemeLine::交好;
-  static constexpr const char* kLineBusyTip = "已有进行中的交好谋划";
   static std::string FormatTier(const Family& clan);
   static void MarkSeen(FamilyId familyId);
 };

@@ -15,7 +15,6 @@ struct FamilyInfiltrationSchemeUIParam {
 class FamilyInfiltrationSchemeUI : public FamilySchemeListUI<FamilyInfiltrationSchemeUI> {
  public:
   static constexpr cfg::SchemeLine kLine = cfg::SchemeLine::阴谋;
-  static constexpr const char* kLineBusyTip = "已有进行中的阴谋谋划";
   static std::string FormatTier(const Family& clan);
   static void MarkSeen(FamilyId familyId);
 };

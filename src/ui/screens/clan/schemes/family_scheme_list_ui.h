@@ -75,14 +75,11 @@ class FamilySchemeListUI : public UIScreen<Self> {
   void OnAcceptClick(const FamilySchemeBox& box) {
     const int* schemeId = std::any_cast<int>(&box.userData);
     if (schemeId == nullptr) return;
-    if (FamilySchemeManager::Instance().IsSlotOccupied(Self::kLine)) return ShowTips(Self::kLineBusyTip);
-    Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
-    if (clan == nullptr) return this->Close();
-    if (const Refusal refusal = FamilySchemeQuery::AcceptRefusal(clan, *schemeId, CurrentTurn())) {
+    if (const Refusal refusal = FamilySchemeRuntime::ActivateRefusal(*schemeId, familyId_)) {
+      if (FamilyManager::Instance().GetNpcFamily(familyId_) == nullptr) return this->Close();
       return ShowTips(*refusal);
     }
-    if (!FamilySchemeRuntime::TryActivateScheme(*schemeId, familyId_))
-      return ShowTips(FamilySchemeQuery::CannotAcceptTip);
+    if (!FamilySchemeRuntime::TryActivateScheme(*schemeId, familyId_)) return;
     AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
     if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsShow()) main->RefreshDisplay();
     if (auto* clanScreen = UIManager::Instance().GetUI<FamilyMainUI>()) clanScreen->RefreshDisplay();
