@@ -136,8 +136,8 @@ SHOT(YearLedgerUI_WagesOverPurchase) {
   ui.Save("YearLedgerUI_WagesOverPurchase");
 }
 
-// A year that gains, but whose servants' wages and food take half its sales: the steward says so and where the wages
-// are shown.
+// A year that gains, but whose servants' wages and food take most of its sales: the steward says so and where the
+// wages are shown.
 SHOT(YearLedgerUI_WagesEat) {
   const PlayingWorld world(ui);
   Family& clan = world.clan();

@@ -128,8 +128,8 @@ TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
   }
 }
 
-// A year that gains but whose servants or household purchase take half its sales or more says so, and where the wages
-// are shown: a young clan's four servants took most of its income with only "here is the ledger" to say it.
+// A year that gains but whose servants or household purchase take a third of its sales or more says so, and where the
+// wages are shown: a young clan's four servants took half its income with only "here is the ledger" to say it.
 TEST(YearLedgerSteward, AGainingYearSaysWhatTakesHalfItsSales) {
   SetRows<cfg::TbItem>({{.Id = 10001, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 10}}});
   MakePlayerClan();
@@ -138,8 +138,8 @@ TEST(YearLedgerSteward, AGainingYearSaysWhatTakesHalfItsSales) {
     const char* says;
   };
   // Sales of 1,320.
-  for (const Case& c : {Case{530, 130, 0, "要吃去售卖所得的50%"}, Case{900, 90, 0, "内务编制"},
-                        Case{530, 120, 0, YearLedgerUI::TipDefault}, Case{100, 0, 700, "采买要700"},
+  for (const Case& c : {Case{700, 60, 0, "要吃去售卖所得的57%"}, Case{380, 60, 0, "内务编制"},
+                        Case{380, 50, 0, YearLedgerUI::TipDefault}, Case{100, 0, 440, "采买要440"},
                         Case{200, 100, 300, YearLedgerUI::TipHouseholdShortage}}) {
     YearLedgerSnapshot ledger;
     if (c.buy > 0) ledger.householdEntries.push_back({10001, 10, 10 + c.buy / 10});
@@ -181,7 +181,7 @@ TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase
   // The purchase is 300 copper, with 44% of the need grown at home.
   for (const Case& c :
        {Case{1890, 0, 1300, "仆家年俸1890"}, Case{0, 900, 500, "调低仆家供养档"},
-        Case{200, 0, 100, "自家产业只够家用的44%"}, Case{1890, 0, 5000, YearLedgerUI::TipHouseholdShortage}}) {
+        Case{200, 0, 100, "自家产业只够家用的44%"}, Case{1500, 0, 5000, YearLedgerUI::TipHouseholdShortage}}) {
     YearLedgerSnapshot ledger;
     ledger.householdEntries.push_back({10001, 24, 54});
     ledger.householdBuyCopper = 300;

@@ -63,18 +63,18 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
 }
 
 // A year that gains can still have most of its sales taken by the year's end: a small clan whose servants' wages took
-// two thirds of its income was told only that here was the ledger. Empty when neither takes half.
+// half its income was told only that here was the ledger. Empty when neither takes a third.
 std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
   const std::int64_t sales = ledger.expectedSaleCopper;
   if (sales <= 0) return {};
   const std::int64_t servants = std::int64_t{ledger.servantSalaryCopper} + ledger.servantFoodCopper;
-  if (servants * 2 >= sales && servants >= ledger.householdBuyCopper) {
+  if (servants * 3 >= sales && servants >= ledger.householdBuyCopper) {
     return fmt::format(
         "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
         "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
         ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales);
   }
-  if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 2 >= sales) {
+  if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
     return fmt::format(
         "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。自家多产些家用之物，或在「家族势力」调低供养档，"
         "便省下这笔采买。",
