@@ -21,8 +21,8 @@ qelmara_support_library(qelmara_test_support tests/support qelmara_app_rules GTe
 qelmara_support_library(qelmara_ui_test_support tests/support/ui qelmara_test_support qelmara_app)
 
 # The longest test takes seconds, the longest share of a program a minute. A clip's playback can stall inside the
-# system's media library under heavy load, so a test or a share is stopped well before the default and run once more
-# (see ./check); sanitized builds run slower.
+# system's media library under heavy load, so a test or a share is stopped well before the default; sanitized builds
+# run slower.
 if(CMAKE_CXX_FLAGS MATCHES "sanitize")
   set(test_timeout 600)
   set(program_timeout 3600)
@@ -124,8 +124,9 @@ qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_t
 add_test(NAME MapTool COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/map_tool_test.py)
 set_tests_properties(MapTool PROPERTIES LABELS map)
 
-# Every public method under src/ has a caller outside the tests; the tool names any that has none.
-add_test(NAME UncalledMethods COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uncalled_methods.py ${CMAKE_SOURCE_DIR})
+# Every public method under src/ has a caller outside the tests and outside its own class; the tool names any that
+# has none, but for those that own_class_methods.txt still lists.
+add_test(NAME UncalledMethods COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/uncalled_methods.py --with-own-class ${CMAKE_SOURCE_DIR})
 set_tests_properties(UncalledMethods PROPERTIES LABELS rules)
 
 # A refusal is worded once, in the rule that refuses; the screens ask the rule.

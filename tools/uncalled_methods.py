@@ -7,6 +7,9 @@ A method counts as called when its name appears anywhere in src/ other than its 
 name shared with another method hides it; overrides, constructors and operators are left out, since they are reached
 through their base or the language.
 
+With --with-own-class (as the ctest runs it) it also fails on each public method that nothing outside its own class calls, unless
+own_class_methods.txt still lists it, and on a line there that no longer applies.
+
 With --own-class it lists instead the public methods that nothing outside their own class calls, tests aside: a use
 inside the class's body or inside the body of one of its members' definitions does not count, nor does a declaration
 or a definition of any method of that name. Such a method can be private. A name shared with another class's calls
@@ -120,7 +123,26 @@ def own_class(root, files, texts):
     return listed
 
 
-def main(root, only_own_class=False):
+# The methods that only their own class and tests use, still public until their tests read what the player sees.
+KNOWN_OWN_CLASS = pathlib.Path(__file__).with_name("own_class_methods.txt")
+
+
+def known_own_class():
+    lines = KNOWN_OWN_CLASS.read_text(encoding="utf-8").splitlines() if KNOWN_OWN_CLASS.is_file() else []
+    return {line.strip() for line in lines if line.strip() and not line.startswith("#")}
+
+
+def check_own_class(listed):
+    """Fails on a method that only its own class uses unless it is known, and on a known one that no longer is."""
+    known = known_own_class()
+    found = {line.partition(": ")[2]: line for line in listed}
+    faults = [f"{line} (make it private)" for name, line in found.items() if name not in known]
+    faults += [f"{KNOWN_OWN_CLASS.name}: {name} is no longer public for its own class alone: strike it off"
+               for name in sorted(known - found.keys())]
+    return faults
+
+
+def main(root, only_own_class=False, with_own_class=False):
     root = pathlib.Path(root)
     files = sorted(path for folder in CALLERS for path in (root / folder).rglob("*") if path.suffix in (".h", ".cpp", ".j2"))
     texts = {path: strip(path.read_text(encoding="utf-8")) for path in files}
@@ -128,6 +150,7 @@ def main(root, only_own_class=False):
         listed = own_class(root, files, texts)
         print("\n".join(listed))
         return 1 if listed else 0
+    faults = check_own_class(own_class(root, files, texts)) if with_own_class else []
     words, definitions = {}, {}
     for text in texts.values():
         for word in re.findall(r"\b\w+\b", text):
@@ -142,11 +165,13 @@ def main(root, only_own_class=False):
             # The declaration, and the definition as Class::name, are no calls.
             if words.get(name, 0) - 1 - definitions.get(f"{class_name}::{name}", 0) <= 0:
                 uncalled.append(f"{header.relative_to(root)}:{number}: {class_name}::{name}")
-    print("\n".join(uncalled))
-    return 1 if uncalled else 0
+    listed = uncalled + faults
+    print("\n".join(listed))
+    return 1 if listed else 0
 
 
 if __name__ == "__main__":
-    arguments = [argument for argument in sys.argv[1:] if argument != "--own-class"]
+    arguments = [argument for argument in sys.argv[1:] if not argument.startswith("--")]
     default_root = pathlib.Path(__file__).resolve().parents[1]
-    sys.exit(main(arguments[0] if arguments else default_root, "--own-class" in sys.argv[1:]))
+    sys.exit(main(arguments[0] if arguments else default_root, "--own-class" in sys.argv[1:],
+                  "--with-own-class" in sys.argv[1:]))
