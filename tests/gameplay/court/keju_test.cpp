@@ -60,10 +60,8 @@ TEST_F(KejuTest, EveryFourthYearFromTheFourthHoldsAnExam) {
   for (const auto& [turn, open] :
        {std::pair{0, false}, {1, false}, {3, false}, {4, true}, {6, false}, {8, true}, {10, false}, {12, true}}) {
     GameTurnManager::Instance().SetTurn(turn);
-    EXPECT_EQ(keju.IsCivilExamYear(), open) << turn;
     EXPECT_EQ(keju.ShouldShowCivilExamButton(), open) << turn;
   }
-  EXPECT_EQ(KejuManager::GetRedDotSeenKey(true, 8), "Keju_CivilExamRedDotSeen_8");
   EXPECT_FALSE(keju.IsMilitaryExamEnabled());
   FeatureUnlockManager::Instance().Load(*std::make_unique<msg::GameMainData>());
   EXPECT_FALSE(keju.ShouldShowCivilExamButton());
@@ -130,7 +128,6 @@ TEST_F(KejuTest, CertainAndHopelessExamineesMeetTheirFateAndThePassedTakeOffice)
   EXPECT_EQ(court.GetOfficialInfo(certain.id())->type(), msg::OfficialType::civil);
   EXPECT_EQ(events, std::vector{KejuEvent::EventType::ExamSettled});
   // Held this year: the button goes.
-  EXPECT_TRUE(keju.IsCivilExamEnded());
   EXPECT_FALSE(keju.ShouldShowCivilExamButton());
 
   // Someone who passes again keeps the office he has.

@@ -19,13 +19,10 @@ class KejuManager : public Singleton<KejuManager>, public IGameTurn, public ISav
   static constexpr const char* CivilExamRedDotSeenKeyPrefix = "Keju_CivilExamRedDotSeen";
   static constexpr const char* MilitaryExamRedDotSeenKeyPrefix = "Keju_MilitaryExamRedDotSeen";
 
-  bool IsCivilExamYear() const;
-  bool IsCivilExamEnded() const;
   bool ShouldShowCivilExamButton() const;
   // This year's civil examination has not been looked at yet.
   bool NeedShowCivilExamFirstShowRedDot() const;
   void MarkExamFirstShowRedDotSeen(bool isCivil);
-  static std::string GetRedDotSeenKey(bool isCivil, int year);
   // Not clamped; 0 for nobody.
   static int GetBaseListingProbability(bool isCivil, RoleId roleId);
   void TryRecordExamStartYearAfterExam(bool isCivil);
@@ -44,6 +41,10 @@ class KejuManager : public Singleton<KejuManager>, public IGameTurn, public ISav
   IKejuPresenter* presenter() const { return presenter_; }
 
  private:
+  bool IsCivilExamYear() const;
+  bool IsCivilExamEnded() const;
+  static std::string GetRedDotSeenKey(bool isCivil, int year);
+
   int civilExamStartYear_ = 0;
   int militaryExamStartYear_ = 0;
   IKejuPresenter* presenter_ = nullptr;
