@@ -77,7 +77,7 @@ TEST_F(HouseholdPosts, TiersPickTheSmallestBoundThatHoldsTheArt) {
   RoleBasic& low = Grown(true, 10);
   RoleBasic& high = Grown(true, 11);
   RoleBasic& beyond = Grown(true, 1000);
-  EXPECT_EQ(Helper::GetRoleContributeRow(&low, kServant)->Id, 1);
+  EXPECT_EQ(Helper::GetRoleContribute(&low, kServant), 10) << "of two tiers of one bound, the first";
   EXPECT_EQ(Helper::GetRoleContribute(&high, kServant), 20);
   EXPECT_EQ(Helper::GetRoleContributeTierRoman(&high, kServant), "Ⅲ");
   EXPECT_EQ(Helper::GetRoleContribute(&beyond, kServant), 0);

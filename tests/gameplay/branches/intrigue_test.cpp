@@ -61,7 +61,6 @@ TEST_F(IntrigueTest, ATapTakesTheMarkAwayEvenWhenNoEventCanStart) {
   Pass::Run();
   OuterFactionIntrigueTrigger::OnInteractionCompleted(&outer);
   EXPECT_FALSE(Intrigue::HasIntrigueFlag(&outer));
-  EXPECT_EQ(OuterFactionIntrigueTrigger::PickPlayerFamilyFriend(&outer), 0);
 }
 
 TEST_F(IntrigueTest, TheWeightedDrawSkipsRowsWithoutWeight) {

@@ -47,7 +47,7 @@ TEST(EstateYearTest, ANewGameOpensWithACourtOrderAndItsSchoolResearchAndOrdersSu
 
   ScienceProtocol::ModifyResearchPoints(150);
   ASSERT_TRUE(ScienceProtocol::TryResearch(1));
-  EXPECT_FALSE(ScienceHelper::IsBuildAvailableByResearch(kTeaHouse));
+  EXPECT_TRUE(ScienceHelper::BuildLockRefusal(kTeaHouse).has_value());
   ASSERT_TRUE(ScienceProtocol::TryResearch(kTeaTech));
   EXPECT_TRUE(clan.IsIndustryNodeUnlock(kTeaHouse));
 
@@ -64,7 +64,7 @@ TEST(EstateYearTest, ANewGameOpensWithACourtOrderAndItsSchoolResearchAndOrdersSu
   ScienceProtocol::ModifyResearchPoints(1000);
   ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
   EXPECT_EQ(ScienceManager::Instance().ResearchProgress().research_points(), points);
-  EXPECT_TRUE(ScienceHelper::IsNodeCompleted(kTeaTech));
+  EXPECT_FALSE(ScienceHelper::CanResearchMore(kTeaTech)) << "researched to its last level";
   ASSERT_NE(IndustryOrderManager::Instance().GetOrder(courtOrderId), nullptr);
   EXPECT_EQ(CalendarHouseholdManager::Instance().yearState().turn_index(), 2);
   const BuildSchool* loaded = BuildManager::Instance().GetSchoolBuild(schoolId);

@@ -85,7 +85,7 @@ TEST_F(ResearchTest, ResearchChecksInOrderAndSpendsExactlyTheCost) {
   EXPECT_FALSE(ScienceHelper::CanResearchMore(kJoint));
   ScienceProtocol::ModifyResearchPoints(30);
   ASSERT_TRUE(ScienceProtocol::TryResearch(kTravel));
-  EXPECT_FALSE(ScienceHelper::IsNodeCompleted(kTravel));
+  EXPECT_TRUE(ScienceHelper::CanResearchMore(kTravel)) << "one level of two";
   EXPECT_TRUE(ScienceHelper::CanResearchMore(kJoint));
   EXPECT_EQ(ScienceHelper::FormatTechNotifyContent(ScienceHelper::GetNodeCfg(kJoint), true),
             "每级使家族土地上限 +1\n消耗 5 科研点数");
@@ -100,19 +100,19 @@ TEST_F(ResearchTest, ResearchChecksInOrderAndSpendsExactlyTheCost) {
 TEST_F(ResearchTest, TheLastLevelOfABuildingTechOpensItInThePalette) {
   progress.set_research_points(10);
   ASSERT_TRUE(ScienceProtocol::TryResearch(kRoot));
-  EXPECT_FALSE(ScienceHelper::IsBuildAvailableByResearch(kPaddy));
-  EXPECT_TRUE(ScienceHelper::IsBuildAvailableByResearch(kMill));  // no tech gates it
-  EXPECT_EQ(ScienceHelper::TryGetUnlockTechForBuild(kFarm)->Id, kFarmTech);
+  EXPECT_EQ(ScienceHelper::BuildLockRefusal(kPaddy), "研究科技「水田」后解锁");
+  EXPECT_EQ(ScienceHelper::BuildLockRefusal(kMill), std::nullopt);  // no tech gates it
+  EXPECT_EQ(ScienceHelper::BuildLockRefusal(kFarm), "研究科技「农庄」后解锁");
   EXPECT_EQ(ScienceHelper::GetIndustryNodeIdUnlockedByTech(kPaddyTech), kFarm);  // through its raw building
 
   for (int level = 1; level <= 2; ++level) ASSERT_TRUE(ScienceProtocol::TryResearch(kFarmTech));
   EXPECT_FALSE(player.IsIndustryNodeUnlock(kFarm));
-  EXPECT_FALSE(ScienceHelper::IsBuildUnlockedByResearch(kFarm));
+  EXPECT_TRUE(ScienceHelper::BuildLockRefusal(kFarm).has_value());
   ASSERT_TRUE(ScienceProtocol::TryResearch(kFarmTech));
   EXPECT_TRUE(player.IsIndustryNodeUnlock(kFarm));
-  EXPECT_TRUE(ScienceHelper::IsBuildAvailableByResearch(kFarm));
+  EXPECT_EQ(ScienceHelper::BuildLockRefusal(kFarm), std::nullopt);
   ASSERT_TRUE(ScienceProtocol::TryResearch(kPaddyTech));
-  EXPECT_TRUE(ScienceHelper::IsBuildAvailableByResearch(kPaddy));
+  EXPECT_EQ(ScienceHelper::BuildLockRefusal(kPaddy), std::nullopt);
   EXPECT_EQ(player.unlockBuildIndustryNodeIdList().size(), 1u);  // a set
 }
 

@@ -35,7 +35,6 @@ class DomesticStaffHelper {
   static RoleList GetAliveAssignees(int postId, const Family* family = nullptr);
 
   // The tier whose upper bound is the smallest that the person's art does not exceed; none above every bound.
-  static const cfg::InternalPostContribute* GetRoleContributeRow(const RoleBasic* role, int postId);
   static int GetRoleContribute(const RoleBasic* role, int postId);
   static std::string GetRoleContributeTierRoman(const RoleBasic* role, int postId);
 
@@ -53,6 +52,7 @@ class DomesticStaffHelper {
   static std::string BuildAbilityIntroContent(int postId);
 
  private:
+  static const cfg::InternalPostContribute* GetRoleContributeRow(const RoleBasic* role, int postId);
   static std::vector<const cfg::InternalPostSlot*> GetUnlockedSlotCfgs(int postId, const Family* family = nullptr);
   // Never creates one.
   static const msg::FamilyInternalPostRoster* GetRoster(int postId, const Family* family = nullptr);

@@ -30,10 +30,9 @@ class OuterFactionIntrigueTrigger {
   static void OnInteractionCompleted(RoleBasic* role);
   static const cfg::OuterFactionIntrigueEvent* PickWeighted(
       const std::vector<const cfg::OuterFactionIntrigueEvent*>& pool);
+ private:
   // A living friend of the person within the player's family, 0 for none.
   static RoleId PickPlayerFamilyFriend(const RoleBasic* target);
-
- private:
   static void TryActivateRandomEvent(RoleBasic* target);
   static bool TryBuildContext(const cfg::OuterFactionIntrigueEvent& row, const RoleBasic& target,
                               GameEventActivationContext& context);

@@ -36,8 +36,6 @@ class ScienceHelper {
   static int GetLevelCost(const cfg::ScienceTree& row);
   static int GetNodeLevel(int techId);
   static int GetNodeLevel(const Progress* progress, int techId);
-  static bool IsNodeCompleted(int techId);
-  static bool IsNodeCompleted(const Progress* progress, int techId);
   static bool HasIncompleteTech(const Progress* progress = nullptr);
   // Each prerequisite needs one level, not all of them.
   static bool ArePrerequisitesMet(int techId);
@@ -59,15 +57,9 @@ class ScienceHelper {
   static int GetPlotLimitFromResearch();
   static int GetRollMaxFromResearch();
   static int GetApLimitFromResearch();
-  // Whether a completed tech unlocks the building template.
-  static bool IsBuildUnlockedByResearch(int buildId);
-  // True as well when no tech unlocks it.
-  static bool IsBuildAvailableByResearch(int buildId);
   // Why the player may not put up a new one of the template, or nothing: research still to be done, or for an
   // industry node, a node the family has not opened either. Placing asks it through the map's new-build lock.
   static Refusal BuildLockRefusal(int buildId);
-  // The first tech that unlocks it and is not complete, else the first complete one; null when none does.
-  static const cfg::ScienceTree* TryGetUnlockTechForBuild(int buildId);
   // 0 when none.
   static int GetIndustryNodeIdUnlockedByTech(int techId);
   static int GetBuildTemplateIdUnlockedByTech(int techId);
@@ -80,6 +72,15 @@ class ScienceHelper {
   static bool NeedShowGardenTechResearchableRedDot();
 
  private:
+  static bool IsNodeCompleted(int techId);
+  static bool IsNodeCompleted(const Progress* progress, int techId);
+  // Whether a completed tech unlocks the building template.
+  static bool IsBuildUnlockedByResearch(int buildId);
+  // True as well when no tech unlocks it.
+  static bool IsBuildAvailableByResearch(int buildId);
+  // The first tech that unlocks it and is not complete, else the first complete one; null when none does.
+  static const cfg::ScienceTree* TryGetUnlockTechForBuild(int buildId);
+
   static const std::vector<int>& GetPrerequisiteIds(int techId);
   static std::string FormatTechEffectDesc(const cfg::ScienceTree* row);
   // ---- Researchers
