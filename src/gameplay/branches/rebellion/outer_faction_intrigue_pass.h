@@ -30,6 +30,7 @@ class OuterFactionIntrigueTrigger {
   static void OnInteractionCompleted(RoleBasic* role);
   static const cfg::OuterFactionIntrigueEvent* PickWeighted(
       const std::vector<const cfg::OuterFactionIntrigueEvent*>& pool);
+
  private:
   // A living friend of the person within the player's family, 0 for none.
   static RoleId PickPlayerFamilyFriend(const RoleBasic* target);
