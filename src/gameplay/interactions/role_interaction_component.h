@@ -62,7 +62,6 @@ class RoleInteractionComponent {
   bool IsOnCooldown(const RoleBasic* target, int interactionId) const;
   bool IsInteractionGrayed(const RoleBasic* target, int interactionId) const;
 
-  int GetCostAp(int interactionId) const;
   // Speaks for itself when it answers false.
   bool TryCheckApEnough(int interactionId) const;
   void ConsumeAp(int interactionId) const;
@@ -87,6 +86,7 @@ class RoleInteractionComponent {
                   const RoleInteractionExecuteContext& context = {});
 
  private:
+  int GetCostAp(int interactionId) const;
   static Refusal WeddingInProgressRefusal(const RoleBasic* target, int interactionId);
   static bool IsWeddingBlockedInteraction(int interactionId);
   std::map<int, std::unique_ptr<IRoleInteractionHandler>> handlers_;

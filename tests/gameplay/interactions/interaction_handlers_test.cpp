@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "config/tables/tb_role_interaction.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
@@ -28,7 +29,7 @@ TEST_F(InteractionTest, AGreetingCostsItsPointsAndWaitsAYearBeforeTheNext) {
   const int favour = stranger.favorToPlayerFamily();
   ASSERT_TRUE(interactions.TryExecute(me, &stranger, Ids::Greet));
   notices.Press("确定");
-  EXPECT_EQ(roles.ap(), 5 - interactions.GetCostAp(Ids::Greet));
+  EXPECT_EQ(roles.ap(), 5 - Table<cfg::TbRoleInteraction>().Get(Ids::Greet)->CostAp);
   EXPECT_GT(stranger.favorToPlayerFamily(), favour);
   EXPECT_FALSE(interactions.TryExecute(me, &stranger, Ids::Greet));
   EXPECT_EQ(notices.lastTip(), "已经向此人问好过");

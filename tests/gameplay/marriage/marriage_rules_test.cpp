@@ -8,6 +8,7 @@
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_match_marry_describe.h"
 #include "config/tables/tb_matchmaking_template.h"
+#include "config/tables/tb_role_interaction.h"
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
@@ -234,7 +235,7 @@ TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged)
   EXPECT_EQ(screens.opened, 0);
   EXPECT_TRUE(MarriagePickRules::Propose(son.id(), heiress.id(), MarriageForm::Uxorilocal, {}));
   notices.Press("确定");
-  EXPECT_EQ(roles.ap(), ap - RoleInteractions().GetCostAp(RoleInteractionComponent::ProposeMarriage));
+  EXPECT_EQ(roles.ap(), ap - Table<cfg::TbRoleInteraction>().Get(RoleInteractionComponent::ProposeMarriage)->CostAp);
   // Her house pays the price of a groom, and the wedding follows.
   ASSERT_TRUE(notices.notify);
   EXPECT_TRUE(notices.notify->content.starts_with("获得聘礼：")) << notices.notify->content;
@@ -245,7 +246,7 @@ TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged)
   RoleBasic& bride = AddClanMember(*rival, {.age = 19, .isMale = false});
   EXPECT_TRUE(MarriagePickRules::Propose(me->id(), bride.id(), MarriageForm::TakeWife, {}));
   ASSERT_TRUE(screens.proposal);
-  EXPECT_EQ(roles.ap(), ap - RoleInteractions().GetCostAp(RoleInteractionComponent::ProposeMarriage));
+  EXPECT_EQ(roles.ap(), ap - Table<cfg::TbRoleInteraction>().Get(RoleInteractionComponent::ProposeMarriage)->CostAp);
 }
 
 TEST_F(MarriageRulesTest, AStoryThatCannotStartChargesNothingAndIsNotTriedWithoutPoints) {

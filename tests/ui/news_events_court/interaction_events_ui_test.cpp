@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/tb_role_interaction.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
@@ -53,7 +54,8 @@ TEST_F(InteractionEventsUITest, AnAttackIsPreparedWalkedThrownAndAnsweredForBefo
   ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
   EXPECT_TRUE(Sees("暗夜行刺"));
   EXPECT_TRUE(Sees("此行并无可预见的收获")) << "a killing brings nothing to list";
-  EXPECT_EQ(RoleManager::Instance().ap(), ap - RoleInteractions().GetCostAp(RoleInteractionComponent::Attack));
+  EXPECT_EQ(RoleManager::Instance().ap(),
+            ap - Table<cfg::TbRoleInteraction>().Get(RoleInteractionComponent::Attack)->CostAp);
   Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
   // The best archer is offered first.
