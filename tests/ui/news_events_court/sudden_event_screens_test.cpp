@@ -208,6 +208,35 @@ std::function<void(Family&)> Member(int age, bool male) {
   };
 }
 
+// A head of the given age with plain arts, so that each check can be lost as well as won.
+std::function<void(Family&)> PlainHeadAged(int age) {
+  return [age](Family& clan) {
+    SendTheEldersAway(clan);
+    RoleBasic& head = LeaderOf(clan);
+    head.SetAge(age);
+    for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
+                                    cfg::AttrType::书, cfg::AttrType::数}) {
+      RoleProtocol::ModifyAttrVal(head.id(), art, 1 - head.GetAttr(art));
+    }
+  };
+}
+
+std::function<void(Family&)> GreyHeadWithChild(int age) {
+  return [age](Family& clan) {
+    PlainHeadAged(50)(clan);
+    AddClanMember(clan, {.age = age, .parent = &LeaderOf(clan)});
+  };
+}
+
+// A wife of the main house with a daughter at home.
+void MotherAndDaughter(Family& clan) {
+  SendTheEldersAway(clan);
+  RoleBasic& husband = AddClanMember(clan, {.age = 36});
+  RoleBasic& wife = AddClanMember(clan, {.age = 32, .isMale = false});
+  Wed(husband, wife);
+  AddClanMember(clan, {.age = 8, .isMale = false, .parent = &wife});
+}
+
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
       {30101,
@@ -283,6 +312,15 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30164, 3, MarriedHead, {"欠债还钱", "一拖再拖", "以工抵债", "宽厚待人"}},
       {30165, 3, Member(25, true), {"物归原主", "空等一日", "交官招领", "来路不正"}},
       {30166, 3, MarriedHead, {"独自归宁", "双双归宁", "来日方长"}},
+      // The middle years, and a head grown grey.
+      {30167, 3, GreyHeadWithChild(8), {"薪火相传", "青出于蓝", "不耐久坐", "一口甜"}},
+      {30168, 3, PlainHeadAged(50), {"一醉方休", "墨迹流传", "搁笔长叹", "相忘江湖"}},
+      {30169, 3, PlainHeadAged(30), {"清泉如故", "齐心淘井", "徒劳无功", "新井落成"}},
+      {30170, 3, PlainHeadAged(30), {"有备无患", "雪深难行", "花钱消灾", "一劳永逸"}},
+      {30171, 3, MotherAndDaughter, {"心灵手巧", "针扎了手", "持家有方", "知书识礼"}},
+      {30172, 3, PlainHeadAged(50), {"谱牒一新", "一家之史", "考据不清", "暂且搁置"}},
+      {30173, 3, GreyHeadWithChild(7), {"月下闲话", "此情可待", "忘词", "千里共婵娟"}},
+      {30174, 3, PlainHeadAged(30), {"眼力不差", "看走了眼", "小本经营", "空手而归"}},
   };
   return events;
 }
