@@ -7,6 +7,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/interactions/social/propose_interaction_handlers.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
@@ -359,6 +360,20 @@ TEST_F(MarriageRoadsTest, AMatchmakerCanFindAConcubineForAnEmptySideChamber) {
   EXPECT_EQ(me->GetCurPrimaryPartnerId(), wife.id());
   Tap(UIDefines::MarrySuccessUI, "btnpClose");
   EXPECT_FALSE(IsShown<MarrySuccessUI>());
+}
+
+// A large clan's list runs oldest first, so the young member the matchmaking began with stands far down it: the list
+// opens on them, so that the player sees who is chosen.
+TEST_F(MarriageRoadsTest, APreselectedMemberFarDownALongListIsInView) {
+  for (int i = 0; i < 30; ++i) AddClanMember(*clan, {.age = 20 + i, .mainLine = true});
+  RoleBasic& youngest = AddClanMember(*clan, {.age = 17});
+  Open<RoleMarrySelectUI>({.roleId = bride->id(),
+                           .queryParam = ProposeMarriageInteractionHandler::BuildMyFamilyProposeQuery(*bride),
+                           .lockedMyRoleId = youngest.id()});
+  ASSERT_TRUE(IsShown<RoleMarrySelectUI>());
+  EXPECT_TRUE(Sees("17岁")) << "the test's people share one name, so the row is known by its age";
+  Tap(UIDefines::RoleMarrySelectUI, "btnp提亲");
+  EXPECT_TRUE(IsShown<ProposeMarriageUI>());
 }
 
 TEST_F(MarriageRoadsTest, AMarriedMemberIsNotPreselectedAndNothingIsProposed) {

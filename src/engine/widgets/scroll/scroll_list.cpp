@@ -82,6 +82,13 @@ Node* ScrollList::RowAt(int index) const {
   return found != shown_.end() ? found->second : nullptr;
 }
 
+void ScrollList::ScrollToRow(int index) {
+  if (index < 0 || index >= itemCount_) return;
+  RebuildLayout();
+  StopMovement();
+  SetScrollOffset({scrollOffset().x, lineTops_[static_cast<std::size_t>(index / columns())]});
+}
+
 void ScrollList::OnUpdate() {
   ScrollArea::OnUpdate();
   if (count_ && size() != viewSize_) UpdateData();

@@ -21,6 +21,8 @@ class ScrollList : public ScrollArea {
   void UpdateData();
   int itemCount() const { return itemCount_; }
   Node* RowAt(int index) const;  // Only while it is in view.
+  // Scrolls the line that holds the row to the top, or as near as the list's end allows.
+  void ScrollToRow(int index);
 
   void OnUpdate() override;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 
@@ -75,6 +76,11 @@ void RoleSelectGeneralBox::Refresh(const RoleListQueryParam* param, RoleClick on
                                                      : kSortDropdownOptionsDefault);
   firstRoleClickRect_.reset();
   RefreshContent();
+  // A person chosen beforehand may stand far down a long list; the list opens on them.
+  const auto selected = std::ranges::find(roleIdList_, selectedRoleId_);
+  if (selectedRoleId_ != 0 && selected != roleIdList_.end()) {
+    sv角色.scrollView().ScrollToRow(static_cast<int>(selected - roleIdList_.begin()));
+  }
 }
 
 void RoleSelectGeneralBox::RefreshContent() {
