@@ -26,16 +26,12 @@ class FamilySchemeQuery {
   static constexpr char NoAdjacentLandTip[] = "对方没有与本族相邻的地块可取";
 
   static bool CanAcceptScheme(Family* family, int schemeId, int turn);
-  static Refusal AcceptTriggerRefusal(Family* family, int schemeId);
-  // The reward's own condition: the annexation rules, or a plot to take below the plot limit.
-  static Refusal AcceptExtraRefusal(Family* family, int schemeId);
   // The first reason of CanAcceptScheme's.
   static Refusal AcceptRefusal(Family* family, int schemeId, int turn);
   static bool IsMyFamilyAtOwnPlotLimit();
 
   // The ids that the clan's list of that line shows, in table order.
   static void CollectOfferedSchemeIds(Family* family, cfg::SchemeLine line, int turn, std::vector<int>& result);
-  static bool HasValidOffer(const msg::FamilySchemeEntry* entry, int turn);
   static bool CanOfferDifficulty(const cfg::FamilyLevel* level, cfg::SchemeDifficulty difficulty);
 
   // The clan's entry for the scheme, or null.
@@ -43,6 +39,10 @@ class FamilySchemeQuery {
   static msg::FamilySchemeEntry& EnsureEntry(msg::FamilySchemeRecord& record, int schemeId);
 
  private:
+  static Refusal AcceptTriggerRefusal(Family* family, int schemeId);
+  // The reward's own condition: the annexation rules, or a plot to take below the plot limit.
+  static Refusal AcceptExtraRefusal(Family* family, int schemeId);
+  static bool HasValidOffer(const msg::FamilySchemeEntry* entry, int turn);
   static bool HasStealableAdjacentLand(FamilyId targetFamilyId);
   static std::vector<Cell>& AdjacentEmptyBuffer();
 };
