@@ -45,8 +45,9 @@ class FamilySchemeUITest : public ScreenTest {
 };
 
 TEST_F(FamilySchemeUITest, TakingUpAnOfferRunsItsStepsOnTheSchemeScreenUntilTheRewardIsClaimed) {
+  ASSERT_TRUE(FamilySchemeManager::Instance().NeedShowGraceSchemeOfferRedDot(rivalId_));
   Open<FamilyGraceSchemeUI>({.familyId = rivalId_});
-  EXPECT_TRUE(FamilySchemeManager::Instance().IsGraceSchemeOfferSeen(rivalId_));
+  EXPECT_FALSE(FamilySchemeManager::Instance().NeedShowGraceSchemeOfferRedDot(rivalId_)) << "seen, its red dot goes";
   EXPECT_TRUE(Sees("通家之好"));
   Tap(UIDefines::FamilyGraceSchemeUI, "btnp接取");
   ASSERT_TRUE(FamilySchemeManager::IsSlotOccupied(Grace()));

@@ -232,7 +232,6 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   EXPECT_EQ(clan.influence(), influence + 10);
   EXPECT_EQ(notify.lastTip(), "获得 10 点家族威望");
   EXPECT_THROW(Tap(UIDefines::MapEditorUI, "btnp宝箱"), std::exception) << "its box is gone";
-  EXPECT_TRUE(ScenicChestManager::Instance().IsScenicChestRewardClaimed(1));
 }
 
 // A chest is not drawn over the building being placed; it shows again once the building is aimed elsewhere.

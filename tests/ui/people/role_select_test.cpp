@@ -167,7 +167,7 @@ TEST_F(RoleSelectTest, StoredChoicesComeBackOnlyWhenRead) {
   RoleSelectFilterManager::Instance().Save(slot);
   msg::GameMainData empty;
   RoleSelectFilterManager::Instance().Load(empty);
-  EXPECT_FALSE(RoleSelectFilterManager::Instance().HasSaved());
+  EXPECT_EQ(RoleSelectFilterManager::Instance().TryGetFilter(), nullptr);
   RoleSelectFilterManager::Instance().Load(slot);
 
   Tap(Find(UIDefines::RoleSelectFilterUI, "btnpClose"));

@@ -30,9 +30,9 @@ class ScenicChestManager : public Singleton<ScenicChestManager>, public ISave {
   // Null when there is no such chest.
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntry(int uid) const;
   ScenicChestRuntimeEntry* GetScenicChestRuntimeEntryAtGrid(Cell cell) const;
-  bool IsScenicChestRewardClaimed(int uid) const;
 
  private:
+  bool IsScenicChestRewardClaimed(int uid) const;
   void ClearRuntime();
   // y counts as unsigned, so that negative cells have keys of their own.
   static std::int64_t PackGridKey(int x, int y) {

@@ -47,7 +47,6 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   // ---- Offers seen this year
   void MarkGraceSchemeOfferSeen(FamilyId familyId);
   void MarkIntrigueSchemeOfferSeen(FamilyId familyId);
-  bool IsGraceSchemeOfferSeen(FamilyId familyId) const;
   void ClearSchemeOfferSeen();
 
   // ---- Red dots
@@ -56,6 +55,7 @@ class FamilySchemeManager : public Singleton<FamilySchemeManager>, public ISave 
   bool AnySchemeOfferRedDot() const;
 
  private:
+  bool IsGraceSchemeOfferSeen(FamilyId familyId) const;
   msg::FamilySchemeSave& SchemeSave();
   static bool MatchesActive(const msg::ActiveScheme* active, FamilyId familyId, int schemeId);
   bool IsIntrigueSchemeOfferSeen(FamilyId familyId) const;

@@ -11,7 +11,6 @@ namespace qelmara {
 // Remembers, within the save slot, the choices that the player stored on the people filter.
 class RoleSelectFilterManager : public Singleton<RoleSelectFilterManager>, public ISave {
  public:
-  bool HasSaved() const { return save_.has_saved(); }
   // Null until a filter has been stored.
   const msg::RoleSelectFilterSave* TryGetFilter() const { return HasSaved() ? &save_ : nullptr; }
   // Each choice is 0 for any, 1 for yes or 2 for no.
@@ -22,6 +21,7 @@ class RoleSelectFilterManager : public Singleton<RoleSelectFilterManager>, publi
   void Save(msg::GameMainData& data) override;
 
  private:
+  bool HasSaved() const { return save_.has_saved(); }
   msg::RoleSelectFilterSave save_;
 };
 
