@@ -143,6 +143,8 @@ class RoleProtocol {
   static bool TryEnhanceBirthDaSan();
   // One rite, shared by twins. The caller keeps to the limit of rites.
   static cfg::AttrType ExecuteBirthDaSan(std::span<const RoleId> babyRoleIds, cfg::AttrType attrType, bool playSfx);
+  // Why none of these can be given a lock: each has one. The caller asks it before it takes the price.
+  static Refusal LongevityLockRefusal(std::span<const RoleId> babyRoleIds);
   // The caller has paid, once for the whole list.
   static void GiveLongevityLock(std::span<const RoleId> babyRoleIds);
   // Whose name the player may change: a baby of the clan. The name and the age are the command's to check.

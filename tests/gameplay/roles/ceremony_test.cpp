@@ -40,7 +40,9 @@ TEST_F(CeremonyTest, TwinsShareARiteAndEachHasOneLock) {
 
   RoleProtocol::ExecuteBirthDaSan(babies, cfg::AttrType::射, false);
   RoleProtocol::GiveLongevityLock(std::vector{baby.id()});
+  EXPECT_FALSE(RoleProtocol::LongevityLockRefusal(babies));
   RoleProtocol::GiveLongevityLock(babies);
+  EXPECT_EQ(RoleProtocol::LongevityLockRefusal(babies), "已赠送长命锁");
 
   for (const RoleBasic* each : {&baby, &twin}) {
     EXPECT_EQ(each->BaseProperty().archery(), 1);

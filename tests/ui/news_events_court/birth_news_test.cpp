@@ -131,6 +131,17 @@ TEST_F(BirthNewsTest, TheLockIsPaidOnceForTheBabiesWhoLackIt) {
   EXPECT_FALSE(Visible("btnp赠送长命锁"));
 }
 
+TEST_F(BirthNewsTest, ALockGivenWhileTheDialogIsOpenIsNotPaidFor) {
+  Role(twin).SetLongevityLockGiven();
+  Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
+  GiveYuanbao(2 - yuanbao());
+  TapButton("btnp赠送长命锁");
+  Role(made.newborns[0]).SetLongevityLockGiven();
+  notify.Press("确定");
+  EXPECT_EQ(yuanbao(), 2);
+  EXPECT_EQ(notify.lastTip(), "已赠送长命锁");
+}
+
 TEST_F(BirthNewsTest, ABabyIsNamedWithAtMostFourCharactersAndTheScreenShowsTheName) {
   Open<JoyfulBirthNewsUI>({.selectedIndex = 0});
   TapButton("btnp改名");

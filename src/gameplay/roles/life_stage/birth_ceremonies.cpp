@@ -79,6 +79,14 @@ cfg::AttrType RoleProtocol::ExecuteBirthDaSan(std::span<const RoleId> babyRoleId
   return attrType;
 }
 
+Refusal RoleProtocol::LongevityLockRefusal(std::span<const RoleId> babyRoleIds) {
+  for (const RoleId id : babyRoleIds) {
+    const RoleBasic* baby = RoleManager::Instance().GetRole(id);
+    if (baby != nullptr && !baby->isLongevityLockGiven()) return std::nullopt;
+  }
+  return "已赠送长命锁";
+}
+
 void RoleProtocol::GiveLongevityLock(std::span<const RoleId> babyRoleIds) {
   bool gaveAny = false;
   for (const RoleId id : babyRoleIds) {

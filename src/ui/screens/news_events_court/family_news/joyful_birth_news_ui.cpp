@@ -255,13 +255,17 @@ void JoyfulBirthNewsUI::OnEnhanceClick() {
 
 void JoyfulBirthNewsUI::OnLongevityLockClick() {
   const std::vector<RoleId> babies = ShownBabyIds();
+  if (const Refusal refusal = RoleProtocol::LongevityLockRefusal(babies)) return ShowTips(*refusal);
   std::vector<RoleId> lacking;
   for (const RoleId id : babies) {
     if (!FindRole(id)->isLongevityLockGiven()) lacking.push_back(id);
   }
-  if (lacking.empty()) return ShowTips("已赠送长命锁");
   NotifyManager::Instance().Notify("赠送长命锁", "是否消耗2元宝增加婴儿的寿元？", GlobalDefines::长命锁消耗,
                                    [this, lacking] {
+                                     // The dialog may outlast a lock given elsewhere: pay only for a lock to give.
+                                     if (const Refusal refusal = RoleProtocol::LongevityLockRefusal(lacking)) {
+                                       return ShowTips(*refusal);
+                                     }
                                      if (!ItemProtocol::TryPay(GlobalDefines::长命锁消耗)) return;
                                      RoleProtocol::GiveLongevityLock(lacking);
                                      ShowTips("延续寿元成功");
