@@ -33,7 +33,8 @@ TEST(EstateYearTest, ANewGameOpensWithACourtOrderAndItsSchoolResearchAndOrdersSu
   const NotifyRecorder screen;
   Family& clan = StartNewWorld();
   IndustryOrderManager& orders = IndustryOrderManager::Instance();
-  ASSERT_TRUE(orders.HasActiveCourtOrder());
+  ASSERT_EQ(orders.ActiveOrders()->size(), 1);
+  EXPECT_EQ(orders.ActiveOrders()->at(0).issuer_type(), static_cast<int>(cfg::OrderIssuerType::朝廷));
   const int courtOrderId = orders.ActiveOrders()->at(0).instance_id();
   EXPECT_EQ(CalendarHouseholdManager::Instance().yearState().turn_index(), 1);
 

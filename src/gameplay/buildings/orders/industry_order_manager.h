@@ -65,13 +65,13 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   void ProcessYearStart(bool tellTheNews);
   void AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId);
   void RemoveOrder(int instanceId);
-  bool HasActiveCourtOrder() const;
   bool HasActiveOrderForFamily(FamilyId familyId) const;
 
   void SetPresenter(IIndustryOrderPresenter* presenter) { presenter_ = presenter; }
   IIndustryOrderPresenter* presenter() const { return presenter_; }
 
  private:
+  bool HasActiveCourtOrder() const;
   static int GetItemCostPrice(int itemId);
   void ProcessExpiredOrders();
   void HandleExpiredOrder(const msg::IndustryOrderActive& order);
