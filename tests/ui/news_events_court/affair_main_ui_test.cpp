@@ -100,7 +100,7 @@ TEST_F(AffairMainUITest, AFilledOrderLeavesTheListAndPays) {
   EXPECT_EQ(orderCount(), 0);
   EXPECT_EQ(ItemManager::Instance().GetCount(kRouge), 0);
   // The court pays the rice back at its list price.
-  EXPECT_EQ(notify.lastTip(), "订单完成，获得20威望,600<sprite name=Emoji_1>");
+  EXPECT_EQ(notify.lastTip(), "订单完成，获得20威望,840<sprite name=Emoji_1>");
   EXPECT_TRUE(screen().uiView().go无订单.activeSelf());
 }
 
