@@ -30,7 +30,9 @@ UILink {
         id: body
 
         anchors { fill: parent; margins: Theme.margin; topMargin: Theme.headerHeight + Theme.gap }
-        anchors.bottomMargin: footerRow.children.length > 0 ? Theme.footerHeight : Theme.margin
+        // A footer of two rows is taller than the usual one, and the page keeps clear of it too.
+        anchors.bottomMargin: footerRow.children.length > 0
+                              ? Math.max(Theme.footerHeight, footerRow.height + Theme.margin + Theme.gap) : Theme.margin
     }
     Row {
         id: footerRow

@@ -10,9 +10,11 @@
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "shots/shot.h"
+#include "support/test_people.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/people/marriage/marry_ui.h"
 #include "ui/screens/people/marriage/matchmaking/matchmaking_ui.h"
@@ -91,6 +93,29 @@ SHOT(RoleMarrySelectUI) {
   ui.Open<RoleMarrySelectUI>({.roleId = target.id(),
                               .queryParam = ProposeMarriageInteractionHandler::BuildMyFamilyProposeQuery(target),
                               .lockedMyRoleId = PlayerMember().id()});
+}
+
+// A clan of many unwed men, the leader youngest among them: the list opens on him, at its foot.
+SHOT(RoleMarrySelectUI_LongList) {
+  Family& clan = StartNewWorld();
+  const RoleBasic& me = PlayerMember();
+  const char* names[] = {"守仁", "守义", "守礼", "守智", "守信", "承宗",
+                         "承业", "承志", "承恩", "继先", "继祖", "继文"};
+  int age = 40;
+  for (const char* name : names) {
+    RoleBasic& kin = AddPerson({.male = me.isMale(),
+                                .age = age--,
+                                .family = clan.familyId(),
+                                .surname = me.surname(),
+                                .name = name,
+                                .genealogy = me.genealogyId()});
+    *kin.MainInfo().mutable_avatar() =
+        AvatarUtils::RandomAvatar(me.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female);
+  }
+  RoleBasic& target = NobleMatch();
+  ui.Open<RoleMarrySelectUI>({.roleId = target.id(),
+                              .queryParam = ProposeMarriageInteractionHandler::BuildMyFamilyProposeQuery(target),
+                              .lockedMyRoleId = me.id()});
 }
 
 SHOT(RoleConcubineSelectUI) {

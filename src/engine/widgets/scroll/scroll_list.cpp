@@ -83,15 +83,22 @@ Node* ScrollList::RowAt(int index) const {
 }
 
 void ScrollList::ScrollToRow(int index) {
+  askedRow_.reset();
   if (index < 0 || index >= itemCount_) return;
   RebuildLayout();
   StopMovement();
   SetScrollOffset({scrollOffset().x, lineTops_[static_cast<std::size_t>(index / columns())]});
+  askedRow_ = index;
+  askedOffset_ = scrollOffset();
 }
 
 void ScrollList::OnUpdate() {
   ScrollArea::OnUpdate();
-  if (count_ && size() != viewSize_) UpdateData();
+  if (!count_ || size() == viewSize_) return;
+  // A list that is laid out anew after the row was asked for still opens on it, unless the player has scrolled since.
+  const std::optional<int> asked = askedRow_ && scrollOffset() == askedOffset_ ? askedRow_ : std::nullopt;
+  UpdateData();
+  if (asked) ScrollToRow(*asked);
 }
 
 }  // namespace qelmara::engine

@@ -21,7 +21,8 @@ class ScrollList : public ScrollArea {
   void UpdateData();
   int itemCount() const { return itemCount_; }
   Node* RowAt(int index) const;  // Only while it is in view.
-  // Scrolls the line that holds the row to the top, or as near as the list's end allows.
+  // Scrolls the line that holds the row to the top, or as near as the list's end allows, and again when the list is
+  // resized before anything else has moved it.
   void ScrollToRow(int index);
 
   void OnUpdate() override;
@@ -43,6 +44,8 @@ class ScrollList : public ScrollArea {
   std::function<float(int)> height_;
   int itemCount_ = 0;
   std::vector<float> lineTops_{0};  // One more than there are lines.
+  std::optional<int> askedRow_;
+  Vec2 askedOffset_;
   std::map<int, Node*> shown_;
   std::vector<Node*> idle_;
   std::optional<Vec2> templateSize_;
