@@ -12,7 +12,7 @@ namespace qelmara {
 Timer::Timer(float duration, bool useRealTime) : id_(NewUuid()), duration_(duration), useRealTime_(useRealTime) {}
 
 void Timer::Update(float deltaTime) {
-  if (isPaused_ || isCompleted_) return;
+  if (isCompleted_) return;
   elapsed_ += useRealTime_ ? FrameClock::unscaledDeltaTime() : deltaTime;
   Invoke(onUpdate_, Progress());
   if (elapsed_ < duration_) return;
@@ -51,24 +51,6 @@ Timer& Timer::SetLoop(int count) {
 
 Timer& Timer::SetProgress(float progress) {
   elapsed_ = Clamp01(progress) * duration_;
-  return *this;
-}
-
-Timer& Timer::Pause() {
-  isPaused_ = true;
-  return *this;
-}
-
-Timer& Timer::Resume() {
-  isPaused_ = false;
-  return *this;
-}
-
-Timer& Timer::Restart() {
-  elapsed_ = 0;
-  currentLoop_ = 0;
-  isPaused_ = false;
-  isCompleted_ = false;
   return *this;
 }
 

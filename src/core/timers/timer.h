@@ -23,10 +23,6 @@ class Timer : public std::enable_shared_from_this<Timer> {
   Timer& OnLoopComplete(Action callback);
   Timer& SetLoop(int count = kEndless);
   Timer& SetProgress(float progress);
-  Timer& Pause();
-  Timer& Resume();
-  // Does not hand the timer to the engine again.
-  Timer& Restart();
   // Runs no callback.
   void Stop();
 
@@ -40,7 +36,6 @@ class Timer : public std::enable_shared_from_this<Timer> {
   float elapsed_ = 0;
   bool useRealTime_;
   bool isLooping_ = false;
-  bool isPaused_ = false;
   bool isCompleted_ = false;
   int loopCount_ = 1;
   int currentLoop_ = 0;
