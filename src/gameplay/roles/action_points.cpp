@@ -15,8 +15,12 @@ constexpr int kApPerYuanbao = 3;
 
 void OfferRefill() {
   const cfg::ItemPrice price = RoleProtocol::Get重置AP值();
-  NotifyManager::Instance().Notify("提示", "行动力不足，请问是否消耗" + price.GetText() + "重置行动力？",
-                                   [] { RoleProtocol::ResetAP(); });
+  NotifyManager::Instance().Notify("提示", "行动力不足，请问是否消耗" + price.GetText() + "重置行动力？", [price] {
+    // The offer may have stood open while the year's refill was used.
+    if (const Refusal refusal = RoleProtocol::ResetApRefusal()) return (void)Refuse(*refusal);
+    if (!ItemProtocol::CheckItemEnough(price) || !RoleProtocol::ResetAP()) return;
+    RoleManager::Instance().SetResetApTurnIndex(CurrentTurn());
+  });
 }
 
 }  // namespace
@@ -45,12 +49,8 @@ Refusal RoleProtocol::ResetApRefusal() {
 }
 
 bool RoleProtocol::ResetAP() {
-  if (const Refusal refusal = ResetApRefusal()) return Refuse(*refusal);
-  const cfg::ItemPrice price = Get重置AP值();
-  if (!ItemProtocol::CheckItemEnough(price) || !ItemManager::Instance().TryRemoveItem(price)) return false;
-  RoleManager& roles = RoleManager::Instance();
-  roles.ResetAP();
-  roles.SetResetApTurnIndex(CurrentTurn());
+  if (!ItemManager::Instance().TryRemoveItem(Get重置AP值())) return false;
+  RoleManager::Instance().ResetAP();
   AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
   Publish(RoleEvent{RoleEvent::EventType::APChange});
   return true;

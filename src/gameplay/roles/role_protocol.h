@@ -36,9 +36,9 @@ class RoleProtocol {
   static bool CheckMyApEnough(int need);
   static cfg::ItemPrice Get重置AP值();
   static void ModifyAP(int delta);
-  // Why the action points cannot be bought back now: once a year.
+  // Why the action points cannot be bought back now: once a year. Both offers of the refill ask it.
   static Refusal ResetApRefusal();
-  // The paid refill.
+  // The paid refill; false when the price could not be taken. Its callers keep it to once a year and record the year.
   static bool ResetAP();
 
   // ---- The registry

@@ -64,9 +64,6 @@ TEST_F(RolePurchaseTest, TheRefillIsOfferedOnceAYearAndOnlyWhenItWouldHelp) {
   notify.Press("确定");
   EXPECT_TRUE(RoleProtocol::CheckMyApEnough(5));
   EXPECT_EQ(yuanbao(), 8);
-  EXPECT_FALSE(RoleProtocol::ResetAP()) << "the command keeps it to once a year, whoever asks";
-  EXPECT_EQ(notify.lastTip(), "今年已重置过行动力");
-  EXPECT_EQ(yuanbao(), 8);
 
   SetActionPoints(0);
   EXPECT_FALSE(RoleProtocol::CheckMyApEnough(2));
@@ -75,6 +72,15 @@ TEST_F(RolePurchaseTest, TheRefillIsOfferedOnceAYearAndOnlyWhenItWouldHelp) {
   GameTurnManager::Instance().SetTurn(2);
   EXPECT_FALSE(RoleProtocol::CheckMyApEnough(2));
   EXPECT_TRUE(notify.notify);
+}
+
+TEST_F(RolePurchaseTest, AnOfferLeftOpenWhileTheYearsRefillWasUsedTakesNothing) {
+  EXPECT_FALSE(RoleProtocol::CheckMyApEnough(2));
+  roles.SetResetApTurnIndex(1);
+  notify.Press("确定");
+  EXPECT_EQ(notify.lastTip(), "今年已重置过行动力");
+  EXPECT_EQ(roles.ap(), 0);
+  EXPECT_EQ(yuanbao(), 10);
 }
 
 TEST_F(RolePurchaseTest, ARefillThatCannotBePaidDoesNotUseUpTheYearsOffer) {

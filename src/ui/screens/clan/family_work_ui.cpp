@@ -260,8 +260,10 @@ void FamilyWorkUI::OnStartWorkClick() {
 void FamilyWorkUI::OnResetApClick() {
   if (const Refusal refusal = RoleProtocol::ResetApRefusal()) return ShowTips(*refusal);
   const cfg::ItemPrice price = RoleProtocol::Get重置AP值();
-  NotifyManager::Instance().Notify("提示", "请问是否消耗" + price.GetText() + "重置行动力？", [this] {
-    if (!RoleProtocol::ResetAP()) return;
+  NotifyManager::Instance().Notify("提示", "请问是否消耗" + price.GetText() + "重置行动力？", [this, price] {
+    if (const Refusal refusal = RoleProtocol::ResetApRefusal()) return (void)Refuse(*refusal);
+    if (!ItemProtocol::CheckItemEnough(price) || !RoleProtocol::ResetAP()) return;
+    RoleManager::Instance().SetResetApTurnIndex(CurrentTurn());
     costAp_ = Ap();
     if (IsAssetInit()) RefreshAll();
   });
