@@ -22,6 +22,17 @@ constexpr int kFullSafety = 10000;
 
 }  // namespace
 
+int ButlerProtocol::FreeShelfPlaces() {
+  AutoTradeComponent& caravan = Caravan();
+  caravan.SyncShelfCapacity();
+  return AutoTradeComponent::GetFreightCapacity() - caravan.CountFilledShelf();
+}
+
+Refusal ButlerProtocol::FillShelfRefusal() {
+  if (FreeShelfPlaces() < 1) return "货架已满";
+  return std::nullopt;
+}
+
 bool ButlerProtocol::TryFillShelfSlot(int slotIndex, int templateId) {
   if (templateId == 0 || CurrentPhase() != Phase::Idle) return false;
   AutoTradeComponent& caravan = Caravan();
@@ -42,9 +53,12 @@ bool ButlerProtocol::TryClearShelfSlot(int slotIndex) {
 }
 
 int ButlerProtocol::AutoFillShelf() {
-  if (CurrentPhase() != Phase::Idle) return 0;
-  const int placed = Caravan().AutoFillShelf();
-  if (placed > 0) PublishAutoTradeChanged();
+  const int placed = CurrentPhase() == Phase::Idle ? Caravan().AutoFillShelf() : 0;
+  if (placed < 1) {
+    Refuse("没有可填充的货物");
+    return 0;
+  }
+  PublishAutoTradeChanged();
   return placed;
 }
 

@@ -83,7 +83,9 @@ void ButlerProtocol::ClearHomeRestHeldByRole(RoleId roleId) { TryRemoveHomeRest(
 // ---- Refugee teams
 
 const cfg::RefugeeHousehold* ButlerProtocol::TryPickRefugeeHousehold() {
-  return RefugeeRecruitHelper::TryPickHousehold();
+  const cfg::RefugeeHousehold* household = RefugeeRecruitHelper::TryPickHousehold();
+  if (household == nullptr) Refuse("暂无流民可安置");
+  return household;
 }
 
 Refusal ButlerProtocol::SettleRefugeeRefusal() {

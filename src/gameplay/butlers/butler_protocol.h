@@ -45,6 +45,7 @@ class ButlerProtocol {
   // ---- Refugee teams
   // Why no refugee household can join now: the servant households are full. The screen asks it first.
   static Refusal SettleRefugeeRefusal();
+  // Null, with its refusal shown, when the table offers none.
   static const cfg::RefugeeHousehold* TryPickRefugeeHousehold();
   static bool TrySettleRefugeeHousehold(int householdId, int& memberCount, std::string& householdSurname);
   static bool TryDismissRefugeeTeam();
@@ -85,9 +86,13 @@ class ButlerProtocol {
   static int SettleHomeRestAnnualCost();
 
   // ---- The caravan
+  // The empty places of the shelf, brought up to the current capacity first.
+  static int FreeShelfPlaces();
+  // Why no goods can be put on the shelf: it is full. The screen asks it before its goods picker.
+  static Refusal FillShelfRefusal();
   static bool TryFillShelfSlot(int slotIndex, int templateId);
   static bool TryClearShelfSlot(int slotIndex);
-  // The pieces placed.
+  // The pieces placed; when none, its refusal is shown.
   static int AutoFillShelf();
   // Why the caravan cannot set out: its shelf, brought up to the current capacity first, holds nothing.
   static Refusal DepartAutoTradeRefusal();

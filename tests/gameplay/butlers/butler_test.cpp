@@ -434,6 +434,9 @@ TEST_F(ButlerTest, RefugeeTeamsComeByTheYearOrForYuanbao) {
   EXPECT_FALSE(ButlerProtocol::TrySettleRefugeeHousehold(1, members, surname));
   EXPECT_EQ(screen.lastTip(), "仆家已达上限（0/0），提升门第可解锁更多");
   EXPECT_EQ(Office().refugeeTeamCount(), 1);
+  // With no household in the table the pick is refused in its own words.
+  EXPECT_EQ(ButlerProtocol::TryPickRefugeeHousehold(), nullptr);
+  EXPECT_EQ(screen.lastTip(), "暂无流民可安置");
   EXPECT_TRUE(ButlerProtocol::TryDismissRefugeeTeam());
   EXPECT_EQ(Office().refugeeTeamCount(), 0);
 }

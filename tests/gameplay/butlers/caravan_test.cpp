@@ -115,9 +115,13 @@ TEST_F(CaravanTest, TheAutomaticFillTakesTheDearestFirst) {
   Stock(kJade, 3);
   Stock(kInk, 1);
   Stock(kSilk, 2);
+  EXPECT_EQ(ButlerProtocol::FreeShelfPlaces(), 4);
+  EXPECT_EQ(ButlerProtocol::FillShelfRefusal(), std::nullopt);
   EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
   EXPECT_THAT(Caravan().ShelfSlots(), ElementsAre(kSilk, kSilk, kInk, kJade));
+  EXPECT_EQ(ButlerProtocol::FillShelfRefusal(), "货架已满");
   EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 0);
+  EXPECT_THAT(screen.tips, ElementsAre("没有可填充的货物"));
 }
 
 TEST_F(CaravanTest, SafetyFallsWithEachPieceAfterTheFirst) {

@@ -163,9 +163,8 @@ void ButlerHouseholdUI::RenderGoodsBox(HouseholdCaravanGoodsBoxView& box, int in
 }
 
 void ButlerHouseholdUI::OnFillSlotClick() {
-  Caravan().SyncShelfCapacity();
-  const int free = AutoTradeComponent::GetFreightCapacity() - Caravan().CountFilledShelf();
-  if (free < 1) return ShowTips("货架已满");
+  if (const Refusal refusal = ButlerProtocol::FillShelfRefusal()) return ShowTips(*refusal);
+  const int free = ButlerProtocol::FreeShelfPlaces();
   UIManager::Instance().Show<ItemSelectUI>(
       {.itemType = cfg::ItemType::珍品,
        .itemSubType = cfg::ItemSubType::None,
@@ -184,7 +183,7 @@ void ButlerHouseholdUI::OnFillSlotClick() {
 }
 
 void ButlerHouseholdUI::OnAutoFill() {
-  if (ButlerProtocol::AutoFillShelf() < 1) ShowTips("没有可填充的货物");
+  ButlerProtocol::AutoFillShelf();
   RefreshContent();
 }
 
@@ -259,7 +258,7 @@ void ButlerHouseholdUI::OnRecruitRefugees() {
   if (const Refusal refusal = ButlerProtocol::SettleRefugeeRefusal()) return ShowTips(*refusal);
   if (Office().refugeeTeamCount() >= 1) {
     const cfg::RefugeeHousehold* household = ButlerProtocol::TryPickRefugeeHousehold();
-    if (household == nullptr) return ShowTips("暂无流民可安置");
+    if (household == nullptr) return;
     const int householdId = household->Id;
     NotifyUIParam dialog;
     dialog.title = "安置流民";
