@@ -244,7 +244,8 @@ TEST_F(LifeCycleTest, AClanBearsFewerChildrenAsItFillsItsHousehold) {
   for (const Case& c :
        {Case{"half full", true, 1, 0, 20, 96}, Case{"nearly full", true, 4, 0, 1, 25}, Case{"full", true, 5, 0, 0, 0},
         Case{"the player's, as full as a full rival", false, 5, 0, 20, 96},
-        Case{"the player's, full", false, 13, 0, 0, 0},
+        // Past three fifths the main house keeps about two fifths of the rate, and loses it evenly until full.
+        Case{"the player's, five eighths full", false, 7, 0, 5, 30}, Case{"the player's, full", false, 13, 0, 0, 0},
         Case{"the player's, its branch full and its main house not", false, 13, 102, 20, 96}}) {
     Family& family = c.rival ? MakeRivalClan() : *clan;
     if (c.branch != 0) Kill(Branch(c.branch, msg::FamilyFactionKind::FAMILY_FACTION_KIND_OUTER, 80));

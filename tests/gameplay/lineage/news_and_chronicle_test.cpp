@@ -190,8 +190,8 @@ TEST(NewsBriefTest, TheNianBarsLastYearsAreToldAndTheFullBarApart) {
   }
 }
 
-// Births slow from three quarters of the household that the level keeps and stop when it is full: the news says so,
-// and whether a higher level would make room.
+// Births thin out from the tuned share of the household that the level keeps (three fifths) and stop when it is full:
+// the news says so, and whether a higher level would make room.
 TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
   SetRows<cfg::TbFamilyLevel>(
       {{.Id = 1, .Name = "布衣", .PlayerHouseholdCap = 8}, {.Id = 2, .Name = "寒门", .PlayerHouseholdCap = 12}});
@@ -203,7 +203,7 @@ TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
     int variant;  // -1 for no line.
   };
   for (const auto& [level, living, variant] :
-       {Case{1, 5, -1}, Case{1, 6, 0}, Case{1, 8, 1}, Case{2, 8, -1}, Case{2, 9, 2}, Case{2, 12, 3}}) {
+       {Case{1, 4, -1}, Case{1, 5, 0}, Case{2, 7, -1}, Case{1, 8, 1}, Case{2, 8, 2}, Case{2, 12, 3}}) {
     clan.SetFamilyLevelId(level);
     while (clan.GetAliveRoleCount() < living) AddClanMember(clan);
     news.BeginNewYearBrief();

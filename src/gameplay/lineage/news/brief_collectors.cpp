@@ -112,13 +112,14 @@ void JoyfulNewsManager::CollectNianWarningBrief() {
               Dedupe::SameTypeRole);
 }
 
-// Births slow as the main house fills what its level keeps and stop once it is full; without a word the player would
-// not know why the cradles stay empty, nor that a higher level keeps more.
+// Births thin out as the main house fills what its level keeps and stop once it is full; without a word the player
+// would not know why the cradles stay empty, nor that a higher level keeps more. The line comes from where they have
+// thinned.
 void JoyfulNewsManager::CollectHouseholdFullBrief() {
   const Family* family = PlayerFamily();
   if (family == nullptr) return;
   const auto [living, cap] = RoleConceptionComponent::PlayerMainHouseFill();
-  if (cap < 1 || living * 4 < cap * 3) return;
+  if (cap < 1 || living * 100 < cap * GlobalDefines::本家人丁渐稀百分比) return;
   const bool full = living >= cap;
   const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
   TryAddBrief(BriefType::人丁将满,

@@ -76,12 +76,26 @@ const ConceptionCandidate& PickFatherByWeight(const std::vector<ConceptionCandid
 }
 
 // The share of the full rate that a mother keeps as her household fills what her clan's level keeps: all of it up to
-// half, none once full. Nearly everyone marries and lives out a lifespan, so without this the clans grew without
-// bound. The player's clan keeps a larger household than a rival of its level, and its main house is counted on its
-// own, so that branches which fill the clan never end the player's line.
+// the tuned share, none once full. Nearly everyone marries and lives out a lifespan, so without this the clans grew
+// without bound. The player's clan keeps a larger household than a rival of its level, and its main house is counted on
+// its own, so that branches which fill the clan never end the player's line.
 bool IsOfABranch(const RoleBasic& role) {
   const FamilyFactionKind kind = FamilyFactionHelper::ResolveKind(role.factionId());
   return kind == FamilyFactionKind::Outer || kind == FamilyFactionKind::Servant;
+}
+
+float Share(int percent) { return static_cast<float>(std::clamp(percent, 0, 99)) / 100.0f; }
+
+// The player's main house keeps the full rate while roomy, then loses most of it quickly and the rest evenly until it
+// is full. A fall as steep as a rival's all the way made the house swing over a century, since the cohort that a full
+// house did not bear was missed again a generation later: it lost a quarter in a decade at the top of the ladder.
+float MainHouseRoom(float filled) {
+  const float roomy = Share(GlobalDefines::本家人丁宽裕百分比);
+  const float thinning = std::max(roomy, Share(GlobalDefines::本家人丁渐稀百分比));
+  const float kept = static_cast<float>(std::clamp(GlobalDefines::本家人丁渐稀生育百分比, 0, 100)) / 100.0f;
+  if (filled <= roomy) return 1;
+  if (filled <= thinning) return 1.0f - (1.0f - kept) * (filled - roomy) / (thinning - roomy);
+  return std::clamp(kept * (1.0f - filled) / (1.0f - thinning), 0.0f, 1.0f);
 }
 
 // Each clan's living, counted once a pass: no one is born or dies while the year's conceptions are drawn.
@@ -97,9 +111,11 @@ float HouseholdRoom(const RoleBasic& mother, int playerMainHouse, Households& ho
   if (cap < 1) return 1;
   const auto [counted, isNew] = households.try_emplace(clan->familyId(), 0);
   if (isNew) counted->second = clan->GetAliveRoleCount();
-  const int household = isPlayers && !IsOfABranch(mother) ? playerMainHouse : counted->second;
-  const float filled = static_cast<float>(household) / static_cast<float>(cap);
-  return std::clamp(2.0f * (1.0f - filled), 0.0f, 1.0f);
+  const bool ofTheMainHouse = isPlayers && !IsOfABranch(mother);
+  const float filled = static_cast<float>(ofTheMainHouse ? playerMainHouse : counted->second) / static_cast<float>(cap);
+  if (ofTheMainHouse) return MainHouseRoom(filled);
+  const float roomy = Share(GlobalDefines::人丁宽裕百分比);
+  return std::clamp((1.0f - filled) / (1.0f - roomy), 0.0f, 1.0f);
 }
 
 int CountPlayerMainHouse() {
