@@ -2,6 +2,7 @@
 
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_social_train_event.h"
+#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
@@ -23,6 +24,12 @@ namespace {
 
 constexpr char kApproveFailed[] = "批示未能生效";
 constexpr char kReadFailed[] = "阅读未能生效";
+
+// The matters out in the world are a young or grown member's: an academy's invitation or a gambling den fit neither the
+// old nor one in the last year of life, who write home only of how the year went.
+bool IsFitForAMatter(const RoleBasic& member) {
+  return member.yearAge() <= GlobalDefines::MAX_PRIME_AGE && member.lifespan() != member.yearAge() + 1;
+}
 
 using cfg::ButlerPetitionAction;
 using cfg::ButlerRequestType;
@@ -221,7 +228,9 @@ void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>&
   const std::vector<RoleId> ids = office.socialTrainRoleIds();
   for (const RoleId id : ids) {
     if (id == 0) continue;
-    const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent(asked);
+    const RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
+    const cfg::SocialTrainEvent* row =
+        SocialTrainHelper::TryRollEvent(asked, member != nullptr && IsFitForAMatter(*member));
     if (row == nullptr) continue;
     if (SocialTrainHelper::AsksForTheHeadsWord(*row)) asked.push_back(row->Id);
     msg::ButlerRequest request;

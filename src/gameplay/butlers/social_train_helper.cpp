@@ -8,12 +8,12 @@
 
 namespace qelmara {
 
-const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent(const std::vector<int>& asked) {
+const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent(const std::vector<int>& asked, bool mattersAllowed) {
   std::vector<const cfg::SocialTrainTypeWeight*> kinds;
   for (const cfg::SocialTrainTypeWeight& row : Table<cfg::TbSocialTrainTypeWeight>().DataList()) kinds.push_back(&row);
   const auto kind = PickWeighted(kinds, [](const cfg::SocialTrainTypeWeight* row) { return row->Weight; });
   if (!kind) return nullptr;
-  return TryRollEventOfType((*kind)->RequestType, asked);
+  return TryRollEventOfType((*kind)->RequestType, asked, mattersAllowed);
 }
 
 std::vector<int> SocialTrainHelper::MattersAsked(const std::vector<msg::ButlerRequest>& requests) {
@@ -31,11 +31,11 @@ bool SocialTrainHelper::AsksForTheHeadsWord(const cfg::SocialTrainEvent& row) {
 }
 
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
-                                                                   const std::vector<int>& asked) {
+                                                                   const std::vector<int>& asked, bool mattersAllowed) {
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {
     if (row.RequestType != type || row.Weight <= 0) continue;
-    if (Contains(asked, row.Id) && AsksForTheHeadsWord(row)) continue;
+    if ((!mattersAllowed || Contains(asked, row.Id)) && AsksForTheHeadsWord(row)) continue;
     candidates.push_back(&row);
   }
   const auto picked = PickWeighted(candidates, [](const cfg::SocialTrainEvent* row) { return row->Weight; });

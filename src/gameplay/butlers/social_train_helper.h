@@ -17,9 +17,9 @@ struct SocialTrainEvent;
 // What a year in the world brings a member in social training: a kind of outcome, then one outcome of that kind.
 class SocialTrainHelper {
  public:
-  // Outcomes whose ids are in `asked` and whose petition asks for the head's word are not drawn; a kind left without
-  // one brings nothing.
-  static const cfg::SocialTrainEvent* TryRollEvent(const std::vector<int>& asked = {});
+  // Outcomes whose petition asks for the head's word are not drawn when their ids are in `asked`, nor at all without
+  // `mattersAllowed`; a kind left without one brings nothing.
+  static const cfg::SocialTrainEvent* TryRollEvent(const std::vector<int>& asked = {}, bool mattersAllowed = true);
   // Whether the outcome's petition asks the head to approve it.
   static bool AsksForTheHeadsWord(const cfg::SocialTrainEvent& row);
   // The outcomes of the matters for the head's word among the petitions.
@@ -43,7 +43,8 @@ class SocialTrainHelper {
   }
 
  private:
-  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked);
+  static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,
+                                                         bool mattersAllowed);
 };
 
 }  // namespace qelmara

@@ -281,6 +281,20 @@ TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
   EXPECT_GT(repeatedReports, 0);
 }
 
+// The old and those in their last year write home only of how the year went: no academy or gambling den for them.
+TEST_F(ButlerTest, TheOldAndTheDyingAreAskedNoMatter) {
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
+  RoleBasic& elder = AddClanMember(clan, {.age = 60});
+  RoleBasic& dying = AddClanMember(clan, {.age = 40});
+  dying.SetLifespan(41);
+  RoleBasic& grown = AddClanMember(clan, {.age = 59});
+  for (const RoleBasic* member : {&elder, &dying, &grown})
+    ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(member->id(), false));
+  ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+  ASSERT_EQ(Office().requestList().size(), 1u);
+  EXPECT_EQ(Office().requestList()[0].social_train().role_id(), grown.id());
+}
+
 TEST_F(ButlerTest, WeightedPicksSkipWhatCannotBeDrawn) {
   GameRng::InitNew(7);
   const std::vector<int> weights = {0, 3, -2, 1};
