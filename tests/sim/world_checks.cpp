@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "base/cell.h"
 #include "base/ranges.h"
@@ -44,33 +45,52 @@ bool HasOpenRecordWith(const msg::RoleInfo& record, RoleId partnerId) {
 
 // Everyone's record as the checks read it, leaving no note of a read: a save leaves in their block the dead whom
 // nobody read since the one before, and checks that read everyone would keep every dead person out of the blocks, as
-// no game does. The dead left in their blocks are read as copies, a block at a time.
+// no game does. The dead left in their blocks are read as copies, which are kept from year to year while their block
+// lives, since a block's bytes never change.
 class Records {
  public:
   Records() {
-    std::vector<std::vector<const RoleBasic*>> byBlock;
-    std::unordered_map<const SealedDeadRoles::Packed*, std::size_t> blockIndex;
+    std::erase_if(kept_, [](const auto& entry) { return entry.second.block.expired(); });
+    // Those not read before, a block at a time, so that each block is unpacked once.
+    std::vector<std::vector<const RoleBasic*>> unread;
+    std::unordered_map<const SealedDeadRoles::Packed*, std::size_t> unreadOfBlock;
     for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
       if (role->heldRecord() != nullptr) continue;
-      const auto [at, added] = blockIndex.emplace(role->sealedRecord().block.get(), byBlock.size());
-      if (added) byBlock.emplace_back();
-      byBlock[at->second].push_back(role);
+      const SealedDeadRoles::Sealed& sealed = role->sealedRecord();
+      Copies& copies = kept_[sealed.block.get()];
+      if (copies.block.lock() != sealed.block) copies = {sealed.block, {}};
+      if (sealed.place >= CountOf(copies.records)) copies.records.resize(sealed.place + 1);
+      if (copies.records[sealed.place] == nullptr) {
+        const auto [at, added] = unreadOfBlock.emplace(sealed.block.get(), unread.size());
+        if (added) unread.emplace_back();
+        unread[at->second].push_back(role);
+      }
+      copies_.emplace(role->id(), std::pair(&copies, sealed.place));
     }
-    for (const std::vector<const RoleBasic*>& people : byBlock) {
+    for (const std::vector<const RoleBasic*>& people : unread) {
       SealedDeadRoles::Reader reader;
       for (const RoleBasic* role : people) {
-        copies_.emplace(role->id(), SealedDeadRoles::ParseRecord(reader.BytesOf(role->sealedRecord())));
+        const SealedDeadRoles::Sealed& sealed = role->sealedRecord();
+        kept_[sealed.block.get()].records[sealed.place] = SealedDeadRoles::ParseRecord(reader.BytesOf(sealed));
       }
     }
   }
 
   const msg::RoleInfo& Of(const RoleBasic& role) const {
     if (const msg::RoleInfo* held = role.heldRecord()) return *held;
-    return *copies_.at(role.id());
+    const auto& [copies, place] = copies_.at(role.id());
+    return *copies->records[place];
   }
 
  private:
-  std::unordered_map<RoleId, std::unique_ptr<msg::RoleInfo>> copies_;
+  struct Copies {
+    std::weak_ptr<const SealedDeadRoles::Packed> block;
+    std::vector<std::unique_ptr<msg::RoleInfo>> records;  // By place in the block.
+  };
+  static inline std::unordered_map<const SealedDeadRoles::Packed*, Copies> kept_;
+
+  // A map's entries stay where they are as others are added.
+  std::unordered_map<RoleId, std::pair<const Copies*, int>> copies_;
 };
 
 // Partners, parents and the bonds that are mutual by nature are written on both sides.
