@@ -68,17 +68,11 @@ void ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(RoleBasic* role) {
   } else if (role->internalPostId() != 0) {
     DomesticStaffProtocol::ClearHeldByRole(id);
   } else if (Office().IsInSocialTrain(id) || role->isSocialTrain()) {
-    TryRemoveSocialTrain(id);
+    ClearSocialTrainHeldByRole(id);
   } else if (Office().IsInHomeRest(id) || role->isHomeRest()) {
-    TryRemoveHomeRest(id);
+    ClearHomeRestHeldByRole(id);
   }
 }
-
-void ButlerProtocol::ClearFocusTrainHeldByRole(RoleId roleId) { TryRemoveFocusTrain(roleId); }
-
-void ButlerProtocol::ClearSocialTrainHeldByRole(RoleId roleId) { TryRemoveSocialTrain(roleId); }
-
-void ButlerProtocol::ClearHomeRestHeldByRole(RoleId roleId) { TryRemoveHomeRest(roleId); }
 
 // ---- Refugee teams
 

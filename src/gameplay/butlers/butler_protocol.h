@@ -73,6 +73,9 @@ class ButlerProtocol {
   static bool TryAddSocialTrain(RoleId roleId, bool allowReplace);
   static bool TryRemoveSocialTrain(RoleId roleId);
   // The members sent, or called back.
+  // Why nobody can be sent to social training at once: no idle adult of the family. The screen asks it first.
+  static Refusal ArrangeIdleRefusal();
+  // The members sent; when none, its refusal is shown.
   static int AutoArrangeIdleToSocialTrain();
   static int AutoCancelAllSocialTrain();
   // `resting` are the outcomes of last year's matters for the head's word, which are not put to him again this year.

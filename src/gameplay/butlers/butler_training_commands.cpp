@@ -40,6 +40,7 @@ struct ButlerDutyList {
   void (RoleBasic::*unmark)();
   void (*publish)();
   const char* minorTip;
+  const char* removeFailedTip;
 };
 
 const ButlerDutyList kSocialTrain{&ButlerManager::GetSocialTrainListForProtocol,
@@ -47,13 +48,15 @@ const ButlerDutyList kSocialTrain{&ButlerManager::GetSocialTrainListForProtocol,
                                   &RoleBasic::SetSocialTrainDuty,
                                   &RoleBasic::ClearSocialTrainDuty,
                                   &ButlerProtocol::PublishSocialTrainChanged,
-                                  "未成年不可安排社会历练"};
+                                  "未成年不可安排社会历练",
+                                  "无法取消社会历练"};
 const ButlerDutyList kHomeRest{&ButlerManager::GetHomeRestListForProtocol,
                                &ButlerManager::IsInHomeRest,
                                &RoleBasic::SetHomeRestDuty,
                                &RoleBasic::ClearHomeRestDuty,
                                &ButlerProtocol::PublishHomeRestChanged,
-                               ButlerProtocol::MinorHomeRestTip};
+                               ButlerProtocol::MinorHomeRestTip,
+                               "无法取消家居静养"};
 
 bool TryAddToDuty(const ButlerDutyList& duty, RoleId roleId, bool allowReplace) {
   if (roleId == 0 || (Office().*duty.holds)(roleId)) return false;
@@ -80,16 +83,27 @@ bool TryRemoveFromDuty(const ButlerDutyList& duty, RoleId roleId) {
   return true;
 }
 
+bool RemoveFocusTrain(RoleId roleId) {
+  const int index = Office().FindFocusTrainIndex(roleId);
+  if (index < 0) return false;
+  std::vector<msg::FocusTrainEntry>& entries = Office().GetFocusTrainListForProtocol();
+  entries.erase(entries.begin() + index);
+  return true;
+}
+
+constexpr char kArrangeFocusFailed[] = "无法安排重点培养";
+constexpr char kNoIdleYouth[] = "暂无浪荡游子可安排";
+
 }  // namespace
 
 // ---- Focus training
 
 bool ButlerProtocol::TryAddFocusTrain(RoleId roleId, cfg::AttrType attr) {
-  if (roleId == 0 || Office().IsInFocusTrain(roleId)) return false;
+  if (roleId == 0 || Office().IsInFocusTrain(roleId)) return Refuse(kArrangeFocusFailed);
   Office().PruneInvalidFocusTrain();
   std::vector<msg::FocusTrainEntry>& entries = Office().GetFocusTrainListForProtocol();
-  if (static_cast<int>(entries.size()) >= FocusTrainHelper::GetUnlockedCapacity()) return false;
-  if (PlayerMember(roleId) == nullptr) return false;
+  if (static_cast<int>(entries.size()) >= FocusTrainHelper::GetUnlockedCapacity()) return Refuse(kArrangeFocusFailed);
+  if (PlayerMember(roleId) == nullptr) return Refuse(kArrangeFocusFailed);
   msg::FocusTrainEntry entry;
   entry.set_role_id(roleId);
   entry.set_attr(static_cast<int>(FocusTrainHelper::IsValidTrainAttr(attr) ? attr : FocusTrainHelper::DefaultAttr()));
@@ -99,18 +113,21 @@ bool ButlerProtocol::TryAddFocusTrain(RoleId roleId, cfg::AttrType attr) {
 }
 
 bool ButlerProtocol::TryRemoveFocusTrain(RoleId roleId) {
-  const int index = Office().FindFocusTrainIndex(roleId);
-  if (index < 0) return false;
-  std::vector<msg::FocusTrainEntry>& entries = Office().GetFocusTrainListForProtocol();
-  entries.erase(entries.begin() + index);
+  if (!RemoveFocusTrain(roleId)) return Refuse("无法取消重点培养");
   PublishFocusTrainChanged();
   return true;
 }
 
+void ButlerProtocol::ClearFocusTrainHeldByRole(RoleId roleId) {
+  if (RemoveFocusTrain(roleId)) PublishFocusTrainChanged();
+}
+
 bool ButlerProtocol::TryReplaceFocusTrain(RoleId oldRoleId, RoleId newRoleId) {
-  if (oldRoleId == newRoleId || newRoleId == 0) return false;
+  if (oldRoleId == newRoleId || newRoleId == 0) return Refuse(kArrangeFocusFailed);
   const int index = Office().FindFocusTrainIndex(oldRoleId);
-  if (index < 0 || Office().IsInFocusTrain(newRoleId) || PlayerMember(newRoleId) == nullptr) return false;
+  if (index < 0 || Office().IsInFocusTrain(newRoleId) || PlayerMember(newRoleId) == nullptr) {
+    return Refuse(kArrangeFocusFailed);
+  }
   msg::FocusTrainEntry& entry = Office().GetFocusTrainListForProtocol()[index];
   entry.set_role_id(newRoleId);
   PublishFocusTrainChanged();
@@ -147,12 +164,27 @@ bool ButlerProtocol::TryAddSocialTrain(RoleId roleId, bool allowReplace) {
   return TryAddToDuty(kSocialTrain, roleId, allowReplace);
 }
 
-bool ButlerProtocol::TryRemoveSocialTrain(RoleId roleId) { return TryRemoveFromDuty(kSocialTrain, roleId); }
+bool ButlerProtocol::TryRemoveSocialTrain(RoleId roleId) {
+  return TryRemoveFromDuty(kSocialTrain, roleId) || Refuse(kSocialTrain.removeFailedTip);
+}
+
+void ButlerProtocol::ClearSocialTrainHeldByRole(RoleId roleId) { TryRemoveFromDuty(kSocialTrain, roleId); }
+
+Refusal ButlerProtocol::ArrangeIdleRefusal() {
+  const RoleList& living = RoleManager::Instance().GetAliveRoles();
+  if (std::ranges::any_of(living, [](const RoleBasic* role) { return Office().IsEligibleSocialTrainIdle(role); })) {
+    return std::nullopt;
+  }
+  return kNoIdleYouth;
+}
 
 int ButlerProtocol::AutoArrangeIdleToSocialTrain() {
   const Family* family = FamilyManager::Instance().myFamily();
-  if (family == nullptr) return 0;
-  Office().PruneInvalidSocialTrain();
+  if (family != nullptr) Office().PruneInvalidSocialTrain();
+  if (const Refusal refusal = family != nullptr ? ArrangeIdleRefusal() : kNoIdleYouth) {
+    Refuse(*refusal);
+    return 0;
+  }
   int sent = 0;
   const RoleList members = RoleManager::Instance().GetAliveRolesOfFamily(family->familyId());
   for (RoleBasic* role : members) {
@@ -168,7 +200,6 @@ int ButlerProtocol::AutoArrangeIdleToSocialTrain() {
 int ButlerProtocol::AutoCancelAllSocialTrain() {
   Office().PruneInvalidSocialTrain();
   std::vector<RoleId>& list = Office().GetSocialTrainListForProtocol();
-  if (list.empty()) return 0;
   int count = 0;
   for (const RoleId id : list) {
     if (id == 0) continue;
@@ -176,7 +207,11 @@ int ButlerProtocol::AutoCancelAllSocialTrain() {
     ++count;
   }
   list.clear();
-  if (count > 0) PublishSocialTrainChanged();
+  if (count < 1) {
+    Refuse("暂无可撤销");
+    return 0;
+  }
+  PublishSocialTrainChanged();
   return count;
 }
 
@@ -186,7 +221,11 @@ bool ButlerProtocol::TryAddHomeRest(RoleId roleId, bool allowReplace) {
   return TryAddToDuty(kHomeRest, roleId, allowReplace);
 }
 
-bool ButlerProtocol::TryRemoveHomeRest(RoleId roleId) { return TryRemoveFromDuty(kHomeRest, roleId); }
+bool ButlerProtocol::TryRemoveHomeRest(RoleId roleId) {
+  return TryRemoveFromDuty(kHomeRest, roleId) || Refuse(kHomeRest.removeFailedTip);
+}
+
+void ButlerProtocol::ClearHomeRestHeldByRole(RoleId roleId) { TryRemoveFromDuty(kHomeRest, roleId); }
 
 int ButlerProtocol::SettleHomeRestAnnualCost() {
   const int cost = Office().GetHomeRestTotalAnnualCost();

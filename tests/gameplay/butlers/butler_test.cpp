@@ -316,6 +316,7 @@ TEST_F(ButlerTest, FocusSeatsOpenWithTheClansLevel) {
   EXPECT_TRUE(ButlerProtocol::TryAddFocusTrain(child.id(), AttrType::All));
   EXPECT_TRUE(ButlerProtocol::TryAddFocusTrain(son.id(), AttrType::书));
   EXPECT_FALSE(ButlerProtocol::TryAddFocusTrain(daughter.id(), AttrType::书));
+  EXPECT_EQ(screen.lastTip(), "无法安排重点培养");
   EXPECT_EQ(Office().focusTrainEntries()[0].attr(), static_cast<int>(AttrType::礼));
   EXPECT_EQ(FocusTrainHelper::GetUnlockConditionText(FocusTrainHelper::GetAllSlotsOrdered()[1]), "庶族解锁");
   EXPECT_EQ(FocusTrainHelper::GetUnlockConditionText(FocusTrainHelper::GetAllSlotsOrdered()[2]), "未解锁");
@@ -323,6 +324,12 @@ TEST_F(ButlerTest, FocusSeatsOpenWithTheClansLevel) {
   // Replacing keeps the seat and the art.
   EXPECT_TRUE(ButlerProtocol::TryReplaceFocusTrain(child.id(), daughter.id()));
   EXPECT_EQ(Office().focusTrainEntries()[0].role_id(), daughter.id());
+  screen.tips.clear();
+  EXPECT_FALSE(ButlerProtocol::TryReplaceFocusTrain(child.id(), daughter.id()));
+  EXPECT_FALSE(ButlerProtocol::TryRemoveFocusTrain(child.id()));
+  // Another duty's clean-up finds nobody to take off, and says nothing.
+  ButlerProtocol::ClearFocusTrainHeldByRole(child.id());
+  EXPECT_THAT(screen.tips, ElementsAre("无法安排重点培养", "无法取消重点培养"));
   EXPECT_FALSE(ButlerProtocol::TrySetFocusTrainAttr(son.id(), AttrType::All));
   EXPECT_TRUE(ButlerProtocol::TryCycleFocusTrainAttr(son.id()));
   EXPECT_EQ(Office().focusTrainEntries()[1].attr(), static_cast<int>(AttrType::数));
@@ -367,11 +374,19 @@ TEST_F(ButlerTest, OnlyGrownMembersWithoutDutiesGoOutUnasked) {
   EXPECT_EQ(heard.social, 1);
 
   // The leader, the daughter; the son is already out and the child too young.
+  EXPECT_EQ(ButlerProtocol::ArrangeIdleRefusal(), std::nullopt);
   EXPECT_EQ(ButlerProtocol::AutoArrangeIdleToSocialTrain(), 2);
+  EXPECT_EQ(ButlerProtocol::ArrangeIdleRefusal(), "暂无浪荡游子可安排");
+  screen.tips.clear();
   EXPECT_EQ(ButlerProtocol::AutoArrangeIdleToSocialTrain(), 0);
   EXPECT_EQ(ButlerProtocol::AutoCancelAllSocialTrain(), 3);
   EXPECT_FALSE(son.hasDuty());
   EXPECT_EQ(ButlerProtocol::AutoCancelAllSocialTrain(), 0);
+  EXPECT_FALSE(ButlerProtocol::TryRemoveSocialTrain(son.id()));
+  EXPECT_FALSE(ButlerProtocol::TryRemoveHomeRest(son.id()));
+  ButlerProtocol::ClearSocialTrainHeldByRole(son.id());
+  ButlerProtocol::ClearHomeRestHeldByRole(son.id());
+  EXPECT_THAT(screen.tips, ElementsAre("暂无浪荡游子可安排", "暂无可撤销", "无法取消社会历练", "无法取消家居静养"));
 }
 
 TEST_F(ButlerTest, PruningKeepsRosterAndDutiesInStep) {

@@ -27,8 +27,6 @@
 namespace qelmara {
 namespace {
 
-constexpr char kNoIdleYouth[] = "暂无浪荡游子可安排";
-
 ButlerManager& Office() { return ButlerManager::Instance(); }
 
 const RoleBasic* LivingRole(RoleId roleId) {
@@ -69,8 +67,7 @@ void PickForButlerDuty(RoleId roleId, bool (*add)(RoleId, bool), std::string (*c
 // shown, if any.
 template <typename Box>
 const RoleBasic* RenderDutyRow(Box& box, const std::vector<RoleId>& shown, int index, std::function<void()> onAdd,
-                               bool (*tryRemove)(RoleId), const char* removeRefusedTip,
-                               std::function<void()> onRemoved) {
+                               bool (*tryRemove)(RoleId), std::function<void()> onRemoved) {
   const bool addRow = index >= static_cast<int>(shown.size());
   const RoleId roleId = addRow ? 0 : shown[index];
   const RoleBasic* role = LivingRole(roleId);
@@ -78,10 +75,8 @@ const RoleBasic* RenderDutyRow(Box& box, const std::vector<RoleId>& shown, int i
   box.go存在角色.SetActive(role != nullptr);
   box.btnp添加角色.OnClick(std::move(onAdd));
   box.btnp角色.OnClick([roleId] { ShowPerson(roleId); });
-  box.btnp移除.OnClick([roleId, tryRemove, removeRefusedTip, onRemoved = std::move(onRemoved)] {
-    if (roleId == 0) return;
-    if (!tryRemove(roleId)) return ShowTips(removeRefusedTip);
-    onRemoved();
+  box.btnp移除.OnClick([roleId, tryRemove, onRemoved = std::move(onRemoved)] {
+    if (roleId != 0 && tryRemove(roleId)) onRemoved();
   });
   if (role == nullptr) return nullptr;
   box.avatarRoleMask.Fill(roleId);
@@ -173,8 +168,7 @@ void ButlerClanYouthUI::CreateSeat(ButlerClanImportantYouthBoxView& box) {
     if (ButlerProtocol::TryCycleFocusTrainAttr(bound())) RefreshContent();
   });
   box.btnp移除.OnClick([this, bound] {
-    if (!ButlerProtocol::TryRemoveFocusTrain(bound())) return ShowTips("无法取消重点培养");
-    RefreshContent();
+    if (ButlerProtocol::TryRemoveFocusTrain(bound())) RefreshContent();
   });
 }
 
@@ -190,7 +184,7 @@ void ButlerClanYouthUI::OpenSelect(RoleId replaceRoleId) {
          const bool done = replaceRoleId == 0
                                ? ButlerProtocol::TryAddFocusTrain(roleId, FocusTrainHelper::DefaultAttr())
                                : ButlerProtocol::TryReplaceFocusTrain(replaceRoleId, roleId);
-         if (!done) return ShowTips("无法安排重点培养");
+         if (!done) return;
          UIManager::Instance().Close<RoleSelectPerfectUI>();
          RefreshContent();
        }});
@@ -211,7 +205,7 @@ void ButlerClanYouthUI::RefreshSocialTrain() {
 void ButlerClanYouthUI::RenderOrdeal(ButlerClanOrdealYouthBoxView& box, int index) {
   RenderDutyRow(
       box, socialDisplayIds_, index, [this] { OpenSocialTrainSelect(); }, &ButlerProtocol::TryRemoveSocialTrain,
-      "无法取消社会历练", [this] { RefreshContent(); });
+      [this] { RefreshContent(); });
 }
 
 void ButlerClanYouthUI::OpenSocialTrainSelect() {
@@ -230,13 +224,10 @@ void ButlerClanYouthUI::OpenSocialTrainSelect() {
 
 void ButlerClanYouthUI::OnSendAll() {
   Office().PruneInvalidSocialTrain();
-  const auto& living = RoleManager::Instance().GetAliveRoles();
-  const bool anyIdle = std::any_of(living.begin(), living.end(),
-                                   [](const RoleBasic* role) { return Office().IsEligibleSocialTrainIdle(role); });
-  if (!anyIdle) return ShowTips(kNoIdleYouth);
+  if (const Refusal refusal = ButlerProtocol::ArrangeIdleRefusal()) return ShowTips(*refusal);
   NotifyManager::Instance().Notify("提示", "是否将家族中的浪荡游子安排到社会中历练？", "取消", "确定", [this] {
     const int sent = ButlerProtocol::AutoArrangeIdleToSocialTrain();
-    if (sent < 1) return ShowTips(kNoIdleYouth);
+    if (sent < 1) return;
     PlayRewardSound();
     ShowTips(FormatText("已安排 {0} 人", sent));
     RefreshContent();
@@ -245,7 +236,7 @@ void ButlerClanYouthUI::OnSendAll() {
 
 void ButlerClanYouthUI::OnCancelAll() {
   const int count = ButlerProtocol::AutoCancelAllSocialTrain();
-  if (count < 1) return ShowTips("暂无可撤销");
+  if (count < 1) return;
   PlayRewardSound();
   ShowTips(FormatText("已撤销 {0} 人", count));
   RefreshContent();
@@ -265,7 +256,7 @@ void ButlerClanYouthUI::RefreshHomeRest() {
 void ButlerClanYouthUI::RenderRest(ButlerClanRestYouthBoxView& box, int index) {
   const RoleBasic* role = RenderDutyRow(
       box, homeRestDisplayIds_, index, [this] { OpenHomeRestSelect(); }, &ButlerProtocol::TryRemoveHomeRest,
-      "无法取消家居静养", [this] { RefreshContent(); });
+      [this] { RefreshContent(); });
   if (role == nullptr) return;
   box.textp居家费用.SetText(HomeRestHelper::FormatSlotCostText(index));
 }
