@@ -62,6 +62,13 @@ SHOT(SuddenEventUI_Work) {
   if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(21017, context)) OpenSudden(ui, *instance);
 }
 
+// A matter that a member out in the world asks the head to decide: one with a long letter and a long choice.
+SHOT(SuddenEventUI_SocialTrainingMatter) {
+  Family& clan = StartNewWorld();
+  const GameEventActivationContext context{.RoleId1 = clan.leaderId()};
+  if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(21214, context)) OpenSudden(ui, *instance);
+}
+
 // The second option goes straight to the dice; the reel before the pull, then settled.
 SHOT(GameTaskRollUI) {
   GameEventInstance* instance = StartSickChild();

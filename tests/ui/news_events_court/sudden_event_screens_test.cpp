@@ -294,6 +294,10 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {21208, 3, [](Family&) {}, {"家书抵万金", "人赃并获", "踪迹全无", "有人照应"}, true},
       {21209, 3, [](Family&) {}, {"教学相长", "浅尝辄止", "奉命而归"}, true},
       {21210, 3, [](Family&) {}, {"满载而归", "血本无归", "薄利而还", "谨遵家命"}, true},
+      {21211, 3, [](Family&) {}, {"三箭连中", "失手落败", "旁观偷师", "按下不表"}, true},
+      {21212, 3, [](Family&) {}, {"不负所托", "几经周折", "镖局代劳", "婉言推辞"}, true},
+      {21213, 3, [](Family&) {}, {"书成行世", "小印数十", "藏之箧中"}, true},
+      {21214, 3, [](Family&) {}, {"带众出山", "原路折返", "雨过天晴", "困守数日"}, true},
       // The small happenings of a household, each rolled by itself every year.
       {30150, 3, MarriedHead, {"好借好还", "银货两讫", "各忙各的"}},
       {30151, 3, MarriedHead, {"价廉物美", "话不投机", "鬓边新簪", "精打细算"}},
