@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "base/diagnostics/log.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/newgame/guide_defines.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -163,6 +165,18 @@ void GuideManager::OnEvent(const GameTurnEvent& event) {
   TryStartGuide1004();
   TryStartGuide1005();
   TryStartGuide1006();
+}
+
+Refusal GuideManager::SurveyRewardRefusal() const {
+  if (surveyRewardClaimed_) return "您已完成过问卷，感谢支持！";
+  return std::nullopt;
+}
+
+bool GuideManager::TryClaimSurveyReward() {
+  if (const Refusal refusal = SurveyRewardRefusal()) return Refuse(*refusal);
+  ItemManager::Instance().AddItem(问卷奖励.ItemId, 问卷奖励.Count);
+  surveyRewardClaimed_ = true;
+  return true;
 }
 
 }  // namespace qelmara

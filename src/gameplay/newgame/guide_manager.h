@@ -6,8 +6,10 @@
 
 #include "base/ids.h"
 #include "base/routines/routine.h"
+#include "config/records/item_price.h"
 #include "core/event_manager.h"
 #include "core/hooks.h"
+#include "core/refusal.h"
 #include "core/singleton.h"
 #include "core/turn/game_turn_event.h"
 #include "gameplay/newgame/guide_base.h"
@@ -53,8 +55,11 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   void StopCurrent();
 
   // The main screen's survey and review, which are asked once per game.
+  static inline const cfg::ItemPrice 问卷奖励{2, 20};
   bool IsSurveyRewardClaimed() const { return surveyRewardClaimed_; }
-  void MarkSurveyRewardClaimed() { surveyRewardClaimed_ = true; }
+  // Why the survey's reward cannot be given: it was, once this game. The main screen asks it before its dialog.
+  Refusal SurveyRewardRefusal() const;
+  bool TryClaimSurveyReward();
   bool IsGameReviewHandled() const { return gameReviewHandled_; }
   void MarkGameReviewHandled() { gameReviewHandled_ = true; }
 

@@ -610,7 +610,10 @@ TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
   guides().MarkFinished(0);
-  guides().MarkSurveyRewardClaimed();
+  ASSERT_TRUE(guides().TryClaimSurveyReward());
+  const int yuanbao = ItemManager::Instance().GetCount(GuideManager::问卷奖励.ItemId);
+  EXPECT_FALSE(guides().TryClaimSurveyReward()) << "the reward is given once a game";
+  EXPECT_EQ(ItemManager::Instance().GetCount(GuideManager::问卷奖励.ItemId), yuanbao);
   msg::GameMainData saved;
   guides().Save(saved);
   EXPECT_EQ(saved.guide_module().finished_guide_ids_size(), 1);

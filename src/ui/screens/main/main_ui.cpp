@@ -36,7 +36,6 @@
 #include "gameplay/families/servants/servant_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/items/item_events.h"
-#include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/state/map_state_controller.h"
@@ -488,21 +487,19 @@ void MainUI::OnManualSaveClick() {
 }
 
 void MainUI::OnSurveyClick() {
-  GuideManager& guide = GuideManager::Instance();
-  if (guide.IsSurveyRewardClaimed()) return ShowTips("您已完成过问卷，感谢支持！");
+  if (const Refusal refusal = GuideManager::Instance().SurveyRewardRefusal()) return ShowTips(*refusal);
   const auto go = [this] {
     engine::OpenUrl(SceneValues::Current().surveyUrl);
-    ItemManager::Instance().AddItem(问卷奖励.ItemId, 问卷奖励.Count);
-    GuideManager::Instance().MarkSurveyRewardClaimed();
+    if (!GuideManager::Instance().TryClaimSurveyReward()) return;
     SaveRunningSlotQuietly();
     uiView().btnp问卷.SetActive(false);
-    ShowTips(fmt::format("已成功领取 {} 元宝，感谢您的支持！", 问卷奖励.Count));
+    ShowTips(fmt::format("已成功领取 {} 元宝，感谢您的支持！", GuideManager::问卷奖励.Count));
   };
   NotifyManager::Instance().Notify(
       "游戏问卷调查",
       fmt::format(
           "诚邀您参与《Qelmara》玩法调研问卷，您的每一条反馈都是游戏进步的动力！\n\n完成问卷后即可获得 {} 元宝奖励。",
-          问卷奖励.Count),
+          GuideManager::问卷奖励.Count),
       "取消", "前往", go);
 }
 

@@ -8,7 +8,6 @@
 #include "base/geometry.h"
 #include "base/routines/routine.h"
 #include "base/signal.h"
-#include "config/records/item_price.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -38,7 +37,6 @@ class MainUI : public UIScreen<MainUI> {
 
   static constexpr float SurveyButtonShowDelaySeconds = 600.0f;
   static constexpr float GameReviewButtonShowDelaySeconds = 3600.0f;
-  static inline const cfg::ItemPrice 问卷奖励{2, 20};
 
   MainUI();
   ~MainUI() override;
