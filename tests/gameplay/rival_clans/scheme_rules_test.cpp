@@ -25,6 +25,7 @@
 #include "gameplay/rival_clans/schemes/quests/family_scheme_donate_copper_quest.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_harm_quests.h"
 #include "gameplay/roles/role_protocol.h"
+#include "messages/family.h"
 #include "messages/family_scheme.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
@@ -183,6 +184,13 @@ TEST_F(SchemeFixture, ActivationLaysOutStepsInOrderSkipsByGraceAndDrawsOnlyAdmit
   EXPECT_EQ(active.steps(1).quest_id(), 2) << "nobody has an enemy, and weights of 0 give the first";
   EXPECT_EQ(active.current_step_order(), 2);
   EXPECT_FALSE(FamilySchemeRuntime::TryActivateScheme(kResident, rival->familyId())) << "the line is busy";
+  // The clan's screen opens the running scheme against it, and refuses another clan and a clan at war.
+  EXPECT_EQ(FamilySchemeRuntime::OpenLineRefusal(Line::交好, rival->familyId()), std::nullopt);
+  EXPECT_EQ(FamilySchemeRuntime::OpenLineRefusal(Line::交好, rival->familyId() + 1), "当前正与其他世族进行交好谋划");
+  EXPECT_EQ(FamilySchemeRuntime::OpenLineRefusal(Line::阴谋, rival->familyId() + 1), std::nullopt);
+  rival->Npc()->Proto().mutable_war()->set_active_war_type_id(1);
+  EXPECT_EQ(FamilySchemeRuntime::OpenLineRefusal(Line::阴谋, rival->familyId()), "与该族交战中，无法展开阴谋");
+  rival->Npc()->Proto().mutable_war()->set_active_war_type_id(0);
   EXPECT_EQ(FamilySchemeUIUtil::FormatProgressText(&active), "(1/2)");
 
   // Every step skipped: done at once, and the reward can be claimed.

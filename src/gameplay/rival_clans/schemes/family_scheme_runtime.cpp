@@ -29,6 +29,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_quest_registry.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_submit_item_quest.h"
+#include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/family_scheme.h"
@@ -158,6 +159,17 @@ bool FamilySchemeRuntime::ShouldSkipAtActivate(cfg::SchemeLine line, const cfg::
   if (line == cfg::SchemeLine::交好) return grace >= step.SkipThreshold;
   if (line == cfg::SchemeLine::阴谋) return infiltration >= step.SkipThreshold;
   return false;
+}
+
+Refusal FamilySchemeRuntime::OpenLineRefusal(cfg::SchemeLine line, FamilyId targetFamilyId) {
+  const bool grace = line == cfg::SchemeLine::交好;
+  if (FamilyWarProtocol::HasActiveWar(FamilyManager::Instance().GetNpcFamily(targetFamilyId))) {
+    return grace ? "与该族交战中，无法展开交好" : "与该族交战中，无法展开阴谋";
+  }
+  if (!Manager().IsSlotOccupied(line)) return std::nullopt;
+  const msg::ActiveScheme* active = Manager().GetActive(line);
+  if (active != nullptr && active->target_family_id() == targetFamilyId) return std::nullopt;
+  return grace ? "当前正与其他世族进行交好谋划" : "当前正与其他世族进行阴谋谋划";
 }
 
 Refusal FamilySchemeRuntime::ActivateRefusal(int schemeId, FamilyId targetFamilyId) {

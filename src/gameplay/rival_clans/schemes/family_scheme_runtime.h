@@ -21,6 +21,9 @@ class FamilySchemeRuntime {
 
   enum class SchemeAbandonReason { Manual = 0, Expired = 1, KeyRoleDead = 2, WarDeclared = 3 };
 
+  // Why no scheme of the line can be worked against the clan: a war with it, or the line busy against another clan.
+  // The clan's screen asks it before it opens the line's list, or the running scheme when that is against this clan.
+  static Refusal OpenLineRefusal(cfg::SchemeLine line, FamilyId targetFamilyId);
   // Why the scheme cannot be taken up against the clan now; the scheme lists ask it before they call.
   static Refusal ActivateRefusal(int schemeId, FamilyId targetFamilyId);
   static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);

@@ -30,7 +30,7 @@
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
-#include "gameplay/rival_clans/war/family_war_protocol.h"
+#include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -269,22 +269,12 @@ void FamilyMainUI::OnInfiltrationClick() {
 
 void FamilyMainUI::OnSchemeClick(cfg::SchemeLine line) {
   if (!RequireLandNearby()) return;
-  const bool grace = line == cfg::SchemeLine::交好;
-  const Family* clan = FamilyManager::Instance().GetNpcFamily(familyId_);
-  if (FamilyWarProtocol::HasActiveWar(clan)) {
-    return ShowTips(grace ? "与该族交战中，无法展开交好" : "与该族交战中，无法展开阴谋");
-  }
-  FamilySchemeManager& schemes = FamilySchemeManager::Instance();
-  if (schemes.IsSlotOccupied(line)) {
-    const auto* active = schemes.GetActive(line);
-    if (active != nullptr && active->target_family_id() == familyId_) {
-      UIManager::Instance().Show<FamilySchemeMainUI>({.line = line});
-    } else {
-      ShowTips(grace ? "当前正与其他世族进行交好谋划" : "当前正与其他世族进行阴谋谋划");
-    }
+  if (const Refusal refusal = FamilySchemeRuntime::OpenLineRefusal(line, familyId_)) return ShowTips(*refusal);
+  if (FamilySchemeManager::Instance().IsSlotOccupied(line)) {
+    UIManager::Instance().Show<FamilySchemeMainUI>({.line = line});
     return;
   }
-  if (grace) {
+  if (line == cfg::SchemeLine::交好) {
     UIManager::Instance().Show<FamilyGraceSchemeUI>({.familyId = familyId_});
   } else {
     UIManager::Instance().Show<FamilyInfiltrationSchemeUI>({.familyId = familyId_});
