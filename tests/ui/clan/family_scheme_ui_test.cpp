@@ -4,6 +4,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_marriage_quests.h"
 #include "gameplay/roles/role_manager.h"
@@ -147,7 +148,7 @@ TEST_F(FamilySchemeUITest, AConcubineQuestIsDoneByPickingAClanswomanForTheKeyPer
   EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
   EXPECT_EQ(Grace()->steps(0).target_role_id(), maid.id());
   EXPECT_EQ(Grace()->steps(0).state(), ::FamilyScheme::SCHEME_STEP_SUCCEEDED);
-  EXPECT_TRUE(FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(master.id(), maid.id()));
+  EXPECT_TRUE(GenealogyRules::HasActiveSidePartnerRecord(&master, maid.id()));
 }
 
 TEST_F(FamilySchemeUITest, TheStepsShowTheFavourWonOnTheKeyPersonsSheetOnReturn) {

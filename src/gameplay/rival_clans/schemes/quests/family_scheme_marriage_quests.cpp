@@ -1,8 +1,10 @@
 #include "gameplay/rival_clans/schemes/quests/family_scheme_marriage_quests.h"
 
 #include "config/tables/tb_family_scheme_quest.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_role_pick_util.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -56,10 +58,6 @@ bool FamilySchemeTakeConcubineUtil::CanKeyRoleTakeConcubine(const RoleBasic* rol
   return FamilySchemeRolePickUtil::CanKeyRoleTakeConcubine(role);
 }
 
-bool FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(RoleId masterId, RoleId partnerId) {
-  return IsSidePartnerOf(masterId, partnerId);
-}
-
 RoleListQueryParam FamilySchemeTakeConcubineUtil::BuildPlayerCandidateQuery(RoleId keyRoleId) {
   return CandidateQuery(keyRoleId, /*men=*/false);
 }
@@ -84,6 +82,13 @@ Refusal FamilySchemeTakeConcubineUtil::SidePartnerPickRefusal(RoleId keyRoleId, 
     return GenealogyRules::CloseKinForbiddenTip;
   }
   return std::nullopt;
+}
+
+bool FamilySchemeTakeConcubineUtil::TryTakeSidePartner(RoleId keyRoleId, RoleId pickedRoleId, bool servant) {
+  if (const Refusal refusal = SidePartnerPickRefusal(keyRoleId, pickedRoleId, servant)) return Refuse(*refusal);
+  MarryProtocol::TakeConcubineFromExistingRole(keyRoleId, pickedRoleId);
+  if (!IsSidePartnerOf(keyRoleId, pickedRoleId)) return Refuse(servant ? "纳侍失败" : "纳妾失败");
+  return true;
 }
 
 RoleListQueryParam FamilySchemeTakeServantUtil::BuildPlayerCandidateQuery(RoleId keyRoleId) {

@@ -16,7 +16,6 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/queries/item_select_query.h"
-#include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_dialog_util.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
@@ -250,14 +249,7 @@ void FamilySchemeMainUI::SubmitSidePartner(const msg::SchemeStepProgress& step, 
            [line, order, keyRoleId, servant](RoleId picked) {
              if (picked <= 0) return;
              UIManager::Instance().Close<RoleSelectPerfectUI>();
-             if (const Refusal refusal =
-                     FamilySchemeTakeConcubineUtil::SidePartnerPickRefusal(keyRoleId, picked, servant)) {
-               return ShowTips(*refusal);
-             }
-             MarryProtocol::TakeConcubineFromExistingRole(keyRoleId, picked);
-             if (!FamilySchemeTakeConcubineUtil::IsConcubineRelationSatisfied(keyRoleId, picked)) {
-               return ShowTips(servant ? "纳侍失败" : "纳妾失败");
-             }
+             if (!FamilySchemeTakeConcubineUtil::TryTakeSidePartner(keyRoleId, picked, servant)) return;
              msg::ActiveScheme* active = FamilySchemeManager::Instance().MutableActive(line);
              if (active == nullptr) return;
              msg::SchemeStepProgress* target = FamilySchemeRuntime::FindStep(*active, order);
