@@ -20,6 +20,7 @@
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "support/files/temporary_data_dir.h"
+#include "support/fresh_game.h"
 #include "support/test_people.h"
 #include "support/worlds/new_world.h"
 
@@ -163,7 +164,12 @@ void SlotBytesPerPerson(benchmark::State& state) {
   state.counters["dead_held"] = deadHeld / dead;
 }
 
-BENCHMARK(SlotBytesPerPerson)->Arg(20000)->Arg(131072)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SlotBytesPerPerson)
+    ->Setup(StartFreshGame)
+    ->Arg(20000)
+    ->Arg(131072)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

@@ -22,6 +22,7 @@
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "support/files/temporary_data_dir.h"
+#include "support/fresh_game.h"
 #include "support/test_people.h"
 #include "support/worlds/new_world.h"
 
@@ -179,7 +180,7 @@ void YearAndSave(benchmark::State& state) {
 // The sizes of a world from its first century to the largest the game expects.
 void WorldSizes(benchmark::internal::Benchmark* bench) {
   for (const int people : {2000, 20000, 100000, 131072, 524288}) bench->Arg(people);
-  bench->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+  bench->Setup(StartFreshGame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(YearRules)->Apply(WorldSizes);

@@ -5,6 +5,7 @@
 #include "persistence/save_manager.h"
 #include "persistence/save_utils.h"
 #include "support/files/temporary_data_dir.h"
+#include "support/fresh_game.h"
 #include "support/worlds/sample_save.h"
 
 namespace qelmara {
@@ -39,8 +40,8 @@ void SaveGame(benchmark::State& state) {
           [&] { Files().WriteBytesAndFlush(SaveUtils::SaveDirectory() / NewFileId(), root.SerializeAsString()); });
 }
 
-BENCHMARK(SaveEncode)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveGame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveEncode)->Setup(StartFreshGame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveGame)->Setup(StartFreshGame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

@@ -5,6 +5,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/roles/role_basic.h"
+#include "support/fresh_game.h"
 #include "support/test_clans.h"
 #include "support/ui/tap_driver.h"
 #include "ui/screens/clan/family_tree/family_tree_ui.h"
@@ -59,7 +60,7 @@ void FamilyTreeRelayout(benchmark::State& state) {
   state.counters["ratio"] = many / few;
   state.counters["ms_per_pass"] = 1000 * many / kPasses / static_cast<double>(state.iterations());
 }
-BENCHMARK(FamilyTreeRelayout)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FamilyTreeRelayout)->Setup(StartFreshGame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

@@ -14,6 +14,7 @@
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "support/files/temporary_data_dir.h"
+#include "support/fresh_game.h"
 #include "support/ui/tap_driver.h"
 #include "ui/screens/clan/family_tree/family_tree_ui.h"
 #include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
@@ -181,7 +182,7 @@ void GrownSlotTaps(benchmark::State& state) {
   }
 }
 
-BENCHMARK(GrownSlotTaps)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrownSlotTaps)->Setup(StartFreshGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

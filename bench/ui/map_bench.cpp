@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "gameplay/map/tile_map_controller.h"
+#include "support/fresh_game.h"
 #include "support/ui/tap_driver.h"
 #include "support/worlds/test_map.h"
 #include "ui/framework/ui_engine.h"
@@ -65,7 +66,7 @@ void MapPan(benchmark::State& state) {
   state.counters["ratio"] = large / small;
   state.counters["ms_per_frame"] = 1000 * large / kFrames / static_cast<double>(state.iterations());
 }
-BENCHMARK(MapPan)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapPan)->Setup(StartFreshGame)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "support/fresh_game.h"
 #include "support/ui/tap_driver.h"
 #include "ui/portrait/portrait_painter.h"
 
@@ -50,7 +51,7 @@ void PortraitRecolour(benchmark::State& state) {
   state.counters["ms_per_recolour"] = 1000 * fresh / frames;
   state.counters["cached_share"] = cached / fresh;
 }
-BENCHMARK(PortraitRecolour)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PortraitRecolour)->Setup(StartFreshGame)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

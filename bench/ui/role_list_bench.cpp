@@ -8,6 +8,7 @@
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "support/fresh_game.h"
 #include "support/test_people.h"
 #include "support/ui/tap_driver.h"
 #include "support/worlds/new_world.h"
@@ -113,7 +114,7 @@ void WorldRoleList(benchmark::State& state) {
   state.counters["rows_made"] = large.rowsMade;
   state.counters["query_ms"] = large.queryMs / iterations;
 }
-BENCHMARK(WorldRoleList)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldRoleList)->Setup(StartFreshGame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "support/fresh_game.h"
 #include "support/ui/sample_layout.h"
 #include "support/ui/tap_driver.h"
 #include "views/sample_widgets_box_view.h"
@@ -40,7 +41,7 @@ void ScrollList(benchmark::State& state) {
   state.counters["ms_per_frame"] = 1000 * many / kFrames / static_cast<double>(state.iterations());
 }
 // With a fixed count it is entered once, and the window can be made only once in a process.
-BENCHMARK(ScrollList)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollList)->Setup(StartFreshGame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelmara

@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "base/diagnostics/log.h"
-#include "base/game_reset.h"
-#include "core/event_manager.h"
 #include "support/files/temporary_data_dir.h"
+#include "support/fresh_game.h"
 #include "support/recorders/log_capture.h"
 #include "support/test_tables.h"
 
@@ -18,11 +17,8 @@ namespace {
 class FreshGameForEachTest : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo&) override {
-    ForgetGame();
-    // A table of cases may read a constant before any test runs, so the constants are never left empty.
-    LoadTuning();
+    StartFreshGame();
     dataDir_.emplace();
-    EventManager::Instance().Init();
   }
   void OnTestEnd(const testing::TestInfo&) override { dataDir_.reset(); }
 
