@@ -152,6 +152,8 @@ class RoleProtocol {
   // The name is trimmed first.
   static Refusal RenameBabyRefusal(RoleId roleId, std::string_view newGivenName);
   static bool TryRenameBaby(RoleId roleId, std::string_view newGivenName);
+  // Why the child cannot take the lock: it holds it already. Ids 1 to 3 lock a row, the others a column.
+  static Refusal FortunePickLockRefusal(RoleId roleId, int lockId);
   // `lockId` is a row of TbFortunePickLock.
   static void LockFortunePickLock(RoleId roleId, int lockId);
   static void RandomFortunePick(RoleId roleId, std::span<const int> pickIdList);

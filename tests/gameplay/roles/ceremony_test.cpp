@@ -81,6 +81,15 @@ TEST_F(CeremonyTest, APickLockChargesOnlyForAKnownChild) {
   EXPECT_EQ(items.GetCount(kYuanbao), 1);
   ASSERT_EQ(baby.fortunePickIdList().size(), 1u);
   EXPECT_EQ(baby.fortunePickIdList()[0], 2);
+
+  // A lock the child holds is not sold again, a row's or a column's.
+  items.AddItem(kYuanbao, 3);
+  RoleProtocol::LockFortunePickLock(baby.id(), 2);
+  EXPECT_EQ(notify.lastTip(), "该行已被锁定");
+  RoleProtocol::LockFortunePickLock(baby.id(), 5);
+  RoleProtocol::LockFortunePickLock(baby.id(), 5);
+  EXPECT_EQ(notify.lastTip(), "该列已被锁定");
+  EXPECT_EQ(items.GetCount(kYuanbao), 2);
 }
 
 TEST_F(CeremonyTest, TheFortunePickGoesByWeightAndGrantsItsTrait) {

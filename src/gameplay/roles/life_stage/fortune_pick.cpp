@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "base/ranges.h"
 #include "config/tables/tb_fortune_pick.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "core/random/pick_weighted.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -29,7 +31,14 @@ const cfg::FortunePick* DrawPick(std::span<const int> pickIdList) {
 
 }  // namespace
 
+Refusal RoleProtocol::FortunePickLockRefusal(RoleId roleId, int lockId) {
+  const RoleBasic* child = RoleManager::Instance().GetRole(roleId);
+  if (child == nullptr || !Contains(child->fortunePickIdList(), lockId)) return std::nullopt;
+  return lockId >= 1 && lockId <= 3 ? "该行已被锁定" : "该列已被锁定";
+}
+
 void RoleProtocol::LockFortunePickLock(RoleId roleId, int lockId) {
+  if (const Refusal refusal = FortunePickLockRefusal(roleId, lockId)) return (void)Refuse(*refusal);
   RoleBasic* child = RoleManager::Instance().GetRole(roleId);
   if (child == nullptr || !ItemManager::Instance().TryRemoveItem(GlobalDefines::抓周格子锁定)) return;
 

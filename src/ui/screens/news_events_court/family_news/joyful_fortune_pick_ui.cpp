@@ -277,7 +277,7 @@ void JoyfulFortunePickUI::OnLockClick(int lockRow) {
   if (role == nullptr || lockRow < 0 || lockRow >= std::ssize(Locks())) return;
   const int lockId = Locks()[lockRow].Id;
   const bool isRow = 横锁Set_.contains(lockId);
-  if (Contains(role->fortunePickIdList(), lockId)) return ShowTips(isRow ? "该行已被锁定" : "该列已被锁定");
+  if (const Refusal refusal = RoleProtocol::FortunePickLockRefusal(role->id(), lockId)) return ShowTips(*refusal);
   if (state_ != FortunePickState::None) return ShowTips("目前无法锁定");
   const cfg::ItemPrice price = GlobalDefines::抓周格子锁定;
   if (!ItemProtocol::CheckItemEnough(price)) return;
