@@ -858,7 +858,10 @@ bool ScriptedPlayer::CourtLikeliestCandidate(std::optional<int> maxAge) {
   for (const cfg::MatchmakerMain& row : Table<cfg::TbMatchmakerMain>().DataList()) {
     if (matchmaker == nullptr || row.Price.Count < matchmaker->Price.Count) matchmaker = &row;
   }
-  if (matchmaker == nullptr || Copper() < matchmaker->Price.Count + Reserve()) return false;
+  if (matchmaker == nullptr) return false;
+  // The plainest matchmaker asks nothing, so a poor clan still marries its young; gating her on the reserve left a
+  // clan of four with two sons who never wed while its purse stayed near a thousand, and its line ended.
+  if (matchmaker->Price.Count > 0 && Copper() < matchmaker->Price.Count + Reserve()) return false;
   if (!MatchmakerCourtship::TryHire(*matchmaker)) return false;
   return MatchmakerCourtship::ReadyMatch(*matchmaker, candidate);
 }
