@@ -22,6 +22,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/social/npc_annual_social_pass.h"
+#include "gameplay/lineage/social/seed_candidate_pool_cache.h"
 #include "gameplay/lineage/social/seed_rough_pool_view.h"
 #include "gameplay/lineage/yearly/birth/role_birth_component.h"
 #include "gameplay/lineage/yearly/birth/role_conception_component.h"
@@ -452,6 +453,21 @@ TEST_F(LifeCycleTest, JoinedPoolsSkipTheInitiator) {
   view.Add(other, own[1]);
   ASSERT_EQ(view.Count(), 3);
   EXPECT_EQ((RoleList{view[0], view[1], view[2]}), (RoleList{own[0], own[2], other[0]}));
+}
+
+// Draws index the pools, so a pool holds exactly the living of the window, in the registry's order.
+TEST_F(LifeCycleTest, CandidatePoolsKeepTheRegistryOrder) {
+  // More than one word of marks, the ages out of order, and the dead left out.
+  for (int i = 0; i < 150; ++i) Member({.male = i % 3 != 0, .age = 1 + (i * 37) % 70, .dead = i % 11 == 0});
+  SeedCandidatePoolCache cache;
+  for (const YearAgeRange ages : {YearAgeRange{16, 30}, {1, 200}, {31, 31}, {40, 39}, {71, 90}, {0, 1}, {69, 70}}) {
+    for (const std::optional<bool> isMale : {std::optional<bool>(), std::optional(true), std::optional(false)}) {
+      const RoleList expected =
+          Filter(RoleManager::Instance().GetAliveRolesOfFamily(clan->familyId()),
+                 [&](auto* role) { return ages.Contains(role->yearAge()) && (!isMale || role->isMale() == *isMale); });
+      EXPECT_EQ(cache.GetFamilyPool(clan->familyId(), ages, isMale), expected) << ages.min << "-" << ages.max;
+    }
+  }
 }
 
 TEST_F(LifeCycleTest, OnlyOtherClansGrowUnschooled) {
