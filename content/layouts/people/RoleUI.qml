@@ -26,10 +26,12 @@ PaperScreen {
     }
     component RoleBloodlineBox: ButtonPro {
         objectName: "btnpClick"
-        width: 230
+        // As wide as its name, so a long one does not run into the next badge.
+        width: Math.max(230, bloodlineRow.width)
         height: 72
 
         Row {
+            id: bloodlineRow
             objectName: "rtfClick"
             spacing: 8
 

@@ -79,6 +79,15 @@ SHOT(MarryUI) {
   ui.Step(5);
 }
 
+// A match from a landed clan of high rank: each card's third line, the goodwill, stays on its card.
+SHOT(MarryUI_NobleMatch) {
+  StartNewWorld();
+  RoleBasic& partner = NobleMatch();
+  MarryManager::Instance().ResetMatchMarryContext(PlayerMember().id(), false);
+  ui.Open<MarryUI>(
+      {.matchInfo = std::make_shared<MarryMatchInfo>(MarryMatchInfo{partner.ToRoleInfo()}), .familyLevel = 6});
+}
+
 SHOT(MarrySuccessUI) {
   StartNewWorld();
   RoleBasic& partner = NobleMatch();

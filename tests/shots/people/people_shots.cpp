@@ -3,6 +3,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/lineage/generation/bloodlines/role_bloodline_utils.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/records/role_info_extensions.h"
@@ -71,6 +72,15 @@ SHOT(RoleUI) {
   RoleBasic& person = WellConnectedPerson();
   RoleProtocol::ToggleFavorite(person.id());
   ui.Open<RoleUI>({.roleId = person.id()});
+}
+
+// Two bloodlines, the first with the longest name: each badge as wide as its name.
+SHOT(RoleUI_TwoBloodlines) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  RoleBloodlineUtils::ApplyBloodline(head.MainInfo(), 6);
+  RoleBloodlineUtils::ApplyBloodline(head.MainInfo(), 2);
+  ui.Open<RoleUI>({.roleId = head.id()});
 }
 
 // A person with friends, foes, a lover, a sweetheart and a sworn sibling: every kin tab stands in one row.

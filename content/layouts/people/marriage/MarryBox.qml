@@ -4,10 +4,12 @@ import Qelmara
 // One tier of wedding: its picture, what it brings and what it costs.
 Card {
     width: 1008
-    height: 250
+    // Grows with a long name or a third reward line rather than letting them run off the card.
+    height: Math.max(250, info.y + info.height + 30)
 
     Picture { objectName: "img婚礼"; x: 20; y: 29; width: 256; height: 192 }
     Column {
+        id: info
         x: 300
         y: 30
         width: 380
