@@ -1,11 +1,15 @@
 #include "ui/screens/main/main_ui_family_token_component.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_custom.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "persistence/global_save/setting_manager.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/main/main_ui.h"
@@ -16,6 +20,27 @@ namespace {
 
 constexpr int kNameFontSize = 36;
 constexpr int kPlaceFontSize = 44;
+// A board's size at the usual zoom, in world units: a little wider than a cell, under half a row high.
+constexpr float kBoardReachX = HexMetrics::kCellWidth * 1.1f;
+constexpr float kBoardReachY = HexMetrics::kRowPitch * 0.45f;
+constexpr int kMaxDrops = 3;
+// Half a row further down the screen, in world units: just clear of the board above, still by its own building.
+const float kDrop =
+    (HexMetrics::CellToWorld(HexMetrics::GetNeighbor({0, 0}, HexDirection::SE)).y - HexMetrics::CellToWorld({0, 0}).y) /
+    2;
+
+// Two names on cells side by side would cover each other: the later board hangs half a row lower, then lower again.
+Vec2 FreeSpot(Vec2 wanted, const std::vector<Vec2>& placed) {
+  Vec2 spot = wanted;
+  for (int drop = 0; drop < kMaxDrops; ++drop) {
+    const bool covers = std::ranges::any_of(placed, [&](Vec2 other) {
+      return std::abs(other.x - spot.x) < kBoardReachX && std::abs(other.y - spot.y) < kBoardReachY;
+    });
+    if (!covers) break;
+    spot.y += kDrop;
+  }
+  return spot;
+}
 
 }  // namespace
 
@@ -33,6 +58,7 @@ void MainUI_FamilyTokenComponent::RefreshContent() {
   const BuildManager& builds = BuildManager::Instance();
   auto& tokens = mainUI_.uiView().goMainFamilyTokenBox;
   const auto at = [](Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); };
+  placed_.clear();
   tokens.StartRender();
   if (settings.ShowFamilyName()) {
     for (const Family* family : FamilyManager::Instance().GetFamilies()) {
@@ -64,7 +90,9 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   token.textp家族名.SetFontSize(static_cast<float>(fontSize));
   token.img令牌.SetSprite(mainUI_.uiView().atlasBinder().GetSprite(spriteName));
   token.img令牌.SetNativeSize();
-  token.root.SetWorldPos(worldPosition);
+  const Vec2 spot = FreeSpot(worldPosition, placed_);
+  placed_.push_back(spot);
+  token.root.SetWorldPos(spot);
 }
 
 }  // namespace qelmara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/geometry.h"
 
@@ -19,6 +20,7 @@ class MainUI_FamilyTokenComponent {
   void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
 
   MainUI& mainUI_;
+  std::vector<Vec2> placed_;  // Where this refresh's boards hang, in world units.
 };
 
 }  // namespace qelmara
