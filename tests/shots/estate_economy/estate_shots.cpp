@@ -64,6 +64,7 @@ SHOT(BuildSelectPerfectUIOfAnotherFamily) {
 SHOT(BuildSelectPerfectUIOneClick) {
   const Estate estate;
   AddBuilding(FamilyManager::Instance().myFamily(), 3001000, {.level = 7});
+  AddBuilding(FamilyManager::Instance().myFamily(), 3001000, {.level = 2});
   ui.Open<BuildSelectPerfectUI>();
   ui.Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
   ui.Save("BuildSelectPerfectUIOneClick");

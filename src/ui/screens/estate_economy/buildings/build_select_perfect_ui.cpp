@@ -63,6 +63,32 @@ std::string ConfirmText(BuildTab tab) {
   return "是否要将所有产业建筑升到满级？";
 }
 
+std::string Joined(std::string question, const std::string& detail) {
+  return detail.empty() ? question : question + "\n" + detail;
+}
+
+// The partial upgrade raises the lowest buildings first, which may not be the ones the household lacks: name them
+// before the copper goes.
+std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan) {
+  constexpr int kNamed = 3;
+  std::string line;
+  int count = 0;
+  for (const auto& [unitId, level] : plan.targetLevels) {
+    const BuildBasic* build = BuildManager::Instance().GetBuild(unitId);
+    if (build == nullptr) continue;
+    if (++count > kNamed) continue;
+    const auto* node = dynamic_cast<const BuildIndustryNode*>(build);
+    const auto* school = dynamic_cast<const BuildSchool*>(build);
+    const std::string name = node != nullptr     ? node->fullName()
+                             : school != nullptr ? school->schoolName()
+                                                 : build->buildName();
+    line += fmt::format("{}{} Lv{}→Lv{}", line.empty() ? "" : "、", name, build->level(), level);
+  }
+  if (line.empty()) return {};
+  if (count > kNamed) line += fmt::format("等{}座", count);
+  return "部分升级先升等级最低者：" + line;
+}
+
 template <typename Build>
 std::vector<BuildUnitId> IdsOf(const std::vector<Build*>& builds) {
   std::vector<BuildUnitId> ids;
@@ -367,7 +393,7 @@ void BuildSelectPerfectUI::OnOneClickMaxClick() {
                                  }};
   NotifyManager::Instance().Notify(
       NotifyUIParam{.title = "一键满级",
-                    .content = ConfirmText(currentTab),
+                    .content = Joined(ConfirmText(currentTab), PartialPlanLine(plan)),
                     .btnParamList = {std::move(partial), std::move(full), std::move(cancel)}});
 }
 
