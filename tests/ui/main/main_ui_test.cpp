@@ -241,6 +241,30 @@ TEST_F(TipsOnTheMapTest, TipsKeepOffTheNameBoardsAndTheBuildingBeingPlaced) {
   });
 }
 
+TEST_F(MainScreenTest, NameBoardsOfIndustriesSideBySideDoNotCoverEachOther) {
+  const PlayingWorld world(*this);
+  const Cell below = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::SE);
+  const Cell beside = HexMetrics::GetNeighbor(below, HexDirection::E);
+  for (const Cell cell : {below, beside}) AddBuilding(&world.clan(), 2001000, {.cell = cell});
+  main().RefreshContent();
+  Step();
+  // The boards near the seat: its own and the two farmsteads'.
+  auto& tokens = main().uiView().goMainFamilyTokenBox;
+  const Vec2 seat = ScreenPointOf(world.clan().centerPos());
+  const float reach = 3 * std::abs(ScreenPointOf(beside).x - ScreenPointOf(below).x);
+  std::vector<Rect> boards;
+  for (int i = 0; i < tokens.usedCount(); ++i) {
+    const Rect board = tokens[i].img令牌.screenRect();
+    if (std::abs(board.center().x - seat.x) < reach && std::abs(board.center().y - seat.y) < reach) {
+      boards.push_back(board);
+    }
+  }
+  ASSERT_EQ(boards.size(), 3);
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    for (std::size_t j = i + 1; j < boards.size(); ++j) EXPECT_FALSE(boards[i].Overlaps(boards[j])) << i << " / " << j;
+  }
+}
+
 TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {
   const PlayingWorld world(*this);
   // A farmstead beside the seat, with its red rice waiting.
