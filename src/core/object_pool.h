@@ -43,10 +43,6 @@ class ObjectPool {
     idleObjects_.push_back(std::move(item));
   }
 
-  void Clear() {
-    for (T& item : std::exchange(idleObjects_, {})) Dispose(item);
-  }
-
   // Runs on an object that is used again, but not on a new one.
   void SetInitAction(Step action) { initAction_ = std::move(action); }
   // For handles that do not own their object.

@@ -34,12 +34,6 @@ void TimerEngine::RemoveTimer(TimerPtr timer) {
   if (!Contains(timersToRemove_, timer)) timersToRemove_.push_back(std::move(timer));
 }
 
-void TimerEngine::StopAll() {
-  for (const TimerPtr& timer : timers_) timer->Stop();
-  timers_.clear();
-  timersToRemove_.clear();
-}
-
 void TimerEngine::Update() {
   const float deltaTime = FrameClock::deltaTime();
   // By index: timers that a callback adds are stepped in the same pass.

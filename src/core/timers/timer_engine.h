@@ -20,7 +20,6 @@ class TimerEngine : public Singleton<TimerEngine> {
 
   // Takes effect at the end of the next pass.
   void RemoveTimer(TimerPtr timer);
-  void StopAll();
 
  private:
   void AddTimer(TimerPtr timer);

@@ -74,10 +74,6 @@ Bitmap Bitmap::Load(std::string_view address) {
 
 bool Bitmap::Exists(std::string_view address) { return std::filesystem::is_regular_file(AssetPath(address)); }
 
-Bitmap Bitmap::Decode(std::span<const uint8_t> fileBytes) {
-  return BitmapAccess::Wrap(QImage::fromData(fileBytes.data(), static_cast<int>(fileBytes.size())));
-}
-
 bool Bitmap::Save(const std::filesystem::path& file) const { return data_ && data_->image.save(ToQt(file.string())); }
 
 int Bitmap::width() const { return data_ ? data_->image.width() : 0; }

@@ -27,7 +27,6 @@ class Bitmap {
   // The picture at "Assets/ABs/<path>.png". A missing one is logged once and gives no picture.
   static Bitmap Load(std::string_view address);
   static bool Exists(std::string_view address);
-  static Bitmap Decode(std::span<const uint8_t> fileBytes);
   bool Save(const std::filesystem::path& file) const;
 
   explicit operator bool() const { return data_ != nullptr; }

@@ -85,7 +85,6 @@ void VideoPlayer::Seek(double seconds) {
 }
 void VideoPlayer::SetSpeed(float speed) { impl_->player.setPlaybackRate(speed); }
 bool VideoPlayer::isPlaying() const { return impl_->player.playbackState() == QMediaPlayer::PlayingState; }
-double VideoPlayer::time() const { return static_cast<double>(impl_->player.position()) / kMillisecondsPerSecond; }
 double VideoPlayer::length() const {
   return isPrepared_ ? static_cast<double>(impl_->player.duration()) / kMillisecondsPerSecond : 0;
 }

@@ -26,7 +26,6 @@ class VideoPlayer {
 
   bool isPrepared() const { return isPrepared_; }
   bool isPlaying() const;
-  double time() const;
   double length() const;  // 0 until prepared.
   // Whether any player holds a source, so that a stepped clock must also run the event loop.
   static bool isAnyLoaded() { return loadedCount > 0; }

@@ -211,9 +211,6 @@ Tween Tween::SetRealTime(bool realTime) {
 Tween Tween::SetAutoKill(bool autoKill) {
   return Edit([&](State& state) { state.autoKill = autoKill; });
 }
-Tween Tween::OnUpdate(Action action) {
-  return Edit([&](State& state) { state.onUpdate = std::move(action); });
-}
 Tween Tween::OnComplete(Action action) {
   return Edit([&](State& state) { state.onComplete = std::move(action); });
 }
@@ -262,7 +259,6 @@ Tween Tween::Join(Tween tween) { return Insert(state_ ? state_->lastAppendedAt :
 Tween Tween::AppendInterval(float seconds) { return Append(DelayedCall(seconds, nullptr)); }
 
 bool Tween::isActive() const { return state_ && state_->alive && !state_->isTargetGone(); }
-bool Tween::isPlaying() const { return isActive() && state_->playing; }
 void Tween::Play() {
   Edit([](State& state) { state.playing = !state.finished; });
 }

@@ -42,7 +42,6 @@ class Tween {
   Tween SetRealTime(bool realTime = true);
   Tween SetAutoKill(bool autoKill);
   Tween SetTarget(const Node& node);  // Dies with the node and answers to KillTweensOf.
-  Tween OnUpdate(Action action);
   Tween OnComplete(Action action);
 
   // A sequence takes over the tweens given to it.
@@ -52,7 +51,6 @@ class Tween {
   Tween AppendInterval(float seconds);
 
   bool isActive() const;
-  bool isPlaying() const;
   void Play();
   void Pause();
   void Rewind();

@@ -10,7 +10,6 @@ class Flipbook : public Image {
   using Image::Image;
 
   void Restart();
-  void Stop() { SetTicking(false); }
   void SetSpeed(float speed) { speed_ = speed; }
   float length() const { return static_cast<float>(GetInt("frameCount")) / GetFloat("frameRate"); }
 

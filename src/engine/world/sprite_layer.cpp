@@ -86,8 +86,4 @@ void SpriteLayer::SetVisible(bool visible) {
   if (impl_->item) impl_->item->setVisible(visible);
 }
 
-void SpriteLayer::SetAlpha(float alpha) {
-  if (impl_->item) impl_->item->setOpacity(alpha);
-}
-
 }  // namespace qelmara::engine

@@ -32,7 +32,6 @@ class SpriteLayer {
   void Remove(Key key);
   void Clear();
   void SetVisible(bool visible);
-  void SetAlpha(float alpha);
 
  private:
   struct Impl;
