@@ -110,7 +110,6 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   bool IsResting(const GameEventGraph& graph) const;
   // Ends every rest, for the console and for tests that play one event over and over.
   void ForgetRests() { store_.ForgetTriggerTurnsOfNames(); }
-  bool HasActiveGraph(int graphId) const { return store_.HasActiveGraph(graphId); }
   GameEventInstance* GetActiveByGraphId(int graphId) const { return store_.GetActiveByGraph(graphId); }
   // The options of the graph's entry; empty when there are none.
   std::vector<const GameEventOptionNode*> GetOptions(int graphId) const;

@@ -22,8 +22,6 @@ struct GameEventSixArtsReq {
 // A list of requirements as it travels along a port; absent items and an empty list are both empty.
 struct GameEventSixArtsReqList {
   std::optional<std::vector<GameEventSixArtsReq>> items;
-
-  bool IsEmpty() const { return !items.has_value() || items->empty(); }
 };
 
 // An item template and a count as it travels along a port.

@@ -20,7 +20,6 @@ class GameEventValueExtensions {
   static msg::GameEventValue Of(std::int64_t value);
   static msg::GameEventValue Of(bool value);
   static msg::GameEventValue Of(std::string_view value);
-  static msg::GameEventValue Of(const char* value) { return Of(std::string_view(value != nullptr ? value : "")); }
   static msg::GameEventValue Of(const msg::ItemSimpleInfo& value);
   static msg::GameEventValue Of(Cell value);
   static msg::GameEventValue Of(const msg::SixArtsReqList& value);

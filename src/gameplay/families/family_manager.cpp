@@ -182,20 +182,12 @@ void FamilyManager::AddPos(FamilyId id, Cell cell) {
   if (Family* family = GetFamily(id)) family->AddPos(cell);
 }
 
-void FamilyManager::RemovePos(FamilyId id, Cell cell) {
-  if (Family* family = GetFamily(id)) family->RemovePos(cell);
-}
-
 void FamilyManager::AddBuild(FamilyId id, BuildUnitId unitId) {
   if (Family* family = GetFamily(id)) family->AddBuild(unitId);
 }
 
 void FamilyManager::RemoveBuild(FamilyId id, BuildUnitId unitId) {
   if (Family* family = GetFamily(id)) family->RemoveBuild(unitId);
-}
-
-void FamilyManager::AddRole(FamilyId id, RoleId roleId) {
-  if (Family* family = GetFamily(id)) family->AddRole(roleId);
 }
 
 void FamilyManager::ModifyExtraUnlockTileCount(int delta) {

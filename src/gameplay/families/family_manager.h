@@ -52,10 +52,8 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   std::optional<FamilyId> IsPosHasOwner(Cell cell) const;
   std::optional<FamilyId> IsBuildHasOwner(BuildUnitId unitId) const;
   void AddPos(FamilyId id, Cell cell);
-  void RemovePos(FamilyId id, Cell cell);
   void AddBuild(FamilyId id, BuildUnitId unitId);
   void RemoveBuild(FamilyId id, BuildUnitId unitId);
-  void AddRole(FamilyId id, RoleId roleId);
 
   // Neighbours. Whoever moves land must ask for a rebuild.
   void RebuildFamilyProximityGraph() { graph_.Rebuild(families_); }

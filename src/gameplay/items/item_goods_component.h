@@ -21,7 +21,6 @@ class ItemGoodsComponent {
 
   const std::vector<GoodsStack>& GetGoods() const { return goods_; }
   const GoodsStack* GetInfo(ItemUnitId unitId) const;
-  bool Contains(ItemUnitId unitId) const { return GetInfo(unitId) != nullptr; }
   int GetCount(int templateId) const;
 
   // Tops up the first partial stack, then opens stacks with the ids after lastUnitId. Returns the overflow.

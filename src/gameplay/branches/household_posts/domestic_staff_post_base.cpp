@@ -9,11 +9,6 @@ namespace qelmara {
 
 const cfg::InternalPost* DomesticStaffPostBase::Cfg() const { return DomesticStaffHelper::GetPostCfg(PostId()); }
 
-int DomesticStaffPostBase::Mode() const {
-  const cfg::InternalPost* row = Cfg();
-  return row != nullptr ? static_cast<int>(row->Mode) : 1;
-}
-
 std::string DomesticStaffPostBase::DisplayName() const {
   const cfg::InternalPost* row = Cfg();
   return row != nullptr ? row->Name : std::string();

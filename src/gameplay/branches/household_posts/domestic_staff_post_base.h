@@ -34,8 +34,6 @@ class DomesticStaffPostBase {
   virtual std::string BuildEffectText() const = 0;
 
   const cfg::InternalPost* Cfg() const;
-  // The table's mode, 1 without a row; only the texts read it.
-  int Mode() const;
 };
 
 // The holders' summed contribution must reach a target set for each family level.

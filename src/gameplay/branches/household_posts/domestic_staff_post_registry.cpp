@@ -40,12 +40,6 @@ void DomesticStaffPostRegistry::Register(std::unique_ptr<DomesticStaffPostBase> 
   handlers[postId] = std::move(handler);
 }
 
-const DomesticStaffPostBase* DomesticStaffPostRegistry::Get(int postId) {
-  EnsureInit();
-  const auto found = Handlers().find(postId);
-  return postId != 0 && found != Handlers().end() ? found->second.get() : nullptr;
-}
-
 std::vector<const DomesticStaffPostBase*> DomesticStaffPostRegistry::GetAll() {
   EnsureInit();
   std::vector<const DomesticStaffPostBase*> all;

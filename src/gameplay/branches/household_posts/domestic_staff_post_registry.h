@@ -15,7 +15,6 @@ class DomesticStaffPostRegistry {
  public:
   // A later handler for the same post replaces the earlier one.
   static void Register(std::unique_ptr<DomesticStaffPostBase> handler);
-  static const DomesticStaffPostBase* Get(int postId);
   // In registration order.
   static std::vector<const DomesticStaffPostBase*> GetAll();
   // By the rows' display order; a post without a row sorts as 0.

@@ -14,8 +14,6 @@ struct ServantFactionCost {
   int AdultCount = 0;
   int FoodCopper = 0;
   int SalaryCopper = 0;
-
-  int Total() const { return FoodCopper + SalaryCopper; }
 };
 
 // What the servant households cost each year. No family means the player's.

@@ -44,10 +44,6 @@ void BuildIndustryNode::ClearLeader() {
   if (hasLeader()) SetLeader(0);
 }
 
-float BuildIndustryNode::GetStewardEfficiency() const {
-  return BuildStewardUtil::GetEfficiency(leaderId(), needProperty());
-}
-
 int BuildIndustryNode::GetStewardEfficiencyPercent() const {
   return BuildStewardUtil::GetEfficiencyPercent(leaderId(), needProperty());
 }

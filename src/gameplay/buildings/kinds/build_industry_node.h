@@ -36,7 +36,6 @@ class BuildIndustryNode : public BuildBasic {
   bool hasLeader() const { return leaderId() != 0; }
   void SetLeader(RoleId roleId) { EnsureComponent().set_leader_id(roleId); }
   void ClearLeader();
-  float GetStewardEfficiency() const;
   int GetStewardEfficiencyPercent() const;
 
   // Progress towards the next specialty.

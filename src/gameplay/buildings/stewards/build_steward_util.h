@@ -22,7 +22,6 @@ class BuildStewardUtil {
   static const cfg::BuildingStewardTier* GetTier(RoleId leaderId, cfg::AttrType art);
   static const cfg::BuildingStewardTier* ResolveTierByAttr(int artValue);
 
-  static float GetEfficiency(RoleId leaderId, cfg::AttrType art);
   static float GetProductionEfficiency(RoleId leaderId, cfg::AttrType art);
   static int GetEfficiencyPercent(RoleId leaderId, cfg::AttrType art);
   static int GetProductionEfficiencyPercent(RoleId leaderId, cfg::AttrType art);
@@ -35,6 +34,8 @@ class BuildStewardUtil {
                                          std::string_view expectedLabel, std::string_view actualLabel);
 
  private:
+  static float GetEfficiency(RoleId leaderId, cfg::AttrType art);
+
   // Empty for no tier.
   static std::string GetTierColor(const cfg::BuildingStewardTier* tier);
 };

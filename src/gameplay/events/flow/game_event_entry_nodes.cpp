@@ -21,10 +21,6 @@ std::vector<const GameEventSetDataNode*> GameEventEntryBindNode::GetSetDataNodes
   return GetConnected<GameEventSetDataNode>("data");
 }
 
-std::vector<const GameEventModifyBase*> GameEventEntryBindNode::GetModifyNodes() const {
-  return GetModifyNodesOf(*this);
-}
-
 void GameEventEntryBindNode::WriteTo(GameEventInstance* instance) const {
   if (instance == nullptr) return;
   for (const GameEventSetDataNode* node : GetSetDataNodes()) node->WriteTo(instance);

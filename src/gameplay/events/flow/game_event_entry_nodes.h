@@ -16,7 +16,6 @@ class GameEventEntryBindNode : public GameEventNodeBase {
  public:
   GameEventEntryBindNode();
 
-  std::vector<const GameEventModifyBase*> GetModifyNodes() const;
   void WriteTo(GameEventInstance* instance) const;
   void ApplyModify() const;
 

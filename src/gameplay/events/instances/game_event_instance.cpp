@@ -54,10 +54,6 @@ msg::GameEventInstanceSnapshot GameEventInstance::ToSnapshot() const {
   return snapshot;
 }
 
-bool GameEventInstance::IsFinished() const {
-  return state_ == msg::GameEventState::EVENT_STATE_COMPLETE || state_ == msg::GameEventState::EVENT_STATE_TIMEOUT;
-}
-
 std::int32_t GameEventInstance::GetI32(std::string_view key, std::int32_t fallback) const {
   return Values::GetI32(&values_, key, fallback);
 }

@@ -37,8 +37,6 @@ class GameEventInstance {
   bool AffairAccepted() const { return affairAccepted_; }
   void SetAffairAccepted(bool accepted) { affairAccepted_ = accepted; }
   bool IsActive() const { return state_ == msg::GameEventState::EVENT_STATE_ACTIVE; }
-  // Complete or timed out; Resolved and Unspecified are not finished.
-  bool IsFinished() const;
   bool IsSudden() const { return lifecycle_ == msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN; }
 
   GameEventValues& V() { return values_; }

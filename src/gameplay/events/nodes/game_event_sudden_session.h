@@ -44,7 +44,6 @@ class GameEventSuddenSession {
   bool ConfirmResult(const GameEventResultNode* result, std::int64_t expectedRevision);
   bool FinishRoll(const GameEventRollNode* roll, std::int64_t rollVersion, std::int64_t expectedRevision);
 
-  const GameEventEntryNode& Entry() const { return *entry_; }
   const std::vector<const GameEventOptionNode*>& Options() const { return options_; }
   const GameEventFlowNodeBase* CurrentNode() const { return currentNode_; }
   const GameEventOptionNode* CurrentOption() const { return currentOption_; }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "base/game_reset.h"
 #include "base/rounding.h"
 #include "base/text.h"
 #include "config/tables/tb_family_annual_tax.h"
@@ -27,9 +26,6 @@ namespace qelmara {
 namespace {
 
 constexpr int kDefaultKeLiPercent = 10;
-
-std::optional<PlayerAnnualSettlementResult> lastResult;
-const ForgetWithGame forget([] { lastResult.reset(); });
 
 int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
@@ -70,11 +66,8 @@ PlayerAnnualSettlementResult PlayerAnnualSettlementPass::Run() {
   }
 
   result.copperEnd = Copper();
-  lastResult = result;
   return result;
 }
-
-const std::optional<PlayerAnnualSettlementResult>& PlayerAnnualSettlementPass::LastResult() { return lastResult; }
 
 void PlayerAnnualSettlementPass::SettleAnnualTax(const Family& family, PlayerAnnualSettlementResult& result) {
   result.tax = PreviewAnnualTax(&family);

@@ -46,7 +46,6 @@ struct PlayerAnnualSettlementResult {
 class PlayerAnnualSettlementPass {
  public:
   static PlayerAnnualSettlementResult Run();
-  static const std::optional<PlayerAnnualSettlementResult>& LastResult();
 
   // Without a revenue, the expected sale of this year's surplus is taxed.
   static AnnualTaxPreview PreviewAnnualTax(const Family* family, std::optional<int> industryRevenue = std::nullopt);

@@ -124,8 +124,6 @@ bool FriendInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* 
   return IsAliveOther(actor, target) && !RoleListQuery::Find(BuildMyFamilyFriendQuery(*target)).empty();
 }
 
-bool FriendInteractionHandler::RollSuccess(int rate) { return RollPercent(rate); }
-
 bool FriendInteractionHandler::IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target) {
   return IsAliveOther(actor, target);
 }
@@ -173,8 +171,6 @@ RoleListQueryParam SecretLoverInteractionHandler::BuildMyFamilySecretLoverQuery(
 bool SecretLoverInteractionHandler::CanShow(const RoleBasic* actor, const RoleBasic* target) const {
   return IsEligibleTarget(actor, target) && !RoleListQuery::Find(BuildMyFamilySecretLoverQuery(*target)).empty();
 }
-
-bool SecretLoverInteractionHandler::RollSuccess(int rate) { return RollPercent(rate); }
 
 bool SecretLoverInteractionHandler::IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target) {
   return IsAliveOther(actor, target) && target->isAdult();

@@ -24,7 +24,6 @@ class FriendInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilyFriendQuery(const RoleBasic& target);
-  static bool RollSuccess(int rate);
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
 
@@ -46,7 +45,6 @@ class SecretLoverInteractionHandler final : public IRoleInteractionHandler {
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static bool RollSuccess(int rate);
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
 

@@ -143,12 +143,6 @@ void NeighborInvasionWarConfig::OnLost(Family& npc, const BattleResult&) const {
   ShowTips(moved == 0 ? "御边失利，暂无可割邻地" : fmt::format("御边失利，割让 {} 块土地", moved));
 }
 
-void FamilyWarRuntimeConfigRegistry::Register(std::unique_ptr<FamilyWarRuntimeConfig> config) {
-  if (config == nullptr) return;
-  const int id = config->WarTypeId();
-  Map()[id] = std::move(config);
-}
-
 const FamilyWarRuntimeConfig* FamilyWarRuntimeConfigRegistry::Get(int warTypeId) {
   const auto& map = Map();
   const auto found = map.find(warTypeId);

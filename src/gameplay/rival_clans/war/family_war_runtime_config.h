@@ -82,8 +82,6 @@ class NeighborInvasionWarConfig final : public FamilyWarRuntimeConfig {
 // One rule object for each war type, made on first use.
 class FamilyWarRuntimeConfigRegistry {
  public:
-  // A second object with the same type replaces the first.
-  static void Register(std::unique_ptr<FamilyWarRuntimeConfig> config);
   static const FamilyWarRuntimeConfig* Get(int warTypeId);
 
  private:

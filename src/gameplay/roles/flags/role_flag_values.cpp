@@ -30,11 +30,6 @@ std::int64_t RoleFlagValueExtensions::GetI64(const msg::RoleFlagEntry* flag, std
   return value.has_i64() ? value.i64() : fallback;
 }
 
-bool RoleFlagValueExtensions::GetBool(const msg::RoleFlagEntry* flag, std::string_view key, bool fallback) {
-  const auto& value = ValueOf(flag, key);
-  return value.has_b() ? value.b() : fallback;
-}
-
 std::string RoleFlagValueExtensions::GetStr(const msg::RoleFlagEntry* flag, std::string_view key,
                                             std::string_view fallback) {
   const auto& value = ValueOf(flag, key);

@@ -148,12 +148,6 @@ bool RoleListQuery::Match(const RoleBasic& role, const RoleListQueryParam& param
   return Matcher(role, param).Passes();
 }
 
-int RoleListQuery::Compare(const RoleBasic& a, const RoleBasic& b, const RoleListQueryParam& param) {
-  const auto order = KeyOf(a, param) <=> KeyOf(b, param);
-  if (order == 0) return 0;
-  return order < 0 ? -1 : 1;
-}
-
 void RoleListQuery::ExcludeCloseKin(RoleListQueryParam& param, const RoleBasic* relativeTo) {
   if (relativeTo == nullptr) return;
   for (const RoleBasic* role : Candidates(param)) {

@@ -62,8 +62,6 @@ class RoleListQuery {
   // In the registry's order, which also settles ties when sorting.
   static RoleList Find(const RoleListQueryParam& param);
   static bool Match(const RoleBasic& role, const RoleListQueryParam& param);
-  // Negative when `a` sorts first.
-  static int Compare(const RoleBasic& a, const RoleBasic& b, const RoleListQueryParam& param);
   // Excludes those whom the query now finds and who are too close to marry `relativeTo`, that person included.
   static void ExcludeCloseKin(RoleListQueryParam& param, const RoleBasic* relativeTo);
   // By name or by blood.
