@@ -174,13 +174,6 @@ void TapTapEngine::OpenReview() {
   if (sdk_ != nullptr) sdk_->OpenReview();
 }
 
-void TapTapEngine::Shutdown() {
-  flow_.Stop();
-  EndFlow();
-  onShutdown.Emit();
-  sdk_ = nullptr;
-}
-
 void TapTapEngine::CloseGate() {
   hasCheckedCompliance_ = false;
   onLoginPanel.Emit(true);

@@ -23,8 +23,6 @@ class TapTapEngine : public Singleton<TapTapEngine> {
   void StartLogin() { StartLoginFlow(false); }
   void Logout();
   void OpenReview();
-  // Ends the flow that is running and stops the account's services.
-  void Shutdown();
 
   const std::optional<PlatformAccount>& account() const { return account_; }
   bool isLogining() const { return isLogining_; }

@@ -26,7 +26,6 @@ class TapTapLeaderboardService : public Singleton<TapTapLeaderboardService> {
   void SetSdk(ILeaderboardSdk* sdk) { sdk_ = sdk; }
   void Initialize();
   void Shutdown();
-  bool IsInitialized() const { return isInitialized_; }
 
   void OpenLeaderboard(bool friendsOnly, const std::string& leaderboardId);
   // With neither id, the player's own.

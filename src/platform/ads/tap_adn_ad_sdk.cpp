@@ -36,17 +36,16 @@ bool Succeeds(F&& step) {
 TapAdnAdSDK::TapAdnAdSDK(IAdNetworkSdk& network)
     : network_(network), onFrame_(FrameClock::OnUpdate([this] { Update(); })) {}
 
-bool TapAdnAdSDK::isUsable() const { return !destroyed_ && initialized_ && PrivacyConfigEngine::HasAgreedPrivacy(); }
+bool TapAdnAdSDK::isUsable() const { return initialized_ && PrivacyConfigEngine::HasAgreedPrivacy(); }
 
 void TapAdnAdSDK::InitSDK(Action onSuccess, Action onFailure) {
-  if (destroyed_ || !PrivacyConfigEngine::HasAgreedPrivacy()) return Invoke(onFailure);
+  if (!PrivacyConfigEngine::HasAgreedPrivacy()) return Invoke(onFailure);
   if (initialized_) return Invoke(onSuccess);
   if (initializing_) return;
   const SceneValues& values = SceneValues::Current();
   if (values.mediaId <= 0 || values.rewardSpaceId <= 0 || IsBlank(values.mediaKey)) return Invoke(onFailure);
 
   const auto finish = [=, this](std::optional<bool> success) {
-    if (destroyed_) return;
     initializing_ = false;
     initialized_ = success.value_or(false) && Succeeds([this] { PassPreference(); });
     Invoke(initialized_ ? onSuccess : onFailure);
@@ -169,14 +168,6 @@ void TapAdnAdSDK::SetAppPaused(bool paused) {
 void TapAdnAdSDK::SetAppFocused(bool focused) {
   appFocused_ = focused;
   AdvanceTimeoutClock();
-}
-
-void TapAdnAdSDK::Destroy() {
-  destroyed_ = true;
-  ++loadGeneration_;
-  if (currentSession_) LogEnd(currentSession_->playId, false, "owner_destroy");
-  currentSession_.reset();
-  cachedAd_.reset();
 }
 
 }  // namespace qelmara

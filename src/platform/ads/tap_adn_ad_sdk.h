@@ -22,8 +22,6 @@ class TapAdnAdSDK : public IAdSDK {
 
   void SetAppPaused(bool paused);
   void SetAppFocused(bool focused);
-  // Ends a playback without calling back, and ignores everything afterwards.
-  void Destroy();
 
  private:
   // One playback.
@@ -52,7 +50,6 @@ class TapAdnAdSDK : public IAdSDK {
   IAdNetworkSdk& network_;
   bool initialized_ = false;
   bool initializing_ = false;
-  bool destroyed_ = false;
   bool personalizedAdsEnabled_ = true;
   bool personalizationPending_ = false;
 

@@ -10,7 +10,6 @@ void TweenAnimPlayer::Play() {
   Kill();
   if (children().empty()) return;
   GetString("playMode") == "Sequential" ? CreateSequence() : CreateParallelTweens();
-  isPlaying_ = !tweens_.empty();
 }
 
 void TweenAnimPlayer::CreateSequence() {
@@ -36,18 +35,13 @@ void TweenAnimPlayer::CreateParallelTweens() {
   }
 }
 
-void TweenAnimPlayer::Finish() {
-  isPlaying_ = false;
-  OnComplete.Emit();
-}
+void TweenAnimPlayer::Finish() { OnComplete.Emit(); }
 
 void TweenAnimPlayer::Kill() {
   for (Tween tween : std::exchange(tweens_, {})) tween.Kill();
-  isPlaying_ = false;
 }
 
 void TweenAnimPlayer::Complete() {
-  isPlaying_ = false;
   for (Tween tween : GetActiveTweens()) tween.Complete();
 }
 
@@ -56,22 +50,10 @@ void TweenAnimPlayer::Restart() {
   if (active.empty()) return Play();
   completedCount_ = static_cast<int>(tweens_.size() - active.size());
   for (Tween tween : active) tween.Restart();
-  isPlaying_ = true;
-}
-
-void TweenAnimPlayer::Pause() {
-  for (Tween tween : GetActiveTweens()) tween.Pause();
-  isPlaying_ = false;
-}
-
-void TweenAnimPlayer::Resume() {
-  for (Tween tween : GetActiveTweens()) tween.Play();
-  isPlaying_ = true;
 }
 
 void TweenAnimPlayer::Rewind() {
   for (Tween tween : GetActiveTweens()) tween.Rewind();
-  isPlaying_ = false;
 }
 
 std::vector<Tween> TweenAnimPlayer::GetActiveTweens() const {

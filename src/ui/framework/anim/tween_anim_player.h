@@ -20,11 +20,7 @@ class TweenAnimPlayer : public engine::Node {
   // Jumps to the end, and raises the signals as a natural end does.
   void Complete();
   void Restart();
-  void Pause();
-  void Resume();
   void Rewind();
-
-  bool IsPlaying() const { return isPlaying_; }
 
   Signal<> OnComplete;
   Signal<int> OnAnimComplete;  // With the entry's index; in the parallel mode only.
@@ -38,7 +34,6 @@ class TweenAnimPlayer : public engine::Node {
 
   std::vector<engine::Tween> tweens_;  // In the sequential mode, the one sequence.
   int completedCount_ = 0;
-  bool isPlaying_ = false;
 };
 
 }  // namespace qelmara

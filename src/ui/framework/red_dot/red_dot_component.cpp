@@ -5,12 +5,6 @@
 
 namespace qelmara {
 
-void RedDotComponent::Follow(int id) {
-  UnBind();
-  Set("redDotId", id);
-  if (activeInHierarchy()) Bind();
-}
-
 void RedDotComponent::Bind() {
   if (binding_) return;
   auto& manager = RedDotManager::Instance();
@@ -18,13 +12,6 @@ void RedDotComponent::Bind() {
     return LogWarning("[RedDotComponent] 红点(id:{})不存在，绑定失败。请检查 RedDotDefine 配置。", redDotId());
   }
   binding_ = manager.BindViewChange([this](int count) { OnRedDotChanged(count); }, redDotId());
-}
-
-void RedDotComponent::Refresh(int id) {
-  if (id < 0) id = redDotId();
-  const RedDotPoint* dot = RedDotManager::Instance().GetDot(id);
-  if (dot == nullptr) return LogWarning("[RedDotComponent] 手动刷新失败，红点(id:{})不存在。", id);
-  OnRedDotChanged(dot->count());
 }
 
 void RedDotComponent::OnEnable() {

@@ -11,13 +11,9 @@ class RedDotComponent : public engine::Node {
  public:
   using Node::Node;
 
-  // Follows this dot of the tree whenever the widget is active.
-  void Follow(int id);
   void Bind();
   void UnBind() { binding_.Reset(); }
 
-  // Shows a dot's count once; below 0 means its own dot.
-  void Refresh(int id = -1);
   // For marks that their screen works out itself. A bool counts as 1 or 0.
   void RefreshWithCount(int count) { OnRedDotChanged(count); }
 

@@ -16,7 +16,6 @@ class RedDotPoint {
 
   RedDotPoint(int id, DirtyQueue& dirtyQueue) : id_(id), dirtyQueue_(dirtyQueue) {}
 
-  int id() const { return id_; }
   int count() const { return count_; }
   bool state() const { return count_ > 0; }
   bool isLeafDot() const { return sons_.empty(); }

@@ -18,9 +18,6 @@ struct FamilyOfficeUIParam {};
 class FamilyOfficeUI : public UIScreen<FamilyOfficeUI> {
  public:
   void RefreshContent();
-  void RefreshDisplay() {
-    if (IsShow()) RefreshContent();
-  }
 
   // Tutorial hooks.
   std::optional<Rect> TryGetOfficeBoxRect(cfg::FamilyOfficeType office) const;

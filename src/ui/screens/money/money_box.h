@@ -13,7 +13,6 @@ class MoneyBox : public MoneyBoxView {
   using MoneyBoxView::MoneyBoxView;
   ~MoneyBox() override { countTween_.Kill(); }
 
-  int templateId() const { return templateId_; }
   void SetTemplateId(int templateId);
   // Shows what the player holds.
   void UpdateCount();

@@ -50,9 +50,4 @@ void CalendarDemandUI::OnConfirmClick() {
   if (MainUI* main = screens.GetUI<MainUI>()) main->RefreshHouseholdShortageHint();
 }
 
-std::optional<Rect> CalendarDemandUI::TryGetConfirmButtonRect() const {
-  if (!IsAssetInit()) return std::nullopt;
-  return uiView().btnp确定.screenRect();
-}
-
 }  // namespace qelmara

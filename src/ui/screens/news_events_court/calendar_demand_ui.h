@@ -13,8 +13,6 @@ namespace qelmara {
 class CalendarDemandUI : public UIScreen<CalendarDemandUI> {
  public:
   static std::string BuildNeedText(const ItemCounts* demand);
-  // For the tutorial.
-  std::optional<Rect> TryGetConfirmButtonRect() const;
 
  private:
   void OnInit() override;

@@ -17,7 +17,6 @@ class JoyfulNewsMainUI : public UIScreen<JoyfulNewsMainUI> {
   // Does nothing for the tab already shown.
   void SwitchTab(UIDefines tab);
   void RefreshContent();
-  UIDefines currentTab() const { return curTab_; }
 
  private:
   void OnInit() override;

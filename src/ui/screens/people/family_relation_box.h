@@ -19,7 +19,6 @@ class FamilyRelationBox : public FamilyRelationBoxView {
   void SetBtnClick(std::function<void()> action);
   void Refresh();
 
-  RoleId roleId() const { return roleId_; }
   bool restrictInteraction = false;
 
  private:

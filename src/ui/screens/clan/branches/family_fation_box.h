@@ -35,7 +35,6 @@ class FamilyFationBox : public FamilyFationBoxView {
   bool IsGlobalRow() const;
   int FactionId() const { return view_ ? view_->FactionId : 0; }
   bool IsExpanded() const { return expanded_; }
-  const std::optional<FamilyFactionView>& view() const { return view_; }
 
   // For the tutorial: each is nothing when the row is not of its kind or state.
   std::optional<Rect> TryGetExpandButtonRect() const;

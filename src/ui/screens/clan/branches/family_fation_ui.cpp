@@ -56,8 +56,6 @@ void FamilyFationUI::OnShow() {
 
 void FamilyFationUI::OnResume() { RefreshIfShown(); }
 
-void FamilyFationUI::RefreshDisplay() { RefreshIfShown(); }
-
 void FamilyFationUI::RefreshIfShown() {
   if (IsShow()) RefreshContent();
 }

@@ -30,7 +30,6 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   static constexpr float GlobalSupportHeight = 260;
   static constexpr int OuterGlobalMinCount = 3;
 
-  void RefreshDisplay();
   void OnBoxExpandToggle(const FamilyFationBox& box, bool expand);
   void SetGlobalUpkeepTier(bool outer, int tier);
   // Rebuilds the list if the screen is shown.

@@ -13,8 +13,6 @@ namespace qelmara {
 template <typename Self>
 class FamilyAtmosphereUI : public UIScreen<Self> {
  public:
-  void RefreshDisplay() { RefreshContent(); }
-
  protected:
   void OnInit() override {
     this->uiView().btnp关闭.OnClick([this] { this->Close(); });

@@ -20,8 +20,6 @@ namespace qelmara {
 template <typename Self, typename Row>
 class FamilyClanInteractUI : public UIScreen<Self> {
  public:
-  void RefreshDisplay() { RefreshContent(); }
-
  protected:
   void OnInit() override {
     this->uiView().btnp关闭.OnClick([this] { this->Close(); });

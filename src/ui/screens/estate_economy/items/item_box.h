@@ -13,10 +13,6 @@ class ItemBox : public ItemBoxView {
 
   using ItemBoxView::ItemBoxView;
 
-  // 0 for none.
-  int templateId() const { return templateId_; }
-  ItemUnitId unitId() const { return unitId_; }
-
   // An item with a count, left out when below 1. 0 empties the cell.
   void ForceRefresh(int templateId, int count = 0);
   // A goods stack. A stack that is gone empties the cell, so that a reused cell shows nothing stale.

@@ -58,11 +58,6 @@ void MiniGameMainUI::StartCountdown() {
   });
 }
 
-void MiniGameMainUI::Restart() {
-  if (BegMiniGameUI* field = begSmallGameUI()) field->SetActive(false);
-  StartCountdown();
-}
-
 void MiniGameMainUI::CloseGame() {
   if (BegMiniGameUI* field = begSmallGameUI()) field->SetActive(false);
   uiView().go准备阶段.SetActive(true);

@@ -14,8 +14,6 @@ class MiniGameMainUI : public UIScreen<MiniGameMainUI> {
  public:
   static constexpr float CountdownSeconds = 3;
 
-  // Counts down again and starts another game at the last difficulty.
-  void Restart();
   void CloseGame();
 
  private:

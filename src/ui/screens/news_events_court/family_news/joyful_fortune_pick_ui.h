@@ -30,7 +30,6 @@ class JoyfulFortunePickUIAni {
   void StopAni();
   // Stops and shows the result, as the skip button does.
   void JumpAni();
-  bool isRunning() const { return aniRoutine_.isRunning(); }
 
   // The positions among the candidates that light up, in order; the last is the target's.
   static std::vector<int> BuildAnimationSequence(int candidateCount, int targetPosition);
