@@ -25,9 +25,10 @@ struct BuildListQueryParam {
 class BuildListQuery {
  public:
   static std::vector<BuildBasic*> Find(const BuildListQueryParam& param);
-  static bool Match(const BuildBasic* build, const BuildListQueryParam& param);
 
  private:
+  static bool Match(const BuildBasic* build, const BuildListQueryParam& param);
+
   static bool MatchOwnership(const BuildBasic& build, const BuildListQueryParam& param);
 };
 

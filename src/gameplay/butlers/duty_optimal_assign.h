@@ -43,10 +43,11 @@ class DutyOptimalAssign {
 
   // ---- Steps of Run
   using DutySnapshot = std::vector<std::pair<RoleId, std::string>>;
+
+ private:
   // In this order; each seat's sort key is its place in the list.
   static std::vector<AssignSlot> CollectSlots(Family& family);
 
- private:
   static int CountUnfilled(Family& family);
   static DutySnapshot SnapshotDuties(const Family& family);
   static std::string DutySignature(const RoleBasic& role);

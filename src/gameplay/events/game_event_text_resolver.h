@@ -24,7 +24,6 @@ class GameEventTextResolver {
 
   // Names in brackets and colour, for the event screens.
   static std::string GetContext(const GameEventInstance* instance, std::string_view text);
-  static std::string GetContextRich(const GameEventInstance* instance, std::string_view text);
   static std::string GetContextRich(const GameEventValues* values, std::string_view text);
   // Plain, with people as links to their sheets.
   static std::string GetContextLink(const GameEventValues& values, std::string_view text);
@@ -32,13 +31,15 @@ class GameEventTextResolver {
   static std::string Resolve(const GameEventValues* values, std::string_view text, bool rich, bool roleLink);
 
   static std::string GetRoleName(RoleId roleId);
-  // What the main role calls the person.
-  static std::string GetRelation(const RoleBasic* mainRole, RoleId roleId);
   static std::string GetFamilyName(FamilyId familyId);
-  static std::string GetBuildName(BuildUnitId unitId);
   static std::string FormatRich(std::string_view value, std::string_view color);
 
  private:
+  static std::string GetContextRich(const GameEventInstance* instance, std::string_view text);
+  // What the main role calls the person.
+  static std::string GetRelation(const RoleBasic* mainRole, RoleId roleId);
+  static std::string GetBuildName(BuildUnitId unitId);
+
   static std::string GetFactionBranchName(int branchId);
   static std::string GetItemName(const msg::ItemSimpleInfo* item);
   static std::string GetItemCount(const msg::ItemSimpleInfo* item);

@@ -16,14 +16,6 @@ using GameEventValues = OrderedMap<std::string, msg::GameEventValue>;
 // Typed reads and writes of a value map. A value of another member than asked reads as the default.
 class GameEventValueExtensions {
  public:
-  static msg::GameEventValue Of(std::int32_t value);
-  static msg::GameEventValue Of(std::int64_t value);
-  static msg::GameEventValue Of(bool value);
-  static msg::GameEventValue Of(std::string_view value);
-  static msg::GameEventValue Of(const msg::ItemSimpleInfo& value);
-  static msg::GameEventValue Of(Cell value);
-  static msg::GameEventValue Of(const msg::SixArtsReqList& value);
-
   static std::int32_t GetI32(const GameEventValues* values, std::string_view key, std::int32_t fallback = 0);
   static std::int64_t GetI64(const GameEventValues* values, std::string_view key, std::int64_t fallback = 0);
   static bool GetBool(const GameEventValues* values, std::string_view key, bool fallback = false);
@@ -46,6 +38,15 @@ class GameEventValueExtensions {
   static void Set(GameEventValues& values, std::string_view key, const msg::SixArtsReqList* value);
 
   static bool Has(const GameEventValues* values, std::string_view key);
+
+ private:
+  static msg::GameEventValue Of(std::int32_t value);
+  static msg::GameEventValue Of(std::int64_t value);
+  static msg::GameEventValue Of(bool value);
+  static msg::GameEventValue Of(std::string_view value);
+  static msg::GameEventValue Of(const msg::ItemSimpleInfo& value);
+  static msg::GameEventValue Of(Cell value);
+  static msg::GameEventValue Of(const msg::SixArtsReqList& value);
 };
 
 }  // namespace qelmara

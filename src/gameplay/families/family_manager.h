@@ -43,7 +43,6 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
 
   // Registration.
   FamilyId GetNextId();
-  void EnsureNextIdAtLeast(FamilyId minExclusive);
   // A family already registered under the same id is replaced, and keeps its place in the order.
   Family& RegisterFamily(std::unique_ptr<Family> family);
   void UnregisterFamily(FamilyId id);
@@ -88,6 +87,8 @@ class FamilyManager : public Singleton<FamilyManager>, public ISave, public IGam
   void ClearFamilyWorkRedDot();
 
  private:
+  void EnsureNextIdAtLeast(FamilyId minExclusive);
+
   void ClearCommonerOriginTraitsForGenealogy(int genealogyId);
   void RefuseLandOffTheMap() const;
   void RemoveFromOfficialGenealogyIndex(const Family& family);

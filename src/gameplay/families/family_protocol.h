@@ -46,8 +46,6 @@ class FamilyProtocol {
   // The leader change itself, for a caller that has judged the heir by its own rule.
   static void InstallPlayerLeader(Family& family, RoleBasic& leader);
 
-  // Why the clan cannot rise to the next tier now.
-  static Refusal BreakthroughRefusal();
   // Asks before the rise.
   static bool ConfirmFamilyLevelBreakthrough();
 
@@ -63,6 +61,9 @@ class FamilyProtocol {
   static void ClearAllRoleDuties(const RoleBasic* role);
 
  private:
+  // Why the clan cannot rise to the next tier now.
+  static Refusal BreakthroughRefusal();
+
   static void TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp);
   static bool ClearOfficeInternal(Family& family, cfg::FamilyOfficeType office);
 };

@@ -30,12 +30,13 @@ class ItemUseComponent {
  public:
   ItemUseComponent();
 
-  // Replaces the item's earlier handler.
-  void Register(std::unique_ptr<IItemUseHandler> handler);
   bool HasUse(int templateId) const { return handlerMap_.contains(templateId); }
   IItemUseHandler* GetHandler(int templateId) const;
 
  private:
+  // Replaces the item's earlier handler.
+  void Register(std::unique_ptr<IItemUseHandler> handler);
+
   std::map<int, std::unique_ptr<IItemUseHandler>> handlerMap_;
 };
 

@@ -11,7 +11,6 @@ namespace qelmara {
 class GenealogyArchiveUtils {
  public:
   static msg::GenealogyModule& EnsureModule(msg::GameMainData& mainData);
-  static void EnsureNextIdAtLeast(msg::GenealogyModule& module, int minExclusive);
   // Leaves the generation names alone. Null for an id below 1.
   static msg::GenealogyInfo* Upsert(msg::GenealogyModule& module, int id, RoleId rootRoleId,
                                     const std::string& surname);
@@ -20,6 +19,9 @@ class GenealogyArchiveUtils {
                                             const std::string& surname) {
     return Create(module, rootRoleId, surname);
   }
+
+ private:
+  static void EnsureNextIdAtLeast(msg::GenealogyModule& module, int minExclusive);
 };
 
 }  // namespace qelmara

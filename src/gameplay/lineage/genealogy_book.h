@@ -39,12 +39,13 @@ class GenealogyBook {
 
   MemberCounts GetMemberCounts() const;
   int GetMemberCount() const { return GetMemberCounts().all; }
-  int GetAliveMemberCount() const;
   // The stored root while it is still in the book, else the oldest member with no parent in it, else the top of the
   // fallback's line.
   RoleId ResolveRootRoleId(RoleId fallbackRoleId = 0) const;
 
  private:
+  int GetAliveMemberCount() const;
+
   std::unique_ptr<msg::GenealogyInfo> owned_;
   msg::GenealogyInfo* proto_;
 };

@@ -22,8 +22,6 @@ class MapManager : public Singleton<MapManager> {
   // A building being moved (0 for none) does not block its own cell. A parent node never changes an answer.
   Refusal GetBuildBlockReason(int buildId, Cell cell, BuildUnitId movingResourceId = 0,
                               BuildUnitId movingNodeId = 0) const;
-  Refusal GetBridgeBlockReason(Cell cell) const;
-  Refusal GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId = 0) const;
 
   bool CheckPosCanBuildingBuild(Cell cell) const { return !GetGeneralBuildingBlockReason(cell); }
   bool CheckPosCanBridgeBuild(Cell cell) const { return !GetBridgeBlockReason(cell); }
@@ -44,6 +42,9 @@ class MapManager : public Singleton<MapManager> {
   bool CanEnterEditorAt(Cell cell) const;
 
  private:
+  Refusal GetBridgeBlockReason(Cell cell) const;
+  Refusal GetIndustryNodeBlockReason(Cell cell, BuildUnitId movingNodeId = 0) const;
+
   Refusal GetGeneralBuildingBlockReason(Cell cell, std::optional<Cell> ignoredCell = {}) const;
   Refusal GetResourceBuildingBlockReason(Cell cell, BuildUnitId movingResourceId = 0) const;
   std::optional<Cell> GetIndustryNodeIgnoreSurfacePos(BuildUnitId unitId) const;

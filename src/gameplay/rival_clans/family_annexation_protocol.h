@@ -35,12 +35,13 @@ class FamilyAnnexationProtocol {
                          const RoleBasic* heirChildForUi);
   // Why the player may not annex the clan as a scheme reward.
   static Refusal AnnexAcceptRefusal(const Family* target);
-  static std::vector<RoleBasic*> CollectAllAliveMembers(const Family* family);
-  // Placed by the world's data or of a kind that belongs to nobody: it outlives its owner.
-  static bool IsPersistentWorldBuild(BuildUnitId unitId);
   static const RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
 
  private:
+  static std::vector<RoleBasic*> CollectAllAliveMembers(const Family* family);
+  // Placed by the world's data or of a kind that belongs to nobody: it outlives its owner.
+  static bool IsPersistentWorldBuild(BuildUnitId unitId);
+
   static bool WouldExceedPlotLimitAfterMerge(const Family* receiver, const Family* absorbed);
   static int CountLandToMerge(const Family* receiver, const Family* absorbed);
   static Result BuildPreviewResult(const Family* absorbed, const Family* receiver);

@@ -20,9 +20,9 @@ class FamilyChronicleUtils {
   static std::string FormatEntry(const msg::FamilyChronicleEntry* entry, const Family* clan);
   static std::string GetDirectionLabel(msg::ChronicleDirection direction);
 
+ private:
   static std::string GetBuildName(int buildId);
 
- private:
   static int ResolveBuildId(const ActionTarget& target);
   static int ResolveSubBuildId(const ActionTarget& target);
   static std::string ResolveNodePrefixName(const ActionTarget& target, const std::string& victimName);

@@ -34,9 +34,6 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   RoleManager();
   ~RoleManager();
 
-  // Makes the components afresh. The constructor does so too, so they are never missing.
-  void Init();
-
   // ---- People. Every list is in the order of registration.
 
   RoleBasic* GetRole(RoleId id) const { return registry_.Find(id); }
@@ -119,6 +116,9 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   void ReclaimLentRecords(msg::GameMainData& data);
 
  private:
+  // Makes the components afresh. The constructor does so too, so they are never missing.
+  void Init();
+
   void SaveRoleData(msg::GameMainData& data, const std::unordered_set<RoleId>* copyIds);
   std::vector<std::unique_ptr<RoleBasic>> TakeRolesInRegistryOrder(msg::RoleModule& module);
   void RefillApIfLeaderLives();

@@ -15,11 +15,12 @@ class ServantFactionLeavePass {
   // The whole servant branch leaves the clan, whatever its loyalty.
   static bool TryExpelBranch(int factionId);
 
-  // The records first, then the branches that only living members name.
-  static std::vector<int> CollectServantFactionIds(const Family& family);
   static std::string ResolveBranchName(int factionId);
 
  private:
+  // The records first, then the branches that only living members name.
+  static std::vector<int> CollectServantFactionIds(const Family& family);
+
   static bool ShouldLeave(int factionId, const Family& family);
   // The player's own character and the family's leader stay.
   static bool LeaveBranch(int factionId, Family& family);

@@ -29,7 +29,6 @@ class FamilyFactionHouseholdHelper {
   static int GetUpkeepTier(int factionId, const Family* family = nullptr);
   static bool TrySetUpkeepTier(int factionId, int tier, Family* family = nullptr);
   static bool TrySetAllOuterUpkeepTier(int tier, Family* family = nullptr);
-  static std::vector<int> CollectOuterFactionIds(const Family* family = nullptr);
   // Nothing when the outer branches differ, or there are none.
   static std::optional<int> TryGetUniformOuterUpkeepTier(const Family* family = nullptr);
 
@@ -48,6 +47,8 @@ class FamilyFactionHouseholdHelper {
   static std::string BuildHouseholdExplain(int factionId, const Family* family = nullptr);
 
  private:
+  static std::vector<int> CollectOuterFactionIds(const Family* family = nullptr);
+
   static const cfg::FactionUpkeepFavor* GetUpkeepFavorCfg(int tier, int familyLevelId = 0);
   static float GetUpkeepHouseholdRate(int factionId, const Family* family = nullptr);
   // Rounds each count up.

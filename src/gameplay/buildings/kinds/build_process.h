@@ -28,9 +28,11 @@ class BuildProcess : public BuildWorks<ProcessWorks> {
 
   int maxProcessLevel() const;
   bool IsProcessLevelMax() const { return level() >= maxProcessLevel(); }
+  std::optional<cfg::ItemPrice> GetUpgradeConsume() const;
+
+ private:
   // Nothing at the top level, or when the row is missing.
   const cfg::BuildingProcessSingle* GetNextLevelCfg() const;
-  std::optional<cfg::ItemPrice> GetUpgradeConsume() const;
 };
 
 }  // namespace qelmara

@@ -37,7 +37,6 @@ class BuildWorks : public BuildBasic {
   cfg::AttrType needProperty() const;
   int outputPerYearAtFull() const;
 
-  Component& EnsureComponent() { return Kind::Ensure(mainInfo_); }
   RoleId leaderId() const { return Kind::Read(mainInfo_).leader_id(); }
   bool hasLeader() const { return leaderId() != 0; }
   void SetLeader(RoleId roleId) { EnsureComponent().set_leader_id(roleId); }
@@ -48,6 +47,9 @@ class BuildWorks : public BuildBasic {
  protected:
   // The level's output scaled by the steward.
   int EffectiveOutputPerYear() const;
+
+ private:
+  Component& EnsureComponent() { return Kind::Ensure(mainInfo_); }
 };
 
 }  // namespace qelmara

@@ -49,13 +49,14 @@ class BuildHistoricScenicComponent {
   std::vector<StudyTourSettleInfo> SettleStudyTour(BuildUnitId unitId, bool perfect);
 
   // ---- Exploration
-  // True when some site was refilled.
-  bool AddExploreTimes();
 
   void SetPresenter(IHistoricScenicPresenter* presenter) { presenter_ = presenter; }
   IHistoricScenicPresenter* presenter() const { return presenter_; }
 
  private:
+  // True when some site was refilled.
+  bool AddExploreTimes();
+
   static cfg::HistorySubType GetHistoryType(bool perfect);
   static const cfg::RoleChronicleStudyTour* PickStudyTourTemplate(cfg::HistorySubType outcome);
   static msg::SixArtsValues BuildAttrDelta(cfg::AttrType art, int value);

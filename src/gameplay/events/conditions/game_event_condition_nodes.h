@@ -64,6 +64,8 @@ class GameEventCloseKinCondition : public GameEventConditionNodeBase {
  public:
   GameEventCloseKinCondition();
   bool Evaluate() const override;
+
+ private:
   bool TryResolveRole(std::string_view port, const RoleBasic*& role) const;
 };
 
@@ -76,13 +78,13 @@ class GameEventRoleCheckCondition : public GameEventTipConditionNodeBase {
   bool Evaluate() const override;
   void ReadFields(GameEventNodeFields& fields) override;
 
-  bool TryResolveRole(const RoleBasic*& role, std::string& failure) const;
-
   GameEventGenderCheckMode genderCheck = GameEventGenderCheckMode::None;
   cfg::GenderType gender = cfg::GenderType::Male;
   bool checkEmptyConcubineSlot = false;
 
  private:
+  bool TryResolveRole(const RoleBasic*& role, std::string& failure) const;
+
   bool CheckGender(const RoleBasic& role, std::string& failure) const;
   cfg::GenderType ResolveExpectedGender() const;
 };

@@ -34,7 +34,6 @@ class GameEventSetDataNode : public GameEventNodeBase, public GameEventDataSetti
  public:
   GameEventSetDataNode();
 
-  GameEventValueType ResolvedType() const;
   // Whether a value was written; a failed write leaves the key absent.
   bool WriteTo(GameEventInstance* instance) const;
   void ReadFields(GameEventNodeFields& fields) override;
@@ -42,6 +41,8 @@ class GameEventSetDataNode : public GameEventNodeBase, public GameEventDataSetti
   GameEventValueSource source = GameEventValueSource::Static;
 
  private:
+  GameEventValueType ResolvedType() const;
+
   std::int32_t ReadInputInt() const;
   std::int64_t ReadInputLong() const;
   bool ReadInputBool() const;
@@ -55,13 +56,15 @@ class GameEventGetDataNode : public GameEventNodeBase, public GameEventDataSetti
  public:
   GameEventGetDataNode();
 
-  GameEventValueType ResolvedType() const;
   // The same value, whichever output is asked.
   std::any GetValue(const NodePort& port) const override;
   void ReadFields(GameEventNodeFields& fields) override;
 
   GameEventGetDataMode mode = GameEventGetDataMode::ReadKey;
   GameEventValueType staticType = GameEventValueType::Int;
+
+ private:
+  GameEventValueType ResolvedType() const;
 };
 
 // How graph files name the kinds of values.

@@ -53,12 +53,14 @@ class GameEventRoleQueryNode : public GameEventNodeBase {
   void Init() override;
   void ReadFields(GameEventNodeFields& fields) override;
   std::any GetValue(const NodePort& port) const override;
-  RoleListQueryParam BuildParam() const;
-  void MigrateLegacyAgeFilter() { filters.MigrateLegacyAgeFilter(); }
 
   bool onlyMyFamily = true;
   GameEventRoleFilters filters;
   PickStrategy pick = PickStrategy::Random;
+
+ private:
+  RoleListQueryParam BuildParam() const;
+  void MigrateLegacyAgeFilter() { filters.MigrateLegacyAgeFilter(); }
 };
 
 class GameEventRelatedRoleQueryNode : public GameEventNodeBase {
@@ -67,12 +69,14 @@ class GameEventRelatedRoleQueryNode : public GameEventNodeBase {
   void Init() override;
   void ReadFields(GameEventNodeFields& fields) override;
   std::any GetValue(const NodePort& port) const override;
-  RoleListQueryParam BuildParam() const;
-  void MigrateLegacyAgeFilter() { filters.MigrateLegacyAgeFilter(); }
 
   RelatedRoleKind relationKinds = RelatedRoleKind::孩子;
   GameEventRoleFilters filters;
   PickStrategy pick = PickStrategy::Random;
+
+ private:
+  RoleListQueryParam BuildParam() const;
+  void MigrateLegacyAgeFilter() { filters.MigrateLegacyAgeFilter(); }
 };
 
 enum class GameEventFamilyQueryScope { NpcEstateOnly = 0, EstateIncludingPlayer = 1, PlayerOnly = 2, FromRoleId = 3 };
@@ -82,10 +86,12 @@ class GameEventFamilyQueryNode : public GameEventNodeBase {
   GameEventFamilyQueryNode();
   void ReadFields(GameEventNodeFields& fields) override;
   std::any GetValue(const NodePort& port) const override;
-  FamilyListQueryParam BuildParam() const;
 
   GameEventFamilyQueryScope scope = GameEventFamilyQueryScope::NpcEstateOnly;
   PickStrategy pick = PickStrategy::Random;
+
+ private:
+  FamilyListQueryParam BuildParam() const;
 };
 
 class GameEventRelatedFamilyQueryNode : public GameEventNodeBase {
@@ -104,12 +110,14 @@ class GameEventBuildQueryNode : public GameEventNodeBase {
   GameEventBuildQueryNode();
   void ReadFields(GameEventNodeFields& fields) override;
   std::any GetValue(const NodePort& port) const override;
-  BuildListQueryParam BuildParam() const;
 
   BuildOwnershipFilter ownership = BuildOwnershipFilter::任意建筑;
   cfg::BuildType buildType = cfg::BuildType::None;
   GameEventTriState isBuilt = GameEventTriState::Any;
   PickStrategy pick = PickStrategy::Random;
+
+ private:
+  BuildListQueryParam BuildParam() const;
 };
 
 class GameEventItemQueryNode : public GameEventNodeBase {
@@ -117,12 +125,14 @@ class GameEventItemQueryNode : public GameEventNodeBase {
   GameEventItemQueryNode();
   void ReadFields(GameEventNodeFields& fields) override;
   std::any GetValue(const NodePort& port) const override;
-  ItemListQueryParam BuildParam() const;
 
   cfg::ItemType itemType = cfg::ItemType::None;
   cfg::ItemSubType itemSubType = cfg::ItemSubType::None;
   bool mustOwn = false;
   PickStrategy pick = PickStrategy::Random;
+
+ private:
+  ItemListQueryParam BuildParam() const;
 };
 
 class GameEventLocationQueryNode : public GameEventNodeBase {
@@ -130,12 +140,13 @@ class GameEventLocationQueryNode : public GameEventNodeBase {
   GameEventLocationQueryNode();
   void ReadFields(GameEventNodeFields& fields) override;
   std::any GetValue(const NodePort& port) const override;
-  LocationListQueryParam BuildParam() const;
 
   LocationQueryMode mode = LocationQueryMode::随机Npc世家族宅位置;
   PickStrategy pick = PickStrategy::Random;
 
  private:
+  LocationListQueryParam BuildParam() const;
+
   bool NeedBuildUnitIdInput() const { return mode == LocationQueryMode::指定建筑位置; }
   bool NeedFamilyIdInput() const;
   bool NeedRoleIdInput() const { return mode == LocationQueryMode::指定Npc所在世家族宅位置; }

@@ -43,7 +43,6 @@ class GameEventRollJudgment {
   static float GetRollDifficultyFactor(const GameEventInstance* instance);
   static RollPreview PreparePreview(const GameEventInstance* instance,
                                     const std::vector<GameEventSixArtsReq>& requirements);
-  static bool Evaluate(int participantBase, int rollBonus, int difficulty);
   static int EstimateSuccessRatePercent(const GameEventInstance* instance,
                                         const std::vector<GameEventSixArtsReq>& requirements);
   static int EstimateSuccessRatePercent(int participantBase, int difficulty);
@@ -60,6 +59,8 @@ class GameEventRollJudgment {
   static GameEventSixArtsReqList ToGraphValue(const std::vector<GameEventSixArtsReq>& requirements);
 
  private:
+  static bool Evaluate(int participantBase, int rollBonus, int difficulty);
+
   // ---- Faces
   static int GetRollMaxBuff();
   static int ComputeDifficulty(const msg::SixArtsReqList* requirements, float factor);

@@ -24,6 +24,8 @@ struct FamilyListQueryParam {
 class FamilyListQuery {
  public:
   static std::vector<Family*> Find(const FamilyListQueryParam& param);
+
+ private:
   static bool Match(const Family* family, const FamilyListQueryParam& param);
 };
 

@@ -17,9 +17,9 @@ class AttackInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "本回合已袭击过此人"; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static std::string BuildConfirmMessage(const RoleBasic& target);
 
- private:
   static bool TryAttack(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 

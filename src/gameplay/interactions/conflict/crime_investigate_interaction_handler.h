@@ -24,9 +24,10 @@ class CrimeInvestigateInteractionHandler final : public IRoleInteractionHandler 
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static bool HasMyFamilyOfficial();
-  static bool RollSuccess(int rate);
 
  private:
+  static bool RollSuccess(int rate);
+
   // Family 0 is the player's.
   static int CalcSuccessRate(FamilyId familyId);
   // Why the main role cannot have the target investigated.

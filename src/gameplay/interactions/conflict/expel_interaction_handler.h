@@ -24,13 +24,14 @@ class ExpelInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
-  static bool IsOuterHouseMember(const RoleBasic* role);
-  static std::string ResolveOuterHouseName(const RoleBasic* role);
-  static std::string BuildConfirmMessage(const RoleBasic& target, bool isOuter, bool hasCrime);
   static void Expel(RoleBasic& anchor, RoleId protectedRoleId, bool isOuter, bool hasCrime);
   static void PlaySuccess(const std::string& tip);
 
  private:
+  static bool IsOuterHouseMember(const RoleBasic* role);
+  static std::string ResolveOuterHouseName(const RoleBasic* role);
+  static std::string BuildConfirmMessage(const RoleBasic& target, bool isOuter, bool hasCrime);
+
   static bool IsMarriageDependent(const RoleBasic* role);
   static bool IsHouseholdHead(const RoleBasic* role);
   static std::string ResolveHouseholdHeadTitle(const RoleBasic& target);

@@ -19,9 +19,9 @@ class AdoptBabyInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return CooldownTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static bool IsEligibleTarget(const RoleBasic* target);
 
- private:
   // Why the adopter cannot take in a foundling now.
   static Refusal AdoptRefusal(const RoleBasic* adopter);
   static bool TryAdopt(RoleId adopterId, const RoleInteractionExecuteContext& context);

@@ -19,9 +19,9 @@ class ChildhoodBetrothalInteractionHandler final : public IRoleInteractionHandle
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static bool IsEligibleTarget(const RoleBasic* target);
 
- private:
   // Unbetrothed children of the other sex, youngest first, close kin left out.
   static RoleListQueryParam BuildMyFamilyChildQuery(const RoleBasic& target);
   // 0 to 100.

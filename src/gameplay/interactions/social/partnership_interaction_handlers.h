@@ -17,9 +17,9 @@ class CatchAffairInteractionHandler final : public IRoleInteractionHandler {
   std::string GetCooldownTip() const override { return "今年已查过此人"; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static bool HasAliveSecretLover(const RoleBasic* target);
 
- private:
   static bool TryCatch(RoleId targetId, const RoleInteractionExecuteContext& context);
 };
 
@@ -33,10 +33,10 @@ class ForcedDivorceInteractionHandler final : public IRoleInteractionHandler {
   bool CanShow(const RoleBasic* actor, const RoleBasic* target) const override;
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static bool IsOuterHouseMember(const RoleBasic* role);
   static std::string ResolveOuterHouseName(const RoleBasic* role);
 
- private:
   static bool HasRealPrimarySpouse(const RoleBasic* role);
   static std::string BuildNoFaultAction(const RoleBasic& target, bool isOuter, const std::string& question);
   static void ApplyNoFaultPenalties(const RoleBasic& target, RoleId partnerId);

@@ -24,10 +24,11 @@ class FriendInteractionHandler final : public IRoleInteractionHandler {
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
   static RoleListQueryParam BuildMyFamilyFriendQuery(const RoleBasic& target);
+
+ private:
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
 
- private:
   static bool TryMakeFriend(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price, int bonus,
                             const RoleInteractionExecuteContext& context);
 };
@@ -45,10 +46,10 @@ class SecretLoverInteractionHandler final : public IRoleInteractionHandler {
   std::string GetUnavailableTip() const override { return UnavailableTip; }
   bool Execute(RoleBasic& actor, RoleBasic& target, const RoleInteractionExecuteContext& context) override;
 
+ private:
   static bool IsEligibleTarget(const RoleBasic* actor, const RoleBasic* target);
   static bool IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target);
 
- private:
   static RoleListQueryParam BuildMyFamilySecretLoverQuery(const RoleBasic& target);
   static bool TryMakeSecretLover(RoleId targetId, RoleId memberId, std::optional<cfg::ItemPrice> price, int bonus,
                                  const RoleInteractionExecuteContext& context);

@@ -25,8 +25,10 @@ struct ItemListQueryParam {
 class ItemListQuery {
  public:
   static std::vector<const cfg::Item*> Find(const ItemListQueryParam& param);
-  static bool Match(const cfg::Item* item, const ItemListQueryParam& param);
   static bool MatchesSubType(const cfg::Item& itemCfg, cfg::ItemType itemType, cfg::ItemSubType itemSubType);
+
+ private:
+  static bool Match(const cfg::Item* item, const ItemListQueryParam& param);
 };
 
 }  // namespace qelmara

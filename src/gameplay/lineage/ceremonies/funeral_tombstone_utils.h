@@ -11,9 +11,11 @@ class FuneralTombstoneUtils {
  public:
   // Oldest first.
   static const google::protobuf::RepeatedPtrField<msg::FuneralTombstoneRecord>& RecordList();
-  static void AppendRecord(const RoleBasic* role, int funeralLevel);
   // Sets the level, raises the tombstone and strikes the person off the unburied. Charges and publishes nothing.
   static void Bury(RoleBasic& role, int funeralLevel);
+
+ private:
+  static void AppendRecord(const RoleBasic* role, int funeralLevel);
 };
 
 }  // namespace qelmara

@@ -14,13 +14,14 @@ class NpcClanDevelopmentPass {
   static void Run();
   static void ProcessFamily(Family* clan);
   static void InitAspirationIfNeeded(Family* clan);
-  static bool HasAnyValidTarget(const Family* clan, cfg::FamilyBehavior behavior);
   // Never affordable for a behaviour without a row.
   static int GetBehaviorCost(const Family* clan, cfg::FamilyBehavior behavior);
   // True when the reserve was spent, whatever came of it.
   static bool ExecutePaidAttempt(Family* clan, cfg::FamilyBehavior behavior);
 
  private:
+  static bool HasAnyValidTarget(const Family* clan, cfg::FamilyBehavior behavior);
+
   static void ResolveAspiration(Family* clan);
   static void RerollAspiration(Family* clan);
   static bool TryPickWeightedFeasibleBehavior(const Family* clan, cfg::FamilyBehavior& behavior);

@@ -44,10 +44,12 @@ class ClanQuizSession {
 
   static bool TryStart(const ClanQuizKind& quiz, FamilyId familyId);
   static std::vector<std::string> BuildQuestionQueue(const ClanQuizKind& quiz);
-  static DialogSpeakerMap BuildSpeakerMap(const Family& clan);
   static void OnEnterDialog(const ClanQuizKind& quiz, FamilyId familyId, const std::string& dialogId,
                             SessionState& state);
   static std::string ResolveEndDialogId(const ClanQuizKind& quiz, int correctCount);
+
+ private:
+  static DialogSpeakerMap BuildSpeakerMap(const Family& clan);
 };
 
 // The session of one quiz, named by its kind, as the clan screen starts it.

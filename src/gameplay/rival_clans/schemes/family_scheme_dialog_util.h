@@ -16,6 +16,8 @@ class FamilySchemeDialogUtil {
   // onComplete runs when the talk ends, or at once without one; not at all when its row is missing.
   static bool PlayAcceptQuestDialog(const msg::SchemeStepProgress& step, const cfg::FamilySchemeQuest* quest,
                                     std::function<void()> onComplete);
+
+ private:
   static DialogSpeakerMap BuildSpeakerMap(const msg::SchemeStepProgress& step);
 };
 

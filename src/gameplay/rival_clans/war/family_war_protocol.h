@@ -68,10 +68,11 @@ class FamilyWarProtocol {
   // Moves up to maxCount of the victim's border cells, those least embedded first; gives the number moved.
   static int SeizeAdjacentPlots(Family* attacker, Family* victim, int maxCount);
   static int SeizeAdjacentPlots(Family* npc, int maxCount);
-  static int CountAdjacentOwnedBy(Cell cell, const Family* owner);
   static int CedeAdjacentPlotsToNpc(Family* npc, int maxCount);
 
  private:
+  static int CountAdjacentOwnedBy(Cell cell, const Family* owner);
+
   // Null for a clan that is no rival.
   static msg::FamilyWarInfo* EnsureWar(Family* family);
   static void AbortSchemesOnWarDeclared(const Family& family, bool writeBrief);

@@ -35,6 +35,8 @@ constexpr RelatedRoleKind operator&(RelatedRoleKind a, RelatedRoleKind b) {
 class RoleRelationQuery {
  public:
   static RoleList Find(RoleId anchorRoleId, RelatedRoleKind kinds, const RoleListQueryParam* param = nullptr);
+
+ private:
   static RoleList Collect(const RoleBasic* anchor, RelatedRoleKind kinds);
 };
 

@@ -12,9 +12,11 @@ enum class AtlasType { Item = 1, Custom, Build_Tile };
 // The icons that all screens share. An unknown name or id gives no sprite.
 class AtlasEngine : public Singleton<AtlasEngine> {
  public:
-  engine::Sprite GetSprite(AtlasType type, std::string_view name) const;
   engine::Sprite GetItemSprite(int itemId) const;
   engine::Sprite GetBuildTileSprite(int buildingLevelId) const;
+
+ private:
+  engine::Sprite GetSprite(AtlasType type, std::string_view name) const;
 };
 
 }  // namespace qelmara

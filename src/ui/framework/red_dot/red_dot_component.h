@@ -11,7 +11,6 @@ class RedDotComponent : public engine::Node {
  public:
   using Node::Node;
 
-  void Bind();
   void UnBind() { binding_.Reset(); }
 
   // For marks that their screen works out itself. A bool counts as 1 or 0.
@@ -21,6 +20,8 @@ class RedDotComponent : public engine::Node {
   void OnDisable() override;
 
  private:
+  void Bind();
+
   int redDotId() const { return GetInt("redDotId"); }
 
   void OnRedDotChanged(int count);

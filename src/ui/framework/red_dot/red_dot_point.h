@@ -19,7 +19,6 @@ class RedDotPoint {
   int count() const { return count_; }
   bool state() const { return count_ > 0; }
   bool isLeafDot() const { return sons_.empty(); }
-  bool HasFather() const { return parent_ != nullptr; }
 
   void AddSon(RedDotPoint& son);
   // Sets a leaf's count. Its ancestors and the views follow when the queue is drained.
@@ -30,6 +29,8 @@ class RedDotPoint {
   void StateChange();
 
  private:
+  bool HasFather() const { return parent_ != nullptr; }
+
   bool isDirty() const { return dirtyCount_ > 0; }
 
   void SetDirty();

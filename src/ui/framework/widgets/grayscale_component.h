@@ -12,7 +12,6 @@ class GrayscaleComponent : public engine::Node {
   void SetIsGray(bool gray) {
     if (gray != IsGray()) SetGrayscale(gray);
   }
-  void SetGrayscale(bool gray) { SetGray(gray); }
 
   void OnCreated() override {
     if (IsGray()) SetGrayscale(true);
@@ -20,6 +19,8 @@ class GrayscaleComponent : public engine::Node {
   void OnDisable() override { SetGrayscale(false); }
 
  private:
+  void SetGrayscale(bool gray) { SetGray(gray); }
+
   bool IsGray() const { return GetBool("gray"); }
 };
 

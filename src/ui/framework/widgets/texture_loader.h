@@ -13,11 +13,12 @@ class TextureLoader : public engine::Image {
 
   // An empty address clears the picture.
   void Load(std::string_view address, bool isNativeSize = false);
-  void Release();
 
   void OnDisable() override;
 
  private:
+  void Release();
+
   void OnLoaded();
 
   std::string currentResPath_;  // Empty once released.

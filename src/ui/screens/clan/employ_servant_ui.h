@@ -9,10 +9,11 @@ struct EmployServantUIParam {};
 // Hires servants for the player's clan at a fixed copper price each.
 class EmployServantUI : public UIScreen<EmployServantUI> {
  public:
-  void RefreshContent();
   int employCount() const { return employCount_; }
 
  private:
+  void RefreshContent();
+
   static int GetEffectiveMaxEmployCount();
 
   void OnInit() override;

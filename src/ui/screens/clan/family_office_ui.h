@@ -17,8 +17,6 @@ struct FamilyOfficeUIParam {};
 // The six offices of the player's clan: appoint, replace, dismiss and lock their holders.
 class FamilyOfficeUI : public UIScreen<FamilyOfficeUI> {
  public:
-  void RefreshContent();
-
   // Tutorial hooks.
   std::optional<Rect> TryGetOfficeBoxRect(cfg::FamilyOfficeType office) const;
   std::optional<Rect> TryGetOfficeArrangeButtonRect(cfg::FamilyOfficeType office) const;
@@ -26,6 +24,8 @@ class FamilyOfficeUI : public UIScreen<FamilyOfficeUI> {
   FamilyOfficeBoxView* FindOfficeBox(cfg::FamilyOfficeType office) const;
 
  private:
+  void RefreshContent();
+
   void OnInit() override;
   void OnShow() override;
 

@@ -25,7 +25,6 @@ class MyFamilyMainUI : public UIScreen<MyFamilyMainUI> {
   static constexpr int GenerationUnlockRow3AtEnabledCount = 18;
   static constexpr int GenerationUnlockRow4AtEnabledCount = 28;
 
-  void RefreshContent();
   void RefreshDisplay() {
     if (IsShow()) RefreshContent();
   }
@@ -38,6 +37,8 @@ class MyFamilyMainUI : public UIScreen<MyFamilyMainUI> {
   static std::string FormatNextLevelPrivilege(const cfg::FamilyLevel* current, const cfg::FamilyLevel* next);
 
  private:
+  void RefreshContent();
+
   static GenerationState ResolveGenerationBoxState(const GenealogyBook& book, int index, std::string& character);
   static std::string FormatPrivilegeDelta(std::string_view label, int delta, int absolute);
 

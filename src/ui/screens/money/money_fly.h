@@ -19,11 +19,12 @@ class MoneyFly {
 
   // The flight's id. With nothing to fly it completes at once and gives 0.
   int Play(const MoneyFlyParam& param);
-  // A stopped flight does not complete.
-  void Stop(int id);
   void StopAll();
 
  private:
+  // A stopped flight does not complete.
+  void Stop(int id);
+
   static int CalculateIconCount(int itemCount);
 
   using Icon = std::shared_ptr<FlyIconBoxView>;

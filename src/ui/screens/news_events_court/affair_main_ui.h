@@ -26,8 +26,6 @@ class AffairMainUI : public UIScreen<AffairMainUI> {
     std::int32_t familyId = 0;
   };
 
-  void RefreshDisplay();
-  void SwitchTab(Tab tab);
   Tab currentTab() const { return currentTab_; }
 
   // For the tutorial, which points at the court's order.
@@ -35,6 +33,9 @@ class AffairMainUI : public UIScreen<AffairMainUI> {
   std::optional<Rect> TryGetCourtOrderBoxRect() const;
 
  private:
+  void RefreshDisplay();
+  void SwitchTab(Tab tab);
+
   void OnInit() override;
   void OnShow() override;
 

@@ -26,9 +26,9 @@ class FamilyAffairUI : public UIScreen<FamilyAffairUI> {
   static constexpr const char* PendingStatusColor = "#956519";
   static constexpr const char* ActiveStatusColor = "#466183";
 
+ private:
   void RefreshDisplay();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

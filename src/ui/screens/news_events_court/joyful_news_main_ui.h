@@ -13,12 +13,11 @@ struct JoyfulNewsBriefUIParam {};
 
 // The family's news of the year, in two tabs. Only its close button closes it.
 class JoyfulNewsMainUI : public UIScreen<JoyfulNewsMainUI> {
- public:
+ private:
   // Does nothing for the tab already shown.
   void SwitchTab(UIDefines tab);
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnResume() override { RefreshContent(); }
@@ -28,10 +27,9 @@ class JoyfulNewsMainUI : public UIScreen<JoyfulNewsMainUI> {
 
 // How many wait for each ceremony, the way to each ceremony's screen, and the one-click ceremonies.
 class JoyfulNewsMajorUI : public UIScreen<JoyfulNewsMajorUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void RefreshOneClickButtons();
@@ -47,10 +45,9 @@ class JoyfulNewsMajorUI : public UIScreen<JoyfulNewsMajorUI> {
 
 // The lines of this year's brief. Opening it reads the brief.
 class JoyfulNewsBriefUI : public UIScreen<JoyfulNewsBriefUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnShow() override;
 
   // The year whose list was shown last: a new year's opens at its first line, not where the last was left.

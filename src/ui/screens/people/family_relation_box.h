@@ -17,11 +17,12 @@ class FamilyRelationBox : public FamilyRelationBoxView {
   void SetRoleId(RoleId roleId, bool isMale);
   void SetNormalBtnClick();
   void SetBtnClick(std::function<void()> action);
-  void Refresh();
 
   bool restrictInteraction = false;
 
  private:
+  void Refresh();
+
   void OnNormalClick() const;
 
   RoleId roleId_ = -1;

@@ -19,10 +19,10 @@ class RoleGlobalFocusUI : public UIScreen<RoleGlobalFocusUI> {
   // The tab shown last, for the length of the run.
   static UIDefines cachedSubDefines;
 
+ private:
   void SwitchTab(UIDefines tab);
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
 
@@ -31,10 +31,9 @@ class RoleGlobalFocusUI : public UIScreen<RoleGlobalFocusUI> {
 
 // The living favourites, youngest first.
 class RoleFocusUI : public UIScreen<RoleFocusUI> {
- public:
+ private:
   void RefreshList();
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshList(); }
 };
@@ -45,9 +44,9 @@ class RoleGlobalUI : public UIScreen<RoleGlobalUI> {
   // The world list's last query, for the length of the run.
   static std::optional<RoleListQueryParam> cachedQueryParam;
 
+ private:
   void RefreshList();
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshList(); }
   void OnDisable() override { CacheCurrentQueryParam(); }

@@ -45,7 +45,6 @@ class FamilySchemeTakeConcubineUtil {
   // The clan's living unmarried adult women, oldest first, without the key role's close kin.
   static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
   static bool HasSelectableCandidate(RoleId keyRoleId);
-  static std::string FormatNoCandidateTip() { return "族中暂无未嫁之女可遣"; }
   // Why the key role cannot be given a side partner now, before the picker opens.
   static Refusal SidePartnerRefusal(RoleId keyRoleId, bool servant);
   // Sends the picked member to the key role as a side partner.
@@ -54,6 +53,9 @@ class FamilySchemeTakeConcubineUtil {
  private:
   // Why the picked member cannot go; asked once picked, since the picker may outlast a change.
   static Refusal SidePartnerPickRefusal(RoleId keyRoleId, RoleId pickedRoleId, bool servant);
+
+ private:
+  static std::string FormatNoCandidateTip() { return "族中暂无未嫁之女可遣"; }
 };
 
 class FamilySchemeTakeServantUtil {

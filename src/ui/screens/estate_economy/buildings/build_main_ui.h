@@ -22,7 +22,6 @@ class BuildMainUI : public UIScreen<BuildMainUI> {
  public:
   enum class BuildTab { Industry, Resource, Process, School, Nature, Infrastructure };
 
-  void SwitchTab(BuildTab tab);
   void RefreshContent();
   BuildTab currentTab() const { return currentTab_; }
 
@@ -30,6 +29,8 @@ class BuildMainUI : public UIScreen<BuildMainUI> {
   std::optional<Rect> TryGetWaterFieldBuildButtonRect() const { return TryGetBuildButtonRect(kWaterFieldId); }
 
  private:
+  void SwitchTab(BuildTab tab);
+
   BuildBuildingBoxView* FindBuildBox(int buildId) const;
   static cfg::BuildType GetBuildTypeByTab(BuildTab tab);
   // For the tutorial's highlight. None when no entry of that kind is shown.

@@ -23,9 +23,9 @@ class ProcessBuildingUI : public UIScreen<ProcessBuildingUI> {
     int processedAmount = 0;
   };
 
+ private:
   void RefreshAll();
 
- private:
   static ChainTotals CollectChainTotals(int consumeItemId, int gainItemId);
 
   void OnInit() override;

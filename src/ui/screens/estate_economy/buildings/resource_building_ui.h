@@ -15,10 +15,9 @@ struct ResourceBuildingUIParam {
 
 // One raw-material building of the player's family: its yearly output, its steward and its level.
 class ResourceBuildingUI : public UIScreen<ResourceBuildingUI> {
- public:
+ private:
   void RefreshAll();
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnClose() override;

@@ -20,9 +20,9 @@ class IndustryBuildingUI : public UIScreen<IndustryBuildingUI> {
  public:
   static constexpr char TagColor[] = "#7FC97D";
 
+ private:
   void RefreshAll();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -21,9 +21,6 @@ class IndustryStewardBoxHelper {
   using UnitIdGetter = std::function<BuildUnitId()>;
   using HostGetter = std::function<std::unique_ptr<BuildStewardHost::IHost>()>;
 
-  // Once, on the slot's first use. The getters are asked again at every tap.
-  static void Bind(IndustryNodeLeaderBox& slot, UnitIdGetter unitId, HostGetter host, Action onChanged);
-  static void Refresh(IndustryNodeLeaderBox& slot, const BuildStewardHost::IHost* host, BuildUnitId unitId);
   static void OnLeaderRoleSelected(BuildUnitId unitId, RoleId roleId, Action onChanged);
 
   // The one render pass of a screen's single slot: bound on first use, then filled.
@@ -31,6 +28,10 @@ class IndustryStewardBoxHelper {
                          Action onChanged);
 
  private:
+  // Once, on the slot's first use. The getters are asked again at every tap.
+  static void Bind(IndustryNodeLeaderBox& slot, UnitIdGetter unitId, HostGetter host, Action onChanged);
+  static void Refresh(IndustryNodeLeaderBox& slot, const BuildStewardHost::IHost* host, BuildUnitId unitId);
+
   // Alive, or null.
   static RoleBasic* GetLeaderRole(const HostGetter& host);
   static void OnAssignClick(const UnitIdGetter& unitId, const HostGetter& host, Action onChanged);

@@ -25,9 +25,10 @@ class MarketMainUI : public UIScreen<MarketMainUI> {
 
   // Where the tutorial points.
   std::optional<Rect> TryGetTradeButtonRect() const;
-  void RefreshAll();
 
  private:
+  void RefreshAll();
+
   void OnInit() override;
   void OnShow() override;
   // A begging game played from here uses up the market's chance.

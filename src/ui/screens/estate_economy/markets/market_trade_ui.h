@@ -20,9 +20,9 @@ class MarketTradeUI : public UIScreen<MarketTradeUI> {
 
   std::optional<Rect> TryGetMerchantGoodsBoxRect(int itemId) const;
 
+ private:
   void RefreshAll();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -41,9 +41,9 @@ class RoamingMerchantBuyUI : public UIScreen<RoamingMerchantBuyUI> {
     int SortPrice = 0;
   };
 
+ private:
   void RefreshContent();
 
- private:
   void OnShow() override { RefreshContent(); }
   void BuildDisplaySlots();
   void OnBuyClick(int displayIndex);

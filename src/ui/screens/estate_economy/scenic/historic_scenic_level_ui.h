@@ -21,10 +21,9 @@ struct HistoricScenicLevelUIParam {
 
 // The level tab of a scenic site: the bound industry, the level and its price, and the hidden spots to explore.
 class HistoricScenicLevelUI : public UIScreen<HistoricScenicLevelUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -18,10 +18,11 @@ struct HistoricScenicMainUIParam {
 // A scenic site's window: the level tab and the study tab.
 class HistoricScenicMainUI : public UIScreen<HistoricScenicMainUI> {
  public:
-  void RefreshContent();
   UIDefines currentTab() const { return curTab_; }
 
  private:
+  void RefreshContent();
+
   HistoricScenicLevelUI* levelUI() const;
   HistoricScenicStudyUI* studyUI() const;
   void OnInit() override;

@@ -14,10 +14,9 @@ struct HistoricScenicStudyOverviewUIParam {};
 
 // Every youth waiting for a tour at any site this year, and the plain and the perfect way to send them.
 class HistoricScenicStudyOverviewUI : public UIScreen<HistoricScenicStudyOverviewUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void RenderBox(ScenicStudyOverviewBoxView& box, int index);

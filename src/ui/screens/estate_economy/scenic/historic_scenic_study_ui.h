@@ -13,10 +13,9 @@ struct HistoricScenicStudyUIParam {
 
 // The study tab of a scenic site: its restoration, the room on its tour and the youths placed there.
 class HistoricScenicStudyUI : public UIScreen<HistoricScenicStudyUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

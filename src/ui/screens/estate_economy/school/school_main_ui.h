@@ -22,10 +22,10 @@ class SchoolMainUI : public UIScreen<SchoolMainUI> {
   static constexpr int kStudentSeats = 9;
   static constexpr const char* UpgradeHighlightColor = "#288051";
 
+ private:
   // Closes the screen when the school is gone.
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

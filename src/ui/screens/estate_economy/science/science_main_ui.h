@@ -30,10 +30,11 @@ class ScienceMainUI : public UIScreen<ScienceMainUI> {
   static constexpr float ContentPadY = 200.0f;
   static constexpr std::array<float, 3> ColXs{ColLeftX, ColMidX, ColRightX};
 
-  void RefreshDisplay();
   std::optional<Rect> TryGetArrangeScribeButtonRect() const;
 
  private:
+  void RefreshDisplay();
+
   void OnInit() override;
   void OnShow() override;
 

@@ -31,9 +31,9 @@ class ButlerClanYouthUI : public UIScreen<ButlerClanYouthUI> {
  public:
   enum class SlotVisual { Locked = 0, Empty = 1, Filled = 2 };
 
+ private:
   void RefreshContent();
 
- private:
   // 0 adds; another id hands that member's seat and art to the one picked.
   void OpenSelect(RoleId replaceRoleId);
 

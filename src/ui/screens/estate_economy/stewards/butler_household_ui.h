@@ -16,10 +16,11 @@ struct ButlerHouseholdUIParam {};
 // The household page of the steward's office: the duty seats, the refugees at the gate and the trade caravan.
 class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
  public:
-  void RefreshContent();
   std::optional<Rect> TryGetRecruitRefugeeButtonRect() const;
 
  private:
+  void RefreshContent();
+
   void RefreshRefugeeButton();
 
   void OnInit() override;

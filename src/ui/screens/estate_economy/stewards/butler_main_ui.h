@@ -16,13 +16,14 @@ struct ButlerMainUIParam {
 class ButlerMainUI : public UIScreen<ButlerMainUI> {
  public:
   void RefreshAnnouncement();
-  // Nothing happens for the page already shown.
-  void SwitchTab(UIDefines tab);
   UIDefines currentTab() const { return curTab_; }
 
   UIDefines ResolveDefaultTab() const;
 
  private:
+  // Nothing happens for the page already shown.
+  void SwitchTab(UIDefines tab);
+
   UIDefines ResolveOpenTab(ButlerMainTab tab) const;
 
   void OnInit() override;

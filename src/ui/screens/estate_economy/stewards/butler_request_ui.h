@@ -14,10 +14,9 @@ struct ButlerRequestUIParam {};
 
 // The petitions page of the steward's office: reports to read first, requests to approve next, then what is done.
 class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   // 0 for an open report, 1 for an open request, 2 for anything else.
   static int GetDisplayPriority(const msg::ButlerRequest& request);
   static std::string BuildBody(const msg::ButlerRequest& request);

@@ -24,16 +24,17 @@ class ForceGuideRoutine {
   static Routine ShowIntercept(Cell cell, std::string text, Action onTargetClick);
   static Routine ShowUntil(GuideTargetGetter getTarget, std::string text, Condition condition);
   static Routine ShowUntil(Cell cell, std::string text, Condition condition);
-  // The parameter's close callback is always replaced. Taken by reference since an aggregate passed by value into an
-  // awaited routine is destroyed twice by our compiler; it is copied before the first wait.
-  static Routine Run(const ForceGuideUIParam& param, Condition condition);
-  static Routine WaitTarget(GuideTargetGetter getTarget, int frameLimit);
   static Routine WaitMainUiIdle();
   static Routine WaitPostCloudPopupsSettled();
   static Routine WaitShow(UIDefines screen);
   static Routine WaitClose(UIDefines screen);
 
  private:
+  // The parameter's close callback is always replaced. Taken by reference since an aggregate passed by value into an
+  // awaited routine is destroyed twice by our compiler; it is copied before the first wait.
+  static Routine Run(const ForceGuideUIParam& param, Condition condition);
+  static Routine WaitTarget(GuideTargetGetter getTarget, int frameLimit);
+
   static Routine ShowInternal(GuideTargetGetter getTarget, std::string text, Condition condition, bool interceptClick,
                               Action onTargetClick);
 };

@@ -14,10 +14,9 @@ struct CourtMainUIParam {};
 
 // The family's officials rank by rank, first to ninth, and the yearly influence their offices bring.
 class CourtMainUI : public UIScreen<CourtMainUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void OnResume() override { RefreshContent(); }

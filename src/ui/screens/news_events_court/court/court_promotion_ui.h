@@ -20,10 +20,10 @@ class CourtPromotionUI : public UIScreen<CourtPromotionUI> {
   static constexpr float FlatterHold = 1.2f;
   static constexpr float FlatterFadeOut = 0.35f;
 
+ private:
   // Closes the screen when the official or the office is gone.
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
   void OnClose() override { KillFlatterTween(); }

@@ -18,10 +18,9 @@ struct KejuReadyUIParam {
 
 // The examinees on their way: each one's chance and the sponsorships that raise it. Only starting leaves it.
 class KejuReadyUI : public UIScreen<KejuReadyUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -16,10 +16,9 @@ struct KejuResultUIParam {
 
 // The list posted after the examination: who passed and who did not.
 class KejuResultUI : public UIScreen<KejuResultUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override { RefreshContent(); }
 

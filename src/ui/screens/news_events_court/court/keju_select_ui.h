@@ -16,10 +16,9 @@ struct KejuSelectUIParam {
 
 // Whom the family sends to this year's examination, within the quota of its level.
 class KejuSelectUI : public UIScreen<KejuSelectUI> {
- public:
+ private:
   void RefreshContent();
 
- private:
   void OnInit() override;
   void OnShow() override;
 

@@ -32,9 +32,10 @@ class JoyfulCrownGiftUIAni {
   void StopAni();
   // Stops, and finishes the crowning at once.
   void SkipAni();
-  bool isRunning() const { return aniRoutine_.isRunning(); }
 
  private:
+  bool isRunning() const { return aniRoutine_.isRunning(); }
+
   Routine Play(int version);
 
   JoyfulCrownGiftUI& ui_;

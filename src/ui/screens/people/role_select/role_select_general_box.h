@@ -25,7 +25,6 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   // A null query lists the player's living clansmen without duty. The caller's query is never changed.
   void Refresh(const RoleListQueryParam* param, RoleClick onClick, std::optional<AtlasBinder> binder,
                RoleId selectedRoleId, bool showMatchmakingDifficulty, bool restrictInteractionOnRoleUI);
-  void RefreshContent();
 
   // None before the first Refresh.
   std::optional<RoleListQueryParam> GetQueryParam() const { return queryParam_; }
@@ -42,6 +41,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   std::function<void()> onQueryParamChanged;
 
  private:
+  void RefreshContent();
+
   static RoleListQueryParam CreateDefaultQueryParam();
 
   void OnSortDropdownChanged(int index);
