@@ -84,6 +84,8 @@ def report(log):
             continue
         path, number, key = pathlib.Path(found.group(1)).resolve(), int(found.group(2)), found.group(3)
         if path not in texts:
+            if ROOT / "tests" not in path.parents:
+                outside.add(key)  # generated code
             continue  # a test
         offset = starts[path][min(number, len(starts[path])) - 1]
         own = spans.get(key.partition("::")[0], [])
