@@ -2,14 +2,21 @@
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/roles/dialog_script.h"
 #include "gameplay/roles/records/role_info_extensions.h"
+#include "support/recorders/forget_event_rests.h"
 #include "support/recorders/log_capture.h"
 #include "support/test_tables.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/framework/link/link_trait.h"
+#include "ui/screens/clan/family_work_ui.h"
+#include "ui/screens/news_events_court/events/sudden_event_ui.h"
+#include "views/sudden_event_btn_box_view.h"
+#include "views/sudden_event_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -95,6 +102,40 @@ TEST_F(ScreenTest, ARisingTipMakesWayForADialogThatOpensOverIt) {
   const Rect tip = FindText(answer)->parent()->screenRect();
   for (const char* words : {"确定", "取消", "确认兑换", "铜币不足，是否兑换？"}) {
     EXPECT_FALSE(tip.Overlaps(FindText(words)->screenRect())) << words;
+  }
+}
+
+// A day's work that brings an event opens the event first and answers the tap after: the answer must come to rest
+// clear of the event's words, which arrive and grow into place over the frames after it chose its way.
+TEST_F(ScreenTest, TheWorksAnswerRestsClearOfTheEventItBrought) {
+  Launch();
+  const PlayingWorld world(*this);
+  Open<FamilyWorkUI>();
+  Open<TipsUI>();
+  GameEventActivationContext context;
+  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
+  context.OptionParticipant1 = world.clan().leaderId();
+  ForgetEventRests();
+  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+  const std::string answer = "打工完成，获得 x500，书经验 +5";
+  ShowTips(answer);
+  WaitUntil([this] { return IsShown<SuddenEventUI>(); });
+  for (float waited = 0.25f; waited < 2.5f; waited += 0.25f) {
+    Wait(0.25f);
+    const engine::Node* tip = FindText(answer);
+    if (tip == nullptr) break;
+    const Rect tipRect = tip->parent()->screenRect();
+    SuddenEventUIView& view = UIManager::Instance().GetUI<SuddenEventUI>()->uiView();
+    std::vector<const engine::Text*> words{&view.textp内容, &view.textptitle};
+    for (auto* row : {&view.goSuddenEventBtnBox1, &view.goSuddenEventBtnBox2}) {
+      for (int i = 0; i < row->usedCount(); ++i) {
+        words.push_back(&(*row)[i].textp按钮文本);
+        words.push_back(&(*row)[i].textp获得);
+      }
+    }
+    for (const engine::Text* text : words) {
+      EXPECT_FALSE(tipRect.Overlaps(text->screenRect())) << text->plainText() << " after " << waited << " s";
+    }
   }
 }
 

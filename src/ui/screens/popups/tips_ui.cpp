@@ -19,6 +19,7 @@ constexpr float kMoveTime = 1.5f;
 constexpr float kWaitTime = 0.3f;
 constexpr float kFadeTime = 0.2f;
 constexpr float kMaxAliveTime = 2.5f;
+constexpr float kRecheckTime = 0.1f;
 constexpr float kMaxTextWidth = 900;
 // Elsewhere a tip rises a short way only, at the same speed, so as not to cross what it keeps off: far enough that
 // three tips stack under each other, each rising clear of the start before the next appears.
@@ -59,7 +60,12 @@ void TipsUI::OnUpdate() {
   // A tip that appears this frame starts to rise and age on the next.
   const std::size_t walked = tipList_.size();
   SpawnNext(dialogOpen);
-  if (NewestShownScreen() != spotsChosenOver_) ReconsiderSpots();
+  // A screen's words arrive and grow into place frames after it opens, and a tap may add more (a second row of
+  // buttons), so the ways are looked at again now and then, not only when a screen opens.
+  sinceSpotsChecked_ += seconds;
+  if (NewestShownScreen() != spotsChosenOver_ || (!tipList_.empty() && sinceSpotsChecked_ >= kRecheckTime)) {
+    ReconsiderSpots();
+  }
 
   // The tip above each, in its own stack.
   std::vector<std::pair<Spot, const Tip*>> above;
@@ -176,6 +182,7 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vecto
 
 void TipsUI::ReconsiderSpots() {
   spotsChosenOver_ = NewestShownScreen();
+  sinceSpotsChecked_ = 0;
   std::vector<Spot> stacks;
   for (const Tip& tip : tipList_) {
     if (std::ranges::find(stacks, tip.spot) == stacks.end()) stacks.push_back(tip.spot);

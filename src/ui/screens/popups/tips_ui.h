@@ -75,6 +75,7 @@ class TipsUI : public UIScreen<TipsUI> {
   std::vector<Tip> tipList_;  // The oldest first.
   // The newest shown screen when the spots were last chosen.
   int spotsChosenOver_ = 0;
+  float sinceSpotsChecked_ = 0;
 };
 
 }  // namespace qelmara
