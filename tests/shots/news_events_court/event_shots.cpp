@@ -44,10 +44,16 @@ void OpenSudden(ShotDriver& ui, const GameEventInstance& instance) {
 
 }  // namespace
 
-// A wandering monk at the gate: the people come from the new world itself.
+// A wandering monk at the gate: the people come from the new world itself. The alms are paid before the dice, on a
+// page of their own.
 SHOT(SuddenEventUI) {
   StartNewWorld();
-  if (GameEventInstance* instance = Start(30103)) OpenSudden(ui, *instance);
+  GameEventInstance* instance = Start(30103);
+  if (instance == nullptr) return;
+  OpenSudden(ui, *instance);
+  ui.Save("SuddenEventUI");
+  ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 0);
+  ui.Save("SuddenEventUI_PaidBeforeTheDice");
 }
 
 // The work event of a member hired out to a neighbour, whatever the work.

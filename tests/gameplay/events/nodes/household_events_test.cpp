@@ -97,7 +97,7 @@ TEST_F(HouseholdEventsTest, EveryYearlyEventFindsItsPeopleAndPlaysEachChoiceToAn
         Replenish();
         GameEventInstance* instance = Activate(graph->graphId);
         ASSERT_NE(instance, nullptr);
-        EXPECT_EQ(PlaySuddenEvent(*instance, option, {face}).size(), 1u);
+        EXPECT_FALSE(PlaySuddenEvent(*instance, option, {face}).empty());
         EXPECT_TRUE(instance->Resolved());
       }
     }

@@ -76,7 +76,10 @@ class SuddenEventsTest : public testing::Test {
       GameEventInstance* instance = Activate(graphId);
       ASSERT_NE(instance, nullptr);
       EXPECT_TRUE(instance->IsSudden());
-      EXPECT_THAT(Play(*instance, ending), testing::ElementsAre(ending.result));
+      // A price paid before the dice stands on a page of its own; the end is the last page.
+      const std::vector<std::string> results = Play(*instance, ending);
+      ASSERT_FALSE(results.empty());
+      EXPECT_EQ(results.back(), ending.result);
       EXPECT_TRUE(instance->Resolved());
       EXPECT_EQ(events.GetInstance(instance->InstanceId()), nullptr);
       ending.check(*instance);
@@ -86,6 +89,20 @@ class SuddenEventsTest : public testing::Test {
   Family& clan;
   GameEventManager& events = GameEventManager::Instance();
 };
+
+// A choice that goes straight to the dice shows "后有剧情" where its effects would stand, so a price that it takes
+// whatever the dice say waits on a page of its own after it, where the choice shows it before it is tapped.
+TEST_F(SuddenEventsTest, NoChoiceThatGoesStraightToTheDiceTakesAnything) {
+  for (const GameEventGraph* graph : events.repository().AllGraphs()) {
+    if (graph->lifecycle != msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN) continue;
+    const GameEventEntryNode* entry = events.repository().GetEntry(graph->graphId);
+    if (entry == nullptr) continue;
+    for (const GameEventOptionNode* option : entry->GetOptionNodes()) {
+      if (dynamic_cast<const GameEventRollNode*>(option->GetFirstFlowNode()) == nullptr) continue;
+      EXPECT_THAT(option->GetModifyNodes(), testing::IsEmpty()) << graph->graphId << " " << option->optionTitle;
+    }
+  }
+}
 
 TEST_F(SuddenEventsTest, EveryAuthoredEventLoads) {
   for (int graphId = 30101; graphId <= 30108; ++graphId) {
@@ -320,7 +337,9 @@ TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
     EXPECT_EQ(events.CountUnresolvedSudden(), 1);
 
     const Copper copper;
-    EXPECT_THAT(Play(*invasion, endings[i]), testing::ElementsAre(endings[i].result));
+    const std::vector<std::string> results = Play(*invasion, endings[i]);
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back(), endings[i].result);
     EXPECT_FALSE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival.familyId()));
     EXPECT_EQ(FamilyWarProtocol::GetActiveWarTypeId(&rival), wars[i]);
     EXPECT_EQ(copper.change(), copperSpent[i]);
