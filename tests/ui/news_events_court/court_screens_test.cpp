@@ -58,6 +58,25 @@ class ExamRoadTest : public CourtScreensTest {
   PlayingWorld world{*this};
 };
 
+// Arts that a trait has taken below nothing give a figure below nothing, which the examination reads as no chance: so
+// it shows, and a sponsorship first fills the want. The fee is named before it is paid and after.
+TEST_F(ExamRoadTest, AChanceBelowNothingShowsAsNoneAndTheFeeIsNamedOnBothSides) {
+  GameTurnManager::Instance().SetTurn(8);
+  Son("承恩", -3, 2);
+  ItemProtocol::AddItem(1, 5000);
+  Tap(UIDefines::MainUI, "btnp科举");
+  EXPECT_TRUE(Sees("基础上榜概率：0%"));
+  EXPECT_TRUE(Sees("每人路费1000文，确认派遣时付讫"));
+  TapText("沈承恩");
+  Tap(UIDefines::KejuSelectUI, "btnp确认派遣");
+  ASSERT_TRUE(IsShown<KejuReadyUI>());
+  EXPECT_TRUE(Sees("1人路费共1000文，已于确认派遣时付讫"));
+  EXPECT_TRUE(Sees("上榜概率：0%"));
+  // trunc((-3 × 0.8 + 2 × 0.2) ÷ 50 × 100) = -4, and the first sponsorship adds 8.
+  Tap(UIDefines::KejuReadyUI, "btnp资助");
+  EXPECT_TRUE(Sees("上榜概率：4%"));
+}
+
 // The whole road: the main screen's button, the choice, the fee, a sponsorship, the roll and the list.
 TEST_F(ExamRoadTest, ASonSitsTheExamByTapsTakesOfficeAndRisesOverTheYears) {
   GameTurnManager::Instance().SetTurn(8);

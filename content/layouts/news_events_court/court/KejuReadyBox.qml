@@ -31,7 +31,14 @@ Item {
         TextPro { objectName: "textp御"; width: 90; fontSize: Theme.fontHeading; bold: true }
     }
     TextPro { objectName: "textp上榜概率"; x: 500; y: 96; width: 480; color: Theme.good; fontSize: Theme.fontHeading; bold: true; wrap: false; shrinkToFit: true }
-    TextPro { objectName: "textp增加上榜概率"; x: 28; y: 178; width: 640; height: 60; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true }
+    // The offer is the button's price, not what was paid before.
+    Row {
+        x: 28; y: 178
+        spacing: 8
+
+        Caption { text: "下次资助"; height: 60; verticalAlignment: Text.AlignVCenter }
+        TextPro { objectName: "textp增加上榜概率"; width: 560; height: 60; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true }
+    }
     ActionButton {
         objectName: "btnp资助"
         anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 20 }

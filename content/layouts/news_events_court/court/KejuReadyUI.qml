@@ -6,13 +6,12 @@ PaperScreen {
     title: "备考"
     closeButton.visible: false
 
+    // What the road has cost already, and what each sponsorship will: the fee left the purse at the choice.
     Caption {
         id: hint
 
+        objectName: "textp说明"
         width: parent.width
-        text: "资助可提升上榜概率，每人可依次资助数次。考毕即见分晓。"
-        wrap: false
-        shrinkToFit: true
     }
     ScrollList {
         objectName: "sv子弟"

@@ -29,15 +29,13 @@ PaperScreen {
     Caption {
         id: hint
 
+        objectName: "textp说明"
         y: header.height + 12
         width: parent.width
-        text: "年满十六、尚未出仕的族人方可应试。上榜概率看书、礼二艺。"
-        wrap: false
-        shrinkToFit: true
     }
     ScrollArea {
         objectName: "scroll子弟"
-        y: hint.y + 60
+        y: hint.y + hint.height + 12
         width: parent.width
         height: parent.height - y
 

@@ -1,8 +1,11 @@
 #include "ui/screens/news_events_court/court/keju_ready_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include "config/tables/tb_keju_sponsor.h"
 #include "core/audio/audio_engine.h"
+#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/court/keju/keju_protocol.h"
@@ -27,6 +30,10 @@ void KejuReadyUI::OnShow() {
   isCivil = param->isCivil;
   sponsorship = KejuSponsorship::Offered();
   roleIdList = param->roleIdList;
+  // The fee was taken as the screen before closed; the player should not have to count the purse to find it.
+  const std::int64_t fee = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(roleIdList);
+  uiView().textp说明.SetText(fmt::format(
+      "{0}人路费共{1}文，已于确认派遣时付讫。资助另按各人名下所标付钱，一次贵过一次。", roleIdList.size(), fee));
   RefreshContent();
 }
 
@@ -48,7 +55,8 @@ void KejuReadyUI::RenderRoleBox(KejuReadyBoxView& box, int index) {
     box.textp射.SetText(role->GetArchery());
     box.textp御.SetText(role->GetCharioteering());
   }
-  const int chance = KejuManager::GetBaseListingProbability(isCivil, id) + sponsorship.Bonus(id);
+  // Arts below nothing give a sum below nothing, and the examination takes that as no chance at all.
+  const int chance = std::max(0, KejuManager::GetBaseListingProbability(isCivil, id) + sponsorship.Bonus(id));
   box.textp上榜概率.SetText(fmt::format("上榜概率：{0}%", chance));
   box.textp增加上榜概率.SetText(GetSponsorText(id));
   box.btnp资助.SetActive(sponsorship.NextPlan(id) != nullptr);

@@ -91,8 +91,9 @@ void KejuSelectUI::RenderSelectBox(KejuSelectBoxView& box, const RoleBasic& role
     box.textp射.SetText(role.GetArchery());
     box.textp御.SetText(role.GetCharioteering());
   }
+  // Arts below nothing give a figure below nothing, which the examination takes as no chance at all.
   box.textp上榜概率.SetText(
-      fmt::format("基础上榜概率：{0}%", KejuManager::GetBaseListingProbability(isCivil, role.id())));
+      fmt::format("基础上榜概率：{0}%", std::max(0, KejuManager::GetBaseListingProbability(isCivil, role.id()))));
   const RoleId id = role.id();
   box.btnpClick.OnClick([this, id] { ToggleRole(id); });
 }
@@ -126,6 +127,9 @@ void KejuSelectUI::RefreshInfo() {
   auto& view = uiView();
   view.go文举.SetActive(isCivil);
   view.go武举.SetActive(!isCivil);
+  view.textp说明.SetText(
+      fmt::format("年满十六、尚未出仕的族人方可应试，上榜概率看{0}二艺。每人路费{1}文，确认派遣时付讫。",
+                  isCivil ? "书、礼" : "射、御", GlobalDefines::考试费用.Count));
   view.textp派遣名额.SetText(fmt::format("{0} / {1}", selectedRoleIdList.size(), KejuProtocol::ExamineeLimit()));
   const std::int64_t fee = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
   const bool short_ = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId) < fee;
