@@ -313,13 +313,15 @@ class Simulation {
     const auto people = static_cast<int>(roles.GetRoleList().size());
     fmt::print(
         "year={} living={} dead={} people={} copper={} level={} members={} officials={} cells={} rivals={} "
-        "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} debt_years={} "
+        "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} debt_years={} upkeep={} "
+        "life_pills={} "
         "rules_ms={:.1f} save_ms={:.1f} plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), living, people - living, people, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID),
         family ? family->level() : 0, family ? family->GetAliveRoleCount() : 0, CountOfficials(),
         family ? family->posList().size() : 0, rivals.size(), largestRival, rivalCells, player_.invasionsMet(),
         player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(), player_.forcedDebtYears(),
-        rulesMs, saveMs_, digest.plainSerializeMs, digest.plainParseMs, digest.bytes, digest.digest);
+        player_.upkeepTier(), player_.lifePillsTaken(), rulesMs, saveMs_, digest.plainSerializeMs, digest.plainParseMs,
+        digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 

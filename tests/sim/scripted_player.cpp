@@ -74,6 +74,7 @@
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/interactions/care/medical_interaction_handler.h"
+#include "gameplay/interactions/interaction_support.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -81,6 +82,9 @@
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/markets/trade/trade_session.h"
@@ -169,9 +173,13 @@ ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
+  lifePillsTaken_ = 0;
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
                                          &ScriptedPlayer::Harvest,
                                          &ScriptedPlayer::Heal,
+                                         &ScriptedPlayer::Budget,
+                                         &ScriptedPlayer::BuyLifePills,
+                                         &ScriptedPlayer::GiveLifePills,
                                          &ScriptedPlayer::Staff,
                                          &ScriptedPlayer::Guard,
                                          &ScriptedPlayer::SendEnvoys,
@@ -189,7 +197,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::PlayTasks,
                                          &ScriptedPlayer::FightWars,
                                          &ScriptedPlayer::SitExams,
-                                         &ScriptedPlayer::Budget,
+                                         &ScriptedPlayer::CutShortfall,
                                          &ScriptedPlayer::PayHousehold,
                                          &ScriptedPlayer::TendShrine}) {
     if (MyFamily() == nullptr) return;
@@ -251,11 +259,10 @@ void ScriptedPlayer::PlayTasks() {
   }
 }
 
-// As the year's button does: a purse already in debt crosses the year at the cost of one who starves, and what the
-// estate's produce leaves of the household is bought at the market, into debt if need be.
-// Reads the ledger before the year turns, as a player would: a household that the purse cannot buy is put on short
-// commons, which costs loyalty and favour, and back on the usual fare once the purse has recovered. A rich house keeps
-// a rich table, which its branches repay in loyalty and favour and the world in influence.
+// Reads the ledger once the harvest is in, before anything is spent, as a player would: a household that the purse
+// cannot buy beside the year's other dues is put on short commons, which costs loyalty and favour, and back on the
+// usual fare once the purse has recovered; what is spent on the estate after this leaves the dues in the purse. A rich
+// house keeps a rich table, which its branches repay in loyalty and favour and the world in influence.
 void ScriptedPlayer::Budget() {
   constexpr int kThrifty = -1;
   constexpr int kHarsh = -2;
@@ -272,7 +279,7 @@ void ScriptedPlayer::Budget() {
   int wanted = tier;
   if (Copper() < buy) {
     wanted = kHarsh;
-  } else if (Copper() < buy + Reserve()) {
+  } else if (Copper() < Reserve()) {
     wanted = std::min(tier, kThrifty);
   } else if (tier < kUsual && Copper() > buy * kYearsOfPurchaseToRelax + Reserve()) {
     wanted = tier + 1;
@@ -287,7 +294,23 @@ void ScriptedPlayer::Budget() {
   NextTap();
 }
 
+// Before the year turns: a purse that the year's events have left short of the purchase itself is put on the leanest
+// fare.
+void ScriptedPlayer::CutShortfall() {
+  constexpr int kHarsh = -2;
+  Family* family = MyFamily();
+  const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(family);
+  if (mainHouse == 0 || Copper() >= YearLedgerSnapshot::BuildHouseholdForPlayer().householdBuyCopper) return;
+  FamilyFactionHouseholdHelper::TrySetUpkeepTier(mainHouse, kHarsh, family);
+  FamilyFactionHouseholdHelper::TrySetAllOuterUpkeepTier(kHarsh, family);
+  NextTap();
+}
+
+// As the year's button does: a purse already in debt crosses the year at the cost of one who starves, and what the
+// estate's produce leaves of the household is bought at the market, into debt if need be.
 void ScriptedPlayer::PayHousehold() {
+  const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(MyFamily());
+  upkeepTier_ = mainHouse != 0 ? FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, MyFamily()) : 0;
   if (NegativeCopperCrossYearGate::IsCopperNegative()) NegativeCopperCrossYearGate::MarkPendingStarvationPenalty();
   const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
   householdBuyCopper_ = ledger.householdBuyCopper;
@@ -333,6 +356,72 @@ void ScriptedPlayer::Heal() {
     const auto dearest = std::find_if(resting.rbegin(), resting.rend(), [head](RoleId id) { return id != head; });
     if (!ButlerProtocol::TryRemoveHomeRest(dearest != resting.rend() ? *dearest : head)) break;
     NextTap();
+  }
+}
+
+namespace {
+
+constexpr int kFirstLifePillId = GlobalDefines::item_续命散_ID;
+constexpr int kLastLifePillId = GlobalDefines::item_不老丸_ID;
+bool IsLifePill(int itemId) { return itemId >= kFirstLifePillId && itemId <= kLastLifePillId; }
+
+// Those whom the year's news names as in their last year, the head first.
+std::vector<RoleBasic*> InLastYear(const Family& family) {
+  std::vector<RoleBasic*> dying;
+  for (const RoleId id : family.aliveRoleList()) {
+    RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role != nullptr && role->lifespan() > 0 && role->lifespan() - role->yearAge() <= 1) dying.push_back(role);
+  }
+  const RoleId head = family.leaderId();
+  std::ranges::stable_partition(dying, [head](const RoleBasic* role) { return role->id() == head; });
+  return dying;
+}
+
+bool MayTake(const RoleBasic& role, int pillId) {
+  return !InteractionSupport::HasFlag(&role, GlobalDefines::角色Flag_丹药_延寿_小 + (pillId - kFirstLifePillId));
+}
+
+}  // namespace
+
+// A longevity pill is bought when the merchant has one that someone in the last year of life may take and the store
+// lacks, if the purse holds its price above the reserve; a rich clan keeps a few in store besides.
+void ScriptedPlayer::BuyLifePills() {
+  RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
+  if (!merchant.IsPresent()) return;
+  const std::vector<RoleBasic*> dying = InLastYear(*MyFamily());
+  for (int slot = 0; slot < merchant.CopperSlots().size(); ++slot) {
+    const auto& place = merchant.CopperSlots().Get(slot);
+    const int pill = place.item_id();
+    if (place.sold() || !IsLifePill(pill)) continue;
+    const std::int64_t price = RoamingMerchantComponent::GetCopperPrice(pill);
+    const bool wanted = ItemManager::Instance().GetCount(pill) < 1 &&
+                        std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
+    if (Spare() < (wanted ? price : price * kSpareTimesThePrice)) continue;
+    RoamingMerchantProtocol::TryBuyCopperSlot(slot);
+    screens_.AnswerDialogs();
+    NextTap();
+  }
+}
+
+// Whoever the year's news names as in their last year takes the pills in store that they may still take, the head
+// first, the weakest pill first so that the dearer ones are kept for those with more years in them.
+void ScriptedPlayer::GiveLifePills() {
+  RoleBasic* actor = RoleManager::Instance().GetMyRole();
+  if (actor == nullptr) return;
+  for (RoleBasic* role : InLastYear(*MyFamily())) {
+    for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
+      if (role->lifespan() - role->yearAge() > 1 || RoleManager::Instance().ap() <= 0) break;
+      const std::vector<GoodsStack> stacks = ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药);
+      const auto stack = std::ranges::find(stacks, pill, &GoodsStack::templateId);
+      if (stack == stacks.end() || !MayTake(*role, pill)) continue;
+      const int lifespan = role->lifespan();
+      pickUnit_ = stack->unitId;
+      RoleInteractions().TryExecute(actor, role, RoleInteractionComponent::Pill);
+      pickUnit_ = {};
+      screens_.AnswerDialogs();
+      NextTap();
+      if (role->lifespan() > lifespan) ++lifePillsTaken_;
+    }
   }
 }
 
@@ -1004,7 +1093,12 @@ void ScriptedPlayer::SitExams() {
 void ScriptedPlayer::ShowMarryUI(MarryMatchInfoPtr matchInfo, int) { pendingMatch_ = std::move(matchInfo); }
 
 void ScriptedPlayer::ShowItemPicker(ItemPickRequest, std::function<void(const std::vector<ItemUnitId>&)> onClose) {
-  if (onClose) onClose({});
+  if (!onClose) return;
+  if (pickUnit_ == ItemUnitId{}) {
+    onClose({});
+  } else {
+    onClose({pickUnit_});
+  }
 }
 
 }  // namespace qelmara

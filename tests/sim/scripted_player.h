@@ -33,6 +33,10 @@ class ScriptedPlayer : public IMarriagePresenter {
   int householdBuyCopper() const { return householdBuyCopper_; }
   int householdBalanceCopper() const { return householdBalanceCopper_; }
   int forcedDebtYears() const { return forcedDebtYears_; }
+  // The main house's fare at the year's end (0 the usual, below it short commons), and how many longevity pills were
+  // taken in the year.
+  int upkeepTier() const { return upkeepTier_; }
+  int lifePillsTaken() const { return lifePillsTaken_; }
   // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
   void ReportSuddenEvents(bool report) { reportSudden_ = report; }
 
@@ -68,9 +72,12 @@ class ScriptedPlayer : public IMarriagePresenter {
   void SellSurplus();
   void Settle(const TradeSession& basket);
   void Heal();
+  void BuyLifePills();
+  void GiveLifePills();
   void PlayTasks();
   void AnswerSuddenEvents();
   void Budget();
+  void CutShortfall();
   void PayHousehold();
   void TendShrine();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
@@ -79,11 +86,15 @@ class ScriptedPlayer : public IMarriagePresenter {
 
   SimPresenter& screens_;
   MarryMatchInfoPtr pendingMatch_;
+  // The stack that the next item picker takes; none closes it empty.
+  ItemUnitId pickUnit_{};
   int invasionsMet_ = 0;
   int warsFought_ = 0;
   int householdBuyCopper_ = 0;
   int householdBalanceCopper_ = 0;
   int forcedDebtYears_ = 0;
+  int upkeepTier_ = 0;
+  int lifePillsTaken_ = 0;
   bool reportSudden_ = false;
   // The court orders already printed, by instance id.
   int lastReportedOrder_ = 0;
