@@ -21,10 +21,11 @@ PaperScreen {
         TextPro { objectName: "textp合计消耗恩义"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontHeading; bold: true; color: Theme.bad }
     }
     Caption { y: 136; width: parent.width; text: "内库所藏每十年一换。恩义可换其珍藏，换去的恩义须再慢慢修好。" }
+    // The note takes two lines.
     Card {
-        y: 200
+        y: 250
         width: (parent.width - Theme.gap) / 2
-        height: parent.height - 200
+        height: parent.height - 250
         inset: true
 
         SectionTitle { x: 20; y: 8; width: parent.width - 40; text: "可兑换" }
@@ -42,9 +43,9 @@ PaperScreen {
     }
     Card {
         x: (parent.width + Theme.gap) / 2
-        y: 200
+        y: 250
         width: (parent.width - Theme.gap) / 2
-        height: parent.height - 200
+        height: parent.height - 250
         inset: true
 
         SectionTitle { x: 20; y: 8; width: parent.width - 40; text: "已选" }
