@@ -36,7 +36,7 @@ void Follow(ShotDriver& ui, const std::string& line, const std::string& shot = {
 
 SHOT(ForceGuideUI) {
   const PlayingWorld world(ui, {.guideEnabled = true});
-  AddClanMember(world.clan(), {.age = 20});
+  const RoleBasic& child = AddClanMember(world.clan(), {.age = 20});
   Follow(ui, "这里是你的家族族宅，世家基业由此开始。", "ForceGuideUI");
   GuideManager& guides = GuideManager::Instance();
   guides.StopCurrent();
@@ -71,6 +71,10 @@ SHOT(ForceGuideUI) {
   Follow(ui, "既有良田，府务也需要招人打理。");
   Follow(ui, "请您先打开内务编制。", "ForceGuideUI_Clan");
   Follow(ui, "任命旧管家的孩子作为新一任管家。", "ForceGuideUI_Posts");
+  Follow(ui,
+         child.fullName() +
+             "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。",
+         "ForceGuideUI_NewButler");
   Follow(ui, "家族领地附近，似乎来了一伙流民。");
   Follow(ui, "招纳一户逃荒至此的流民来吧。", "ForceGuideUI_Butler");
   Follow(ui, "确认安置。");

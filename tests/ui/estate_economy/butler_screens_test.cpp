@@ -9,6 +9,7 @@
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/economy/butler.h"
@@ -183,9 +184,12 @@ TEST_F(ButlerRoadTest, AButlerAppointedByTapsStaffsTheHouseEachYear) {
   PassYears(1);
   EXPECT_TRUE(idle.hasDuty());
   const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
-  EXPECT_TRUE(std::any_of(brief.begin(), brief.end(), [](const auto& entry) {
+  const auto told = std::find_if(brief.begin(), brief.end(), [](const auto& entry) {
     return entry.type() == static_cast<int>(cfg::JoyfulBriefType::府务按才任用);
-  }));
+  });
+  ASSERT_NE(told, brief.end());
+  // The steward moved people by himself: the line says how the player keeps someone in the post he chose.
+  EXPECT_THAT(JoyfulBriefUtils::FormatEntry(*told), testing::HasSubstr("「锁定」"));
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ class GuideTest : public ScreenTest {
   }
 };
 
+// What the steward guide says once it has appointed the steward.
+std::string NewButlerWords(const RoleBasic& butler) {
+  return butler.fullName() +
+         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。";
+}
+
 // A script with nothing to wait for, which ends inside its start.
 class InstantGuide final : public GuideBase {
  public:
@@ -221,7 +227,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   // The old butler's child, who takes the post.
-  AddClanMember(world.clan(), {.age = 20});
+  const RoleBasic& child = AddClanMember(world.clan(), {.age = 20});
   for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
   guides().TryStartGuide1005();
   ASSERT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
@@ -229,6 +235,10 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("既有良田，府务也需要招人打理。");
   Follow("请您先打开内务编制。");
   Follow("任命旧管家的孩子作为新一任管家。");
+  // The tap chose no one itself: the guide says on the steward's own row who took the post, and how the player keeps
+  // the posts he fills from the steward's yearly rearranging.
+  Follow(NewButlerWords(child));
+  EXPECT_EQ(DomesticStaffHelper::GetAssigneeRoleId(DomesticStaffDefines::PostId_管家, 0), child.id());
   Follow("家族领地附近，似乎来了一伙流民。");
   const int before = world.clan().GetAliveRoleCount();
   Follow("招纳一户逃荒至此的流民来吧。");
@@ -301,7 +311,7 @@ TEST_F(GuideTest, AGuideLeftByItsCloseButtonEndsAndLetsTheNextOneRun) {
 TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
-  AddClanMember(world.clan(), {.age = 20});
+  const RoleBasic& child = AddClanMember(world.clan(), {.age = 20});
   for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
   int members = 0;
   std::string surname;
@@ -312,7 +322,7 @@ TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {
   Follow("既有良田，府务也需要招人打理。");
   Follow("请您先打开内务编制。");
   Follow("任命旧管家的孩子作为新一任管家。");
-  EXPECT_NE(FindText("已接任管家"), nullptr);
+  Follow(NewButlerWords(child));
   ExpectGuide("流民已安顿，点此处任命杂役。");
   guides().StopCurrent();
 }

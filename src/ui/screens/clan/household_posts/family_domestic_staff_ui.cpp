@@ -108,6 +108,12 @@ std::optional<Rect> FamilyDomesticStaffUI::TryGetHouseServantBoxRect() const {
   return row->root.screenRect();
 }
 
+std::optional<Rect> FamilyDomesticStaffUI::TryGetButlerBoxRect() const {
+  const FamilyDomesticStaffBox* row = FindPostBox(DomesticStaffDefines::PostId_管家);
+  if (row == nullptr) return std::nullopt;
+  return row->root.screenRect();
+}
+
 void FamilyDomesticStaffUI::ScrollHouseServantIntoViewForGuide() {
   FamilyDomesticStaffBox* row = FindPostBox(DomesticStaffDefines::PostId_家仆);
   if (row == nullptr) return;

@@ -24,6 +24,7 @@ class FamilyDomesticStaffUI : public UIScreen<FamilyDomesticStaffUI> {
   std::optional<Rect> TryGetButlerEmptySlotClickRect() const;
   std::optional<Rect> TryGetHouseServantEmptySlotClickRect() const;
   std::optional<Rect> TryGetHouseServantBoxRect() const;
+  std::optional<Rect> TryGetButlerBoxRect() const;
   FamilyDomesticStaffBox* FindPostBox(int postId) const;
   void ScrollHouseServantIntoViewForGuide();
 

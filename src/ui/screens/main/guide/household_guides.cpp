@@ -7,7 +7,6 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trade_area.h"
-#include "core/notify/notify_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
@@ -60,15 +59,27 @@ int CountLivingMembers() {
   return count;
 }
 
-void AppointButlerCandidate() {
+// The appointed role, or 0.
+RoleId AppointButlerCandidate() {
   const RoleId candidate = GuideManager::FindButlerCandidate();
-  if (candidate == 0) return LogWarning("[Guide1005] 未找到可任命管家的族人");
+  if (candidate == 0) {
+    LogWarning("[Guide1005] 未找到可任命管家的族人");
+    return 0;
+  }
   if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate)) {
     LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate);
-  } else if (const RoleBasic* butler = RoleManager::Instance().GetRole(candidate)) {
-    // The tap chose no one itself, so say who took the post.
-    NotifyManager::Instance().ShowTips(butler->fullName() + "已接任管家");
+    return 0;
   }
+  return candidate;
+}
+
+// The tap chose no one itself, and from the next year on the steward moves people between posts by himself: say who
+// took the post, and how to keep a member where the player put him.
+std::string NewButlerWords(RoleId butlerId) {
+  const RoleBasic* butler = RoleManager::Instance().GetRole(butlerId);
+  if (butler == nullptr) return {};
+  return butler->fullName() +
+         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。";
 }
 
 // A clan that took in refugees before the guide came, or has none at hand, cannot settle the guide's household: the
@@ -147,9 +158,14 @@ Routine Guide1005::OnFlow() {
                           IsShown<FamilyDomesticStaffUI>());
     if (Left<FamilyDomesticStaffUI>()) co_return;
     co_await NextFrame();
+    const auto butlerId = std::make_shared<RoleId>(0);
     co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerEmptySlotClickRect),
-                              "任命旧管家的孩子作为新一任管家。", AppointButlerCandidate);
+                              "任命旧管家的孩子作为新一任管家。", [butlerId] { *butlerId = AppointButlerCandidate(); });
     co_await NextFrame();
+    if (const std::string words = NewButlerWords(*butlerId); !words.empty()) {
+      co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerBoxRect), words, [] {});
+      co_await NextFrame();
+    }
     screens.Close<FamilyDomesticStaffUI>();
     co_await WaitClose<FamilyDomesticStaffUI>();
     screens.Close<MyFamilyMainUI>();
