@@ -7,6 +7,7 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_talk.h"
 #include "messages/save/main.h"
 #include "support/worlds/estate_fixture.h"
 
@@ -128,7 +129,7 @@ TEST_F(RoamingMerchantTest, ASaleIsPaidAtItsHaggledValueOnceAYear) {
   const ItemUnitId pill = Hold(kPill);
   EXPECT_TRUE(merchant.CanShowVisitTip());
   EXPECT_EQ(RoamingMerchantComponent::CalcBaseRevenue(std::vector{pill, ItemUnitId{999}}), 1234);
-  RoamingMerchantProtocol::CompleteVisit(player.leaderId(), {pill}, 25);
+  EXPECT_TRUE(RoamingMerchantProtocol::CompleteVisit(player.leaderId(), {pill}, 25));
   EXPECT_EQ(items.copper(), 1542);
   EXPECT_EQ(items.GetCount(kPill), 0);
   ASSERT_TRUE(screen.notify);
@@ -137,9 +138,10 @@ TEST_F(RoamingMerchantTest, ASaleIsPaidAtItsHaggledValueOnceAYear) {
   EXPECT_FALSE(merchant.CanSellThisTurn());
   EXPECT_FALSE(merchant.CanShowVisitTip());
 
-  // A second sale the same year does nothing.
+  // A second sale the same year is refused in words.
   const ItemUnitId vase = Hold(kVase);
-  RoamingMerchantProtocol::CompleteVisit(player.leaderId(), {vase}, 0);
+  EXPECT_FALSE(RoamingMerchantProtocol::CompleteVisit(player.leaderId(), {vase}, 0));
+  EXPECT_EQ(screen.lastTip(), "本回合已完成卖出，明年再来");
   EXPECT_EQ(items.GetCount(kVase), 1);
 
   StartTurn(8);
@@ -168,6 +170,81 @@ TEST_F(RoamingMerchantTest, HagglingGrowsRiskierAndRepairsCostMore) {
   EXPECT_TRUE(merchant.NeedShowSoldUIRedDot());
   merchant.MarkSoldUIOpenedThisTurn();
   EXPECT_FALSE(merchant.NeedShowSoldUIRedDot());
+}
+
+// The talk holds the sale's rules, so that the sell screen only asks and shows.
+TEST_F(RoamingMerchantTest, TheTalkRefusesEachStepUntilItsTurnAndLocksOnTheFirstProbe) {
+  StartTurn(3);
+  RoamingMerchantTalk talk;
+  talk.Reset();
+  EXPECT_EQ(talk.masterRoleId(), player.leaderId());
+  EXPECT_EQ(talk.PickGoodsRefusal(), "未持有任意珍品或方药");
+  EXPECT_FALSE(talk.TryStart());
+  EXPECT_EQ(screen.lastTip(), "请先装配货物");
+  EXPECT_EQ(talk.Probe(), RoamingMerchantTalk::ProbeOutcome::Refused);
+  ASSERT_TRUE(talk.TrySetMaster(0));
+  const ItemUnitId pill = Hold(kPill);
+  EXPECT_EQ(talk.PickGoodsRefusal(), std::nullopt);
+  ASSERT_TRUE(talk.TrySetGoods({pill}));
+  EXPECT_FALSE(talk.TryTakeDeal());
+  EXPECT_EQ(screen.lastTip(), "请先委派主事");
+  ASSERT_TRUE(talk.TrySetMaster(player.leaderId()));
+  ASSERT_TRUE(talk.TryStart());
+  EXPECT_EQ(talk.SwitchTabRefusal(), std::nullopt);
+
+  EXPECT_NE(talk.Probe(), RoamingMerchantTalk::ProbeOutcome::Refused);
+  EXPECT_TRUE(talk.IsTradeInProgress());
+  EXPECT_EQ(talk.SwitchTabRefusal(), "卖出商谈进行中，无法切换页签");
+  EXPECT_EQ(talk.ChangeMasterRefusal(), "商谈进行中，无法更换主事");
+  EXPECT_FALSE(talk.TrySetGoods({}));
+  EXPECT_EQ(screen.lastTip(), "商谈进行中，无法更换货物");
+  EXPECT_EQ(talk.goodsUidList(), std::vector{pill});
+
+  const int revenue = talk.CurrentRevenue();
+  ASSERT_TRUE(talk.TryTakeDeal());
+  EXPECT_EQ(items.copper(), revenue);
+  EXPECT_EQ(talk.ChangeMasterRefusal(), "商谈已结束，无法更换主事");
+  EXPECT_EQ(talk.PickGoodsRefusal(), "商谈已结束，无法更换货物");
+  EXPECT_FALSE(talk.TryTakeDeal());
+
+  // Afresh in the same year, every step answers that the sale is used up.
+  talk.Reset();
+  EXPECT_EQ(talk.ChangeMasterRefusal(), "本回合已完成卖出，明年再来");
+  EXPECT_FALSE(talk.TryStart());
+  EXPECT_EQ(screen.lastTip(), "本回合已完成卖出，明年再来");
+}
+
+TEST_F(RoamingMerchantTest, TheThirdBrokenTokenOverturnsTheTableAndKeepsTheGoods) {
+  StartTurn(3);
+  items.AddItem(GlobalDefines::item_元宝_ID, 2);
+  RoamingMerchantTalk talk;
+  talk.Reset();
+  const ItemUnitId pill = Hold(kPill);
+  ASSERT_TRUE(talk.TrySetGoods({pill}));
+  ASSERT_TRUE(talk.TryStart());
+  bool repaired = false;
+  RoamingMerchantTalk::ProbeOutcome outcome = RoamingMerchantTalk::ProbeOutcome::Held;
+  // From the 25th probe on every probe breaks a token.
+  for (int probe = 0; probe < 40 && outcome != RoamingMerchantTalk::ProbeOutcome::Overturned; ++probe) {
+    outcome = talk.Probe();
+    if (outcome == RoamingMerchantTalk::ProbeOutcome::Broke && !repaired) {
+      ASSERT_TRUE(talk.TryRepair());
+      EXPECT_EQ(talk.tokenBrokenCount(), 0);
+      EXPECT_EQ(talk.NextRepairPrice().Count, 4);
+      repaired = true;
+    }
+  }
+  ASSERT_EQ(outcome, RoamingMerchantTalk::ProbeOutcome::Overturned);
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_元宝_ID), 0);
+  ASSERT_TRUE(screen.notify);
+  EXPECT_NE(screen.notify->content.find("掀桌子！"), std::string::npos);
+  EXPECT_EQ(items.GetCount(kPill), 1);
+  EXPECT_EQ(items.copper(), 0);
+  EXPECT_FALSE(merchant.CanSellThisTurn());
+  EXPECT_TRUE(talk.goodsUidList().empty());
+  EXPECT_FALSE(talk.IsTradeInProgress());
+  EXPECT_FALSE(talk.TryRepair());
+  EXPECT_EQ(talk.Probe(), RoamingMerchantTalk::ProbeOutcome::Refused);
 }
 
 }  // namespace

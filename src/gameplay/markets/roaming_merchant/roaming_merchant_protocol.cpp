@@ -68,14 +68,19 @@ Refusal RoamingMerchantProtocol::VisitRefusal() {
   return std::nullopt;
 }
 
+Refusal RoamingMerchantProtocol::SaleRefusal() {
+  if (!RoamingMerchantManager::Instance().CanSellThisTurn()) return "本回合已完成卖出，明年再来";
+  return std::nullopt;
+}
+
 bool RoamingMerchantProtocol::TryBuyCopperSlot(int slotIndex) { return TryBuySlot(true, slotIndex); }
 
 bool RoamingMerchantProtocol::TryBuyYuanbaoSlot(int slotIndex) { return TryBuySlot(false, slotIndex); }
 
-void RoamingMerchantProtocol::CompleteVisit(RoleId masterRoleId, const std::vector<ItemUnitId>& goodsUidList,
+bool RoamingMerchantProtocol::CompleteVisit(RoleId masterRoleId, const std::vector<ItemUnitId>& goodsUidList,
                                             int finalBargainRate) {
+  if (const Refusal refusal = SaleRefusal()) return Refuse(*refusal);
   RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
-  if (!merchant.IsPresent() || !merchant.CanSellThisTurn()) return;
   const int base = RoamingMerchantComponent::CalcBaseRevenue(goodsUidList);
   const float scaled = (static_cast<float>(finalBargainRate) / 100.0f + 1.0f) * static_cast<float>(base);
   const int paid = std::max(RoundToInt(scaled), 0);
@@ -94,6 +99,7 @@ void RoamingMerchantProtocol::CompleteVisit(RoleId masterRoleId, const std::vect
                           master != nullptr ? master->fullName() : "主事", paid,
                           EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID), base, BargainPart(finalBargainRate)));
   PlayRewardSound();
+  return true;
 }
 
 void RoamingMerchantProtocol::AbortVisit() {

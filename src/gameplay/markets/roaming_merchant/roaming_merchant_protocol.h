@@ -27,10 +27,13 @@ class RoamingMerchantProtocol {
   // Why there is nobody to deal with this year.
   static Refusal VisitRefusal();
 
+  // Why nothing can be sold to him now: he is away, or this year's sale is used up.
+  static Refusal SaleRefusal();
+
   static bool TryBuyCopperSlot(int slotIndex);
   static bool TryBuyYuanbaoSlot(int slotIndex);
   // Sells the goods at their value moved by the haggle's rate, in percent.
-  static void CompleteVisit(RoleId masterRoleId, const std::vector<ItemUnitId>& goodsUidList, int finalBargainRate);
+  static bool CompleteVisit(RoleId masterRoleId, const std::vector<ItemUnitId>& goodsUidList, int finalBargainRate);
   // The year's sale is used up with nothing sold.
   static void AbortVisit();
   static bool TryRepairTradeToken(int repairCount);

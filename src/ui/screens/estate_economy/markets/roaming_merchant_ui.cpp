@@ -2,18 +2,14 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_roaming_merchant_bargain.h"
 #include "config/tables/tb_roaming_merchant_rules.h"
-#include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/text/emoji_helper.h"
-#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
@@ -34,22 +30,10 @@
 namespace qelmara {
 namespace {
 
-constexpr char kSoldOut[] = "本回合已完成卖出，明年再来";
 // A price that the purse does not hold.
 constexpr char kShortColor[] = "#B64E48";
 
 RoamingMerchantManager& Merchant() { return RoamingMerchantManager::Instance(); }
-
-RoleListQueryParam MasterQuery() {
-  RoleListQueryParam query;
-  query.familyId = FamilyManager::Instance().myFamilyId();
-  query.isAdult = true;
-  query.isDead = false;
-  query.enableSort = true;
-  query.primarySortType = cfg::AttrType::数;
-  query.primaryAscending = false;
-  return query;
-}
 
 int PriceOf(bool copper, int itemId) {
   return copper ? RoamingMerchantComponent::GetCopperPrice(itemId) : RoamingMerchantComponent::GetYuanbaoPrice(itemId);
@@ -68,11 +52,6 @@ std::string TradeAbility(int shu) {
                                : shu < 30 ? std::pair{"优", "#467E98"}
                                           : std::pair{"佳", "#EAA456"};
   return fmt::format("交易能力：<color={}>{}</color>", colour, label);
-}
-
-cfg::ItemPrice RepairPrice(int repairCount) {
-  const cfg::ItemPrice unit = GlobalDefines::玉牌修复消耗;
-  return {unit.ItemId, unit.Count * (repairCount + 1)};
 }
 
 }  // namespace
@@ -120,8 +99,9 @@ void RoamingMerchantUI::RefreshContent() {
 
 void RoamingMerchantUI::SwitchTab(UIDefines target) {
   if (target == curTab) return;
-  const RoamingMerchantSoldUI* sold = GetChild<RoamingMerchantSoldUI>();
-  if (sold != nullptr && sold->IsTradeInProgress()) return ShowTips("卖出商谈进行中，无法切换页签");
+  if (const RoamingMerchantSoldUI* sold = GetChild<RoamingMerchantSoldUI>()) {
+    if (const Refusal refusal = sold->talk().SwitchTabRefusal()) return ShowTips(*refusal);
+  }
   curTab = target;
   RefreshContent();
 }
@@ -215,24 +195,19 @@ void RoamingMerchantSoldUI::OnInit() {
 
 void RoamingMerchantSoldUI::OnShow() {
   Merchant().MarkSoldUIOpenedThisTurn();
-  const RoleList candidates = RoleListQuery::Find(MasterQuery());
-  masterRoleId = candidates.empty() ? 0 : candidates.front()->id();
-  goodsUidList.clear();
-  bargainRate = bargainCount = tokenBrokenCount = repairCount = 0;
-  isStarted = isTrading = isTradeDone = false;
+  talk_.Reset();
   pendingBrokenBoxIndex = -1;
-  lastBrokenProb = -1;
   RefreshContent();
 }
 
 bool RoamingMerchantSoldUI::TryInterceptClose(Action confirmClose) {
-  if (!IsTradeInProgress()) return false;
+  if (!talk_.IsTradeInProgress()) return false;
   NotifyManager::Instance().Notify(
       "游商", "强行离去将使游商心生不悦，此次交易就此破裂，货物悉数退回。确认离开？", [confirmClose] {
-        RoamingMerchantProtocol::AbortVisit();
         if (RoamingMerchantSoldUI* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>()) {
-          sold->isTrading = false;
-          sold->isTradeDone = true;
+          sold->talk_.Abandon();
+        } else {
+          RoamingMerchantProtocol::AbortVisit();
         }
         Invoke(confirmClose);
       });
@@ -250,6 +225,7 @@ void RoamingMerchantSoldUI::RefreshContent() {
 
 void RoamingMerchantSoldUI::RefreshMaster() {
   auto& view = uiView();
+  const RoleId masterRoleId = talk_.masterRoleId();
   const RoleBasic* master = masterRoleId != 0 ? RoleManager::Instance().GetRole(masterRoleId) : nullptr;
   view.go问号.SetActive(master == nullptr);
   view.avatarRoleMask.SetActive(master != nullptr);
@@ -266,47 +242,45 @@ void RoamingMerchantSoldUI::RefreshMaster() {
   view.textp通商能力.SetText(TradeAbility(shu));
 }
 
-int RoamingMerchantSoldUI::MasterShu() const {
-  const RoleBasic* master = RoleManager::Instance().GetRole(masterRoleId);
-  return master != nullptr ? master->GetAttr(cfg::AttrType::数) : 0;
-}
-
 void RoamingMerchantSoldUI::RefreshGoods() {
   const int shortage = RoamingMerchantComponent::GetShortageItemId();
-  uiView().goFamilyTradeGoodsBox.Fill(GlobalDefines::游商货物槽位数, [this, shortage](auto& box, int index) {
-    ItemBox& cell = box.goItemBox;
-    cell.SetBtnClickEvent([this] { OnGoodsBoxClick(); });
-    box.textp解锁条件.SetText("");
-    const auto hideShortage = [&box] {
-      box.go缺货.SetActive(false);
-      box.vfx缺货.SetActive(false);
-    };
-    if (index >= std::ssize(goodsUidList)) {
-      cell.ForceRefresh(0);
-      cell.SetAdd();
-      box.textp好感.SetText("");
-      return hideShortage();
-    }
-    cell.ForceRefresh(goodsUidList[index]);
-    cell.SetBtnClickEvent([this] { OnGoodsBoxClick(); });
-    const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(goodsUidList[index]);
-    if (stack == nullptr) {
-      box.textp好感.SetText("");
-      return hideShortage();
-    }
-    const bool scarce = stack->templateId == shortage;
-    const int value = RoamingMerchantComponent::CalcBaseRevenue(std::vector{goodsUidList[index]});
-    box.textp好感.SetText(value < 1 ? std::string("0") : fmt::format("{} {}", value, EmojiHelper::GetEmoji(1)));
-    box.go缺货.SetActive(scarce);
-    box.vfx缺货.SetActive(scarce);
-    if (scarce) box.vfx缺货.Play();
-  });
+  const std::vector<ItemUnitId>& goodsUidList = talk_.goodsUidList();
+  uiView().goFamilyTradeGoodsBox.Fill(
+      GlobalDefines::游商货物槽位数, [this, shortage, &goodsUidList](auto& box, int index) {
+        ItemBox& cell = box.goItemBox;
+        cell.SetBtnClickEvent([this] { OnGoodsBoxClick(); });
+        box.textp解锁条件.SetText("");
+        const auto hideShortage = [&box] {
+          box.go缺货.SetActive(false);
+          box.vfx缺货.SetActive(false);
+        };
+        if (index >= std::ssize(goodsUidList)) {
+          cell.ForceRefresh(0);
+          cell.SetAdd();
+          box.textp好感.SetText("");
+          return hideShortage();
+        }
+        cell.ForceRefresh(goodsUidList[index]);
+        cell.SetBtnClickEvent([this] { OnGoodsBoxClick(); });
+        const GoodsStack* stack = ItemManager::Instance().GetGoodsInfo(goodsUidList[index]);
+        if (stack == nullptr) {
+          box.textp好感.SetText("");
+          return hideShortage();
+        }
+        const bool scarce = stack->templateId == shortage;
+        const int value = RoamingMerchantComponent::CalcBaseRevenue(std::vector{goodsUidList[index]});
+        box.textp好感.SetText(value < 1 ? std::string("0") : fmt::format("{} {}", value, EmojiHelper::GetEmoji(1)));
+        box.go缺货.SetActive(scarce);
+        box.vfx缺货.SetActive(scarce);
+        if (scarce) box.vfx缺货.Play();
+      });
 }
 
 void RoamingMerchantSoldUI::RefreshTokens() {
-  uiView().goFamilyTradeTokenBox.Fill(MAX_TOKENS, [this](auto& box, int index) {
+  constexpr int kTokens = RoamingMerchantTalk::MAX_TOKENS;
+  uiView().goFamilyTradeTokenBox.Fill(kTokens, [this](auto& box, int index) {
     box.btnp修复.OnClick([this] { OnRepairClick(); });
-    const bool intact = index < MAX_TOKENS - tokenBrokenCount;
+    const bool intact = index < kTokens - talk_.tokenBrokenCount();
     box.go完好.SetActive(intact);
     box.go损坏.SetActive(!intact);
     if (!intact && index == pendingBrokenBoxIndex) {
@@ -316,21 +290,19 @@ void RoamingMerchantSoldUI::RefreshTokens() {
     } else {
       box.vfx损坏.SetActive(false);
     }
-    const bool repairable = !intact && !isTradeDone;
+    const bool repairable = !intact && !talk_.isTradeDone();
     box.btnp修复.SetActive(repairable);
     if (repairable) {
-      const cfg::ItemPrice price = RepairPrice(repairCount);
+      const cfg::ItemPrice price = talk_.NextRepairPrice();
       box.textp修复价格.SetText(fmt::format("{} {}", price.Count, EmojiHelper::GetEmoji(price.ItemId)));
     }
   });
 }
 
 void RoamingMerchantSoldUI::RefreshCurrentRevenue() {
-  const int base = RoamingMerchantComponent::CalcBaseRevenue(goodsUidList);
-  const float scaled = (static_cast<float>(bargainRate) / 100.0f + 1.0f) * static_cast<float>(base);
-  const int value = RoundToInt(scaled);
+  const int bargainRate = talk_.bargainRate();
   const std::string copper = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
-  std::string text = fmt::format("{} {}", copper, value);
+  std::string text = fmt::format("{} {}", copper, talk_.CurrentRevenue());
   if (bargainRate < 0) text += fmt::format("<color=#B64E48>({}%)</color>", bargainRate);
   if (bargainRate > 0) text += fmt::format("<color=#467E98>(+{}%)</color>", bargainRate);
   uiView().textp当前收益.SetText(text);
@@ -338,16 +310,20 @@ void RoamingMerchantSoldUI::RefreshCurrentRevenue() {
 
 void RoamingMerchantSoldUI::RefreshTradeState() {
   auto& view = uiView();
-  const bool open = Merchant().CanSellThisTurn();
-  view.btnp开始交易.SetActive(open && !isStarted && !isTradeDone);
-  view.btnp议价试探.SetActive(open && isStarted && !isTradeDone);
-  view.btnp见好就收.SetActive(open && isStarted && !isTradeDone);
-  view.btnp交易完成.SetActive(!open || isTradeDone);
+  const Refusal closed = RoamingMerchantProtocol::SaleRefusal();
+  const bool open = !closed;
+  const bool started = talk_.isStarted();
+  const bool over = talk_.isTradeDone();
+  view.btnp开始交易.SetActive(open && !started && !over);
+  view.btnp议价试探.SetActive(open && started && !over);
+  view.btnp见好就收.SetActive(open && started && !over);
+  view.btnp交易完成.SetActive(!open || over);
   view.reddot开始交易.RefreshWithCount(Merchant().CanShowVisitTip() ? 1 : 0);
-  view.textp下次交易时间.SetText(open ? "" : kSoldOut);
+  view.textp下次交易时间.SetText(closed.value_or(""));
 }
 
 void RoamingMerchantSoldUI::RefreshBargainResultText() {
+  const float lastBrokenProb = talk_.lastBrokenProb();
   if (lastBrokenProb < 0) return uiView().textp试探结果.SetText("");
   const int level = lastBrokenProb <= 0.3f ? 1 : lastBrokenProb <= 0.6f ? 2 : 3;
   const auto& rows = Table<cfg::TbRoamingMerchantBargain>().GetDataListBylevel(level);
@@ -355,104 +331,55 @@ void RoamingMerchantSoldUI::RefreshBargainResultText() {
   uiView().textp试探结果.SetText(rows[GameRng::RangeExclusive(0, static_cast<int>(rows.size()))]->Result);
 }
 
-// The refusals that the start, the probe and the deal share.
-bool RoamingMerchantSoldUI::RefuseAction() {
-  if (!Merchant().CanSellThisTurn()) return Refuse(kSoldOut);
-  if (masterRoleId == 0 || RoleManager::Instance().GetRole(masterRoleId) == nullptr) return Refuse("请先委派主事");
-  if (goodsUidList.empty()) return Refuse("请先装配货物");
-  return true;
-}
-
 void RoamingMerchantSoldUI::OnMasterClick() {
-  if (isTradeDone) return ShowTips("商谈已结束，无法更换主事");
-  if (isTrading) return ShowTips("商谈进行中，无法更换主事");
-  if (!Merchant().CanSellThisTurn()) return ShowTips(kSoldOut);
-  UIManager::Instance().Show<RoleSelectPerfectUI>({.queryParam = MasterQuery(), .onRoleClick = [](RoleId id) {
-                                                     UIManager::Instance().Close<RoleSelectPerfectUI>();
-                                                     if (auto* sold =
-                                                             UIManager::Instance().GetUI<RoamingMerchantSoldUI>()) {
-                                                       sold->masterRoleId = id;
-                                                       sold->RefreshContent();
-                                                     }
-                                                   }});
+  if (const Refusal refusal = talk_.ChangeMasterRefusal()) return ShowTips(*refusal);
+  UIManager::Instance().Show<RoleSelectPerfectUI>(
+      {.queryParam = RoamingMerchantTalk::MasterQuery(), .onRoleClick = [](RoleId id) {
+         UIManager::Instance().Close<RoleSelectPerfectUI>();
+         if (auto* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>(); sold != nullptr) {
+           if (sold->talk_.TrySetMaster(id)) sold->RefreshContent();
+         }
+       }});
 }
 
 void RoamingMerchantSoldUI::OnGoodsBoxClick() {
-  if (isTradeDone) return ShowTips("商谈已结束，无法更换货物");
-  if (isTrading) return ShowTips("商谈进行中，无法更换货物");
-  if (!Merchant().CanSellThisTurn()) return ShowTips(kSoldOut);
-  const std::vector<cfg::ItemType> kinds{cfg::ItemType::珍品, cfg::ItemType::方药};
-  if (!ItemSelectQuery::HasSelectableGoods(cfg::ItemType::None, cfg::ItemSubType::None, kinds)) {
-    return ShowTips("未持有任意珍品或方药");
-  }
-  UIManager::Instance().Show<ItemSelectUI>({.itemTypes = kinds,
-                                            .selectUidList = goodsUidList,
+  if (const Refusal refusal = talk_.PickGoodsRefusal()) return ShowTips(*refusal);
+  UIManager::Instance().Show<ItemSelectUI>({.itemTypes = {cfg::ItemType::珍品, cfg::ItemType::方药},
+                                            .selectUidList = talk_.goodsUidList(),
                                             .selectLimit = GlobalDefines::游商货物槽位数,
                                             .onClose = [](const std::vector<ItemUnitId>& chosen) {
                                               auto* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>();
                                               if (sold == nullptr) return;
-                                              sold->goodsUidList = chosen;
-                                              sold->RefreshContent();
+                                              if (sold->talk_.TrySetGoods(chosen)) sold->RefreshContent();
                                             }});
 }
 
 void RoamingMerchantSoldUI::OnStartTradeClick() {
-  if (!RefuseAction()) return;
-  isStarted = true;
-  RefreshContent();
+  if (talk_.TryStart()) RefreshContent();
 }
 
 void RoamingMerchantSoldUI::OnRepairClick() {
-  if (isTradeDone) return;
-  const cfg::ItemPrice price = RepairPrice(repairCount);
+  if (talk_.isTradeDone()) return;
+  const cfg::ItemPrice price = talk_.NextRepairPrice();
   NotifyManager::Instance().Notify("修复玉牌", "请问是否消耗 " + price.GetText() + " 将碎裂的和气玉牌复原？", price,
                                    [] {
                                      auto* sold = UIManager::Instance().GetUI<RoamingMerchantSoldUI>();
-                                     if (sold == nullptr || sold->isTradeDone || sold->tokenBrokenCount < 1) return;
-                                     if (!RoamingMerchantProtocol::TryRepairTradeToken(sold->repairCount)) return;
-                                     sold->tokenBrokenCount -= 1;
-                                     sold->repairCount += 1;
-                                     sold->RefreshContent();
-                                     ShowTips("和气玉牌修复完成");
+                                     if (sold != nullptr && sold->talk_.TryRepair()) sold->RefreshContent();
                                    });
 }
 
 void RoamingMerchantSoldUI::OnBargainClick() {
-  if (isTradeDone || !RefuseAction()) return;
-  isTrading = true;
-  bargainCount += 1;
-  const float chance = RoamingMerchantComponent::CalcBargainBreakProb(bargainCount, MasterShu());
-  lastBrokenProb = chance;
-  if (GameRng::Value() < chance) {
-    pendingBrokenBoxIndex = MAX_TOKENS - 1 - tokenBrokenCount;
-    tokenBrokenCount += 1;
-    bargainRate -= 5;
-    AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_FAIL_KEY, 1);
-    ShowTips("议价失败，价格下跌5%");
-  } else {
-    bargainRate += 10;
-    AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
-    ShowTips("议价成功，价格上涨10%");
+  const int brokenBefore = talk_.tokenBrokenCount();
+  const RoamingMerchantTalk::ProbeOutcome outcome = talk_.Probe();
+  if (outcome == RoamingMerchantTalk::ProbeOutcome::Refused) return;
+  if (outcome != RoamingMerchantTalk::ProbeOutcome::Held) {
+    pendingBrokenBoxIndex = RoamingMerchantTalk::MAX_TOKENS - 1 - brokenBefore;
   }
-  if (tokenBrokenCount > MAX_TOKENS - 1) return OnTradeFailed();
   RefreshContent();
 }
 
 void RoamingMerchantSoldUI::OnConfirmClick() {
-  if (isTradeDone || !RefuseAction()) return;
-  isTrading = isTradeDone = true;
-  RoamingMerchantProtocol::CompleteVisit(masterRoleId, goodsUidList, bargainRate);
-  goodsUidList.clear();
-  RefreshContent();
-}
-
-void RoamingMerchantSoldUI::OnTradeFailed() {
-  isTradeDone = true;
-  goodsUidList.clear();
-  RoamingMerchantProtocol::AbortVisit();
-  NotifyManager::Instance().SimpleNotify("游商",
-                                         "掀桌子！游商耐心耗尽，和气玉牌尽数碎裂。\n交易就此破裂，货物悉数退回。");
-  RefreshContent();
+  if (talk_.TryTakeDeal()) RefreshContent();
 }
 
 }  // namespace qelmara

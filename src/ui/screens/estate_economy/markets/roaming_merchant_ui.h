@@ -4,6 +4,7 @@
 #include "base/ids.h"
 #include "base/signal.h"
 #include "gameplay/items/goods_stack.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_talk.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -51,12 +52,11 @@ class RoamingMerchantBuyUI : public UIScreen<RoamingMerchantBuyUI> {
   std::vector<BuyDisplaySlot> displaySlots;
 };
 
-// The year's one sale to the merchant: a negotiator, up to six goods, and haggling over three harmony tokens.
+// The year's one sale to the merchant: a negotiator, up to six goods, and haggling over three harmony tokens. The talk
+// holds the rules; the screen asks it and shows it.
 class RoamingMerchantSoldUI : public UIScreen<RoamingMerchantSoldUI> {
  public:
-  static constexpr int MAX_TOKENS = 3;
-
-  bool IsTradeInProgress() const { return isTrading && !isTradeDone; }
+  const RoamingMerchantTalk& talk() const { return talk_; }
   // Asks before a negotiation is abandoned; false when there is none, and the caller closes at once.
   bool TryInterceptClose(Action confirmClose);
 
@@ -70,27 +70,16 @@ class RoamingMerchantSoldUI : public UIScreen<RoamingMerchantSoldUI> {
   void RefreshCurrentRevenue();
   void RefreshTradeState();
   void RefreshBargainResultText();
-  bool RefuseAction();
   void OnMasterClick();
   void OnGoodsBoxClick();
   void OnStartTradeClick();
   void OnRepairClick();
   void OnBargainClick();
   void OnConfirmClick();
-  void OnTradeFailed();
-  int MasterShu() const;
 
-  std::vector<ItemUnitId> goodsUidList;
-  RoleId masterRoleId = 0;
-  int bargainRate = 0;
-  int bargainCount = 0;
-  int tokenBrokenCount = 0;
-  int repairCount = 0;
+  RoamingMerchantTalk talk_;
+  // The token that has just broken plays its effect once.
   int pendingBrokenBoxIndex = -1;
-  bool isStarted = false;
-  bool isTrading = false;
-  bool isTradeDone = false;
-  float lastBrokenProb = -1;
   std::string rulesText;
 };
 
