@@ -11,13 +11,11 @@
 #include "gameplay/events/flow/game_event_option_nodes.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_text_resolver.h"
+#include "gameplay/events/game_task_protocol.h"
 #include "gameplay/events/instances/game_event_instance.h"
-#include "gameplay/events/nodes/game_event_roll_judgment.h"
-#include "gameplay/families/family_manager.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
-#include "gameplay/roles/role_protocol.h"
 #include "ui/screens/estate_economy/items/item_box.h"
 #include "ui/screens/news_events_court/events/game_task_narrative_ui.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
@@ -154,31 +152,11 @@ void GameTaskPreparationUI::OnOptionClick(int index) {
   RefreshContent();
 }
 
-RoleListQueryParam GameTaskPreparationUI::BuildParticipantQueryParam() const {
-  RoleListQueryParam query;
-  query.familyId = FamilyManager::Instance().myFamilyId();
-  query.isAdult = true;
-  query.isDead = false;
-  query.excludedRoles.insert(selectedRoleIds_.begin(), selectedRoleIds_.end());
-  query.excludeEventParticipatedThisTurn = true;
-  query.enableSort = true;
-  query.sortByAgeOnly = false;
-  query.primarySortType = GetRecommendAttr();
-  query.primaryAscending = false;
-  return query;
-}
-
-cfg::AttrType GameTaskPreparationUI::GetRecommendAttr() const {
-  const std::vector<cfg::AttrType> attrs = GameEventFlowWalk::CollectRollAttrTypes(selectedOption());
-  return attrs.empty() ? cfg::AttrType::None : attrs.front();
-}
-
 void GameTaskPreparationUI::OnRoleSlotClick(int slot) {
-  const RoleListQueryParam query = BuildParticipantQueryParam();
-  if (RoleListQuery::Find(query).empty()) {
-    ShowTips("本回合暂无可指派的族人");
-    return;
+  if (const Refusal refusal = GameTaskProtocol::PickParticipantRefusal(selectedOption(), selectedRoleIds_)) {
+    return ShowTips(*refusal);
   }
+  const RoleListQueryParam query = GameTaskProtocol::ParticipantQuery(selectedOption(), selectedRoleIds_);
   UIManager::Instance().Show<RoleSelectPerfectUI>({.queryParam = query, .onRoleClick = [this, slot](RoleId id) {
                                                      if (slot < std::ssize(selectedRoleIds_)) {
                                                        selectedRoleIds_[static_cast<std::size_t>(slot)] = id;
@@ -197,23 +175,8 @@ void GameTaskPreparationUI::OnRemoveClick(int slot) {
 }
 
 void GameTaskPreparationUI::OnConfirmClick() {
-  if (!RoleProtocol::CheckMyApEnough(entryNode_->energyCost)) return;
-  if (selectedRoleIds_.empty()) return ShowTips("尚未指派家族成员");
-  const RoleManager& roles = RoleManager::Instance();
-  if (std::ranges::any_of(selectedRoleIds_, [&](RoleId id) { return roles.IsEventParticipatedThisTurn(id); })) {
-    return ShowTips("该族人本回合已参与其他事件");
-  }
   const GameEventOptionNode* option = selectedOption();
-  {
-    GameEventEvalScope scope = GameEventEvalScope::Begin(inst_);
-    GameEventRollJudgment::RemoveParticipants(inst_);
-    std::vector<std::int64_t> ids(selectedRoleIds_.begin(), selectedRoleIds_.end());
-    GameEventRollJudgment::WriteParticipants(inst_, ids);
-    // The condition may read who is sent.
-    if (!option->CheckJudgmentCondition()) return;
-  }
-  RoleProtocol::ModifyAP(-entryNode_->energyCost);
-  GameEventManager::Instance().CommitOption(inst_, option, selectedRoleIds_);
+  if (!GameTaskProtocol::TryDispatch(inst_, option, selectedRoleIds_)) return;
   const std::int32_t instanceId = instanceId_;
   const int optionId = option->optionId;
   Close();

@@ -6,7 +6,6 @@
 
 #include "base/geometry.h"
 #include "base/ids.h"
-#include "config/enums/attr_type.h"
 #include "gameplay/events/nodes/game_event_modify_preview_collector.h"
 #include "ui/framework/ui_screen.h"
 
@@ -15,7 +14,6 @@ namespace qelmara {
 class GameEventEntryNode;
 class GameEventInstance;
 class GameEventOptionNode;
-struct RoleListQueryParam;
 
 struct GameTaskPreparationUIParam {
   std::int32_t instanceId = 0;
@@ -41,9 +39,6 @@ class GameTaskPreparationUI : public UIScreen<GameTaskPreparationUI> {
   void OnOptionClick(int index);
   void OnRoleSlotClick(int slot);
   void OnRemoveClick(int slot);
-  // The art the option's first dice check asks for, by which the candidates are ranked.
-  cfg::AttrType GetRecommendAttr() const;
-  RoleListQueryParam BuildParticipantQueryParam() const;
   void OnConfirmClick();
 
   std::int32_t instanceId_ = 0;
