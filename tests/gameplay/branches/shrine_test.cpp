@@ -39,6 +39,9 @@ class ShrineTest : public BranchFixture {
 };
 
 TEST_F(ShrineTest, WorshipAsksItsOfferingUntilFullAndAnotherGodStartsAgain) {
+  EXPECT_EQ(Shrine::SpeedupRefusal(), "请先选择供奉神灵");
+  EXPECT_FALSE(Shrine::TrySpeedup());
+  EXPECT_EQ(notices.lastTip(), "请先选择供奉神灵");
   ASSERT_TRUE(Shrine::SetWorship(kStoveGod));
   EXPECT_THAT(Shrine::CollectYearlyOfferHouseholdDemand(), testing::ElementsAre(testing::Pair(kRice, 6)));
   Years(3);
@@ -50,6 +53,7 @@ TEST_F(ShrineTest, WorshipAsksItsOfferingUntilFullAndAnotherGodStartsAgain) {
   EXPECT_EQ(Shrine::GetProgress(), 0);
 
   Shrine::SetWorship(kStoveGod);
+  EXPECT_EQ(Shrine::SpeedupRefusal(), std::nullopt) << "the purse is the item check's to word";
   EXPECT_FALSE(Shrine::TrySpeedup());
   EXPECT_EQ(notices.lastTip(), "元宝不足");
   ItemProtocol::AddItem(GlobalDefines::item_元宝_ID, 100);
@@ -58,6 +62,7 @@ TEST_F(ShrineTest, WorshipAsksItsOfferingUntilFullAndAnotherGodStartsAgain) {
   EXPECT_EQ(Shrine::GetProgress(), 100);
   EXPECT_EQ(Yuanbao(), 90);
   EXPECT_TRUE(Shrine::CollectYearlyOfferHouseholdDemand().empty());
+  EXPECT_EQ(Shrine::SpeedupRefusal(), "供奉已满，可尝试显灵");
   EXPECT_FALSE(Shrine::TrySpeedup());
   EXPECT_EQ(notices.lastTip(), "供奉已满，可尝试显灵");
 }

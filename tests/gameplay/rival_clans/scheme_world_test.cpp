@@ -2,6 +2,7 @@
 
 #include "config/enums/joyful_brief_type.h"
 #include "config/tables/tb_family_scheme_quest.h"
+#include "config/tables/tb_item.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -141,8 +142,12 @@ TEST(SchemeWorldTest, AnItemQuestRaisesABubbleThatTheFirstTapUsesUp) {
   EXPECT_THAT(FamilySchemeUIUtil::FormatInProgressQuestDesc(&Active(cfg::SchemeLine::交好).steps(0), &quest, 1),
               ::testing::StartsWith("在"));
 
-  // Handed over from the bag, without the bubble.
+  // Handed over from the bag, without the bubble; an empty bag says what is missing, as the screen does.
+  const std::string missing =
+      "背包中没有" + Table<cfg::TbItem>().Get(Active(cfg::SchemeLine::交好).steps(0).submit_item_id())->Name;
+  EXPECT_EQ(FamilySchemeRuntime::CompleteStepRefusal(cfg::SchemeLine::交好), missing);
   EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好));
+  EXPECT_EQ(screen.lastTip(), missing);
   ItemManager::Instance().AddItem(Active(cfg::SchemeLine::交好).steps(0).submit_item_id(), 1);
   EXPECT_TRUE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好));
   EXPECT_EQ(ItemManager::Instance().GetCount(Active(cfg::SchemeLine::交好).steps(0).submit_item_id()), 0);

@@ -113,9 +113,14 @@ bool FamilyEnshrineProtocol::CancelWorship() {
   return true;
 }
 
+Refusal FamilyEnshrineProtocol::SpeedupRefusal() {
+  if (GetWorshipGodId() <= 0) return "请先选择供奉神灵";
+  if (GetProgress() >= kFullProgress) return "供奉已满，可尝试显灵";
+  return std::nullopt;
+}
+
 bool FamilyEnshrineProtocol::TrySpeedup() {
-  if (GetWorshipGodId() <= 0) return Refuse("请先选择供奉神灵");
-  if (GetProgress() >= kFullProgress) return Refuse("供奉已满，可尝试显灵");
+  if (const Refusal refusal = SpeedupRefusal()) return Refuse(*refusal);
   if (!Pay(GlobalDefines::供奉_元宝加速消耗)) return false;
   const int before = GetProgress();
   State().set_progress(std::min(before + GlobalDefines::供奉_元宝加速进度, kFullProgress));

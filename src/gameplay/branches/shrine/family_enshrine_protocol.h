@@ -38,6 +38,9 @@ class FamilyEnshrineProtocol {
   // A god below 1 cancels. Choosing another god starts its progress from 0.
   static bool SetWorship(int godId);
   static bool CancelWorship();
+  // Why yuanbao cannot hasten the worship: no god worshipped, or its progress full. The screen asks it before it
+  // checks the purse, so that a refused speed-up offers no yuanbao.
+  static Refusal SpeedupRefusal();
   static bool TrySpeedup();
   static bool TryManifest(int godId);
   // Why the god's manifestation cannot be lengthened; the screen asks it before the advertisement.

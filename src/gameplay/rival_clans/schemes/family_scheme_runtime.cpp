@@ -250,16 +250,25 @@ bool FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine line) {
   return true;
 }
 
-bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
+Refusal FamilySchemeRuntime::CompleteStepRefusal(cfg::SchemeLine line) {
   FamilySchemeRuntimeContext ctx;
   msg::SchemeStepProgress* step = nullptr;
   if (!TryGetRunningContext(line, ctx, step) || step->state() != ::FamilyScheme::SCHEME_STEP_IN_PROGRESS) {
-    return Refuse(SubmitFailedTip);
+    return SubmitFailedTip;
   }
   const cfg::FamilySchemeQuest* quest = QuestOf(*step);
   const IFamilySchemeQuestHandler* handler = HandlerOf(quest);
-  if (handler == nullptr) return Refuse(SubmitFailedTip);
-  if (const Refusal refusal = handler->CompleteRefusal(ctx, *step, *quest)) return Refuse(*refusal);
+  if (handler == nullptr) return SubmitFailedTip;
+  return handler->CompleteRefusal(ctx, *step, *quest);
+}
+
+bool FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine line) {
+  if (const Refusal refusal = CompleteStepRefusal(line)) return Refuse(*refusal);
+  FamilySchemeRuntimeContext ctx;
+  msg::SchemeStepProgress* step = nullptr;
+  TryGetRunningContext(line, ctx, step);
+  const cfg::FamilySchemeQuest* quest = QuestOf(*step);
+  const IFamilySchemeQuestHandler* handler = HandlerOf(quest);
   if (!handler->TryComplete(ctx, *step, *quest)) return Refuse(SubmitFailedTip);
 
   step->set_state(::FamilyScheme::SCHEME_STEP_SUCCEEDED);

@@ -28,7 +28,9 @@ class FamilySchemeRuntime {
   static Refusal ActivateRefusal(int schemeId, FamilyId targetFamilyId);
   static bool TryActivateScheme(int schemeId, FamilyId targetFamilyId);
   static bool TryAcceptStepQuest(cfg::SchemeLine line);
-  // Hands in the current step's deed; a deed not done yet refuses with its handler's words.
+  // Why the current step's deed cannot be handed in, in its handler's words; the screen asks it before a picker.
+  static Refusal CompleteStepRefusal(cfg::SchemeLine line);
+  // Hands in the current step's deed.
   static bool TryCompleteStep(cfg::SchemeLine line);
   // What the reward did, worded for the player; nothing when the claim was refused, which has shown why.
   static std::optional<std::string> TryClaimReward(cfg::SchemeLine line);

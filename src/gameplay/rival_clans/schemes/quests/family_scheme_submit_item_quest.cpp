@@ -8,6 +8,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_defines.h"
 #include "gameplay/rival_clans/schemes/quests/family_scheme_build_unit_resolver.h"
 #include "messages/family_scheme.h"
@@ -53,6 +54,16 @@ bool FamilySchemeSubmitItemQuestHandler::TryClickBubble(const FamilySchemeRuntim
     step.set_spawned_game_task_graph_id(quest.BubbleGameTaskId);
   }
   return true;
+}
+
+Refusal FamilySchemeSubmitItemQuestHandler::CompleteRefusal(const FamilySchemeRuntimeContext&,
+                                                            const msg::SchemeStepProgress& step,
+                                                            const cfg::FamilySchemeQuest&) const {
+  const cfg::Item* item =
+      step.submit_item_id() >= 1 ? Table<cfg::TbItem>().GetOrDefault(step.submit_item_id()) : nullptr;
+  if (item == nullptr) return std::nullopt;
+  if (!ItemSelectQuery::HasSelectableGoods(item->Type, item->SubType, {}, item->Id)) return "背包中没有" + item->Name;
+  return std::nullopt;
 }
 
 bool FamilySchemeSubmitItemQuestHandler::TryComplete(const FamilySchemeRuntimeContext&, msg::SchemeStepProgress& step,

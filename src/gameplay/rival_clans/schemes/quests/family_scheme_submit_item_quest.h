@@ -12,6 +12,9 @@ class FamilySchemeSubmitItemQuestHandler : public IFamilySchemeQuestHandler {
  public:
   bool OnAccept(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                 const cfg::FamilySchemeQuest& quest) const override;
+  // Nothing of the item is in the bags.
+  Refusal CompleteRefusal(const FamilySchemeRuntimeContext& ctx, const msg::SchemeStepProgress& step,
+                          const cfg::FamilySchemeQuest& quest) const override;
   bool TryComplete(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step,
                    const cfg::FamilySchemeQuest& quest) const override;
   void ClearBubble(const FamilySchemeRuntimeContext& ctx, msg::SchemeStepProgress& step) const override;

@@ -15,7 +15,6 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/items/queries/item_select_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_dialog_util.h"
 #include "gameplay/rival_clans/schemes/family_scheme_manager.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
@@ -218,9 +217,7 @@ void FamilySchemeMainUI::SubmitItem(const msg::SchemeStepProgress& step) {
   const cfg::Item* item =
       step.submit_item_id() >= 1 ? Table<cfg::TbItem>().GetOrDefault(step.submit_item_id()) : nullptr;
   if (item == nullptr) return;
-  if (!ItemSelectQuery::HasSelectableGoods(item->Type, item->SubType, {}, item->Id)) {
-    return ShowTips("背包中没有" + item->Name);
-  }
+  if (const Refusal refusal = FamilySchemeRuntime::CompleteStepRefusal(line_)) return ShowTips(*refusal);
   UIManager::Instance().Show<ItemSelectUI>({.itemType = item->Type,
                                             .itemSubType = item->SubType,
                                             .selectUidList = {},

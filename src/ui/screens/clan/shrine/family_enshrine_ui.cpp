@@ -206,6 +206,7 @@ void FamilyEnshrineUI::OnStopWorshipClick() {
 }
 
 void FamilyEnshrineUI::OnSpeedupClick() {
+  if (const Refusal refusal = Shrine::SpeedupRefusal()) return ShowTips(*refusal);
   if (!ItemProtocol::CheckItemEnough(GlobalDefines::供奉_元宝加速消耗) || !Shrine::TrySpeedup()) return;
   Rewarded();
 }
