@@ -141,7 +141,9 @@ class RoleProtocol {
   static cfg::AttrType RollBirthDaSanAttr();
   static Refusal EnhanceBirthDaSanRefusal();
   static bool TryEnhanceBirthDaSan();
-  // One rite, shared by twins. The caller keeps to the limit of rites.
+  // Why the babies can have no more rites this year.
+  static Refusal BirthDaSanRefusal(std::span<const RoleId> babyRoleIds);
+  // One rite, shared by twins; None when the babies have had their rites.
   static cfg::AttrType ExecuteBirthDaSan(std::span<const RoleId> babyRoleIds, cfg::AttrType attrType, bool playSfx);
   // Why none of these can be given a lock: each has one. The caller asks it before it takes the price.
   static Refusal LongevityLockRefusal(std::span<const RoleId> babyRoleIds);

@@ -90,6 +90,11 @@ TEST_F(CeremoniesTest, TwinsShareTheirRitesAndAnEnhancedYearAddsThree) {
   EXPECT_TRUE(OneClick::TryDaSanAll());
   EXPECT_FALSE(news.NeedShowJoyfulBirthRedDot());
   EXPECT_EQ(BirthDaSanUtils::GetStageTitle(IdsOf(twins)), "四打顺顺当当");
+  // A rite past the year's limit is refused, as the birth screen says.
+  EXPECT_EQ(RoleProtocol::BirthDaSanRefusal(IdsOf(twins)), "打聪次数已用尽");
+  EXPECT_EQ(RoleProtocol::ExecuteBirthDaSan(IdsOf(twins), cfg::AttrType::礼, false), cfg::AttrType::None);
+  EXPECT_EQ(notices.lastTip(), "打聪次数已用尽");
+  EXPECT_EQ(twins[0]->daSanCount(), 3);
 
   items.AddItem(item_元宝_ID, 10);
   EXPECT_TRUE(RoleProtocol::TryEnhanceBirthDaSan());

@@ -8,6 +8,7 @@
 #include "gameplay/lineage/genealogy_archive_utils.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
+#include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "messages/genealogy.h"
 #include "messages/save/main.h"
@@ -46,6 +47,31 @@ TEST(ChineseNames, RerollingOnAScreenLeavesTheWorldAlone) {
   ChineseNameGenerator::GenerateGivenNameForUi(surname, Male);
   ChineseNameGenerator::GenerateGivenNameWithGenerationCharForUi(surname, Male, "文");
   EXPECT_EQ(GameRng::Capture().state, before);
+}
+
+// The creation screen asks these as the player types and when the game starts.
+TEST(CreationNames, TypingCutsANameToItsLengthAndTheImperialSurnameIsRefused) {
+  struct Case {
+    std::string typed;
+    std::string kept;
+    std::vector<std::string> tips;
+  };
+  for (const Case& surname :
+       {Case{"王", "王", {}}, Case{"欧阳a", "欧阳", {"请输入中文"}}, Case{"司马相", "司马", {"只能小于等于2个字符"}},
+        Case{"a诸葛亮", "诸葛", {"请输入中文", "只能小于等于2个字符"}}}) {
+    const RoleGenerationDraft::TypedName typed = RoleGenerationDraft::TypeSurname(surname.typed);
+    EXPECT_EQ(typed.text, surname.kept);
+    EXPECT_EQ(typed.tips, surname.tips) << surname.typed;
+  }
+  const RoleGenerationDraft::TypedName given = RoleGenerationDraft::TypeGivenName("Abc德五");
+  EXPECT_EQ(given.text, "Abc德");
+  EXPECT_THAT(given.tips, testing::ElementsAre("只能小于等于4个字符"));
+  EXPECT_TRUE(RoleGenerationDraft::TypeGivenName("abcd").tips.empty());
+
+  EXPECT_EQ(RoleGenerationDraft::NamesRefusal("轩辕", "安"), "轩辕姓氏为皇族专用，请选择其他姓氏");
+  EXPECT_EQ(RoleGenerationDraft::NamesRefusal("", "安"), "请填写姓氏");
+  EXPECT_EQ(RoleGenerationDraft::NamesRefusal("轩", ""), "请填写名字");
+  EXPECT_EQ(RoleGenerationDraft::NamesRefusal("轩", "辕"), std::nullopt);
 }
 
 TEST(GenerationNames, ASetIsTenSingleCharacters) {

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/refusal.h"
 #include "core/singleton.h"
 #include "messages/role.h"
 
@@ -12,6 +14,20 @@ namespace qelmara {
 // The choices of character creation, shared by its two screens and kept until the process ends.
 class RoleGenerationDraft : public Singleton<RoleGenerationDraft> {
  public:
+  static constexpr int SurnameMaxLength = 2;
+
+  // What typing leaves of a name, with a tip for each cut.
+  struct TypedName {
+    std::string text;
+    std::vector<std::string> tips;
+  };
+  // Chinese characters only, at most two.
+  static TypedName TypeSurname(std::string_view text);
+  // Any characters, as many as a person's name may have.
+  static TypedName TypeGivenName(std::string_view text);
+  // Why a clan cannot start under these names: one is empty, or the surname is the imperial house's.
+  static Refusal NamesRefusal(std::string_view surname, std::string_view givenName);
+
   // A name that is not given keeps its earlier value.
   void Save(msg::RoleAvatar avatar, int spawnIndex, int borderColorIndex, bool generationNamesEnabled,
             std::vector<std::string> generationChars, std::optional<std::string> surname = {},

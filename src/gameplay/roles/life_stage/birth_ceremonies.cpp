@@ -8,6 +8,7 @@
 #include "core/random/game_rng.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/ceremonies/birth_da_san_utils.h"
 #include "gameplay/lineage/ceremonies/conception_bless_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/arts/six_arts.h"
@@ -66,8 +67,17 @@ bool RoleProtocol::TryEnhanceBirthDaSan() {
   return true;
 }
 
+Refusal RoleProtocol::BirthDaSanRefusal(std::span<const RoleId> babyRoleIds) {
+  if (BirthDaSanUtils::GetRemaining(babyRoleIds) <= 0) return "打聪次数已用尽";
+  return std::nullopt;
+}
+
 cfg::AttrType RoleProtocol::ExecuteBirthDaSan(std::span<const RoleId> babyRoleIds, cfg::AttrType attrType,
                                               bool playSfx) {
+  if (const Refusal refusal = BirthDaSanRefusal(babyRoleIds)) {
+    Refuse(*refusal);
+    return cfg::AttrType::None;
+  }
   for (const RoleId id : babyRoleIds) {
     RoleBasic* baby = RoleManager::Instance().GetRole(id);
     if (baby == nullptr) continue;

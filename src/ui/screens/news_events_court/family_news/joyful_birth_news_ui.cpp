@@ -27,8 +27,6 @@
 namespace qelmara {
 namespace {
 
-constexpr int kNameMaxLength = 4;
-
 constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
 void DrawMother(AvatarGraphic& avatar, const RoleBasic& mother) { avatar.Fill(mother.id()); }
@@ -190,11 +188,11 @@ void JoyfulBirthNewsUI::OnDaSanClick() {
   if (isDaSanVideoPlaying_) return;
   const std::vector<RoleId> babies = ShownBabyIds();
   if (babies.empty()) return ShowTips("未找到婴孩");
-  const int remaining = BirthDaSanUtils::GetRemaining(babies);
-  if (remaining <= 0) {
+  if (const Refusal refusal = RoleProtocol::BirthDaSanRefusal(babies)) {
     if (const std::optional<int> next = FindNextGroupWithRites()) return SwitchToGroup(*next, +1);
-    return ShowTips("打聪次数已用尽");
+    return ShowTips(*refusal);
   }
+  const int remaining = BirthDaSanUtils::GetRemaining(babies);
   pendingDaSanBabyIds_ = babies;
   pendingDaSanPlayCount_ = remaining;
   isDaSanVideoPlaying_ = true;
@@ -299,9 +297,10 @@ void BabyRenameUI::OnShow() {
 
 void BabyRenameUI::OnNameChange(const std::string& text) {
   std::string kept = text;
-  if (Utf8Length(text) > kNameMaxLength) {
-    ShowTips(FormatText("只能小于等于{0}个汉字", kNameMaxLength));
-    kept = Utf8Substr(text, 0, kNameMaxLength);
+  const int maxLength = GlobalDefines::角色名字最大长度;
+  if (Utf8Length(text) > maxLength) {
+    ShowTips(FormatText("只能小于等于{0}个汉字", maxLength));
+    kept = Utf8Substr(text, 0, maxLength);
   }
   uiView().input改名.SetTextWithoutNotify(kept);
 }

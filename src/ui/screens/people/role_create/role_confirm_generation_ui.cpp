@@ -2,16 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "base/text.h"
 #include "config/tables/tb_family_border_color.h"
 #include "config/tables/tb_family_spawn_point.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
-#include "core/text/chinese_character_tool.h"
 #include "engine/widgets/text.h"
 #include "gameplay/lineage/generation/role_generation_draft.h"
 #include "gameplay/lineage/names/chinese_name_generator.h"
-#include "gameplay/roles/role_protocol.h"
 #include "ui/screens/clan/generation_name_edit/generation_name_edit_ui.h"
 #include "ui/screens/main/front_end/opening_black_ui.h"
 #include "ui/screens/people/role_create/role_avatar_generation_ui.h"
@@ -22,7 +19,6 @@ namespace qelmara {
 namespace {
 
 constexpr char kBeginnerSpawn[] = "岭南";
-constexpr char kImperialSurname[] = "轩辕";
 
 const cfg::FamilySpawnPoint* SpawnRow(int position) {
   const auto& rows = Table<cfg::TbFamilySpawnPoint>().DataList();
@@ -132,24 +128,16 @@ void RoleConfirmGenerationUI::RefreshGeneration() {
 }
 
 void RoleConfirmGenerationUI::OnSurnameChanged(const std::string& text) {
-  std::string surname = text;
-  if (ChineseCharacterTool::IsContainNonChinese(surname)) {
-    ShowTips(ChineseCharacterTool::ChineseOnlyTip);
-    surname = ChineseCharacterTool::RemoveNotChineseCharacter(surname);
-  }
-  if (Utf8Length(surname) > kSurnameMaxLength) {
-    ShowTips("只能小于等于2个字符");
-    surname = Utf8Substr(surname, 0, kSurnameMaxLength);
-  }
-  uiView().input姓氏.SetTextWithoutNotify(surname);
+  const RoleGenerationDraft::TypedName surname = RoleGenerationDraft::TypeSurname(text);
+  for (const std::string& tip : surname.tips) ShowTips(tip);
+  uiView().input姓氏.SetTextWithoutNotify(surname.text);
   OnNamesChanged();
 }
 
 void RoleConfirmGenerationUI::OnGivenNameChanged(const std::string& text) {
-  if (Utf8Length(text) > kGivenNameMaxLength) {
-    ShowTips(FormatText(RoleProtocol::NameTooLongTip, kGivenNameMaxLength));
-    uiView().input名字.SetTextWithoutNotify(Utf8Substr(text, 0, kGivenNameMaxLength));
-  }
+  const RoleGenerationDraft::TypedName givenName = RoleGenerationDraft::TypeGivenName(text);
+  for (const std::string& tip : givenName.tips) ShowTips(tip);
+  if (!givenName.tips.empty()) uiView().input名字.SetTextWithoutNotify(givenName.text);
   OnNamesChanged();
 }
 
@@ -188,10 +176,9 @@ void RoleConfirmGenerationUI::OnGenerationEdit() {
 }
 
 void RoleConfirmGenerationUI::OnStart() {
-  const std::string surname = uiView().input姓氏.text();
-  if (surname.empty()) return ShowTips("请填写姓氏");
-  if (uiView().input名字.text().empty()) return ShowTips("请填写名字");
-  if (surname == kImperialSurname) return ShowTips("轩辕姓氏为皇族专用，请选择其他姓氏");
+  if (const Refusal refusal = RoleGenerationDraft::NamesRefusal(uiView().input姓氏.text(), uiView().input名字.text())) {
+    return ShowTips(*refusal);
+  }
   if (mainUI_->generationNamesEnabled() &&
       std::ssize(mainUI_->generationChars()) != RoleGenerationMainUI::kGenerationCharCount) {
     return ShowTips("字辈配置无效，请重新编辑");

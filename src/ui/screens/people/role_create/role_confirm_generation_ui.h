@@ -13,10 +13,6 @@ struct RoleSpawnGenBoxView;
 // Step two of character creation: the name, where the clan starts, its colour and its generation names; then the
 // start of the game.
 class RoleConfirmGenerationUI : public UIScreen<RoleConfirmGenerationUI> {
- public:
-  static constexpr int kSurnameMaxLength = 2;
-  static constexpr int kGivenNameMaxLength = 4;
-
  private:
   void OnInit() override;
   void OnShow() override;
