@@ -25,10 +25,10 @@ class MarryProtocol {
   // Counts a use; whether one is left is for the caller to ask. Family 0 is none in particular.
   static bool StartMatchmaking(RoleId roleId, FamilyId targetNpcFamilyId);
   static bool StartConcubineMatchmaking(RoleId roleId);
-  // Buys back this year's uses.
-  static void ResetMatchmaking();
-  // Charges for another list of candidates. The caller has checked the price.
-  static void ResetMatchMarry();
+  // Buys back this year's uses; false, with the item check's offer, when the price is not held.
+  static bool ResetMatchmaking();
+  // Charges for another list of candidates.
+  static bool ResetMatchMarry();
 
   // ---- Weddings
   static void PrepareAndOpenMarryUI(RoleId myRoleId, MarryMatchInfoPtr matchInfo, MarriageForm form,

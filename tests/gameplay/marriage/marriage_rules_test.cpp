@@ -76,6 +76,19 @@ TEST_F(MarriageRulesTest, LoadingAnotherSlotForgetsTheBusinessUnderWayButKeepsTh
   EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 1);
 }
 
+TEST_F(MarriageRulesTest, BuyingBackTheYearsMatchmakingsChargesItsPriceOrChangesNothing) {
+  marriage.AddMatchmakingTimes();
+  ItemManager& items = ItemManager::Instance();
+  const cfg::ItemPrice price = GlobalDefines::重置说媒次数;
+  items.TryRemoveItem(price.ItemId, items.GetCount(price.ItemId));
+  EXPECT_FALSE(MarryProtocol::ResetMatchmaking());
+  EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 1);
+  items.AddItem(price.ItemId, price.Count);
+  EXPECT_TRUE(MarryProtocol::ResetMatchmaking());
+  EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 0);
+  EXPECT_EQ(items.GetCount(price.ItemId), 0);
+}
+
 TEST_F(MarriageRulesTest, AMatchmakingForNobodyCountsNothingAndNoRecipeGivesNoCandidate) {
   EXPECT_FALSE(MarryProtocol::StartMatchmaking(987654, 0));
   EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 0);

@@ -2,7 +2,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/marriage/marry_event.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_manager.h"
@@ -39,12 +39,13 @@ bool MarryProtocol::StartConcubineMatchmaking(RoleId roleId) {
   return true;
 }
 
-void MarryProtocol::ResetMatchmaking() {
-  if (!ItemManager::Instance().TryRemoveItem(GlobalDefines::重置说媒次数)) return;
+bool MarryProtocol::ResetMatchmaking() {
+  if (!ItemProtocol::TryPay(GlobalDefines::重置说媒次数)) return false;
   MarryManager::Instance().ResetMatchmakingTimes();
   Publish(MarryEvent{MarryEvent::EventType::ResetMatchmaking});
+  return true;
 }
 
-void MarryProtocol::ResetMatchMarry() { ItemManager::Instance().TryRemoveItem(GlobalDefines::切换说媒对象); }
+bool MarryProtocol::ResetMatchMarry() { return ItemProtocol::TryPay(GlobalDefines::切换说媒对象); }
 
 }  // namespace qelmara

@@ -79,8 +79,7 @@ bool SpouseSelection::Redraw() {
   if (isFree_) {
     isFree_ = false;
   } else {
-    if (!ItemProtocol::CheckItemEnough(GlobalDefines::切换说媒对象)) return false;
-    MarryProtocol::ResetMatchMarry();
+    if (!MarryProtocol::ResetMatchMarry()) return false;
   }
   MatchMarryContext& context = MarryManager::Instance().matchMarryContext();
   context.ResetMatchInfoList(context.isMale(), familyLevel_ > 0, GetFirstName(), /*isNotCounted=*/false);

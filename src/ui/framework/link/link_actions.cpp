@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/items/item_protocol.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/roles/role_link.h"
 #include "gameplay/roles/role_manager.h"
@@ -53,9 +52,8 @@ std::string LinkRole::GetDisplayText() const { return FormatRoleLinkLabel(roleId
 
 void LinkMatchmakingReset::OnLinkClicked() {
   const cfg::ItemPrice price = GlobalDefines::重置说媒次数;
-  NotifyManager::Instance().Notify("提示", "请问是否消耗" + price.GetText() + "重置说媒次数？", price, [price] {
-    if (ItemProtocol::CheckItemEnough(price)) MarryProtocol::ResetMatchmaking();
-  });
+  NotifyManager::Instance().Notify("提示", "请问是否消耗" + price.GetText() + "重置说媒次数？", price,
+                                   [] { MarryProtocol::ResetMatchmaking(); });
 }
 
 void LinkOpenMyFamily::OnLinkClicked() { UIManager::Instance().Show<MyFamilyMainUI>(); }
