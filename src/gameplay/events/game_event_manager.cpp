@@ -2,6 +2,7 @@
 
 #include "base/diagnostics/log.h"
 #include "core/event_manager.h"
+#include "core/global_defines.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
@@ -15,6 +16,7 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -337,6 +339,16 @@ bool GameEventManager::CommitRoll(GameEventInstance* instance, const GameEventRo
     return false;
   }
   return true;
+}
+
+bool GameEventManager::TryBuyReroll(GameEventInstance* instance, const GameEventRollNode* node,
+                                    std::int64_t expectedRollVersion) {
+  if (instance == nullptr || !instance->IsActive() || GetInstance(instance->InstanceId()) != instance) return false;
+  GameEventRollState& state = instance->RollState();
+  if (!state.IsCurrent(node, expectedRollVersion) || state.IsFinalized()) return false;
+  if (!state.IsCompleted() || state.LastResult().Success) return false;
+  if (!ItemProtocol::TryPay(GlobalDefines::重新Roll点消耗)) return false;
+  return state.TryStartAttempt(node, expectedRollVersion);
 }
 
 GameEventInstance* GameEventManager::GetInstance(std::int32_t instanceId) const { return store_.Get(instanceId); }

@@ -93,6 +93,8 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   const GameEventFlowNodeBase* ContinueFlow(GameEventInstance* instance, const GameEventFlowNodeBase* node);
   bool CommitRoll(GameEventInstance* instance, const GameEventRollNode* node, std::int32_t face,
                   std::int64_t expectedRollVersion);
+  // Pays for another throw after a failed one; false changes nothing.
+  bool TryBuyReroll(GameEventInstance* instance, const GameEventRollNode* node, std::int64_t expectedRollVersion);
   void CompleteInstance(std::int32_t instanceId);
 
   GameEventInstance* GetInstance(std::int32_t instanceId) const;

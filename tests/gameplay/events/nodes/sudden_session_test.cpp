@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/global_defines.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
@@ -129,12 +130,23 @@ TEST_F(SuddenSessionTest, ARollWaitsForACommittedFaceAndAReRollKeepsItsVersion) 
   const std::int64_t version = state.Version();
   EXPECT_FALSE(session.FinishRoll(roll, version, session.Revision())) << "no face yet";
   GameEventManager& events = GameEventManager::Instance();
+  EXPECT_FALSE(events.TryBuyReroll(instance, roll, version)) << "nothing thrown yet";
   ASSERT_TRUE(state.TryStartAttempt(roll, version));
   ASSERT_TRUE(events.CommitRoll(instance, roll, -10, version));
   EXPECT_FALSE(state.LastResult().Success);
-  // The player pays for another throw.
-  ASSERT_TRUE(state.TryStartAttempt(roll, version));
+  // The player pays for another throw, and only a held price buys it.
+  ItemManager& items = ItemManager::Instance();
+  const cfg::ItemPrice price = GlobalDefines::重新Roll点消耗;
+  items.TryRemoveItem(price.ItemId, items.GetCount(price.ItemId));
+  EXPECT_FALSE(events.TryBuyReroll(instance, roll, version));
+  EXPECT_TRUE(state.IsCompleted());
+  items.AddItem(price.ItemId, price.Count);
+  ASSERT_TRUE(events.TryBuyReroll(instance, roll, version));
+  EXPECT_EQ(items.GetCount(price.ItemId), 0);
   ASSERT_TRUE(events.CommitRoll(instance, roll, 100, version));
+  items.AddItem(price.ItemId, price.Count);
+  EXPECT_FALSE(events.TryBuyReroll(instance, roll, version)) << "a won throw is not thrown again";
+  EXPECT_EQ(items.GetCount(price.ItemId), price.Count);
   ASSERT_TRUE(session.FinishRoll(roll, version, session.Revision()));
   ASSERT_EQ(session.Phase(), Phase::ConfirmingResult);
   EXPECT_EQ(dynamic_cast<const GameEventResultNode*>(session.CurrentNode())->title, "成");

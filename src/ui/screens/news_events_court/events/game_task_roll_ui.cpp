@@ -15,7 +15,6 @@
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/item_protocol.h"
 #include "views/game_task_roll_ui_view.h"
 
 namespace qelmara {
@@ -230,10 +229,7 @@ void GameTaskRollUI::OnSkipClick() {
 
 void GameTaskRollUI::OnReRollClick() {
   if (!isDone_ || isSuccess_ || !IsCurrentRoll()) return;
-  const cfg::ItemPrice price = GlobalDefines::重新Roll点消耗;
-  if (!ItemProtocol::CheckItemEnough(price)) return;
-  if (!ItemManager::Instance().TryRemoveItem(price)) return;
-  inst_->RollState().TryStartAttempt(rollNode_, rollVersion_);
+  if (!GameEventManager::Instance().TryBuyReroll(inst_, rollNode_, rollVersion_)) return;
   KillTweens();
   isRolling_ = isDone_ = isSuccess_ = false;
   RefreshContent();
