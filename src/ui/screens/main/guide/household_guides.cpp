@@ -59,24 +59,19 @@ int CountLivingMembers() {
   return count;
 }
 
-// The appointed role, or 0.
-RoleId AppointButlerCandidate() {
+void AppointButlerCandidate() {
   const RoleId candidate = GuideManager::FindButlerCandidate();
-  if (candidate == 0) {
-    LogWarning("[Guide1005] 未找到可任命管家的族人");
-    return 0;
-  }
+  if (candidate == 0) return LogWarning("[Guide1005] 未找到可任命管家的族人");
   if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate)) {
     LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate);
-    return 0;
   }
-  return candidate;
 }
 
 // The tap chose no one itself, and from the next year on the steward moves people between posts by himself: say who
 // took the post, and how to keep a member where the player put him.
-std::string NewButlerWords(RoleId butlerId) {
-  const RoleBasic* butler = RoleManager::Instance().GetRole(butlerId);
+std::string NewButlerWords() {
+  const RoleBasic* butler =
+      RoleManager::Instance().GetRole(DomesticStaffHelper::GetAssigneeRoleId(DomesticStaffDefines::PostId_管家, 0));
   if (butler == nullptr) return {};
   return butler->fullName() +
          "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。";
@@ -158,12 +153,12 @@ Routine Guide1005::OnFlow() {
                           IsShown<FamilyDomesticStaffUI>());
     if (Left<FamilyDomesticStaffUI>()) co_return;
     co_await NextFrame();
-    const auto butlerId = std::make_shared<RoleId>(0);
     co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerEmptySlotClickRect),
-                              "任命旧管家的孩子作为新一任管家。", [butlerId] { *butlerId = AppointButlerCandidate(); });
+                              "任命旧管家的孩子作为新一任管家。", AppointButlerCandidate);
     co_await NextFrame();
-    if (const std::string words = NewButlerWords(*butlerId); !words.empty()) {
-      co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerBoxRect), words, [] {});
+    // The post was empty when the step began, so whoever holds it now is the one the tap appointed.
+    if (!HasVacancy(DomesticStaffDefines::PostId_管家)) {
+      co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetButlerBoxRect), NewButlerWords(), nullptr);
       co_await NextFrame();
     }
     screens.Close<FamilyDomesticStaffUI>();
