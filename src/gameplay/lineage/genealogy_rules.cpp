@@ -147,6 +147,10 @@ bool GenealogyRules::IsCloseKinForbidden(const RoleBasic* a, const RoleBasic* b)
   return std::ranges::find_first_of(ancestorsOfA, GetOrBuildNominalAncestors(*b)) != ancestorsOfA.end();
 }
 
+std::span<const RoleId> GenealogyRules::CloseKinAncestors(const RoleBasic& role) {
+  return GetOrBuildNominalAncestors(role);
+}
+
 void GenealogyRules::ClearCloseKinAncestorCache() { closeKinAncestorCache.clear(); }
 
 void GenealogyRules::InvalidateCloseKinAncestorCacheSubtree(const RoleBasic* root) {

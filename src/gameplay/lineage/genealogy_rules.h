@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ class GenealogyRules {
 
   // Close kin share a nominal ancestor; ties of blood alone do not count. True for a missing person.
   static bool IsCloseKinForbidden(const RoleBasic* a, const RoleBasic* b);
+  // The ancestors that the close-kin test compares, oneself first. Good until the cache is next cleared or changed.
+  static std::span<const RoleId> CloseKinAncestors(const RoleBasic& role);
   static void ClearCloseKinAncestorCache();
   static void InvalidateCloseKinAncestorCacheSubtree(const RoleBasic* root);
 };

@@ -445,19 +445,67 @@ TEST_F(LifeCycleTest, ASeedJoinsOnlyThePairsItsRowAllows) {
   EXPECT_GT(seeded, 0);
 }
 
+// Whom a seed of this year has marked carries the mark for the later initiators of the year too, though the pass noted
+// earlier that he carried none.
+TEST_F(LifeCycleTest, ASeedOfTheYearKeepsTheLaterInitiatorsAway) {
+  SetRows<cfg::TbNpcSocialSeed>({{.Id = 1,
+                                  .Weight = 1,
+                                  .FlagId = 角色Flag_情谊机缘,
+                                  .RequireOppositeSex = true,
+                                  .PoolSameFamily = true,
+                                  .Enabled = true}});
+  const RoleBasic& woman = Member({.male = false, .age = 30});
+  for (int i = 0; i < 39; ++i) Member({.male = true, .age = 30});
+  NpcAnnualSocialPass::RunSeed();
+
+  ASSERT_TRUE(HasFlag(woman, 角色Flag_情谊机缘));
+  int marked = 0;
+  for (const RoleBasic* role : roles.GetAliveRoles()) {
+    const auto* flag = roles.roleFlagComponent().GetActiveFlag(role, 角色Flag_情谊机缘);
+    if (flag == nullptr) continue;
+    ++marked;
+    const RoleBasic* other = roles.GetRole(RoleFlagValueExtensions::GetI64(flag, RoleFlagKeys::PartnerRoleId));
+    ASSERT_NE(other, nullptr);
+    const auto* back = roles.roleFlagComponent().GetActiveFlag(other, 角色Flag_情谊机缘);
+    EXPECT_EQ(RoleFlagValueExtensions::GetI64(back, RoleFlagKeys::PartnerRoleId), role->id());
+  }
+  EXPECT_EQ(marked, 2);
+}
+
+// A window is read in place over blocks of members, and the view of several leaves the initiator out of his own.
 TEST_F(LifeCycleTest, JoinedPoolsSkipTheInitiator) {
-  const RoleList own = {&Member(), &Member(), &Member()}, alone = {own[1]}, other = {&Member()};
+  SeedFamilyMembers own, other;
+  for (int index = 0; index < 150; ++index) own.Add(index * 2, 20 + (index * 7) % 30);
+  other.Add(1000, 30);
+  own.CountAges();
+  other.CountAges();
+  const YearAgeRange window{25, 35};
+  const SeedFamilyPool ownPool(own, window), otherPool(other, window), nobody(own, {60, 70});
+
+  const int initiator = 2 * 130;  // In the window, in the third block.
+  ASSERT_TRUE(window.Contains(own.yearAge(130)) && !window.Contains(own.yearAge(131)));
+  std::vector<int> expected;
+  for (int index = 0; index < own.size(); ++index) {
+    if (window.Contains(own.yearAge(index)) && own.place(index) != initiator) expected.push_back(own.place(index));
+  }
+  expected.push_back(1000);
+
   SeedRoughPoolView view;
-  view.Add(own, own[1]);
-  view.Add(alone, own[1]);
-  view.Add(other, own[1]);
-  ASSERT_EQ(view.Count(), 3);
-  EXPECT_EQ((RoleList{view[0], view[1], view[2]}), (RoleList{own[0], own[2], other[0]}));
+  view.Add(ownPool, initiator);
+  view.Add(nobody, initiator);
+  view.Add(otherPool, initiator);
+  std::vector<int> read, walked;
+  for (int position = 0; position < view.Count(); ++position) read.push_back(view[position]);
+  view.ForEach([&](int place) { walked.push_back(place); });
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(ownPool.OrdinalOf(2 * 131), -1);      // Of another age.
+  EXPECT_EQ(ownPool.OrdinalOf(2 * 130 + 1), -1);  // Of no member.
 }
 
 // Draws index the pools, so a pool holds exactly the living of the window, in the registry's order.
 TEST_F(LifeCycleTest, CandidatePoolsKeepTheRegistryOrder) {
-  // More than one word of marks, the ages out of order, and the dead left out.
+  // More than one block of members, the ages out of order, and the dead left out.
   for (int i = 0; i < 150; ++i) Member({.male = i % 3 != 0, .age = 1 + (i * 37) % 70, .dead = i % 11 == 0});
   SeedCandidatePoolCache cache;
   for (const YearAgeRange ages : {YearAgeRange{16, 30}, {1, 200}, {31, 31}, {40, 39}, {71, 90}, {0, 1}, {69, 70}}) {
@@ -465,7 +513,13 @@ TEST_F(LifeCycleTest, CandidatePoolsKeepTheRegistryOrder) {
       const RoleList expected =
           Filter(RoleManager::Instance().GetAliveRolesOfFamily(clan->familyId()),
                  [&](auto* role) { return ages.Contains(role->yearAge()) && (!isMale || role->isMale() == *isMale); });
-      EXPECT_EQ(cache.GetFamilyPool(clan->familyId(), ages, isMale), expected) << ages.min << "-" << ages.max;
+      const SeedFamilyPool& pool = cache.GetFamilyPool(clan->familyId(), ages, isMale);
+      RoleList read, walked;
+      for (int ordinal = 0; ordinal < pool.Count(); ++ordinal)
+        read.push_back(cache.candidate(pool.PlaceAt(ordinal)).role);
+      pool.ForEach(-1, [&](int place) { walked.push_back(cache.candidate(place).role); });
+      EXPECT_EQ(read, expected) << ages.min << "-" << ages.max;
+      EXPECT_EQ(walked, expected) << ages.min << "-" << ages.max;
     }
   }
 }

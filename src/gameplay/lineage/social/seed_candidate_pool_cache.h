@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
-#include <tuple>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,25 +15,125 @@
 
 namespace qelmara {
 
-// The living members of each family within an age window, worked out once a year for all who ask.
-class SeedCandidatePoolCache {
+// What the pair checks read of a candidate. A year's seeds check each candidate several times, and a record far off in
+// memory costs more than the check, so each is read from the record the first time it is asked.
+struct SeedCandidate {
+  RoleBasic* role = nullptr;
+  RoleId id = 0;
+  bool isMale = false;
+  // A bit for each flag that the cache asks of many: whether it was read, and whether it is held.
+  std::uint8_t flagsRead = 0;
+  std::uint8_t flagsHeld = 0;
+  // Into the cache's ancestors; a count of -1 until asked.
+  int ancestorsStart = 0;
+  int ancestorCount = -1;
+};
+
+// The members of one family and sex, in the registry's order, with their ages and a count of each age in the blocks
+// before each block of them, so that a window of ages can be read in place instead of copied.
+class SeedFamilyMembers {
  public:
-  // In the registry's order, and good for as long as the cache is. Without `isMale` both sexes are in it.
-  const RoleList& GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale);
+  static constexpr int kBlock = 64;
+
+  void Add(int place, int yearAge);
+  // After the last Add.
+  void CountAges();
+
+  int size() const { return static_cast<int>(places_.size()); }
+  int blocks() const { return (size() + kBlock - 1) / kBlock; }
+  int place(int index) const { return places_[index]; }
+  int yearAge(int index) const { return yearAges_[index]; }
+  // The index of a place, or -1.
+  int IndexOf(int place) const;
+  // How many of the blocks before `block` are of an age within `ages`.
+  int CountBefore(int block, YearAgeRange ages) const;
 
  private:
-  // Ages beside the people, so that each window scans a short array instead of every person's record.
-  struct Members {
-    RoleList roles;
-    std::vector<int> yearAges;
+  int CountAtMost(int block, int age) const;
+
+  std::vector<int> places_;  // Rising.
+  std::vector<int> yearAges_;
+  int minAge_ = 0;
+  int maxAge_ = -1;
+  std::vector<int> atMost_;  // For each block and age from the least: how many before the block are that old or less.
+};
+
+// The members of a family within an age window, read in place.
+class SeedFamilyPool {
+ public:
+  SeedFamilyPool(const SeedFamilyMembers& members, YearAgeRange ages);
+
+  int Count() const { return before_.back(); }
+  // The place of the member with an ordinal from 0 to Count() - 1.
+  int PlaceAt(int ordinal) const;
+  // -1 when the place is not in the pool.
+  int OrdinalOf(int place) const;
+  // Every place in order but the one of ordinal `skipped`.
+  template <typename Visit>
+  void ForEach(int skipped, const Visit& visit) const {
+    int ordinal = 0;
+    for (int block = 0; block + 1 < static_cast<int>(before_.size()); ++block) {
+      if (before_[block + 1] == before_[block]) continue;
+      const int end = std::min(members_->size(), (block + 1) * SeedFamilyMembers::kBlock);
+      for (int index = block * SeedFamilyMembers::kBlock; index < end; ++index) {
+        if (!ages_.Contains(members_->yearAge(index))) continue;
+        if (ordinal++ != skipped) visit(members_->place(index));
+      }
+    }
+  }
+
+ private:
+  const SeedFamilyMembers* members_;
+  YearAgeRange ages_;
+  std::vector<int> before_;  // Members of the window in the blocks before each block; one more than the blocks.
+};
+
+// The living members of each family within an age window, worked out once a year for all who ask. Nobody is born,
+// dies, marries or changes family while it lives; only the seed flags change, which ForgetFlagsOf follows.
+class SeedCandidatePoolCache {
+ public:
+  // Good for as long as the cache is. Without `isMale` both sexes are in it.
+  const SeedFamilyPool& GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale);
+  // The place of a living member of a family, or none.
+  std::optional<int> PlaceOf(const RoleBasic& role);
+  // Good until the next call that may take in a family.
+  const SeedCandidate& candidate(int place) const { return candidates_[place]; }
+
+  bool CarriesFlag(int place, int flagId);
+  // Oneself, one's parents and one's grandparents, as the close-kin rule counts them.
+  std::span<const RoleId> AncestorsOf(int place);
+  // After a flag was given: it is read again when next asked.
+  void ForgetFlagsOf(int place);
+
+ private:
+  struct Family {
+    int start = 0;
+    int end = 0;
+  };
+  struct PoolKey {
+    FamilyId familyId;
+    int minAge;
+    int maxAge;
+    int sex;  // 0 both, 1 men, 2 women.
+    bool operator==(const PoolKey&) const = default;
+  };
+  struct PoolKeyHash {
+    std::size_t operator()(const PoolKey& key) const;
   };
 
+  const Family& FamilyOf(FamilyId familyId);
   // Of one sex, or of both.
-  const Members& MembersOf(FamilyId familyId, std::optional<bool> isMale);
+  const SeedFamilyMembers& MembersOf(FamilyId familyId, std::optional<bool> isMale);
 
-  std::map<std::pair<FamilyId, std::optional<bool>>, Members> members_;
-  std::map<std::tuple<FamilyId, int, int, std::optional<bool>>, RoleList> pools_;
-  RoleList scratch_;
+  std::vector<SeedCandidate> candidates_;
+  std::vector<const RoleBasic*> roles_;  // Beside the candidates, for a short search by person.
+  std::vector<int> yearAges_;
+  std::vector<RoleId> ancestors_;
+  std::vector<int> flagIds_;  // Those with a bit, in the order first asked.
+  std::map<FamilyId, Family> families_;
+  std::map<std::pair<FamilyId, std::optional<bool>>, SeedFamilyMembers> members_;
+  // Only looked up, never walked.
+  std::unordered_map<PoolKey, SeedFamilyPool, PoolKeyHash> pools_;
 };
 
 }  // namespace qelmara

@@ -2,25 +2,31 @@
 
 #include <vector>
 
-#include "gameplay/roles/role_types.h"
+#include "gameplay/lineage/social/seed_candidate_pool_cache.h"
 
 namespace qelmara {
 
-// Several pools read as one list, without copying their members.
+// Several pools of candidates' places read as one list, without copying them.
 class SeedRoughPoolView {
  public:
-  // The pool must outlive the view. `excluded` may be null, or no member.
-  void Add(const RoleList& pool, const RoleBasic* excluded);
+  // The pool must outlive the view. `excluded` is a place, left out when it is in the pool.
+  void Add(const SeedFamilyPool& pool, int excluded);
 
   int Count() const { return segments_.empty() ? 0 : segments_.back().End; }
-  RoleBasic* operator[](int position) const;
+  // A place.
+  int operator[](int position) const;
+  // Every place in the order of the positions.
+  template <typename Visit>
+  void ForEach(const Visit& visit) const {
+    for (const Segment& segment : segments_) segment.Pool->ForEach(segment.Excluded, visit);
+  }
 
  private:
   struct Segment {
-    const RoleList* Pool;
+    const SeedFamilyPool* Pool;
     int Start;
     int End;
-    int Excluded;  // The pool's size when nobody is left out.
+    int Excluded;  // An ordinal, or the pool's count when nobody is left out.
   };
 
   std::vector<Segment> segments_;

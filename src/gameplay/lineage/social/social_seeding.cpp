@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "base/ordered.h"
 #include "base/ranges.h"
@@ -9,10 +12,10 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/lineage/social/npc_annual_social_pass.h"
 #include "gameplay/lineage/social/seed_candidate_pool_cache.h"
 #include "gameplay/lineage/social/seed_rough_pool_view.h"
-#include "gameplay/lineage/social/social_pair_rules.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/role_basic.h"
@@ -71,52 +74,91 @@ OrderedSet<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed
   return ids;
 }
 
+// The initiator's side of the pair checks, read once for all the candidates it meets.
+class Initiator {
+ public:
+  Initiator(const RoleBasic& role, SeedCandidatePoolCache& cache)
+      : role(role), id(role.id()), isMale(role.isMale()), place(cache.PlaceOf(role)) {}
+
+  RoleId CurMarryId() {
+    if (!curMarryId_) curMarryId_ = role.curMarryId();
+    return *curMarryId_;
+  }
+  std::span<const RoleId> Ancestors() {
+    if (!ancestors_) ancestors_ = ToVector(GenealogyRules::CloseKinAncestors(role));
+    return *ancestors_;
+  }
+
+  const RoleBasic& role;
+  const RoleId id;
+  const bool isMale;
+  const std::optional<int> place;
+
+ private:
+  std::optional<RoleId> curMarryId_;
+  std::optional<std::vector<RoleId>> ancestors_;
+};
+
 // Everyone else of a fitting family, age and sex.
-SeedRoughPoolView BuildRoughPool(const RoleBasic& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
+SeedRoughPoolView BuildRoughPool(Initiator& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
   const YearAgeRange ages = ResolveAges(seed);
   const int gap = OrDefault(seed.MaxAgeDiff, GlobalDefines::NPC_SOCIAL_MAX_AGE_DIFF);
-  const YearAgeRange window{std::max(ages.min, initiator.yearAge() - gap),
-                            std::min(ages.max, initiator.yearAge() + gap)};
-  const auto isMale = seed.RequireOppositeSex ? std::optional(!initiator.isMale()) : std::nullopt;
+  const int age = initiator.role.yearAge();
+  const YearAgeRange window{std::max(ages.min, age - gap), std::min(ages.max, age + gap)};
+  const auto isMale = seed.RequireOppositeSex ? std::optional(!initiator.isMale) : std::nullopt;
 
   SeedRoughPoolView view;
-  for (const FamilyId familyId : BuildCandidateFamilyIds(initiator.familyId(), seed)) {
-    view.Add(cache.GetFamilyPool(familyId, window, isMale), familyId == initiator.familyId() ? &initiator : nullptr);
+  const FamilyId ownFamilyId = initiator.role.familyId();
+  for (const FamilyId familyId : BuildCandidateFamilyIds(ownFamilyId, seed)) {
+    view.Add(cache.GetFamilyPool(familyId, window, isMale),
+             familyId == ownFamilyId ? initiator.place.value_or(-1) : -1);
   }
   return view;
 }
 
-// What the rough pool has not already settled.
-bool CanSeedPair(const RoleBasic& a, const RoleBasic& b, const Seed& seed) {
-  if (CarriesFlagOf(b, seed) || a.IsChildhoodFriend(b.id()) || a.IsJinLan(b.id())) return false;
-  if (seed.ForbidIfAlreadyFriend && a.IsFriend(b.id())) return false;
-  if (seed.ForbidIfAlreadyEnemy && a.IsEnemy(b.id())) return false;
-  if (seed.ForbidIfAlreadySecretLover && a.IsSecretLover(b.id())) return false;
-  return SocialPairRules::Of(seed).Allow(a, b);
+// What the rough pool has not already settled: the conditions of the social pair rules and the bonds, on what the cache
+// noted of the candidate.
+bool CanSeedPair(Initiator& a, int place, const Seed& seed, SeedCandidatePoolCache& cache) {
+  if (cache.CarriesFlag(place, seed.FlagId)) return false;
+  const RoleId b = cache.candidate(place).id;
+  const bool bIsMale = cache.candidate(place).isMale;
+  if (a.role.IsChildhoodFriend(b) || a.role.IsJinLan(b)) return false;
+  if (seed.ForbidIfAlreadyFriend && a.role.IsFriend(b)) return false;
+  if (seed.ForbidIfAlreadyEnemy && a.role.IsEnemy(b)) return false;
+  if (seed.ForbidIfAlreadySecretLover && a.role.IsSecretLover(b)) return false;
+  if (seed.RequireOppositeSex && a.isMale == bIsMale) return false;
+  if (seed.ForbidCloseKin) {
+    if (a.id == b) return false;
+    const std::span<const RoleId> ancestorsOfA = a.Ancestors();
+    if (std::ranges::find_first_of(ancestorsOfA, cache.AncestorsOf(place)) != ancestorsOfA.end()) return false;
+  }
+  return !seed.ForbidIfPrimarySpouse || a.CurMarryId() != b;
 }
 
-RoleBasic* FindSeedCandidateByFullScan(const RoleBasic& initiator, const Seed& seed, const SeedRoughPoolView& view) {
-  RoleList legal;
-  for (int position = 0; position < view.Count(); ++position) {
-    RoleBasic* candidate = view[position];
-    if (CanSeedPair(initiator, *candidate, seed)) legal.push_back(candidate);
-  }
+std::optional<int> FindSeedCandidateByFullScan(Initiator& initiator, const Seed& seed, const SeedRoughPoolView& view,
+                                               SeedCandidatePoolCache& cache) {
+  std::vector<int> legal;
+  view.ForEach([&](int place) {
+    if (CanSeedPair(initiator, place, seed, cache)) legal.push_back(place);
+  });
+  if (legal.empty()) return std::nullopt;
   return GameRng::Pick(legal);
 }
 
-RoleBasic* FindSeedCandidateBySample(const RoleBasic& initiator, const Seed& seed, const SeedRoughPoolView& view) {
+std::optional<int> FindSeedCandidateBySample(Initiator& initiator, const Seed& seed, const SeedRoughPoolView& view,
+                                             SeedCandidatePoolCache& cache) {
   for (int sample = 0; sample < GlobalDefines::NPC_SOCIAL_SEED_SAMPLE_K; ++sample) {
-    RoleBasic* candidate = view[GameRng::Range(0, view.Count() - 1)];
-    if (CanSeedPair(initiator, *candidate, seed)) return candidate;
+    const int place = view[GameRng::Range(0, view.Count() - 1)];
+    if (CanSeedPair(initiator, place, seed, cache)) return place;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-RoleBasic* FindSeedCandidate(const RoleBasic& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
+std::optional<int> FindSeedCandidate(Initiator& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
   const SeedRoughPoolView view = BuildRoughPool(initiator, seed, cache);
   return view.Count() <= GlobalDefines::NPC_SOCIAL_SEED_FULLSCAN_MAX
-             ? FindSeedCandidateByFullScan(initiator, seed, view)
-             : FindSeedCandidateBySample(initiator, seed, view);
+             ? FindSeedCandidateByFullScan(initiator, seed, view, cache)
+             : FindSeedCandidateBySample(initiator, seed, view, cache);
 }
 
 void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
@@ -131,16 +173,18 @@ void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
   RoleChronicleService::PushSocialChronicleBidirectional(a, b, seed.ChronicleType, seed.ChronicleVariant);
 }
 
-bool TrySeedForInitiator(const RoleBasic& initiator, const Seeds& enabled, SeedCandidatePoolCache& cache) {
-  const Seeds seeds =
-      Filter(enabled, [&](const Seed* seed) { return ResolveAges(*seed).Contains(initiator.yearAge()); });
+bool TrySeedForInitiator(const RoleBasic& role, const Seeds& enabled, SeedCandidatePoolCache& cache) {
+  const Seeds seeds = Filter(enabled, [&](const Seed* seed) { return ResolveAges(*seed).Contains(role.yearAge()); });
   if (seeds.empty()) return false;
 
+  Initiator initiator(role, cache);
   for (int attempt = 0; attempt <= GlobalDefines::NPC_SOCIAL_SEED_KIND_RETRY; ++attempt) {
     const Seed& seed = **PickWeighted(seeds, GetEffectiveSeedWeight);
-    if (CarriesFlagOf(initiator, seed)) continue;
-    if (const RoleBasic* partner = FindSeedCandidate(initiator, seed, cache)) {
-      ApplySeed(initiator.id(), partner->id(), seed);
+    if (CarriesFlagOf(role, seed)) continue;
+    if (const std::optional<int> partner = FindSeedCandidate(initiator, seed, cache)) {
+      ApplySeed(initiator.id, cache.candidate(*partner).id, seed);
+      cache.ForgetFlagsOf(*partner);
+      if (initiator.place) cache.ForgetFlagsOf(*initiator.place);
       return true;
     }
   }
