@@ -2,12 +2,16 @@
 
 #include "base/rounding.h"
 #include "config/tables/tb_trade_area.h"
+#include "core/audio/audio_engine.h"
+#include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "messages/save/main.h"
 
@@ -55,6 +59,21 @@ void MiniGameManager::Save(msg::GameMainData& data) {
   msg::MiniGameModule& module = *data.mutable_mini_game_module();
   *module.mutable_beg_game() = begMiniGame_;
   module.set_trigger_market_id(triggerMarketId_);
+}
+
+int MiniGameProtocol::BegLifeBonus(int livesLeft) { return SaturatingMultiply(livesLeft, BegLifeBonusCopper); }
+
+void MiniGameProtocol::SettleBegGame(int copper, int yuanbao, int livesLeft) {
+  MiniGameManager::Instance().TrySaveBegGameScore(copper, yuanbao);
+  const auto pay = [](int itemId, int count) {
+    if (count == 0) return;
+    ItemProtocol::AddItem(itemId, count);
+    ShowTips("获得" + cfg::ItemPrice{itemId, count}.GetText());
+  };
+  pay(GlobalDefines::item_元宝_ID, yuanbao);
+  pay(GlobalDefines::item_铜币_ID, SaturatingAdd(copper, BegLifeBonus(livesLeft)));
+  ClearBegMiniGameMarketTrigger();
+  PlayRewardSound();
 }
 
 void MiniGameProtocol::ClearBegMiniGameMarketTrigger() {

@@ -45,6 +45,15 @@ class MiniGameManager : public Singleton<MiniGameManager>, public ISave, public 
 // The player's commands of the mini-games.
 class MiniGameProtocol {
  public:
+  static constexpr int BegLifeBonusCopper = 100;
+
+  // The copper added for the lives a begging game ended with.
+  static int BegLifeBonus(int livesLeft);
+  // Closes a begging game: keeps the best, pays what was caught and the bonus for the lives left, and uses up the
+  // market's chance. Once for each game; the result screen calls it on its first showing.
+  static void SettleBegGame(int copper, int yuanbao, int livesLeft);
+
+ private:
   // The market's chance is used up.
   static void ClearBegMiniGameMarketTrigger();
 };

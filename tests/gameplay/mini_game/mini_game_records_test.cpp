@@ -1,6 +1,9 @@
+#include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/mini_game/mini_game_manager.h"
 #include "messages/save/main.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/worlds/new_world.h"
 
 namespace qelmara {
@@ -31,9 +34,25 @@ TEST(MiniGameRecordsTest, AMarketsChanceLastsAYearAndSurvivesASave) {
   EXPECT_FALSE(games.MarketHasActiveBegMiniGame(20));
   games.GameTurnEnd();
   EXPECT_FALSE(games.MarketHasActiveBegMiniGame(19));
+}
+
+TEST(MiniGameRecordsTest, AGameIsSettledWithAHundredCopperForEachLifeLeft) {
+  StartNewWorld();
+  const NotifyRecorder screen;
+  MiniGameManager& games = MiniGameManager::Instance();
+  ItemManager& items = ItemManager::Instance();
+  const int copper = items.copper();
+  const int yuanbao = items.GetCount(GlobalDefines::item_元宝_ID);
   games.SetTriggerMarketId(19);
-  MiniGameProtocol::ClearBegMiniGameMarketTrigger();
+  MiniGameProtocol::SettleBegGame(650, 0, 3);
+  EXPECT_EQ(items.copper(), copper + 950);
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_元宝_ID), yuanbao);
+  EXPECT_EQ(screen.tips.size(), 1u) << "nothing caught, nothing said";
+  EXPECT_EQ(games.begMiniGame().history_tongbi_max(), 650);
   EXPECT_EQ(games.triggerMarketId(), 0);
+  MiniGameProtocol::SettleBegGame(0, 2, 0);
+  EXPECT_EQ(items.copper(), copper + 950);
+  EXPECT_EQ(items.GetCount(GlobalDefines::item_元宝_ID), yuanbao + 2);
 }
 
 TEST(MiniGameRecordsTest, TheHomeMarketOffersAGameInAboutHalfTheYears) {

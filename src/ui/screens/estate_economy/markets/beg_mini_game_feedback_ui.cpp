@@ -1,10 +1,7 @@
 #include "ui/screens/estate_economy/markets/beg_mini_game_feedback_ui.h"
 
 #include <fmt/format.h>
-#include "core/audio/audio_engine.h"
-#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/items/item_protocol.h"
 #include "gameplay/mini_game/mini_game_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/estate_economy/markets/mini_game_main_ui.h"
@@ -31,12 +28,6 @@ const char* RatingText(BegMiniGameFeedbackUIParam::Rating rating) {
   return "";
 }
 
-void Pay(int itemId, int count) {
-  if (count == 0) return;
-  ItemProtocol::AddItem(itemId, count);
-  ShowTips("获得" + cfg::ItemPrice{itemId, count}.GetText());
-}
-
 }  // namespace
 
 REGISTER_SCREEN(BegMiniGameFeedbackUI);
@@ -57,13 +48,9 @@ void BegMiniGameFeedbackUI::OnInit() {
 void BegMiniGameFeedbackUI::OnShow() {
   BegMiniGameFeedbackUIParam* param = uiParam();
   if (param == nullptr) return;
-  体力收益 = param->剩余生命 * LifeBonusCopper;
+  体力收益 = MiniGameProtocol::BegLifeBonus(param->剩余生命);
   if (param->firstGet) {
-    MiniGameManager::Instance().TrySaveBegGameScore(param->铜币数量, param->元宝数量);
-    Pay(GlobalDefines::item_元宝_ID, param->元宝数量);
-    Pay(GlobalDefines::item_铜币_ID, param->铜币数量 + 体力收益);
-    MiniGameProtocol::ClearBegMiniGameMarketTrigger();
-    PlayRewardSound();
+    MiniGameProtocol::SettleBegGame(param->铜币数量, param->元宝数量, param->剩余生命);
     param->firstGet = false;
   }
   auto& view = uiView();

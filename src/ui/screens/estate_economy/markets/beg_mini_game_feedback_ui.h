@@ -20,9 +20,6 @@ struct BegMiniGameFeedbackUIParam {
 
 // How a begging game went: its rating, what it caught and the bonus for the lives left, paid once.
 class BegMiniGameFeedbackUI : public UIScreen<BegMiniGameFeedbackUI> {
- public:
-  static constexpr int LifeBonusCopper = 100;
-
  private:
   void OnInit() override;
   void OnShow() override;
