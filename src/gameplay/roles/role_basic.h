@@ -28,7 +28,10 @@ class RoleRegistry;
 // Reading through a const wrapper leaves no note of writing.
 class RoleRecord {
  public:
-  explicit RoleRecord(std::unique_ptr<msg::RoleInfo> record) : record_(std::move(record)) {}
+  // The id is kept beside a held record too: it never changes, and every index asks it of people it does not read.
+  explicit RoleRecord(std::unique_ptr<msg::RoleInfo> record) : record_(std::move(record)) {
+    if (record_ != nullptr) sealed_.id = record_->id();
+  }
   explicit RoleRecord(SealedDeadRoles::Sealed sealed) : sealed_(std::move(sealed)), reached_(false), read_(false) {}
 
   const msg::RoleInfo* operator->() const { return &Read(); }
@@ -44,7 +47,7 @@ class RoleRecord {
 
   // The record if it is held, without reading it from its block or noting the read.
   const msg::RoleInfo* held() const { return record_.get(); }
-  // Where the record is kept while it is not held.
+  // Where the record is kept while it is not held; its id whether or not it is.
   const SealedDeadRoles::Sealed& sealed() const { return sealed_; }
 
   // Whether the record may have changed since the last ForgetReached; a new record may have.
@@ -111,10 +114,7 @@ class RoleBasic {
 
   // The id, family, branch, book, death, its turn and funeral, the duty and the place are known without reading a
   // record left in its block.
-  RoleId id() const {
-    const msg::RoleInfo* held = mainInfo_.held();
-    return held != nullptr ? held->id() : mainInfo_.sealed().id;
-  }
+  RoleId id() const { return mainInfo_.sealed().id; }
   const std::string& surname() const { return mainInfo_->identity().surname(); }
   const std::string& name() const { return mainInfo_->identity().name(); }
   std::string GetFullName() const;
