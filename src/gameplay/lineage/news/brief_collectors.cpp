@@ -35,6 +35,20 @@ bool IsLivingMember(const RoleBasic& role) {
   return !role.isDead() && mine != 0 && role.familyId() == mine;
 }
 
+// Those of `aliveRoles` who are of the player's clan, in its order. The clan's index of its living is short, so the
+// world's list is walked by its pointers alone, without reading the records of every other clan's people.
+RoleList PlayerMembersAmong(const RoleList& aliveRoles) {
+  RoleList members;
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  if (mine == 0) return members;
+  const RoleList& living = RoleManager::Instance().GetAliveRolesOfFamily(mine);
+  const std::unordered_set<const RoleBasic*> ofMine(living.begin(), living.end());
+  for (RoleBasic* role : aliveRoles) {
+    if (ofMine.contains(role)) members.push_back(role);
+  }
+  return members;
+}
+
 const Family* PlayerFamily() {
   const Family* family = FamilyManager::Instance().myFamily();
   return family != nullptr && family->IsPlayer() ? family : nullptr;
@@ -59,7 +73,7 @@ std::string BranchSurname(const Family& family, int factionId) {
 // first.
 void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
   std::vector<const RoleBasic*> ending;
-  for (const RoleBasic* role : aliveRoles) {
+  for (const RoleBasic* role : PlayerMembersAmong(aliveRoles)) {
     if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1 && !Contains(ending, role)) {
       ending.push_back(role);
     }
@@ -81,7 +95,7 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
 // sent to rest, and the death of a head with no one of the main line after him ends the clan: both are said.
 void JoyfulNewsManager::CollectSeriousInjuryBriefs(const RoleList& aliveRoles) {
   const Family* family = PlayerFamily();
-  for (const RoleBasic* role : aliveRoles) {
+  for (const RoleBasic* role : PlayerMembersAmong(aliveRoles)) {
     if (!IsLivingMember(*role) || !role->HasTrait(GlobalDefines::特质_身受重伤)) continue;
     const bool lastOfTheLine =
         family != nullptr && role->id() == family->leaderId() && HeirRules::PickAutoSuccessor(*family) == nullptr;
@@ -94,7 +108,7 @@ void JoyfulNewsManager::CollectSeriousInjuryBriefs(const RoleList& aliveRoles) {
 // A chill too can kill in any year it lasts. Home rest keeps that off, so a member at rest is no news; a child cannot
 // be sent to rest and has only the odds of getting well.
 void JoyfulNewsManager::CollectColdChillBriefs(const RoleList& aliveRoles) {
-  for (const RoleBasic* role : aliveRoles) {
+  for (const RoleBasic* role : PlayerMembersAmong(aliveRoles)) {
     if (!IsLivingMember(*role) || !role->HasTrait(GlobalDefines::特质_偶然风寒)) continue;
     if (role->HasTrait(GlobalDefines::特质_身受重伤) || role->isHomeRest()) continue;
     TryAddBrief(BriefType::风寒待养, {.roleId = role->id(), .variant = role->isAdult() ? 0 : 1}, Dedupe::SameTypeRole);
@@ -128,7 +142,7 @@ void JoyfulNewsManager::CollectHouseholdFullBrief() {
 }
 
 void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList& aliveRoles) {
-  const auto count = std::ranges::count_if(aliveRoles, [](const RoleBasic* role) {
+  const auto count = std::ranges::count_if(PlayerMembersAmong(aliveRoles), [](const RoleBasic* role) {
     return IsLivingMember(*role) && role->yearAge() == GlobalDefines::ADULT_AGE_YEAR &&
            FamilyFactionHelper::IsServantHouseMember(role);
   });
