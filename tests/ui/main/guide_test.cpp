@@ -12,6 +12,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
@@ -324,6 +325,26 @@ TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {
   Follow("任命旧管家的孩子作为新一任管家。");
   Follow(NewButlerWords(child));
   ExpectGuide("流民已安顿，点此处任命杂役。");
+  guides().StopCurrent();
+}
+
+// The tutorial's steward is taken from the seat he held: the word says which seat it left empty.
+TEST_F(GuideTest, TheStewardGuideSaysWhichSeatItsStewardLeft) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  const RoleBasic& husband = AddClanMember(world.clan(), {.age = 20});
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_商运领队, husband.id()));
+  const std::string seat = RoleDutyHelper::GetDisplayText(&husband);
+  guides().TryStartGuide1005();
+
+  Follow("既有良田，府务也需要招人打理。");
+  Follow("请您先打开内务编制。");
+  Follow("任命旧管家的孩子作为新一任管家。");
+  ExpectGuide(husband.fullName() + "已接任管家，原任的「" + seat +
+              "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。");
+  EXPECT_THAT(seat, testing::HasSubstr("商运领队"));
+  EXPECT_TRUE(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_商运领队).empty());
   guides().StopCurrent();
 }
 

@@ -19,6 +19,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/economy/trade.h"
@@ -59,22 +60,48 @@ int CountLivingMembers() {
   return count;
 }
 
-void AppointButlerCandidate() {
-  const RoleId candidate = GuideManager::FindButlerCandidate();
-  if (candidate == 0) return LogWarning("[Guide1005] 未找到可任命管家的族人");
-  if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate)) {
-    LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate);
+// The seat that the tutorial's steward held before the tap moved him, for the word after it; empty for none. Only one
+// guide runs at a time, and the routine's own locals cannot be shared with a step's handler.
+std::string& SeatLeftByButler() {
+  static std::string seat;
+  return seat;
+}
+
+// A seat that stays empty when its holder leaves it; social training and home rest are no seats.
+bool HoldsSeat(const RoleBasic& role) {
+  switch (role.dutyKind()) {
+    case RoleDutyKind::None:
+    case RoleDutyKind::SocialTrain:
+    case RoleDutyKind::HomeRest:
+      return false;
+    default:
+      return true;
   }
 }
 
-// The tap chose no one itself, and from the next year on the steward moves people between posts by himself: say who
-// took the post, and how to keep a member where the player put him.
+void AppointButlerCandidate() {
+  SeatLeftByButler().clear();
+  const RoleId candidate = GuideManager::FindButlerCandidate();
+  if (candidate == 0) return LogWarning("[Guide1005] 未找到可任命管家的族人");
+  const RoleBasic* role = RoleManager::Instance().GetRole(candidate);
+  const std::string seat = role != nullptr && HoldsSeat(*role) ? RoleDutyHelper::GetDisplayText(role) : std::string();
+  if (!DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate)) {
+    LogWarning("[Guide1005] 任命管家失败 roleId={}", candidate);
+    return;
+  }
+  SeatLeftByButler() = seat;
+}
+
+// The tap chose no one itself and may have moved him out of a seat, and from the next year on the steward moves people
+// between posts by himself: say who took the post, what it left empty, and how to keep a member where the player put
+// him.
 std::string NewButlerWords() {
   const RoleBasic* butler =
       RoleManager::Instance().GetRole(DomesticStaffHelper::GetAssigneeRoleId(DomesticStaffDefines::PostId_管家, 0));
   if (butler == nullptr) return {};
-  return butler->fullName() +
-         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。";
+  const std::string& left = SeatLeftByButler();
+  return butler->fullName() + "已接任管家" + (left.empty() ? "" : "，原任的「" + left + "」暂且空缺") +
+         "。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。";
 }
 
 // A clan that took in refugees before the guide came, or has none at hand, cannot settle the guide's household: the
