@@ -1,6 +1,7 @@
 #include "gameplay/court/keju/keju_protocol.h"
 
 #include <algorithm>
+#include "base/rounding.h"
 #include "config/tables/tb_family_level.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
@@ -71,11 +72,15 @@ std::vector<RoleId> KejuProtocol::FilterAliveExamRoles(const std::vector<RoleId>
   return kept;
 }
 
+cfg::ItemPrice KejuProtocol::TravelFee(int examineeCount) {
+  const cfg::ItemPrice unit = GlobalDefines::考试费用;
+  return {unit.ItemId, SaturatingMultiply(unit.Count, examineeCount)};
+}
+
 bool KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil) {
   if (const Refusal refusal = SendRefusal(roleIds, isCivil)) return Refuse(*refusal);
   const std::vector<RoleId> examinees = FilterAliveExamRoles(roleIds);
-  const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(examinees);
-  const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
+  const cfg::ItemPrice fee = TravelFee(static_cast<int>(std::ssize(examinees)));
   if (!ItemProtocol::CheckItemEnough(fee) || !ItemManager::Instance().TryRemoveItem(fee)) return false;
   Publish(KejuEvent{KejuEvent::EventType::PayTravelFee, isCivil});
   if (IKejuPresenter* presenter = KejuManager::Instance().presenter()) presenter->ShowReady(examinees, isCivil);

@@ -5,6 +5,7 @@
 
 #include "base/ids.h"
 #include "base/ordered.h"
+#include "config/records/item_price.h"
 #include "core/refusal.h"
 
 namespace qelmara {
@@ -20,6 +21,8 @@ class KejuProtocol {
   static Refusal SendRefusal(const std::vector<RoleId>& roleIds, bool isCivil);
   // Why the examination cannot start with these; the readiness screen asks it before it closes.
   static Refusal StartRefusal(const std::vector<RoleId>& roleIds, bool isCivil);
+  // What the road to the examination costs for this many examinees.
+  static cfg::ItemPrice TravelFee(int examineeCount);
   // Pays the travel fee for the examinees still able to go and opens the readiness screen.
   static bool OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil);
   // Keeps, in order, the living who are not of the servant house.

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include "config/tables/tb_keju_sponsor.h"
 #include "core/audio/audio_engine.h"
-#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/court/keju/keju_protocol.h"
@@ -31,7 +30,7 @@ void KejuReadyUI::OnShow() {
   sponsorship = KejuSponsorship::Offered();
   roleIdList = param->roleIdList;
   // The fee was taken as the screen before closed; the player should not have to count the purse to find it.
-  const std::int64_t fee = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(roleIdList);
+  const int fee = KejuProtocol::TravelFee(static_cast<int>(std::ssize(roleIdList))).Count;
   uiView().textp说明.SetText(fmt::format(
       "{0}人路费共{1}文，已于确认派遣时付讫。资助另按各人名下所标付钱，一次贵过一次。", roleIdList.size(), fee));
   RefreshContent();

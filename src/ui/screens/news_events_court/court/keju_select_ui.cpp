@@ -4,7 +4,6 @@
 #include <algorithm>
 #include "config/tables/tb_family_level.h"
 #include "core/event_manager.h"
-#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/court/keju/keju_event.h"
 #include "gameplay/court/keju/keju_manager.h"
@@ -129,12 +128,12 @@ void KejuSelectUI::RefreshInfo() {
   view.go武举.SetActive(!isCivil);
   view.textp说明.SetText(
       fmt::format("年满十六、尚未出仕的族人方可应试，上榜概率看{0}二艺。每人路费{1}文，确认派遣时付讫。",
-                  isCivil ? "书、礼" : "射、御", GlobalDefines::考试费用.Count));
+                  isCivil ? "书、礼" : "射、御", KejuProtocol::TravelFee(1).Count));
   view.textp派遣名额.SetText(fmt::format("{0} / {1}", selectedRoleIdList.size(), KejuProtocol::ExamineeLimit()));
-  const std::int64_t fee = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
-  const bool short_ = ItemManager::Instance().GetCount(GlobalDefines::考试费用.ItemId) < fee;
+  const cfg::ItemPrice fee = KejuProtocol::TravelFee(static_cast<int>(std::ssize(selectedRoleIdList)));
+  const bool short_ = !ItemManager::Instance().CheckItemEnough(fee);
   view.textp派遣消耗.SetText(fmt::format("需要 <color={0}>{1}</color> <sprite name=\"Emoji_1\"> 路费</color>",
-                                         short_ ? "#B64E48" : "#7FC97D", fee));
+                                         short_ ? "#B64E48" : "#7FC97D", fee.Count));
 }
 
 void KejuSelectUI::OnPlayHelpClick() {
@@ -148,9 +147,9 @@ void KejuSelectUI::OnPlayHelpClick() {
 
 void KejuSelectUI::OnConfirmClick() {
   if (const Refusal refusal = KejuProtocol::SendRefusal(selectedRoleIdList, isCivil)) return ShowTips(*refusal);
-  const std::int64_t count = std::int64_t{GlobalDefines::考试费用.Count} * std::ssize(selectedRoleIdList);
-  const cfg::ItemPrice fee{GlobalDefines::考试费用.ItemId, static_cast<int>(std::min<std::int64_t>(count, INT32_MAX))};
-  if (!ItemProtocol::CheckItemEnough(fee)) return;
+  if (!ItemProtocol::CheckItemEnough(KejuProtocol::TravelFee(static_cast<int>(std::ssize(selectedRoleIdList))))) {
+    return;
+  }
   const std::vector<RoleId> chosen = selectedRoleIdList;
   const bool civil = isCivil;
   Close();
