@@ -372,9 +372,9 @@ TEST_F(WeddingFeastTest, AWeddingFeastSavedHalfwayIsPlayedAgainFromItsOptionsAnd
   const std::int32_t id = feast->InstanceId();
   GameEventSuddenSession& session =
       GameEventSuddenSession::GetOrCreate(feast, events.repository().GetEntry(kWeddingFeast));
+  const int copper = Copper();
   ASSERT_TRUE(session.SelectOption(session.Options().at(1), session.Revision()));
   ASSERT_EQ(session.Phase(), Phase::ConfirmingOption);
-  const int copper = Copper();
   ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
   ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
 
