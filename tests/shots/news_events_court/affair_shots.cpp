@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "config/config_table.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
@@ -5,6 +7,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "messages/court/affair_module.h"
 #include "shots/shot.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/news_events_court/affair_main_ui.h"
@@ -23,6 +26,17 @@ SHOT(AffairMainUI) {
     }
   }
   ItemProtocol::AddItem(10001, 3);
+  ui.Open<AffairMainUI>();
+}
+
+// A court order of the later years that pays in a longevity pill, in place of the new game's.
+SHOT(AffairMainUIPillOrder) {
+  StartNewWorld();
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  for (const auto& order : std::vector(orders.ActiveOrders()->begin(), orders.ActiveOrders()->end())) {
+    orders.RemoveOrder(order.instance_id());
+  }
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(38), FamilyId{});
   ui.Open<AffairMainUI>();
 }
 
