@@ -133,7 +133,13 @@ std::int64_t Dues() {
 }
 
 // The dues are kept back on top of the reserve.
-std::int64_t Reserve() { return kReserve + kReservePerMember * MyFamily()->GetAliveRoleCount() + Dues(); }
+// While the estate grows toward what the household lacks, the cushion for each member is spent too: what the estate
+// makes is not bought, and a clan that keeps it back while its table goes short never catches up with its numbers.
+bool feedingTheHousehold = false;
+std::int64_t Reserve() {
+  const std::int64_t cushion = feedingTheHousehold ? 0 : kReservePerMember * MyFamily()->GetAliveRoleCount();
+  return kReserve + cushion + Dues();
+}
 
 // What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
 // the price, so that a young clan keeps its copper for land and buildings.
@@ -630,6 +636,12 @@ bool MoreWorkshop(Family& family, int itemId) {
 // reserve: what the estate makes need not be bought, and a level takes no land. A processed good wants both its raw
 // good and a workshop that keeps up.
 void ScriptedPlayer::ProvideHousehold() {
+  feedingTheHousehold = true;
+  GrowTowardTheHousehold();
+  feedingTheHousehold = false;
+}
+
+void ScriptedPlayer::GrowTowardTheHousehold() {
   constexpr int kMostSteps = 12;
   for (int step = 0; step < kMostSteps; ++step) {
     Family* family = MyFamily();

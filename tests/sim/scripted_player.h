@@ -56,6 +56,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Staff();
   void Build();
   void ProvideHousehold();
+  void GrowTowardTheHousehold();
   void BuyLand();
   void FightWars();
   void Guard();
