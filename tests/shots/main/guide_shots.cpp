@@ -1,5 +1,6 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
@@ -36,7 +37,9 @@ void Follow(ShotDriver& ui, const std::string& line, const std::string& shot = {
 
 SHOT(ForceGuideUI) {
   const PlayingWorld world(ui, {.guideEnabled = true});
-  const RoleBasic& child = AddClanMember(world.clan(), {.age = 20});
+  RoleBasic& child = AddClanMember(world.clan(), {.age = 20});
+  // The steward's row shows his face, as a member born in the game has one.
+  *child.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
   Follow(ui, "这里是你的家族族宅，世家基业由此开始。", "ForceGuideUI");
   GuideManager& guides = GuideManager::Instance();
   guides.StopCurrent();
