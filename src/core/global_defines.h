@@ -21,7 +21,7 @@ inline constexpr char ConfirmColor[] = "#7FC97D";
 inline constexpr char CancelColor[] = "#B64E48";
 
 // The sudden events of paid work, the empty cell and the commoner's attribute template
-inline constexpr std::array 打工触发突发事件GraphIds{21002, 21016, 21017};
+inline constexpr std::array 打工触发突发事件GraphIds{21002, 21016, 21017, 21018, 21019, 21020, 21021, 21022};
 inline constexpr Cell NONE_TILE_POS{0, 0, 1};
 inline constexpr int 属性模板_白丁 = 100;
 

@@ -81,7 +81,7 @@ TEST(EventWorldTest, TheSwallowsNameTheHeadOfTheClanAndEndThroughTheirSession) {
   EXPECT_EQ(swallows->RoleId1(), clan.leaderId());
   EXPECT_THAT(
       GameEventTextResolver::Resolve(&swallows->V(), events.repository().GetEntry(21090)->narrativeText, false, false),
-      testing::HasSubstr("来问" + RoleManager::Instance().GetMyRole()->fullName() + "是否驱走"));
+      testing::HasSubstr(RoleManager::Instance().GetMyRole()->fullName() + "站在檐下看了半晌"));
 
   GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(swallows, events.repository().GetEntry(21090));
   const GameEventOptionNode* drive = session.Options().at(1);

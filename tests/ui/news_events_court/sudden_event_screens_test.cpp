@@ -166,6 +166,17 @@ GameEventActivationContext WeddingFeast(Family&) {
   return {.RoleId2 = heir, .RoleId3 = bride, .FamilyId1 = host.familyId()};
 }
 
+// A member of middling arts sent to work for the first neighbour, as the family work names the worker and the clan.
+GameEventActivationContext WorkForNeighbour(Family& clan) {
+  const Family& host = *FamilyManager::Instance().GetNpcFamilies().at(0);
+  RoleBasic& worker = AddClanMember(clan, {.age = 24});
+  for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
+                                  cfg::AttrType::书, cfg::AttrType::数}) {
+    RoleProtocol::ModifyAttrVal(worker.id(), art, 3 - worker.GetAttr(art));
+  }
+  return {.FamilyId1 = host.familyId(), .OptionParticipant1 = worker.id()};
+}
+
 // A household's small matters come only while no one of sixty or more lives in its main house; the events before
 // leave old men behind.
 void SendTheEldersAway(Family& clan) {
@@ -225,6 +236,16 @@ std::function<void(Family&)> GreyHeadWithChild(int age) {
   return [age](Family& clan) {
     PlainHeadAged(50)(clan);
     AddClanMember(clan, {.age = age, .parent = &LeaderOf(clan)});
+  };
+}
+
+// A head of forty; with a living father, who saw him grow up in the house.
+std::function<void(Family&)> HeadOfForty(bool withFather) {
+  return [withFather](Family& clan) {
+    PlainHeadAged(40)(clan);
+    if (!withFather) return;
+    RoleProtocol::AcknowledgeKinship(clan.leaderId(), AddClanMember(clan, {.age = 66}).id(), 0,
+                                     msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
   };
 }
 
@@ -298,6 +319,12 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {21212, 3, [](Family&) {}, {"不负所托", "几经周折", "镖局代劳", "婉言推辞"}, true},
       {21213, 3, [](Family&) {}, {"书成行世", "小印数十", "藏之箧中"}, true},
       {21214, 3, [](Family&) {}, {"带众出山", "原路折返", "雨过天晴", "困守数日"}, true},
+      {21215, 3, [](Family&) {}, {"雪中送炭", "援手得力", "处处碰壁", "各安天命"}, true},
+      {21216, 3, [](Family&) {}, {"活人无算", "众擎易举", "富户推诿", "袖手而过"}, true},
+      {21217, 3, [](Family&) {}, {"物归原主", "千里还契", "访寻无果", "束之高阁"}, true},
+      {21218, 3, [](Family&) {}, {"破财免灾", "船家服软", "被赶上岸", "众怒难犯", "各怀心思"}, true},
+      {21219, 3, [](Family&) {}, {"略通医理", "不得其门", "礼数周全", "谨遵家命"}, true},
+      {21220, 3, [](Family&) {}, {"茶香夺魁", "输了彩头", "长了见识", "安分守己"}, true},
       // The small happenings of a household, each rolled by itself every year.
       {30150, 3, MarriedHead, {"好借好还", "银货两讫", "各忙各的"}},
       {30151, 3, MarriedHead, {"价廉物美", "话不投机", "鬓边新簪", "精打细算"}},
@@ -325,6 +352,29 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30172, 3, PlainHeadAged(50), {"谱牒一新", "一家之史", "考据不清", "暂且搁置"}},
       {30173, 3, GreyHeadWithChild(7), {"月下闲话", "此情可待", "忘词", "千里共婵娟"}},
       {30174, 3, PlainHeadAged(30), {"眼力不差", "看走了眼", "小本经营", "空手而归"}},
+      // Paid work at a neighbour's.
+      {21002, 3, [](Family&) {}, {"不忘根本", "取经而归", "点到为止", "多个朋友多条路"}, false, WorkForNeighbour},
+      {21016, 3, [](Family&) {}, {"水落石出", "百口莫辩", "吃个哑巴亏", "两家交涉"}, false, WorkForNeighbour},
+      {21017,
+       3,
+       [](Family&) {},
+       {"颗粒归仓", "淋雨染病", "各扫门前雪", "急中生智", "功亏一篑"},
+       false,
+       WorkForNeighbour},
+      {21018, 3, [](Family&) {}, {"分毫不差", "越算越乱", "举荐得人", "分内之事"}, false, WorkForNeighbour},
+      {21019, 3, [](Family&) {}, {"一诺千金", "一笑了之", "扣了工钱", "原是旧裂", "强词夺理"}, false, WorkForNeighbour},
+      {21020, 3, [](Family&) {}, {"字字恳切", "词不达意", "薄有所得", "各忙各的"}, false, WorkForNeighbour},
+      {21021, 3, [](Family&) {}, {"贼人遁走", "挨了一棍", "一院皆醒", "顺藤摸瓜", "跟丢了人"}, false, WorkForNeighbour},
+      {21022,
+       3,
+       [](Family&) {},
+       {"生意做成", "客商拂袖", "规规矩矩", "门庭若市", "喊哑了嗓子"},
+       false,
+       WorkForNeighbour},
+      // The old servant's leave: the one who saw the head grow up comes only while a parent of his lives; the last,
+      // since the father stays in the house.
+      {30179, 3, HeadOfForty(false), {"善始善终", "老骥伏枥", "去意已决", "按例打发"}},
+      {30112, 3, HeadOfForty(true), {"善始善终", "老骥伏枥", "去意已决", "按例打发"}},
   };
   return events;
 }
@@ -363,6 +413,23 @@ TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt)
     RoleBasic& grandfather = AddClanMember(*clan, {.age = 62});
     EXPECT_FALSE(events.CanActivate(authored.graphId));
     grandfather.SetAge(50);
+  }
+}
+
+// The old servant who carried the head to school comes only where a parent of the head still lives; elsewhere the
+// same leave-taking speaks of the years he served. Every work a neighbour may give is played above.
+TEST_F(SuddenEventScreensTest, TheOldServantRemembersOnlyAChildhoodThatWasSpentInTheHouse) {
+  ForgetEventRests();
+  HeadOfForty(false)(*clan);
+  EXPECT_TRUE(events.CanActivate(30179));
+  EXPECT_FALSE(events.CanActivate(30112));
+  HeadOfForty(true)(*clan);
+  EXPECT_FALSE(events.CanActivate(30179));
+  EXPECT_TRUE(events.CanActivate(30112));
+
+  for (const int work : GlobalDefines::打工触发突发事件GraphIds) {
+    EXPECT_TRUE(std::ranges::any_of(AuthoredEvents(), [work](const AuthoredEvent& e) { return e.graphId == work; }))
+        << work;
   }
 }
 
