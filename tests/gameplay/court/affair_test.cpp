@@ -86,8 +86,10 @@ TEST_F(AffairTest, CountdownsReadUnlimitedWithoutAnInstanceAndAcceptingNothingIs
 
 TEST_F(AffairTest, NearbyClansOfferEachCommissionOnceAndThePlayerTakesItOn) {
   for (const Cell cell : {Cell{14, 10}, Cell{10, 7}, Cell{6, 10}}) MakeRivalClan({.surname = "王", .cells = {cell}});
+  // The last one's land touches ours; the others are only in sight.
+  const FamilyId bordering = MakeRivalClan({.surname = "李", .cells = {{22, 10}, {10, 11}}}).familyId();
   const std::vector<FamilyId> nearby = FamilyManager::Instance().GetNearbyFamilies(player.familyId());
-  ASSERT_EQ(nearby.size(), 3u);
+  ASSERT_EQ(nearby.size(), 4u);
   LoadGraphs({{30100, "Commission"}, {30101, "Opportunity"}});
 
   // One year in two for each clan: a few refreshes give everyone the commission, and never twice.
@@ -101,13 +103,13 @@ TEST_F(AffairTest, NearbyClansOfferEachCommissionOnceAndThePlayerTakesItOn) {
   }
   EXPECT_EQ(affairs.CountActiveCommissionsForFamily(player.familyId()), 0);
   EXPECT_EQ(affairs.GetCommissionsForFamily(0).size(), 0u);
-  // A commission is seen only on its clan's screen, so the news tells of each clan's, once.
+  // A commission is seen only on its clan's screen, which opens only for a clan whose land touches ours: the news
+  // tells of that one's, once, and not of those the player cannot deal with.
   std::vector<FamilyId> told;
   for (const msg::JoyfulBriefEntry& entry : JoyfulNewsManager::Instance().briefEntryList()) {
     if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::邻族委托)) told.push_back(entry.family_id());
   }
-  EXPECT_EQ(told.size(), nearby.size());
-  EXPECT_TRUE(std::ranges::is_permutation(told, nearby));
+  EXPECT_EQ(told, std::vector<FamilyId>{bordering});
 
   GameEventInstance& first = *affairs.GetCommissionsForFamily(nearby[0])[0];
   commissionEvents = 0;

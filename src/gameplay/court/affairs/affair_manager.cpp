@@ -12,6 +12,7 @@
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "messages/court/affair_module.h"
 #include "messages/save/main.h"
@@ -129,9 +130,12 @@ void AffairManager::RefreshNeighborCommissions() {
     if (id == 0 || families.GetNpcFamily(id) == nullptr) continue;
     if (GameRng::RangeExclusive(0, 10000) < kOfferChanceOutOf10000 && TryActivateRandomCommissionForFamily(id)) {
       any = true;
-      // A commission shows only on the clan's own screen, and one left lapsing costs grace: the news points to it.
-      JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = id},
-                                                JoyfulNewsManager::Dedupe::SameTypeFamily);
+      // A commission shows only on the clan's own screen, and one left lapsing costs grace: the news points to it,
+      // but only where the clan's land borders ours, since its screen refuses every other clan.
+      if (FamilyClanLandGate::IsLandNearbyToMyFamily(id)) {
+        JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = id},
+                                                  JoyfulNewsManager::Dedupe::SameTypeFamily);
+      }
     }
   }
   if (any) PublishCommissionsChanged();
