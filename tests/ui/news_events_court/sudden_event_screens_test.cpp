@@ -371,8 +371,13 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        {"生意做成", "客商拂袖", "规规矩矩", "门庭若市", "喊哑了嗓子"},
        false,
        WorkForNeighbour},
-      // The old servant's leave: the one who saw the head grow up comes only while a parent of his lives; the last,
-      // since the father stays in the house.
+      // Callers at the gate and matters of the village, which any grown head meets.
+      {30180, 3, PlainHeadAged(30), {"两便之事", "听来的门道", "话不投机", "另寻去处"}},
+      {30181, 3, PlainHeadAged(30), {"功德一件", "众志成城", "返工重来", "旁观者清"}},
+      {30182, 3, PlainHeadAged(30), {"救人一命", "险些搭上", "有惊无险", "手忙脚乱", "迟了一步"}},
+      {30183, 3, PlainHeadAged(30), {"好话听尽", "拆穿把戏", "反被奚落", "闭门不纳"}},
+      // The old servant's leave; the one who saw the head grow up comes only while a parent of his lives, and is
+      // last, since the father stays in the house.
       {30179, 3, HeadOfForty(false), {"善始善终", "老骥伏枥", "去意已决", "按例打发"}},
       {30112, 3, HeadOfForty(true), {"善始善终", "老骥伏枥", "去意已决", "按例打发"}},
   };
@@ -416,15 +421,16 @@ TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt)
   }
 }
 
-// The old servant who carried the head to school comes only where a parent of the head still lives; elsewhere the
-// same leave-taking speaks of the years he served. Every work a neighbour may give is played above.
+// The old servant who carried the head to school comes only where a parent of the head still lives; the same
+// leave-taking that speaks only of the years he served comes to any house. Every work a neighbour may give is played
+// above.
 TEST_F(SuddenEventScreensTest, TheOldServantRemembersOnlyAChildhoodThatWasSpentInTheHouse) {
   ForgetEventRests();
   HeadOfForty(false)(*clan);
   EXPECT_TRUE(events.CanActivate(30179));
   EXPECT_FALSE(events.CanActivate(30112));
   HeadOfForty(true)(*clan);
-  EXPECT_FALSE(events.CanActivate(30179));
+  EXPECT_TRUE(events.CanActivate(30179));
   EXPECT_TRUE(events.CanActivate(30112));
 
   for (const int work : GlobalDefines::打工触发突发事件GraphIds) {

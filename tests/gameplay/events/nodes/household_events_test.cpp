@@ -43,11 +43,13 @@ class HouseholdEventsTest : public testing::Test {
  protected:
   HouseholdEventsTest() : clan(StartNewWorld()) {}
 
-  // Someone for every story: a married head, an old man and his two grown sons, young men and a maiden, children,
-  // an official and a workshop.
+  // Someone for every story: a married head and his old father, an old man and his two grown sons, young men and a
+  // maiden, children, an official and a workshop.
   void FillTheHouse() {
     RoleBasic& head = LeaderOf(clan);
     head.SetAge(47);
+    RoleProtocol::AcknowledgeKinship(head.id(), AddClanMember(clan, {.age = 70}).id(), 0,
+                                     msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
     RoleBasic& wife = AddClanMember(clan, {.age = 40, .isMale = false});
     MarryProtocol::CompletePrimaryMarriage(head, wife, MarriageForm::TakeWife);
     const RoleId elder = AddClanMember(clan, {.age = 66}).id();
