@@ -352,6 +352,10 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30172, 3, PlainHeadAged(50), {"谱牒一新", "一家之史", "考据不清", "暂且搁置"}},
       {30173, 3, GreyHeadWithChild(7), {"月下闲话", "此情可待", "忘词", "千里共婵娟"}},
       {30174, 3, PlainHeadAged(30), {"眼力不差", "看走了眼", "小本经营", "空手而归"}},
+      {30184, 3, GreyHeadWithChild(8), {"满座入神", "讲到一半", "瓜甜人和", "清风自来"}},
+      {30185, 3, Member(20, true), {"拜师学艺", "一箭中的", "脱靶而归", "来日方长"}},
+      {30186, 3, PlainHeadAged(40), {"焕然一新", "手到病除", "越补越漏", "将就一冬"}},
+      {30187, 3, PlainHeadAged(40), {"邻里和睦", "话不投机", "篱笆扎紧", "吃点小亏"}},
       // Paid work at a neighbour's.
       {21002, 3, [](Family&) {}, {"不忘根本", "取经而归", "点到为止", "多个朋友多条路"}, false, WorkForNeighbour},
       {21016, 3, [](Family&) {}, {"水落石出", "百口莫辩", "吃个哑巴亏", "两家交涉"}, false, WorkForNeighbour},
