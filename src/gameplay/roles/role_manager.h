@@ -54,6 +54,9 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   // For whatever gives a flag or a favour modifier: a dead person who gets a timed one is walked again.
   void WatchTimedStateOf(RoleBasic& role) { registry_.WatchIfDead(role); }
   int CountAliveRoles() const { return static_cast<int>(registry_.CountLiving()); }
+  // Whether a person came into the world after the records left in their blocks were packed, so that none of them can
+  // name him.
+  bool IsNewerThanPackedRecords(RoleId id) const { return id > lastIdWhenPacked_; }
 
   // Ids are positive, and skip the ones that are taken; only a counter damaged in a slot can be below 0 or reach one.
   int GetNextId() {
@@ -126,7 +129,8 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
 
   RoleRegistry registry_;
   SealedDeadCache sealedDead_;
-  int nextId_ = 0;  // The last id handed out.
+  int nextId_ = 0;               // The last id handed out.
+  RoleId lastIdWhenPacked_ = 0;  // The last id in the world at the last save or load.
   int ap_ = 0;
   int resetApTurnIndex_ = 0;  // The turn of the last paid refill.
   std::vector<RoleId> favoriteRoleIdList_;

@@ -17,7 +17,9 @@
 #include "gameplay/roles/flags/role_flag_values.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/relations/role_relation_query.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
 #include "support/recorders/role_event_log.h"
 #include "support/test_clans.h"
@@ -200,6 +202,32 @@ TEST(AdoptionTest, UnfitParentsAreRefusedAndNothingChanges) {
     EXPECT_TRUE(log.Has(c.reason)) << c.reason;
     EXPECT_EQ(child.MainInfo().SerializeAsString(), before);
   }
+}
+
+// The removal reads a dead person left in his block only when he may name the removed: when the removed was in the
+// world at the save that packed him.
+TEST(RoleRemovalTest, TheDeadPackedBeforeTheRemovedCameAreNotRead) {
+  RoleManager& roles = RoleManager::Instance();
+  RoleBasic& elder = AddPerson();
+  RoleBasic& friendOfOld = AddPerson();
+  RoleProtocol::BindFriend(elder.id(), friendOfOld.id());
+  elder.SetDeath();
+  // The second save leaves in his block the dead man whom nobody read since the first.
+  for (int save = 0; save < 2; ++save) {
+    msg::GameMainData data;
+    roles.Save(data);
+  }
+  ASSERT_EQ(elder.heldRecord(), nullptr);
+
+  RoleBasic& newcomer = AddPerson();
+  RoleBasic& host = AddPerson();
+  RoleProtocol::BindFriend(host.id(), newcomer.id());
+  RoleProtocol::RemoveRole(newcomer.id());
+  EXPECT_TRUE(host.friendIdList().empty());
+  EXPECT_EQ(elder.heldRecord(), nullptr);
+
+  RoleProtocol::RemoveRole(friendOfOld.id());
+  EXPECT_TRUE(elder.friendIdList().empty());
 }
 
 TEST(RoleRemovalTest, NobodyIsLeftPointingAtTheRemoved) {

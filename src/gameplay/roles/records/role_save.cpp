@@ -178,10 +178,13 @@ void RoleManager::Load(msg::GameMainData& data) {
   GenealogyRules::ClearCloseKinAncestorCache();
   nextId_ = module.next_id();
 
+  lastIdWhenPacked_ = nextId_;
+
   std::vector<std::unique_ptr<RoleBasic>> roles = TakeRolesInRegistryOrder(module);
   registry_.Reserve(roles.size());
   for (std::unique_ptr<RoleBasic>& role : roles) {
     const RoleId id = role->id();
+    lastIdWhenPacked_ = std::max<RoleId>(lastIdWhenPacked_, id);
     // Id 0 names nobody: such a role could never be found again, and a save would free its record under it.
     if (id == 0) throw InvalidDataError("存档中有角色缺少id");
     if (GetRole(id) != nullptr) throw InvalidDataError(fmt::format("存档中的角色id重复：{}", id));
@@ -370,6 +373,7 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
     }
   }
   sealedDead_.ForgetUnasked();
+  lastIdWhenPacked_ = std::max<RoleId>(lastIdWhenPacked_, nextId_);
 
   module.set_next_id(nextId_);
   module.set_reset_ap_turn_index(resetApTurnIndex_);

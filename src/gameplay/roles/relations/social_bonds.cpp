@@ -111,7 +111,12 @@ void RoleProtocol::ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, Ro
 }
 
 void RoleProtocol::CleanupSocialBondsForRemovedRole(RoleId removedRoleId) {
-  for (RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+  RoleManager& roles = RoleManager::Instance();
+  // A record left in its block is as it was when packed, before a newer person was in the world: a foundling whom no
+  // household took in is removed at once, and reading every block of the dead for him cost seconds in a grown world.
+  const bool skipPacked = roles.IsNewerThanPackedRecords(removedRoleId);
+  for (RoleBasic* role : roles.GetRoleList()) {
+    if (skipPacked && role->heldRecord() == nullptr) continue;
     // Only a holder is reached for writing, so that a save packs again none of the dead who held no such bond.
     for (const Bond& bond : {kFriend, kEnemy, kSecretLover, kChildhoodFriend, kJinLan}) {
       if ((std::as_const(*role).*bond.holds)(removedRoleId)) (role->*bond.remove)(removedRoleId);
