@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/diagnostics/log.h"
+#include "base/game_reset.h"
 #include "base/paths.h"
 #include "engine/internal/bitmap_access.h"
 #include "engine/internal/convert.h"
@@ -57,6 +58,8 @@ Bitmap::Bitmap(int width, int height, Color fill) {
 Bitmap Bitmap::Load(std::string_view address) {
   static QCache<QString, Bitmap> loaded(kLoadedBytesKept);
   static std::set<std::string, std::less<>> missing;
+  // Each game logs its own missing pictures once.
+  static const ForgetWithGame forget([] { missing.clear(); });
 
   const QString key = ToQt(address);
   if (const Bitmap* known = loaded.object(key)) return *known;

@@ -1,5 +1,6 @@
 #include "engine/world/camera.h"
 
+#include "base/game_reset.h"
 #include "engine/screen.h"
 
 namespace qelmara::engine {
@@ -11,6 +12,11 @@ constexpr Vec2 kScreenCenter{Screen::kWidth / 2, Screen::kHeight / 2};
 
 Camera& Camera::Main() {
   static Camera camera;
+  // A fresh game looks from where a new camera does, not from where the last one panned to.
+  static const ForgetWithGame forget([] {
+    camera.position_ = {};
+    camera.size_ = Camera().size_;
+  });
   return camera;
 }
 
