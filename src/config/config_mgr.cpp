@@ -28,8 +28,6 @@ std::optional<ConfigReader> ReaderOf(const ConfigCache& configCache, std::string
 
 }  // namespace
 
-bool ConfigMgr::IsInitialized() { return isInitialized; }
-
 Routine ConfigMgr::InitializeAsync(std::shared_ptr<IConfigSource> source) {
   if (isInitialized) co_return;
 

@@ -10,8 +10,6 @@ namespace qelmara {
 // Loads the tables, once for the life of the process.
 class ConfigMgr {
  public:
-  static bool IsInitialized();
-
   // A missing or broken file ends the routine with an InvalidDataError whose text names it. No table is filled then.
   static Routine InitializeAsync(std::shared_ptr<IConfigSource> source);
 };

@@ -50,24 +50,25 @@ TEST(Routine, AStalledFrameIsAShortStepOfGameTime) {
 
 TEST(Routine, StoppingUnwindsNestedRoutines) {
   std::string trace;
-  RoutineScope scope;
-  scope.Start(Outer(&trace));
-  scope.StopAll();
+  RoutineHandle handle = StartRoutine(Outer(&trace));
+  handle.Stop();
   FrameClock::Step(0.3f);
   EXPECT_EQ(trace, "ax");
 }
 
 TEST(Routine, CanStopItself) {
-  RoutineScope scope;
+  RoutineHandle handle;
   int steps = 0;
-  scope.Start(RoutineOf([&]() -> Routine {
+  handle = StartRoutine(RoutineOf([&]() -> Routine {
     for (;; ++steps) {
-      scope.StopAll();
       co_await NextFrame();
+      handle.Stop();
     }
   }));
   FrameClock::Step();
-  EXPECT_EQ(steps, 0);
+  FrameClock::Step();
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(handle.isRunning());
 }
 
 TEST(Routine, AFailureEndsItsCallersAndIsLogged) {

@@ -32,7 +32,6 @@ struct FakeSource : IConfigSource {
 
 TEST(ConfigMgrTest, LoadsTheRealTablesOnceWithoutWaitingForAFrame) {
   StartRoutine(ConfigMgr::InitializeAsync(std::make_shared<FileConfigSource>()));
-  EXPECT_TRUE(ConfigMgr::IsInitialized());
   EXPECT_EQ(Tables::configFiles().size(), 140u);
   EXPECT_FALSE(Table<cfg::TbCreditsMain>().DataList().empty());
 
@@ -50,7 +49,7 @@ TEST(ConfigMgrTest, AsksForOneFileAtATime) {
 
   source->requests.front()->isDone = source->answersAtOnce = true;
   FrameClock::Step();
-  EXPECT_TRUE(ConfigMgr::IsInitialized());
+  EXPECT_EQ(Table<cfg::TbCreditsMain>().DataList().size(), 1u);
 }
 
 TEST(ConfigMgrTest, AShortDuplicateOrMissingFileIsNamedAndFillsNoTable) {
@@ -61,7 +60,6 @@ TEST(ConfigMgrTest, AShortDuplicateOrMissingFileIsNamedAndFillsNoTable) {
     const auto source = std::make_shared<FakeSource>();
     source->lastFile = file;
     StartRoutine(ConfigMgr::InitializeAsync(source));
-    EXPECT_FALSE(ConfigMgr::IsInitialized());
     EXPECT_TRUE(Table<cfg::TbCreditsMain>().DataList().empty());
   }
   EXPECT_THAT(log.errors,

@@ -10,9 +10,9 @@ namespace qelmara {
 namespace {
 
 TEST(GameRng, KnownVectors) {
-  EXPECT_EQ(GameRng::MixSeed(12345), 0x7D0AD59B71F7F755u);
   EXPECT_EQ(XorShift64(0).NextUInt64(), 0xDC1B77AE0BF34DADu);
-  XorShift64 raw(GameRng::MixSeed(12345));
+  // The world stream's first state for the seed 12345, which the draws below start from.
+  XorShift64 raw(0x7D0AD59B71F7F755u);
   for (const std::uint64_t value : {0xB65340D41FF56DFBu, 0x7EAC9EF1D4EE99E0u, 0x6EE1FE9EA67B3CD3u}) {
     EXPECT_EQ(raw.NextUInt64(), value);
   }
@@ -48,9 +48,9 @@ TEST(GameRng, ContinuesAfterALoadAndSeedsASaveThatHasNoStream) {
   EXPECT_NE(data.rng_module().world_seed(), 0);
   GameRng::Value();
   GameRngManager::Instance().Save(data);
-  const double next = GameRng::NextDouble();
+  const std::uint64_t next = GameRng::World().NextUInt64();
   GameRngManager::Instance().Load(data);
-  EXPECT_EQ(GameRng::NextDouble(), next);
+  EXPECT_EQ(GameRng::World().NextUInt64(), next);
 }
 
 }  // namespace

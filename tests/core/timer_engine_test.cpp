@@ -47,7 +47,7 @@ TEST(Timers, AWaitTimesOutWithoutALastLook) {
 TEST(Timers, OneThatThrowsIsStoppedAndStarvesNobody) {
   const LogCapture log;
   bool fired = false;
-  TimerEngine::Create(9)->OnUpdate([](float) { throw std::runtime_error("broken"); });
+  TimerExtensions::Countdown(9, [](float) { throw std::runtime_error("broken"); });
   TimerEngine::Repeat(0.25f, [] { throw std::runtime_error("broken loop"); });
   TimerEngine::Delay(0.5f, [&] { fired = true; });
   StepFrames(3);

@@ -108,7 +108,7 @@ TEST_F(SaveManagerTest, ARestartGivesTheSameStateAndTheSameNextDraw) {
     game.people[2].mutable_identity()->set_name("念慈");
     const std::string person = game.people[2].SerializeAsString();
     ASSERT_TRUE(saves.SaveGame(3, false));
-    const double nextDraw = GameRng::NextDouble();
+    const std::uint64_t nextDraw = GameRng::World().NextUInt64();
     if (format == SaveFormat::Json) {
       SaveUtils::SaveSave(*SaveUtils::LoadSave<msg::GameMainData>("SAVE_3"), "SAVE_3", format);
       files.disk.files.erase(PathOf("SAVE_3"));
@@ -117,7 +117,7 @@ TEST_F(SaveManagerTest, ARestartGivesTheSameStateAndTheSameNextDraw) {
     Restart();
     ASSERT_TRUE(saves.LoadGame(3));
     EXPECT_EQ(CurrentTurn(), 31);
-    EXPECT_EQ(GameRng::NextDouble(), nextDraw);
+    EXPECT_EQ(GameRng::World().NextUInt64(), nextDraw);
     ASSERT_EQ(game.people.size(), 4);
     EXPECT_EQ(game.people[2].SerializeAsString(), person);
   }

@@ -5,10 +5,11 @@
 namespace qelmara {
 namespace {
 
+// The game tells the clock each frame whether it is in the background, and that moves it on.
 TEST(AdTimeoutClock, CountsOnlyWhileInFrontAndTellsWhetherSuspendingChangedAnything) {
   AdTimeoutClock clock;
-  clock.Advance(10, 1);
-  clock.Advance(12, 2);
+  clock.SetSuspended(false, 10, 1);
+  clock.SetSuspended(false, 12, 2);
   EXPECT_EQ(clock.Time(), 2);
 
   EXPECT_FALSE(clock.SetSuspended(false, 13, 3));
@@ -19,9 +20,9 @@ TEST(AdTimeoutClock, CountsOnlyWhileInFrontAndTellsWhetherSuspendingChangedAnyth
   // Neither the first second after the return nor the frame after it counts.
   EXPECT_TRUE(clock.SetSuspended(false, 30, 6));
   EXPECT_FALSE(clock.CanCheckTimeouts());
-  clock.Advance(30.5, 7);
+  clock.SetSuspended(false, 30.5, 7);
   EXPECT_FALSE(clock.CanCheckTimeouts());
-  clock.Advance(32, 8);
+  clock.SetSuspended(false, 32, 8);
   EXPECT_TRUE(clock.CanCheckTimeouts());
   EXPECT_EQ(clock.Time(), 5);
 }

@@ -112,19 +112,6 @@ RoutineHandle StartRoutine(Routine routine) {
 
 RoutineHandle RunNextFrame(std::function<void()> action) { return StartRoutine(AfterOneFrame(std::move(action))); }
 
-RoutineHandle RoutineScope::Start(Routine routine) {
-  std::erase_if(handles_, [](const RoutineHandle& handle) { return !handle.isRunning(); });
-  // Listed before its first step, which may already stop the scope.
-  const auto run = Register(std::move(routine));
-  handles_.emplace_back(run);
-  run->Resume();
-  return RoutineHandle(run);
-}
-
-void RoutineScope::StopAll() {
-  for (RoutineHandle& handle : std::exchange(handles_, {})) handle.Stop();
-}
-
 void ResumeRoutines() {
   const auto snapshot = Runs();
   for (const auto& run : snapshot) {

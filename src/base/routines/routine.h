@@ -107,21 +107,6 @@ Routine RoutineOf(F body) {
 // Runs an action in the next frame.
 RoutineHandle RunNextFrame(std::function<void()> action);
 
-// The routines of one owner, which stop with it.
-class RoutineScope {
- public:
-  RoutineScope() = default;
-  RoutineScope(const RoutineScope&) = delete;
-  RoutineScope& operator=(const RoutineScope&) = delete;
-  ~RoutineScope() { StopAll(); }
-
-  RoutineHandle Start(Routine routine);
-  void StopAll();
-
- private:
-  std::vector<RoutineHandle> handles_;
-};
-
 // The frame clock's step: resumes every routine whose wait is over, oldest first.
 void ResumeRoutines();
 

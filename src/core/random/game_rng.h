@@ -42,7 +42,6 @@ class GameRng {
   // A stream fixed by the world seed and the key, whatever the world stream has drawn.
   static RngScope Derive(RngChannel channel, int a, int b = 0, int c = 0);
   static std::uint64_t Hash(int worldSeed, RngChannel channel, int a, int b, int c);
-  static std::uint64_t MixSeed(int seed);
   static std::uint64_t SplitMix64(std::uint64_t x);
 
   // The world stream itself, for rules that can draw from either it or a derived one.
@@ -54,7 +53,6 @@ class GameRng {
   static float Range(float min, float max) { return World().Range(min, max); }
   static float Value() { return NextFloat01(); }
   static float NextFloat01() { return World().NextFloat01(); }
-  static double NextDouble() { return World().NextDouble(); }
 
   static bool Chance(float probability01) {
     return probability01 > 0 && (probability01 >= 1 || World().Chance(probability01));
@@ -75,6 +73,7 @@ class GameRng {
   }
 
  private:
+  static std::uint64_t MixSeed(int seed);
   static void EnsureBound();
 };
 

@@ -21,7 +21,6 @@ class RngScope {
   int Range(int minInclusive, int maxInclusive) { return rng_.RangeInclusive(minInclusive, maxInclusive); }
   float Range(float min, float max) { return rng_.Range(min, max); }
   float NextFloat01() { return rng_.NextFloat01(); }
-  double NextDouble() { return rng_.NextDouble01(); }
 
   bool Chance(float probability01) {
     return probability01 > 0 && (probability01 >= 1 || NextFloat01() < probability01);

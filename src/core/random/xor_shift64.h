@@ -35,7 +35,6 @@ class XorShift64 {
 
   float Range(float min, float max) { return max > min ? (max - min) * NextFloat01() + min : min; }
   float NextFloat01() { return static_cast<float>(NextUInt64() >> 40) * 0x1p-24f; }
-  double NextDouble01() { return static_cast<double>(NextUInt64() >> 11) * 0x1p-53; }
 
  private:
   std::uint64_t state_;

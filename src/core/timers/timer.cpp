@@ -4,12 +4,11 @@
 
 #include "base/rounding.h"
 #include "base/routines/frame_clock.h"
-#include "base/uuid.h"
 #include "core/timers/timer_engine.h"
 
 namespace qelmara {
 
-Timer::Timer(float duration, bool useRealTime) : id_(NewUuid()), duration_(duration), useRealTime_(useRealTime) {}
+Timer::Timer(float duration, bool useRealTime) : duration_(duration), useRealTime_(useRealTime) {}
 
 void Timer::Update(float deltaTime) {
   if (isCompleted_) return;

@@ -26,12 +26,11 @@ class Timer : public std::enable_shared_from_this<Timer> {
   // Runs no callback.
   void Stop();
 
-  const std::string& Id() const { return id_; }
   bool IsCompleted() const { return isCompleted_; }
-  float Progress() const;
 
  private:
-  std::string id_;
+  float Progress() const;
+
   float duration_;
   float elapsed_ = 0;
   bool useRealTime_;

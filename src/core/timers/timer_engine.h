@@ -14,7 +14,6 @@ class TimerEngine : public Singleton<TimerEngine> {
  public:
   TimerEngine();
 
-  static TimerPtr Create(float duration, bool useRealTime = false);
   static TimerPtr Delay(float delay, Action callback, bool useRealTime = false);
   static TimerPtr Repeat(float interval, Action callback, int count = Timer::kEndless, bool useRealTime = false);
 
@@ -22,6 +21,7 @@ class TimerEngine : public Singleton<TimerEngine> {
   void RemoveTimer(TimerPtr timer);
 
  private:
+  static TimerPtr Create(float duration, bool useRealTime = false);
   void AddTimer(TimerPtr timer);
   void Update();
 

@@ -9,7 +9,6 @@ class Slider : public Selectable {
  public:
   using Selectable::Selectable;
 
-  float value() const { return GetFloat("value"); }
   float minValue() const { return GetFloat("minValue"); }
   float maxValue() const { return GetFloat("maxValue"); }
   void SetValue(float value);
@@ -25,6 +24,8 @@ class Slider : public Selectable {
   void OnDrag(PointerEvent& event) override;
 
  private:
+  float value() const { return GetFloat("value"); }
+
   std::function<void(float)> onValueChanged_;
 };
 

@@ -18,11 +18,6 @@ void CourtProtocol::AddOfficial(RoleId roleId, OfficialType type, int rank) {
   Publish(CourtEvent{CourtEvent::EventType::AddOfficial, roleId});
 }
 
-void CourtProtocol::ResignOfficial(RoleId roleId) {
-  if (!CourtManager::Instance().ResignOfficial(roleId)) return;
-  Publish(CourtEvent{CourtEvent::EventType::ResignOfficial, roleId});
-}
-
 bool CourtProtocol::SetOfficialRank(RoleId roleId, int rank) {
   CourtManager& court = CourtManager::Instance();
   if (!court.IsFeatureEnabled() || !court.TrySetOfficialRank(roleId, rank)) return false;

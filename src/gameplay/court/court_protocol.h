@@ -12,7 +12,6 @@ enum class OfficialType;
 class CourtProtocol {
  public:
   static void AddOfficial(RoleId roleId, OfficialType type, int rank);
-  static void ResignOfficial(RoleId roleId);
   static bool SetOfficialRank(RoleId roleId, int rank);
   // Pays the donation and hands back the flattery line it earns.
   static bool DonateTask(RoleId roleId, int donateId, std::string& flatterText);

@@ -3,7 +3,7 @@
 namespace qelmara {
 
 std::optional<msg::ItemSimpleInfo> GameEventItemValue::ToSimpleInfo() const {
-  if (IsEmpty()) return std::nullopt;
+  if (templateId == 0) return std::nullopt;
   msg::ItemSimpleInfo item;
   item.set_template_id(templateId);
   item.set_count(count);

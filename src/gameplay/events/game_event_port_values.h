@@ -29,7 +29,6 @@ struct GameEventItemValue {
   int templateId = 0;
   int count = 0;
 
-  bool IsEmpty() const { return templateId == 0; }
   // None for no item.
   std::optional<msg::ItemSimpleInfo> ToSimpleInfo() const;
   // All zero for none.

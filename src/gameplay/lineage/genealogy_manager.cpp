@@ -34,12 +34,6 @@ GenealogyBook* GenealogyManager::Get(int genealogyId) const {
   return genealogyId != 0 && found != map_.end() ? found->second.get() : nullptr;
 }
 
-std::vector<GenealogyBook*> GenealogyManager::GetAll() const {
-  std::vector<GenealogyBook*> books;
-  for (const auto& [id, book] : map_) books.push_back(book.get());
-  return books;
-}
-
 bool GenealogyManager::HasLivingFamily(int genealogyId) const {
   return genealogyId != 0 && !std::ranges::all_of(FamilyManager::Instance().GetFamiliesByOfficialGenealogy(genealogyId),
                                                   &Family::IsDestroyed);

@@ -20,7 +20,6 @@ class GenealogyManager : public Singleton<GenealogyManager>, public ISave {
   void Save(msg::GameMainData& data) override;
 
   GenealogyBook* Get(int genealogyId) const;
-  std::vector<GenealogyBook*> GetAll() const;
   bool HasLivingFamily(int genealogyId) const;
 
   int GetNextId();

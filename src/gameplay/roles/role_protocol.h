@@ -85,7 +85,6 @@ class RoleProtocol {
   static void UnbindSecretLover(RoleId roleIdA, RoleId roleIdB);
   static void UnbindChildhoodFriend(RoleId roleIdA, RoleId roleIdB);
   static void UnbindJinLan(RoleId roleIdA, RoleId roleIdB);
-  static bool IsFriend(RoleId roleIdA, RoleId roleIdB);
   static bool IsEnemy(RoleId roleIdA, RoleId roleIdB);
   static bool IsSecretLover(RoleId roleIdA, RoleId roleIdB);
   static bool IsChildhoodFriend(RoleId roleIdA, RoleId roleIdB);

@@ -16,16 +16,7 @@ class AdTimeoutClock {
     return initialized_ && !isSuspended_ && lastRealtime_ >= resumeGraceUntil_ && resumeGraceThroughFrame_ < lastFrame_;
   }
 
-  void Advance(double realtime, std::int64_t frame) {
-    if (initialized_ && !isSuspended_ && frame > resumeGraceThroughFrame_) {
-      time_ += std::max(0.0, realtime - std::max(lastRealtime_, resumeGraceUntil_));
-    }
-    initialized_ = true;
-    lastRealtime_ = realtime;
-    lastFrame_ = frame;
-  }
-
-  // False when the clock was already in that state.
+  // Moves the clock on; false when it was already in that state.
   bool SetSuspended(bool suspended, double realtime, std::int64_t frame) {
     Advance(realtime, frame);
     if (isSuspended_ == suspended) return false;
@@ -38,6 +29,15 @@ class AdTimeoutClock {
   }
 
  private:
+  void Advance(double realtime, std::int64_t frame) {
+    if (initialized_ && !isSuspended_ && frame > resumeGraceThroughFrame_) {
+      time_ += std::max(0.0, realtime - std::max(lastRealtime_, resumeGraceUntil_));
+    }
+    initialized_ = true;
+    lastRealtime_ = realtime;
+    lastFrame_ = frame;
+  }
+
   bool initialized_ = false;
   bool isSuspended_ = false;
   double time_ = 0;

@@ -17,12 +17,6 @@ class ReferenceCollector {
   engine::Node& gameObject() const { return root_; }
   void SetActive(bool active) const { root_.SetActive(active); }
 
-  // Nothing when the key is missing or names a widget of another kind.
-  template <typename T = engine::Node>
-  T* Get(std::string_view key) const {
-    return root_.Find<T>(key);
-  }
-
  protected:
   // For generated code, whose keys can be wrong only if the layout changed after the build.
   template <typename T>
@@ -33,6 +27,12 @@ class ReferenceCollector {
   }
 
  private:
+  // Nothing when the key is missing or names a widget of another kind.
+  template <typename T = engine::Node>
+  T* Get(std::string_view key) const {
+    return root_.Find<T>(key);
+  }
+
   [[noreturn]] static void ThrowMissing(std::string_view key);
 
   engine::Node& root_;

@@ -59,7 +59,6 @@ class UIManager : public Singleton<UIManager> {
   // The root screens that are shown, in order of creation.
   std::vector<UICtrl*> ShownRoots() const;
   bool HasLoadingRootUiExcept(std::span<const UIDefines> allowed) const;
-  bool HasLoadingRootUi() const { return HasLoadingRootUiExcept({}); }
 
   void Update();
 

@@ -53,7 +53,7 @@ class CaravanTest : public testing::Test {
     SetRows<cfg::TbInternalPostSlot>({{1, kLeaderPost, 0, 1}});
     SetCapacity(4, 0);
     clan.SetFamilyLevelId(1);
-    TradeManager::Instance().EnsureModule();
+    TradeManager::Instance().Module();  // The trade areas, with no season yet.
     ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::珍品);
   }
 

@@ -194,7 +194,7 @@ TEST_F(CourtTest, FamilyQueriesOrderTheOfficials) {
   EXPECT_EQ(CourtUIHelper::FormatAutoProgressText(4), "每年进度 <color=#71A28F><size=32>+4");
 }
 
-TEST_F(CourtTest, RankChangesAndResignationsAreCommands) {
+TEST_F(CourtTest, RankChangesAreCommands) {
   RoleBasic& clerk = Official(9);
   Info(clerk).set_merit(3);
   EXPECT_TRUE(CourtProtocol::SetOfficialRank(clerk.id(), 2));
@@ -202,13 +202,8 @@ TEST_F(CourtTest, RankChangesAndResignationsAreCommands) {
   EXPECT_EQ(Info(clerk).merit(), 0);
   EXPECT_THAT(Info(clerk).task_id(), testing::AnyOf(21, 22));
   EXPECT_FALSE(CourtProtocol::SetOfficialRank(LeaderOf(player).id(), 3));
-
-  CourtProtocol::ResignOfficial(clerk.id());
-  CourtProtocol::ResignOfficial(clerk.id());
-  EXPECT_FALSE(court.IsOfficial(clerk.id()));
-  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].eventType, CourtEvent::EventType::SetOfficialRank);
-  EXPECT_EQ(events[1].eventType, CourtEvent::EventType::ResignOfficial);
 }
 
 TEST_F(CourtTest, TheOfficesSurviveASaveInTheirOrder) {

@@ -13,6 +13,7 @@
 #include "gameplay/events/graph/game_event_graph_assets.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
+#include "gameplay/events/graph/game_event_node_table.h"
 #include "support/files/temporary_data_dir.h"
 #include "support/recorders/log_capture.h"
 
@@ -80,9 +81,18 @@ std::string ShortNameOf(std::string name) {
 }
 
 TEST(EventGraphs, EveryNodeClassIsKnownByItsShortName) {
-  ASSERT_FALSE(GameEventNodeRegistry::All().empty());
-  for (const auto& [typeId, nodeClass] : GameEventNodeRegistry::All()) {
-    EXPECT_EQ(typeId, ShortNameOf(std::string(nodeClass->className)));
+  struct Listed {
+    std::string_view className;
+    std::string_view typeId;
+  };
+#define QELMARA_LIST_NODE(Class, TypeId, MenuPath) {#Class, TypeId},
+  const Listed listed[] = {QELMARA_EVENT_NODE_TABLE(QELMARA_LIST_NODE)};
+#undef QELMARA_LIST_NODE
+  for (const auto& [className, typeId] : listed) {
+    const GameEventNodeClass* nodeClass = GameEventNodeRegistry::GetType(typeId);
+    ASSERT_NE(nodeClass, nullptr) << typeId;
+    EXPECT_EQ(nodeClass->className, className);
+    EXPECT_EQ(typeId, ShortNameOf(std::string(className)));
     EXPECT_TRUE(nodeClass->attribute.MenuPath.starts_with("Event/")) << typeId;
     EXPECT_EQ(GameEventNodeRegistry::GetType(typeId), nodeClass);
     const std::unique_ptr<GameEventNodeBase> node = nodeClass->Create();

@@ -72,6 +72,14 @@ std::vector<int> IdsOf(const std::vector<GameEventInstance*>& instances) {
   return ids;
 }
 
+// In the order a save keeps them.
+std::vector<int> SavedIdsOf(const GameEventInstanceStore& store) {
+  std::vector<int> ids;
+  const msg::GameEventModuleSnapshot saved = store.SaveTo();
+  for (const msg::GameEventInstanceSnapshot& instance : saved.instances()) ids.push_back(instance.instance_id());
+  return ids;
+}
+
 // A freed place is not saved, so a newcomer goes last, where a reloaded store would put it too.
 TEST(EventInstances, ANewEntryGoesLastAsAReloadedStoreWouldPutIt) {
   GameEventInstanceStore store;
@@ -81,12 +89,12 @@ TEST(EventInstances, ANewEntryGoesLastAsAReloadedStoreWouldPutIt) {
   EXPECT_EQ(store.Get(2), nullptr);
   store.Add(GameEventInstance::Create(store.AllocInstanceId(), 105, kSudden));
   store.Add(GameEventInstance::Create(store.AllocInstanceId(), 106, kTask));
-  EXPECT_THAT(IdsOf(store.All()), ElementsAre(1, 4, 5, 6));
+  EXPECT_THAT(SavedIdsOf(store), ElementsAre(1, 4, 5, 6));
   EXPECT_THAT(IdsOf(store.ByLifecycle(kTask)), ElementsAre(1, 4, 6));
   GameEventInstanceStore reloaded;
   const msg::GameEventModuleSnapshot saved = store.SaveTo();
   reloaded.LoadFrom(&saved);
-  EXPECT_THAT(IdsOf(reloaded.All()), ElementsAre(1, 4, 5, 6));
+  EXPECT_THAT(SavedIdsOf(reloaded), ElementsAre(1, 4, 5, 6));
   EXPECT_TRUE(store.HasActiveGraph(105));
   EXPECT_EQ(store.GetActiveByGraph(104), store.Get(4));
 
@@ -129,7 +137,7 @@ TEST(EventInstances, TheStoreSurvivesItsSave) {
   EXPECT_EQ(loaded.AllocInstanceId(), 2);
 
   loaded.LoadFrom(nullptr);
-  EXPECT_TRUE(loaded.All().empty());
+  EXPECT_TRUE(SavedIdsOf(loaded).empty());
   EXPECT_EQ(loaded.AllocInstanceId(), 1);
 }
 

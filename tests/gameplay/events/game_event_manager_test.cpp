@@ -227,7 +227,6 @@ TEST_F(GameEventManagerTest, ALapsedTasksPenaltyTipNamesTheTask) {
   ASSERT_THAT(timedOut, ElementsAre(30024));
   ASSERT_FALSE(notices.tips.empty());
   EXPECT_TRUE(notices.tips.back().starts_with("「催租」逾期未办：")) << notices.tips.back();
-  EXPECT_TRUE(GameEventTipCause::Current().empty());
 }
 
 // A commission's lapse costs its clan's grace while the year turns, so the year's news names the clan and the task;
@@ -384,7 +383,7 @@ TEST_F(GameEventManagerTest, AWalkThroughChoicesEndsInACompletedInstance) {
   EXPECT_THAT(resolved, ElementsAre(30010));
   EXPECT_EQ(events.GetInstance(id), nullptr);
   // Whoever still holds it reads its last state.
-  EXPECT_EQ(instance->State(), msg::GameEventState::EVENT_STATE_COMPLETE);
+  EXPECT_EQ(instance->ToSnapshot().state(), msg::GameEventState::EVENT_STATE_COMPLETE);
   EXPECT_TRUE(instance->Resolved());
   EXPECT_TRUE(events.IsGraphFinished(30010));
   EXPECT_EQ(events.TryActivate(30010), nullptr);

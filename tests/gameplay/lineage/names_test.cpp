@@ -129,7 +129,8 @@ TEST(GenealogyBooks, SurviveASaveAndNeverShareAnId) {
   EXPECT_EQ(AddPerson().genealogyId(), 6);
   books.Save(data);
   books.Load(data);
-  EXPECT_EQ(books.GetAll().size(), 2u);
+  EXPECT_NE(books.Get(6), nullptr);
+  EXPECT_EQ(books.Get(7), nullptr);
   EXPECT_EQ(books.Get(5)->generationChars(), kFirstSet);
 }
 

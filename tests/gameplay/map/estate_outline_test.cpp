@@ -1,17 +1,26 @@
 #include "gameplay/map/estate_outline.h"
 
+#include <cmath>
+#include <numbers>
 #include <random>
 
 namespace qelmara {
 namespace {
+
+// A pointy-top cell's corners clockwise from the top: the edge in direction d runs from corner d to the next.
+Vec2 Corner(Cell cell, int corner) {
+  const float angle = std::numbers::pi_v<float> * (0.5f - static_cast<float>(corner % 6) / 3);
+  return HexMetrics::CellToWorld(cell) + Vec2{std::cos(angle), std::sin(angle)} * (HexMetrics::kCellHeight / 2);
+}
+Vec2 EdgeStart(const BoundaryEdge& edge) { return Corner(edge.cell, static_cast<int>(edge.direction)); }
+Vec2 EdgeEnd(const BoundaryEdge& edge) { return Corner(edge.cell, static_cast<int>(edge.direction) + 1); }
 
 void ExpectExactBoundary(const std::vector<Cell>& estate) {
   std::vector<BoundaryEdge> traced;
   for (const EstateOutline& outline : TraceBoundary(estate)) {
     for (size_t i = 0; i < outline.size(); ++i) {
       const BoundaryEdge& next = outline[(i + 1) % outline.size()];
-      const Vec2 gap =
-          HexEdge::Get(outline[i].cell, outline[i].direction).end - HexEdge::Get(next.cell, next.direction).start;
+      const Vec2 gap = EdgeEnd(outline[i]) - EdgeStart(next);
       EXPECT_LT(gap.length(), 0.001f);
       traced.push_back(outline[i]);
     }

@@ -14,8 +14,6 @@ TEST(HexMetrics, NeighboursAgreeInBothParitiesAndBelowZero) {
       const Cell neighbor = HexMetrics::GetNeighbor(cell, direction);
       EXPECT_EQ(HexMetrics::GetDistance(cell, neighbor), 1);
       EXPECT_EQ(HexMetrics::GetApproxDirection(neighbor, cell), Opposite(direction));
-      const Vec2 gap = HexEdge::Get(cell, direction).start - HexEdge::Get(neighbor, Opposite(direction)).end;
-      EXPECT_LT(gap.length(), 1e-5f);
     }
   }
 }
@@ -27,21 +25,13 @@ TEST(HexMetrics, ALineIsAChainOfNeighboursAndTiesGoToTheFirstDirection) {
   EXPECT_EQ(HexMetrics::GetApproxDirection({0, 0}, {0, 6}), HexDirection::NE);
 }
 
-TEST(HexMetrics, DistancesCubesRoundingAndCornersFollowTheOddRowLayout) {
+TEST(HexMetrics, DistancesAndLinesFollowTheOddRowLayout) {
   for (const auto& [to, distance] : {std::pair{Cell{3, 0}, 3}, {Cell{0, 2}, 2}, {Cell{1, 2}, 2}, {Cell{}, 0}}) {
     EXPECT_EQ(HexMetrics::GetDistance({}, to), distance);
   }
-  EXPECT_EQ(HexMetrics::OffsetToCube({0, -1}), (Cell{1, -1, 0}));
-  EXPECT_EQ(HexMetrics::CubeToOffset({1, -1, 0}), (Cell{0, -1}));
-  EXPECT_EQ(HexMetrics::CubeRound({0.5f, -0.5f, 0}), (Cell{0, 0, 0})) << "halves to even, then y is recomputed";
   EXPECT_EQ(HexMetrics::GetLine({}, {4, 0}), (std::vector<Cell>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
   EXPECT_EQ(HexMetrics::GetLine({2, 2}, {2, 2}), (std::vector<Cell>{{2, 2}}));
   EXPECT_EQ(HexMetrics::GetApproxDirection({}, {5, 0}), HexDirection::E);
-
-  const HexEdge east = HexEdge::Get({}, HexDirection::E);
-  EXPECT_NEAR(east.start.x, 0.4330127f, 1e-6f);
-  EXPECT_NEAR(east.start.y, 0.25f, 1e-6f);
-  EXPECT_NEAR(east.end.y, -0.25f, 1e-6f);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void PlayOutAfterClouds(TapDriver& ui) {
   UIManager& screens = UIManager::Instance();
   const auto running = [&screens] { return screens.GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); };
   for (int tap = 0; tap < 80 && running(); ++tap) {
-    ui.WaitUntil([&screens] { return !screens.HasLoadingRootUi(); });
+    ui.WaitUntil([&screens] { return !screens.HasLoadingRootUiExcept({}); });
     if (ui.IsShown<GameTaskRollUI>()) {
       ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
       ui.Tap(UIDefines::GameTaskRollUI, "btnp跳过");
@@ -36,7 +36,7 @@ void PlayOutAfterClouds(TapDriver& ui) {
   // The year's news may open once its matters are settled.
   ui.WaitUntil([&running] { return !running(); });
   // A screen asked for may still be loading its layout.
-  ui.WaitUntil([&screens] { return !screens.HasLoadingRootUi(); });
+  ui.WaitUntil([&screens] { return !screens.HasLoadingRootUiExcept({}); });
   if (ui.IsShown<JoyfulNewsMainUI>()) ui.Tap(UIDefines::JoyfulNewsMainUI, "btnpClose");
 }
 

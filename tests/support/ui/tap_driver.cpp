@@ -118,7 +118,7 @@ void TapDriver::WaitUntil(const std::function<bool()>& condition, float limitSec
 
 void TapDriver::Settle() {
   Step();
-  WaitUntil([] { return !UIManager::Instance().HasLoadingRootUi(); });
+  WaitUntil([] { return !UIManager::Instance().HasLoadingRootUiExcept({}); });
 }
 
 void TapDriver::RequireBuilt(UIDefines screen) {

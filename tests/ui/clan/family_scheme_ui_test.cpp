@@ -122,7 +122,6 @@ TEST_F(FamilySchemeUITest, AConcubineQuestIsDoneByPickingAClanswomanForTheKeyPer
   RoleBasic& wife = AddPerson({.male = false, .age = 28, .family = rivalId_, .surname = "程", .name = "芸"});
   Wed(master, wife);
   master.MainInfo().mutable_social()->set_unlocked_max_concubine_count(1);
-  ASSERT_TRUE(FamilySchemeTakeConcubineUtil::CanKeyRoleTakeConcubine(&master));
   msg::ActiveScheme active;
   active.set_scheme_id(102);
   active.set_target_family_id(rivalId_);
@@ -141,7 +140,7 @@ TEST_F(FamilySchemeUITest, AConcubineQuestIsDoneByPickingAClanswomanForTheKeyPer
                                .family = FamilyManager::Instance().myFamilyId(),
                                .surname = FamilyManager::Instance().myFamily()->name(),
                                .name = "婉"});
-  ASSERT_TRUE(FamilySchemeTakeConcubineUtil::HasSelectableCandidate(master.id()));
+  ASSERT_EQ(FamilySchemeTakeConcubineUtil::SidePartnerRefusal(master.id(), /*servant=*/false), std::nullopt);
   Tap(UIDefines::FamilySchemeMainUI, "btnp任务提交");
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
   TapText(maid.fullName());

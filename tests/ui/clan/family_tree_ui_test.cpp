@@ -49,6 +49,8 @@ class FamilyTreeTest : public ScreenTest {
     return Open<FamilyTreeUI>({.genealogyId = book(), .showRoleId = showRoleId, .restrictInteraction = restrict});
   }
   FamilyTreeUI& tree() const { return *UIManager::Instance().GetUI<FamilyTreeUI>(); }
+  // How large the tree is drawn.
+  float Zoom() const { return tree().treeScrollRect()->content().scale().x; }
   FamilyTreeUI_RoleShowController& layout() const { return *tree().roleShowController(); }
   FamilyTreeBox& Cell(const RoleBasic& role) const {
     FamilyTreeBox* cell = layout().FindTreeBox(role.id());
@@ -209,21 +211,20 @@ TEST_F(FamilyTreeTest, TheWheelZoomsAboutThePointerWithinTheSlidersRangeAndTheZo
   auto& slider = tree().uiView().slider可视范围;
   const Vec2 face = Cell(*eldest_).rtf头像框.screenRect().center();
   Wheel(face, -2);
-  EXPECT_NEAR(tree().scale(), 1.2f, 1e-4f);
-  EXPECT_NEAR(slider.value(), 1.2f, 1e-4f);
-  EXPECT_NEAR(tree().treeScrollRect()->content().scale().x, 1.2f, 1e-4f);
+  EXPECT_NEAR(Zoom(), 1.2f, 1e-4f);
+  EXPECT_NEAR(slider.GetFloat("value"), 1.2f, 1e-4f);
   // What lay under the pointer stays there.
   EXPECT_NEAR((Cell(*eldest_).rtf头像框.screenRect().center() - face).length(), 0, 2);
 
   Wheel(face, -40);
-  EXPECT_EQ(tree().scale(), slider.maxValue());
+  EXPECT_EQ(Zoom(), slider.maxValue());
   tree().ApplyScale(-3);
-  EXPECT_EQ(tree().scale(), slider.minValue());
-  EXPECT_EQ(slider.value(), slider.minValue());
+  EXPECT_EQ(Zoom(), slider.minValue());
+  EXPECT_EQ(slider.GetFloat("value"), slider.minValue());
 
   Tap(UIDefines::FamilyTreeUI, "btnpClose");
   OpenTree(grandson_->id());
-  EXPECT_EQ(tree().scale(), slider.minValue());
+  EXPECT_EQ(Zoom(), slider.minValue());
 }
 
 TEST_F(FamilyTreeTest, NamesGiveWayWhenZoomedOutPastReadingAndReturnWhenZoomedIn) {
@@ -259,8 +260,8 @@ TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
     SimulatedInput::Finger(2, TouchPhase::Moved, centre + Vec2{100.f + 10 * i, 0});
     Step();
   }
-  EXPECT_NEAR(tree().scale(), 1.5f, 0.01f);
-  EXPECT_NEAR(tree().uiView().slider可视范围.value(), tree().scale(), 1e-4f);
+  EXPECT_NEAR(Zoom(), 1.5f, 0.01f);
+  EXPECT_NEAR(tree().uiView().slider可视范围.GetFloat("value"), Zoom(), 1e-4f);
   EXPECT_TRUE(tree().SuppressTreeNodeClicks());
   SimulatedInput::Finger(1, TouchPhase::Ended, centre + Vec2{-150, 0});
   SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{150, 0});
@@ -293,7 +294,7 @@ TEST_F(FamilyTreeTest, TheFingerLeftAfterAPinchDragsOnAndThreeFingersDoNothing) 
   EXPECT_FALSE(tree().SuppressTreeNodeClicks());
 
   const Vec2 offset = area.scrollOffset();
-  const float scale = tree().scale();
+  const float scale = Zoom();
   for (int finger = 1; finger <= 3; ++finger) {
     SimulatedInput::Finger(finger, TouchPhase::Began, centre + Vec2{60.f * (finger - 2), 0});
   }
@@ -305,7 +306,7 @@ TEST_F(FamilyTreeTest, TheFingerLeftAfterAPinchDragsOnAndThreeFingersDoNothing) 
     }
     Step();
   }
-  EXPECT_EQ(tree().scale(), scale);
+  EXPECT_EQ(Zoom(), scale);
   EXPECT_NEAR((area.scrollOffset() - offset).length(), 0, 1e-3f);
   for (int finger = 1; finger <= 3; ++finger) SimulatedInput::Finger(finger, TouchPhase::Ended, centre);
   Step(2);
@@ -338,18 +339,18 @@ TEST_F(FamilyTreeTest, LeavingTheWindowStopsAPinchUntilEveryFingerHasLifted) {
     Step();
     widen();
     widen();
-    const float pinched = tree().scale();
+    const float pinched = Zoom();
     EXPECT_GT(pinched, 1);
 
     signal->Emit(away);
     widen();
-    EXPECT_EQ(tree().scale(), pinched);
+    EXPECT_EQ(Zoom(), pinched);
     EXPECT_TRUE(tree().SuppressTreeNodeClicks());
     // Back again with the fingers still down: they are spent.
     signal->Emit(!away);
     widen();
     widen();
-    EXPECT_EQ(tree().scale(), pinched);
+    EXPECT_EQ(Zoom(), pinched);
     EXPECT_TRUE(tree().SuppressTreeNodeClicks());
 
     fingers(TouchPhase::Ended);
@@ -373,7 +374,7 @@ TEST_F(FamilyTreeTest, AFingerThatBeganOffTheTreeNeverPinches) {
   SimulatedInput::Finger(1, TouchPhase::Ended, slider);
   SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{0, -200});
   Step(2);
-  EXPECT_EQ(tree().scale(), 1);
+  EXPECT_EQ(Zoom(), 1);
 }
 
 TEST_F(FamilyTreeTest, ABookWithoutPeopleOrWithoutNameShowsSo) {
@@ -386,7 +387,7 @@ TEST_F(FamilyTreeTest, ABookWithoutPeopleOrWithoutNameShowsSo) {
   Open<FamilyTreeUI>({.genealogyId = 777});
   EXPECT_EQ(Find(UIDefines::FamilyTreeUI, "textp总成员").GetString("text"), "0");
   EXPECT_TRUE(Sees("此谱尚无一人可考"));
-  EXPECT_TRUE(tree().uiView().goFamilyTreeBox.IsEmpty());
+  EXPECT_EQ(tree().uiView().goFamilyTreeBox.usedCount(), 0);
 
   UIManager::Instance().Show<FamilyTreeUI>({});
   Step(2);

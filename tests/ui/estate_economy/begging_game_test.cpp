@@ -72,7 +72,7 @@ TEST_F(BeggingGameTest, AGameRunsFromItsEntryToItsResultAndPaysOnce) {
   Wait(2);
   engine::SimulatedInput::Key(engine::KeyCode::RightArrow, false);
   Step();
-  EXPECT_EQ(Field().state(), BegMiniGameState::State::Over);
+  EXPECT_FALSE(Field().playing());
   ASSERT_TRUE(IsShown<BegMiniGameFeedbackUI>());
   EXPECT_TRUE(Sees("0(额外获赠 0"));
   EXPECT_EQ(ItemManager::Instance().copper(), copper + Field().铜币数量);

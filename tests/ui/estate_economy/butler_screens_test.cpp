@@ -52,17 +52,17 @@ TEST_F(ButlerScreensTest, TheOfficeOpensWhereAttentionIsNeeded) {
   ButlerProtocol::AutoArrangeIdleToSocialTrain();
   ASSERT_FALSE(Office().NeedShowHouseholdRedDot());
   Open<ButlerMainUI>();
-  EXPECT_EQ(host().currentTab(), UIDefines::ButlerClanYouthUI);
+  EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp子弟").GetBool("selected"));
   EXPECT_TRUE(Sees("子弟安置"));
   UIManager::Instance().Close<ButlerMainUI>();
 
   FileSocialTrainReport(LeaderOf(clan).id(), 102);
   Open<ButlerMainUI>();
-  EXPECT_EQ(host().currentTab(), UIDefines::ButlerRequestUI);
+  EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp请示").GetBool("selected"));
   Tap(UIDefines::ButlerRequestUI, "btnp阅读");
   UIManager::Instance().Close<ButlerMainUI>();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
-  EXPECT_EQ(host().currentTab(), UIDefines::ButlerRequestUI);
+  EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp请示").GetBool("selected"));
   EXPECT_TRUE(Sees("今日府中清静"));
 }
 
@@ -88,7 +88,7 @@ TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
 TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {
   RoleBasic& son = AddClanMember(clan, {.age = 19});
   Open<ButlerMainUI>({.openTab = ButlerMainTab::ClanYouth});
-  EXPECT_EQ(host().currentTab(), UIDefines::ButlerClanYouthUI);
+  EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp子弟").GetBool("selected"));
   EXPECT_TRUE(Sees("已安排 0 人"));
   Tap(Find(UIDefines::ButlerClanYouthUI, "btnp添加角色", 1));
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
@@ -119,7 +119,7 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   AppointCaravanLeader();
   for (const int item : {30001, 30005}) ItemManager::Instance().AddItem(item, 1);
   Open<ButlerMainUI>();
-  EXPECT_EQ(host().currentTab(), UIDefines::ButlerHouseholdUI);
+  EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp府务").GetBool("selected"));
   Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
   EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 2);
 

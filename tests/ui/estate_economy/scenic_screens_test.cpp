@@ -74,7 +74,7 @@ TEST_F(ScenicScreensTest, ATapOnTheMapOpensTheSiteWhoseSpotsLevelAndIndustryWork
 
   TapOnMap(site);
   ASSERT_TRUE(IsShown<HistoricScenicMainUI>());
-  EXPECT_EQ(host().currentTab(), UIDefines::HistoricScenicLevelUI);
+  EXPECT_TRUE(host().uiView().btnp古迹详情.GetBool("selected"));
   EXPECT_EQ(host().uiView().textp标题.plainText(), site.buildName());
   EXPECT_TRUE(host().uiView().go占据.activeSelf());
   EXPECT_EQ(ShownClues(), 2);
@@ -132,15 +132,15 @@ TEST_F(ScenicScreensTest, TheStudyTabShowsThePlacesAndTheOverviewSettlesEveryTou
   RoleBasic& youth = AddClanMember(clan(), {.age = 15, .parent = &LeaderOf(clan())});
   site.AddStudyRoleId(youth.id());
   Open<HistoricScenicMainUI>({.buildUnitId = site.unitId(), .openType = UIDefines::HistoricScenicStudyUI});
-  EXPECT_EQ(host().currentTab(), UIDefines::HistoricScenicStudyUI);
+  EXPECT_TRUE(host().uiView().btnp子弟游学.GetBool("selected"));
   EXPECT_TRUE(study().goHistoricScenicStudyBox[0].go人.activeSelf());
   EXPECT_TRUE(study().goHistoricScenicStudyBox[1].go锁.activeSelf());
 
   // The level tab's button switches back without reopening; its own does nothing.
   Tap(host().uiView().btnp子弟游学);
-  EXPECT_EQ(host().currentTab(), UIDefines::HistoricScenicStudyUI);
+  EXPECT_TRUE(host().uiView().btnp子弟游学.GetBool("selected"));
   Tap(host().uiView().btnp古迹详情);
-  EXPECT_EQ(host().currentTab(), UIDefines::HistoricScenicLevelUI);
+  EXPECT_TRUE(host().uiView().btnp古迹详情.GetBool("selected"));
   Tap(host().uiView().btnp子弟游学);
 
   Tap(study().btnp游学总览);

@@ -97,7 +97,7 @@ TEST_F(SchoolScreenTest, StudentsAreEnrolledShownAndDropped) {
   Open<SchoolMainUI>({school});
   EXPECT_EQ(view().textp学生席位.text(), "席位 3/3");
   EXPECT_EQ(Student(0).textp经验.text(), "礼经验 0/9");
-  EXPECT_FLOAT_EQ(Student(0).slider经验.value(), 0);
+  EXPECT_FLOAT_EQ(Student(0).slider经验.GetFloat("value"), 0);
 
   Tap(Student(2).btnp退学);
   EXPECT_TRUE(Sees("退学确认"));

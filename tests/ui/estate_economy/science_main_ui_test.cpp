@@ -66,7 +66,7 @@ TEST_F(ScienceScreenTest, TheRootsChildrenStartTheColumnsAndTheirChildrenFollow)
 
   // The garden's root has no row here.
   Tap(view().btnp园林科技);
-  EXPECT_TRUE(view().goScienceNodeBox.IsEmpty());
+  EXPECT_EQ(view().goScienceNodeBox.usedCount(), 0);
   EXPECT_FLOAT_EQ(view().rtf科技树.size().y, 200);
   Tap(view().btnpClose);
   Open<ScienceMainUI>();

@@ -50,7 +50,7 @@ class SummaryScreensTest : public ScreenTest {
 TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
   Tap(UIDefines::MainUI, "btnp总览");
   ASSERT_TRUE(IsShown<SummaryMainUI>());
-  ASSERT_EQ(host().currentTab(), UIDefines::SummaryFamilyUI);
+  ASSERT_TRUE(Find(UIDefines::SummaryMainUI, "btnp家族").GetBool("selected"));
 
   // The player's clan stands among the others, its grace a dash, ties going by id both ways.
   EXPECT_EQ(host().GetChild<SummaryFamilyUI>()->uiView().sv总览.scrollView().itemCount(),
@@ -64,7 +64,7 @@ TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
   EXPECT_LT(lowest, highest) << "the world has clans of more than one standing";
 
   Tap(UIDefines::SummaryMainUI, "btnp市场");
-  ASSERT_EQ(host().currentTab(), UIDefines::SummaryMarketUI);
+  ASSERT_TRUE(Find(UIDefines::SummaryMainUI, "btnp市场").GetBool("selected"));
   const std::vector<std::string> markets = MarketNames();
   ASSERT_FALSE(markets.empty());
   Tap(UIDefines::SummaryMarketUI, "btnp资金排序");
@@ -74,7 +74,7 @@ TEST_F(SummaryScreensTest, TheOverviewListsTheWorldSortsItAndLeadsToEachPlace) {
   UIManager::Instance().Close<MarketMainUI>();
 
   Tap(UIDefines::SummaryMainUI, "btnp名胜");
-  ASSERT_EQ(host().currentTab(), UIDefines::SummaryHistoricScenicUI);
+  ASSERT_TRUE(Find(UIDefines::SummaryMainUI, "btnp名胜").GetBool("selected"));
   const std::string first = Find(UIDefines::SummaryHistoricScenicUI, "textp名称").GetString("text");
   Tap(UIDefines::SummaryHistoricScenicUI, "btnp前往");
   ASSERT_TRUE(IsShown<HistoricScenicMainUI>());
@@ -115,10 +115,10 @@ TEST_F(SummaryScreensTest, ATabAskedForOpensWhateverTheDotsSay) {
   UIManager::Instance().Show(UIDefines::SummaryMarketUI);
   Step(3);
   ASSERT_TRUE(IsShown<SummaryMainUI>());
-  EXPECT_EQ(host().currentTab(), UIDefines::SummaryMarketUI);
+  EXPECT_TRUE(Find(UIDefines::SummaryMainUI, "btnp市场").GetBool("selected"));
   UIManager::Instance().Close<SummaryMainUI>();
   Open<SummaryMainUI>({.uiDefines = UIDefines::SummaryHistoricScenicUI, .openFromMainUIOverview = true});
-  EXPECT_EQ(host().currentTab(), UIDefines::SummaryHistoricScenicUI);
+  EXPECT_TRUE(Find(UIDefines::SummaryMainUI, "btnp名胜").GetBool("selected"));
 }
 
 }  // namespace

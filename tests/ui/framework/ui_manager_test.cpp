@@ -96,7 +96,7 @@ TEST_F(UIManagerTest, ATabOpensAndClosesItsHost) {
 
 TEST_F(UIManagerTest, ClosingWhileLoadingBuildsButDoesNotShow) {
   ui.Show(kPanelA);
-  EXPECT_TRUE(ui.HasLoadingRootUi());
+  EXPECT_TRUE(ui.HasLoadingRootUiExcept({}));
   EXPECT_EQ(Close(kPanelA), "a.Init ");
   ui.Show(kPanelB);
   ui.Close(kPanelB);

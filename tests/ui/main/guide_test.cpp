@@ -562,7 +562,7 @@ TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
   const LogCapture log;
   bool skipped = false;
   step = StartRoutine(RoutineOf([&]() -> Routine {
-    co_await ForceGuideRoutine::Show([]() -> std::optional<Rect> { return std::nullopt; }, "无处");
+    co_await ForceGuideRoutine::ShowUntil([]() -> std::optional<Rect> { return std::nullopt; }, "无处", nullptr);
     skipped = true;
   }));
   Step(89);
@@ -578,7 +578,7 @@ TEST_F(GuideTest, TheCloseButtonKeepsClearOfTheTargetAndTheGuideBox) {
   const PlayingWorld world(*this);
   const auto stepOn = [this](Rect target, bool& done) {
     return StartRoutine(RoutineOf([target, &done]() -> Routine {
-      co_await ForceGuideRoutine::Show([target]() -> std::optional<Rect> { return target; }, "此处");
+      co_await ForceGuideRoutine::ShowUntil([target]() -> std::optional<Rect> { return target; }, "此处", nullptr);
       done = true;
     }));
   };
@@ -610,7 +610,11 @@ TEST_F(GuideTest, TheCloseButtonLiesAcrossNoLineOfAScreenFullOfWords) {
   Open<FamilyDomesticStaffUI>({.category = cfg::DomesticStaffCategory::外院});
   bool done = false;
   RoutineHandle step = StartRoutine(RoutineOf([&done]() -> Routine {
-    co_await ForceGuideRoutine::Show([]() -> std::optional<Rect> { return Rect{40, 1300, 1000, 300}; }, "此处");
+    co_await ForceGuideRoutine::ShowUntil(
+        []() -> std::optional<Rect> {
+          return Rect{40, 1300, 1000, 300};
+        },
+        "此处", nullptr);
     done = true;
   }));
   ExpectGuide("此处");

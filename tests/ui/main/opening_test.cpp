@@ -26,8 +26,7 @@ class OpeningTest : public ScreenTest {
     choices.playerName = "清和";
     return choices;
   }
-  // The text as drawn, which shows a line break as one.
-  static std::string Drawn(bool male) { return ReplaceAll(OpeningBlackUI::BuildContext(male), "\r\n", "\n"); }
+  static constexpr std::string_view kLastLine = "你的家族传奇，正要开始。";
   std::string Shown() { return dynamic_cast<engine::Text&>(Find(UIDefines::OpeningBlackUI, "textp内容")).plainText(); }
   bool MarkerShown() { return UIManager::Instance().GetUI<OpeningBlackUI>()->uiView().goNext.activeInHierarchy(); }
   // Through the talk, taking the nth answer of each question.
@@ -43,15 +42,20 @@ class OpeningTest : public ScreenTest {
   }
 };
 
-TEST(OpeningStory, NamesTheMarriageBySexInFiveParagraphs) {
-  for (const bool male : {true, false}) {
-    const std::string text = OpeningBlackUI::BuildContext(male);
+// The male head's avatar; any other is a woman's.
+TEST_F(OpeningTest, NamesTheMarriageBySexInFiveParagraphs) {
+  for (const auto& [avatar, male] : {std::pair{11, true}, std::pair{12, false}}) {
+    Open<OpeningBlackUI>({Choices(avatar)});
+    Tap(UIDefines::OpeningBlackUI, "btnpClick");
+    const std::string text = Shown();
     EXPECT_EQ(ContainsText(text, "你需要娶妻纳妾，繁衍宗脉"), male);
     EXPECT_EQ(ContainsText(text, "你需要招赘纳侍，繁衍宗脉"), !male);
-    EXPECT_TRUE(text.starts_with("大梦初醒，星移斗转。\r\n"));
-    EXPECT_TRUE(text.ends_with("\r\n\r\n你的家族传奇，正要开始。"));
-    EXPECT_EQ(Split(text, "\r\n\r\n").size(), 5u);
-    EXPECT_EQ(Split(text, "\r\n").size(), 4u * 4 + 1 + 4);
+    EXPECT_TRUE(text.starts_with("大梦初醒，星移斗转。\n"));
+    EXPECT_TRUE(text.ends_with("\n\n" + std::string(kLastLine)));
+    EXPECT_EQ(Split(text, "\n\n").size(), 5u);
+    EXPECT_EQ(Split(text, "\n").size(), 4u * 4 + 1 + 4);
+    UIManager::Instance().Close<OpeningBlackUI>();
+    Step();
   }
 }
 
@@ -64,7 +68,7 @@ TEST_F(OpeningTest, TypesOutThenOpensTheTalkOnce) {
   EXPECT_FALSE(MarkerShown());
 
   Tap(UIDefines::OpeningBlackUI, "btnpClick");
-  EXPECT_EQ(Shown(), Drawn(true));
+  EXPECT_TRUE(Shown().ends_with(kLastLine)) << Shown();
   EXPECT_TRUE(MarkerShown());
   EXPECT_FALSE(IsShown<DialogUI>());
   Tap(UIDefines::OpeningBlackUI, "btnpClick");
@@ -74,8 +78,9 @@ TEST_F(OpeningTest, TypesOutThenOpensTheTalkOnce) {
 
 TEST_F(OpeningTest, TheTextCompletesByItselfAndTheAnswersReachTheNewWorld) {
   Open<OpeningBlackUI>({Choices(12)});
-  Wait(OpeningBlackUI::TYPEWRITER_CHAR_INTERVAL * (Utf8Length(OpeningBlackUI::BuildContext(false)) + 10));
-  EXPECT_EQ(Shown(), Drawn(false));
+  // Some three hundred characters.
+  Wait(OpeningBlackUI::TYPEWRITER_CHAR_INTERVAL * 400);
+  EXPECT_TRUE(Shown().ends_with(kLastLine)) << Shown();
   EXPECT_TRUE(MarkerShown());
   Tap(UIDefines::OpeningBlackUI, "btnpClick");
   Answer(/*origin=*/1, /*talent=*/0, /*guide=*/0);

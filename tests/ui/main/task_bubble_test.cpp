@@ -40,7 +40,7 @@ class TaskBubbleTest : public ScreenTest {
   // The page's last text shows only some of its characters while it is typed.
   static bool IsTyping() {
     auto& boxes = UIManager::Instance().GetUI<GameTaskNarrativeUI>()->uiView().goGameTaskNarrativeBox;
-    return !boxes.IsEmpty() && boxes[boxes.usedCount() - 1].textp事件描述.GetInt("maxVisibleCharacters") >= 0;
+    return boxes.usedCount() > 0 && boxes[boxes.usedCount() - 1].textp事件描述.GetInt("maxVisibleCharacters") >= 0;
   }
   // Taps the page until the walk waits for a choice or is over.
   void TapOn(int limit = 20) {

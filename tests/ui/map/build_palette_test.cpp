@@ -11,7 +11,6 @@ namespace qelmara {
 namespace {
 
 using namespace test_map;
-using BuildTab = BuildMainUI::BuildTab;
 
 constexpr int kTeaHouse = 2004000;  // An industry that a new clan has not taken up.
 
@@ -25,14 +24,14 @@ class BuildPaletteTest : public ScreenTest {
 };
 
 TEST_F(BuildPaletteTest, OpensOnTheTabItsOpenerAsksFor) {
-  const std::pair<BuildMainUIParam, BuildTab> cases[] = {
-      {{}, BuildTab::Resource},
-      {{.openProcessTab = true}, BuildTab::Process},
-      {{.openIndustryTab = true, .openProcessTab = true}, BuildTab::Industry},
+  const std::pair<BuildMainUIParam, std::string_view> cases[] = {
+      {{}, "btnp原料"},
+      {{.openProcessTab = true}, "btnp加工"},
+      {{.openIndustryTab = true, .openProcessTab = true}, "btnp经营"},
   };
   for (const auto& [param, tab] : cases) {
     Open<BuildMainUI>(param);
-    EXPECT_EQ(palette().currentTab(), tab);
+    EXPECT_TRUE(Find(UIDefines::BuildMainUI, tab).GetBool("selected")) << tab;
     UIManager::Instance().Close<BuildMainUI>();
     Step();
   }
@@ -61,7 +60,9 @@ TEST_F(BuildPaletteTest, ALockedKindRefusesUntilACopyIsStored) {
 
   BuildManager::Instance().AddStoredBuild(kTeaHouse, 2);
   BuildManager::Instance().AddStoredBuild(kTeaHouse, 3);
-  palette().RefreshContent();
+  UIManager::Instance().Close<BuildMainUI>();
+  Step();
+  Open<BuildMainUI>({.openIndustryTab = true});
   EXPECT_FALSE(Entry(kTeaHouse).gray营造.GetBool("gray"));
   EXPECT_EQ(Entry(kTeaHouse).textp价格.text(), "剩余 2 个可放置");
   Tap(Entry(kTeaHouse).btnp营造);

@@ -60,7 +60,7 @@ TEST_F(AffairMainUITest, RowsShowTheIssuerWhatIsAskedAndTheCourtsThreat) {
   AddOrder(kFamilyOrder, neighbour->familyId());
   Open<AffairMainUI>();
 
-  EXPECT_EQ(screen().currentTab(), AffairMainUI::Tab::Order);
+  EXPECT_TRUE(screen().uiView().btnp订单.GetBool("selected"));
   EXPECT_EQ(screen().uiView().goAffairOrderBox.usedCount(), 2);
   EXPECT_FALSE(screen().uiView().go无订单.activeSelf());
   AffairOrderBoxView& court = Row(0);
@@ -137,7 +137,7 @@ TEST_F(AffairMainUITest, TheTabsSwitchBetweenOrdersAndOpportunities) {
   EXPECT_TRUE(view.btnp订单.GetBool("selected"));
 
   Tap(UIDefines::AffairMainUI, "btnp机缘");
-  EXPECT_EQ(screen().currentTab(), AffairMainUI::Tab::Opportunity);
+  EXPECT_TRUE(screen().uiView().btnp机缘.GetBool("selected"));
   EXPECT_TRUE(view.btnp机缘.GetBool("selected"));
   EXPECT_TRUE(view.go无委托.activeSelf());
   EXPECT_FALSE(view.go无订单.activeSelf());
@@ -145,12 +145,12 @@ TEST_F(AffairMainUITest, TheTabsSwitchBetweenOrdersAndOpportunities) {
   EXPECT_FALSE(screen().TryGetCourtOrderBoxRect().has_value());
 
   screen().SwitchToOrderTabForGuide();
-  EXPECT_EQ(screen().currentTab(), AffairMainUI::Tab::Order);
+  EXPECT_TRUE(screen().uiView().btnp订单.GetBool("selected"));
   Tap(UIDefines::AffairMainUI, "btnpClose");
   EXPECT_FALSE(IsShown<AffairMainUI>());
 
   Open<AffairMainUI>({.openOpportunityTab = true});
-  EXPECT_EQ(screen().currentTab(), AffairMainUI::Tab::Opportunity);
+  EXPECT_TRUE(screen().uiView().btnp机缘.GetBool("selected"));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class CeremonyScreenTest : public ScreenTest {
   // The person that the dots under the portraits mark; a lone person has no dots.
   int MarkedIndex() {
     auto& dots = screen().uiView().goConceptionSelectBox;
-    if (dots.IsEmpty()) return 0;
+    if (dots.usedCount() == 0) return 0;
     for (int i = 0; i < dots.usedCount(); ++i) {
       if (dots[i].go选中.activeSelf()) return i;
     }

@@ -178,10 +178,6 @@ TEST_F(PromotionScreenTest, DonationsFillTheTaskAndTheScreenFollowsTheOffice) {
   Step();
   EXPECT_TRUE(view().go公务已完成.activeSelf());
   EXPECT_FALSE(view().btnp少量铜币.GetBool("interactable"));
-
-  CourtProtocol::ResignOfficial(son.id());
-  Step();
-  EXPECT_FALSE(IsShown<CourtPromotionUI>());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class FamilyAffairUITest : public ScreenTest {
 TEST_F(FamilyAffairUITest, AClanWithoutCommissionsShowsOnlyTheEmptyWordAndAnUnknownClanClosesAtOnce) {
   const Family* neighbour = FamilyManager::Instance().GetNpcFamilies().front();
   FamilyAffairUI& screen = Open<FamilyAffairUI>({.familyId = neighbour->familyId()});
-  EXPECT_TRUE(screen.uiView().goAffairBox.IsEmpty());
+  EXPECT_EQ(screen.uiView().goAffairBox.usedCount(), 0);
   EXPECT_TRUE(screen.uiView().go无委托.activeSelf());
   EXPECT_FALSE(screen.uiView().scroll内容.activeSelf());
   Tap(UIDefines::FamilyAffairUI, "btnpClose");

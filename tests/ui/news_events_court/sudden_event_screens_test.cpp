@@ -61,7 +61,7 @@ constexpr int kYuanbao = 2;
 bool ListsTheFestivalFirst(SuddenSummaryUI& summary) {
   const cfg::CalendarFestival* festival = CalendarHouseholdManager::Instance().GetCurrentFestivalConfig();
   auto& rows = summary.uiView().goSettlementSuddenBox;
-  return festival != nullptr && !rows.IsEmpty() && rows[0].textp事件名称.text() == festival->Name;
+  return festival != nullptr && rows.usedCount() > 0 && rows[0].textp事件名称.text() == festival->Name;
 }
 
 class SuddenEventScreensTest : public ScreenTest {

@@ -47,6 +47,13 @@ class RoleUITest : public ScreenTest {
   static void Name(RoleBasic& role, const std::string& name) { role.MainInfo().mutable_identity()->set_name(name); }
 
   RoleUI& Sheet() { return *UIManager::Instance().GetUI<RoleUI>(); }
+  // Closed and opened again as it was, as a player looks again after the world changed.
+  void Reopen() {
+    const RoleUIParam param = *Sheet().uiParam();
+    UIManager::Instance().Close<RoleUI>();
+    Step();
+    Open<RoleUI>(param);
+  }
   void TapFrame(std::string_view key) { Tap(Find(UIDefines::RoleUI, key)); }
   bool SeesTip(std::string_view words) {
     Wait(0.5f);
@@ -103,16 +110,16 @@ TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
   EXPECT_TRUE(Sees("服续命散、延寿丹、不老丸可添寿元"));
   // Each of them works once in a life: the sheet offers only those still to take.
   RoleProtocol::ApplyRoleFlag(wife_->id(), GlobalDefines::角色Flag_丹药_延寿_小);
-  Sheet().RefreshContent();
+  Reopen();
   EXPECT_TRUE(Sees("续命散已服过，尚可服延寿丹、不老丸"));
   for (const int flag : {GlobalDefines::角色Flag_丹药_延寿_中, GlobalDefines::角色Flag_丹药_延寿_高}) {
     RoleProtocol::ApplyRoleFlag(wife_->id(), flag);
   }
-  Sheet().RefreshContent();
+  Reopen();
   EXPECT_TRUE(Sees("续命散、延寿丹、不老丸皆已服过"));
 
   wife_->SetLifespan(wife_->yearAge() + 2);
-  Sheet().RefreshContent();
+  Reopen();
   EXPECT_FALSE(Sees("气血日衰"));
 
   RoleBasic& stranger = AddPerson({.age = 60});
@@ -146,7 +153,7 @@ TEST_F(RoleUITest, AHiddenTabFallsBackToTheChildren) {
   EXPECT_EQ(Sheet().uiParam()->familyRelationTab, RoleUIFamilyRelationTab::Enemy);
 
   RoleProtocol::BindEnemy(leader_->id(), son_->id());
-  Sheet().RefreshContent();
+  Reopen();
   Tap(Find(UIDefines::RoleUI, "btnp仇敌"));
   EXPECT_TRUE(Sees("李长风"));
   EXPECT_FALSE(Sees("李小禾"));

@@ -1,5 +1,4 @@
 #include "app/game_launch.h"
-#include "config/config_mgr.h"
 #include "support/recorders/log_capture.h"
 #include "support/ui/screen_test.h"
 
@@ -26,7 +25,6 @@ TEST_F(StartFailureTest, AMissingTableStopsStartUpAndNamesTheFileOnScreen) {
 
   EXPECT_TRUE(Sees("trade_tbtradegoods.bytes: The file is missing"));
   EXPECT_TRUE(Sees("退出"));
-  EXPECT_FALSE(ConfigMgr::IsInitialized());
   EXPECT_FALSE(GameLaunch::Instance().gameStarted());
   EXPECT_THAT(log.errors, testing::Contains("[GameLaunch] trade_tbtradegoods.bytes: The file is missing"));
 }

@@ -76,8 +76,6 @@ GameEventTipCause::GameEventTipCause(std::string cause) : previous_(std::exchang
 
 GameEventTipCause::~GameEventTipCause() { tipCause = std::move(previous_); }
 
-const std::string& GameEventTipCause::Current() { return tipCause; }
-
 void GameEventModifyBase::TryShowModifyTips(const std::string& text) const {
   if (!showTips || text.empty()) return;
   ShowTipsAfterDialogs(tipCause.empty() ? text : tipCause + "：" + text);

@@ -61,9 +61,6 @@ class GameEventTipCause {
   GameEventTipCause& operator=(const GameEventTipCause&) = delete;
   ~GameEventTipCause();
 
-  // Empty outside a scope.
-  static const std::string& Current();
-
  private:
   std::string previous_;
 };

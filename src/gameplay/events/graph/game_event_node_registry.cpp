@@ -54,6 +54,4 @@ std::optional<std::string_view> GameEventNodeRegistry::GetTypeId(std::type_index
   return it->second;
 }
 
-const OrderedMap<std::string, const GameEventNodeClass*>& GameEventNodeRegistry::All() { return TheRegistry().byId; }
-
 }  // namespace qelmara

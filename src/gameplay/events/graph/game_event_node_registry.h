@@ -39,7 +39,6 @@ class GameEventNodeRegistry {
  public:
   static const GameEventNodeClass* GetType(std::string_view typeId);
   static std::optional<std::string_view> GetTypeId(std::type_index type);
-  static const OrderedMap<std::string, const GameEventNodeClass*>& All();
 };
 
 }  // namespace qelmara

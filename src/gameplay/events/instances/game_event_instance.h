@@ -32,7 +32,6 @@ class GameEventInstance {
   std::int32_t InstanceId() const { return instanceId_; }
   int GraphId() const { return graphId_; }
   msg::GameEventLifecycle Lifecycle() const { return lifecycle_; }
-  msg::GameEventState State() const { return state_; }
   void SetState(msg::GameEventState state) { state_ = state; }
   bool AffairAccepted() const { return affairAccepted_; }
   void SetAffairAccepted(bool accepted) { affairAccepted_ = accepted; }

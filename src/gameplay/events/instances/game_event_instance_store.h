@@ -32,7 +32,6 @@ class GameEventInstanceStore {
   void ForgetTriggerTurnsOfNames();
 
   GameEventInstance* Get(std::int32_t instanceId) const;
-  std::vector<GameEventInstance*> All() const;
   std::vector<GameEventInstance*> ByLifecycle(msg::GameEventLifecycle lifecycle) const;
   bool HasActiveGraph(int graphId) const;
   GameEventInstance* GetActiveByGraph(int graphId) const;
@@ -48,6 +47,7 @@ class GameEventInstanceStore {
   msg::GameEventModuleSnapshot SaveTo() const;
 
  private:
+  std::vector<GameEventInstance*> All() const;
   std::vector<std::unique_ptr<GameEventInstance>> slots_;
   std::vector<int> finishedGraphIds_;
   GameEventValues moduleVars_;

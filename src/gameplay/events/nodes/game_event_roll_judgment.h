@@ -54,11 +54,11 @@ class GameEventRollJudgment {
 
   // ---- The three forms of a requirement list
   static msg::SixArtsReqList ToProto(const std::vector<GameEventSixArtsReq>& requirements);
-  static std::vector<GameEventSixArtsReq> FromProto(const msg::SixArtsReqList* list);
   static GameEventSixArtsReqList ToGraphValue(const msg::SixArtsReqList* list);
   static GameEventSixArtsReqList ToGraphValue(const std::vector<GameEventSixArtsReq>& requirements);
 
  private:
+  static std::vector<GameEventSixArtsReq> FromProto(const msg::SixArtsReqList* list);
   static bool Evaluate(int participantBase, int rollBonus, int difficulty);
 
   // ---- Faces

@@ -95,15 +95,4 @@ Cell HexMetrics::WorldToCell(Vec2 point) {
   return CubeToOffset(CubeRound({q, r, -q - r}));
 }
 
-Vec2 HexMetrics::GetOrientationPos(Cell cell, HexOrientation corner, float rate) {
-  const float angle = std::numbers::pi_v<float> * (0.5f - static_cast<float>(corner) / 3);
-  return CellToWorld(cell) + Vec2{std::cos(angle), std::sin(angle)} * (kCellHeight / 2 * rate);
-}
-
-HexEdge HexEdge::Get(Cell cell, HexDirection direction) {
-  return {HexMetrics::GetOrientationPos(cell, static_cast<HexOrientation>(direction)),
-          HexMetrics::GetOrientationPos(cell, static_cast<HexOrientation>(Next(direction))),
-          HexMetrics::CellToWorld(cell)};
-}
-
 }  // namespace qelmara

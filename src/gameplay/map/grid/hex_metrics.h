@@ -9,8 +9,6 @@
 namespace qelmara {
 
 enum class HexDirection { NE, E, SE, SW, W, NW };
-// The corners of a cell. The edge in direction d runs from corner d to the next one.
-enum class HexOrientation { Up, UpRight, DownRight, Down, DownLeft, UpLeft };
 
 inline constexpr std::array kHexDirections{HexDirection::NE, HexDirection::E, HexDirection::SE,
                                            HexDirection::SW, HexDirection::W, HexDirection::NW};
@@ -39,24 +37,14 @@ class HexMetrics {
   // Both ends included.
   static std::vector<Cell> GetLine(Cell from, Cell to);
 
-  static Cell OffsetToCube(Cell cell);
-  static Cell CubeToOffset(Cell cube);
-  static Cell CubeRound(Vec3 cube);
-
   // The centre of a cell, and the cell under a point.
   static Vec2 CellToWorld(Cell cell);
   static Cell WorldToCell(Vec2 point);
-  // A corner, at `rate` times its distance from the centre.
-  static Vec2 GetOrientationPos(Cell cell, HexOrientation corner, float rate = 1);
-};
 
-// One side of a cell in world units, clockwise.
-struct HexEdge {
-  static HexEdge Get(Cell cell, HexDirection direction);
-
-  Vec2 start;
-  Vec2 end;
-  Vec2 center;
+ private:
+  static Cell OffsetToCube(Cell cell);
+  static Cell CubeToOffset(Cell cube);
+  static Cell CubeRound(Vec3 cube);
 };
 
 }  // namespace qelmara

@@ -19,8 +19,6 @@ class TradeManager : public Singleton<TradeManager>, public ISave, public IGameI
 
   msg::TradeModule& Module();
   int SeasonStartTurnIndex() const { return module_ ? module_->season_start_turn_index() : 0; }
-  // Gives each trade area an empty entry when there is no state yet. It starts no season.
-  void EnsureModule();
   void RefreshAllSeasons(int turn);
 
   // Each may answer null. Goods last only until the next season.
@@ -32,6 +30,9 @@ class TradeManager : public Singleton<TradeManager>, public ISave, public IGameI
   void RecoverAfterLoad();
 
  private:
+  // Gives each trade area an empty entry when there is no state yet. It starts no season.
+  void EnsureModule();
+
   std::optional<msg::TradeModule> module_;
   bool needsFirstSeason_ = false;
 };

@@ -44,10 +44,10 @@ class FamilySchemeRuntime {
   // A running scheme lapses, or fails with a key role who died.
   static void OnTurnStart();
 
-  static FamilySchemeRuntimeContext BuildContext(cfg::SchemeLine line, msg::ActiveScheme* active);
   static msg::SchemeStepProgress* FindStep(msg::ActiveScheme& active, int stepOrder);
 
  private:
+  static FamilySchemeRuntimeContext BuildContext(cfg::SchemeLine line, msg::ActiveScheme* active);
   // The smallest order after the given one of a step still to be done; 0 for none.
   static int FindNextStepOrder(const msg::ActiveScheme& active, int afterOrder);
   static int PickQuestId(int poolId, RoleId keyRoleId);

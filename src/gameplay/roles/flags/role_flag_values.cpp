@@ -30,16 +30,6 @@ std::int64_t RoleFlagValueExtensions::GetI64(const msg::RoleFlagEntry* flag, std
   return value.has_i64() ? value.i64() : fallback;
 }
 
-std::string RoleFlagValueExtensions::GetStr(const msg::RoleFlagEntry* flag, std::string_view key,
-                                            std::string_view fallback) {
-  const auto& value = ValueOf(flag, key);
-  return value.has_s() ? value.s() : std::string(fallback);
-}
-
-bool RoleFlagValueExtensions::Has(const msg::RoleFlagEntry* flag, std::string_view key) {
-  return flag != nullptr && FindEntry(flag->values(), key) != nullptr;
-}
-
 void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, std::int32_t value) {
   EnsureValue(flag, key).set_i32(value);
 }

@@ -25,8 +25,6 @@ class RoleFlagValueExtensions {
  public:
   static std::int32_t GetI32(const msg::RoleFlagEntry* flag, std::string_view key, std::int32_t fallback = 0);
   static std::int64_t GetI64(const msg::RoleFlagEntry* flag, std::string_view key, std::int64_t fallback = 0);
-  static std::string GetStr(const msg::RoleFlagEntry* flag, std::string_view key, std::string_view fallback = {});
-  static bool Has(const msg::RoleFlagEntry* flag, std::string_view key);
 
   static void Set(msg::RoleFlagEntry& flag, std::string_view key, std::int32_t value);
   static void Set(msg::RoleFlagEntry& flag, std::string_view key, std::int64_t value);

@@ -90,7 +90,6 @@ void RoleProtocol::UnbindSecretLover(RoleId roleIdA, RoleId roleIdB) { Unbind(kS
 void RoleProtocol::UnbindChildhoodFriend(RoleId roleIdA, RoleId roleIdB) { Unbind(kChildhoodFriend, roleIdA, roleIdB); }
 void RoleProtocol::UnbindJinLan(RoleId roleIdA, RoleId roleIdB) { Unbind(kJinLan, roleIdA, roleIdB); }
 
-bool RoleProtocol::IsFriend(RoleId roleIdA, RoleId roleIdB) { return Holds(kFriend, roleIdA, roleIdB); }
 bool RoleProtocol::IsEnemy(RoleId roleIdA, RoleId roleIdB) { return Holds(kEnemy, roleIdA, roleIdB); }
 bool RoleProtocol::IsSecretLover(RoleId roleIdA, RoleId roleIdB) { return Holds(kSecretLover, roleIdA, roleIdB); }
 bool RoleProtocol::IsChildhoodFriend(RoleId roleIdA, RoleId roleIdB) {

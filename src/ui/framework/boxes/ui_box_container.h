@@ -61,7 +61,6 @@ class UIBoxContainer {
     EndRender();
   }
 
-  bool IsEmpty() const { return index_ == 0; }
   int usedCount() const { return index_; }
   engine::Seed& seed() const { return *seed_; }
 

@@ -26,8 +26,6 @@ class AffairMainUI : public UIScreen<AffairMainUI> {
     std::int32_t familyId = 0;
   };
 
-  Tab currentTab() const { return currentTab_; }
-
   // For the tutorial, which points at the court's order.
   void SwitchToOrderTabForGuide();
   std::optional<Rect> TryGetCourtOrderBoxRect() const;

@@ -35,7 +35,6 @@ struct RoleUIParam {
 // The person sheet. The controller is kept, so opening it again switches it to another person.
 class RoleUI : public UIScreen<RoleUI> {
  public:
-  void RefreshContent();
   void TryRefreshAfterConcubineAdded(RoleId masterRoleId, RoleId partnerRoleId);
 
   RoleId roleId() const { return roleId_; }
@@ -54,6 +53,7 @@ class RoleUI : public UIScreen<RoleUI> {
   };
 
  private:
+  void RefreshContent();
   void NavigateToRole(RoleId targetRoleId, RoleUIFamilyRelationTab tab);
   bool ShouldRefreshForConcubineChange(RoleId masterRoleId, RoleId partnerRoleId) const;
   // Each is a new list; ids that name nobody are left out.

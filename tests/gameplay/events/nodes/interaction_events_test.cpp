@@ -232,7 +232,7 @@ TEST_F(InteractionEventsTest, AGreetingEndsInAGameOfChessAGiftOrAFarewell) {
     ASSERT_NE(greeting, nullptr);
     EXPECT_EQ(greeting->GetI64(GameEventKeys::OptionParticipant1), me) << "the head of the clan plays";
     EXPECT_THAT(PlaySudden(*greeting, ending.option, ending.faces), testing::ElementsAre(ending.result));
-    EXPECT_EQ(RoleProtocol::IsFriend(me, host.id()), ending.friends);
+    EXPECT_EQ(RoleManager::Instance().GetRole(me)->IsFriend(host.id()), ending.friends);
     EXPECT_EQ(Copper() - copper, ending.copper);
   }
 }

@@ -155,10 +155,9 @@ TEST_F(RollJudgmentTest, RequirementListsKeepTheirOrderInEveryForm) {
   const msg::SixArtsReqList saved = J::ToProto(needs);
   ASSERT_EQ(saved.items_size(), 2);
   EXPECT_EQ(saved.items(0).attr(), static_cast<int>(数));
-  EXPECT_EQ(J::FromProto(&saved), needs);
   EXPECT_EQ(J::ToGraphValue(&saved).items, needs);
   EXPECT_FALSE(J::ToGraphValue(std::vector<GameEventSixArtsReq>{}).items.has_value());
-  EXPECT_TRUE(J::FromProto(nullptr).empty());
+  EXPECT_FALSE(J::ToGraphValue(static_cast<const msg::SixArtsReqList*>(nullptr)).items.has_value());
   EXPECT_EQ(J::ToProto({}).items_size(), 0);
 }
 

@@ -219,7 +219,9 @@ TEST_F(SuddenEventsTest, AQuarrelBetweenBrothers) {
                                        msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
     }
   };
-  const auto friends = [](const GameEventInstance& e) { return RoleProtocol::IsFriend(e.RoleId1(), e.RoleId2()); };
+  const auto friends = [](const GameEventInstance& e) {
+    return RoleManager::Instance().GetRole(e.RoleId1())->IsFriend(e.RoleId2());
+  };
   const auto enemies = [](const GameEventInstance& e) { return RoleProtocol::IsEnemy(e.RoleId1(), e.RoleId2()); };
   PlayEachEnd(30106, prepare,
               {{1, {kWin}, "兄友弟恭", [&](const auto& e) { EXPECT_TRUE(friends(e)); }},

@@ -80,7 +80,7 @@ TEST_F(SuddenSessionTest, AnEndRightAfterTheOptionCompletesInTheSameCall) {
       Start(R"(["a"])", R"({"id": "a", "type": "Option", "optionId": 1, "links": {"output": "end"}})");
   ASSERT_TRUE(session.SelectOption(session.Options()[0], 0));
   EXPECT_EQ(session.Phase(), Phase::Completed);
-  EXPECT_EQ(instance->State(), msg::GameEventState::EVENT_STATE_COMPLETE);
+  EXPECT_EQ(instance->ToSnapshot().state(), msg::GameEventState::EVENT_STATE_COMPLETE);
 }
 
 TEST_F(SuddenSessionTest, MiswiredGraphsFaultBeforeTheStepsEffects) {

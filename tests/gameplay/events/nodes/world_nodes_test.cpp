@@ -215,8 +215,8 @@ TEST_F(WorldNodesTest, RelationPairsAreMadeAndEnded) {
   };
   const std::string names = Person(a).fullName() + " 与 " + Person(b).fullName();
   const Case cases[] = {
-      {"ModifyFriendRelation", "Bind", [&] { return RoleProtocol::IsFriend(a, b); }, names + " 结为朋友"},
-      {"ModifyEnemyRelation", "Bind", [&] { return RoleProtocol::IsEnemy(a, b) && !RoleProtocol::IsFriend(a, b); },
+      {"ModifyFriendRelation", "Bind", [&] { return Person(a).IsFriend(b); }, names + " 结为朋友"},
+      {"ModifyEnemyRelation", "Bind", [&] { return RoleProtocol::IsEnemy(a, b) && !Person(a).IsFriend(b); },
        names + " 结为仇敌"},
       {"ModifyEnemyRelation", "Unbind", [&] { return !RoleProtocol::IsEnemy(a, b); }, names + " 和解，解除仇敌关系"},
       {"ModifyJinLanRelation", "Bind", [&] { return RoleProtocol::IsJinLan(a, b); }, names + " 义结金兰"},

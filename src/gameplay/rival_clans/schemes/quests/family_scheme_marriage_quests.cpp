@@ -54,10 +54,6 @@ bool FamilySchemeSidePartnerQuestHandler::TryComplete(const FamilySchemeRuntimeC
   return IsSidePartnerOf(step.key_role_id(), step.target_role_id());
 }
 
-bool FamilySchemeTakeConcubineUtil::CanKeyRoleTakeConcubine(const RoleBasic* role) {
-  return FamilySchemeRolePickUtil::CanKeyRoleTakeConcubine(role);
-}
-
 RoleListQueryParam FamilySchemeTakeConcubineUtil::BuildPlayerCandidateQuery(RoleId keyRoleId) {
   return CandidateQuery(keyRoleId, /*men=*/false);
 }
@@ -71,13 +67,15 @@ Refusal FamilySchemeTakeConcubineUtil::SidePartnerRefusal(RoleId keyRoleId, bool
     return FamilySchemeTakeServantUtil::FormatNoCandidateTip();
   }
   if (!servant && !HasSelectableCandidate(keyRoleId)) return FormatNoCandidateTip();
-  if (!CanKeyRoleTakeConcubine(RoleManager::Instance().GetRole(keyRoleId))) return FullTip(servant);
+  if (!FamilySchemeRolePickUtil::CanKeyRoleTakeConcubine(RoleManager::Instance().GetRole(keyRoleId))) {
+    return FullTip(servant);
+  }
   return std::nullopt;
 }
 
 Refusal FamilySchemeTakeConcubineUtil::SidePartnerPickRefusal(RoleId keyRoleId, RoleId pickedRoleId, bool servant) {
   const RoleBasic* keyRole = RoleManager::Instance().GetRole(keyRoleId);
-  if (!CanKeyRoleTakeConcubine(keyRole)) return FullTip(servant);
+  if (!FamilySchemeRolePickUtil::CanKeyRoleTakeConcubine(keyRole)) return FullTip(servant);
   if (GenealogyRules::IsCloseKinForbidden(keyRole, RoleManager::Instance().GetRole(pickedRoleId))) {
     return GenealogyRules::CloseKinForbiddenTip;
   }

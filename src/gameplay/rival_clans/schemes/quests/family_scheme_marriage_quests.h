@@ -41,10 +41,8 @@ class FamilySchemeTakeServantQuestHandler : public FamilySchemeSidePartnerQuestH
 // The readiness tests and the candidates that the scheme screen offers.
 class FamilySchemeTakeConcubineUtil {
  public:
-  static bool CanKeyRoleTakeConcubine(const RoleBasic* role);
   // The clan's living unmarried adult women, oldest first, without the key role's close kin.
   static RoleListQueryParam BuildPlayerCandidateQuery(RoleId keyRoleId);
-  static bool HasSelectableCandidate(RoleId keyRoleId);
   // Why the key role cannot be given a side partner now, before the picker opens.
   static Refusal SidePartnerRefusal(RoleId keyRoleId, bool servant);
   // Sends the picked member to the key role as a side partner.
@@ -53,8 +51,7 @@ class FamilySchemeTakeConcubineUtil {
  private:
   // Why the picked member cannot go; asked once picked, since the picker may outlast a change.
   static Refusal SidePartnerPickRefusal(RoleId keyRoleId, RoleId pickedRoleId, bool servant);
-
- private:
+  static bool HasSelectableCandidate(RoleId keyRoleId);
   static std::string FormatNoCandidateTip() { return "族中暂无未嫁之女可遣"; }
 };
 

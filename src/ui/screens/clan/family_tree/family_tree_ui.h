@@ -31,7 +31,6 @@ class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
   bool SuppressTreeNodeClicks() const;
   // Clamped to the slider's range. The content keeps its place; only a pinch or the wheel moves it.
   void ApplyScale(float value);
-  float scale() const { return scale_; }
   FamilyTreeUI_RoleShowController* roleShowController() const { return roleShowController_.get(); }
   FamilyTreeScrollRect* treeScrollRect() const { return treeScrollRect_; }
 

@@ -22,13 +22,11 @@ class BuildMainUI : public UIScreen<BuildMainUI> {
  public:
   enum class BuildTab { Industry, Resource, Process, School, Nature, Infrastructure };
 
-  void RefreshContent();
-  BuildTab currentTab() const { return currentTab_; }
-
   std::optional<Rect> TryGetFarmBoxRect() const { return TryGetBuildBoxRect(kFarmId); }
   std::optional<Rect> TryGetWaterFieldBuildButtonRect() const { return TryGetBuildButtonRect(kWaterFieldId); }
 
  private:
+  void RefreshContent();
   void SwitchTab(BuildTab tab);
 
   BuildBuildingBoxView* FindBuildBox(int buildId) const;

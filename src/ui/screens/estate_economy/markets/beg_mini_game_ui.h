@@ -140,7 +140,6 @@ class BegMiniGameUI : public UIScreen<BegMiniGameUI> {
   void StartGame(MiniGameDifficultType type);
   void GameOver();
   bool playing() const { return gameState.state == BegMiniGameState::State::Play; }
-  BegMiniGameState::State state() const { return gameState.state; }
 
   void AddCopper();
   void AddYuanbao();

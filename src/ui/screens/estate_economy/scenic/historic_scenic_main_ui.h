@@ -18,8 +18,6 @@ struct HistoricScenicMainUIParam {
 // A scenic site's window: the level tab and the study tab.
 class HistoricScenicMainUI : public UIScreen<HistoricScenicMainUI> {
  public:
-  UIDefines currentTab() const { return curTab_; }
-
  private:
   void RefreshContent();
 

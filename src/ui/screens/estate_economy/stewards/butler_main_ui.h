@@ -16,7 +16,6 @@ struct ButlerMainUIParam {
 class ButlerMainUI : public UIScreen<ButlerMainUI> {
  public:
   void RefreshAnnouncement();
-  UIDefines currentTab() const { return curTab_; }
 
   UIDefines ResolveDefaultTab() const;
 

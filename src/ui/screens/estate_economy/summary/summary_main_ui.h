@@ -22,8 +22,6 @@ struct SummaryMainUIParam {
 // The world at a glance: clans, markets and scenic sites in three sortable tabs.
 class SummaryMainUI : public UIScreen<SummaryMainUI> {
  public:
-  UIDefines currentTab() const { return subDefines_; }
-
  private:
   SummaryFamilyUI* familyUI() const;
   SummaryMarketUI* marketUI() const;

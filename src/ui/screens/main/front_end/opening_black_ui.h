@@ -17,9 +17,8 @@ class OpeningBlackUI : public UIScreen<OpeningBlackUI> {
  public:
   static constexpr float TYPEWRITER_CHAR_INTERVAL = 0.04f;
 
-  static std::string BuildContext(bool isMale);
-
  private:
+  static std::string BuildContext(bool isMale);
   void OnInit() override;
   void OnShow() override;
 

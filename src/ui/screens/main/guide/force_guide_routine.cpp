@@ -18,12 +18,6 @@ bool HasOtherRootUi(std::span<const UIDefines> allowed) {
 
 }  // namespace
 
-Routine ForceGuideRoutine::Show(GuideTargetGetter getTarget, std::string text) {
-  co_await ShowUntil(std::move(getTarget), std::move(text), nullptr);
-}
-
-Routine ForceGuideRoutine::Show(Cell cell, std::string text) { co_await ShowUntil(cell, std::move(text), nullptr); }
-
 Routine ForceGuideRoutine::ShowIntercept(GuideTargetGetter getTarget, std::string text, Action onTargetClick) {
   co_await ShowInternal(std::move(getTarget), std::move(text), nullptr, true, std::move(onTargetClick));
 }

@@ -18,8 +18,6 @@ class ForceGuideRoutine {
 
   static constexpr int kTargetFrameLimit = 90;
 
-  static Routine Show(GuideTargetGetter getTarget, std::string text);
-  static Routine Show(Cell cell, std::string text);
   static Routine ShowIntercept(GuideTargetGetter getTarget, std::string text, Action onTargetClick);
   static Routine ShowIntercept(Cell cell, std::string text, Action onTargetClick);
   static Routine ShowUntil(GuideTargetGetter getTarget, std::string text, Condition condition);

@@ -17,16 +17,6 @@ namespace qelmara {
 
 REGISTER_SCREEN(ForceGuideUI);
 
-void ForceGuideUI::Show(const GuideTargetGetter& target, std::string text) {
-  if (!target || !target()) return LogError("[ForceGuideUI] Show 失败：target 为空");
-  UIManager::Instance().Show<ForceGuideUI>({.uiTarget = target, .text = std::move(text)});
-}
-
-void ForceGuideUI::Show(Cell cell, std::string text) {
-  UIManager::Instance().Show<ForceGuideUI>(
-      {.targetType = ForceGuideUIParam::GuideTargetType::Grid, .gridPos = cell, .text = std::move(text)});
-}
-
 void ForceGuideUI::OnInit() {
   hollowMask_ = &uiView().gomask;
   uiView().btnpClose.OnClick([this] { Close(); });

@@ -34,10 +34,6 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
  public:
   static constexpr float GridFocusZoom = 3.0f;
 
-  // Without callbacks; the scripts open the screen with a full parameter instead.
-  static void Show(const GuideTargetGetter& target, std::string text);
-  static void Show(Cell cell, std::string text);
-
   bool guideBoxVisible() const { return guideBoxVisible_; }
 
  private:

@@ -44,9 +44,7 @@ void CourtPromotionUI::OnInit() {
   view.rtf马屁.SetAlpha(0);
   view.rtf马屁.SetActive(false);
   Listen<CourtEvent>([this](const CourtEvent& e) {
-    if (e.roleId != roleId()) return;
-    if (e.eventType == CourtEvent::EventType::ResignOfficial) return Close();
-    RefreshContent();
+    if (e.roleId == roleId()) RefreshContent();
   });
 }
 
