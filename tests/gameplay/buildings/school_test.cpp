@@ -146,20 +146,17 @@ TEST_F(SchoolTest, EnrollmentSkipsAPreferenceWhoseSchoolIsFullAndStopsWhenNoSeat
   }
   // Each candidate who found a school rolls for truancy; with no page boys nine in ten stay away.
   EXPECT_EQ(SchoolProtocol::GetCurrentTruancyPercent(), 90);
-  ASSERT_TRUE(SchoolProtocol::HasAnyOpenSchoolSeat());
-  EXPECT_EQ(SchoolProtocol::FindOpenSchoolByAttr(AttrType::礼), &rites);
   for (int year = 0; year < 100 && rites.studentCount() == 0; ++year) SchoolProtocol::DispatchYearEnrollment();
   ASSERT_EQ(rites.studentCount(), 1);
   EXPECT_EQ(RoleManager::Instance().GetRole(rites.studentIdList()[0])->schoolEnrollPref(), AttrType::礼);
   // Once rites was full, the other fans of rites stayed out although music had room.
   for (const RoleBasic* fan : keen) EXPECT_FALSE(music.HasStudent(fan->id()));
 
-  SchoolProtocol::ClearAllStudentRosters();
-  EXPECT_TRUE(SchoolProtocol::HasAnyOpenSchoolSeat());
-  rites.SetBuildLv(9);  // a level without a row seats nobody
+  // A level without a row seats nobody, so the next year's enrolment sends no one.
+  rites.SetBuildLv(9);
   music.SetBuildLv(9);
-  EXPECT_FALSE(SchoolProtocol::HasAnyOpenSchoolSeat());
-  EXPECT_EQ(SchoolProtocol::PickRandomOpenSchoolUnitId(), 0);
+  SchoolProtocol::DispatchYearEnrollment();
+  EXPECT_EQ(rites.studentCount() + music.studentCount(), 0);
 }
 
 TEST_F(SchoolTest, StarsAndLevelsArePaidForAndCapped) {

@@ -4,6 +4,7 @@
 #include "core/event_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_protocol.h"
+#include "messages/family.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 
@@ -48,8 +49,8 @@ TEST(ClanValuesTest, InteractionsRenewEachYearAndProposalBonusesRunOut) {
 
 TEST(ClanValuesTest, ANewLeaderRerollsTheBasesButNotTheCurrentValues) {
   Family& clan = MakeRivalClan();
-  clan.Npc()->SetBaseHarmony(5);
-  clan.Npc()->SetHarmony(5);
+  clan.Npc()->Proto().set_base_harmony(5);
+  clan.Npc()->Proto().set_harmony(5);
   clan.SetFamilyLeader(clan.leaderId());
   EXPECT_EQ(clan.Npc()->BaseHarmony(), 5);
   clan.SetFamilyLeader(AddClanMember(clan).id());

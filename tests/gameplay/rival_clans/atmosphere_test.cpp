@@ -4,6 +4,7 @@
 
 #include "config/tables/tb_trait.h"
 #include "gameplay/rival_clans/development/npc_clan_atmosphere_pass.h"
+#include "messages/family.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 
@@ -14,8 +15,8 @@ TEST(ClanAtmosphere, DriftsThreeAYearTowardsWhatTheLivingLeaderMakesOfTheBase) {
   SetRows<cfg::TbTrait>({{.Id = 1, .Name = "豪奢", .HarmonyDelta = 30, .DecadenceDelta = 10},
                          {.Id = 2, .Name = "节俭", .DecadenceDelta = -5}});
   Family& clan = MakeRivalClan();
-  clan.Npc()->SetBaseDecadence(30);
-  clan.Npc()->SetBaseHarmony(90);
+  clan.Npc()->Proto().set_base_decadence(30);
+  clan.Npc()->Proto().set_base_harmony(90);
   clan.Npc()->SyncCurrentAtmosphereToBase();
   for (const int traitId : {1, 2}) LeaderOf(clan).AddTrait(traitId);
   EXPECT_EQ(NpcClanAtmospherePass::FormatTargetDecadenceBreakdown(&clan), "目标奢靡 35（基准30 族长豪奢+10 节俭-5）");

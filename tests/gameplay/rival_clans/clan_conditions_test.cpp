@@ -5,6 +5,7 @@
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/rival_clans/diplomacy/family_clan_interact_cond_util.h"
 #include "gameplay/rival_clans/family_adjacent_steal_util.h"
+#include "messages/family.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
 #include "support/worlds/test_map.h"
@@ -61,7 +62,7 @@ TEST(ClanConditions, ComparisonsAndOutOfRangeValues) {
   EXPECT_EQ(Util::OpSymbol(static_cast<OpType>(7)), "?");
   EXPECT_EQ(Util::AttrDisplayName(static_cast<InteractAttrType>(9)), "9");
   Family& clan = MakeRivalClan();
-  clan.Npc()->SetHarmony(40);
+  clan.Npc()->Proto().set_harmony(40);
   EXPECT_EQ(Util::GetAttrValue(&clan, static_cast<InteractAttrType>(9)), 0);
   EXPECT_EQ(Util::GetAttrValue(&clan, InteractAttrType::和谐), 40);
 }

@@ -117,12 +117,12 @@ TEST_F(EnvoyTreasuryTest, GraceInteractionsSpendTheirCostAndSayWhyNot) {
   EXPECT_EQ(FamilyClanInteractCondUtil::InteractRefusal(rival_, {}, 0, 3, harmony), "恩义不足（需消耗3）");
 
   rival_->Npc()->SetGrace(10);
-  rival_->Npc()->SetHarmony(100);
+  rival_->Npc()->Proto().set_harmony(100);
   ASSERT_TRUE(grace.TryExecute(6, rival_->familyId()));
   EXPECT_EQ(screen_.lastTip(), "调解成功，和谐 +10");
   EXPECT_EQ(rival_->grace(), 7);
   EXPECT_EQ(rival_->harmony(), 100);
-  rival_->Npc()->SetDecadence(30);
+  rival_->Npc()->Proto().set_decadence(30);
   ASSERT_TRUE(grace.TryExecute(7, rival_->familyId()));
   EXPECT_EQ(screen_.lastTip(), "规劝成功，奢靡 -10");
   EXPECT_EQ(rival_->decadence(), 20);

@@ -40,15 +40,15 @@ class SchoolProtocol {
   // ---- Enrollment rules
   static int GetPageBoyTruancyReducePercent();
   static int GetCurrentTruancyPercent();
+
+  static bool IsRoleStudyingAnywhere(RoleId roleId);
+
+ private:
   static bool HasAnyOpenSchoolSeat();
   static BuildSchool* FindOpenSchoolByAttr(cfg::AttrType art);
   // 0 when no school has a free seat.
   static BuildUnitId PickRandomOpenSchoolUnitId();
   static void ClearAllStudentRosters();
-
-  static bool IsRoleStudyingAnywhere(RoleId roleId);
-
- private:
   static void SettleSchoolYearEnd(BuildSchool& school);
   static bool RollTruant();
   static bool TryEnrollStudent(BuildSchool* school, const RoleBasic* person, bool publish);

@@ -43,8 +43,6 @@ class FamilyNpcInteract {
   int Harmony() const;
   void SetGrace(int value);
   void SetInfiltration(int value);
-  void SetDecadence(int value);
-  void SetHarmony(int value);
   ClanValueChange TryModifyGrace(int delta);
   ClanValueChange TryModifyInfiltration(int delta);
   ClanValueChange TryModifyDecadence(int delta);
@@ -63,8 +61,6 @@ class FamilyNpcInteract {
   // Decadence and harmony drift towards their base plus the deltas of the leader's traits.
   int BaseDecadence() const;
   int BaseHarmony() const;
-  void SetBaseDecadence(int value);
-  void SetBaseHarmony(int value);
   int GetTargetDecadence(int traitDeltaSum) const;
   int GetTargetHarmony(int traitDeltaSum) const;
   void RerollBaseAtmosphere();
@@ -98,6 +94,10 @@ class FamilyNpcInteract {
   void ClearInteractState();
 
  private:
+  void SetDecadence(int value);
+  void SetHarmony(int value);
+  void SetBaseDecadence(int value);
+  void SetBaseHarmony(int value);
   static int ClampGrace(int value);
   static int ClampInfiltration(int value);
   static int ClampDecadence(int value);
