@@ -122,14 +122,56 @@ TEST_F(MarketScreensTest, BagRowsKeepTheirPlacesWhileMarkedAndAHeaderSortsAgain)
       shown.push_back(View().goTradeBagBox[i].textp道具名称.plainText());
     return shown;
   };
+  // The goods marked for sale are those whose shelf row offers to take them back.
+  const auto onSale = [this] {
+    std::vector<std::string> marked;
+    for (int i = 0; i < View().goTradeGoodsBox.usedCount(); ++i) {
+      if (View().goTradeGoodsBox[i].btnp撤销.activeSelf())
+        marked.push_back(View().goTradeGoodsBox[i].textp道具名称.plainText());
+    }
+    return marked;
+  };
   EXPECT_THAT(names(), testing::ElementsAre("端砚", "金步摇", "青瓷梅瓶"));
-  Tap(UIDefines::MarketTradeUI, "btnp卖出", 1);
-  EXPECT_THAT(names(), testing::ElementsAre("端砚", "青瓷梅瓶"));
+  // The finger stays where the rows first stood: selling a row's last unit must not slide the next good under it.
+  const Vec2 second = View().goTradeBagBox[1].btnp卖出.screenRect().center();
+  const Vec2 third = View().goTradeBagBox[2].btnp卖出.screenRect().center();
+  TapAt(second);
+  TapAt(third);
+  EXPECT_THAT(names(), testing::ElementsAre("端砚", "金步摇", "青瓷梅瓶"));
+  EXPECT_THAT(onSale(), testing::UnorderedElementsAre("金步摇", "青瓷梅瓶"));
+  EXPECT_EQ(View().goTradeBagBox[1].textp道具数量.plainText(), "0");
   EXPECT_TRUE(View().goTradeGoodsBox.Find([](const auto& row) { return row.textp道具名称.plainText() == "金步摇"; }));
+
+  // A second tap on an emptied row takes its sale back instead of selling what lies below it.
+  TapAt(second);
+  EXPECT_THAT(onSale(), testing::ElementsAre("青瓷梅瓶"));
+  EXPECT_EQ(View().goTradeBagBox[1].textp道具数量.plainText(), "1");
+
   Tap(UIDefines::MarketTradeUI, "btnp售价");
-  EXPECT_THAT(names(), testing::ElementsAre("青瓷梅瓶", "端砚"));
+  const std::vector<std::string> rising = names();
+  EXPECT_THAT(rising, testing::UnorderedElementsAre("端砚", "金步摇", "青瓷梅瓶"));
+  for (int i = 1; i < View().goTradeBagBox.usedCount(); ++i)
+    EXPECT_LE(Number(View().goTradeBagBox[i - 1].textp道具价格), Number(View().goTradeBagBox[i].textp道具价格));
   Tap(UIDefines::MarketTradeUI, "btnp全部撤销");
-  EXPECT_THAT(names(), testing::ElementsAre("青瓷梅瓶", "端砚", "金步摇"));
+  EXPECT_EQ(names(), rising);
+  EXPECT_THAT(onSale(), testing::IsEmpty());
+}
+
+TEST_F(MarketScreensTest, BuyingAGoodsLastStockKeepsItsShelfRowInPlace) {
+  items.AddItem(kCopper, 1000000);
+  OpenTrade();
+  ASSERT_GE(View().goTradeGoodsBox.usedCount(), 2);
+  const std::string first = View().goTradeGoodsBox[0].textp道具名称.plainText();
+  const int stock = Number(View().goTradeGoodsBox[0].textp道具数量);
+  const Vec2 buy = View().goTradeGoodsBox[0].btnp买入.screenRect().center();
+  for (int i = 0; i < stock; ++i) TapAt(buy);
+  EXPECT_EQ(View().goTradeGoodsBox[0].textp道具名称.plainText(), first);
+  EXPECT_EQ(Number(View().goTradeGoodsBox[0].textp道具数量), 0);
+  const int net = Number(View().textp净额);
+  TapAt(buy);  // takes the purchase back rather than buying the good below
+  EXPECT_EQ(Number(View().goTradeGoodsBox[0].textp道具数量), stock);
+  EXPECT_EQ(Number(View().textp净额), 0);
+  EXPECT_LT(net, 0);
 }
 
 TEST_F(MarketScreensTest, TheMarketOnTheMapAndAnOrdersJumpOpenTheMarketAndItsTrade) {

@@ -54,10 +54,11 @@ void SortIds(std::vector<int>& ids, bool descending, Key key) {
                    [&](int a, int b) { return descending ? key(a) > key(b) : key(a) < key(b); });
 }
 
-// Drops the ids that no longer pass and appends, in the basket's order, those that newly do.
-template <typename Passes>
-void UpdateInPlace(std::vector<int>& ids, const std::vector<int>& all, Passes passes) {
-  std::erase_if(ids, [&](int id) { return !passes(id); });
+// Drops the ids that no longer pass and appends, in the basket's order, those that newly do. A row
+// whose last units went into the basket keeps its place, or the row below would slide under the finger.
+template <typename Passes, typename InBasket>
+void UpdateInPlace(std::vector<int>& ids, const std::vector<int>& all, Passes passes, InBasket inBasket) {
+  std::erase_if(ids, [&](int id) { return !passes(id) && !inBasket(id); });
   const std::unordered_set<int> kept(ids.begin(), ids.end());
   for (const int id : all) {
     if (passes(id) && !kept.contains(id)) ids.push_back(id);
@@ -139,8 +140,12 @@ void MarketTradeUI::RebuildIds() {
 
 void MarketTradeUI::UpdateIdsInPlace() {
   const std::vector<int> all = session->GetAllTemplateIds();
-  UpdateInPlace(bagIds, all, [this](int id) { return session->CanShowBagRow(id); });
-  UpdateInPlace(merchantIds, all, [this](int id) { return session->CanShowMerchantRow(id); });
+  UpdateInPlace(
+      bagIds, all, [this](int id) { return session->CanShowBagRow(id); },
+      [this](int id) { return session->MerchantIsRevokeState(id); });
+  UpdateInPlace(
+      merchantIds, all, [this](int id) { return session->CanShowMerchantRow(id); },
+      [this](int id) { return session->BagIsRevokeState(id); });
 }
 
 void MarketTradeUI::SortBag() {
@@ -188,13 +193,19 @@ void MarketTradeUI::RefreshBagRows() {
                                   ? fmt::format("<color={}>{}<size=30>({}{})", ToneOf(*price.profit < 0),
                                                 price.sellReceive, *price.profit >= 0 ? "+" : "", *price.profit)
                                   : std::to_string(price.sellReceive));
+    // A row emptied by the basket offers to take its sales back, the only thing it can still do.
+    const bool emptied = !session->CanShowBagRow(id);
     BindTradeButtons(
-        row.btnp卖出, row.btnp撤销, session->BagIsRevokeState(id),
+        row.btnp卖出, row.btnp撤销, emptied || session->BagIsRevokeState(id),
         [this, id] {
           if (session->TrySellOne(id)) AfterBasketEdit();
         },
-        [this, id] {
-          session->RevokePendingBuys(id);
+        [this, id, emptied] {
+          if (emptied) {
+            session->RevokePendingSells(id);
+          } else {
+            session->RevokePendingBuys(id);
+          }
           AfterBasketEdit();
         });
   });
@@ -214,13 +225,18 @@ void MarketTradeUI::RefreshMerchantRows() {
         fmt::format("<color={}>{}", price > base ? TradeSession::ColorRed : TradeSession::ColorGreen, price));
     row.go价格贵.SetActive(price > base);
     row.go价格贱.SetActive(price < base);
+    const bool emptied = !session->CanShowMerchantRow(id);
     BindTradeButtons(
-        row.btnp买入, row.btnp撤销, session->MerchantIsRevokeState(id),
+        row.btnp买入, row.btnp撤销, emptied || session->MerchantIsRevokeState(id),
         [this, id] {
           if (session->TryBuyOne(id)) AfterBasketEdit();
         },
-        [this, id] {
-          session->RevokePendingSells(id);
+        [this, id, emptied] {
+          if (emptied) {
+            session->RevokePendingBuys(id);
+          } else {
+            session->RevokePendingSells(id);
+          }
           AfterBasketEdit();
         });
   });
