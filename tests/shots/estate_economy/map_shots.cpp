@@ -1,13 +1,16 @@
 #include "gameplay/families/family.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "shots/shot.h"
 #include "support/ui/playing_world.h"
 #include "support/worlds/new_world.h"
+#include "support/worlds/test_estate.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/map/map_scene.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "ui/screens/main/main_ui.h"
 
 namespace qelmara {
 namespace {
@@ -115,6 +118,24 @@ SHOT(MapEditingOnMainUI) {
   ui.Save("MainUI_Place", 1);
   ui.Tap(UIDefines::MapEditorUI, "btnp放置");
   ui.Save("MainUI_Placed", 1);
+}
+
+}  // namespace qelmara
+
+namespace qelmara {
+
+// A field placed below the seat with a farmstead two rows above it: the buttons keep off both names.
+SHOT(MainUI_PlaceBesideBoards) {
+  const PlayingWorld world(ui, {.slot = 1});
+  const Cell seat = world.clan().centerPos();
+  const Cell free = HexMetrics::GetNeighbor(seat, HexDirection::SE);
+  AddBuilding(&world.clan(), 2001000, {.cell = HexMetrics::GetNeighbor(seat, HexDirection::NE)});
+  world.clan().AddPos(free);
+  MapDrawer::DrawAll();
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  MapStateController::Instance().ChangeState2Place(3001000, 0);
+  ui.Wait(0.5f);
+  ui.Save("MainUI_PlaceBesideBoards", 1);
 }
 
 }  // namespace qelmara

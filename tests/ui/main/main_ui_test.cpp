@@ -265,6 +265,42 @@ TEST_F(MainScreenTest, NameBoardsOfIndustriesSideBySideDoNotCoverEachOther) {
   }
 }
 
+TEST_F(MainScreenTest, ThePlacingButtonsKeepOffTheNameBoardsAround) {
+  const PlayingWorld world(*this);
+  // A free cell below the seat with a farmstead straight above it, two rows up: the seat's board and the farmstead's
+  // lie on either side of the spot over the cell.
+  const Cell seat = world.clan().centerPos();
+  const Cell free = HexMetrics::GetNeighbor(seat, HexDirection::SE);
+  const Cell farm = HexMetrics::GetNeighbor(seat, HexDirection::NE);
+  AddBuilding(&world.clan(), 2001000, {.cell = farm});
+  world.clan().AddPos(free);
+  main().RefreshContent();
+  Step();
+  MapStateController::Instance().ChangeState2Place(3001000, 0);
+  Wait(0.5f);
+  ASSERT_EQ(MapScene::Current()->layoutRender().curPos(), free);
+
+  std::vector<Rect> boards;
+  for (const std::string& name :
+       {world.clan().name() + "家",
+        dynamic_cast<const BuildIndustryNode&>(*BuildManager::Instance().GetSurfaceBuild(farm)).fullName()}) {
+    const auto* board = dynamic_cast<const engine::Text*>(FindText(name));
+    ASSERT_NE(board, nullptr) << name;
+    boards.push_back(*UIUtils::DrawnWords(*board));
+  }
+  const Vec2 centre = ScreenPointOf(free);
+  const float half = std::abs(ScreenPointOf(HexMetrics::GetNeighbor(free, HexDirection::E)).x - centre.x) / 2;
+  const Rect building{centre.x - half, centre.y - half, 2 * half, 2 * half};
+  for (const char* button : {"btnp取消", "btnp旋转", "btnp放置"}) {
+    const Rect spot = Find(UIDefines::MapEditorUI, button).screenRect();
+    for (const Rect& board : boards) EXPECT_FALSE(spot.Overlaps(board)) << button;
+    EXPECT_FALSE(spot.Overlaps(building)) << button;
+  }
+  Tap(UIDefines::MapEditorUI, "btnp放置");
+  Wait(0.5f);
+  EXPECT_NE(BuildManager::Instance().GetSurfaceBuild(free), nullptr) << "and the place button still places";
+}
+
 TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {
   const PlayingWorld world(*this);
   // A farmstead beside the seat, with its red rice waiting.

@@ -34,9 +34,11 @@ UILink {
 
             Row {
                 objectName: "rtf布局"
+                // Set by code to slide the bar toward the building when the spot above would cover a name.
+                property real shift: 0
                 x: -width / 2
                 // High enough that the labels clear the prices on the row above.
-                y: -height - 72
+                y: -height - 72 + shift
                 spacing: 18
 
                 RoundButton { objectName: "btnp取消"; width: 112; sign: "close"; text: "取消" }

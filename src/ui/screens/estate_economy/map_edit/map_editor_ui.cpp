@@ -1,9 +1,12 @@
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_land_tile.h"
 #include "core/misc_utils.h"
@@ -22,6 +25,7 @@
 #include "gameplay/map/scenic_chests/scenic_chest_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/map/tile_map_controller.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
@@ -259,6 +263,75 @@ void MapEditorUI::RefreshLayout() {
     if (showBuyLane_) RefreshMapChestBoxes();
   }
   CoverPreview(under);
+  KeepToolbarOffWords();
+}
+
+void MapEditorUI::KeepToolbarOffWords() {
+  auto& view = uiView();
+  engine::Node& bar = view.rtf布局;
+  const engine::Node& preview = view.rtf预览;
+  if (!bar.activeInHierarchy() || !preview.activeInHierarchy()) return;
+  // The words move with the map, so a spot stays right while the camera pans; a new cell or zoom, or words that
+  // came and went meanwhile, ask again.
+  const float zoom = preview.screenRect().width;
+  const double now = FrameClock::realTime();
+  if (toolbarCell_ == chestsClearOf_ && std::abs(zoom - toolbarZoom_) < 1 && now - toolbarCheckedAt_ < 0.25) return;
+  toolbarCell_ = chestsClearOf_;
+  toolbarZoom_ = zoom;
+  toolbarCheckedAt_ = now;
+
+  // Tips pass and keep off the building themselves, so the bar does not chase them.
+  std::vector<Rect> words = UIUtils::ReadableWords(
+      std::array{UIDefines::MapEditorUI, UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI});
+  for (int i = 0; i < view.goMapLandBuyBox.usedCount(); ++i) {
+    if (const engine::Node& price = view.goMapLandBuyBox[i].btnp购买; price.activeInHierarchy())
+      words.push_back(price.screenRect());
+  }
+  const Rect building = preview.screenRect();
+
+  // The bar may rise a little from the layout's spot or come down to just beneath the building; it tries the spots
+  // where an edge of it meets an edge of a word or of the building. The least covered wins, then the nearest.
+  bar.Set("shift", 0.0f);
+  const Rect layoutSpot = bar.screenRect();
+  const float layoutPerScreen = bar.GetFloat("height") / layoutSpot.height;
+  const float down = building.center().y < layoutSpot.center().y ? -1.0f : 1.0f;  // screen y toward the building
+  constexpr float kGap = 6;
+  const auto coveredArea = [&](const Rect& spot) {
+    float area = 0;
+    for (const Rect& word : words) {
+      const float w = std::min(spot.xMax(), word.xMax()) - std::max(spot.x, word.x);
+      const float h = std::min(spot.yMax(), word.yMax()) - std::max(spot.y, word.y);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
+  };
+  // Screen offsets toward the building.
+  const float lowest =
+      std::abs(building.center().y - layoutSpot.center().y) + building.height / 2 + 2 * layoutSpot.height;
+  const float highest = -layoutSpot.height;
+  std::vector<float> offsets{0};
+  const auto meet = [&](const Rect& other) {
+    // Where the bar's bottom in screen y sits just past the other's one side or the other.
+    for (const float y : {other.y - kGap - layoutSpot.height, other.yMax() + kGap})
+      offsets.push_back((y - layoutSpot.y) * down);
+  };
+  for (const Rect& word : words) meet(word);
+  meet(building);
+  float best = 0;
+  float least = coveredArea(layoutSpot);
+  for (const float offset : offsets) {
+    if (least <= 0) break;
+    if (offset < highest || offset > lowest) continue;
+    Rect spot = layoutSpot;
+    spot.y += offset * down;
+    if (spot.Overlaps(building)) continue;
+    const float area = coveredArea(spot);
+    if (area < least || (area == least && std::abs(offset) < std::abs(best))) {
+      least = area;
+      best = offset;
+    }
+  }
+  bar.Set("shift", best * layoutPerScreen);
 }
 
 void MapEditorUI::CoverPreview(std::optional<Cell> cell) {

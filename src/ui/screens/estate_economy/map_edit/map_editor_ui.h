@@ -74,12 +74,18 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   void ShowHint();
   // Marks the building being placed or moved as a spot the tips keep off.
   void CoverPreview(std::optional<Cell> cell);
+  // Slides the toolbar along the preview's column to where it covers the fewest words.
+  void KeepToolbarOffWords();
 
   bool layoutActive_ = false;
   bool showBuyLane_ = false;
   std::optional<BuildableGrid> buildableGrid_;
   // The cell of the building being placed or moved, where no chest is drawn over it.
   std::optional<Cell> chestsClearOf_;
+  // What the toolbar's spot was chosen for: the preview's cell, the zoom, and when.
+  std::optional<Cell> toolbarCell_;
+  float toolbarZoom_ = 0;
+  double toolbarCheckedAt_ = 0;
 };
 
 }  // namespace qelmara
