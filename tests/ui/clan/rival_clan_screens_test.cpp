@@ -143,7 +143,8 @@ TEST_F(RivalClanScreensTest, TheTreasuryRedeemsThePickedItemsWithGrace) {
   Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", index);
   EXPECT_EQ(PickedNames(), std::vector{NameOf(itemId)});
   EXPECT_TRUE(Sees(std::to_string(cost)));
-  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", shelf - 1);
+  EXPECT_EQ(ShelfNames(), available) << "a picked item keeps its row";
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", shelf);
 
   EXPECT_TRUE(SeesTip("兑换成功"));
   EXPECT_EQ(ItemManager::Instance().GetCount(itemId), had + 1);
@@ -166,16 +167,26 @@ TEST_F(RivalClanScreensTest, TheSameItemTwiceOnTheShelfIsListedTwiceAndAShortfal
 
   Open<FamilyTreasuryUI>({.familyId = rivalId_});
   EXPECT_EQ(ShelfNames(), (std::vector{NameOf(itemId), NameOf(itemId)}));
-  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
-  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
-  EXPECT_TRUE(ShelfNames().empty());
+  // Two rows tapped in turn where they first stood: the first pick must not slide the second row away.
+  const Vec2 first = Find(UIDefines::FamilyTreasuryUI, "btnp兑换", 0).screenRect().center();
+  const Vec2 second = Find(UIDefines::FamilyTreasuryUI, "btnp兑换", 1).screenRect().center();
+  TapAt(first);
+  TapAt(second);
+  EXPECT_EQ(ShelfNames(), (std::vector{NameOf(itemId), NameOf(itemId)}));
+  EXPECT_EQ(PickedNames().size(), 2u);
   EXPECT_TRUE(Sees(std::to_string(2 * cost)));
-  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 0);
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 2);
   EXPECT_TRUE(SeesTip("恩义不足"));
   EXPECT_EQ(PickedNames().size(), 2u);
 
+  // A picked row's own button puts it back, as the picked list's does.
+  TapAt(first);
+  EXPECT_EQ(PickedNames().size(), 1u);
+  EXPECT_TRUE(Sees(std::to_string(cost)));
   Tap(UIDefines::FamilyTreasuryUI, "btnp退回", 0);
-  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 1);
+  EXPECT_TRUE(PickedNames().empty());
+  TapAt(second);
+  Tap(UIDefines::FamilyTreasuryUI, "btnp兑换", 2);
   EXPECT_TRUE(SeesTip("兑换成功"));
   EXPECT_EQ(rival_->Npc()->Proto().treasury_slots_size(), 1);
   EXPECT_EQ(rival_->grace(), cost - 1);

@@ -46,6 +46,13 @@ void FamilyTreasuryUI::OnInit() {
       [this](FamilyTreasuryBuyBoxView& box, int index) {
         if (index < 0 || index >= static_cast<int>(availableItemIds_.size())) return;
         RenderItemBox(box, availableItemIds_[index]);
+        // A picked item keeps its row, faded, and the row's button puts it back: a row that left the list would slide
+        // the next item under the finger.
+        const bool picked = IsPicked(index);
+        box.btnp道具.SetAlpha(picked ? 0.45f : 1.0f);
+        box.textp道具名称.SetAlpha(picked ? 0.45f : 1.0f);
+        box.btnp兑换.Set("text", std::string(picked ? "退回" : "选取"));
+        box.btnp兑换.Set("tone", std::string(picked ? "paper" : "green"));
         box.btnp兑换.OnClick([this, index] { OnSelectClick(index); });
       },
       [this] { return static_cast<int>(availableItemIds_.size()); });
@@ -65,6 +72,7 @@ void FamilyTreasuryUI::OnShow() {
   familyId_ = clan->familyId();
   FamilyTreasuryProtocol::EnsureRefreshed(clan, 0);
   selectedItemIds_.clear();
+  pickedFrom_.clear();
   RebuildAvailableFromShelf(*clan);
   RefreshContent();
 }
@@ -104,18 +112,22 @@ void FamilyTreasuryUI::RenderItemBox(Box& box, int itemId) {
   box.btnp道具.OnClick([itemId] { UIManager::Instance().Show<ItemUI>({.itemId = itemId}); });
 }
 
+bool FamilyTreasuryUI::IsPicked(int index) const { return std::ranges::find(pickedFrom_, index) != pickedFrom_.end(); }
+
 void FamilyTreasuryUI::OnSelectClick(int index) {
   if (index < 0 || index >= static_cast<int>(availableItemIds_.size())) return;
+  if (const auto at = std::ranges::find(pickedFrom_, index); at != pickedFrom_.end()) {
+    return OnReturnClick(static_cast<int>(at - pickedFrom_.begin()));
+  }
   selectedItemIds_.push_back(availableItemIds_[index]);
-  availableItemIds_.erase(availableItemIds_.begin() + index);
+  pickedFrom_.push_back(index);
   RefreshContent();
 }
 
 void FamilyTreasuryUI::OnReturnClick(int index) {
   if (index < 0 || index >= static_cast<int>(selectedItemIds_.size())) return;
-  availableItemIds_.push_back(selectedItemIds_[index]);
   selectedItemIds_.erase(selectedItemIds_.begin() + index);
-  SortAvailableByGraceCost(availableItemIds_);
+  pickedFrom_.erase(pickedFrom_.begin() + index);
   RefreshContent();
 }
 
@@ -127,6 +139,7 @@ void FamilyTreasuryUI::OnRedeemed() {
   const Family* clan = LiveClan(familyId_);
   if (clan == nullptr) return Close();
   selectedItemIds_.clear();
+  pickedFrom_.clear();
   RebuildAvailableFromShelf(*clan);
   RefreshContent();
   if (auto* main = UIManager::Instance().GetUI<FamilyMainUI>()) main->RefreshDisplay();

@@ -30,6 +30,8 @@ class FamilyTreasuryUI : public UIScreen<FamilyTreasuryUI> {
   void RefreshContent();
   template <typename Box>
   void RenderItemBox(Box& box, int itemId);
+  bool IsPicked(int availableIndex) const;
+  // Picks the item on that row of the shelf, or puts it back when it is picked.
   void OnSelectClick(int index);
   void OnReturnClick(int index);
   void OnRedeemClick();
@@ -38,6 +40,8 @@ class FamilyTreasuryUI : public UIScreen<FamilyTreasuryUI> {
   FamilyId familyId_ = 0;
   std::vector<int> availableItemIds_;
   std::vector<int> selectedItemIds_;
+  // The shelf row of each picked item, in picking order.
+  std::vector<int> pickedFrom_;
 };
 
 }  // namespace qelmara
