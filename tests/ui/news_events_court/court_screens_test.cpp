@@ -106,8 +106,10 @@ TEST_F(ExamRoadTest, ASonSitsTheExamByTapsTakesOfficeAndRisesOverTheYears) {
   Tap(UIDefines::KejuReadyUI, "btnp资助");
   EXPECT_TRUE(Sees("上榜概率：96%"));
   EXPECT_EQ(ItemManager::Instance().GetCount(1), copper - 1500);
+  // 88 + 8 + 12 is past certain, and the examination reads it as a hundred.
   Tap(UIDefines::KejuReadyUI, "btnp资助");
-  EXPECT_TRUE(Sees("上榜概率：108%"));
+  EXPECT_TRUE(Sees("上榜概率：100%"));
+  EXPECT_FALSE(Sees("上榜概率：108%"));
   Tap(UIDefines::KejuReadyUI, "btnp开始考试");
 
   ASSERT_TRUE(IsShown<KejuResultUI>());

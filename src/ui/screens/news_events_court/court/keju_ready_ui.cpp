@@ -54,8 +54,8 @@ void KejuReadyUI::RenderRoleBox(KejuReadyBoxView& box, int index) {
     box.textp射.SetText(role->GetArchery());
     box.textp御.SetText(role->GetCharioteering());
   }
-  // Arts below nothing give a sum below nothing, and the examination takes that as no chance at all.
-  const int chance = std::max(0, KejuManager::GetBaseListingProbability(isCivil, id) + sponsorship.Bonus(id));
+  // The examination takes a sum below nothing as no chance at all and one above a hundred as a certain pass.
+  const int chance = std::clamp(KejuManager::GetBaseListingProbability(isCivil, id) + sponsorship.Bonus(id), 0, 100);
   box.textp上榜概率.SetText(fmt::format("上榜概率：{0}%", chance));
   box.textp增加上榜概率.SetText(GetSponsorText(id));
   box.btnp资助.SetActive(sponsorship.NextPlan(id) != nullptr);

@@ -90,9 +90,9 @@ void KejuSelectUI::RenderSelectBox(KejuSelectBoxView& box, const RoleBasic& role
     box.textp射.SetText(role.GetArchery());
     box.textp御.SetText(role.GetCharioteering());
   }
-  // Arts below nothing give a figure below nothing, which the examination takes as no chance at all.
-  box.textp上榜概率.SetText(
-      fmt::format("基础上榜概率：{0}%", std::max(0, KejuManager::GetBaseListingProbability(isCivil, role.id()))));
+  // The examination takes a figure below nothing as no chance at all and one above a hundred as a certain pass.
+  box.textp上榜概率.SetText(fmt::format(
+      "基础上榜概率：{0}%", std::clamp(KejuManager::GetBaseListingProbability(isCivil, role.id()), 0, 100)));
   const RoleId id = role.id();
   box.btnpClick.OnClick([this, id] { ToggleRole(id); });
 }
