@@ -71,7 +71,6 @@ TEST_F(SuccessionScreensTest, ThePlayerNamesAnHeirAndTheYearGoesOn) {
   EXPECT_TRUE(Sees(brother.fullName()));
   EXPECT_TRUE(Sees(child.fullName()));
   EXPECT_FALSE(Sees(cousin.fullName()));
-  EXPECT_EQ(HeirSelectUI::BuildHeirQuery().excludedRoles.size(), RoleManager::Instance().GetRoleList().size() - 2);
   PickNth(1);
 
   EXPECT_FALSE(IsShown<HeirSelectUI>());

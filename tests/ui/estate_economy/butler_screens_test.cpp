@@ -112,7 +112,7 @@ TEST_F(ButlerScreensTest, WithoutALeaderTheCaravanButtonOpensTheLeadersPost) {
   Tap(UIDefines::ButlerHouseholdUI, "btnp安排领队");
   const FamilyDomesticStaffUI* posts = UIManager::Instance().GetUI<FamilyDomesticStaffUI>();
   ASSERT_TRUE(posts != nullptr && posts->IsShow());
-  EXPECT_NE(posts->FindPostBox(DomesticStaffDefines::PostId_商运领队), nullptr);
+  EXPECT_TRUE(Sees("商运领队"));
 }
 
 TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {

@@ -25,10 +25,10 @@ class FamilyDomesticStaffUI : public UIScreen<FamilyDomesticStaffUI> {
   std::optional<Rect> TryGetHouseServantEmptySlotClickRect() const;
   std::optional<Rect> TryGetHouseServantBoxRect() const;
   std::optional<Rect> TryGetButlerBoxRect() const;
-  FamilyDomesticStaffBox* FindPostBox(int postId) const;
   void ScrollHouseServantIntoViewForGuide();
 
  private:
+  FamilyDomesticStaffBox* FindPostBox(int postId) const;
   void SelectCategory(cfg::DomesticStaffCategory category);
   // Tutorial hooks; each is nothing when the element is not shown.
   std::optional<Rect> TryGetEmptySlotClickRect(int postId) const;

@@ -14,11 +14,10 @@ struct HeirSelectUIParam {
 
 // The player names the next leader from the living main line. Only the callback closes it.
 class HeirSelectUI : public UIScreen<HeirSelectUI> {
- public:
+ private:
   // The living members of the player clan's official genealogy, oldest first.
   static RoleListQueryParam BuildHeirQuery();
 
- private:
   void OnInit() override;
   void OnShow() override;
   void Refresh();
