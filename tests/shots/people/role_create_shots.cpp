@@ -25,6 +25,7 @@ SHOT(RoleConfirmGenerationUI) {
   ui.Tap(UIDefines::RoleAvatarGenerationUI, "btnp整体随机");
   ui.TapText("确定");
   ui.Tap(UIDefines::RoleAvatarGenerationUI, "btnp下一步");
+  ui.Save("RoleConfirmGenerationUI_Unnamed");
   ui.Tap(UIDefines::RoleConfirmGenerationUI, "btnp随机");
   ui.Tap(UIDefines::RoleConfirmGenerationUI, "btnp字辈开关");
   ui.Save("RoleConfirmGenerationUI");

@@ -194,6 +194,10 @@ TEST_F(RoleCreateTest, TheStartIsRefusedUntilTheNameWillDo) {
   for (const auto& c : cases) {
     Type(Find(D::RoleConfirmGenerationUI, "input姓氏"), c.surname);
     Type(Find(D::RoleConfirmGenerationUI, "input名字"), c.givenName);
+    // The card speaks of "X家子弟" only once there is an X.
+    const std::string intro = TextOf(D::RoleConfirmGenerationUI, "textp角色介绍");
+    EXPECT_EQ(intro.starts_with("源于"), *c.surname == '\0') << intro;
+    EXPECT_EQ(intro.find("家子弟") != std::string::npos, *c.surname != '\0') << intro;
     Tap(D::RoleConfirmGenerationUI, "btnp下一步");
     EXPECT_TRUE(SeesTip(c.tip)) << c.tip;
     Wait(3);

@@ -108,7 +108,8 @@ void RoleConfirmGenerationUI::RefreshRoleIntro() {
   const cfg::FamilySpawnPoint* row = SpawnRow(mainUI_->selectSpawnIndex());
   const std::string origin = row != nullptr ? "源于" + row->Name + "，" + row->Content : "";
   view.textp姓名.SetText(engine::Text::Literal(surname + givenName));
-  view.textp角色介绍.SetText(engine::Text::Literal(surname) + "家子弟，" + origin);
+  // Until a surname is typed there is no "X家" to speak of, and a bare "家子弟" reads as a slip.
+  view.textp角色介绍.SetText(surname.empty() ? origin : engine::Text::Literal(surname) + "家子弟，" + origin);
   if (row == nullptr) return;
   const cfg::AttrValues& arts = row->AddAttrValues;
   view.textp礼.SetText(arts.Rites);
