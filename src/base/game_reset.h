@@ -10,8 +10,13 @@ namespace qelmara {
 // handlers) says here how to forget itself, so that a fresh game can begin in the same process, as each test does.
 void OnForgetGame(std::function<void()> forget);
 
-// Runs every forget, the latest first. What another may still point at is left behind rather than destroyed: a
-// forgotten manager or routine is never reached again.
+// Says how to destroy something made during this game, such as a manager, so that a fresh game does not keep the
+// last one's world in memory.
+void DestroyWithGame(std::function<void()> destroy);
+
+// Destroys what this game made, the latest made first, since each may still use what was made before it; then runs
+// every forget, the latest first. What another may still point at, such as a routine, is left behind rather than
+// destroyed: a forgotten routine is never reached again.
 void ForgetGame();
 
 // Says at start-up how a file's own state is forgotten: `const ForgetWithGame forget([] { pending = false; });`.

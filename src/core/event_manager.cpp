@@ -23,15 +23,17 @@ Subscription EventManager::Add(std::type_index type, Handler handler) {
     LogError("AddListener Error, init = false, listener={}", NameOf(type));
     return {};
   }
-  const auto edit = [this, type](auto change) {
-    HandlerList& list = type2EventListeners_[type];
+  const auto edit = [type](Lists& lists, auto change) {
+    HandlerList& list = lists[type];
     auto edited = list ? *list : std::vector<std::shared_ptr<Handler>>();
     change(edited);
     list = std::make_shared<const decltype(edited)>(std::move(edited));
   };
   const auto entry = std::make_shared<Handler>(std::move(handler));
-  edit([&](auto& list) { list.push_back(entry); });
-  return Subscription([edit, entry] { edit([&](auto& list) { std::erase(list, entry); }); });
+  edit(*type2EventListeners_, [&](auto& list) { list.push_back(entry); });
+  return Subscription([edit, entry, lists = std::weak_ptr(type2EventListeners_)] {
+    if (const auto alive = lists.lock()) edit(*alive, [&](auto& list) { std::erase(list, entry); });
+  });
 }
 
 void EventManager::AddKeyed(const void* listener, std::type_index type, Handler handler) {
@@ -40,8 +42,8 @@ void EventManager::AddKeyed(const void* listener, std::type_index type, Handler 
 }
 
 void EventManager::Deliver(std::type_index type, const void* event) {
-  const auto found = type2EventListeners_.find(type);
-  if (found == type2EventListeners_.end()) return;
+  const auto found = type2EventListeners_->find(type);
+  if (found == type2EventListeners_->end()) return;
   const HandlerList snapshot = found->second;
   for (const auto& handler : *snapshot) {
     try {

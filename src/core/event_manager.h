@@ -60,7 +60,10 @@ class EventManager : public Singleton<EventManager> {
   void AddKeyed(const void* listener, std::type_index type, Handler handler);
   void Deliver(std::type_index type, const void* event);
 
-  OrderedMap<std::type_index, HandlerList> type2EventListeners_;
+  using Lists = OrderedMap<std::type_index, HandlerList>;
+
+  // Shared with the subscriptions, which may outlive the bus.
+  std::shared_ptr<Lists> type2EventListeners_ = std::make_shared<Lists>();
   std::unordered_map<const void*, Subscription> keyedListeners_;
   bool init_ = false;
 };

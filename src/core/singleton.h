@@ -11,8 +11,8 @@ class Singleton {
   Singleton(const Singleton&) = delete;
   Singleton& operator=(const Singleton&) = delete;
 
-  // Never destroyed: managers refer to each other, so no order of destruction would be safe. A fresh game makes a new
-  // one on its first use and leaves the old one behind. Only the game's own thread asks for one.
+  // Lives until the process ends, or in tests until a fresh game destroys it, the latest made first, since a manager
+  // may use those made before it. Only the game's own thread asks for one.
   static T& Instance() {
     if (instance_ == nullptr) Make();
     return *instance_;
@@ -24,9 +24,16 @@ class Singleton {
 
  private:
   static void Make() {
-    static const bool forgettable = (OnForgetGame([] { instance_ = nullptr; }), true);
-    (void)forgettable;
-    instance_ = new T;
+    T* const made = new T;
+    instance_ = made;
+    // Made as a T, so T's destructor is the right one, virtual or not. It may still ask for its instance.
+    DestroyWithGame([made] {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
+      delete made;
+#pragma GCC diagnostic pop
+      instance_ = nullptr;
+    });
   }
 
   static inline T* instance_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/game_reset.h"
 #include "support/recorders/log_capture.h"
 
 namespace qelmara {
@@ -34,6 +35,18 @@ TEST(EventManager, ThousandsOfListenersSurviveOneThatThrows) {
   Publish(Ping{});
   EXPECT_EQ(heard, 2000);
   EXPECT_TRUE(log.Has("deaf"));
+}
+
+// A fresh game destroys the bus before what the last game left behind lets go of its subscriptions.
+TEST(EventManager, ASubscriptionMayOutliveItsBus) {
+  Subscription late = Subscribe<Ping>([](const Ping&) {});
+  ForgetGame();
+  late.Reset();
+  EventManager::Instance().Init();
+  int heard = 0;
+  const Subscription fresh = Subscribe<Ping>([&](const Ping&) { ++heard; });
+  Publish(Ping{});
+  EXPECT_EQ(heard, 1);
 }
 
 }  // namespace
