@@ -42,7 +42,6 @@ class FamilyDomesticStaffRoleBox : public FamilyDomesticStaffRoleBoxView {
   void Bind(const RoleSlotUser& slot);
 
   bool created() const { return created_; }
-  int PostId() const { return slot_ ? slot_->PostId : 0; }
   bool IsEmptySlot() const { return visual_ == SlotVisual::Empty; }
 
  private:
