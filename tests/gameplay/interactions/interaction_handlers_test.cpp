@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "config/tables/tb_role_interaction.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
@@ -179,6 +181,20 @@ TEST_F(InteractionTest, AStackThatTheInteractionCannotGiveIsRefusedAndKept) {
     screens.pickItems({unitOf(test.pickedTemplateId)});
     EXPECT_EQ(notices.lastTip(), test.tip);
     EXPECT_EQ(Snapshot(), before) << test.id;
+  }
+}
+
+// Home rest is paid at every year's end: the dialog that offers it names the price of the next place, which doubles.
+TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
+  for (const int resting : {0, 1}) {
+    RoleBasic& wounded = Mine({.age = 30});
+    wounded.AddTrait(特质_身受重伤);
+    notices.notify.reset();
+    ASSERT_TRUE(interactions.TryExecute(me, &wounded, Ids::Medical));
+    ASSERT_TRUE(notices.notify);
+    EXPECT_THAT(notices.notify->content,
+                testing::HasSubstr(resting == 0 ? "静养每年另付1000文" : "静养每年另付2000文"));
+    ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(wounded.id(), true));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
+#include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/generation/bloodlines/role_bloodline_utils.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -107,6 +108,9 @@ SHOT(RoleUI_Wounded) {
   ui.Open<RoleUI>({.roleId = head.id()});
   ui.TapText("身受重伤");
   ui.Save("RoleUI_Wounded");
+  // The care it offers, with what home rest costs a year.
+  RoleInteractions().TryExecute(&head, &head, RoleInteractionComponent::Medical);
+  ui.Save("RoleUI_WoundedCare");
 }
 
 // The head of the clan in the last year of his life: the sheet says so, and which of the pills that add years he has
