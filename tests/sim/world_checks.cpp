@@ -277,6 +277,14 @@ void CheckLand(Problems& problems) {
   }
 }
 
+// The age, sex and dead mark kept beside each held record are the record's, whoever wrote it.
+void CheckKeptBesideRecords(Problems& problems) {
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+    if (!role->MirrorsRecord())
+      problems.push_back(fmt::format("role {} keeps an age, sex or death not its record's", role->id()));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckWorld() {
@@ -286,6 +294,7 @@ std::vector<std::string> CheckWorld() {
   CheckFamilies(problems);
   CheckDuties(problems);
   CheckLand(problems);
+  CheckKeptBesideRecords(problems);
   return problems;
 }
 

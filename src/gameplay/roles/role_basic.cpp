@@ -24,6 +24,7 @@ void RoleRecord::Unseal() const {
   // A record that gains its core blocks only now differs from the bytes its block holds.
   if (record_->ByteSizeLong() != packedSize) reached_ = true;
   sealed_.block.reset();
+  Remirror();
 }
 
 RoleBasic::RoleBasic(msg::RoleInfo info) : RoleBasic(std::make_unique<msg::RoleInfo>(std::move(info))) {}
@@ -76,14 +77,19 @@ bool RoleBasic::isAdult() const { return yearAge() >= GlobalDefines::ADULT_AGE_Y
 void RoleBasic::AddAge() {
   const int age = yearAge();
   RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(age == std::numeric_limits<int>::max() ? age : age + 1);
+  mainInfo_.Remirror();
 }
 
-void RoleBasic::SetAge(int age) { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(std::max(age, 0)); }
+void RoleBasic::SetAge(int age) {
+  RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(std::max(age, 0));
+  mainInfo_.Remirror();
+}
 
 void RoleBasic::SetLifespan(int lifespan) { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_life_span(lifespan); }
 
 void RoleBasic::SetDeath() {
   RoleInfoExtensions::EnsureIdentity(*mainInfo_).set_is_dead(true);
+  mainInfo_.Remirror();
   if (registry_ != nullptr) registry_->OnDied(*this);
 
   msg::RoleFuneral& funeral = RoleInfoExtensions::EnsureFuneral(*mainInfo_);

@@ -31,6 +31,7 @@ class RoleRecord {
   // The id is kept beside a held record too: it never changes, and every index asks it of people it does not read.
   explicit RoleRecord(std::unique_ptr<msg::RoleInfo> record) : record_(std::move(record)) {
     if (record_ != nullptr) sealed_.id = record_->id();
+    Remirror();
   }
   explicit RoleRecord(SealedDeadRoles::Sealed sealed) : sealed_(std::move(sealed)), reached_(false), read_(false) {}
 
@@ -49,6 +50,39 @@ class RoleRecord {
   const msg::RoleInfo* held() const { return record_.get(); }
   // Where the record is kept while it is not held; its id whether or not it is.
   const SealedDeadRoles::Sealed& sealed() const { return sealed_; }
+
+  // The age, sex and dead mark of a held record, kept beside it: every yearly pass filters the living on them, and
+  // reading them from the record's blocks missed the cache for each person in a large world. Reading one notes a read
+  // as reading the record does. The wrapper's own writers of them call Remirror; a record handed out for writing is
+  // read again at the next look.
+  int heldAge() const {
+    read_ = true;
+    if (stale_) Remirror();
+    return age_;
+  }
+  bool heldMale() const {
+    read_ = true;
+    if (stale_) Remirror();
+    return male_;
+  }
+  bool heldDead() const {
+    if (stale_) Remirror();
+    return dead_;
+  }
+  void MarkStale() { stale_ = true; }
+  void Remirror() const {
+    if (record_ == nullptr) return;
+    age_ = record_->vitals().year_age();
+    male_ = record_->identity().is_male();
+    dead_ = record_->identity().is_dead();
+    stale_ = false;
+  }
+  // Whether what is kept beside the record is the record's; a record left in its block has nothing beside it.
+  bool Mirrors() const {
+    return record_ == nullptr || stale_ ||
+           (age_ == record_->vitals().year_age() && male_ == record_->identity().is_male() &&
+            dead_ == record_->identity().is_dead());
+  }
 
   // Whether the record may have changed since the last ForgetReached; a new record may have.
   bool reached() const { return reached_; }
@@ -76,6 +110,10 @@ class RoleRecord {
   mutable SealedDeadRoles::Sealed sealed_;
   mutable bool reached_ = true;
   mutable bool read_ = true;
+  mutable bool stale_ = false;
+  mutable bool male_ = false;
+  mutable bool dead_ = false;
+  mutable int age_ = 0;
 };
 
 // One person, living or dead. It reads and writes its saved record in place, so the record is always what a save
@@ -95,7 +133,10 @@ class RoleBasic {
   // ---- Identity and life
 
   // The live record. The family and the dead mark are indexed: change them only by SetFamily and SetDeath.
-  msg::RoleInfo& MainInfo() { return *mainInfo_; }
+  msg::RoleInfo& MainInfo() {
+    mainInfo_.MarkStale();
+    return *mainInfo_;
+  }
   const msg::RoleInfo& MainInfo() const { return *mainInfo_; }
   // Whether the record was reached for writing since the last save that sealed it.
   bool recordReached() const { return mainInfo_.reached(); }
@@ -111,6 +152,8 @@ class RoleBasic {
   void SealRecord(SealedDeadRoles::Sealed sealed) { mainInfo_.Seal(std::move(sealed)); }
   // A copy, for drawing code that must not change the person.
   msg::RoleInfo ToRoleInfo() const { return *mainInfo_; }
+  // Whether the age, sex and dead mark kept beside a held record are the record's; a record left in its block is.
+  bool MirrorsRecord() const { return mainInfo_.Mirrors(); }
 
   // The id, family, branch, book, death, its turn and funeral, the duty and the place are known without reading a
   // record left in its block.
@@ -119,7 +162,7 @@ class RoleBasic {
   const std::string& name() const { return mainInfo_->identity().name(); }
   std::string GetFullName() const;
   std::string fullName() const { return GetFullName(); }
-  bool isMale() const { return mainInfo_->identity().is_male(); }
+  bool isMale() const { return mainInfo_.held() != nullptr ? mainInfo_.heldMale() : mainInfo_->identity().is_male(); }
 
   Family* family() const;
   FamilyId familyId() const {
@@ -133,17 +176,14 @@ class RoleBasic {
   }
   void SetFactionId(int factionId);
 
-  int yearAge() const { return mainInfo_->vitals().year_age(); }
+  int yearAge() const { return mainInfo_.held() != nullptr ? mainInfo_.heldAge() : mainInfo_->vitals().year_age(); }
   bool isAdult() const;
   void AddAge();
   void SetAge(int age);
   int lifespan() const { return mainInfo_->vitals().life_span(); }
   void SetLifespan(int lifespan);
 
-  bool isDead() const {
-    const msg::RoleInfo* held = mainInfo_.held();
-    return held == nullptr || held->identity().is_dead();
-  }
+  bool isDead() const { return mainInfo_.held() == nullptr || mainInfo_.heldDead(); }
   // Marks the death only; partners, duties and the family's member list are the death step's business.
   void SetDeath();
   int deathTurnIndex() const {

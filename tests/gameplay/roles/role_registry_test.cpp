@@ -92,6 +92,7 @@ TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
     if (GameRng::Range(0, 3) != 0) continue;
 
     const auto lives = [](const RoleBasic* role) { return !role->isDead(); };
+    for (const RoleBasic* role : Roles().GetRoleList()) ASSERT_TRUE(role->MirrorsRecord()) << role->id();
     ASSERT_EQ(Roles().GetAliveRoles(), Filter(Roles().GetRoleList(), lives));
     for (FamilyId id = 0; id <= kFamilies; ++id) {
       const RoleList members =
@@ -120,6 +121,37 @@ TEST(RoleRegistryTest, AFullNameBorrowsTheClansSurnameAndYieldsToAnOverride) {
   EXPECT_EQ(foundling.fullName(), "王拾");
   foundling.MainInfo().mutable_identity()->set_override_full_name("无名氏");
   EXPECT_EQ(foundling.fullName(), "无名氏");
+}
+
+// The age, sex and dead mark that the yearly passes filter on are kept beside the record; each write must keep them.
+TEST(RoleRegistryTest, WhatIsKeptBesideARecordFollowsEveryWriteAndASaveAndLoad) {
+  RoleBasic& young = AddPerson({.male = false, .age = 3});
+  RoleBasic& old = AddPerson({.age = 70});
+  young.AddAge();
+  old.SetAge(71);
+  old.SetDeath();
+  EXPECT_EQ(young.yearAge(), 4);
+  EXPECT_FALSE(young.isMale());
+  EXPECT_EQ(old.yearAge(), 71);
+  EXPECT_TRUE(old.isDead());
+  const RoleId youngId = young.id();
+
+  msg::GameMainData root;
+  Roles().Save(root);
+  Roles().Load(root);
+  Roles().Save(root);
+  Roles().Load(root);
+  for (const RoleBasic* role : Roles().GetRoleList()) {
+    ASSERT_TRUE(role->MirrorsRecord()) << role->id();
+    // A dead person read back from a block gets what is kept beside a record too.
+    EXPECT_EQ(std::as_const(*role).MainInfo().vitals().year_age(), role->id() == youngId ? 4 : 71);
+    EXPECT_TRUE(role->MirrorsRecord()) << role->id();
+  }
+  const RoleBasic* reloadedYoung = Roles().GetRole(youngId);
+  ASSERT_NE(reloadedYoung, nullptr);
+  EXPECT_EQ(reloadedYoung->yearAge(), 4);
+  EXPECT_FALSE(reloadedYoung->isMale());
+  EXPECT_FALSE(reloadedYoung->isDead());
 }
 
 TEST(RoleRegistryTest, AnAgeAtTheLimitStaysThere) {
