@@ -8,8 +8,7 @@ namespace qelmara {
 
 float ColorUtility::Frac(float value) { return value - std::floor(value); }
 
-Color ColorUtility::HSLtoRGB(float hue, float saturation, float lightness, bool useDegrees) {
-  if (useDegrees) return HSLtoRGB(hue / 360, saturation / 100, lightness / 100);
+Color ColorUtility::HSLtoRGB(float hue, float saturation, float lightness) {
   const float sector = Frac(hue) * 6;
   const float chroma = Clamp01(saturation) * (1 - std::abs(2 * Clamp01(lightness) - 1));
   const float low = Clamp01(lightness) - chroma / 2;

@@ -23,8 +23,6 @@ struct HSL {
 
 class ColorUtility {
  public:
-  // Hue in turns; the others from 0 to 1. With useDegrees, in degrees and percent.
-  static Color HSLtoRGB(float hue, float saturation, float lightness, bool useDegrees = false);
   // Lightness -50 is black, 0 the pure colour and 50 white.
   static Color PhotoshopColorize(float hue, float saturation, float lightness);
   static Color PhotoshopColorize(HSL hsl);
@@ -32,6 +30,8 @@ class ColorUtility {
   static Color GetColorByHtml(std::string_view htmlString) { return Color::Parse(htmlString).value_or(Color{}); }
 
  private:
+  // Hue in turns; the others from 0 to 1.
+  static Color HSLtoRGB(float hue, float saturation, float lightness);
   static float Frac(float value);
 };
 

@@ -36,7 +36,6 @@ class MiscUtils {
   };
 
   // Standard Base64. Decoding throws InvalidDataError for anything else.
-  static std::string ConvertBytes2String(std::string_view bytes);
   static std::string ConvertByString2Bytes(std::string_view text);
   template <typename Message>
   static std::string ConvertBytes2Message(const Message& message) {
@@ -45,6 +44,9 @@ class MiscUtils {
 
   static std::string NumberToChinese(int number);
   static std::string FormatThousands(std::int64_t value);
+
+ private:
+  static std::string ConvertBytes2String(std::string_view bytes);
 };
 
 }  // namespace qelmara

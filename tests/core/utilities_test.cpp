@@ -25,16 +25,22 @@ TEST(MiscUtils, Numerals) {
   EXPECT_EQ(MiscUtils::FormatThousands(-100000), "-100,000");
 }
 
+// Serialises to the bytes it holds, so that every padding can be tried.
+struct RawMessage {
+  std::string SerializeAsString() const { return bytes; }
+  std::string bytes;
+};
+
 TEST(MiscUtils, Base64RoundTripsAndRefusesAnythingElse) {
   for (const std::string bytes : {"", "a", "ab", "族谱"}) {
-    EXPECT_EQ(MiscUtils::ConvertByString2Bytes(MiscUtils::ConvertBytes2String(bytes)), bytes);
+    EXPECT_EQ(MiscUtils::ConvertByString2Bytes(MiscUtils::ConvertBytes2Message(RawMessage{bytes})), bytes);
   }
   for (const char* bad : {"YQ", "Y=Q=", "====", "YQ-_"})
     EXPECT_THROW(MiscUtils::ConvertByString2Bytes(bad), InvalidDataError);
 }
 
 TEST(Colours, HueWrapsAndEveryArtsColourParses) {
-  EXPECT_EQ(ColorUtility::HSLtoRGB(1.5f, 1, 0.5f), (Color{0, 1, 1, 1}));
+  EXPECT_EQ(ColorUtility::PhotoshopColorize(HSL(540, 100, 0)), (Color{0, 1, 1, 1}));
   EXPECT_EQ(ColorUtility::PhotoshopColorize(HSL(0, 100, 0)), (Color{1, 0, 0, 1}));
   EXPECT_NE(ColorUtility::GetColorByHtml(GlobalDefines::数_COLOR), Color{});
 }

@@ -39,8 +39,8 @@ TEST_F(ScreenTest, StoppingAnEndedEffectLeavesItsNextUserAlone) {
   UIParticlePlayer& second = NewPlayer();
   first.Play(kBurst);
   Wait(3);
-  ASSERT_EQ(engine::VFXEngine::Instance().GetTotalPooledCount(), 1);
   second.Play(kBurst);
+  ASSERT_TRUE(second.IsPlaying());  // At once: it was lent the instance that first's playing ended with.
   first.Stop();
   EXPECT_TRUE(second.IsPlaying());
 }
@@ -52,7 +52,9 @@ TEST_F(ScreenTest, APlayerHiddenWhileLoadingGivesItsEffectBack) {
   player.SetActive(false);
   Step(2);
   EXPECT_FALSE(player.IsPlaying());
-  EXPECT_EQ(engine::VFXEngine::Instance().GetTotalPooledCount(), 1);
+  UIParticlePlayer& next = NewPlayer();
+  next.Play(player.GetString("effectPath"));
+  EXPECT_TRUE(next.IsPlaying());  // At once, with the instance given back.
 }
 
 TEST(Preferences, KeptKeysSurviveAClearingAndARestart) {

@@ -83,7 +83,6 @@ TEST_F(WidgetsTest, ControlsNotifyOfThePlayersChangesOnly) {
   view.slider.OnValueChanged([&](float value) { values.push_back(value); });
   view.dropdown.OnValueChanged([&](int index) { values.push_back(static_cast<float>(index)); });
   view.slider.SetValueWithoutNotify(1);
-  view.toggle.SetIsOnWithoutNotify(false);
   view.dropdown.SetValueWithoutNotify(1);
   Tap(view.slider);
   Tap(view.toggle);

@@ -122,15 +122,15 @@ TEST_F(CloudUploadQueueTest, ARecordOverAMebibyteIsNotRead) {
 TEST_F(CloudUploadQueueTest, NothingOutsideTheSaveFolderIsTouchedThroughALink) {
   namespace fs = std::filesystem;
   const fs::path outside = DataDir() / "Elsewhere";
-  const fs::path queue = CloudUploadQueue::AccountDirectory("甲").parent_path();
+  const fs::path account = CloudUploadQueue::Manifest("甲", 3).parent_path();
+  const fs::path queue = account.parent_path();
   const struct {
     const char* name;
     fs::path place;
     fs::path target;
   } cases[] = {
       {"queue folder", queue, outside},
-      {"account folder", CloudUploadQueue::AccountDirectory("甲"),
-       outside / CloudUploadQueue::AccountDirectory("甲").filename()},
+      {"account folder", account, outside / account.filename()},
   };
   for (const auto& hostile : cases) {
     SCOPED_TRACE(hostile.name);

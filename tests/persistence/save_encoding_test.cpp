@@ -53,7 +53,7 @@ TEST(ParallelSaveSerializerTest, WorkersFollowTheDeviceAndTheWorld) {
                {6, 6144, 5000, true, 2},    {6, 6143, 5000, true, 1},  {5, 9000, 5000, true, 1},
                {8, 9000, 5000, true, 2}};
   for (const auto& c : cases) {
-    EXPECT_EQ(ParallelSaveSerializer::SelectWorkerCount(c.processors, c.megabytes, c.roles, c.mobile), c.workers)
+    EXPECT_EQ(ParallelSaveSerializer::WorkersFor(c.roles, {c.processors, c.megabytes, c.mobile}), c.workers)
         << c.processors << " " << c.megabytes << " " << c.roles;
   }
 }

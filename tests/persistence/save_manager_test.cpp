@@ -322,10 +322,9 @@ TEST_F(SaveManagerTest, SettingsSurviveARestart) {
 
   AudioEngine::Instance().ApplySettings(1, 1, false, false);
   Restart();
-  EXPECT_EQ(AudioEngine::Instance().GetActualMusicVolume(), 0);
   EXPECT_EQ(settings.MusicVolume(), 1);
   EXPECT_EQ(settings.SfxVolume(), 0);
-  EXPECT_TRUE(settings.MusicMuted());
+  EXPECT_TRUE(SaveUtils::LoadSave<msg::GlobalData>("Global")->setting_module().music_muted());
   EXPECT_FALSE(settings.ShowFamilyName());
   EXPECT_FALSE(settings.AutoSaveAfterAd());
   EXPECT_TRUE(settings.ShowMarketName());

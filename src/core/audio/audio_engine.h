@@ -32,7 +32,6 @@ class AudioEngine : public Singleton<AudioEngine> {
   void SetDevice(std::unique_ptr<IAudioDevice> device);
 
   float SfxVolume() const { return sfxVolume_; }
-  float GetActualMusicVolume() const { return isMusicMuted_ ? 0 : musicVolume_; }
   // Publishes nothing.
   void ApplySettings(float music, float sfx, bool musicMute, bool sfxMute);
 
@@ -44,6 +43,7 @@ class AudioEngine : public Singleton<AudioEngine> {
   void PlayOneShotSFX(const std::string& clipPath, float volumeScale = 1);
 
  private:
+  float GetActualMusicVolume() const { return isMusicMuted_ ? 0 : musicVolume_; }
   // A cached clip arrives within the call; one that fails arrives as null.
   void LoadAudioClip(const std::string& path, std::function<void(AudioClipPtr)> callback = {});
   void ClearAudioCache() { audioClipCache_.clear(); }

@@ -28,9 +28,8 @@ class VFXEngine : public Singleton<VFXEngine> {
   void StopEffect(EffectId id);
   bool IsPlaying(EffectId id) const { return playingParticles_.contains(id); }
 
-  int GetTotalPooledCount() const;
-
  private:
+  int GetTotalPooledCount() const;
   struct PlayingParticle {
     NodeRef<ParticleSystem> particleSystem;
     std::string effectPath;

@@ -9,10 +9,8 @@ class Toggle : public Selectable {
  public:
   using Selectable::Selectable;
 
-  void SetIsOnWithoutNotify(bool on) { Set("isOn", on); }
-
   void OnPointerClick(PointerEvent&) override {
-    if (interactable()) SetIsOnWithoutNotify(!isOn());
+    if (interactable()) Set("isOn", !isOn());
   }
 
  private:

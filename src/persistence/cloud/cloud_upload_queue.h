@@ -30,7 +30,7 @@ class CloudUploadQueue {
     std::optional<std::string> LastError;
   };
 
-  static Path AccountDirectory(const std::string& account);
+  // Both in the account's folder.
   static Path Manifest(const std::string& account, int slot);
   static Path BodyPath(const Job& job) { return AccountDirectory(job.AccountId) / job.FileName; }
 
@@ -53,6 +53,7 @@ class CloudUploadQueue {
   static void CleanupAllAccounts();
 
  private:
+  static Path AccountDirectory(const std::string& account);
   static std::vector<Path> AccountDirectories();
   static void CleanupDirectory(const Path& folder, const std::string& sparedFileName);
 };

@@ -118,15 +118,15 @@ std::optional<std::string> ParallelSaveSerializer::TrySerialize(const msg::GameM
   }
 }
 
-int ParallelSaveSerializer::WorkersFor(int roleCount) {
-  return SelectWorkerCount(static_cast<int>(std::thread::hardware_concurrency()), MemoryMegabytes(), roleCount,
-                           kIsMobile);
+ParallelSaveSerializer::Device ParallelSaveSerializer::ThisDevice() {
+  return {static_cast<int>(std::thread::hardware_concurrency()), MemoryMegabytes(), kIsMobile};
 }
 
-int ParallelSaveSerializer::SelectWorkerCount(int processorCount, int memoryMegabytes, int roleCount, bool mobile) {
+int ParallelSaveSerializer::WorkersFor(int roleCount, const Device& device) {
   if (roleCount < MinimumRoles || roleCount > MaximumRoles) return 1;
   for (const WorkerTier& tier : kWorkerTiers) {
-    if (tier.mobile == mobile && processorCount >= tier.processors && memoryMegabytes >= tier.memoryMegabytes) {
+    if (tier.mobile == device.mobile && device.processors >= tier.processors &&
+        device.memoryMegabytes >= tier.memoryMegabytes) {
       return tier.workers;
     }
   }

@@ -14,15 +14,23 @@ class ParallelSaveSerializer {
   static constexpr int MinimumRoles = 2048;
   static constexpr int MaximumRoles = 524288;
 
+  // What the number of workers depends on.
+  struct Device {
+    int processors = 1;
+    int memoryMegabytes = 0;
+    bool mobile = false;
+  };
+
   // Nothing when the world or the device is too small to gain, or when anything fails: the caller
   // then encodes in the ordinary way.
   static std::optional<std::string> TrySerialize(const msg::GameMainData& main);
-  // The workers that this device gives a save of so many roles: 1, 2 or 4.
-  static int WorkersFor(int roleCount);
-  // 1, 2 or 4.
-  static int SelectWorkerCount(int processorCount, int memoryMegabytes, int roleCount, bool mobile);
+  // The workers that the device gives a save of so many roles: 1, 2 or 4.
+  static int WorkersFor(int roleCount, const Device& device = ThisDevice());
   // Throws on any inconsistency.
   static std::string Serialize(const msg::GameMainData& main, int workerCount);
+
+ private:
+  static Device ThisDevice();
 };
 
 }  // namespace qelmara

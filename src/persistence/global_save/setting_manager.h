@@ -17,7 +17,6 @@ class SettingManager : public Singleton<SettingManager> {
 
   float MusicVolume() const { return module_->music_volume(); }
   float SfxVolume() const { return module_->sfx_volume(); }
-  bool MusicMuted() const { return module_->music_muted(); }
   bool ShowFamilyName() const { return module_->show_family_name(); }
   bool ShowPlayerBuildingName() const { return module_->show_player_building_name(); }
   bool ShowOtherFamilyBuildingName() const { return module_->show_other_family_building_name(); }
@@ -37,6 +36,7 @@ class SettingManager : public Singleton<SettingManager> {
   void SetAutoSaveAfterAd(bool enabled);
 
  private:
+  bool MusicMuted() const { return module_->music_muted(); }
   bool SfxMuted() const { return module_->sfx_muted(); }
   void ApplyAudio() const;
   void CommitAudioChange() const;

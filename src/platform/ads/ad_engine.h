@@ -34,10 +34,10 @@ class AdEngine : public Singleton<AdEngine> {
   void ShowRewardAd(Action onSuccess, AdFailure onFailure);
   void SetPersonalizedAdsEnabled(bool enabled);
 
-  bool IsInitialized() const { return state_ == State::Initialized; }
-
  private:
   enum class State { Idle, Initializing, Initialized, Failed };
+
+  bool IsInitialized() const { return state_ == State::Initialized; }
 
   bool isOpen() const;
 

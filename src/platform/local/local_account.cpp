@@ -39,11 +39,9 @@ void LocalAccount::Logout() {
 void LocalAccount::StartCompliance(const std::string&) {
   static constexpr int kCheckIncomplete = 1200;
   link_.Ask<int>([this] { return complianceCode; }).Then([this](std::optional<int> code) {
-    ReportCompliance(code.value_or(kCheckIncomplete));
+    Invoke(onCompliance_, code.value_or(kCheckIncomplete));
   });
 }
-
-void LocalAccount::ReportCompliance(int code) const { Invoke(onCompliance_, code); }
 
 void LocalAccount::OpenReview() {
   NotifyManager::Instance().SimpleNotify("评价游戏", "多谢厚爱！本机版未连接应用商店，若觉得有趣，不妨说与亲友听。");

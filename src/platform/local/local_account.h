@@ -19,9 +19,6 @@ class LocalAccount : public IAccountSdk {
   void ExitCompliance() override {}
   void OpenReview() override;
 
-  // As when a limit is reached in the middle of play.
-  void ReportCompliance(int code) const;
-
   std::string nextLoginId = "local-player";
   int complianceCode = 500;
 

@@ -8,6 +8,7 @@
 #include "persistence/cloud/tap_tap_cloud_save_service.h"
 #include "persistence/save_manager.h"
 #include "platform/tap_tap_engine.h"
+#include "support/compliance_limit.h"
 #include "support/worlds/sample_save.h"
 
 namespace qelmara {
@@ -44,7 +45,7 @@ class CloudUploadTest : public testing::Test {
   static bool IsIdle() { return !TapTapCloudSaveService::Instance().IsBusy(); }
 
   static int Snapshots(const std::string& account) {
-    const auto folder = CloudUploadQueue::AccountDirectory(account);
+    const auto folder = CloudUploadQueue::Manifest(account, kSlot).parent_path();
     if (!std::filesystem::exists(folder)) return 0;
     return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator(folder), [](const auto& file) {
       return file.path().filename().string().starts_with("snapshot-");
@@ -96,7 +97,7 @@ TEST_F(CloudUploadTest, ASaveDuringAnUploadSparesTheSnapshotBeingUploaded) {
 }
 
 TEST_F(CloudUploadTest, AnAccountThatCompliancePutOnHoldBacksNothingUp) {
-  LocalPlatform::Instance().account.ReportCompliance(1050);  // Its play time is used up.
+  ReachComplianceLimit(1050);  // Its play time is used up.
   Step(3);
   ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
   Step(30);

@@ -6,6 +6,7 @@
 #include "core/scene_values.h"
 #include "gameplay/progress/rank_manager.h"
 #include "platform/tap_tap_engine.h"
+#include "support/compliance_limit.h"
 #include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
@@ -68,7 +69,8 @@ TEST_F(RankUploadTest, NothingGoesUpWithoutAnAccountThatPassedOrInADebugGame) {
   EXPECT_EQ(Boards(), 0u);
 
   SceneValues::Current().isDebug = false;
-  LocalPlatform::Instance().account.ReportCompliance(1050);
+  ReachComplianceLimit(1050);
+  Step(2);
   RankManager::Instance().GameTurnEnd();
   Step(5);
   EXPECT_EQ(Boards(), 0u);

@@ -468,7 +468,6 @@ TEST_F(StoredSettingsTest, AStoredMuteHoldsFromTheFirstNote) {
   ASSERT_NE(music, nullptr);
   EXPECT_TRUE(music->playing);
   EXPECT_EQ(music->loudest, 0);
-  EXPECT_TRUE(SettingManager::Instance().MusicMuted());
   EXPECT_FALSE(SettingManager::Instance().ShowFamilyName());
 }
 

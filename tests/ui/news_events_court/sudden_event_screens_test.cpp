@@ -623,7 +623,7 @@ TEST_F(SuddenEventScreensTest, AnEventFoundMiswiredCanBeLeftAndHoldsNothingOpen)
 TEST_F(SuddenEventScreensTest, AnOptionBehindAnAdvertisementIsTakenOnlyWhenItIsWatchedThrough) {
   Preferences::Instance().SetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY, 1);
   AdEngine::Instance().InitAd();
-  WaitUntil([] { return AdEngine::Instance().IsInitialized(); });
+  Step(2);  // The network answers on the next frame.
   GameEventInstance* flood = Activate(30104);
   ASSERT_NE(flood, nullptr);
   OpenEvent(*flood);

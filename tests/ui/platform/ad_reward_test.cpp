@@ -29,7 +29,7 @@ class AdRewardTest : public ScreenTest {
     Launch();
     Preferences::Instance().SetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY, 1);
     AdEngine::Instance().InitAd();
-    WaitUntil([] { return AdEngine::Instance().IsInitialized(); });
+    Step(2);  // The network answers on the next frame.
     world_.emplace(*this);
     Step(3);
     before_ = Yuanbao();

@@ -5,6 +5,7 @@
 #include "engine/world/camera.h"
 #include "platform/privacy_config_engine.h"
 #include "platform/tap_tap_engine.h"
+#include "support/compliance_limit.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/main/front_end/setting_ui.h"
@@ -77,9 +78,9 @@ TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
   if (GetParam() == 0) {
     TapTapEngine::Instance().Logout();
   } else {
-    LocalPlatform::Instance().account.ReportCompliance(GetParam());
+    ReachComplianceLimit(GetParam());
   }
-  Step();
+  Step(2);
   ASSERT_TRUE(PanelIsUp());
   EXPECT_FALSE(TapTapEngine::Instance().isLoggedIn());
   if (Sees("确定")) TapText("确定");
