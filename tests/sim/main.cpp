@@ -28,6 +28,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
@@ -196,7 +197,57 @@ class Simulation {
 
   static int FirstTurnOfNewWorld() { return 1; }
 
+  // Who the year's news warns of: in the last year of life with a pill left to take, or wounded.
+  struct Warned {
+    std::vector<RoleId> ending;
+    std::vector<RoleId> wounded;
+    RoleId head = 0;
+  };
+
+  static Warned TakeWarned() {
+    Warned warned;
+    const Family* family = FamilyManager::Instance().myFamily();
+    if (family == nullptr) return warned;
+    warned.head = family->leaderId();
+    for (const RoleId id : family->aliveRoleList()) {
+      const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+      if (role == nullptr) continue;
+      if (role->lifespan() == role->yearAge() + 1 && !PillInteractionHandler::LongevityPillsLeft(*role).empty()) {
+        warned.ending.push_back(id);
+      }
+      if (role->HasTrait(GlobalDefines::特质_身受重伤)) warned.wounded.push_back(id);
+    }
+    return warned;
+  }
+
+  // The year's deaths of those warned of, and the wounded who were healed.
+  void CountWarnedDeaths(const Warned& warned) {
+    const RoleManager& roles = RoleManager::Instance();
+    const auto died = [&roles](RoleId id) {
+      const RoleBasic* role = roles.GetRole(id);
+      return role != nullptr && role->isDead();
+    };
+    warnedDeaths_ = 0;
+    headWarnedDeaths_ = 0;
+    woundDeaths_ = 0;
+    woundsHealed_ = 0;
+    for (const RoleId id : warned.ending) {
+      if (!died(id)) continue;
+      ++warnedDeaths_;
+      if (id == warned.head) ++headWarnedDeaths_;
+    }
+    for (const RoleId id : warned.wounded) {
+      const RoleBasic* role = roles.GetRole(id);
+      if (died(id)) {
+        ++woundDeaths_;
+      } else if (role != nullptr && !role->HasTrait(GlobalDefines::特质_身受重伤)) {
+        ++woundsHealed_;
+      }
+    }
+  }
+
   void PlayYear() {
+    const Warned warned = TakeWarned();
     player_.PlayYear();
     saveMs_ = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -210,6 +261,7 @@ class Simulation {
     const std::optional<SlotDigest> digest = DigestSlot();
     if (!digest) Fail("the autosave wrote no slot");
 
+    CountWarnedDeaths(warned);
     AnswerTheYear();
     if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
     CheckYear();
@@ -314,14 +366,15 @@ class Simulation {
     fmt::print(
         "year={} living={} dead={} people={} copper={} level={} members={} officials={} cells={} rivals={} "
         "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} debt_years={} upkeep={} "
-        "life_pills={} "
+        "life_pills={} warned_deaths={} head_warned_deaths={} wound_deaths={} wounds_healed={} yuanbao={} "
         "rules_ms={:.1f} save_ms={:.1f} plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), living, people - living, people, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID),
         family ? family->level() : 0, family ? family->GetAliveRoleCount() : 0, CountOfficials(),
         family ? family->posList().size() : 0, rivals.size(), largestRival, rivalCells, player_.invasionsMet(),
         player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(), player_.forcedDebtYears(),
-        player_.upkeepTier(), player_.lifePillsTaken(), rulesMs, saveMs_, digest.plainSerializeMs, digest.plainParseMs,
-        digest.bytes, digest.digest);
+        player_.upkeepTier(), player_.lifePillsTaken(), warnedDeaths_, headWarnedDeaths_, woundDeaths_, woundsHealed_,
+        ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), rulesMs, saveMs_, digest.plainSerializeMs,
+        digest.plainParseMs, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 
@@ -336,6 +389,10 @@ class Simulation {
   PopulationCensus census_;
   int firstTurn_ = 0;
   double saveMs_ = 0;
+  int warnedDeaths_ = 0;
+  int headWarnedDeaths_ = 0;
+  int woundDeaths_ = 0;
+  int woundsHealed_ = 0;
   bool failed_ = false;
   bool ended_ = false;
 };

@@ -387,10 +387,27 @@ bool MayTake(const RoleBasic& role, int pillId) {
   return !InteractionSupport::HasFlag(&role, GlobalDefines::角色Flag_丹药_延寿_小 + (pillId - kFirstLifePillId));
 }
 
+// From this age the store keeps one of each longevity pill that the head may still take: the news warns only a year
+// ahead, and the merchant seldom comes in that year.
+constexpr int kAgeToKeepPillsForTheHead = 45;
+
+// The head whose pills the store keeps, if any.
+const RoleBasic* HeadToKeepPillsFor(const Family& family) {
+  const RoleBasic* head = RoleManager::Instance().GetAliveRole(family.leaderId());
+  return head != nullptr && head->yearAge() >= kAgeToKeepPillsForTheHead ? head : nullptr;
+}
+
+// How many of a pill the store keeps back for the head.
+int KeptForTheHead(const Family& family, int pillId) {
+  const RoleBasic* head = HeadToKeepPillsFor(family);
+  return head != nullptr && MayTake(*head, pillId) ? 1 : 0;
+}
+
 }  // namespace
 
 // A longevity pill is bought when the merchant has one that someone in the last year of life may take and the store
-// lacks, if the purse holds its price above the reserve; a rich clan keeps a few in store besides.
+// lacks, or one that the store keeps for an ageing head, if the purse holds its price above the reserve; a rich clan
+// keeps a few in store besides.
 void ScriptedPlayer::BuyLifePills() {
   RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
   if (!merchant.IsPresent()) return;
@@ -400,9 +417,12 @@ void ScriptedPlayer::BuyLifePills() {
     const int pill = place.item_id();
     if (place.sold() || !IsLifePill(pill)) continue;
     const std::int64_t price = RoamingMerchantComponent::GetCopperPrice(pill);
-    const bool wanted = ItemManager::Instance().GetCount(pill) < 1 &&
+    const int kept = KeptForTheHead(*MyFamily(), pill);
+    const bool wanted = ItemManager::Instance().GetCount(pill) < kept + 1 &&
                         std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
-    if (Spare() < (wanted ? price : price * kSpareTimesThePrice)) continue;
+    // The head's life comes before the cushion that the reserve keeps for the household.
+    const bool keep = ItemManager::Instance().GetCount(pill) < kept;
+    if (keep ? Copper() - Dues() < price : Spare() < (wanted ? price : price * kSpareTimesThePrice)) continue;
     RoamingMerchantProtocol::TryBuyCopperSlot(slot);
     screens_.AnswerDialogs();
     NextTap();
@@ -410,16 +430,19 @@ void ScriptedPlayer::BuyLifePills() {
 }
 
 // Whoever the year's news names as in their last year takes the pills in store that they may still take, the head
-// first, the weakest pill first so that the dearer ones are kept for those with more years in them.
+// first, the weakest pill first so that the dearer ones are kept for those with more years in them; what the store
+// keeps for an ageing head goes to no one else.
 void ScriptedPlayer::GiveLifePills() {
   RoleBasic* actor = RoleManager::Instance().GetMyRole();
   if (actor == nullptr) return;
+  const RoleId head = MyFamily()->leaderId();
   for (RoleBasic* role : InLastYear(*MyFamily())) {
     for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
       if (role->lifespan() - role->yearAge() > 1 || RoleManager::Instance().ap() <= 0) break;
       const std::vector<GoodsStack> stacks = ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药);
       const auto stack = std::ranges::find(stacks, pill, &GoodsStack::templateId);
       if (stack == stacks.end() || !MayTake(*role, pill)) continue;
+      if (role->id() != head && ItemManager::Instance().GetCount(pill) <= KeptForTheHead(*MyFamily(), pill)) continue;
       const int lifespan = role->lifespan();
       pickUnit_ = stack->unitId;
       RoleInteractions().TryExecute(actor, role, RoleInteractionComponent::Pill);

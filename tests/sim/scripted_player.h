@@ -12,11 +12,12 @@ class TradeSession;
 // Plays the player's side of a year through the commands that the screens call, as a careful player would:
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds what the open orders need and buys land
 // when money allows (more raw buildings as the clan grows), tends the injured and calls the healed home from rest,
-// finds a match for those of age, takes a young concubine while the line has no son, raises the clan's rank, buys at
-// the markets what an order about to lapse lacks and sells the treasures that none asks for. Once it has hands to
-// spare it holds the war posts, keeps envoys at its strongest neighbours, researches, and raises riders and archers
-// in their schools; a rich clan holds grand weddings. At the shrine it suppresses a full Nian, as the year's button
-// asks, and summons it, sparing its own house when it can pay, only while the world is crowded.
+// lays by longevity pills for an ageing head, finds a match for those of age, takes a young concubine while the line
+// has no son, raises the clan's rank, buys at the markets what an order about to lapse lacks and sells the treasures
+// that none asks for. Once it has hands to spare it holds the war posts, keeps envoys at its strongest neighbours,
+// researches, and raises riders and archers in their schools; a rich clan holds grand weddings. At the shrine it
+// suppresses a full Nian, as the year's button asks, and summons it, sparing its own house when it can pay, only while
+// the world is crowded.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
