@@ -1,5 +1,10 @@
 #include "gameplay/butlers/butler_protocol.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
 #include "base/diagnostics/unbuilt.h"
 #include "base/rounding.h"
 #include "base/text.h"
@@ -8,6 +13,7 @@
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_protocol.h"
@@ -16,12 +22,15 @@
 #include "gameplay/butlers/butler_events.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/refugees/refugee_recruit_helper.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 
 namespace qelmara {
 namespace {
@@ -47,9 +56,76 @@ void ButlerProtocol::TryRollAnnualRefugeeTeam() {
   PublishRefugeeTeamChanged();
 }
 
+namespace {
+
+// A member's seat and wage before the steward deals the seats again.
+struct HeldSeat {
+  RoleId id = 0;
+  std::string duty;
+  int wage = 0;
+};
+
+// Only a servant draws the seat's wage.
+int WageOf(const RoleBasic& role) {
+  return FamilyFactionHelper::IsServantHouseMember(&role) ? FamilyFactionServantCostHelper::GetRoleAnnualSalary(&role)
+                                                          : 0;
+}
+
+std::vector<HeldSeat> TakeSeats(const Family& family) {
+  std::vector<HeldSeat> seats;
+  for (const RoleId id : family.aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr) continue;
+    seats.push_back({id, RoleDutyHelper::GetDisplayText(role), WageOf(*role)});
+  }
+  return seats;
+}
+
+// At most this many moves are named; the rest are counted.
+constexpr std::size_t kNamedMoves = 3;
+
+// Whom the steward moved, those whose wage changed first, and how many in all.
+ButlerDutyAssignChanges DescribeMoves(const std::vector<HeldSeat>& before) {
+  ButlerDutyAssignChanges changes;
+  std::vector<std::string> paid;
+  std::vector<std::string> unpaid;
+  for (const HeldSeat& seat : before) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(seat.id);
+    if (role == nullptr) continue;
+    const std::string duty = RoleDutyHelper::GetDisplayText(role);
+    const int wage = WageOf(*role);
+    if (duty == seat.duty && wage == seat.wage) continue;
+    ++changes.movedCount;
+    if (duty.empty()) continue;
+    if (wage != seat.wage) {
+      paid.push_back(wage > 0 ? fmt::format("{}任{}，年俸{}文", role->fullName(), duty, wage)
+                              : fmt::format("{}改任{}，不再领俸", role->fullName(), duty));
+    } else {
+      unpaid.push_back(fmt::format("{}改任{}", role->fullName(), duty));
+    }
+  }
+  for (std::vector<std::string>* list : {&paid, &unpaid}) {
+    for (std::string& move : *list) {
+      if (changes.named.size() < kNamedMoves) changes.named.push_back(std::move(move));
+    }
+  }
+  return changes;
+}
+
+}  // namespace
+
 void ButlerProtocol::TryAnnualButlerDutyAssign() {
   if (!DutyOptimalAssign::HasLivingButler()) return;
-  if (DutyOptimalAssign::Run().changed) JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief();
+  // The letter names whom the steward moved and what the servants' wages come to now: unasked, his seats can double
+  // a small clan's wage bill.
+  const Family* family = FamilyManager::Instance().myFamily();
+  const std::vector<HeldSeat> before = family != nullptr ? TakeSeats(*family) : std::vector<HeldSeat>{};
+  const int wagesBefore = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
+  if (!DutyOptimalAssign::Run().changed) return;
+  ButlerDutyAssignChanges changes = DescribeMoves(before);
+  changes.wagesBefore = wagesBefore;
+  changes.wagesAfter = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
+  JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief(changes);
 }
 
 // ---- Duties

@@ -3,14 +3,18 @@
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_internal_post_slot.h"
+#include "config/tables/tb_joyful_brief.h"
+#include "config/tables/tb_role_duty.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
+#include "gameplay/roles/role_manager.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
@@ -29,7 +33,12 @@ class DutyAssignTest : public testing::Test {
   DutyAssignTest() {
     SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣"}});
     SetRows<cfg::TbInternalPost>({
-        {.Id = kServant, .Category = Category::外院, .Name = "杂役", .AttrType = Art::射, .AuthorityWeight = 3},
+        {.Id = kServant,
+         .Category = Category::外院,
+         .Name = "杂役",
+         .AttrType = Art::射,
+         .AuthorityWeight = 3,
+         .AnnualSalary = 60},
         {.Id = kMaid, .Category = Category::内院, .Name = "丫鬟", .AttrType = Art::乐, .AuthorityWeight = 2},
         {.Id = kButler, .Category = Category::管家, .Name = "管家", .AuthorityWeight = 50},
     });
@@ -111,6 +120,41 @@ TEST_F(DutyAssignTest, TheButlerArrangesTheHouseholdOnlyWhenThereIsOne) {
   EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
   ButlerProtocol::TryAnnualButlerDutyAssign();
   EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+}
+
+// The steward moves people unasked, and a servant's seat costs a wage: the letter names whom he seated and what the
+// servants' wages come to, and when they fall again.
+TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
+  SetRows<cfg::TbJoyfulBrief>({{1, cfg::JoyfulBriefType::府务按才任用, 0, "任用：{changes}"},
+                               {2, cfg::JoyfulBriefType::府务按才任用, 1, "任用，俸增：{changes}"},
+                               {3, cfg::JoyfulBriefType::府务按才任用, 2, "任用，俸减：{changes}"}});
+  SetRows<cfg::TbRoleDuty>({{.Id = 5, .Name = "内务"}, {.Id = 6, .Name = "社会历练"}});
+  OpenSlots({{1, kButler, 0, 0}, {2, kServant, 0, 0}});
+  RoleBasic& butler = Member(true, 0);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, butler.id()));
+  AddBranch(clan, "孙", {30}, true);
+  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
+  LeaderOf(clan).ModifyAttr(Art::射, -LeaderOf(clan).GetAttr(Art::射));
+  hand.ModifyAttr(Art::射, 99 - hand.GetAttr(Art::射));
+  const auto letter = [] {
+    const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+    return brief.empty() ? std::string() : JoyfulBriefUtils::FormatEntry(brief.Get(brief.size() - 1));
+  };
+
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  ASSERT_EQ(hand.internalPostId(), kServant);
+  EXPECT_THAT(letter(), testing::HasSubstr(hand.fullName() + "任"));
+  EXPECT_THAT(letter(), testing::HasSubstr("杂役，年俸60文"));
+  EXPECT_THAT(letter(), testing::HasSubstr("俸增：")) << "the variant of wages that rose";
+  EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由0文增至60文"));
+
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  LeaderOf(clan).ModifyAttr(Art::射, 200);
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  ASSERT_EQ(LeaderOf(clan).internalPostId(), kServant);
+  EXPECT_THAT(letter(), testing::HasSubstr(hand.fullName() + "改任社会历练，不再领俸"));
+  EXPECT_THAT(letter(), testing::HasSubstr("俸减："));
+  EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由60文减至0文"));
 }
 
 }  // namespace

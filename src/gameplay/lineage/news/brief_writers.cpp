@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "config/enums/family_behavior.h"
 #include "config/tables/tb_build_main.h"
@@ -125,7 +126,20 @@ void JoyfulNewsManager::TryAddRoamingMerchantBrief() { AddBriefOnce(BriefType::�
 
 void JoyfulNewsManager::TryAddRefugeeTeamBrief() { AddBriefOnce(BriefType::流民前来); }
 
-void JoyfulNewsManager::TryAddButlerDutyAssignBrief() { AddBriefOnce(BriefType::府务按才任用); }
+// The letter's variants: the wages stayed, rose or fell.
+void JoyfulNewsManager::TryAddButlerDutyAssignBrief(const ButlerDutyAssignChanges& changes) {
+  std::string told = fmt::format("{}", fmt::join(changes.named, "；"));
+  if (changes.movedCount > static_cast<int>(changes.named.size())) {
+    told += fmt::format("{}共{}人换了差事", told.empty() ? "" : "，", changes.movedCount);
+  }
+  const int variant = changes.wagesAfter > changes.wagesBefore ? 1 : changes.wagesAfter < changes.wagesBefore ? 2 : 0;
+  if (variant != 0) {
+    told += fmt::format("{}仆家年俸由{}文{}至{}文", told.empty() ? "" : "；", changes.wagesBefore,
+                        variant == 1 ? "增" : "减", changes.wagesAfter);
+  }
+  if (told.empty()) told = "各处岗位重新排过";
+  TryAddBrief(BriefType::府务按才任用, {.variant = variant, .extraName = told}, Dedupe::SameTypeRole);
+}
 
 void JoyfulNewsManager::TryAddAutoTradeOverloadBrief(const std::string& areaName, int lostCount) {
   if (lostCount > 0)

@@ -119,8 +119,8 @@ std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
   text = ReplaceAll(text, "{trait_name}", GetTraitName(entry.trait_id()));
   text = ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id()));
   text = FillDirectionAndBuilding(text, extra);
-  for (const char* key :
-       {"{scheme_name}", "{event_name}", "{influence}", "{old_trait_name}", "{branch_name}", "{pill_names}"}) {
+  for (const char* key : {"{scheme_name}", "{event_name}", "{influence}", "{old_trait_name}", "{branch_name}",
+                          "{pill_names}", "{changes}"}) {
     text = ReplaceAll(text, key, extra);
   }
   return FillAreaAndLoss(text, extra);

@@ -19,6 +19,15 @@ enum class FamilyBehavior;
 class Family;
 struct NianCalamityResult;
 
+// What the steward's yearly reseating changed: the moves to name, how many moved in all, and the servants' wages
+// before and after.
+struct ButlerDutyAssignChanges {
+  std::vector<std::string> named;
+  int movedCount = 0;
+  int wagesBefore = 0;
+  int wagesAfter = 0;
+};
+
 // The family's pending ceremonies and its yearly news brief.
 class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
  public:
@@ -97,7 +106,7 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void TryAddCopperDeficitBrief();
   void TryAddRoamingMerchantBrief();
   void TryAddRefugeeTeamBrief();
-  void TryAddButlerDutyAssignBrief();
+  void TryAddButlerDutyAssignBrief(const ButlerDutyAssignChanges& changes);
   void TryAddAutoTradeOverloadBrief(const std::string& areaName, int lostCount);
   void TryAddAutoTradeHazardBrief(const std::string& areaName, int lostCount);
   void TryAddAutoTradeFailBrief(const std::string& areaName);
