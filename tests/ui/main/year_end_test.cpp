@@ -1,3 +1,4 @@
+#include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
@@ -190,6 +191,32 @@ TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase
     ledger.servantFoodCopper = c.food;
     EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
   }
+}
+
+// Before it is told to cut its fare, a losing clan hears who draws the wages and what of its own lies idle: an
+// inherited clan of two hundred idle members was told only to lower its upkeep.
+TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
+  SetRows<cfg::TbInternalPost>({{.Id = 4, .Name = "趟子手", .AnnualSalary = 120}});
+  Family& clan = MakePlayerClan();
+  AddClanMember(clan, {.age = 30});
+  AddClanMember(clan, {.age = 8});
+  AddBranch(clan, "孙", {30}, true);
+  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
+  hand.SetInternalPost(4);
+  YearLedgerSnapshot ledger;
+  ledger.expectedSaleCopper = 100;
+  ledger.servantSalaryCopper = 120;
+
+  const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
+  EXPECT_THAT(line, testing::HasSubstr("仆家年俸120"));
+  EXPECT_THAT(line, testing::HasSubstr("领俸最多的是" + hand.fullName()));
+  EXPECT_THAT(line, testing::HasSubstr("1位成年族人闲着"))
+      << "the head, the child and the servant in a post are not idle";
+  EXPECT_THAT(line, testing::HasSubstr("块地还空着"));
+
+  // A gaining year is not given the ways out.
+  ledger.expectedSaleCopper = 5000;
+  EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::Not(testing::HasSubstr("闲着")));
 }
 
 // A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player

@@ -14,14 +14,27 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
+#include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/stewards/build_steward_host.h"
+#include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/butlers/home_rest_helper.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "ui/screens/main/main_ui.h"
 #include "views/year_ledger_ui_view.h"
 
@@ -38,6 +51,100 @@ std::string ItemLabel(int itemId) {
 }
 
 void Toggle(engine::Node& content) { content.SetActive(!content.activeSelf()); }
+
+const Family* PlayerFamily() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  return family != nullptr && family->IsPlayer() ? family : nullptr;
+}
+
+// The servants who draw the most, with their seats: the ledger's wage line is one sum, and the seats that cost most
+// are the steward's, the research and the school's, which the posts screen does not list.
+constexpr std::size_t kNamedWages = 3;
+std::string TopWages() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return {};
+  struct Paid {
+    const RoleBasic* role;
+    int wage;
+  };
+  std::vector<Paid> paid;
+  for (const RoleId id : family->aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr || !FamilyFactionHelper::IsServantHouseMember(role)) continue;
+    const int wage = FamilyFactionServantCostHelper::GetRoleAnnualSalary(role);
+    if (wage > 0) paid.push_back({role, wage});
+  }
+  std::ranges::stable_sort(paid, [](const Paid& a, const Paid& b) { return a.wage > b.wage; });
+  std::vector<std::string> named;
+  for (const Paid& one : paid) {
+    if (named.size() == kNamedWages) break;
+    named.push_back(
+        fmt::format("{}（{}）{}文", one.role->fullName(), RoleDutyHelper::GetDisplayText(one.role), one.wage));
+  }
+  if (named.empty()) return {};
+  return fmt::format("领俸最多的是{}{}。", fmt::join(named, "、"), paid.size() > named.size() ? "等" : "");
+}
+
+// What the rules know that a losing clan could mend before it cuts its fare: a workshop without its steward stands
+// still, a grown member without a seat earns nothing, a caravan without its leader carries nothing, and land without a
+// building yields nothing. An inherited clan was told only to cut its fare while two hundred of its people sat idle.
+constexpr std::size_t kNamedIdleNodes = 2;
+std::string WaysOutLine() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return {};
+  std::vector<std::string> ways;
+
+  std::vector<std::string> stalled;
+  int stalledCount = 0;
+  for (const BuildIndustryNode* node : family->GetIndustryNodeBuildList()) {
+    if (!node->IsConstructionComplete()) continue;
+    const auto host = BuildStewardHost::Resolve(node->unitId());
+    const RoleBasic* leader =
+        host != nullptr && host->hasLeader() ? RoleManager::Instance().GetAliveRole(host->leaderId()) : nullptr;
+    if (host == nullptr || leader != nullptr) continue;
+    ++stalledCount;
+    if (stalled.size() < kNamedIdleNodes) stalled.push_back(fmt::format("「{}」", node->fullName()));
+  }
+  if (stalledCount > 0) {
+    ways.push_back(
+        fmt::format("{}{}尚无管事，停着工", fmt::join(stalled, ""),
+                    stalledCount > static_cast<int>(stalled.size()) ? fmt::format("等{}处", stalledCount) : ""));
+  }
+
+  int idle = 0;
+  for (const RoleId id : family->aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role != nullptr && role->isAdult() && !role->hasDuty() && id != family->leaderId()) ++idle;
+  }
+  const bool butler = DutyOptimalAssign::HasLivingButler(family);
+  if (idle > 0) {
+    ways.push_back(butler ? fmt::format("{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事，派不上的去社会历练，"
+                                        "所得随禀帖寄回",
+                                        idle)
+                          : fmt::format("{}位成年族人闲着，任命管家后可按才任用，或送去社会历练", idle));
+  }
+
+  constexpr int kLeader = DomesticStaffDefines::PostId_商运领队;
+  if (butler && DomesticStaffHelper::GetUnlockedSlotCount(kLeader, family) > 0 &&
+      DomesticStaffHelper::GetAliveAssignees(kLeader, family).empty()) {
+    ways.push_back("商队没有领队，珍品运不出去，可在管家「府务」里「安排领队」");
+  }
+
+  int bare = 0;
+  for (const Cell cell : family->posList()) {
+    if (!BuildManager::Instance().ExistBuild(cell)) ++bare;
+  }
+  if (bare > 0) ways.push_back(fmt::format("{}块地还空着，可在「营造」里建起产业", bare));
+
+  if (ways.empty()) return {};
+  return fmt::format("另：{}。", fmt::join(ways, "；"));
+}
+
+// A line of advice with the ways out that the clan has besides.
+std::string WithWaysOut(std::string line) {
+  if (line.empty()) return line;
+  return line + WaysOutLine();
+}
 
 // A losing year names its heaviest outgo, and what would lighten it; empty when none outweighs `outweighs`.
 std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
@@ -59,7 +166,9 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
     if (outgo.copper > heaviest->copper) heaviest = &outgo;
   }
   if (heaviest->copper <= outweighs) return {};
-  return fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
+  std::string line = fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
+  if (heaviest == &outgoes[0]) line += TopWages();
+  return line;
 }
 
 // A year that gains can still have most of its sales taken by the year's end: a small clan whose servants' wages took
@@ -70,9 +179,11 @@ std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
   const std::int64_t servants = std::int64_t{ledger.servantSalaryCopper} + ledger.servantFoodCopper;
   if (servants * 3 >= sales && servants >= ledger.householdBuyCopper) {
     return fmt::format(
-        "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
-        "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
-        ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales);
+               "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%"
+               "。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
+               "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
+               ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales) +
+           TopWages();
   }
   if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
     return fmt::format(
@@ -141,14 +252,14 @@ std::string GainingYearLine(const YearLedgerSnapshot& ledger, std::int64_t coppe
 std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper) {
   const bool yearLoses = ledger.netAfterTaxAndBuyCopper() < 0;
   if (!ledger.HasHouseholdShortage()) {
-    const std::string line = yearLoses ? LossLine(ledger, 0) : GainingYearLine(ledger, copper, false);
+    const std::string line = yearLoses ? WithWaysOut(LossLine(ledger, 0)) : GainingYearLine(ledger, copper, false);
     return line.empty() ? std::string(TipDefault) : line;
   }
   // Wages for newly filled posts can dwarf the household's purchase; blaming the estate would send the player to the
   // wrong place.
   if (yearLoses) {
     std::string line = LossLine(ledger, ledger.householdBuyCopper);
-    if (!line.empty()) return line;
+    if (!line.empty()) return WithWaysOut(std::move(line));
   }
   std::int64_t needed = 0;
   std::int64_t grown = 0;
@@ -173,10 +284,10 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
                        feast->Name, festivalShort);
   }
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
-  return fmt::format(
-      "主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
-      "「家族势力」调低供养档。",
-      share);
+  return WithWaysOut(
+      fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
+                  "「家族势力」调低供养档。",
+                  share));
 }
 
 REGISTER_SCREEN(YearLedgerUI);
