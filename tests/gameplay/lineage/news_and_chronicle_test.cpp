@@ -116,6 +116,20 @@ TEST(NewsBriefTest, AWoundThatGoesOnIsToldForEachMemberWhoBearsIt) {
   EXPECT_EQ(news.briefEntryList()[0].role_id(), wounded.id());
 }
 
+// Rest is paid by the year until the member is called home: a healed member still at rest is told so.
+TEST(NewsBriefTest, AHealedMemberStillAtRestIsToldApart) {
+  Family& clan = MakePlayerClan();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  RoleBasic& resting = AddClanMember(clan);
+  resting.SetHomeRestDuty();
+  RoleBasic& home = AddClanMember(clan);
+  news.TryAddInjuryRecoveryBrief(resting.id(), GlobalDefines::特质_身有疤痕);
+  news.TryAddInjuryRecoveryBrief(home.id(), GlobalDefines::特质_身有疤痕);
+  std::vector<std::pair<RoleId, int>> told;
+  for (const auto& entry : news.briefEntryList()) told.emplace_back(entry.role_id(), entry.variant());
+  EXPECT_EQ(told, (std::vector<std::pair<RoleId, int>>{{resting.id(), 1}, {home.id(), 0}}));
+}
+
 // What eases a wound differs for a child, who cannot be sent to rest, and the head's death ends the clan while no one
 // of the main line comes after him: each is its own line.
 TEST(NewsBriefTest, AWoundIsToldApartForAChildAndForAHeadWithNoOneAfterHim) {

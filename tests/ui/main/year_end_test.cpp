@@ -6,6 +6,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
@@ -217,6 +218,22 @@ TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
   // A gaining year is not given the ways out.
   ledger.expectedSaleCopper = 5000;
   EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::Not(testing::HasSubstr("闲着")));
+}
+
+// Rest goes on costing after a wound heals: the steward names who rests and says that only a recall ends it.
+TEST(YearLedgerSteward, ALosingYearOfRestNamesWhoRestsAndWhoIsWell) {
+  Family& clan = MakePlayerClan();
+  RoleBasic& wounded = AddClanMember(clan, {.age = 30});
+  wounded.AddTrait(GlobalDefines::特质_身受重伤);
+  RoleBasic& healed = AddClanMember(clan, {.age = 30});
+  for (const RoleBasic* role : {&wounded, &healed}) ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(role->id(), false));
+  YearLedgerSnapshot ledger;
+  ledger.expectedSaleCopper = 100;
+  ledger.homeRestCopper = 3000;
+
+  const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
+  EXPECT_THAT(line, testing::HasSubstr("伤愈了也照付"));
+  EXPECT_THAT(line, testing::HasSubstr(wounded.fullName() + "、" + healed.fullName() + "（已无伤病）"));
 }
 
 // A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player

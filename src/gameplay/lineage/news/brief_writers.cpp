@@ -69,8 +69,12 @@ void JoyfulNewsManager::TryAddPoisonedBrief(RoleId victimId) {
   if (IsOfPlayerFamily(victimId)) TryAddBrief(BriefType::本族中毒, {.roleId = victimId}, Dedupe::SameTypeRole);
 }
 
+// Rest goes on costing after the wound heals, until the member is called home: the line says so for one at rest.
 void JoyfulNewsManager::TryAddInjuryRecoveryBrief(RoleId roleId, int traitId) {
-  if (IsOfPlayerFamily(roleId)) TryAddBrief(BriefType::重伤痊愈, {.roleId = roleId, .traitId = traitId});
+  if (!IsOfPlayerFamily(roleId)) return;
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  const int variant = role != nullptr && role->isHomeRest() ? 1 : 0;
+  TryAddBrief(BriefType::重伤痊愈, {.roleId = roleId, .variant = variant, .traitId = traitId});
 }
 
 void JoyfulNewsManager::TryAddStarvationBrief(RoleId roleId) {

@@ -22,6 +22,7 @@
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/stewards/build_steward_host.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/butlers/home_rest_helper.h"
 #include "gameplay/families/family.h"
@@ -83,6 +84,20 @@ std::string TopWages() {
   }
   if (named.empty()) return {};
   return fmt::format("领俸最多的是{}{}。", fmt::join(named, "、"), paid.size() > named.size() ? "等" : "");
+}
+
+// Who rests at home, those who are well marked: the rest is paid for by the head count, and nothing ends it but a
+// recall.
+std::string Resting() {
+  std::vector<std::string> named;
+  for (const RoleId id : ButlerManager::Instance().homeRestRoleIds()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr) continue;
+    const bool ailing = role->HasTrait(GlobalDefines::特质_身受重伤) || role->HasTrait(GlobalDefines::特质_偶然风寒);
+    named.push_back(ailing ? role->fullName() : role->fullName() + "（已无伤病）");
+  }
+  if (named.empty()) return {};
+  return fmt::format("正在静养的是{}。", fmt::join(named, "、"));
 }
 
 // What the rules know that a losing clan could mend before it cuts its fare: a workshop without its steward stands
@@ -159,7 +174,9 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
        "主子，今年入不敷出，仆家伙食{}{}"
        "最重。可在「家族势力」调低仆家供养档，只是苛待久了仆家恐生去意；多建产业售卖最为稳妥。"},
       {ledger.totalTaxCopper, "主子，今年入不敷出，赋税{}{}最重。宜多建作坊、田庄，以所产售卖抵税。"},
-      {ledger.homeRestCopper, "主子，今年入不敷出，族人家居静养花费{}{}最重。待伤病痊愈，花费自减。"},
+      {ledger.homeRestCopper,
+       "主子，今年入不敷出，族人家居静养花费{}{}最重：静养头一人一年千文，每多一人便加倍，伤愈了也照付，"
+       "在管家「子弟」页撤回才止。"},
   };
   const Outgo* heaviest = &outgoes[0];
   for (const Outgo& outgo : outgoes) {
@@ -168,6 +185,7 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
   if (heaviest->copper <= outweighs) return {};
   std::string line = fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
   if (heaviest == &outgoes[0]) line += TopWages();
+  if (heaviest == &outgoes[3]) line += Resting();
   return line;
 }
 
