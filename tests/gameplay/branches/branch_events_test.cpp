@@ -24,6 +24,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/worlds/new_world.h"
 
@@ -76,9 +77,9 @@ TEST_F(BranchEventsTest, ABranchWithoutLoyaltyRisesAtTheTurnStartAndTakesItsLand
   const int branch = AddBranch(clan, "赵", {45, 20});
   FamilyFactionLoyaltyHelper::TrySetLoyalty(branch, 0);
   OuterFactionRebellionPass::Run();
-  ASSERT_TRUE(OuterFactionRebellionPass::HasPendingSuddenForFaction(branch));
-  EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(branch), "该支叛乱已在进行中");
+  const NotifyRecorder screen;
   EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(branch));
+  EXPECT_EQ(screen.lastTip(), "该支叛乱已在进行中");
 
   GameEventInstance* rising = events.GetActiveByGraphId(GameEventDefines::GraphId_外家叛乱);
   ASSERT_NE(rising, nullptr);
@@ -97,8 +98,8 @@ TEST_F(BranchEventsTest, PayingOffARisingKeepsTheBranchAndItsLand) {
   GrowEstate(9);
   const int branch = AddBranch(clan, "赵", {45});
   const std::size_t cells = clan.posList().size();
-  ASSERT_TRUE(OuterFactionRebellionPass::TryActivateRebellion(branch))
-      << OuterFactionRebellionPass::RebellionRefusal(branch).value_or("");
+  const NotifyRecorder screen;
+  ASSERT_TRUE(OuterFactionRebellionPass::TryActivateRebellion(branch)) << screen.lastTip();
   Play(*events.GetActiveByGraphId(GameEventDefines::GraphId_外家叛乱), 2);
   EXPECT_NE(FamilyFactionHelper::GetFactionEntry(&clan, branch), nullptr);
   EXPECT_EQ(clan.posList().size(), cells);

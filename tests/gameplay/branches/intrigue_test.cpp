@@ -68,8 +68,10 @@ TEST_F(IntrigueTest, TheWeightedDrawSkipsRowsWithoutWeight) {
   const cfg::OuterFactionIntrigueEvent some{.Id = 2, .Weight = 3};
   EXPECT_EQ(OuterFactionIntrigueTrigger::PickWeighted({&none, &some}), &some);
   EXPECT_EQ(OuterFactionIntrigueTrigger::PickWeighted({&none}), nullptr);
+  RoleBasic& outer = KeyRole(kOuter);
   SetRows<cfg::TbOuterFactionIntrigueAssign>({{.Count = 2, .Weight = -1}, {.Count = 3, .Weight = 0}});
-  EXPECT_EQ(Pass::RollAssignCount(), 0);
+  Pass::Run();
+  EXPECT_FALSE(Intrigue::HasIntrigueFlag(&outer));
 }
 
 }  // namespace

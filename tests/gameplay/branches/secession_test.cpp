@@ -16,7 +16,6 @@ namespace qelmara {
 namespace {
 
 using Secession = OuterFactionSecessionHelper;
-using Prep = Secession::MansionPrep;
 
 class SecessionTest : public testing::Test {
  protected:
@@ -26,18 +25,21 @@ class SecessionTest : public testing::Test {
   void GiveRow(int y, int fromX, int toX) {
     for (int x = fromX; x <= toX; ++x) clan.AddPos({x, y});
   }
+  // Where a branch that leaves now founds its clan.
   struct Found {
     bool ok = false;
     std::vector<Cell> plot;
     Cell mansion;
-    Prep prep = Prep::Ready;
   };
-  Found Find() {
-    Found found;
-    BuildUnitId unitId = 0;
-    found.ok = Secession::TryFindPlot(Secession::CollectTransferCandidates(clan), found.plot, found.mansion, found.prep,
-                                      unitId);
-    return found;
+  Found Secede() {
+    const Secession::Outcome left = Secession::Secede(AddBranch(clan, "赵", {30, 50, 50}));
+    const Family* rebels = FamilyManager::Instance().GetFamily(left.newFamilyId);
+    if (left.failure || rebels == nullptr) return {};
+    return {true, rebels->posList(), rebels->centerPos()};
+  }
+  static int SurfaceBuildAt(Cell cell) {
+    const BuildBasic* build = BuildManager::Instance().GetSurfaceBuild(cell);
+    return build == nullptr ? 0 : build->buildId();
   }
 
   Family& clan = test_map::SetUp();
@@ -48,31 +50,31 @@ TEST_F(SecessionTest, TheLargestConnectedPlotWinsAndTheMansionCellIsNeverCarved)
   EXPECT_FALSE(Secession::CanCarveSecessionPlot());
 
   GiveRow(1, 0, 4);
-  EXPECT_EQ(Find().plot.size(), 5u);
   Give({{0, 2}, {1, 2}});
-  const Found seven = Find();
+  EXPECT_TRUE(Secession::CanCarveSecessionPlot());
+  const Found seven = Secede();
   EXPECT_EQ(seven.plot.size(), 6u);
   EXPECT_EQ(std::ranges::count(seven.plot, test_map::kHome), 0);
-  EXPECT_TRUE(Secession::CanCarveSecessionPlot());
 }
 
 TEST_F(SecessionTest, WaterIsBridgedForTheMansionButTheSeaNeverIs) {
   for (int y = 0; y < 4; ++y) Give({{7, y}});
-  EXPECT_FALSE(Find().ok);
+  EXPECT_FALSE(Secession::CanCarveSecessionPlot());
   for (int y = 0; y < 4; ++y) Give({{5, y}});
-  const Found river = Find();
+  const Found river = Secede();
   ASSERT_TRUE(river.ok);
-  EXPECT_EQ(river.prep, Prep::Bridge);
   EXPECT_EQ(river.mansion.x, 5);
+  EXPECT_EQ(SurfaceBuildAt(river.mansion), test_map::kMansion);
 }
 
 TEST_F(SecessionTest, AFieldIsPulledDownWhenEveryCellIsBuilt) {
   GiveRow(1, 0, 2);
   for (int x = 0; x <= 2; ++x) test_map::Put(x == 2 ? test_map::kField : test_map::kFarm, {x, 1});
-  const Found built = Find();
+  const Found built = Secede();
   ASSERT_TRUE(built.ok);
-  EXPECT_EQ(built.prep, Prep::Demolish);
   EXPECT_EQ(built.mansion, (Cell{2, 1}));
+  EXPECT_EQ(SurfaceBuildAt(built.mansion), test_map::kMansion);
+  EXPECT_EQ(SurfaceBuildAt({1, 1}), test_map::kFarm);
 }
 
 TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
@@ -106,7 +108,9 @@ TEST_F(SecessionTest, TheBranchLeavesWithItsLandUnderItsEldest) {
 TEST_F(SecessionTest, DrivingOutNeedsLandAndAnOuterBranchWithPeople) {
   const int outer = AddBranch(clan, "赵", {40});
   const int servants = AddBranch(clan, "孙", {30}, true);
-  EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(outer), "领地不足，无法逐出");
+  NotifyRecorder screen;
+  EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer));
+  EXPECT_EQ(screen.lastTip(), "领地不足，无法逐出");
 
   GiveRow(1, 0, 4);
   const struct {
@@ -114,11 +118,10 @@ TEST_F(SecessionTest, DrivingOutNeedsLandAndAnOuterBranchWithPeople) {
     const char* reason;
   } refusals[] = {{clan.officialGenealogyId(), "本家不可逐出"}, {9999, "势力不存在"}, {servants, "仅外家可触发叛乱"}};
   for (const auto& refusal : refusals) {
-    EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(refusal.branch), refusal.reason);
+    EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(refusal.branch));
+    EXPECT_EQ(screen.lastTip(), refusal.reason);
   }
-  // Without its event the rising cannot begin.
-  EXPECT_EQ(OuterFactionRebellionPass::RebellionRefusal(outer), std::nullopt);
-  NotifyRecorder screen;
+  // Allowed, but without its event the rising cannot begin.
   EXPECT_FALSE(OuterFactionRebellionPass::TryActivateRebellion(outer));
   EXPECT_EQ(screen.lastTip(), "激活叛乱失败");
 }
@@ -128,15 +131,14 @@ TEST_F(SecessionTest, OnlyAnOuterBranchWithoutLoyaltyRisesAtTheTurnStart) {
   const int outer = AddBranch(clan, "赵", {40});
   const int main = clan.officialGenealogyId();
   EXPECT_THAT(OuterFactionRebellionPass::CollectOuterFactionIds(clan, main), testing::ElementsAre(outer));
-  EXPECT_FALSE(OuterFactionRebellionPass::ShouldTrigger(outer, clan, main));
-  FamilyFactionLoyaltyHelper::TrySetLoyalty(outer, 0, &clan);
-  EXPECT_TRUE(OuterFactionRebellionPass::ShouldTrigger(outer, clan, main));
-  EXPECT_FALSE(OuterFactionRebellionPass::HasPendingSuddenForFaction(outer));
-  EXPECT_FALSE(OuterFactionRebellionPass::HasActiveWarForGenealogy(outer));
-
+  // Without its event each rising that begins is a line in the log.
+  const std::string risen = "[OuterFactionRebellion] 激活失败 factionId=" + std::to_string(outer);
   const LogCapture log;
   OuterFactionRebellionPass::Run();
-  EXPECT_TRUE(log.Has("[OuterFactionRebellion] 激活失败 factionId=" + std::to_string(outer)));
+  EXPECT_FALSE(log.Has(risen));
+  FamilyFactionLoyaltyHelper::TrySetLoyalty(outer, 0, &clan);
+  OuterFactionRebellionPass::Run();
+  EXPECT_TRUE(log.Has(risen));
 }
 
 }  // namespace

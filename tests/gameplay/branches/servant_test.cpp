@@ -11,6 +11,7 @@
 #include "gameplay/branches/upkeep/family_faction_servant_cost_pass.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/genealogy_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -96,7 +97,8 @@ TEST_F(Servants, ADisloyalHouseholdLeavesAtTheTurnStartButTheLeaderStays) {
   EXPECT_EQ(goes.familyId(), 0);
   EXPECT_EQ(goes.factionId(), 0);
   EXPECT_EQ(stays.familyId(), clan.familyId());
-  EXPECT_EQ(ServantFactionLeavePass::ResolveBranchName(kOuter), "仆家 · 孙");
+  EXPECT_TRUE(std::ranges::any_of(JoyfulNewsManager::Instance().briefEntryList(),
+                                  [](const auto& line) { return line.extra_name() == "仆家 · 孙"; }));
 }
 
 TEST_F(Servants, ExpellingIgnoresLoyaltyAndRemovesTheRecord) {

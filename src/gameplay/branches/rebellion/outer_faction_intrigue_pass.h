@@ -44,9 +44,9 @@ class OuterFactionIntrigueTrigger {
 class OuterFactionIntriguePass {
  public:
   static void Run();
-  static int RollAssignCount();
 
  private:
+  static int RollAssignCount();
   static void ExpireUninteracted(Family& family);
   static void AssignNew(Family& family);
   static RoleList CollectOuterKeyRoles(const Family* family);

@@ -12,12 +12,14 @@ class Family;
 class OuterFactionRebellionPass {
  public:
   static void Run();
-  // Why the player may not drive the branch out now. Loyalty plays no part.
-  static Refusal RebellionRefusal(int factionId);
+  // Refuses when the player may not drive the branch out now; loyalty plays no part.
   static bool TryActivateRebellion(int factionId);
 
   // The records first, then the branches that only living members name; never the main house.
   static std::vector<int> CollectOuterFactionIds(const Family& family, int mainHouseId);
+
+ private:
+  static Refusal RebellionRefusal(int factionId);
   static bool ShouldTrigger(int factionId, const Family& family, int mainHouseId);
   static bool HasPendingSuddenForFaction(int factionId);
   // A branch that seceded before founded a clan under its own genealogy.

@@ -42,13 +42,12 @@ class OuterFactionSecessionHelper {
   // Whether the estate could lose a plot at all. Changes nothing.
   static bool CanCarveSecessionPlot();
 
+ private:
   // Every owned cell but the mansion's.
   static OrderedSet<Cell> CollectTransferCandidates(const Family& family);
   // The largest plot that can hold a mansion.
   static bool TryFindPlot(const OrderedSet<Cell>& candidates, std::vector<Cell>& plot, Cell& mansionCell,
                           MansionPrep& prep, BuildUnitId& demolishUnitId);
-
- private:
   static std::vector<Cell> FloodFill(Cell seed, const OrderedSet<Cell>& candidates, OrderedSet<Cell>& visited);
   static std::optional<std::vector<Cell>> GrowConnected(Cell start, const OrderedSet<Cell>& component, int size);
   static bool TryResolveMansionCell(const std::vector<Cell>& plot, Cell& mansionCell, MansionPrep& prep,

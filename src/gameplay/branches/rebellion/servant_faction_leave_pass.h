@@ -15,9 +15,9 @@ class ServantFactionLeavePass {
   // The whole servant branch leaves the clan, whatever its loyalty.
   static bool TryExpelBranch(int factionId);
 
-  static std::string ResolveBranchName(int factionId);
-
  private:
+  // As the year's brief names it.
+  static std::string ResolveBranchName(int factionId);
   // The records first, then the branches that only living members name.
   static std::vector<int> CollectServantFactionIds(const Family& family);
 
