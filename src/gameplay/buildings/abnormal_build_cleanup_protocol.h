@@ -23,10 +23,10 @@ class AbnormalBuildCleanupProtocol {
   };
 
   static bool PromptCleanupFromSettings();
-  static CleanupPreview CollectPreview();
-  static bool ExecuteCleanup();
 
  private:
+  static CleanupPreview CollectPreview();
+  static bool ExecuteCleanup();
   static std::vector<AbnormalTarget> CollectTargets();
   // Bridges go last.
   static int GetDeleteOrder(cfg::BuildType type) { return type == cfg::BuildType::水面基建 ? 1 : 0; }

@@ -124,7 +124,6 @@ class BuildProtocol {
 
   static bool StartExplore(BuildUnitId unitId);
   static bool StartExploreAll(BuildUnitId unitId);
-  static std::string FormatExploreItemNameTag(int itemId);
 
   // ---- The prefix names in use.
   static void AddIndustryNodePrefixName(const std::string& name);
@@ -139,6 +138,7 @@ class BuildProtocol {
   static const cfg::HistoricScenicExploreReward* RollHistoricScenicExploreReward();
   // A flavour line, then the items' names in their quality colours.
   static std::string BuildExploreExtraStr(const std::vector<cfg::IdCount>& rewards);
+  static std::string FormatExploreItemNameTag(int itemId);
 };
 
 }  // namespace qelmara

@@ -19,14 +19,13 @@ class RolePlaceHelper {
   // At each turn start: rosters emptied, the school's enrollment, then a place for every living member.
   static void DispatchMyFamilyYearPlaces();
 
-  static int RollPlaceId(const RoleBasic* role, bool scenicOpen);
-  static bool TryAssign(RoleBasic* role, int placeId, BuildUnitId buildUnitId);
-
   static void ClearPlaceHeldByRole(RoleId roleId);
   // Sends home those of the list who were on a study tour. The rosters are the settlement's.
   static void ClearScenicPlaceAfterSettle(std::span<const RoleId> roleIds);
 
  private:
+  static int RollPlaceId(const RoleBasic* role, bool scenicOpen);
+  static bool TryAssign(RoleBasic* role, int placeId, BuildUnitId buildUnitId);
   // 0 when no site has room this year.
   static BuildUnitId PickRandomScenicWithCapacity();
   // For somebody already at that place.

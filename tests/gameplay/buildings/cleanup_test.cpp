@@ -37,9 +37,11 @@ TEST_F(CleanupTest, ForeignBuildingsGoAndTheirPriceComesBack) {
 TEST_F(CleanupTest, ABridgeUnderThePlayersBuildingChangesHandsInstead) {
   const BuildUnitId bridge = ForeignOnOwnLand(kBridge, {1, 9});
   const BuildUnitId paddy = Own(kPaddy, {.cell = Cell{1, 9}});
-  EXPECT_EQ(AbnormalBuildCleanupProtocol::CollectPreview().copperAmount, 0);
+  AbnormalBuildCleanupProtocol::PromptCleanupFromSettings();
+  ASSERT_TRUE(screen.notify);
+  EXPECT_THAT(screen.notify->content, testing::HasSubstr("共计 0 铜币"));
 
-  AbnormalBuildCleanupProtocol::ExecuteCleanup();
+  screen.Press("确认清理");
   EXPECT_TRUE(buildings.ExistBuildBelongToPlayer(paddy));
   EXPECT_TRUE(buildings.ExistBuildBelongToPlayer(bridge));
   EXPECT_EQ(items.copper(), 0);

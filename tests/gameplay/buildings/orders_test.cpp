@@ -172,7 +172,7 @@ TEST_F(OrdersTest, AFilledOrderTakesTheGoodsAndPaysHalfAgainTheirPrice) {
 TEST_F(OrdersTest, CourtRewardsAndTextsFollowTheRow) {
   const auto* grain = Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtGrain);
   const auto* free = Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtFree);
-  EXPECT_EQ(IndustryOrderUIText::FormatRewardBrief(grain), "30威望");
+  EXPECT_EQ(IndustryOrderUIText::BuildCompleteRewardTips(grain), "订单完成，获得30威望");
   EXPECT_EQ(IndustryOrderUIText::BuildCompleteRewardTips(free), "订单已完成");
   EXPECT_EQ(IndustryOrderManager::CalcFamilyRewardCopper(grain), 0);
   EXPECT_EQ(IndustryOrderUIText::FormatRemainTurns(2), "剩余完成：2 年");
@@ -201,7 +201,7 @@ TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATime) {
   ASSERT_EQ(FamilyManager::Instance().GetLandNearbyFamilies(player.familyId()),
             std::vector<FamilyId>{neighbour.familyId()});
 
-  for (int year = 0; year < 40; ++year) orders.ProcessYearStart(true);
+  for (int year = 0; year < 40; ++year) orders.GameTurnStart();
   const msg::IndustryOrderActive& order = OnlyOrder();
   EXPECT_EQ(order.issuer_family_id(), neighbour.familyId());
   EXPECT_EQ(order.issuer_type(), static_cast<int>(OrderIssuerType::世家));

@@ -59,7 +59,8 @@ TEST_F(ProductionTest, WhatIsLeftUncollectedIsNotLost) {
 
 TEST_F(ProductionTest, GoodsStayOnTheNodeWhileThePlayerIsAskedAboutAFullBag) {
   BuildIndustryNode& farm = OwnFarm();
-  farm.SetUncollectedSpecialty(kRedRice, 500);
+  farm.AddSpecialtyProgress(500 * BuildIndustryNode::kProgressPerSpecialty);
+  ASSERT_EQ(farm.GrantSpecialtyFromProgress(), 500);
   BuildProtocol::HarvestBuildSpecialty(farm.unitId());
   EXPECT_TRUE(screen.notify.has_value());
   EXPECT_EQ(farm.uncollected_specialty().count(), 500);
@@ -68,7 +69,7 @@ TEST_F(ProductionTest, GoodsStayOnTheNodeWhileThePlayerIsAskedAboutAFullBag) {
 
 TEST_F(ProductionTest, AProductionOrderBuysThreeYearsOfProgress) {
   BuildIndustryNode& farm = OwnStaffedFarm();
-  farm.SetSpecialtyProgress(50);
+  farm.AddSpecialtyProgress(50);
   BuildProtocol::SuperProduceSpecialty(farm.unitId());
   EXPECT_EQ(screen.lastTip(), "生产令不足");
 

@@ -3,6 +3,7 @@
 #include "config/tables/tb_building.h"
 #include "config/tables/tb_historic_scenic_study_single.h"
 #include "config/tables/tb_role_place.h"
+#include "core/global_defines.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/role_place_helper.h"
@@ -58,10 +59,15 @@ TEST_F(RolePlaceTest, TheDrawFallsOnTheFirstRowWhoseRunningWeightReachesIt) {
     const GameRng::Captured before = GameRng::Capture();
     const int drawn = GameRng::Range(1, 10);
     GameRng::Bind(before.worldSeed, before.state);
-    EXPECT_EQ(RolePlaceHelper::RollPlaceId(&leader, true), drawn <= 7 ? kHome : kTour) << drawn;
+    RolePlaceHelper::DispatchMyFamilyYearPlaces();
+    EXPECT_EQ(leader.placeId(), drawn <= 7 ? kHome : kTour) << drawn;
   }
   // Before the tours open the tour is no candidate at all.
-  for (int round = 0; round < 12; ++round) EXPECT_EQ(RolePlaceHelper::RollPlaceId(&leader, false), kHome);
+  GameTurnManager::Instance().SetTurn(GlobalDefines::游历开放回合数 - 1);
+  for (int round = 0; round < 12; ++round) {
+    RolePlaceHelper::DispatchMyFamilyYearPlaces();
+    EXPECT_EQ(leader.placeId(), kHome);
+  }
 }
 
 TEST_F(RolePlaceTest, TouristsFillTheSitesInTurnAndTheRestStayHome) {
@@ -81,11 +87,6 @@ TEST_F(RolePlaceTest, TouristsFillTheSitesInTurnAndTheRestStayHome) {
   EXPECT_EQ(last.placeId(), kHome);
   EXPECT_EQ(Roster(*first).size() + Roster(*second).size(), 2u);
 
-  // A tourist cannot be moved to the other site while the tour lasts.
-  BuildHistoricScenic* other = elder.placeBuildUnitId() == first->unitId() ? second : first;
-  EXPECT_FALSE(RolePlaceHelper::TryAssign(&elder, kTour, other->unitId()));
-  EXPECT_EQ(elder.placeId(), kTour);
-
   // Next year everything is rolled afresh, and the dead are left out.
   younger.SetDeath();
   RolePlaceHelper::DispatchMyFamilyYearPlaces();
@@ -101,19 +102,22 @@ TEST_F(RolePlaceTest, APlaceTheRulesDoNotKnowLeavesTheMemberWithout) {
 }
 
 TEST_F(RolePlaceTest, ClearingAPlaceTakesThePersonOffTheirRosterOnly) {
-  UsePlaces({{kTour, "名胜游学", 1, 1, 0, 0}, {kHome, "宅家", 0, 1, 0, 0}});
-  ASSERT_TRUE(RolePlaceHelper::TryAssign(&leader, kTour, first->unitId()));
+  UsePlaces({{kTour, "名胜游学", 1, 1, 0, 0}, {kHome, "宅家", 0, 0, 0, 0}});
+  RolePlaceHelper::DispatchMyFamilyYearPlaces();
+  ASSERT_EQ(leader.placeId(), kTour);
+  BuildHistoricScenic* const site = leader.placeBuildUnitId() == first->unitId() ? first : second;
+  BuildHistoricScenic* const other = site == first ? second : first;
   const RoleId stranger = 424242;
-  second->AddStudyRoleId(stranger);
-  first->AddStudyRoleId(stranger);
+  other->AddStudyRoleId(stranger);
+  site->AddStudyRoleId(stranger);
 
   RolePlaceHelper::ClearPlaceHeldByRole(leader.id());
   EXPECT_FALSE(leader.hasPlace());
-  EXPECT_THAT(Roster(*first), ElementsAre(stranger));
+  EXPECT_THAT(Roster(*site), ElementsAre(stranger));
 
   RolePlaceHelper::ClearPlaceHeldByRole(stranger);
-  EXPECT_THAT(Roster(*first), IsEmpty());
-  EXPECT_THAT(Roster(*second), IsEmpty());
+  EXPECT_THAT(Roster(*site), IsEmpty());
+  EXPECT_THAT(Roster(*other), IsEmpty());
 }
 
 }  // namespace

@@ -203,7 +203,13 @@ TEST_F(ScenicTest, ExploringFindsWeightedRewardsAndExploringAllMergesThem) {
   ASSERT_EQ(screen.rewards.size(), 2u);
   EXPECT_EQ(screen.rewards[1].rewards, (std::vector<cfg::IdCount>{{kTeaCake, 4}}));
   EXPECT_EQ(screen.rewards[1].extraStr, "古塔檐下掏出了：<color=#AE4A4A>[团茶]</color>");
-  EXPECT_EQ(BuildProtocol::FormatExploreItemNameTag(777), "<color=#72655B>[777]</color>");
+
+  // A reward the item table lacks is named by its id.
+  SetRows<cfg::TbHistoricScenicExploreReward>({{1, {777, 1}, 1}});
+  taj->historicScenicComponent().set_explore_times(1);
+  BuildProtocol::StartExplore(taj->unitId());
+  ASSERT_EQ(screen.rewards.size(), 3u);
+  EXPECT_EQ(screen.rewards[2].extraStr, "古塔檐下掏出了：<color=#72655B>[777]</color>");
 
   // Weights that sum to nothing make a single attempt a silent no-op.
   SetRows<cfg::TbHistoricScenicExploreReward>({{1, {kTeaCake, 2}, 0}});

@@ -11,10 +11,17 @@ using StewardTest = EstateFixture;
 
 TEST_F(StewardTest, TheTierIsTheTightestThatHoldsTheArt) {
   SetRows<cfg::TbBuildingStewardTier>({{1, 90}, {2, 30}, {3, 60}, {4, 60}, {5, 2147483647}});
+  RoleBasic& steward = AddClanMember(player);
+  const auto tierAt = [&](int math) {
+    steward.ModifyAttr(cfg::AttrType::数, math - steward.GetMath());
+    EXPECT_EQ(steward.GetMath(), math);
+    return BuildStewardUtil::GetTier(steward.id(), cfg::AttrType::数);
+  };
   for (const auto& [art, tier] : {std::pair{0, 2}, {31, 3}, {60, 3}, {61, 1}}) {
-    EXPECT_EQ(BuildStewardUtil::ResolveTierByAttr(art)->Id, tier) << art;
+    ASSERT_NE(tierAt(art), nullptr) << art;
+    EXPECT_EQ(tierAt(art)->Id, tier) << art;
   }
-  EXPECT_EQ(BuildStewardUtil::ResolveTierByAttr(91), nullptr);
+  EXPECT_EQ(tierAt(91), nullptr);
   EXPECT_EQ(BuildStewardUtil::ScaleOutput(7, 0.5f), 4);
 }
 

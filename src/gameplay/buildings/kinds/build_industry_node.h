@@ -43,7 +43,6 @@ class BuildIndustryNode : public BuildBasic {
   float specialtyProgressNormalized() const;
   // 0 without a steward.
   int GetAnnualSpecialtyProgressGain() const;
-  void SetSpecialtyProgress(int points);
   void AddSpecialtyProgress(int delta);
 
   // Each answers with a number of specialties. The first leaves them on the node; the second, to the caller.
@@ -54,12 +53,13 @@ class BuildIndustryNode : public BuildBasic {
   // Specialties that wait for the harvest.
   const msg::ItemSimpleInfo& uncollected_specialty() const { return component().uncollected_specialty(); }
   bool HasUncollectedSpecialty() const { return uncollected_specialty().count() > 0; }
-  void SetUncollectedSpecialty(int itemId, int count);
   void ClearUncollectedSpecialty();
 
   int GetEffectiveMarketListCount() const;
 
  private:
+  void SetSpecialtyProgress(int points);
+  void SetUncollectedSpecialty(int itemId, int count);
   int GetBaseSpecialtyProgressPerYear() const;
   int GetScenicSpecialtyProgressPerYear() const;
   // A record that is already there keeps its item.

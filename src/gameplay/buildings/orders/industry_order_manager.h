@@ -61,8 +61,6 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   static int FindFirstMarketAreaSelling(int itemId);
   static int CalcFamilyRewardCopper(const cfg::IndustryOrder* row);
 
-  // The steps of a year's start, in order.
-  void ProcessYearStart(bool tellTheNews);
   void AddOrder(const cfg::IndustryOrder& row, FamilyId issuerFamilyId);
   void RemoveOrder(int instanceId);
   bool HasActiveOrderForFamily(FamilyId familyId) const;
@@ -71,6 +69,8 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   IIndustryOrderPresenter* presenter() const { return presenter_; }
 
  private:
+  // The steps of a year's start, in order.
+  void ProcessYearStart(bool tellTheNews);
   bool HasActiveCourtOrder() const;
   static int GetItemCostPrice(int itemId);
   void ProcessExpiredOrders();

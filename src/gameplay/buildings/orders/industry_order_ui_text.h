@@ -14,13 +14,13 @@ struct IndustryOrder;
 class IndustryOrderUIText {
  public:
   static std::string FormatIssuerName(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
-  static std::string FormatRewardBrief(const cfg::IndustryOrder* row);
   static std::string FormatRequirementLine(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
   static std::string FormatRemainTurns(int years);
   static std::string BuildCompleteConfirm(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
   static std::string BuildCompleteRewardTips(const cfg::IndustryOrder* row);
 
  private:
+  static std::string FormatRewardBrief(const cfg::IndustryOrder* row);
   static std::string FormatRequirements(const OrderedMap<int, int>& items);
 };
 

@@ -20,7 +20,6 @@ class BuildStewardUtil {
 
   // Null for nobody, and for an art beyond the top tier.
   static const cfg::BuildingStewardTier* GetTier(RoleId leaderId, cfg::AttrType art);
-  static const cfg::BuildingStewardTier* ResolveTierByAttr(int artValue);
 
   static float GetProductionEfficiency(RoleId leaderId, cfg::AttrType art);
   static int GetEfficiencyPercent(RoleId leaderId, cfg::AttrType art);
@@ -34,6 +33,7 @@ class BuildStewardUtil {
                                          std::string_view expectedLabel, std::string_view actualLabel);
 
  private:
+  static const cfg::BuildingStewardTier* ResolveTierByAttr(int artValue);
   static float GetEfficiency(RoleId leaderId, cfg::AttrType art);
 
   // Empty for no tier.
