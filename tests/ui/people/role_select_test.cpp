@@ -109,6 +109,18 @@ TEST_F(RoleSelectTest, TapReportsThePersonAndLeavesThePickerOpen) {
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
 }
 
+// The news warns of a member's last year; the rows where a pill or a seat is given say it too, for the clan's own.
+TEST_F(RoleSelectTest, AMemberInTheLastYearOfLifeIsMarkedInTheRows) {
+  leader_->SetLifespan(leader_->yearAge() + 1);
+  son_->SetLifespan(son_->yearAge() + 30);
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
+  const auto ages = ReadRows<RoleSelectBoxView>(List().sv角色.scrollView(),
+                                                [](const RoleSelectBoxView& row) { return row.textpAge.text(); });
+  // Eldest first: the leader, the nephew, the son and the daughter.
+  EXPECT_THAT(ages, ElementsAre(testing::StartsWith("40岁 "), "30岁", "20岁", "12岁"));
+  EXPECT_THAT(ages.front(), testing::HasSubstr("气血日衰"));
+}
+
 TEST_F(RoleSelectTest, WithoutAParameterListsClansmenWithoutDutyYoungestFirst) {
   Open<RoleSelectPerfectUI>();
   EXPECT_EQ(Names(), NamesOf({daughter_, son_, nephew_, leader_}));

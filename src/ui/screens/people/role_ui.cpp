@@ -70,11 +70,6 @@ std::vector<RoleBasic*> SortedByAge(std::span<const RoleId> ids) {
   return roles;
 }
 
-// The news warns of a member's last year, and the sheet says the same with what adds years.
-bool IsInLastYear(const RoleBasic& role) {
-  return !role.isDead() && MarryFlowUtils::IsMyFamilyMember(&role) && role.lifespan() <= role.yearAge() + 1;
-}
-
 // Each longevity pill works once in a life, so the sheet names only those still to be taken.
 std::string LongevityAdvice(const RoleBasic& role) {
   const std::vector<std::string> left = PillInteractionHandler::LongevityPillsLeft(role);
@@ -272,7 +267,7 @@ void RoleUI::RefreshRoleInfo() {
   const RoleBasic* me = RoleManager::Instance().GetMyRole();
   const std::string title = me != nullptr ? RoleRelationUtils::GetRelation(me->id(), role->id()) : "";
   view.textp角色关系.SetText(title.empty() ? "" : "[" + title + "]");
-  const bool lastYear = IsInLastYear(*role);
+  const bool lastYear = RoleUI::IsInLastYear(*role);
   view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) +
                              (lastYear ? " <color=#B64E48>气血日衰</color>" : ""));
   view.textpID.SetText(SceneValues::Current().isDebug ? fmt::format("ID:{}", role->id()) : "");
@@ -392,6 +387,12 @@ std::vector<RoleBasic*> RoleUI::GetSortedChildhoodFriendList(const RoleBasic& ro
   return SortedByAge(role.childhoodFriendIdList());
 }
 std::vector<RoleBasic*> RoleUI::GetSortedJinLanList(const RoleBasic& role) { return SortedByAge(role.jinLanIdList()); }
+
+// The news warns of a member's last year, and the sheet and the person rows say the same.
+bool RoleUI::IsInLastYear(const RoleBasic& role) {
+  return !role.isDead() && MarryFlowUtils::IsMyFamilyMember(&role) && role.lifespan() > 0 &&
+         role.lifespan() <= role.yearAge() + 1;
+}
 
 void RoleUI::SortRolesByAgeDesc(std::vector<RoleBasic*>& roles) {
   std::ranges::stable_sort(roles, std::ranges::greater{}, &RoleBasic::yearAge);

@@ -43,6 +43,8 @@ class RoleUI : public UIScreen<RoleUI> {
   std::optional<Rect> TryGetTraitsSectionRect() const;
 
   static void SortRolesByAgeDesc(std::vector<RoleBasic*>& roles);
+  // A member of the player's clan in the last year of life, whom the year's news warns of.
+  static bool IsInLastYear(const RoleBasic& role);
 
   // One concubine seat, read when it is tapped.
   struct ConcubineBoxData {
