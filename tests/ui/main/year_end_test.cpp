@@ -171,6 +171,21 @@ TEST(YearLedgerSteward, AGainingYearSaysWhenItsEndTakesMostOfThePurse) {
   }
 }
 
+// A great house that spent its purse on the estate still gains by the year, but its end takes the purchase and the
+// taxes before the sales come: the steward says the purse goes red until then, not only that the estate runs short.
+TEST(YearLedgerSteward, AGainingYearWithAShortageSaysFirstThatItsEndEmptiesThePurse) {
+  SetRows<cfg::TbItem>({{.Id = 10001, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 10}}});
+  MakePlayerClan();
+  YearLedgerSnapshot ledger;
+  ledger.householdEntries.push_back({10001, 75, 100});
+  ledger.householdBuyCopper = 250;
+  ledger.totalTaxCopper = 2000;
+  ledger.expectedSaleCopper = 14000;
+  ASSERT_GE(ledger.netAfterTaxAndBuyCopper(), 0);
+  EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 260), testing::HasSubstr("比府库现有的260"));
+  EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::Not(testing::HasSubstr("比府库现有的")));
+}
+
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts
 // are not blamed on the estate.
 TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase) {

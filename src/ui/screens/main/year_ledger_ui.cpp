@@ -293,6 +293,12 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   const std::int64_t festivalShort = FestivalShortCopper(ledger);
   const cfg::CalendarFestival* feast = CalendarHouseholdManager::Instance().GetCurrentFestivalConfig();
   const bool festivalPurchase = feast != nullptr && festivalShort * 2 >= ledger.householdBuyCopper;
+  // A gaining year whose end takes more than the purse holds goes into debt until the sales come: that is said first,
+  // or a player who spent his purse on the estate read only that the estate was short and ended the year in the red.
+  if (!yearLoses) {
+    const std::string line = OutgoLine(ledger, copper, true);
+    if (!line.empty()) return line;
+  }
   if (!losing && copper >= ledger.householdBuyCopper) {
     const std::string line = GainingYearLine(ledger, copper, festivalPurchase);
     return line.empty() ? std::string(TipHouseholdShortage) : line;
