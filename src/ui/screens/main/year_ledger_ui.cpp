@@ -133,10 +133,8 @@ std::string WaysOutLine() {
   }
   const bool butler = DutyOptimalAssign::HasLivingButler(family);
   if (idle > 0) {
-    ways.push_back(butler ? fmt::format("{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事，派不上的去社会历练，"
-                                        "所得随禀帖寄回",
-                                        idle)
-                          : fmt::format("{}位成年族人闲着，任命管家后可按才任用，或送去社会历练", idle));
+    ways.push_back(butler ? fmt::format("{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事", idle)
+                          : fmt::format("{}位成年族人闲着，在家族「内务编制」任命管家，便可按才任用", idle));
   }
 
   constexpr int kLeader = DomesticStaffDefines::PostId_商运领队;
