@@ -66,15 +66,13 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   bool IsEligibleSocialTrainIdle(const RoleBasic* role) const;
   void PruneInvalidSocialTrain();
 
-  // ---- Home rest. A member's place in the list is the slot that prices it.
-  int FindHomeRestIndex(RoleId roleId) const;
+  // ---- Home rest
   bool IsInHomeRest(RoleId roleId) const { return FindHomeRestIndex(roleId) >= 0; }
   void PruneInvalidHomeRest();
   // This year's copper, after pruning.
   int GetHomeRestTotalAnnualCost();
 
   // ---- The caravan
-  bool HasUnclaimedAutoTrade() const;
   // On its way with more than it can carry.
   bool HasOverloadedAutoTradeInTransit() const;
   bool NeedShowAutoTradeClaimRedDot() const { return HasUnclaimedAutoTrade(); }
@@ -88,6 +86,9 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
  private:
   // ---- Social training
   int FindSocialTrainIndex(RoleId roleId) const;
+  // A member's place in the list is the slot that prices it.
+  int FindHomeRestIndex(RoleId roleId) const;
+  bool HasUnclaimedAutoTrade() const;
   std::vector<msg::ButlerRequest> requestList_;
   std::vector<msg::FocusTrainEntry> focusTrainEntries_;
   std::vector<RoleId> socialTrainRoleIds_;

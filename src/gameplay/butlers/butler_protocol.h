@@ -65,7 +65,6 @@ class ButlerProtocol {
   static bool TryAddFocusTrain(RoleId roleId, cfg::AttrType attr);
   static bool TryRemoveFocusTrain(RoleId roleId);
   static bool TryReplaceFocusTrain(RoleId oldRoleId, RoleId newRoleId);
-  static bool TrySetFocusTrainAttr(RoleId roleId, cfg::AttrType attr);
   static bool TryCycleFocusTrainAttr(RoleId roleId);
   static void ApplyFocusTrainGrowth();
 
@@ -107,6 +106,7 @@ class ButlerProtocol {
   static void PublishHomeRestChanged();
 
  private:
+  static bool TrySetFocusTrainAttr(RoleId roleId, cfg::AttrType attr);
   static bool TryApplySocialTrainReward(const msg::ButlerRequest* request);
   static bool TryAccumulateSocialTrainReward(const msg::ButlerRequest* request, SocialTrainRewardDelta& delta);
   static void ApplySocialTrainRewardDelta(const SocialTrainRewardDelta& delta);

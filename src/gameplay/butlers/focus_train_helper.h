@@ -32,13 +32,13 @@ class FocusTrainHelper {
   static bool IsSlotUnlocked(const cfg::FocusTrainSlot* slot, const Family* family = nullptr);
   static std::string GetUnlockConditionText(const cfg::FocusTrainSlot* slot);
 
-  // A year of training that art at that value.
-  static ItemCounts CalcCostMap(cfg::AttrType attr, int attrValue);
   static std::string BuildCostDisplayText(cfg::AttrType attr, int attrValue);
   // What the trainees' lessons ask of the household this year.
   static ItemCounts CollectAllFocusTrainHouseholdDemand(std::span<const msg::FocusTrainEntry> entries);
 
  private:
+  // A year of training that art at that value.
+  static ItemCounts CalcCostMap(cfg::AttrType attr, int attrValue);
   // By Id.
   static std::vector<const cfg::FocusTrainSlot*> GetUnlockedSlots(const Family* family = nullptr);
 };

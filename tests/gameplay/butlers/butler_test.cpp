@@ -330,7 +330,6 @@ TEST_F(ButlerTest, FocusSeatsOpenWithTheClansLevel) {
   // Another duty's clean-up finds nobody to take off, and says nothing.
   ButlerProtocol::ClearFocusTrainHeldByRole(child.id());
   EXPECT_THAT(screen.tips, ElementsAre("无法安排重点培养", "无法取消重点培养"));
-  EXPECT_FALSE(ButlerProtocol::TrySetFocusTrainAttr(son.id(), AttrType::All));
   EXPECT_TRUE(ButlerProtocol::TryCycleFocusTrainAttr(son.id()));
   EXPECT_EQ(Office().focusTrainEntries()[1].attr(), static_cast<int>(AttrType::数));
 
@@ -350,9 +349,18 @@ TEST_F(ButlerTest, FocusTrainingCostsRiseWithTheArt) {
                                   {.Id = 2, .Attr = AttrType::礼, .ItemId = 1001, .Coef = 0.5f},
                                   {.Id = 3, .Attr = AttrType::礼, .ItemId = 0, .Coef = 1},
                                   {.Id = 4, .Attr = AttrType::乐, .ItemId = 1002, .Coef = 1}});
+  // What the household is asked for a year of the son's lessons in that art at that value.
+  const auto yearOf = [&](AttrType attr, int value) {
+    son.ModifyAttr(AttrType::礼, value - son.GetAttr(AttrType::礼));
+    EXPECT_EQ(son.GetAttr(AttrType::礼), value);
+    msg::FocusTrainEntry entry;
+    entry.set_role_id(son.id());
+    entry.set_attr(static_cast<int>(attr));
+    return FocusTrainHelper::CollectAllFocusTrainHouseholdDemand({&entry, 1});
+  };
   const struct { int value, total; } cases[] = {{0, 3}, {1, 3}, {7, 15}};
-  for (const auto& [value, total] : cases) EXPECT_EQ(FocusTrainHelper::CalcCostMap(AttrType::礼, value)[1001], total);
-  EXPECT_TRUE(FocusTrainHelper::CalcCostMap(AttrType::All, 10).empty());
+  for (const auto& [value, total] : cases) EXPECT_EQ(yearOf(AttrType::礼, value)[1001], total);
+  EXPECT_TRUE(yearOf(AttrType::All, 10).empty());
   EXPECT_EQ(FocusTrainHelper::NextAttr(AttrType::数), AttrType::礼);
   EXPECT_EQ(FocusTrainHelper::NextAttr(AttrType::None), AttrType::乐);
 }
@@ -417,7 +425,7 @@ TEST_F(ButlerTest, EachFurtherRestingMemberCostsTwiceTheLast) {
   ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(LeaderOf(clan).id(), false));
   EXPECT_EQ(Office().GetHomeRestTotalAnnualCost(), 7000);
   ASSERT_TRUE(ButlerProtocol::TryRemoveHomeRest(son.id()));
-  EXPECT_EQ(Office().FindHomeRestIndex(daughter.id()), 0);
+  EXPECT_THAT(Office().homeRestRoleIds(), ElementsAre(daughter.id(), LeaderOf(clan).id()));
   EXPECT_EQ(ButlerProtocol::SettleHomeRestAnnualCost(), 3000);
   EXPECT_EQ(ItemManager::Instance().copper(), -2500);
 }

@@ -161,7 +161,7 @@ TEST_F(CaravanTest, ACaravanTravelsThreeYearsAndIsPaidAtTheClaimDaysPrices) {
     EndYear();
   }
   EXPECT_EQ(PhaseNow(), Phase::Arrived);
-  EXPECT_TRUE(Office().HasUnclaimedAutoTrade());
+  EXPECT_TRUE(Office().NeedShowAutoTradeClaimRedDot());
   EXPECT_EQ(AutoTradeComponent::FormatArrivedText(Office().autoTradeTripOrNull()), "已成功到达，赚取 360 ");
 
   // Prices rose while it travelled.
@@ -275,8 +275,8 @@ TEST_F(CaravanTest, WithoutMarketsThereIsNowhereToGo) {
   SetRows<cfg::TbTradeArea>({});
   AppointLeader();
   Stock(kJade, 1);
-  EXPECT_EQ(Caravan().BuildFillCandidates()[0].value, 0);
   ButlerProtocol::AutoFillShelf();
+  EXPECT_EQ(Caravan().CountFilledShelf(), 1) << "worth nothing anywhere, it is still loaded";
   EXPECT_FALSE(ButlerProtocol::TryDepartAutoTrade());
   EXPECT_EQ(screen.lastTip(), "没有可前往的市场");
   EXPECT_EQ(ItemManager::Instance().GetCount(kJade), 1);

@@ -118,10 +118,9 @@ TEST_F(Items, DebtSaturatesAndStillPaysAFreePrice) {
 
 TEST(CopperSums, SaturateInsteadOfTurningADebtIntoAFortune) {
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
-  YearLedgerSnapshot rich{.expectedSaleCopper = kMax, .vassalTributeCopper = kMax};
-  EXPECT_EQ(rich.expectedNetCopper(), kMax);
+  YearLedgerSnapshot rich{.expectedSaleCopper = kMax, .vassalTributeCopper = kMax, .householdBuyCopper = 1};
+  EXPECT_EQ(rich.netAfterTaxAndBuyCopper(), kMax - 1);
   YearLedgerSnapshot ruined{.totalTaxCopper = kMax, .homeRestCopper = kMax, .householdBuyCopper = kMax};
-  EXPECT_EQ(ruined.expectedNetCopper(), kMin);
   EXPECT_EQ(ruined.netAfterTaxAndBuyCopper(), kMin);
 
   std::vector<cfg::ItemPrice> sums;
@@ -184,7 +183,7 @@ TEST_F(Items, ABatchSharesItsRoomAndListsTheDearestOverflowFirst) {
 TEST_F(Items, TreasuresWithoutASubKindAreRareAndTheBestSortFirst) {
   items.AddItem(kVase, 1);
   items.AddItem(kPearl, 2);
-  EXPECT_EQ(ItemSelectQuery::CountSelectableGoods(ItemType::珍品, cfg::ItemSubType::奇珍), 2);
+  EXPECT_EQ(ItemSelectQuery::CollectGoods(ItemType::珍品, cfg::ItemSubType::奇珍).size(), 2u);
   EXPECT_EQ(ItemUtils::SortByQualityAndId(items.GetGoodsByType(ItemType::珍品)).front().templateId, kPearl);
 }
 

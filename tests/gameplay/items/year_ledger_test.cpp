@@ -34,7 +34,6 @@ TEST_F(YearLedgerTest, ShortagesComeFirstAndOnlyWhatIsLeftOverIsSold) {
   EXPECT_EQ(ledger.expectedSaleCopper, 10);
   EXPECT_EQ(ledger.householdBuyCopper, 3 * 30 + 2 * 100);
   EXPECT_TRUE(ledger.taxEntries.empty());
-  EXPECT_EQ(ledger.expectedNetCopper(), 10);
   EXPECT_EQ(ledger.netAfterTaxAndBuyCopper(), 10 - 290);
 
   const YearLedgerSnapshot totals = YearLedgerSnapshot::BuildForPlayer(false);

@@ -43,13 +43,14 @@ TEST_F(TradeSeasonTest, WorkingNodesOfTheAreaSupplyItAndLowerThePrice) {
   AddBuilding(&rival, kFarm, {.built = false, .cell = Cell{2, 9}});
   AddBuilding(&rival, kFarm);
   const BuildUnitId own = Own(kFarm, {.cell = Cell{3, 9}});
-  trade.RefreshAllSeasons(0);
+  trade.GameInit();
   EXPECT_EQ(RedRice().stock(), 3);
 
   BuildProtocol::AddLeader(own, player.leaderId());
-  trade.RefreshAllSeasons(0);
+  trade.GameInit();
   EXPECT_EQ(RedRice().stock(), 6);
-  EXPECT_EQ(RedRice().supply_sources_size(), 2);
+  ASSERT_EQ(RedRice().supply_sources_size(), 2);
+  EXPECT_EQ(RedRice().supply_sources(0).contribute_count() + RedRice().supply_sources(1).contribute_count(), 6);
   EXPECT_NEAR(RedRice().season_bias_bp(), 0, 200);
 }
 
@@ -98,14 +99,6 @@ TEST_F(TradeSeasonTest, PricesFollowBothBiasesAndNeverFallBelowOne) {
   EXPECT_EQ(TradeComponent::CalcDisplayBuyPrice(404, -6000, -6000), 1);
   EXPECT_EQ(TradeComponent::CalcSellReceivePrice(100, TradeComponent::GetSellTaxBp(false)), 90);
   EXPECT_EQ(TradeComponent::CalcSellReceivePrice(1, 1000), 1);
-}
-
-TEST_F(TradeSeasonTest, LeftoverUnitsGoToTheLargestRemainders) {
-  const TradeComponent::NodeSupply nodes[] = {{1, 1}, {2, 6}, {3, 3}};
-  const auto shares = TradeComponent::DistributeSupply(nodes, 3);
-  ASSERT_EQ(shares.size(), 2u);
-  EXPECT_EQ(shares[0].contribute_count(), 2);
-  EXPECT_EQ(shares[1].build_unit_id(), 3);
 }
 
 }  // namespace

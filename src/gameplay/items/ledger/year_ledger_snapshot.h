@@ -54,8 +54,6 @@ struct YearLedgerSnapshot {
   static int GetSellPriceCopper(int itemId);
   static int GetBuyPriceCopper(int itemId);
 
-  // Leaves the household's purchase out.
-  int expectedNetCopper() const;
   int netAfterTaxAndBuyCopper() const;
   bool HasHouseholdShortage() const { return householdBuyCopper > 0; }
 
@@ -74,6 +72,8 @@ struct YearLedgerSnapshot {
 
  private:
   static constexpr double GetHouseholdBuyPriceRate() { return 1.0; }
+  // Leaves the household's purchase out.
+  int expectedNetCopper() const;
 };
 
 }  // namespace qelmara

@@ -14,14 +14,9 @@ class ItemSelectQuery {
   static std::vector<GoodsStack> CollectGoods(cfg::ItemType itemType, cfg::ItemSubType itemSubType,
                                               const std::vector<cfg::ItemType>& itemTypes = {},
                                               int filterTemplateId = 0);
-  // Counts stacks, not units.
-  static int CountSelectableGoods(cfg::ItemType itemType, cfg::ItemSubType itemSubType,
-                                  const std::vector<cfg::ItemType>& itemTypes = {}, int filterTemplateId = 0) {
-    return static_cast<int>(CollectGoods(itemType, itemSubType, itemTypes, filterTemplateId).size());
-  }
   static bool HasSelectableGoods(cfg::ItemType itemType, cfg::ItemSubType itemSubType,
                                  const std::vector<cfg::ItemType>& itemTypes = {}, int filterTemplateId = 0) {
-    return CountSelectableGoods(itemType, itemSubType, itemTypes, filterTemplateId) > 0;
+    return !CollectGoods(itemType, itemSubType, itemTypes, filterTemplateId).empty();
   }
 };
 

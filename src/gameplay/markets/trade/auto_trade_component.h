@@ -48,7 +48,6 @@ class AutoTradeComponent {
   // Later slots move up; an empty slot is appended.
   bool TryClearShelfSlot(int index);
   int AutoFillShelf();
-  std::vector<FillCandidate> BuildFillCandidates() const;
   Cargo BuildCargoFromShelf() const;
 
   static Cargo CargoOf(const msg::AutoTradeTrip& trip);
@@ -69,6 +68,7 @@ class AutoTradeComponent {
   static int RemoveRandomCargoPieces(msg::AutoTradeTrip* trip, int want);
 
  private:
+  std::vector<FillCandidate> BuildFillCandidates() const;
   static int GetBonusSafetyRateBp();
   static int CalcBaseSafetyRateBp(int cargoPieces);
   // ---- Markets

@@ -49,11 +49,11 @@ class TradeComponent {
   static int GetYearsUntilRestock(int currentTurn, int seasonStartTurn);
   static bool ShouldRefreshSeason(int currentTurn, int seasonStartTurn);
   static void RefreshAreaSeason(msg::TradeAreaInfo& area, const cfg::TradeArea& row);
-  // In proportion to the counts, by largest remainder.
-  static std::vector<msg::TradeSupplySource> DistributeSupply(std::span<const NodeSupply> nodes, int units);
   static void RegressShortBias(msg::TradeAreaInfo& area);
 
  private:
+  // In proportion to the counts, by largest remainder.
+  static std::vector<msg::TradeSupplySource> DistributeSupply(std::span<const NodeSupply> nodes, int units);
   static std::unordered_set<Cell> BuildPosSet(const cfg::TradeArea& area);
   // In ascending order.
   static std::vector<int> CollectSpecialtyItemIds();

@@ -19,7 +19,6 @@ class TradeManager : public Singleton<TradeManager>, public ISave, public IGameI
 
   msg::TradeModule& Module();
   int SeasonStartTurnIndex() const { return module_ ? module_->season_start_turn_index() : 0; }
-  void RefreshAllSeasons(int turn);
 
   // Each may answer null. Goods last only until the next season.
   msg::TradeAreaInfo* GetAreaInfo(int areaId);
@@ -30,6 +29,7 @@ class TradeManager : public Singleton<TradeManager>, public ISave, public IGameI
   void RecoverAfterLoad();
 
  private:
+  void RefreshAllSeasons(int turn);
   // Gives each trade area an empty entry when there is no state yet. It starts no season.
   void EnsureModule();
 

@@ -48,7 +48,6 @@ class TradeSession {
 
   bool TryBuyOne(int itemId);
   bool TrySellOne(int itemId);
-  BagUnit* PickNextSellUnit(int itemId);
   void RevokePendingBuys(int itemId);
   void RevokePendingSells(int itemId);
   void BuyAll();
@@ -57,7 +56,6 @@ class TradeSession {
 
   // Each item once, in order of first appearance: the bag, the pending buys, then the stall.
   std::vector<int> GetAllTemplateIds() const;
-  int GetPendingSellCount(int itemId) const;
   int GetBagDisplayCount(int itemId) const;
   int GetMerchantDisplayCount(int itemId) const;
   bool BagIsRevokeState(int itemId) const { return GetPendingBuyCount(itemId) > 0; }
@@ -91,6 +89,8 @@ class TradeSession {
   int SnapshotCopper() const { return snapshotCopper_; }
 
  private:
+  BagUnit* PickNextSellUnit(int itemId);
+  int GetPendingSellCount(int itemId) const;
   void RebuildFromWorld();
   GoodsRuntime& EnsureGoods(int itemId);
   void PushBias(int itemId, int deltaBp);
