@@ -47,7 +47,6 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   // leader; 0 when there is none.
   static RoleId FindButlerCandidate();
 
-  bool IsFinished(int guideId) const { return finishedGuideIds_.contains(guideId); }
   void MarkFinished(int guideId);
   bool IsRunning() const { return runningRoutine_.has_value(); }
   int RunningGuideId() const { return runningGuideId_; }
@@ -68,6 +67,7 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   void OnEvent(const GameTurnEvent& event) override;
 
  private:
+  bool IsFinished(int guideId) const { return finishedGuideIds_.contains(guideId); }
   void TryStartGuide1004();
   Routine RunGuide(std::unique_ptr<GuideBase> guide);
   void StartIf(bool rule, int guideId);

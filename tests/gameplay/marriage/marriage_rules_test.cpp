@@ -13,6 +13,7 @@
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marry_manager.h"
@@ -105,14 +106,13 @@ TEST_F(MarriageRulesTest, TheThirtiethCountedCandidateIsTheGuaranteedOne) {
   ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
   MatchMarryContext& context = marriage.matchMarryContext();
   for (int list = 0; list < 9; ++list) context.ResetMatchInfoList(false, false, "", false);
-  EXPECT_EQ(marriage.matchMarryComponent().currentMatchCount(), 27);
   EXPECT_EQ(marriage.matchMarryComponent().GetRemainingCountToGuarantee(), 1);
   EXPECT_TRUE(notices.tips.empty());
 
   context.ResetMatchInfoList(false, false, "", false);
   ASSERT_EQ(context.matchInfoList().size(), 3U);
   EXPECT_EQ(notices.lastTip(), "惊现上佳良缘，品质卓绝");
-  EXPECT_EQ(marriage.matchMarryComponent().currentMatchCount(), 0);
+  EXPECT_EQ(marriage.matchMarryComponent().GetRemainingCountToGuarantee(), 10) << "the count starts afresh";
 }
 
 TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchAreDescribedAlikeWhileTheTableHasWordsEnough) {
@@ -163,8 +163,6 @@ TEST_F(MarriageRulesTest, ProposalPointsFollowTheLevelsAndTheDifficultyIsColoure
   }
   EXPECT_EQ(MarryUtils::FormatMatchmakingDifficultyText(0), "说媒难度：0");
   EXPECT_EQ(MarryUtils::FormatMatchmakingDifficultyText(-150), "说媒难度：<color=#3EAA5C>-150</color>");
-  EXPECT_EQ(BetrothalOffer::PriceToSuccessPoints(item_铜币_ID, 10000), 200);
-  EXPECT_EQ(BetrothalOffer::PriceToSuccessPoints(item_元宝_ID, 10), 100);
 }
 
 TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIsTakenUnlessAllIsThere) {
@@ -178,11 +176,13 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
 
   BetrothalOffer offer(BetrothalOffer::Kind::Proposal, me->id(), bride.id());
   offer.SetGifts({items.GetGoodsByType(cfg::ItemType::珍品).front().unitId});
-  EXPECT_EQ(offer.CalcRawNazhengPoints(), 40);
+  EXPECT_EQ(offer.CalcNazhengBonus(), 40);
 
   offer.SetCopper(800);
   offer.SetYuanbao(3);  // Not held.
-  EXPECT_FALSE(offer.TryConsumeProposeCost());
+  EXPECT_EQ(offer.CalcNazhengBonus(), 40 + 800 / 50 + 3 * 10);
+  offer.SetDivinationResult(1);
+  EXPECT_EQ(offer.Commit(), BetrothalOffer::Outcome::Refused);
   EXPECT_EQ(items.GetCount(item_铜币_ID), 1000);
   EXPECT_EQ(items.GetCount(49001), 3);
 
@@ -201,11 +201,19 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
   EXPECT_EQ(hasty.Commit(), BetrothalOffer::Outcome::Refused);
   EXPECT_EQ(items.GetCount(item_铜币_ID), 1000);
 
-  const ProposeMarriageDeposit deposit = offer.BuildProposeMarriageDeposit();
-  ASSERT_TRUE(offer.TryConsumeProposeCost());
+  // Accepted, the offer takes one unit of the gift and leaves that unit in the deposit.
+  items.AddItem(item_元宝_ID, 10);
+  items.AddItem(item_铜币_ID, 9000);
+  offer.SetYuanbao(10);
+  offer.SetCopper(10000);
+  rival->Npc()->SetGrace(100);
+  ASSERT_EQ(offer.CalcShownSuccessPoints(), BetrothalOffer::MaxSuccessPoints);
+  ASSERT_EQ(offer.Commit(), BetrothalOffer::Outcome::Accepted);
   EXPECT_EQ(items.GetCount(49001), 2);
-  ASSERT_EQ(deposit.gifts.size(), 1U);
-  EXPECT_EQ(deposit.gifts[0].Count, 1);
+  const std::optional<ProposeMarriageDeposit>& deposit = MarryManager::Instance().proposeMarriageDeposit();
+  ASSERT_TRUE(deposit);
+  ASSERT_EQ(deposit->gifts.size(), 1U);
+  EXPECT_EQ(deposit->gifts[0].Count, 1);
 }
 
 TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged) {

@@ -68,7 +68,7 @@ class ProcessionTest : public TwoClansTest {
     for (const GoodsStack& stack : items.GetGoodsByType(cfg::ItemType::珍品)) gifts.push_back(stack.unitId);
     offer.SetGifts(gifts);
     offer.SetDivinationResult(1);
-    ASSERT_GE(offer.CalcTotalSuccessPoints(), BetrothalOffer::MaxSuccessPoints);
+    ASSERT_EQ(offer.CalcShownSuccessPoints(), BetrothalOffer::MaxSuccessPoints);
     ASSERT_EQ(offer.Commit(), BetrothalOffer::Outcome::Accepted);
   }
 

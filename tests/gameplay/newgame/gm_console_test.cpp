@@ -138,9 +138,13 @@ TEST_F(GmConsoleTest, ClanValuesReportWhenAlreadyThere) {
   EXPECT_TRUE(log.Has("找不到 NPC 世族"));
 }
 
-TEST(GmCommands, IndentsJsonOutsideQuotedText) {
-  EXPECT_EQ(GMCommands::IndentJson(R"({"a": [1,2], "b":"x, {\"y\"}"})"),
-            "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": \"x, {\\\"y\\\"}\"\n}");
+TEST_F(GmConsoleTest, ARolesRecordIsIndentedOutsideQuotedText) {
+  RoleBasic* me = RoleManager::Instance().GetMyRole();
+  me->MainInfo().mutable_identity()->set_name(R"(x, {"y"}: [1,2])");
+  const LogCapture log;
+  ASSERT_TRUE(Run(fmt::format("PrintRoleInfo={}", me->id())));
+  EXPECT_TRUE(log.Has("\n{\n  \"")) << "each field on a line of its own";
+  EXPECT_TRUE(log.Has(R"("name": "x, {\"y\"}: [1,2]")"));
 }
 
 }  // namespace

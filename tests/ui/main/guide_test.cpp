@@ -53,6 +53,12 @@ class GuideTest : public ScreenTest {
 
   static void GameReady() { Publish(GameTurnEvent{GameTurnEvent::EventType::GamePreDone}); }
   static GuideManager& guides() { return GuideManager::Instance(); }
+  // As the save keeps it.
+  static bool IsFinished(int guideId) {
+    msg::GameMainData saved;
+    guides().Save(saved);
+    return std::ranges::count(saved.guide_module().finished_guide_ids(), guideId) > 0;
+  }
 
   // Waits until the guide box, once the hole has closed in, says this line.
   void ExpectGuide(const std::string& line) {
@@ -123,7 +129,7 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
   ExpectGuide("点击「旧宅搜藏」，进入旧宅查找可用物品。");
   guides().StopCurrent();
   EXPECT_FALSE(guides().IsRunning());
-  EXPECT_FALSE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
+  EXPECT_FALSE(IsFinished(GuideDefines::Guide_旧宅搜藏));
   // A stopped guide starts again from its first step at the next game-ready event.
   GameReady();
   ExpectGuide("这里是你的家族族宅，世家基业由此开始。");
@@ -154,7 +160,7 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   Follow("家用从族人的身上来。点开我们的人物，看看我们的特质。");
   Follow("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本与特质));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本与特质));
   ASSERT_TRUE(IsShown<RoleUI>());
 
   // Closing the person sheet starts the land guide, which closes the faction screen first.
@@ -260,7 +266,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("将此人任为杂役。");
   Follow("杂役负责府内清洁，达标可提升族人好感。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_应聘管事));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
 
   // Closing the household posts starts the servant branch's guide.
   UIManager::Instance().Close<FamilyDomesticStaffUI>();
@@ -268,7 +274,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("展开这户仆家。");
   Follow("仆家需要以铜币支付年俸与伙食。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
 
   // The filter it taught was for that one list: the next picker opens with its caller's query, not 世家=否.
   UIManager::Instance().Show<RoleSelectPerfectUI>({});
@@ -302,7 +308,7 @@ TEST_F(GuideTest, AGuideLeftByItsCloseButtonEndsAndLetsTheNextOneRun) {
   ExpectGuide("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Tap(UIDefines::ForceGuideUI, "btnpClose");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); }, 2);
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_账本家用变动));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
   EXPECT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
   guides().StopCurrent();
 }
@@ -361,7 +367,7 @@ TEST_F(GuideTest, TheStewardGuideSkipsAStewardAlreadyAppointedAndEndsOnAClosedSt
   ExpectGuide("家族领地附近，似乎来了一伙流民。");
   Tap(UIDefines::ForceGuideUI, "btnpClose");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_应聘管事));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
 }
 
 // A clan of one has nobody to appoint: the steward guide waits for a member, and the tax guide is not held behind it.
@@ -440,7 +446,7 @@ TEST_F(GuideTest, AScriptThatEndsAtOnceIsFinishedAndLeavesTheManagerToTheGuideIt
   guides().StopCurrent();
   ASSERT_TRUE(guides().TryStart(std::make_unique<InstantGuide>(GuideDefines::Guide_旧宅搜藏)));
   EXPECT_FALSE(guides().IsRunning());
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_旧宅搜藏));
 
   // The land guide's end starts the paddy field's, whose record stays.
   guides().MarkFinished(GuideDefines::Guide_账本与特质);
@@ -470,7 +476,7 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
   Follow("进入物资交易。");
   Follow("此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_田产入籍));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_田产入籍));
   EXPECT_TRUE(IsShown<MarketTradeUI>());
 }
 
@@ -658,12 +664,12 @@ TEST_F(GuideTest, TheGuideSectionIsSavedAndASlotWithoutItLoadsWithGuidesOff) {
   msg::GameMainData resaved;
   guides().Save(resaved);
   EXPECT_FALSE(resaved.guide_module().guide_enabled());
-  EXPECT_FALSE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
+  EXPECT_FALSE(IsFinished(GuideDefines::Guide_旧宅搜藏));
   EXPECT_FALSE(guides().IsSurveyRewardClaimed());
   guides().Load(saved);
   guides().Save(resaved);
   EXPECT_TRUE(resaved.guide_module().guide_enabled());
-  EXPECT_TRUE(guides().IsFinished(GuideDefines::Guide_旧宅搜藏));
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_旧宅搜藏));
   EXPECT_TRUE(guides().IsSurveyRewardClaimed());
 
   // A slot saved after the land was bought resumes with the paddy field's guide.

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "base/routines/frame_clock.h"
@@ -230,8 +231,11 @@ TEST_F(MarriageRoadsTest, TheProcessionLastsAsLongAsItsClipWithARoadEventEveryTh
 
   // Three free options can cost the hours that the run starts with, so taking only those can fail.
   std::vector<int> freeCosts;
-  for (const int eventId : FetchBrideRun::CollectEventIds())
-    freeCosts.push_back(Table<cfg::TbFetchBride>().GetDataListByevent_id(eventId).front()->AddAuspiciousTime);
+  std::set<int> eventIds;
+  for (const cfg::FetchBride& row : Table<cfg::TbFetchBride>().DataList()) {
+    if (eventIds.insert(row.EventId).second)
+      freeCosts.push_back(Table<cfg::TbFetchBride>().GetDataListByevent_id(row.EventId).front()->AddAuspiciousTime);
+  }
   std::ranges::sort(freeCosts);
   EXPECT_LE(freeCosts[0] + freeCosts[1] + freeCosts[2], -FetchBrideRun::BaseAuspiciousTime);
 }

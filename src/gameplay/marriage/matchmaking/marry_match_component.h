@@ -21,7 +21,6 @@ class MarryMatchComponent {
   std::vector<MarryMatchInfoPtr> GenerateMatchList(bool isMale, bool isNobility, const std::string& firstName,
                                                    bool isNotCounted);
 
-  int currentMatchCount() const { return matchMarryInfo_.match_times(); }
   // In lists, the guaranteed one included.
   int GetRemainingCountToGuarantee() const;
 
@@ -29,6 +28,7 @@ class MarryMatchComponent {
   void ForceUpdate(const msg::MatchMarryInfo& info) { matchMarryInfo_ = info; }
 
  private:
+  int currentMatchCount() const { return matchMarryInfo_.match_times(); }
   // Template 0 is drawn by weight. Null when there is no such template.
   MarryMatchInfoPtr GenerateSingleMatch(bool isMale, bool isNobility, const std::string& firstName,
                                         int specifiedTemplateId);

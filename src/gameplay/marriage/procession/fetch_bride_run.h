@@ -41,9 +41,6 @@ class FetchBrideRun {
   // try another hour. `onClose` closes the procession either way.
   void JudgeIfDue(const Action& onClose);
 
-  // Each road event once, in table order.
-  static std::vector<int> CollectEventIds();
-
   RoleId newPersonId1() const { return newPersonId1_; }
   RoleId newPersonId2() const { return newPersonId2_; }
   const std::vector<RoleId>& guests() const { return guests_; }
@@ -56,6 +53,8 @@ class FetchBrideRun {
   bool isFinished() const { return finished_; }
 
  private:
+  // Each road event once, in table order.
+  static std::vector<int> CollectEventIds();
   // Pays for another hour and starts the run over; false when the price could not be paid.
   bool TryRestart();
   // Gives the deposit back.

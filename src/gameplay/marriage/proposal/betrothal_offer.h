@@ -59,12 +59,9 @@ class BetrothalOffer {
   bool NeedsDivination() const { return kind_ == Kind::Proposal && divinationResultId_ < 1; }
 
   // ---- Points
-  static int PriceToSuccessPoints(int itemId, int count);
-  int CalcRawNazhengPoints() const;
   int CalcNazhengBonus() const;
   // The parts shown, in order.
   std::vector<BonusLine> CalcBonusBreakdown() const;
-  int CalcTotalSuccessPoints() const;
   // Clamped to the scale, as the bar shows it.
   int CalcShownSuccessPoints() const;
   static std::string FormatBonusValue(int value);
@@ -73,14 +70,17 @@ class BetrothalOffer {
   // Why the offer cannot be made yet: a proposal waits for its divination. The screen asks it first.
   Refusal ProposeRefusal() const;
   bool CheckBetrothalEnough() const;
-  // Checks every cost before it removes any.
-  bool TryConsumeProposeCost() const;
-  ProposeMarriageDeposit BuildProposeMarriageDeposit() const;
   // The roll, with its consequences: a declined offer charges nothing and sours the target; an accepted proposal
   // leaves a deposit and sets out to fetch the bride; an accepted concubine offer makes the relation at once.
   Outcome Commit();
 
  private:
+  static int PriceToSuccessPoints(int itemId, int count);
+  int CalcRawNazhengPoints() const;
+  int CalcTotalSuccessPoints() const;
+  // Checks every cost before it removes any.
+  bool TryConsumeProposeCost() const;
+  ProposeMarriageDeposit BuildProposeMarriageDeposit() const;
   const RoleBasic* me() const;
   const RoleBasic* target() const;
   void Decline(const RoleBasic& target) const;

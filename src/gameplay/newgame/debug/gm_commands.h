@@ -61,6 +61,7 @@ class GMCommands {
   void OpenBattleUI();
   void SetNianProgress(int progress);
 
+ private:
   // Two spaces a level, for a log that a person reads.
   static std::string IndentJson(std::string_view json);
 };
