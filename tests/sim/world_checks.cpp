@@ -277,11 +277,12 @@ void CheckLand(Problems& problems) {
   }
 }
 
-// The age, sex and dead mark kept beside each held record are the record's, whoever wrote it.
+// What is kept beside each held record (age, sex, death, family, duty, flags and traits) is the record's, whoever
+// wrote it.
 void CheckKeptBesideRecords(Problems& problems) {
   for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
     if (!role->MirrorsRecord())
-      problems.push_back(fmt::format("role {} keeps an age, sex or death not its record's", role->id()));
+      problems.push_back(fmt::format("role {} keeps beside its record what the record does not hold", role->id()));
   }
 }
 

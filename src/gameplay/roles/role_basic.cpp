@@ -24,7 +24,19 @@ void RoleRecord::Unseal() const {
   // A record that gains its core blocks only now differs from the bytes its block holds.
   if (record_->ByteSizeLong() != packedSize) reached_ = true;
   sealed_.block.reset();
-  Remirror();
+  stale_ = kAll;
+}
+
+std::uint32_t RoleRecord::FlagBitsOf(const msg::RoleInfo& record) {
+  std::uint32_t bits = 0;
+  for (const auto& entry : record.flag_block().flags()) bits |= FlagBit(entry.key());
+  return bits;
+}
+
+std::uint16_t RoleRecord::TraitBitsOf(const msg::RoleInfo& record) {
+  std::uint16_t bits = 0;
+  for (const int traitId : record.vitals().trait_id_list()) bits |= TraitBit(traitId);
+  return bits;
 }
 
 RoleBasic::RoleBasic(msg::RoleInfo info) : RoleBasic(std::make_unique<msg::RoleInfo>(std::move(info))) {}
@@ -54,6 +66,7 @@ void RoleBasic::SetFamily(FamilyId newFamilyId) {
   // Leaving publishes events, and a listener may have moved this person already.
   const FamilyId indexedFamilyId = familyId();
   RoleInfoExtensions::EnsureIdentity(*mainInfo_).set_family_id(newFamilyId);
+  mainInfo_.RemirrorFamily();
   if (registry_ != nullptr) registry_->OnFamilyChanged(*this, indexedFamilyId);
 
   if (Family* clan = family()) clan->AddRole(id());
@@ -77,19 +90,19 @@ bool RoleBasic::isAdult() const { return yearAge() >= GlobalDefines::ADULT_AGE_Y
 void RoleBasic::AddAge() {
   const int age = yearAge();
   RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(age == std::numeric_limits<int>::max() ? age : age + 1);
-  mainInfo_.Remirror();
+  mainInfo_.RemirrorAge();
 }
 
 void RoleBasic::SetAge(int age) {
   RoleInfoExtensions::EnsureVitals(*mainInfo_).set_year_age(std::max(age, 0));
-  mainInfo_.Remirror();
+  mainInfo_.RemirrorAge();
 }
 
 void RoleBasic::SetLifespan(int lifespan) { RoleInfoExtensions::EnsureVitals(*mainInfo_).set_life_span(lifespan); }
 
 void RoleBasic::SetDeath() {
   RoleInfoExtensions::EnsureIdentity(*mainInfo_).set_is_dead(true);
-  mainInfo_.Remirror();
+  mainInfo_.RemirrorDeath();
   if (registry_ != nullptr) registry_->OnDied(*this);
 
   msg::RoleFuneral& funeral = RoleInfoExtensions::EnsureFuneral(*mainInfo_);

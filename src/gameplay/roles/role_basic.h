@@ -31,7 +31,6 @@ class RoleRecord {
   // The id is kept beside a held record too: it never changes, and every index asks it of people it does not read.
   explicit RoleRecord(std::unique_ptr<msg::RoleInfo> record) : record_(std::move(record)) {
     if (record_ != nullptr) sealed_.id = record_->id();
-    Remirror();
   }
   explicit RoleRecord(SealedDeadRoles::Sealed sealed) : sealed_(std::move(sealed)), reached_(false), read_(false) {}
 
@@ -51,37 +50,69 @@ class RoleRecord {
   // Where the record is kept while it is not held; its id whether or not it is.
   const SealedDeadRoles::Sealed& sealed() const { return sealed_; }
 
-  // The age, sex and dead mark of a held record, kept beside it: every yearly pass filters the living on them, and
-  // reading them from the record's blocks missed the cache for each person in a large world. Reading one notes a read
-  // as reading the record does. The wrapper's own writers of them call Remirror; a record handed out for writing is
-  // read again at the next look.
+  // What the yearly passes filter the living on, kept beside a held record: reading it from the record's blocks missed
+  // the cache for each person in a large world. Reading the age, sex, flags or traits notes a read as reading the
+  // record does; the family and the duty are known of a record left in its block too, and note none. The wrapper's own
+  // writers of them refresh what they wrote; a record handed out for writing is read again, part by part, at the next
+  // look at each part.
   int heldAge() const {
     read_ = true;
-    if (stale_) Remirror();
+    Refresh(kCore);
     return age_;
   }
   bool heldMale() const {
     read_ = true;
-    if (stale_) Remirror();
+    Refresh(kCore);
     return male_;
   }
   bool heldDead() const {
-    if (stale_) Remirror();
+    Refresh(kCore);
     return dead_;
   }
-  void MarkStale() { stale_ = true; }
-  void Remirror() const {
-    if (record_ == nullptr) return;
-    age_ = record_->vitals().year_age();
-    male_ = record_->identity().is_male();
-    dead_ = record_->identity().is_dead();
-    stale_ = false;
+  // Kept where a record left in its block keeps it.
+  FamilyId heldFamilyId() const {
+    Refresh(kCore);
+    return sealed_.familyId;
+  }
+  int heldDutyKind() const {
+    Refresh(kDuty);
+    return dutyKind_;
+  }
+  // Whether a held record may carry a flag or a trait, by the low bits of the ids it carries: the passes ask most of
+  // the living after flags and traits that they do not carry.
+  bool heldMayCarryFlag(int flagId) const {
+    read_ = true;
+    Refresh(kFlags);
+    return (flagBits_ & FlagBit(flagId)) != 0;
+  }
+  bool heldMayHaveTrait(int traitId) const {
+    read_ = true;
+    Refresh(kTraits);
+    return (traitBits_ & TraitBit(traitId)) != 0;
+  }
+  void MarkStale() { stale_ = kAll; }
+  // After the wrapper's own writers, which leave the rest as it was.
+  void RemirrorAge() const {
+    if (record_ != nullptr && (stale_ & kCore) == 0) age_ = record_->vitals().year_age();
+  }
+  void RemirrorFamily() const {
+    if (record_ != nullptr && (stale_ & kCore) == 0) sealed_.familyId = record_->identity().family_id();
+  }
+  void RemirrorDeath() const {
+    if (record_ != nullptr && (stale_ & kCore) == 0) dead_ = record_->identity().is_dead();
+  }
+  void RemirrorTraits() const {
+    if (record_ != nullptr && (stale_ & kTraits) == 0) traitBits_ = TraitBitsOf(*record_);
   }
   // Whether what is kept beside the record is the record's; a record left in its block has nothing beside it.
   bool Mirrors() const {
-    return record_ == nullptr || stale_ ||
-           (age_ == record_->vitals().year_age() && male_ == record_->identity().is_male() &&
-            dead_ == record_->identity().is_dead());
+    if (record_ == nullptr) return true;
+    const msg::RoleIdentity& identity = record_->identity();
+    return ((stale_ & kCore) != 0 || (age_ == record_->vitals().year_age() && male_ == identity.is_male() &&
+                                      dead_ == identity.is_dead() && sealed_.familyId == identity.family_id())) &&
+           ((stale_ & kDuty) != 0 || dutyKind_ == DutyKindOf(*record_)) &&
+           ((stale_ & kFlags) != 0 || flagBits_ == FlagBitsOf(*record_)) &&
+           ((stale_ & kTraits) != 0 || traitBits_ == TraitBitsOf(*record_));
   }
 
   // Whether the record may have changed since the last ForgetReached; a new record may have.
@@ -106,14 +137,47 @@ class RoleRecord {
   }
   void Unseal() const;
 
+  enum Part : std::uint8_t { kCore = 1, kDuty = 2, kFlags = 4, kTraits = 8, kAll = 15 };
+  void Refresh(Part part) const {
+    if ((stale_ & part) == 0 || record_ == nullptr) return;
+    stale_ &= static_cast<std::uint8_t>(~part);
+    if (part == kCore) {
+      const msg::RoleIdentity& identity = record_->identity();
+      age_ = record_->vitals().year_age();
+      male_ = identity.is_male();
+      dead_ = identity.is_dead();
+      sealed_.familyId = identity.family_id();
+    } else if (part == kDuty) {
+      dutyKind_ = DutyKindOf(*record_);
+    } else if (part == kFlags) {
+      flagBits_ = FlagBitsOf(*record_);
+    } else {
+      traitBits_ = TraitBitsOf(*record_);
+    }
+  }
+
+  static std::uint32_t FlagBit(int flagId) { return std::uint32_t{1} << (static_cast<unsigned>(flagId) % 32); }
+  static std::uint16_t TraitBit(int traitId) {
+    return static_cast<std::uint16_t>(1U << (static_cast<unsigned>(traitId) % 16));
+  }
+  static std::uint32_t FlagBitsOf(const msg::RoleInfo& record);
+  static std::uint16_t TraitBitsOf(const msg::RoleInfo& record);
+  static std::uint8_t DutyKindOf(const msg::RoleInfo& record) {
+    return static_cast<std::uint8_t>(record.assignment().duty().kind_case());
+  }
+
   mutable std::unique_ptr<msg::RoleInfo> record_;
   mutable SealedDeadRoles::Sealed sealed_;
+  // Small enough to fill what the fields before leave over, so that the dead's wrappers grow no larger.
+  mutable int age_ = 0;
+  mutable std::uint32_t flagBits_ = 0;
+  mutable std::uint16_t traitBits_ = 0;
+  mutable std::uint8_t dutyKind_ = 0;
   mutable bool reached_ = true;
   mutable bool read_ = true;
-  mutable bool stale_ = false;
+  mutable std::uint8_t stale_ = kAll;  // The parts not yet read from a held record.
   mutable bool male_ = false;
   mutable bool dead_ = false;
-  mutable int age_ = 0;
 };
 
 // One person, living or dead. It reads and writes its saved record in place, so the record is always what a save
@@ -138,6 +202,9 @@ class RoleBasic {
     return *mainInfo_;
   }
   const msg::RoleInfo& MainInfo() const { return *mainInfo_; }
+  // The live record, for a save to lend to the slot while it writes; nothing writes it meanwhile, so what is kept
+  // beside it stays true.
+  msg::RoleInfo& LentRecord() { return *mainInfo_; }
   // Whether the record was reached for writing since the last save that sealed it.
   bool recordReached() const { return mainInfo_.reached(); }
   void ForgetRecordReached() { mainInfo_.ForgetReached(); }
@@ -166,8 +233,7 @@ class RoleBasic {
 
   Family* family() const;
   FamilyId familyId() const {
-    const msg::RoleInfo* held = mainInfo_.held();
-    return held != nullptr ? held->identity().family_id() : mainInfo_.sealed().familyId;
+    return mainInfo_.held() != nullptr ? mainInfo_.heldFamilyId() : mainInfo_.sealed().familyId;
   }
   void SetFamily(FamilyId newFamilyId);
   int factionId() const {
@@ -235,6 +301,8 @@ class RoleBasic {
 
   std::span<const int> traitIdList() const;
   bool HasTrait(int traitId) const;
+  // False only when the person surely has no such flag; RoleFlagComponent has the rules of flags.
+  bool mayCarryFlag(int flagId) const { return mainInfo_.held() == nullptr || mainInfo_.heldMayCarryFlag(flagId); }
   // No rules and no event; all but pregnancy goes through RoleProtocol::ModifyTrait.
   void AddTrait(int traitId);
   void RemoveTrait(int traitId);
@@ -334,17 +402,20 @@ class RoleBasic {
   // ---- Duty. The feature that owns a seat keeps its own roster; a setter simply replaces whatever was held, and a
   // clearer acts only on its own kind.
 
-  RoleDutyKind dutyKind() const { return static_cast<RoleDutyKind>(duty().kind_case()); }
+  // Nobody who holds a duty is left in their block.
+  RoleDutyKind dutyKind() const {
+    return static_cast<RoleDutyKind>(mainInfo_.held() != nullptr ? mainInfo_.heldDutyKind() : 0);
+  }
   bool hasDuty() const { return dutyKind() != RoleDutyKind::None; }
   BuildUnitId managedBuildingUnitId() const;
   std::optional<cfg::FamilyOfficeType> familyOffice() const;
-  bool isResearcher() const { return duty().has_researcher(); }
+  bool isResearcher() const { return dutyKind() == RoleDutyKind::Researcher; }
   int researcherSlotIndex() const { return isResearcher() ? duty().researcher().slot_index() : -1; }
-  bool isSchoolTeacher() const { return duty().has_school_teacher(); }
+  bool isSchoolTeacher() const { return dutyKind() == RoleDutyKind::SchoolTeacher; }
   BuildUnitId schoolTeachBuildUnitId() const;
   int internalPostId() const { return duty().internal_post().post_id(); }
-  bool isSocialTrain() const { return duty().has_social_train(); }
-  bool isHomeRest() const { return duty().has_home_rest(); }
+  bool isSocialTrain() const { return dutyKind() == RoleDutyKind::SocialTrain; }
+  bool isHomeRest() const { return dutyKind() == RoleDutyKind::HomeRest; }
 
   void SetManagedBuildingUnitId(BuildUnitId unitId);
   void SetFamilyOffice(cfg::FamilyOfficeType office);

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -13,10 +15,12 @@
 #include "base/diagnostics/errors.h"
 #include "base/ranges.h"
 #include "base/scope_exit.h"
+#include "config/tables/tb_role_flag.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
+#include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/life_stage/age_utils.h"
 #include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_protocol.h"
@@ -26,6 +30,7 @@
 #include "support/recorders/role_event_log.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
+#include "support/test_tables.h"
 
 namespace qelmara {
 namespace {
@@ -152,6 +157,78 @@ TEST(RoleRegistryTest, WhatIsKeptBesideARecordFollowsEveryWriteAndASaveAndLoad) 
   EXPECT_EQ(reloadedYoung->yearAge(), 4);
   EXPECT_FALSE(reloadedYoung->isMale());
   EXPECT_FALSE(reloadedYoung->isDead());
+}
+
+// The flags, traits, family and duty kept beside a held record answer as the record does after every kind of write,
+// and an id that shares its low bits with one the person holds is still told apart.
+TEST(RoleRegistryTest, TheFlagsTraitsFamilyAndDutyKeptBesideARecordFollowEveryWriter) {
+  enum : int { kTrait = 7, kTraitAlike = kTrait + 16, kTraitRaw = kTrait + 32 };
+  enum : int { kFlag = 3, kFlagAlike = kFlag + 32, kFlagTimed = kFlag + 64 };
+  SetRows<cfg::TbRoleFlag>({{.Id = kFlag}, {.Id = kFlagAlike}, {.Id = kFlagTimed, .DurationTurns = 1}});
+  GameTurnManager::Instance().SetTurn(5);
+  const Family& rivals = MakeRivalClan();
+  RoleBasic& role = AddPerson({.traits = {kTrait}});
+  const RoleFlagComponent& flags = Roles().roleFlagComponent();
+
+  struct Write {
+    const char* what;
+    std::function<void()> write;
+  };
+  const std::vector<Write> writes = {
+      {"wrapper adds a trait", [&] { role.AddTrait(kTraitAlike); }},
+      {"wrapper removes a trait", [&] { role.RemoveTrait(kTrait); }},
+      {"trait command", [&] { RoleProtocol::ModifyTrait(role.id(), kTraitAlike, kTrait); }},
+      {"record written directly", [&] { role.MainInfo().mutable_vitals()->add_trait_id_list(kTraitRaw); }},
+      {"flag applied", [&] { RoleProtocol::ApplyRoleFlag(role.id(), kFlagAlike); }},
+      {"timed flag applied", [&] { RoleProtocol::ApplyRoleFlag(role.id(), kFlagTimed); }},
+      {"flag removed", [&] { RoleProtocol::RemoveRoleFlag(role.id(), kFlagAlike); }},
+      {"flag ran out",
+       [&] {
+         GameTurnManager::Instance().SetTurn(7);
+         Roles().roleFlagComponent().GameTurnStart();
+       }},
+      {"family changed", [&] { role.SetFamily(rivals.familyId()); }},
+      {"duty taken", [&] { role.SetHomeRestDuty(); }},
+      {"duty cleared", [&] { role.ClearHomeRestDuty(); }},
+      {"duty taken again", [&] { role.SetSocialTrainDuty(); }},
+  };
+  const auto expectAsTheRecord = [&](const RoleBasic& person) {
+    ASSERT_TRUE(person.MirrorsRecord());
+    const msg::RoleInfo& record = person.MainInfo();
+    for (const int trait : {kTrait, kTraitAlike, kTraitRaw})
+      EXPECT_EQ(person.HasTrait(trait), Contains(record.vitals().trait_id_list(), trait)) << trait;
+    for (const int flag : {kFlag, kFlagAlike, kFlagTimed}) {
+      const bool active = std::ranges::any_of(record.flag_block().flags(), [&](const auto& entry) {
+        const int expiry = entry.value().expire_turn_index();
+        return entry.key() == flag && (expiry <= 0 || CurrentTurn() <= expiry);
+      });
+      EXPECT_EQ(flags.HasActiveFlag(&person, flag), active) << flag;
+    }
+    EXPECT_EQ(person.familyId(), record.identity().family_id());
+    EXPECT_EQ(person.dutyKind(), static_cast<RoleDutyKind>(record.assignment().duty().kind_case()));
+    EXPECT_EQ(person.isHomeRest(), record.assignment().duty().has_home_rest());
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.what);
+    write.write();
+    expectAsTheRecord(role);
+  }
+  EXPECT_TRUE(role.HasTrait(kTraitRaw));
+  EXPECT_FALSE(flags.HasActiveFlag(&role, kFlagTimed));
+  EXPECT_EQ(role.familyId(), rivals.familyId());
+  EXPECT_EQ(role.dutyKind(), RoleDutyKind::SocialTrain);
+
+  const RoleId id = role.id();
+  RoleProtocol::ApplyRoleFlag(id, kFlag);
+  msg::GameMainData root;
+  Roles().Save(root);
+  Roles().Load(root);
+  const RoleBasic* reloaded = Roles().GetRole(id);
+  ASSERT_NE(reloaded, nullptr);
+  SCOPED_TRACE("saved and loaded");
+  expectAsTheRecord(*reloaded);
+  EXPECT_TRUE(flags.HasActiveFlag(reloaded, kFlag));
+  EXPECT_FALSE(flags.HasActiveFlag(reloaded, kFlagAlike));
 }
 
 TEST(RoleRegistryTest, AnAgeAtTheLimitStaysThere) {

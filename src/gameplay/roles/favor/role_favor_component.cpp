@@ -1,6 +1,7 @@
 #include "gameplay/roles/favor/role_favor_component.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/rounding.h"
@@ -152,7 +153,8 @@ void RoleFavorComponent::GameTurnStart() {
   const RoleManager& roles = RoleManager::Instance();
   for (const RoleList* people : {&roles.GetAliveRoles(), &roles.GetDeadWithTimedState()}) {
     for (RoleBasic* role : *people) {
-      if (!role->MainInfo().has_favor_block()) continue;
+      // Asked without handing the record out for writing, which those with no favour need not be.
+      if (!std::as_const(*role).MainInfo().has_favor_block()) continue;
       for (auto& entry : *role->MainInfo().mutable_favor_block()->mutable_entry_list()) AdvanceEntry(entry);
     }
   }

@@ -40,7 +40,7 @@ std::vector<const cfg::RoleFlag*> CollectShowableFlags(const RoleBasic* role) {
 }  // namespace
 
 const msg::RoleFlagEntry* RoleFlagComponent::GetActiveFlag(const RoleBasic* role, int flagId) const {
-  const auto* entry = role != nullptr ? FindEntry(FlagsOf(*role), flagId) : nullptr;
+  const auto* entry = role != nullptr && role->mayCarryFlag(flagId) ? FindEntry(FlagsOf(*role), flagId) : nullptr;
   return entry != nullptr && IsActive(entry->value()) ? &entry->value() : nullptr;
 }
 
@@ -109,7 +109,9 @@ void RoleFlagComponent::GameTurnStart() {
   const RoleManager& roles = RoleManager::Instance();
   for (const RoleList* people : {&roles.GetAliveRoles(), &roles.GetDeadWithTimedState()}) {
     for (RoleBasic* role : *people) {
-      if (!FlagsOf(*role).empty()) EraseIf(*role->MainInfo().mutable_flag_block()->mutable_flags(), isDue);
+      // Only a record that loses a flag is handed out for writing.
+      if (std::ranges::any_of(FlagsOf(*role), isDue))
+        EraseIf(*role->MainInfo().mutable_flag_block()->mutable_flags(), isDue);
     }
   }
 }

@@ -320,7 +320,7 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
       ++deadCount;
       continue;
     }
-    msg::RoleInfo& record = role->MainInfo();
+    msg::RoleInfo& record = role->LentRecord();
     ++place;
     if (copyIds == nullptr || copyIds->contains(role->id()) || HasStewardDuty(record)) {
       *records.Add() = record;

@@ -46,14 +46,20 @@ bool TryAddTrait(RoleBasic& role, int traitId, bool& hasChanged) {
 
 std::span<const int> RoleBasic::traitIdList() const { return AsSpan(mainInfo_->vitals().trait_id_list()); }
 
-bool RoleBasic::HasTrait(int traitId) const { return Contains(traitIdList(), traitId); }
+bool RoleBasic::HasTrait(int traitId) const {
+  return (mainInfo_.held() == nullptr || mainInfo_.heldMayHaveTrait(traitId)) && Contains(traitIdList(), traitId);
+}
 
-void RoleBasic::AddTrait(int traitId) { RoleInfoExtensions::EnsureVitals(*mainInfo_).add_trait_id_list(traitId); }
+void RoleBasic::AddTrait(int traitId) {
+  RoleInfoExtensions::EnsureVitals(*mainInfo_).add_trait_id_list(traitId);
+  mainInfo_.RemirrorTraits();
+}
 
 void RoleBasic::RemoveTrait(int traitId) {
   auto& ids = *RoleInfoExtensions::EnsureVitals(*mainInfo_).mutable_trait_id_list();
   const auto found = std::find(ids.begin(), ids.end(), traitId);
   if (found != ids.end()) ids.erase(found);
+  mainInfo_.RemirrorTraits();
 }
 
 bool RoleProtocol::ModifyTrait(RoleId roleId, int removeTraitId, int addTraitId) {
