@@ -25,15 +25,19 @@ CellOwners MapCellOwners(const std::vector<const Family*>& nodes) {
   return owners;
 }
 
-// A hex line is not the same in both directions, so it is always drawn from the lower id.
+// A hex line is not the same in both directions, so it is always drawn from the lower id. It is walked only up to the
+// first cell of a third clan.
 bool HasClearLineBetween(const Family& lower, const Family& higher, const CellOwners& owners) {
-  const auto line = HexMetrics::GetLine(lower.centerPos(), higher.centerPos());
-  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-    const auto owner = owners.find(line[i]);
-    if (owner == owners.end()) continue;
-    if (owner->second != lower.familyId() && owner->second != higher.familyId()) return false;
-  }
-  return true;
+  const Cell from = lower.centerPos();
+  const Cell to = higher.centerPos();
+  const int last = HexMetrics::GetDistance(from, to);
+  int at = 0;
+  return HexMetrics::AllOnLine(from, to, [&](Cell cell) {
+    const int place = at++;
+    if (place == 0 || place == last) return true;
+    const auto owner = owners.find(cell);
+    return owner == owners.end() || owner->second == lower.familyId() || owner->second == higher.familyId();
+  });
 }
 
 std::set<FamilyPair> FindPairsInSight(const std::vector<const Family*>& nodes, const CellOwners& owners) {
@@ -64,10 +68,15 @@ std::set<FamilyPair> FindTouchingPairs(const std::vector<const Family*>& nodes, 
 }
 
 // The nodes come in id order, which the stable sort keeps among equal distances.
-std::vector<const Family*> NearestFirst(std::vector<const Family*> nodes, Cell from) {
-  std::ranges::stable_sort(nodes, {},
-                           [from](const Family* node) { return HexMetrics::GetDistance(from, node->centerPos()); });
-  return nodes;
+std::vector<const Family*> NearestFirst(const std::vector<const Family*>& nodes, Cell from) {
+  std::vector<std::pair<int, const Family*>> byDistance;
+  byDistance.reserve(nodes.size());
+  for (const Family* node : nodes) byDistance.emplace_back(HexMetrics::GetDistance(from, node->centerPos()), node);
+  std::ranges::stable_sort(byDistance, {}, &std::pair<int, const Family*>::first);
+  std::vector<const Family*> sorted;
+  sorted.reserve(nodes.size());
+  for (const auto& [distance, node] : byDistance) sorted.push_back(node);
+  return sorted;
 }
 
 }  // namespace
