@@ -77,8 +77,17 @@ OrderedSet<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed
 // The initiator's side of the pair checks, read once for all the candidates it meets.
 class Initiator {
  public:
+  // Nothing writes the initiator's bonds while its candidates are checked, so its lists are read once.
   Initiator(const RoleBasic& role, SeedCandidatePoolCache& cache)
-      : role(role), id(role.id()), isMale(role.isMale()), place(cache.PlaceOf(role)) {}
+      : role(role),
+        id(role.id()),
+        isMale(role.isMale()),
+        place(cache.PlaceOf(role)),
+        childhoodFriends(role.childhoodFriendIdList()),
+        jinLans(role.jinLanIdList()),
+        friends(role.friendIdList()),
+        enemies(role.enemyIdList()),
+        secretLovers(role.secretLoverIdList()) {}
 
   RoleId CurMarryId() {
     if (!curMarryId_) curMarryId_ = role.curMarryId();
@@ -93,6 +102,11 @@ class Initiator {
   const RoleId id;
   const bool isMale;
   const std::optional<int> place;
+  const std::span<const RoleId> childhoodFriends;
+  const std::span<const RoleId> jinLans;
+  const std::span<const RoleId> friends;
+  const std::span<const RoleId> enemies;
+  const std::span<const RoleId> secretLovers;
 
  private:
   std::optional<RoleId> curMarryId_;
@@ -122,10 +136,10 @@ bool CanSeedPair(Initiator& a, int place, const Seed& seed, SeedCandidatePoolCac
   if (cache.CarriesFlag(place, seed.FlagId)) return false;
   const RoleId b = cache.candidate(place).id;
   const bool bIsMale = cache.candidate(place).isMale;
-  if (a.role.IsChildhoodFriend(b) || a.role.IsJinLan(b)) return false;
-  if (seed.ForbidIfAlreadyFriend && a.role.IsFriend(b)) return false;
-  if (seed.ForbidIfAlreadyEnemy && a.role.IsEnemy(b)) return false;
-  if (seed.ForbidIfAlreadySecretLover && a.role.IsSecretLover(b)) return false;
+  if (Contains(a.childhoodFriends, b) || Contains(a.jinLans, b)) return false;
+  if (seed.ForbidIfAlreadyFriend && Contains(a.friends, b)) return false;
+  if (seed.ForbidIfAlreadyEnemy && Contains(a.enemies, b)) return false;
+  if (seed.ForbidIfAlreadySecretLover && Contains(a.secretLovers, b)) return false;
   if (seed.RequireOppositeSex && a.isMale == bIsMale) return false;
   if (seed.ForbidCloseKin) {
     if (a.id == b) return false;
