@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "base/ordered.h"
 #include "base/ranges.h"
 #include "config/tables/tb_npc_social_seed.h"
 #include "core/global_defines.h"
@@ -65,11 +64,14 @@ RoleList CollectSeedInitiators(const Seeds& seeds) {
                 [&](const RoleBasic* role) { return role->familyId() != 0 && span.Contains(role->yearAge()); });
 }
 
-OrderedSet<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed) {
-  OrderedSet<FamilyId> ids;
-  if (seed.PoolSameFamily) ids.insert(familyId);
+// Each once, in the order first met. A short list, searched rather than hashed.
+std::vector<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed) {
+  std::vector<FamilyId> ids;
+  if (seed.PoolSameFamily) ids.push_back(familyId);
   if (seed.PoolNeighborFamily) {
-    for (const FamilyId nearby : FamilyManager::Instance().GetNearbyFamilies(familyId)) ids.insert(nearby);
+    for (const FamilyId nearby : FamilyManager::Instance().GetNearbyFamilies(familyId)) {
+      if (!Contains(ids, nearby)) ids.push_back(nearby);
+    }
   }
   return ids;
 }
