@@ -195,5 +195,22 @@ TEST(FamilyProximityTest, NeighboursSeeOrTouchEachOtherAndComeNearestFirst) {
   EXPECT_THAT(screen.tips, ElementsAre("与本族领地未接壤，无法与该世族交互"));
 }
 
+// The lines between centres are drawn once and kept; each rebuild reads them against who holds the land now.
+TEST(FamilyProximityTest, ASightLineClosesAndOpensAsLandOnItChangesHands) {
+  MakePlayerClan({.cells = {{10, 10}}});
+  MakeRivalClan({.cells = {{14, 10}}});
+  Family& third = MakeRivalClan({.cells = {{10, 14}}});
+  EXPECT_THAT(Families().GetGeometricNearbyFamilies(1), ElementsAre(2, 3));
+
+  third.AddPos({12, 10});
+  Families().RebuildFamilyProximityGraph();
+  EXPECT_THAT(Families().GetGeometricNearbyFamilies(1), ElementsAre(3));
+  EXPECT_THAT(Families().GetGeometricNearbyFamilies(2), ElementsAre(3));
+
+  third.RemovePos({12, 10});
+  Families().RebuildFamilyProximityGraph();
+  EXPECT_THAT(Families().GetGeometricNearbyFamilies(1), ElementsAre(2, 3));
+}
+
 }  // namespace
 }  // namespace qelmara

@@ -25,22 +25,6 @@ TEST(HexMetrics, ALineIsAChainOfNeighboursAndTiesGoToTheFirstDirection) {
   EXPECT_EQ(HexMetrics::GetApproxDirection({0, 0}, {0, 6}), HexDirection::NE);
 }
 
-TEST(HexMetrics, AWalkAlongALineGoesInItsOrderAndStopsAtTheFirstCellRefused) {
-  const std::vector<Cell> line = HexMetrics::GetLine({-3, -1}, {4, 6});
-  std::vector<Cell> walked;
-  EXPECT_FALSE(HexMetrics::AllOnLine({-3, -1}, {4, 6}, [&](Cell cell) {
-    walked.push_back(cell);
-    return cell != line[3];
-  }));
-  EXPECT_EQ(walked, std::vector<Cell>(line.begin(), line.begin() + 4));
-  walked.clear();
-  EXPECT_TRUE(HexMetrics::AllOnLine({2, 2}, {2, 2}, [&](Cell cell) {
-    walked.push_back(cell);
-    return true;
-  }));
-  EXPECT_EQ(walked, (std::vector<Cell>{{2, 2}}));
-}
-
 TEST(HexMetrics, DistancesAndLinesFollowTheOddRowLayout) {
   for (const auto& [to, distance] : {std::pair{Cell{3, 0}, 3}, {Cell{0, 2}, 2}, {Cell{1, 2}, 2}, {Cell{}, 0}}) {
     EXPECT_EQ(HexMetrics::GetDistance({}, to), distance);

@@ -25,30 +25,36 @@ CellOwners MapCellOwners(const std::vector<const Family*>& nodes) {
   return owners;
 }
 
-// A hex line is not the same in both directions, so it is always drawn from the lower id. It is walked only up to the
-// first cell of a third clan.
-bool HasClearLineBetween(const Family& lower, const Family& higher, const CellOwners& owners) {
-  const Cell from = lower.centerPos();
-  const Cell to = higher.centerPos();
-  const int last = HexMetrics::GetDistance(from, to);
-  int at = 0;
-  return HexMetrics::AllOnLine(from, to, [&](Cell cell) {
-    const int place = at++;
-    if (place == 0 || place == last) return true;
-    const auto owner = owners.find(cell);
-    return owner == owners.end() || owner->second == lower.familyId() || owner->second == higher.familyId();
-  });
+// A hex line is not the same in both directions, so it is always drawn from the lower id.
+const std::vector<Cell>& CellsBetween(Cell lower, Cell higher, FamilyProximityGraph::Lines& drawn,
+                                      FamilyProximityGraph::Lines& kept) {
+  const FamilyProximityGraph::LineKey key{lower, higher};
+  if (const auto done = kept.find(key); done != kept.end()) return done->second;
+  if (const auto found = drawn.find(key); found != drawn.end()) return kept[key] = std::move(found->second);
+  const std::vector<Cell> line = HexMetrics::GetLine(lower, higher);
+  std::vector<Cell>& between = kept[key];
+  if (line.size() > 2) between.assign(line.begin() + 1, line.end() - 1);
+  return between;
 }
 
-std::set<FamilyPair> FindPairsInSight(const std::vector<const Family*>& nodes, const CellOwners& owners) {
+// Only the lines between the centres of today are kept in `lines`.
+std::set<FamilyPair> FindPairsInSight(const std::vector<const Family*>& nodes, const CellOwners& owners,
+                                      FamilyProximityGraph::Lines& lines) {
   std::set<FamilyPair> pairs;
+  FamilyProximityGraph::Lines kept;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-      if (HasClearLineBetween(*nodes[i], *nodes[j], owners)) {
-        pairs.insert(PairOf(nodes[i]->familyId(), nodes[j]->familyId()));
-      }
+      const Family& lower = *nodes[i];
+      const Family& higher = *nodes[j];
+      const bool clear =
+          std::ranges::all_of(CellsBetween(lower.centerPos(), higher.centerPos(), lines, kept), [&](Cell cell) {
+            const auto owner = owners.find(cell);
+            return owner == owners.end() || owner->second == lower.familyId() || owner->second == higher.familyId();
+          });
+      if (clear) pairs.insert(PairOf(lower.familyId(), higher.familyId()));
     }
   }
+  lines = std::move(kept);
   return pairs;
 }
 
@@ -99,7 +105,7 @@ void FamilyProximityGraph::Rebuild(std::span<Family* const> families) {
   builtFrom_ = std::move(builtFrom);
 
   const CellOwners owners = MapCellOwners(nodes);
-  const auto inSight = FindPairsInSight(nodes, owners);
+  const auto inSight = FindPairsInSight(nodes, owners, lines_);
   const auto touching = FindTouchingPairs(nodes, owners);
 
   neighborsByFamilyId_.clear();

@@ -25,6 +25,20 @@ class FamilyProximityGraph {
 
   bool IsLandNearby(FamilyId a, FamilyId b) const;
 
+  // The cells strictly between two clans' centres, by the centres.
+  struct LineKey {
+    Cell from;
+    Cell to;
+    bool operator==(const LineKey&) const = default;
+  };
+  struct LineKeyHash {
+    std::size_t operator()(const LineKey& key) const {
+      return std::hash<Cell>{}(key.from) * 31 ^ std::hash<Cell>{}(key.to);
+    }
+  };
+  // Only looked up, never walked.
+  using Lines = std::unordered_map<LineKey, std::vector<Cell>, LineKeyHash>;
+
  private:
   static bool IsGraphNode(const Family& family);
   struct Neighbors {
@@ -46,6 +60,8 @@ class FamilyProximityGraph {
 
   std::unordered_map<FamilyId, Neighbors> neighborsByFamilyId_;
   std::vector<Node> builtFrom_;
+  // Kept from one rebuild to the next: the centres seldom move, and drawing the lines was most of a rebuild.
+  Lines lines_;
 };
 
 }  // namespace qelmara

@@ -50,26 +50,16 @@ int HexMetrics::GetDistance(Cell a, Cell b) {
 }
 
 std::vector<Cell> HexMetrics::GetLine(Cell from, Cell to) {
-  std::vector<Cell> line;
-  line.reserve(static_cast<std::size_t>(GetDistance(from, to)) + 1);
-  AllOnLine(from, to, [&](Cell cell) {
-    line.push_back(cell);
-    return true;
-  });
-  return line;
-}
-
-bool HexMetrics::AllOnLine(Cell from, Cell to, const std::function<bool(Cell)>& visit) {
   const int steps = GetDistance(from, to);
-  if (steps == 0) return visit(from);
+  if (steps == 0) return {from};
   const Vec3 a = Nudged(OffsetToCube(from));
   const Vec3 b = Nudged(OffsetToCube(to));
+  std::vector<Cell> line;
   for (int i = 0; i <= steps; ++i) {
     const float share = 1.0f / static_cast<float>(steps) * static_cast<float>(i);
-    if (!visit(CubeToOffset(CubeRound({Lerp(a.x, b.x, share), Lerp(a.y, b.y, share), Lerp(a.z, b.z, share)}))))
-      return false;
+    line.push_back(CubeToOffset(CubeRound({Lerp(a.x, b.x, share), Lerp(a.y, b.y, share), Lerp(a.z, b.z, share)})));
   }
-  return true;
+  return line;
 }
 
 Cell HexMetrics::OffsetToCube(Cell cell) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "base/cell.h"
@@ -37,8 +36,6 @@ class HexMetrics {
   static int GetDistance(Cell a, Cell b);
   // Both ends included.
   static std::vector<Cell> GetLine(Cell from, Cell to);
-  // The cells of GetLine in its order, until `visit` answers false; whether it never did.
-  static bool AllOnLine(Cell from, Cell to, const std::function<bool(Cell)>& visit);
 
   // The centre of a cell, and the cell under a point.
   static Vec2 CellToWorld(Cell cell);
