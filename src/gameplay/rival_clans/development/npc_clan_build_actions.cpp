@@ -479,10 +479,8 @@ bool NpcClanBuildActions::HasIndustryNodeAt(Cell cell) {
   return build != nullptr && build->buildType() == BuildType::产业节点;
 }
 
-bool NpcClanBuildActions::IsAdjacent(Cell a, Cell b) {
-  const auto neighbours = HexMetrics::GetNeighbors(a);
-  return std::find(neighbours.begin(), neighbours.end(), b) != neighbours.end();
-}
+// The six neighbours are the cells one step away.
+bool NpcClanBuildActions::IsAdjacent(Cell a, Cell b) { return HexMetrics::GetDistance(a, b) == 1; }
 
 std::vector<int> NpcClanBuildActions::CollectUnlockedNodeTemplateIds(const Family* clan) {
   std::vector<int> ids;
