@@ -93,7 +93,7 @@ TEST_F(AffairTest, NearbyClansOfferEachCommissionOnceAndThePlayerTakesItOn) {
   LoadGraphs({{30100, "Commission"}, {30101, "Opportunity"}});
 
   // One year in two for each clan: a few refreshes give everyone the commission, and never twice.
-  for (int year = 0; year < 12; ++year) affairs.RefreshNeighborCommissions();
+  for (int year = 0; year < 12; ++year) affairs.GameTurnStart();
   for (const FamilyId clan : nearby) {
     const std::vector<GameEventInstance*> offered = affairs.GetCommissionsForFamily(clan);
     ASSERT_EQ(offered.size(), 1u) << clan;

@@ -170,7 +170,8 @@ TEST_F(KejuTest, SponsorshipsAreBoughtInTheOrderOfTheirPlansUntilNoneIsLeft) {
   ItemManager& items = ItemManager::Instance();
   items.AddItem(GlobalDefines::item_铜币_ID, 250 - items.GetCount(GlobalDefines::item_铜币_ID));
 
-  EXPECT_EQ(KejuSponsorship::Offered().SponsorRefusal(a.id()), "") << "no plans: refused without a word";
+  EXPECT_FALSE(KejuSponsorship::Offered().Sponsor(a.id()));
+  EXPECT_TRUE(screen.tips.empty()) << "no plans: refused without a word";
   SetRows<cfg::TbKejuSponsor>({{2, 20, {GlobalDefines::item_铜币_ID, 200}}, {1, 5, {GlobalDefines::item_铜币_ID, 50}}});
   KejuSponsorship sponsorship = KejuSponsorship::Offered();
   ASSERT_EQ(sponsorship.NextPlan(a.id())->Id, 1);
@@ -181,7 +182,6 @@ TEST_F(KejuTest, SponsorshipsAreBoughtInTheOrderOfTheirPlansUntilNoneIsLeft) {
   EXPECT_EQ(items.GetCount(GlobalDefines::item_铜币_ID), 0);
   EXPECT_EQ(sponsorship.Bonus(a.id()), 25);
   EXPECT_EQ(sponsorship.NextPlan(a.id()), nullptr);
-  EXPECT_EQ(sponsorship.SponsorRefusal(a.id()), KejuSponsorship::UsedUpTip);
   EXPECT_FALSE(sponsorship.Sponsor(a.id()));
   EXPECT_EQ(screen.lastTip(), KejuSponsorship::UsedUpTip);
 

@@ -70,7 +70,7 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
   GameEventInstance* AwaitOffer(int graphId) {
     FamilyManager& families = FamilyManager::Instance();
     for (int turn = 0; turn < 100; ++turn) {
-      AffairManager::Instance().RefreshNeighborCommissions();
+      AffairManager::Instance().GameTurnStart();
       for (const FamilyId id : families.GetNearbyFamilies(families.myFamilyId())) {
         for (GameEventInstance* offer : AffairManager::Instance().GetCommissionsForFamily(id)) {
           if (offer->GraphId() == graphId) return offer;

@@ -25,8 +25,6 @@ class AffairManager : public Singleton<AffairManager>, public ISave, public IGam
   void MarkFortunesSeen();
   int CountActiveCommissionsForFamily(FamilyId familyId) const;
   std::vector<GameEventInstance*> GetCommissionsForFamily(FamilyId familyId) const;
-  // Each nearby clan offers a commission one year in two.
-  void RefreshNeighborCommissions();
   bool TryAcceptCommission(int instanceId);
 
   void GameInit() override {}
@@ -36,6 +34,8 @@ class AffairManager : public Singleton<AffairManager>, public ISave, public IGam
   void Load(msg::GameMainData&) override {}
 
  private:
+  // Each nearby clan offers a commission one year in two.
+  void RefreshNeighborCommissions();
   bool TryActivateRandomCommissionForFamily(FamilyId familyId);
   bool HasActiveCommission(int graphId, FamilyId familyId) const;
   void EnsureCommissionPoolBuilt();

@@ -24,8 +24,6 @@ class KejuSponsorship {
   bool hasPlans() const { return !plans_.empty(); }
   // The plan the examinee would buy next; null when none is left.
   const cfg::KejuSponsor* NextPlan(RoleId roleId) const;
-  // With no plans at all it refuses without a word.
-  Refusal SponsorRefusal(RoleId roleId) const;
   // Charges the next plan's price and adds its chance.
   bool Sponsor(RoleId roleId);
   // The chance in percent that the examinee's sponsorships add.
@@ -33,6 +31,9 @@ class KejuSponsorship {
   const OrderedMap<RoleId, int>& bonusByRole() const { return bonus_; }
 
  private:
+  // With no plans at all it refuses without a word.
+  Refusal SponsorRefusal(RoleId roleId) const;
+
   std::vector<const cfg::KejuSponsor*> plans_;
   OrderedMap<RoleId, int> bought_;
   OrderedMap<RoleId, int> bonus_;
