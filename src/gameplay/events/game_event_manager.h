@@ -74,7 +74,6 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   GameEventInstance* TryActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   GameEventInstance* TryActivateAndShowUI(int graphId,
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
-  GameEventInstance* TryActivateOpeningGuide();
   // A dry run: stores nothing and publishes nothing.
   bool CanActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   // Opens the preparation of a task or the screen of a sudden event.
@@ -108,8 +107,6 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   int CountUnresolvedSudden() const;
   GameEventInstance* GetFirstUnresolvedSudden() const;
   bool IsGraphFinished(int graphId) const { return store_.IsGraphFinished(graphId); }
-  // Whether the graph, or another of its name, started fewer than its rest of years ago.
-  bool IsResting(const GameEventGraph& graph) const;
   // Ends every rest, for the console and for tests that play one event over and over.
   void ForgetRests() { store_.ForgetTriggerTurnsOfNames(); }
   GameEventInstance* GetActiveByGraphId(int graphId) const { return store_.GetActiveByGraph(graphId); }
@@ -128,6 +125,9 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   GameEventManager();
   ~GameEventManager();
 
+  GameEventInstance* TryActivateOpeningGuide();
+  // Whether the graph, or another of its name, started fewer than its rest of years ago.
+  bool IsResting(const GameEventGraph& graph) const;
   GameEventInstance* Activate(const GameEventGraph& graph, const std::optional<GameEventActivationContext>& context);
   void HandleTimeout(GameEventInstance& instance);
   // Takes the instance out of the store, keeping it readable for whoever still holds it.

@@ -94,10 +94,6 @@ std::string GameEventTextResolver::GetContextRich(const GameEventInstance* insta
   return Resolve(instance != nullptr ? &instance->V() : nullptr, text, true, false);
 }
 
-std::string GameEventTextResolver::GetContextRich(const GameEventValues* values, std::string_view text) {
-  return Resolve(values, text, true, false);
-}
-
 std::string GameEventTextResolver::GetContextLink(const GameEventValues& values, std::string_view text) {
   return Resolve(&values, text, false, true);
 }

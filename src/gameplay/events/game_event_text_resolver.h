@@ -24,11 +24,8 @@ class GameEventTextResolver {
 
   // Names in brackets and colour, for the event screens.
   static std::string GetContext(const GameEventInstance* instance, std::string_view text);
-  static std::string GetContextRich(const GameEventValues* values, std::string_view text);
   // Plain, with people as links to their sheets.
   static std::string GetContextLink(const GameEventValues& values, std::string_view text);
-  // A none map leaves the placeholders as written.
-  static std::string Resolve(const GameEventValues* values, std::string_view text, bool rich, bool roleLink);
 
   static std::string GetRoleName(RoleId roleId);
   static std::string GetFamilyName(FamilyId familyId);
@@ -36,6 +33,8 @@ class GameEventTextResolver {
 
  private:
   static std::string GetContextRich(const GameEventInstance* instance, std::string_view text);
+  // A none map leaves the placeholders as written.
+  static std::string Resolve(const GameEventValues* values, std::string_view text, bool rich, bool roleLink);
   // What the main role calls the person.
   static std::string GetRelation(const RoleBasic* mainRole, RoleId roleId);
   static std::string GetBuildName(BuildUnitId unitId);

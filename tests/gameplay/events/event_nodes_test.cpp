@@ -237,8 +237,7 @@ TEST_F(EventNodesTest, TheWalksFollowOnlyTheFlowPorts) {
   Link(second, "successOutput", result, "input");
   Link(result, "output", page, "input");
 
-  const std::vector<const GameEventRollNode*> rolls = GameEventFlowWalk::CollectRollNodes(&option);
-  EXPECT_THAT(rolls, ElementsAre(&first, &second));
+  // Both checks, the first before the second, each art once.
   EXPECT_THAT(GameEventFlowWalk::CollectRollAttrTypes(&option),
               ElementsAre(cfg::AttrType::礼, cfg::AttrType::书, cfg::AttrType::数));
   EXPECT_EQ(GameEventFlowWalk::FindFirstRollDownstream(&page), &first);

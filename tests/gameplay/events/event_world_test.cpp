@@ -79,9 +79,10 @@ TEST(EventWorldTest, TheSwallowsNameTheHeadOfTheClanAndEndThroughTheirSession) {
   GameEventInstance* swallows = events.TryActivate(21090);
   ASSERT_NE(swallows, nullptr);
   EXPECT_EQ(swallows->RoleId1(), clan.leaderId());
-  EXPECT_THAT(
-      GameEventTextResolver::Resolve(&swallows->V(), events.repository().GetEntry(21090)->narrativeText, false, false),
-      testing::HasSubstr(RoleManager::Instance().GetMyRole()->fullName() + "站在檐下看了半晌"));
+  EXPECT_THAT(GameEventTextResolver::GetContext(swallows, events.repository().GetEntry(21090)->narrativeText),
+              testing::HasSubstr(GameEventTextResolver::FormatRich(RoleManager::Instance().GetMyRole()->fullName(),
+                                                                   GameEventTextResolver::RoleNameColor) +
+                                 "站在檐下看了半晌"));
 
   GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(swallows, events.repository().GetEntry(21090));
   const GameEventOptionNode* drive = session.Options().at(1);
@@ -105,14 +106,14 @@ TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
   const RoleBasic& son = AddPerson({.surname = "沈", .name = "砚", .father = me.id()});
   const std::string relation = RoleRelationUtils::GetRelation(me.id(), son.id());
   ASSERT_FALSE(relation.empty());
-  GameEventValues values;
+  const std::unique_ptr<GameEventInstance> event =
+      GameEventInstance::Create(1, 0, msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN);
+  GameEventValues& values = event->V();
   GameEventValueExtensions::Set(values, "RoleId1", son.id());
   GameEventValueExtensions::Set(values, "FamilyId1", clan.familyId());
   const std::string text = "[RoleId1]是我[Role1Relation]，出身[Family1Name]，[Item1Name]共[Item1Count]件";
 
-  EXPECT_EQ(GameEventTextResolver::Resolve(&values, text, false, false),
-            son.fullName() + "是我" + relation + "，出身" + clan.fullName() + "，共0件");
-  EXPECT_EQ(GameEventTextResolver::GetContextRich(&values, text),
+  EXPECT_EQ(GameEventTextResolver::GetContext(event.get(), text),
             "<color=#4A90E2>[" + son.fullName() + "]</color>是我<color=#72655B>[" + relation +
                 "]</color>，出身<color=#9C6001>[" + clan.fullName() + "]</color>，共<color=#72655B>[0]</color>件");
   EXPECT_THAT(GameEventTextResolver::GetContextLink(values, "[RoleId1]"), testing::StartsWith("<link="));
@@ -122,9 +123,9 @@ TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
   EXPECT_EQ(GameEventTextResolver::GetContextLink(gone, "[RoleId1]与[Role1Relation]"), "与");
   GameEventValueExtensions::Set(gone, "FamilyId1", std::int64_t{clan.familyId()});
   GameEventValueExtensions::Set(gone, "FactionId1", std::int32_t{999999});
-  EXPECT_EQ(GameEventTextResolver::Resolve(&gone, "[Family1Name][Faction1Name][Build1Name]", false, false),
+  EXPECT_EQ(GameEventTextResolver::GetContextLink(gone, "[Family1Name][Faction1Name][Build1Name]"),
             "某外家[Build1Name]");
-  EXPECT_EQ(GameEventTextResolver::Resolve(nullptr, "[RoleId1]", false, false), "[RoleId1]");
+  EXPECT_EQ(GameEventTextResolver::GetContext(nullptr, "[RoleId1]"), "[RoleId1]");
 }
 
 // A neighbour may first turn on the player in the sixtieth year. Each invasion is met and the war it brings fought
@@ -229,8 +230,7 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     const auto* house = dynamic_cast<const GameEventNarrativeNode*>(search->GetFirstFlowNode());
     ASSERT_NE(house, nullptr);
     events.EnterFlowNode(task, house);
-    EXPECT_THAT(GameEventTextResolver::Resolve(&task->V(), house->text, false, false),
-                testing::HasSubstr(sent.fullName()));
+    EXPECT_THAT(GameEventTextResolver::GetContext(task, house->text), testing::HasSubstr(sent.fullName()));
     EXPECT_EQ(events.ContinueFlow(task, house), nullptr);
     const GameEventChoiceNode* room = house->GetChoiceNodes().at(static_cast<std::size_t>(ending.choice - 1));
     task->SetVar(GameEventKeys::ChoiceSelectedKey(house->NodeId()), std::int32_t{room->choiceId});
@@ -248,7 +248,7 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     const RoleBasic& back = *RoleManager::Instance().GetRole(sent.id());
     EXPECT_EQ(back.BaseProperty().calligraphy() + back.BaseProperty().rites() - arts, ending.choice == 1 ? 1 : 0);
     EXPECT_TRUE(events.IsGraphFinished(graphId));
-    EXPECT_EQ(events.TryActivateOpeningGuide(), nullptr) << "the opening task comes once";
+    EXPECT_EQ(events.TryActivate(events.GetOpeningGuideGraphId()), nullptr) << "the opening task comes once";
   }
 }
 

@@ -324,7 +324,6 @@ TEST_F(GameEventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameSta
     GameTurnManager::Instance().SetTurn(turn);
     for (const int id : {30050, 30051}) {
       EXPECT_EQ(events.CanActivate(id, std::nullopt), !rests) << id << " in turn " << turn;
-      EXPECT_EQ(events.IsResting(*events.repository().GetGraph(id)), rests) << id << " in turn " << turn;
     }
     EXPECT_TRUE(events.CanActivate(30052, std::nullopt)) << "no rest of its own";
   }

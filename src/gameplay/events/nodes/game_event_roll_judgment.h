@@ -26,10 +26,6 @@ class GameEventRollJudgment {
   static constexpr std::array<std::string_view, MaxParticipants> ParticipantKeys = {
       "optionParticipant1", "optionParticipant2", "optionParticipant3", "optionParticipant4"};
 
-  static int GetRollMax();
-  static int GetRollValueCount();
-  // 0 outside the table.
-  static int GetRollValueAt(int index);
   // One face from the world stream, every entry of the table equally likely.
   static int DrawRollBonus();
 
@@ -40,7 +36,6 @@ class GameEventRollJudgment {
   static void RemoveParticipants(GameEventInstance* instance);
 
   // ---- Preview, judgement and commit
-  static float GetRollDifficultyFactor(const GameEventInstance* instance);
   static RollPreview PreparePreview(const GameEventInstance* instance,
                                     const std::vector<GameEventSixArtsReq>& requirements);
   static int EstimateSuccessRatePercent(const GameEventInstance* instance,
@@ -62,7 +57,12 @@ class GameEventRollJudgment {
   static bool Evaluate(int participantBase, int rollBonus, int difficulty);
 
   // ---- Faces
+  static int GetRollMax();
+  static int GetRollValueCount();
+  // 0 outside the table.
+  static int GetRollValueAt(int index);
   static int GetRollMaxBuff();
+  static float GetRollDifficultyFactor(const GameEventInstance* instance);
   static int ComputeDifficulty(const msg::SixArtsReqList* requirements, float factor);
   static int ComputeParticipantBase(const GameEventInstance* instance, const msg::SixArtsReqList* requirements);
 };

@@ -36,15 +36,7 @@ class RollJudgmentTest : public testing::Test {
       GameEventInstance::Create(1, 900, msg::GameEventLifecycle::EVENT_LIFECYCLE_TASK);
 };
 
-TEST_F(RollJudgmentTest, TheFaceTableRunsFromOneToTheMaximumThenTheThreeLosses) {
-  ASSERT_EQ(J::GetRollMax(), 10);
-  ASSERT_EQ(J::GetRollValueCount(), 13);
-  std::vector<int> faces;
-  for (int i = -1; i <= 13; ++i) faces.push_back(J::GetRollValueAt(i));
-  EXPECT_THAT(faces, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, -3, -10, 0));
-}
-
-TEST_F(RollJudgmentTest, TheSameSeedDrawsTheSameFaces) {
+TEST_F(RollJudgmentTest, TheSameSeedDrawsTheSameFacesFromOneToTheMaximumAndTheThreeLosses) {
   const auto draw = [] {
     GameRng::Bind(42, 0);
     std::vector<int> faces;
@@ -53,11 +45,11 @@ TEST_F(RollJudgmentTest, TheSameSeedDrawsTheSameFaces) {
   };
   const std::vector<int> first = draw();
   EXPECT_EQ(draw(), first);
-  // Every face of the table turns up over enough draws.
+  // Every face of the table turns up over enough draws, and no other.
   GameRng::Bind(7, 0);
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) seen.insert(J::DrawRollBonus());
-  EXPECT_EQ(seen.size(), 13u);
+  EXPECT_THAT(seen, ElementsAre(-10, -3, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 }
 
 TEST_F(RollJudgmentTest, ParticipantsFillFourSlots) {
@@ -101,7 +93,7 @@ TEST_F(RollJudgmentTest, ArtsAgainstADifficultyOfTheNamedClansLevel) {
   }
   // A clan id kept as a 64-bit value is not read, so the first level holds.
   instance->SetVar("FamilyId1", static_cast<std::int64_t>(great.familyId()));
-  EXPECT_EQ(J::GetRollDifficultyFactor(instance.get()), 1.0f);
+  EXPECT_EQ(J::PreparePreview(instance.get(), {{礼, 4}, {书, 3}}).Difficulty, 7);
 }
 
 TEST_F(RollJudgmentTest, ALosingFaceCanFailACheckThatTheBaseAlreadyMeets) {

@@ -331,9 +331,10 @@ TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
     }
     ASSERT_NE(invasion, nullptr);
     EXPECT_EQ(invasion->RoleId1(), clan.leaderId());
-    EXPECT_THAT(GameEventTextResolver::Resolve(
-                    &invasion->V(), events.repository().GetEntry(invasion->GraphId())->narrativeText, false, false),
-                testing::StartsWith(rival.fullName() + "近年屡屡越界"));
+    EXPECT_THAT(
+        GameEventTextResolver::GetContext(invasion, events.repository().GetEntry(invasion->GraphId())->narrativeText),
+        testing::StartsWith(GameEventTextResolver::FormatRich(rival.fullName(), GameEventTextResolver::FamilyColor) +
+                            "近年屡屡越界"));
     // Until it is answered the same clan queues no second invasion.
     NeighborInvasionWarPass::TryDeclareOnPlayer(&rival, &clan);
     EXPECT_EQ(events.CountUnresolvedSudden(), 1);
