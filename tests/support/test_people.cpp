@@ -1,9 +1,11 @@
 #include "support/test_people.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <gtest/gtest.h>
 
+#include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/roles/records/role_info_extensions.h"
 #include "messages/save/main.h"
 
@@ -55,6 +57,11 @@ std::vector<RoleId> IdsOf(const RoleList& roles) {
   std::vector<RoleId> ids;
   for (const RoleBasic* role : roles) ids.push_back(role->id());
   return ids;
+}
+
+bool HasChronicleLine(const RoleBasic& role, cfg::RoleChronicleType type) {
+  return std::ranges::any_of(role.chronicleDatas(),
+                             [type](const RoleChronicleData& line) { return line.chronicleType() == type; });
 }
 
 void SetActionPoints(int ap) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/enums/role_chronicle_type.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 
@@ -32,6 +33,8 @@ void Wed(RoleBasic& husband, RoleBasic& wife, MarriageForm form = MarriageForm::
 void TakeConcubine(RoleBasic& master, RoleBasic& concubine);
 
 std::vector<RoleId> IdsOf(const RoleList& roles);
+// Whether the person's chronicle, as the sheet shows it, has a line of the type.
+bool HasChronicleLine(const RoleBasic& role, cfg::RoleChronicleType type);
 
 // Leaves the player `ap` action points, refilled and spent as the game does, so within the cap.
 void SetActionPoints(int ap);

@@ -83,7 +83,12 @@ TEST(KinshipTitles, NameEveryoneOfFourGenerations) {
   for (const auto& [self, other, title] : cases)
     EXPECT_EQ(RoleRelationUtils::GetRelation(self.id(), other.id()), title);
   EXPECT_EQ(RoleRelationUtils::GetRelation(999, 999), "");
-  EXPECT_EQ(RoleRelationUtils::GetChildTitleByRank(12, true), "十二子");
+
+  // Past the second, a child is named by number.
+  const RoleBasic& elder = AddPerson({.age = 60});
+  const RoleBasic* twelfth = nullptr;
+  for (int i = 0; i < 12; ++i) twelfth = &AddPerson({.age = 30 - i, .father = elder.id()});
+  EXPECT_EQ(RoleRelationUtils::GetRelation(elder.id(), twelfth->id()), "十二子");
 }
 
 // A woman who heads her house, births of one year, and kin that meet only through their mothers.

@@ -70,12 +70,15 @@ class LifeCycleTest : public testing::Test {
     }
   }
 
+  // The year's deliveries, for this mother alone.
+  static void GiveBirth(RoleBasic& mother) { RoleBirthComponent().GameTurnStart({&mother}); }
+
   // `meanwhile` runs during the pregnancy.
   RoleBasic& Deliver(RoleBasic& mother, const RoleBasic& father, ConceptionBond bond,
                      const std::function<void()>& meanwhile = {}) {
     RoleConceptionComponent::ApplyConception(mother, father.id(), bond);
     if (meanwhile) meanwhile();
-    RoleBirthComponent::GiveBirth(mother);
+    GiveBirth(mother);
     return *roles.GetRole(mother.sonIdList().back());
   }
 
@@ -162,7 +165,7 @@ TEST_F(LifeCycleTest, AChildBornAfterItsFathersDeathFollowsTheirMarriage) {
     Wed(husband, wife, form);
     RoleConceptionComponent::ApplyConception(wife, husband.id(), ConceptionBond::Primary);
     Kill(husband);
-    RoleBirthComponent::GiveBirth(wife);
+    GiveBirth(wife);
 
     const RoleBasic& child = *roles.GetRole(wife.sonIdList().back());
     EXPECT_EQ(child.surname(), stays.surname()) << static_cast<int>(form);
@@ -185,7 +188,7 @@ TEST_F(LifeCycleTest, BlessedTwinsBothGetABloodlineAndAnEmptyTableEndsThePregnan
   SetRows<cfg::TbBirthCategory>({{.Id = 1, .GenderList = {cfg::GenderType::Male, cfg::GenderType::Female}}});
   RoleConceptionComponent::ApplyConception(mother, father.id(), ConceptionBond::Primary);
   mother.SetBloodlineRewardPending(true);
-  RoleBirthComponent::GiveBirth(mother);
+  GiveBirth(mother);
   ASSERT_EQ(father.sonIdList().size(), 2u);
   for (const RoleId id : father.sonIdList()) EXPECT_EQ(roles.GetRole(id)->bloodline().bloodline_id_list_size(), 1);
 
@@ -219,11 +222,11 @@ TEST_F(LifeCycleTest, OnlyTheFamilysOwnConceptionsAndBirthsAreNews) {
 
     RoleConceptionComponent::ApplyConception(c.wife, c.husband.id(), ConceptionBond::Primary);
     EXPECT_EQ(Contains(RoleConceptionComponent::conceptionList(), c.wife.id()), c.isNews) << c.wife.id();
-    RoleBirthComponent::GiveBirth(c.wife);
+    GiveBirth(c.wife);
     ASSERT_EQ(c.wife.sonIdList().size(), 1u);
     const RoleBasic& child = *roles.GetRole(c.wife.sonIdList().front());
     EXPECT_EQ(child.familyId(), c.husband.familyId());
-    EXPECT_TRUE(RoleChronicleService::HasEntryOfType(child, Type::出生));
+    EXPECT_TRUE(HasChronicleLine(child, Type::出生));
     EXPECT_EQ(news.birthDataList().size(), c.isNews ? 1u : 0u) << c.wife.id();
   }
 }
@@ -347,7 +350,8 @@ TEST_F(LifeCycleTest, AMasterIsMournedButDoesNotMournAndBracketedDeathsPublishOn
 
 TEST_F(LifeCycleTest, ServantsWhoDieAreCountedButGetNoFuneral) {
   for (const int branch : {101, 102}) Kill(Branch(branch, msg::FamilyFactionKind::FAMILY_FACTION_KIND_SERVANT, 50));
-  RoleDeathComponent::RebuildUnburiedDeathList();
+  // The year's start counts the unburied again.
+  roles.roleDeathComponent().GameTurnStart({});
   EXPECT_TRUE(news.deathList().empty());
   ASSERT_EQ(news.briefEntryList().size(), 1);
   EXPECT_EQ(news.briefEntryList()[0].extra_name(), "2");
@@ -371,7 +375,7 @@ TEST_F(LifeCycleTest, MissedCeremoniesGiveTheLowestTraitsSilently) {
   PassYears();
   ASSERT_NE(RoleUtils::GetRoleEducationTrait(child.id()), nullptr);
   EXPECT_EQ(RoleUtils::GetRoleEducationTrait(child.id())->Level, 1);
-  EXPECT_FALSE(child.isCrownGift() || RoleChronicleService::HasEntryOfType(child, Type::赐冠));
+  EXPECT_FALSE(child.isCrownGift() || HasChronicleLine(child, Type::赐冠));
 
   SetRows<cfg::TbTrait>({});
   const RoleBasic& untaught = Member({.age = 14});
@@ -397,20 +401,24 @@ TEST_F(LifeCycleTest, ServantChildrenAwaitNoCeremonyButGetItsTrait) {
 }
 
 TEST_F(LifeCycleTest, AMeetingFermentsInALaterYearUnlessOneHasDied) {
-  SetRows<cfg::TbNpcSocialSeed>(
-      {{.Id = 1, .Weight = 1, .FlagId = 角色Flag_情谊机缘, .PoolSameFamily = true, .Enabled = true}});
+  const cfg::NpcSocialSeed meeting{
+      .Id = 1, .Weight = 1, .FlagId = 角色Flag_情谊机缘, .PoolSameFamily = true, .Enabled = true};
+  SetRows<cfg::TbNpcSocialSeed>({meeting});
   SetRows<cfg::TbNpcSocialFerment>(
       {{.Id = 1, .Outcome = cfg::NpcSocialFermentOutcome::结友, .Weight = 1, .ClearFlag = true, .Enabled = true}});
   RoleBasic &leader = LeaderOf(*clan), &cousin = Member({.age = 30});
 
   NpcAnnualSocialPass::Run();
   EXPECT_TRUE(HasFlag(leader, 角色Flag_情谊机缘) && !leader.HasFriends());
-  NpcAnnualSocialPass::RunFerment();
+  // No meeting the next year, so that the flag is seen to go.
+  SetRows<cfg::TbNpcSocialSeed>({});
+  NpcAnnualSocialPass::Run();
   EXPECT_TRUE(leader.IsFriend(cousin.id()) && !HasFlag(cousin, 角色Flag_情谊机缘));
 
-  NpcAnnualSocialPass::RunSeed();
+  SetRows<cfg::TbNpcSocialSeed>({meeting});
+  NpcAnnualSocialPass::Run();
   Kill(cousin);
-  NpcAnnualSocialPass::RunFerment();
+  NpcAnnualSocialPass::Run();
   EXPECT_FALSE(HasFlag(leader, 角色Flag_情谊机缘));
 }
 
@@ -427,7 +435,9 @@ TEST_F(LifeCycleTest, ASeedJoinsOnlyThePairsItsRowAllows) {
                                   .MaxAgeDiff = 4}});
   RoleList people;
   for (int age = 12; age < 48; age += 3) people.push_back(&Member({.male = age % 2 == 0, .age = age}));
-  for (int year = 0; year < 12; ++year) NpcAnnualSocialPass::RunSeed();
+  // Nothing ferments, so every meeting of the twelve years stays.
+  SetRows<cfg::TbNpcSocialFerment>({});
+  for (int year = 0; year < 12; ++year) NpcAnnualSocialPass::Run();
 
   int seeded = 0;
   for (const RoleBasic* role : roles.GetAliveRoles()) {
@@ -456,7 +466,7 @@ TEST_F(LifeCycleTest, ASeedOfTheYearKeepsTheLaterInitiatorsAway) {
                                   .Enabled = true}});
   const RoleBasic& woman = Member({.male = false, .age = 30});
   for (int i = 0; i < 39; ++i) Member({.male = true, .age = 30});
-  NpcAnnualSocialPass::RunSeed();
+  NpcAnnualSocialPass::Run();
 
   ASSERT_TRUE(HasFlag(woman, 角色Flag_情谊机缘));
   int marked = 0;
@@ -528,7 +538,7 @@ TEST_F(LifeCycleTest, OnlyOtherClansGrowUnschooled) {
   SetRows<cfg::TbFamilyLevel>({{.Id = 1, .NpcAttrGrowProb = 100}});
   const Family& rival = MakeRivalClan();
   NpcAnnualAttrPass::Run();
-  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(LeaderOf(rival), Type::外族精进));
+  EXPECT_TRUE(HasChronicleLine(LeaderOf(rival), Type::外族精进));
   EXPECT_TRUE(LeaderOf(*clan).chronicleDatas().empty());
 }
 

@@ -76,13 +76,16 @@ TEST(CreationNames, TypingCutsANameToItsLengthAndTheImperialSurnameIsRefused) {
 
 TEST(GenerationNames, ASetIsTenSingleCharacters) {
   const LogCapture log;
+  GenealogyBook* book = GenealogyManager::Instance().Register(7, 999, "李");
   auto chars = kFirstSet;
   chars[3] = "　国 ";
-  EXPECT_EQ(Generations::TryNormalizeBatch(chars), kFirstSet);
+  ASSERT_TRUE(Generations::SetInitialBatch(book, chars));
+  EXPECT_EQ(book->generationChars(), kFirstSet);
   chars[3] = "国家";
-  EXPECT_FALSE(Generations::TryNormalizeBatch(chars));
+  EXPECT_FALSE(Generations::SetInitialBatch(book, chars));
   EXPECT_TRUE(log.Has("第 3 个辈字无效: '国家'"));
-  EXPECT_FALSE(Generations::TryNormalizeBatch({}));
+  EXPECT_FALSE(Generations::AppendBatch(book, {}));
+  EXPECT_EQ(book->generationChars(), kFirstSet) << "a refused set changes nothing";
 }
 
 TEST(GenerationNames, EachGenerationTakesItsCharacterAndAnExhaustedBookGrows) {

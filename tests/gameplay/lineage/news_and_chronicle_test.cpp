@@ -383,7 +383,6 @@ TEST(ChronicleArchiveTest, ADeadPersonsLineAfterTheSaveJoinsTheSealAndShowsLast)
   for (const RoleChronicleData& line : role.chronicleDatas()) lines.push_back(line.desc());
   const std::string link = FormatRoleLink(other.id());
   EXPECT_EQ(lines, (std::vector<std::string>{"20岁：李安识" + link, "20岁：李安恶" + link}));
-  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(role, cfg::RoleChronicleType::仇敌));
 }
 
 }  // namespace

@@ -72,9 +72,13 @@ TEST_F(RoleGeneration, HereditaryTraitsFollowTheParentsLevels) {
                {{1}, {3}, 70, {2}}, {{2}, {3}, 75, {2, 3}}, {{3}, {3}, 85, {3}}};
   for (const auto& c : cases) {
     std::multiset<int> seen;
+    const msg::RoleInfo father = Holding(c.father);
+    const msg::RoleInfo mother = Holding(c.mother);
     for (int i = 0; i < 4040; ++i) {
-      for (const int id : RoleTraitGenerator::GenerateInheritedTraits(Holding(c.father), Holding(c.mother)))
-        seen.insert(id);
+      const auto child = RoleCreateGenerator::Generate({.CustomFather = &father, .CustomMother = &mother});
+      for (const int id : child.vitals().trait_id_list()) {
+        if (id >= 1 && id <= 3) seen.insert(id);
+      }
     }
     EXPECT_NEAR(CountOf(seen) / 40.0, c.chance, 2.4);
     EXPECT_EQ(std::set<int>(seen.begin(), seen.end()), c.levels);
@@ -142,7 +146,7 @@ TEST_F(RoleGeneration, OtherClansChildrenGetASchoolAtOneAndAnEducationAtSixteen)
   for (RoleBasic* role : {&infant, &toddler, &ours}) NpcDirectionTraitUtils::TryGrantSchoolOnTurn(role);
   const cfg::Trait* school = RoleUtils::GetRoleSchoolTraits(infant.id());
   ASSERT_NE(school, nullptr);
-  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(infant, cfg::RoleChronicleType::抓周));
+  EXPECT_TRUE(HasChronicleLine(infant, cfg::RoleChronicleType::抓周));
   EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(toddler.id()), nullptr);
   EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(ours.id()), nullptr);
   const std::vector<int> schooled = ToVector(infant.traitIdList());
@@ -156,7 +160,7 @@ TEST_F(RoleGeneration, OtherClansChildrenGetASchoolAtOneAndAnEducationAtSixteen)
   EXPECT_EQ(CrownGiftUtils::GetSchoolTraitFromEducation(education), school);
   EXPECT_EQ(RoleUtils::GetRoleSchoolTraits(infant.id()), nullptr);
   EXPECT_TRUE(infant.isCrownGift());
-  EXPECT_TRUE(RoleChronicleService::HasEntryOfType(infant, cfg::RoleChronicleType::赐冠));
+  EXPECT_TRUE(HasChronicleLine(infant, cfg::RoleChronicleType::赐冠));
 }
 
 TEST_F(RoleGeneration, AnAdultsBestArtReachesATalentThatAgeNudges) {

@@ -15,7 +15,6 @@ class RoleChronicleService {
  public:
   // Stamps the entry with the year and the person's age. False for someone unknown, or a refused repeat.
   static bool Push(RoleId roleId, msg::RoleChronicleEntry entry, bool dedupeByType = false);
-  static bool HasEntryOfType(const RoleBasic& role, cfg::RoleChronicleType type);
 
   // ---- Once in a life
   static void PushBirth(RoleId babyId);
@@ -53,6 +52,7 @@ class RoleChronicleService {
   static void PushStory(RoleId roleId, int templateId, const GameEventValues& values = {});
 
  private:
+  static bool HasEntryOfType(const RoleBasic& role, cfg::RoleChronicleType type);
   static int ResolvePrimaryMarriageVariant(const RoleBasic& role, MarriageForm form);
 };
 

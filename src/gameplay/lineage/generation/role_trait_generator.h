@@ -11,9 +11,8 @@ class RoleTraitGenerator : public IRolePartGenerator {
  public:
   void Generate(msg::RoleInfo& role, const RoleGenerateContext& context) const override;
 
-  static std::vector<int> GenerateInheritedTraits(const msg::RoleInfo& father, const msg::RoleInfo& mother);
-
  private:
+  static std::vector<int> GenerateInheritedTraits(const msg::RoleInfo& father, const msg::RoleInfo& mother);
   // From a random hereditary series; 0 for none.
   static int GenerateSpecifiedLevelInheritTrait(int level);
 };

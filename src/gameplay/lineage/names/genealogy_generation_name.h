@@ -32,8 +32,6 @@ class GenealogyGenerationName {
   static constexpr int BatchSize = 10;
 
   static void SetEnabled(GenealogyBook* book, bool enabled);
-  // Trims the entries, which must be ten single characters.
-  static std::optional<Batch> TryNormalizeBatch(std::span<const std::string> chars);
   static bool SetInitialBatch(GenealogyBook* book, std::span<const std::string> chars);
   static bool AppendBatch(GenealogyBook* book, std::span<const std::string> chars);
 
@@ -57,6 +55,8 @@ class GenealogyGenerationName {
                                     const ReservedNames& reserved = {});
 
  private:
+  // Trims the entries, which must be ten single characters.
+  static std::optional<Batch> TryNormalizeBatch(std::span<const std::string> chars);
   static std::optional<Batch> TryPickRandomBatchFromTable();
   // Prefers a set that repeats none of the used characters.
   static std::optional<Batch> TryPickRandomBatchFromTable(const NextExclusive& nextExclusive,

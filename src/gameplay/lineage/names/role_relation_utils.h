@@ -21,13 +21,13 @@ class RoleRelationUtils {
   static std::string GetChildTitle(const RoleBasic* parent, const RoleBasic* child, bool isMale);
   static std::string GetSiblingTitle(const RoleBasic* bornFrom, const RoleBasic* self, const RoleBasic* sibling,
                                      bool isMale);
-  static std::string GetChildTitleByRank(int rank, bool isMale);
 
   static bool IsActivePartnerOf(const RoleBasic* role, RoleId targetId, msg::PartnerTier tier);
   // Whichever of the two parents is the grandparent's child.
   static const RoleBasic* GetIntermediateParent(RoleId grandparentId, const RoleBasic* father, const RoleBasic* mother);
 
  private:
+  static std::string GetChildTitleByRank(int rank, bool isMale);
   static RoleList GetSortedChildren(const RoleBasic* parent);
   static int GetBirthTurn(const RoleBasic* role);
   static int IndexInSonList(const RoleBasic& parent, RoleId childId);

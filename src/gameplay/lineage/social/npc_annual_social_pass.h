@@ -12,6 +12,7 @@ class NpcAnnualSocialPass {
     RunSeed();
   }
 
+ private:
   static void RunFerment();
   static void RunSeed();
 };

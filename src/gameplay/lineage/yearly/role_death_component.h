@@ -20,13 +20,12 @@ class RoleDeathComponent {
 
   static void ClearPoisonFlags(RoleId roleId);
 
-  static void RebuildUnburiedDeathList();
-
   // Between these, FamilyMemberChangedEvents are held back and merged into one. Pair them with a scope guard.
   void BeginSuppressFamilyMemberEvent() { ++suppressFamilyMemberEventDepth_; }
   void EndSuppressFamilyMemberEvent(bool publishIfPending);
 
  private:
+  static void RebuildUnburiedDeathList();
   // In percent, by the strongest poison; nothing for someone who is not poisoned.
   static std::optional<int> TryGetPoisonDeathChance(const RoleBasic& role);
   static std::vector<RoleId>& unburiedDeathList();

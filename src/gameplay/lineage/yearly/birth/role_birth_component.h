@@ -8,6 +8,8 @@ namespace qelmara {
 class RoleBirthComponent {
  public:
   void GameTurnStart(const RoleList& aliveRoles);
+
+ private:
   // Ends the pregnancy, without a child when it has no father or the table no category.
   static void GiveBirth(RoleBasic& mother);
 };
