@@ -30,7 +30,6 @@ class AchievementBuildHelper {
   static constexpr int kFishCuringId = 3011000;
 
   static Progress GetProgress(const cfg::AchievenmentBuild* mission);
-  static int GetCurrent(cfg::AchievenmentBuildType type);
 
   // Each gives the first in the family's order, or null.
   static BuildResource* FindCompletedResource(int buildId);
@@ -41,6 +40,7 @@ class AchievementBuildHelper {
   }
 
  private:
+  static int GetCurrent(cfg::AchievenmentBuildType type);
   static int CountCompletedResources(int buildId) { return CountCompletedResourcesAtLeast(buildId, 0); }
   static int CountCompletedProcesses(int buildId) { return CountCompletedProcessesAtLeast(buildId, 0); }
   static int CountCompletedIndustryNodes(int buildId) { return CountCompletedIndustryNodesAtLeast(buildId, 0); }

@@ -25,8 +25,6 @@ class VipManager : public Singleton<VipManager>, public ISave {
   static constexpr char NotLoadedTip[] = "数据未就绪";
 
   int Level() const { return level_; }
-  int StageOnlineSeconds() const;
-
   const cfg::VipLevel* CurrentLevelCfg() const;
   bool IsMaxLevel() const;
   int GetRemainConsumeToUpgrade() const;
@@ -48,6 +46,7 @@ class VipManager : public Singleton<VipManager>, public ISave {
   void Load(msg::GameMainData& data) override;
 
  private:
+  int StageOnlineSeconds() const;
   int GetMinutesUntilNextOnlineReward() const;
   double SecondsUntilNextReward() const;
   void PublishChanged(VipEvent::EventType type);

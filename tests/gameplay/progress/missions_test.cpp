@@ -25,8 +25,10 @@ TEST_F(Missions, CountOnlyThePlayersFinishedBuildings) {
 
   const BuildUnitId first = Own(economy::kPaddy, {.level = 4});
   Own(economy::kPaddy, {.level = 6});
-  EXPECT_EQ(AchievementBuildHelper::GetCurrent(Goal::建造水田), 2);
-  EXPECT_EQ(AchievementBuildHelper::GetCurrent(Goal::升级水田), 1);
+  const cfg::AchievenmentBuild paddies{.AchievementType = Goal::建造水田, .Target = 3};
+  const cfg::AchievenmentBuild upgraded{.AchievementType = Goal::升级水田, .Target = 3};
+  EXPECT_EQ(AchievementBuildHelper::GetProgress(&paddies).current, 2);
+  EXPECT_EQ(AchievementBuildHelper::GetProgress(&upgraded).current, 1);
   EXPECT_EQ(AchievementBuildHelper::FindCompletedResource(economy::kPaddy)->unitId(), first);
 }
 

@@ -29,6 +29,12 @@ class VipTest : public EstateFixture {
     }
   }
 
+  int SavedOnlineSeconds() {
+    msg::GameMainData root;
+    vip.Save(root);
+    return root.vip_module().stage_online_seconds();
+  }
+
   VipManager& vip = VipManager::Instance();
 };
 
@@ -64,7 +70,7 @@ TEST_F(VipTest, ALevelIsLeftWithItsRewardsCollectedAndEnoughSpent) {
   EXPECT_TRUE(vip.TryUpgrade());
   EXPECT_EQ(screen.lastTip(), "VIP 等级提升为：佃户");
   EXPECT_EQ(vip.Level(), 1);
-  EXPECT_EQ(vip.StageOnlineSeconds(), 0);
+  EXPECT_EQ(SavedOnlineSeconds(), 0);
   EXPECT_TRUE(vip.IsMaxLevel());
   EXPECT_FALSE(vip.TryUpgrade());
   EXPECT_EQ(screen.lastTip(), "已达最高 VIP 等级");
@@ -78,7 +84,7 @@ TEST_F(VipTest, ALoadMendsWhatTheTablesNoLongerHave) {
   root.mutable_vip_module()->set_claimed_online_reward_count(9);
   vip.Load(root);
   EXPECT_EQ(vip.Level(), 0);
-  EXPECT_EQ(vip.StageOnlineSeconds(), 0);
+  EXPECT_EQ(SavedOnlineSeconds(), 0);
 
   Online(61.5f);
   msg::GameMainData saved;
