@@ -150,8 +150,6 @@ class RoleProtocol {
   static void GiveLongevityLock(std::span<const RoleId> babyRoleIds);
   // Whose name the player may change: a baby of the clan. The name and the age are the command's to check.
   static Refusal BabyRenameRefusal(const RoleBasic* baby);
-  // The name is trimmed first.
-  static Refusal RenameBabyRefusal(RoleId roleId, std::string_view newGivenName);
   static bool TryRenameBaby(RoleId roleId, std::string_view newGivenName);
   // Why the child cannot take the lock: it holds it already. Ids 1 to 3 lock a row, the others a column.
   static Refusal FortunePickLockRefusal(RoleId roleId, int lockId);
@@ -161,6 +159,8 @@ class RoleProtocol {
   static bool Funeral(RoleId roleId, int funeralLevel);
 
  private:
+  // The name is trimmed first.
+  static Refusal RenameBabyRefusal(RoleId roleId, std::string_view newGivenName);
   static void ClearSocialSeedFlagIfPointsTo(RoleBasic* role, int flagId, RoleId targetRoleId);
   static void CleanupSocialBondsForRemovedRole(RoleId removedRoleId);
   // Replaces both nominal parents, and moves the child to their family and surname. Without `enterGenealogy` the

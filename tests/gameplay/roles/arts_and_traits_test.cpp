@@ -162,13 +162,21 @@ TEST_F(TraitTest, EnlightenmentGivesOneTemperamentToTheLiving) {
   RoleBasic& lost = AddPerson({.age = 6, .dead = true});
   RoleTemperamentUtils::ApplyEnlightenment(&child);
   RoleTemperamentUtils::ApplyEnlightenment(&lost);
-  EXPECT_EQ(RoleTemperamentUtils::CountTemperamentTraits(child.traitIdList()), 1);
+  EXPECT_THAT(child.traitIdList(), ElementsAre(testing::AnyOf(Kind, Cruel, Aloof)));
   EXPECT_TRUE(lost.traitIdList().empty());
 
-  RoleTemperamentUtils::TraitIds draft;
-  for (const int trait : {Cruel, Low, Aloof, Kind, Kind, Unknown})
-    RoleTemperamentUtils::AddTemperamentTrait(draft, trait);
-  EXPECT_THAT(draft, ElementsAre(Low, Kind));
+  // Someone still being made: the trait drawn drives out those it excludes, and one held is not taken twice.
+  int kind = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    GameRng::InitNew(seed);
+    msg::RoleInfo draft;
+    for (const int trait : {Cruel, Low, Aloof}) draft.mutable_vitals()->add_trait_id_list(trait);
+    RoleTemperamentUtils::ApplyEnlightenment(draft);
+    const auto& traits = draft.vitals().trait_id_list();
+    EXPECT_THAT(traits, testing::AnyOf(ElementsAre(Cruel, Low, Aloof), ElementsAre(Low, Kind))) << seed;
+    kind += Contains(traits, Kind);
+  }
+  EXPECT_GT(kind, 0);
 }
 
 TEST_F(TraitTest, EachTemperamentHeldMakesTheNextRarer) {

@@ -62,7 +62,6 @@ TEST_F(CeremonyTest, OnlyOurNewbornsTakeANewName) {
       {toddler, "安", "仅能对0岁的婴孩改名"},
   };
   for (const auto& [id, name, tip] : refusals) {
-    EXPECT_EQ(RoleProtocol::RenameBabyRefusal(id, name), tip);
     EXPECT_FALSE(RoleProtocol::TryRenameBaby(id, name));
     EXPECT_EQ(notify.lastTip(), tip);
   }

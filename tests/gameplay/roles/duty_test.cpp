@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "config/tables/tb_role_duty.h"
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
@@ -21,6 +23,17 @@ class DutyTest : public testing::Test {
  protected:
   DutyTest() {
     SetRows<cfg::TbRoleDuty>({{.Id = 1, .Name = "管事"}, {.Id = 2, .Name = "职司"}, {.Id = 3, .Name = "研究员"}});
+  }
+
+  // Which of the holder's lock and unlock buttons a seat's box shows.
+  static std::pair<bool, bool> ShownButtons(const RoleBasic* holder) {
+    struct Button {
+      bool active = false;
+      void SetActive(bool value) { active = value; }
+      void SetInteractable(bool) {}
+    } lock, unlock;
+    DutyLockUiHelper::Refresh(&lock, &unlock, holder);
+    return {lock.active, unlock.active};
   }
 
   Family& clan = MakePlayerClan();
@@ -47,11 +60,10 @@ TEST_F(DutyTest, OneDutyAtATimeClearedOnlyByItsOwnKind) {
 
 TEST_F(DutyTest, ThePlayersLockGoesWithTheSeat) {
   role.SetResearcherDuty(0);
-  EXPECT_TRUE(DutyLockUiHelper::ShowsLockButton(&role));
+  EXPECT_EQ(ShownButtons(&role), std::pair(true, false));
   EXPECT_TRUE(DutyLockUiHelper::TryLock(&role));
   EXPECT_EQ(notify.lastTip(), "已锁定职位，自动安排将不再调换");
-  EXPECT_FALSE(DutyLockUiHelper::ShowsLockButton(&role));
-  EXPECT_TRUE(DutyLockUiHelper::ShowsUnlockButton(&role));
+  EXPECT_EQ(ShownButtons(&role), std::pair(false, true));
 
   role.SetResearcherDuty(1);
   EXPECT_FALSE(DutyLockHelper::IsLocked(&role));
@@ -65,8 +77,7 @@ TEST_F(DutyTest, TheButlerIsAlwaysLockedAndRestNever) {
   role.SetHomeRestDuty();
   EXPECT_FALSE(DutyLockUiHelper::TryLock(&role));
   EXPECT_FALSE(DutyLockUiHelper::TryLock(nullptr));
-  EXPECT_FALSE(DutyLockUiHelper::ShowsLockButton(&role));
-  EXPECT_FALSE(DutyLockUiHelper::ShowsUnlockButton(&role));
+  EXPECT_EQ(ShownButtons(&role), std::pair(false, false));
   EXPECT_THAT(notify.tips, ElementsAre("管家默认锁定，不可解锁"));
 }
 
@@ -76,7 +87,8 @@ TEST_F(DutyTest, TextsFallBackWhenANameIsMissing) {
   EXPECT_EQ(RoleDutyHelper::GetDisplayText(&role), "管事");
   role.SetFamilyOffice(cfg::FamilyOfficeType::乐正);
   EXPECT_EQ(RoleDutyHelper::GetDisplayText(&role), "职司・乐正");
-  EXPECT_EQ(RoleDutyHelper::GetOfficeName(static_cast<cfg::FamilyOfficeType>(9)), "9");
+  role.SetFamilyOffice(static_cast<cfg::FamilyOfficeType>(9));
+  EXPECT_EQ(RoleDutyHelper::GetDisplayText(&role), "职司・9");
 }
 
 TEST_F(DutyTest, AsksBeforeMovingSomeoneOutOfAnotherSeat) {

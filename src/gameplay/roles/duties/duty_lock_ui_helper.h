@@ -7,9 +7,6 @@ class RoleBasic;
 // The lock and unlock buttons on the box of a seat's holder.
 class DutyLockUiHelper {
  public:
-  static bool ShowsLockButton(const RoleBasic* holder);
-  static bool ShowsUnlockButton(const RoleBasic* holder);
-
   // Either button may be null. A template, because the rules do not know the widgets.
   template <typename Button>
   static void Refresh(Button* lockButton, Button* unlockButton, const RoleBasic* holder) {
@@ -22,6 +19,10 @@ class DutyLockUiHelper {
   // Each shows its tip, and is true when the screen should redraw.
   static bool TryLock(RoleBasic* holder);
   static bool TryUnlock(RoleBasic* holder);
+
+ private:
+  static bool ShowsLockButton(const RoleBasic* holder);
+  static bool ShowsUnlockButton(const RoleBasic* holder);
 };
 
 }  // namespace qelmara

@@ -24,7 +24,6 @@ class RoleDutyHelper {
   static std::string GetDisplayText(const RoleBasic* role);
 
   static std::string GetDutyCfgName(int dutyId);
-  static std::string GetOfficeName(std::optional<cfg::FamilyOfficeType> office);
 
   // Whether taking that seat would move the person out of another.
   static bool NeedsReplaceConfirmForSteward(const RoleBasic* role, BuildUnitId unitId);
@@ -44,6 +43,7 @@ class RoleDutyHelper {
                                                 std::string_view targetText);
 
  private:
+  static std::string GetOfficeName(std::optional<cfg::FamilyOfficeType> office);
   static std::string GetStewardNodeName(BuildUnitId unitId);
   static std::string GetSchoolName(BuildUnitId schoolUnitId);
   static std::string GetInternalPostName(int postId);

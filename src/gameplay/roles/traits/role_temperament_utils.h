@@ -21,17 +21,16 @@ class RoleTemperamentUtils {
   // Each temperament already held multiplies the yearly chance by this.
   static constexpr float YearlyDecayK = 0.35f;
 
-  static int CountTemperamentTraits(std::span<const int> traitIdList);
-
   // For registered people, with the trait event and a chronicle line.
   static void ApplyEnlightenment(RoleBasic* role);
   static void TryYearlyGrowth(RoleBasic* role);
 
   // For a person who is still being made: silent, and blind to series.
   static void ApplyEnlightenment(msg::RoleInfo& roleInfo);
-  static void AddTemperamentTrait(TraitIds& traitIdList, int addTraitId);
 
  private:
+  static int CountTemperamentTraits(std::span<const int> traitIdList);
+  static void AddTemperamentTrait(TraitIds& traitIdList, int addTraitId);
   static bool IsTemperament(cfg::TraitType type);
   static cfg::TraitType PickRandomTemperamentSide();
   // Any type but the positive one picks a negative trait. 0 when there is none to pick.
