@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
 #include "gameplay/rival_clans/development/npc_clan_atmosphere_pass.h"
 #include "messages/family.h"
 #include "support/test_clans.h"
@@ -36,11 +37,14 @@ TEST(ClanAtmosphere, DriftsThreeAYearTowardsWhatTheLivingLeaderMakesOfTheBase) {
 
 // A damaged slot can hold any value; the step must still be a small one, not an overflow.
 TEST(ClanAtmosphere, StepsTowardTheTargetFromValuesAtTheIntegerLimits) {
-  constexpr int kMin = std::numeric_limits<int>::min();
-  constexpr int kMax = std::numeric_limits<int>::max();
-  EXPECT_EQ(NpcClanAtmospherePass::StepToward(kMin, 75, 3), 3);
-  EXPECT_EQ(NpcClanAtmospherePass::StepToward(kMax, -1, 3), -3);
-  EXPECT_EQ(NpcClanAtmospherePass::StepToward(40, 41, 3), 1);
+  Family& clan = MakeRivalClan();
+  clan.Npc()->Proto().set_base_decadence(75);
+  clan.Npc()->Proto().set_base_harmony(0);
+  clan.Npc()->Proto().set_decadence(std::numeric_limits<int>::min());
+  clan.Npc()->Proto().set_harmony(std::numeric_limits<int>::max());
+  NpcClanAtmospherePass::DriftAll();
+  EXPECT_EQ(clan.decadence(), GlobalDefines::NpcClanDecadenceMin);
+  EXPECT_EQ(clan.harmony(), GlobalDefines::NpcClanHarmonyMax);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <set>
 
 #include "config/tables/tb_family_clan_behavior.h"
 #include "config/tables/tb_family_clan_decadence.h"
@@ -52,12 +53,12 @@ class DevelopmentTest : public testing::Test {
 TEST_F(DevelopmentTest, SavesUpForItsAimThenBuysAndWritesItInTheChronicle) {
   Pass::InitAspirationIfNeeded(rival_);
   EXPECT_EQ(npc().CurrentBehavior(), FamilyBehavior::购无主邻格);
-  Pass::ProcessFamily(rival_);
-  Pass::ProcessFamily(rival_);
+  Pass::Run();
+  Pass::Run();
   EXPECT_EQ(npc().BuildReserve(), 6) << "short of 7, it only saves";
   EXPECT_EQ(rival_->posList().size(), 1u);
 
-  Pass::ProcessFamily(rival_);
+  Pass::Run();
   EXPECT_EQ(npc().BuildReserve(), 2);
   ASSERT_EQ(rival_->posList().size(), 2u);
   ASSERT_EQ(rival_->chronicleEntries().size(), 1u);
@@ -71,17 +72,19 @@ TEST_F(DevelopmentTest, SavesUpForItsAimThenBuysAndWritesItInTheChronicle) {
 TEST_F(DevelopmentTest, AFailedRollSpendsTheCostAndChangesNothing) {
   SetRows<cfg::TbFamilyClanHarmony>({{.Id = 1, .Range = {0, 100}, .Name = "离心", .SuccessRate = 0}});
   npc().SetCurrentBehavior(FamilyBehavior::购无主邻格);
-  npc().SetBuildReserve(20);
-  EXPECT_TRUE(Pass::ExecutePaidAttempt(rival_, FamilyBehavior::购无主邻格));
-  EXPECT_EQ(npc().BuildReserve(), 13);
+  npc().SetBuildReserve(17);
+  Pass::Run();
+  EXPECT_EQ(npc().BuildReserve(), 13) << "20 with the year's budget, less the cost";
   EXPECT_EQ(rival_->posList().size(), 1u);
   ASSERT_EQ(rival_->chronicleEntries().size(), 1u);
   EXPECT_THAT(FamilyChronicleUtils::FormatRecord(rival_->chronicleEntries()[0], rival_),
               testing::EndsWith("，兴工未果。"));
 
   // Atmosphere never rolls.
-  EXPECT_TRUE(Pass::ExecutePaidAttempt(rival_, FamilyBehavior::铺张浪费));
-  EXPECT_EQ(npc().BuildReserve(), 9);
+  npc().SetCurrentBehavior(FamilyBehavior::铺张浪费);
+  Pass::Run();
+  EXPECT_EQ(npc().BuildReserve(), 12);
+  ASSERT_EQ(rival_->chronicleEntries().size(), 2u);
   EXPECT_EQ(FamilyChronicleUtils::FormatRecord(rival_->chronicleEntries()[1], rival_), "大宴宾客。");
 }
 
@@ -97,7 +100,7 @@ TEST_F(DevelopmentTest, AnAimWithoutTargetIsDroppedBeforeItIsPaid) {
   npc().SetCurrentBehavior(FamilyBehavior::移花接木);
   npc().SetBuildReserve(50);
   SetRows<cfg::TbFamilyTradition>({{.Id = 1, .Name = "无为"}});
-  Pass::ProcessFamily(rival_);
+  Pass::Run();
   EXPECT_EQ(npc().CurrentBehavior(), FamilyBehavior::None);
   EXPECT_EQ(npc().BuildReserve(), 53);
   EXPECT_FALSE(NpcClanBuildActions::HasAnyValidTarget(rival_, FamilyBehavior::移花接木)) << "no neighbour";
@@ -108,11 +111,13 @@ TEST_F(DevelopmentTest, AReserveAtTheIntegerLimitStaysThere) {
   constexpr int kMax = std::numeric_limits<int>::max();
   SetRows<cfg::TbFamilyTradition>({{.Id = 1, .Name = "无为"}});
   npc().SetBuildReserve(kMax);
-  Pass::ProcessFamily(rival_);
+  Pass::Run();
   EXPECT_EQ(npc().BuildReserve(), kMax);
 
-  Family& victim = MakeRivalClan({.surname = "赵"});
-  ActionTarget theft = NpcClanBuildActions::MakeHostileTarget(FamilyBehavior::掏空私库, victim, Cell{}, 0, 0);
+  const Family& victim = MakeRivalClan({.surname = "赵", .cells = {{1, 3}}});
+  ActionTarget theft;
+  ASSERT_TRUE(NpcClanBuildActions::TryPickTarget(rival_, FamilyBehavior::掏空私库, theft));
+  EXPECT_EQ(theft.TargetFamilyId, victim.familyId());
   ASSERT_TRUE(NpcClanBuildActions::Execute(rival_, theft));
   EXPECT_EQ(npc().BuildReserve(), kMax);
 }
@@ -120,15 +125,29 @@ TEST_F(DevelopmentTest, AReserveAtTheIntegerLimitStaysThere) {
 TEST(NpcClanBuildActionsTest, PlacementRulesAndDirections) {
   Family& player = test_map::SetUp();
   Family& rival = MakeRivalClan({.surname = "王", .cells = {{1, 4}, {2, 4}}});
-  EXPECT_EQ(NpcClanBuildActions::GetIndependentBuildBlockReason(&rival, test_map::kHome), "地块不属于该世族");
-  EXPECT_EQ(NpcClanBuildActions::GetIndependentBuildBlockReason(&player, test_map::kHome), "该地块已有建筑");
+  // A building of its own goes only on the clan's land, where none stands.
+  EXPECT_EQ(NpcClanBuildActions::GetIndustryNodeBlockReason(&rival, test_map::kHome), "地块不属于该世族");
+  EXPECT_EQ(NpcClanBuildActions::GetIndustryNodeBlockReason(&player, test_map::kHome), "该地块已有建筑");
   EXPECT_EQ(NpcClanBuildActions::GetIndustryNodeBlockReason(&rival, {2, 4}), std::nullopt);
   test_map::Put(test_map::kFarm, {1, 4});
   EXPECT_EQ(NpcClanBuildActions::GetIndustryNodeBlockReason(&rival, {2, 4}), "产业节点间距不足");
   EXPECT_EQ(NpcClanBuildActions::GetBridgeBlockReason(&rival, test_map::kRiver), "浮桥只能建在己方已购水面上");
   EXPECT_EQ(NpcClanBuildActions::GetBridgeBlockReason(&rival, test_map::kSea), "仅可在非海面的水面上建造浮桥");
-  EXPECT_EQ(NpcClanBuildActions::ResolveDirection({4, 4}, {5, 4}), msg::ChronicleDirection::East);
-  EXPECT_EQ(NpcClanBuildActions::ResolveDirection({4, 4}, {3, 4}), msg::ChronicleDirection::West);
+
+  // A cell bought is told by its side of the clan's centre.
+  const Family& lone = MakeRivalClan({.surname = "赵", .cells = {{1, 1}}});
+  std::set<msg::ChronicleDirection> sides;
+  for (int i = 0; i < 100; ++i) {
+    ActionTarget buy;
+    ASSERT_TRUE(NpcClanBuildActions::TryPickTarget(&lone, FamilyBehavior::购无主邻格, buy));
+    if (buy.Pos == Cell{2, 1}) {
+      EXPECT_EQ(buy.Direction, msg::ChronicleDirection::East);
+    } else if (buy.Pos == Cell{0, 1}) {
+      EXPECT_EQ(buy.Direction, msg::ChronicleDirection::West);
+    }
+    sides.insert(buy.Direction);
+  }
+  EXPECT_TRUE(sides.contains(msg::ChronicleDirection::East) && sides.contains(msg::ChronicleDirection::West));
 }
 
 TEST(NpcClanDevelopment, TheSameSeedWritesTheSameYearsOfTheRivals) {

@@ -23,13 +23,13 @@ class NpcClanAtmospherePass {
   };
 
   static void DriftAll();
-  static int StepToward(int current, int target, int maxStep);
 
   // Empty for anything but a rival clan.
   static std::string FormatTargetDecadenceBreakdown(const Family* clan);
   static std::string FormatTargetHarmonyBreakdown(const Family* clan);
 
  private:
+  static int StepToward(int current, int target, int maxStep);
   static void DriftFamily(const Family* clan);
   static TraitDeltas SumLeaderTraitDeltas(const Family& clan);
   static TargetParts CollectLeaderTraitParts(const Family& clan, bool isDecadence);

@@ -59,18 +59,17 @@ class NpcClanBuildActions {
 
   // Placement rules; the reasons are texts for the map, the actions use them as yes or no.
   static Refusal GetIndustryNodeBlockReason(const Family* clan, Cell cell);
-  static Refusal GetIndependentBuildBlockReason(const Family* clan, Cell cell);
   static Refusal GetBridgeBlockReason(const Family* clan, Cell cell);
   static bool IsAdjacent(Cell a, Cell b);
 
   // The first water-surface template of the building table; 0 when there is none.
   static int GetBridgeTemplateId();
-  static msg::ChronicleDirection ResolveDirection(Cell center, Cell cell);
-
-  static ActionTarget MakeHostileTarget(cfg::FamilyBehavior behavior, const Family& victim, Cell cell, int templateId,
-                                        BuildUnitId nodeUnitId);
 
  private:
+  static Refusal GetIndependentBuildBlockReason(const Family* clan, Cell cell);
+  static msg::ChronicleDirection ResolveDirection(Cell center, Cell cell);
+  static ActionTarget MakeHostileTarget(cfg::FamilyBehavior behavior, const Family& victim, Cell cell, int templateId,
+                                        BuildUnitId nodeUnitId);
   static bool NeedsTargetCheck(cfg::FamilyBehavior behavior);
   static bool CanPlaceIndustryNode(const Family* clan, Cell cell) { return !GetIndustryNodeBlockReason(clan, cell); }
   static bool CanPlaceIndependentBuild(const Family* clan, Cell cell) {

@@ -12,14 +12,14 @@ struct ActionTarget;
 class NpcClanDevelopmentPass {
  public:
   static void Run();
-  static void ProcessFamily(Family* clan);
   static void InitAspirationIfNeeded(Family* clan);
   // Never affordable for a behaviour without a row.
   static int GetBehaviorCost(const Family* clan, cfg::FamilyBehavior behavior);
-  // True when the reserve was spent, whatever came of it.
-  static bool ExecutePaidAttempt(Family* clan, cfg::FamilyBehavior behavior);
 
  private:
+  static void ProcessFamily(Family* clan);
+  // True when the reserve was spent, whatever came of it.
+  static bool ExecutePaidAttempt(Family* clan, cfg::FamilyBehavior behavior);
   static bool HasAnyValidTarget(const Family* clan, cfg::FamilyBehavior behavior);
 
   static void ResolveAspiration(Family* clan);
