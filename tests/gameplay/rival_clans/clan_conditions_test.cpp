@@ -24,26 +24,26 @@ TEST(ClanConditions, ExplainTheFirstFailureInListOrderAndShowTheList) {
   const std::vector<cfg::FamInteractTriggerCond> conds{{InteractAttrType::营建储备, OpType::小于, 500},
                                                        {InteractAttrType::恩义, OpType::大于等于, 30}};
   EXPECT_EQ(Util::FormatTriggerCond(conds), "资金储备<500,恩义≥30");
-  EXPECT_FALSE(Util::MeetTriggerCond(&clan, conds));
+  EXPECT_FALSE(Util::CanExecute(&clan, conds, 0, 0, nullptr));
   EXPECT_EQ(Util::TriggerCondRefusal(&clan, conds), "资金储备需<500（当前800）");
 
   clan.Npc()->SetBuildReserve(100);
   EXPECT_EQ(Util::TriggerCondRefusal(&clan, conds), "恩义需≥30（当前10）");
   clan.Npc()->SetGrace(30);
-  EXPECT_TRUE(Util::MeetTriggerCond(&clan, conds));
+  EXPECT_TRUE(Util::CanExecute(&clan, conds, 0, 0, nullptr));
   EXPECT_EQ(Util::TriggerCondRefusal(&clan, conds), std::nullopt);
 }
 
 TEST(ClanConditions, EmptyListHoldsOnlyForARivalAndMissingClanIsNamed) {
   Family& rival = MakeRivalClan();
   Family& player = MakePlayerClan();
-  EXPECT_TRUE(Util::MeetTriggerCond(&rival, {}));
+  EXPECT_TRUE(Util::CanExecute(&rival, {}, 0, 0, nullptr));
   EXPECT_EQ(Util::TriggerCondRefusal(&rival, {}), std::nullopt);
-  EXPECT_FALSE(Util::MeetTriggerCond(&player, {}));
-  EXPECT_FALSE(Util::MeetTriggerCond(nullptr, {}));
+  EXPECT_FALSE(Util::CanExecute(&player, {}, 0, 0, nullptr));
+  EXPECT_FALSE(Util::CanExecute(nullptr, {}, 0, 0, nullptr));
   EXPECT_EQ(Util::TriggerCondRefusal(&player, {}), "目标家族不存在");
+  EXPECT_EQ(Util::TriggerCondRefusal(nullptr, {}), "目标家族不存在");
   EXPECT_EQ(Util::FormatTriggerCond({}), "无");
-  EXPECT_EQ(Util::GetAttrValue(&player, InteractAttrType::和谐), 0);
 }
 
 TEST(ClanConditions, ComparisonsAndOutOfRangeValues) {
@@ -53,18 +53,22 @@ TEST(ClanConditions, ComparisonsAndOutOfRangeValues) {
     int threshold;
     bool holds;
   };
+  Family& clan = MakeRivalClan();
   for (const Case c : {Case{4, 0, 5, true}, Case{5, 0, 5, false}, Case{5, 1, 5, true}, Case{6, 1, 5, false},
                        Case{5, 2, 5, true}, Case{4, 2, 5, false}, Case{6, 3, 5, true}, Case{5, 3, 5, false},
                        Case{5, 4, 5, true}, Case{4, 4, 5, false}, Case{5, 5, 5, false}, Case{5, -1, 0, false}}) {
-    EXPECT_EQ(Util::Compare(c.current, static_cast<OpType>(c.op), c.threshold), c.holds)
+    clan.Npc()->Proto().set_harmony(c.current);
+    const cfg::FamInteractTriggerCond cond{InteractAttrType::和谐, static_cast<OpType>(c.op), c.threshold};
+    EXPECT_EQ(Util::CanExecute(&clan, {&cond, 1}, 0, 0, nullptr), c.holds)
         << c.current << " op " << c.op << " " << c.threshold;
   }
-  EXPECT_EQ(Util::OpSymbol(static_cast<OpType>(7)), "?");
-  EXPECT_EQ(Util::AttrDisplayName(static_cast<InteractAttrType>(9)), "9");
-  Family& clan = MakeRivalClan();
+  const auto unknownOp = static_cast<OpType>(7);
+  const auto unknownAttr = static_cast<InteractAttrType>(9);
+  EXPECT_EQ(Util::FormatTriggerCond({{{InteractAttrType::和谐, unknownOp, 5}, {unknownAttr, OpType::小于, 5}}}),
+            "和谐?5,9<5");
   clan.Npc()->Proto().set_harmony(40);
-  EXPECT_EQ(Util::GetAttrValue(&clan, static_cast<InteractAttrType>(9)), 0);
-  EXPECT_EQ(Util::GetAttrValue(&clan, InteractAttrType::和谐), 40);
+  EXPECT_EQ(Util::TriggerCondRefusal(&clan, {{{unknownAttr, OpType::大于等于, 1}}}), "9需≥1（当前0）");
+  EXPECT_EQ(Util::TriggerCondRefusal(&clan, {{{InteractAttrType::和谐, OpType::小于, 40}}}), "和谐需<40（当前40）");
 }
 
 // The player holds the home and the cell beside the sea; the rival holds every cell round them.

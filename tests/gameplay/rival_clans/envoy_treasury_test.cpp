@@ -69,8 +69,6 @@ TEST_F(EnvoyTreasuryTest, TheShelfIsRerolledEveryTenYearsAndRedeemedWithGrace) {
   const auto& slots = rival_->Npc()->Proto().treasury_slots();
   ASSERT_FALSE(slots.empty());
   EXPECT_EQ(slots[0].item_id(), 40001) << "a weight of 0 is never drawn";
-  EXPECT_FALSE(FamilyTreasuryProtocol::NeedsRefresh(5, 14));
-  EXPECT_TRUE(FamilyTreasuryProtocol::NeedsRefresh(5, 15));
   EXPECT_EQ(FamilyTreasuryProtocol::GetGraceCost(40011), 90);
   EXPECT_EQ(FamilyTreasuryProtocol::GetGraceCost(40001), 0) << "priced under a thousand";
 
@@ -101,9 +99,11 @@ TEST_F(EnvoyTreasuryTest, TheShelfIsRerolledEveryTenYearsAndRedeemedWithGrace) {
   EXPECT_EQ(ItemManager::Instance().GetCount(40001), 1);
 
   SetRows<cfg::TbFamilyTreasuryPool>({{40001, 0}});
-  FamilyTreasuryProtocol::RerollSlots(rival_, 20);
+  FamilyTreasuryProtocol::EnsureRefreshed(rival_, 14);
+  EXPECT_EQ(static_cast<int>(slots.size()), count - 1) << "nine years on, the shelf stays";
+  FamilyTreasuryProtocol::EnsureRefreshed(rival_, 15);
   EXPECT_TRUE(slots.empty());
-  EXPECT_EQ(rival_->Npc()->TreasuryRefreshYear(), 20);
+  EXPECT_EQ(rival_->Npc()->TreasuryRefreshYear(), 15);
 }
 
 TEST_F(EnvoyTreasuryTest, GraceInteractionsSpendTheirCostAndSayWhyNot) {

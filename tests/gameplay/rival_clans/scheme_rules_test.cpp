@@ -280,7 +280,7 @@ TEST_F(SchemeFixture, HarmQuestsAimAtTheKeyPersonsPeopleAndCountDeathOrAStanding
   RoleBasic& child = AddPerson({.father = father.id(), .mother = mother.id()});
   RoleBasic& sister = AddPerson({.male = false, .mother = mother.id()});
   AddPerson({.father = father.id()});
-  EXPECT_THAT(FamilySchemeRolePickUtil::GetAliveSiblingIds(&child), ElementsAre(sister.id()));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(FamilySchemeRolePickUtil::PickRandomAliveSiblingId(&child), sister.id());
   EXPECT_TRUE(FamilySchemeRolePickUtil::PassesRolePickFilters(&child, Filter::男 | Filter::有父亲));
   RoleManager::Instance().roleDeathComponent().KillRole(&father, 0, false, false);
   EXPECT_FALSE(FamilySchemeRolePickUtil::PassesRolePickFilters(&child, Filter::男 | Filter::有父亲));
@@ -304,18 +304,16 @@ TEST_F(SchemeFixture, RiddlesAreDrawnFromTheirNumberedRowsAndScoreEachAnswer) {
   EXPECT_FALSE(rival->Npc()->UsedGraceBefriend());
 
   SetRiddles(7);
-  const std::vector<std::string> drawn = ClanQuizSession::BuildQuestionQueue(GraceBefriendSession::Kind);
-  ASSERT_EQ(drawn.size(), 5u);
-  for (const std::string& id : drawn) EXPECT_THAT(id, ::testing::MatchesRegex("恩义字谜_0[1-7]"));
-  EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 5u);
-
   FamilyProtocol::ModifyGrace(rival->familyId(), 97);
   ASSERT_TRUE(GraceBefriendSession::TryStart(rival->familyId()));
   EXPECT_FALSE(GraceBefriendSession::TryStart(rival->familyId()));
   EXPECT_EQ(screen.lastTip(), "本年已交好");
   const DialogUIParam& talk = screen.dialogs.back();
   EXPECT_EQ(talk.dialogId, "恩义字谜_开场");
-  ASSERT_EQ(talk.dialogQueue->size(), 5u);
+  const std::vector<std::string> drawn = *talk.dialogQueue;
+  ASSERT_EQ(drawn.size(), 5u);
+  for (const std::string& id : drawn) EXPECT_THAT(id, ::testing::MatchesRegex("恩义字谜_0[1-7]"));
+  EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 5u);
   talk.onEnterDialog("恩义字谜_开场");
   for (const char* answer : {"恩义字谜_01_OK", "恩义字谜_02_OK", "恩义字谜_03_BAD1", "恩义字谜_04_BAD_OK"}) {
     talk.onEnterDialog(answer);
@@ -324,8 +322,14 @@ TEST_F(SchemeFixture, RiddlesAreDrawnFromTheirNumberedRowsAndScoreEachAnswer) {
   EXPECT_EQ(talk.dialogQueue->size(), 5u) << "one answer to go";
   talk.onEnterDialog("恩义字谜_05_BAD2");
   EXPECT_EQ(talk.dialogQueue->back(), "恩义字谜_结尾_中");
-  EXPECT_EQ(ClanQuizSession::ResolveEndDialogId(GraceBefriendSession::Kind, 1), "恩义字谜_结尾_低");
-  EXPECT_EQ(ClanQuizSession::ResolveEndDialogId(GraceBefriendSession::Kind, 4), "恩义字谜_结尾_高");
+  // Fewer than two right answers close low, four or more high.
+  for (const auto& [right, closing] : {std::pair{1, "恩义字谜_结尾_低"}, std::pair{4, "恩义字谜_结尾_高"}}) {
+    rival->Npc()->Proto().set_used_grace_befriend(false);
+    ASSERT_TRUE(GraceBefriendSession::TryStart(rival->familyId()));
+    const DialogUIParam& again = screen.dialogs.back();
+    for (int n = 1; n <= 5; ++n) again.onEnterDialog(n <= right ? "恩义字谜_OK" : "恩义字谜_BAD1");
+    EXPECT_EQ(again.dialogQueue->back(), closing) << right;
+  }
 
   EXPECT_FALSE(InfiltrationProbeSession::TryStart(rival->familyId()));
   EXPECT_EQ(screen.lastTip(), "探底对话未配置") << "a quiz of its own, with its own rows";

@@ -43,12 +43,12 @@ class ClanQuizSession {
   };
 
   static bool TryStart(const ClanQuizKind& quiz, FamilyId familyId);
+
+ private:
   static std::vector<std::string> BuildQuestionQueue(const ClanQuizKind& quiz);
   static void OnEnterDialog(const ClanQuizKind& quiz, FamilyId familyId, const std::string& dialogId,
                             SessionState& state);
   static std::string ResolveEndDialogId(const ClanQuizKind& quiz, int correctCount);
-
- private:
   static DialogSpeakerMap BuildSpeakerMap(const Family& clan);
 };
 

@@ -29,14 +29,6 @@ class FamilyClanInteractCondUtil {
   static constexpr int GraceInteractHarmonyBoostId = 6;
   static constexpr int GraceInteractDecadenceReduceId = 7;
 
-  // A clan without a rival's part reads 0 for every value.
-  static int GetAttrValue(const Family* clan, cfg::InteractAttrType attr);
-  static bool Compare(int current, cfg::OpType op, int threshold);
-  static std::string AttrDisplayName(cfg::InteractAttrType attr);
-  static std::string OpSymbol(cfg::OpType op);
-
-  // False for a missing clan or one that is no rival; true for an empty list.
-  static bool MeetTriggerCond(const Family* clan, CondList conds);
   // The first condition that fails, or the missing clan.
   static Refusal TriggerCondRefusal(const Family* clan, CondList conds);
   static std::string FormatTriggerCond(CondList conds);
@@ -49,6 +41,13 @@ class FamilyClanInteractCondUtil {
                                  const IFamilyClanInteractHandler* handler);
 
  private:
+  static bool Compare(int current, cfg::OpType op, int threshold);
+  // A clan without a rival's part reads 0 for every value.
+  static int GetAttrValue(const Family* clan, cfg::InteractAttrType attr);
+  static std::string AttrDisplayName(cfg::InteractAttrType attr);
+  static std::string OpSymbol(cfg::OpType op);
+  // False for a missing clan or one that is no rival; true for an empty list.
+  static bool MeetTriggerCond(const Family* clan, CondList conds);
   static bool MeetOne(const Family* clan, const cfg::FamInteractTriggerCond& cond);
   static std::string FormatCondBlockTip(const Family* clan, const cfg::FamInteractTriggerCond& cond);
 };

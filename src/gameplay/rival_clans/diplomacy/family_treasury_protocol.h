@@ -23,13 +23,13 @@ class FamilyTreasuryProtocol {
   static void EnsureAllRefreshed();
   // A year below 1 means the current turn.
   static void EnsureRefreshed(Family* clan, int year);
-  static bool NeedsRefresh(int lastRefreshYear, int currentYear);
-  static void RerollSlots(Family* clan, int year);
   static int GetGraceCost(int itemId);
   static int SumGraceCost(std::span<const int> itemIds);
   static bool TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
 
  private:
+  static bool NeedsRefresh(int lastRefreshYear, int currentYear);
+  static void RerollSlots(Family* clan, int year);
   // 0 when nothing can be drawn.
   static int RollPoolItemId();
   static bool CanRemoveAllFromShelf(const FamilyNpcInteract& npc, std::span<const int> itemIds);

@@ -24,8 +24,6 @@ class FamilySchemeRolePickUtil {
   static bool IsNotFamilyLeader(const RoleBasic* role);
   static bool CanKeyRoleTakeConcubine(const RoleBasic* role);
 
-  // Children of the same mother; those of the father alone do not count.
-  static std::vector<RoleId> GetAliveSiblingIds(const RoleBasic* role);
   static RoleId GetAliveFatherId(const RoleBasic* role);
   static RoleId GetAliveFamilyLeaderId(const RoleBasic* role);
 
@@ -37,6 +35,8 @@ class FamilySchemeRolePickUtil {
   static RoleId PickRandomAliveSpouseSecretLoverId(const RoleBasic* role);
 
  private:
+  // Children of the same mother; those of the father alone do not count.
+  static std::vector<RoleId> GetAliveSiblingIds(const RoleBasic* role);
   static std::vector<RoleId> GetAliveEnemyIds(const RoleBasic* role);
   static std::vector<RoleId> GetAliveFriendIds(const RoleBasic* role);
   static std::vector<RoleId> GetAliveSecretLoverIds(const RoleBasic* role);
