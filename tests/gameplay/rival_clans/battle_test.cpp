@@ -93,12 +93,15 @@ TEST(BattleSimulator, TheVanguardsDuelThenTheGeneralsDriveTheMelee) {
 }
 
 TEST(BattleSimulator, TheRoundLimitGivesTheLargerRemainderAndTiesToB) {
+  // Without officers each blow is the least, so these sides still stand when the rounds run out.
   BattleResult result;
-  BattleSimulator::FillResult(result, 300, 200);
+  BattleSimulator::Simulate({.sideA = Side(300000), .sideB = Side(200000)}, result);
+  EXPECT_GT(result.troopBRemain, 0);
   EXPECT_EQ(result.outcome, BattleOutcome::AWin);
-  BattleSimulator::FillResult(result, 200, 200);
+  BattleSimulator::Simulate({.sideA = Side(200000), .sideB = Side(200000)}, result);
+  EXPECT_EQ(result.troopARemain, result.troopBRemain);
   EXPECT_EQ(result.outcome, BattleOutcome::BWin);
-  BattleSimulator::FillResult(result, -5, 7);
+  BattleSimulator::Simulate({.sideA = Side(-5), .sideB = Side(7)}, result);
   EXPECT_EQ(result.troopARemain, 0);
   EXPECT_EQ(result.outcome, BattleOutcome::BWin);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
@@ -13,6 +15,7 @@
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/war/battle_simulator.h"
+#include "gameplay/rival_clans/war/battle_ui_param.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_war_defines.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"
@@ -76,8 +79,17 @@ TEST_F(WarTest, ABorderConflictRunsFromItsPretextThroughTheBattleToTheSeizedLand
   EXPECT_EQ(screen_.lastTip(), "与该世家已有进行中的战争");
 
   // Without a battle screen the battle is fought at once and reported in a notice.
+  struct : IWarBattlePresenter {
+    bool ShowWarBattle(const BattleUIParam& param) override {
+      shown = param;
+      return false;
+    }
+    std::optional<BattleUIParam> shown;
+  } noScreen;
+  FamilyWarProtocol::SetBattlePresenter(&noScreen);
   Armies(100, 0);
   FamilyWarProtocol::OpenWarBattle(rivalId());
+  FamilyWarProtocol::SetBattlePresenter(nullptr);
   EXPECT_TRUE(FamilyWarProtocol::CollectActiveWars().empty());
   EXPECT_EQ(rival_->grace(), -40);
   EXPECT_THAT(screen_.tips, testing::Contains("战争胜利，夺回 3 块土地"));
@@ -88,8 +100,8 @@ TEST_F(WarTest, ABorderConflictRunsFromItsPretextThroughTheBattleToTheSeizedLand
   EXPECT_THAT(screen_.notify->content, testing::StartsWith("胜利 · 剩余 100 人"));
 
   // A late result of the war already settled changes nothing.
-  const BattleResult late{.outcome = BattleOutcome::AWin, .troopARemain = 5, .troopBRemain = 5};
-  FamilyWarProtocol::SettleBattle(rivalId(), FamilyWarDefines::WarType_边界冲突, &late);
+  ASSERT_TRUE(noScreen.shown.has_value());
+  noScreen.shown->onFinished({.outcome = BattleOutcome::AWin, .troopARemain = 5, .troopBRemain = 5});
   EXPECT_EQ(FamilyArmyHelper::GetTroopCount(player_), 100);
 }
 

@@ -50,9 +50,9 @@ class BattleSimulator {
 
   // The input's sides are not changed.
   static std::vector<BattleStrikeEvent> Simulate(const BattleInput& input, BattleResult& result);
-  static void FillResult(BattleResult& result, int troopA, int troopB);
 
  private:
+  static void FillResult(BattleResult& result, int troopA, int troopB);
   static int CalcMeleeDamage(int atk, int atkTroops, int def, int defTroops);
   static void SimulateVanguard(BattleSide& a, BattleSide& b, std::vector<BattleStrikeEvent>& events);
   static void SimulateMelee(BattleSide& a, BattleSide& b, bool sideBFirst, std::vector<BattleStrikeEvent>& events);

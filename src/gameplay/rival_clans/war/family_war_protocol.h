@@ -60,8 +60,6 @@ class FamilyWarProtocol {
   static Officers PickEnemyOfficers(const Family* family);
   static RoleId GetPostAssigneeRoleId(int postId);
   static bool HasPlayerGuardOfficers();
-  // A result that is not of the war in progress is ignored.
-  static void SettleBattle(FamilyId npcFamilyId, int warTypeId, const BattleResult* result);
 
   static int CountSeizeCandidates(const Family* attacker, const Family* victim);
   static int CountSeizeCandidates(const Family* npc);
@@ -71,6 +69,8 @@ class FamilyWarProtocol {
   static int CedeAdjacentPlotsToNpc(Family* npc, int maxCount);
 
  private:
+  // A result that is not of the war in progress is ignored.
+  static void SettleBattle(FamilyId npcFamilyId, int warTypeId, const BattleResult* result);
   static int CountAdjacentOwnedBy(Cell cell, const Family* owner);
 
   // Null for a clan that is no rival.
