@@ -35,9 +35,9 @@ class FamilyAnnexationProtocol {
                          const RoleBasic* heirChildForUi);
   // Why the player may not annex the clan as a scheme reward.
   static Refusal AnnexAcceptRefusal(const Family* target);
-  static const RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
 
  private:
+  static const RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
   static std::vector<RoleBasic*> CollectAllAliveMembers(const Family* family);
   // Placed by the world's data or of a kind that belongs to nobody: it outlives its owner.
   static bool IsPersistentWorldBuild(BuildUnitId unitId);

@@ -44,15 +44,25 @@ void ExpectLandAndBuildingsAgree() {
 
 // The heir shown on the merge screen: the eldest living child, and of twins the one with the higher id.
 TEST(Annexation, TheEldestLivingChildOfTheLastLeaderIsTheHeir) {
-  EXPECT_EQ(FamilyAnnexationProtocol::PickEldestLivingChild(nullptr), nullptr);
-  RoleBasic& leader = AddPerson({.age = 60});
-  EXPECT_EQ(FamilyAnnexationProtocol::PickEldestLivingChild(&leader), nullptr);
+  const NotifyRecorder screen;
+  const SuccessionRecorder screens(screen);
+  const FamilyId player = test_map::SetUp().familyId();
+  SetRows<cfg::TbBuildArea>({});
+  const FamilyId childless = MakeRivalClan({.surname = "赵", .cells = {{1, 2}}}).familyId();
+  Family& rival = MakeRivalClan({.surname = "王", .cells = {{1, 4}}});
+  const RoleBasic& leader = LeaderOf(rival);
   AddPerson({.age = 40, .father = leader.id(), .dead = true});
   AddPerson({.age = 20, .father = leader.id()});
   const RoleBasic& firstTwin = AddPerson({.male = false, .age = 30, .father = leader.id()});
   const RoleBasic& secondTwin = AddPerson({.age = 30, .father = leader.id()});
   ASSERT_LT(firstTwin.id(), secondTwin.id());
-  EXPECT_EQ(FamilyAnnexationProtocol::PickEldestLivingChild(&leader), &secondTwin);
+
+  for (const FamilyId absorbed : {childless, rival.familyId()}) {
+    ASSERT_TRUE(FamilyAnnexationProtocol::TryAnnex(absorbed, player, true, false, std::nullopt, nullptr).succeeded);
+  }
+  ASSERT_EQ(screens.merges.size(), 2u);
+  EXPECT_EQ(screens.merges[0].heirChildId, 0);
+  EXPECT_EQ(screens.merges[1].heirChildId, secondTwin.id());
 }
 
 TEST(Annexation, MovesLandPeopleAndBuildingsAndDestroysTheAbsorbedSeat) {
