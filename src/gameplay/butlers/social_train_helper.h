@@ -25,6 +25,7 @@ class SocialTrainHelper {
   // The outcomes of the matters for the head's word among the petitions.
   static std::vector<int> MattersAsked(const std::vector<msg::ButlerRequest>& requests);
 
+ private:
   // One draw from the world stream; a negative weight counts as 0.
   template <typename T, typename Weight>
   static std::optional<T> PickWeighted(const std::vector<T>& items, Weight weight) {
@@ -41,8 +42,6 @@ class SocialTrainHelper {
     }
     return std::nullopt;
   }
-
- private:
   static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,
                                                          bool mattersAllowed);
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/tables/tb_outer_faction_intrigue_event.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
@@ -26,6 +27,7 @@
 #include "gameplay/roles/role_protocol.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_tables.h"
 #include "support/worlds/new_world.h"
 
 // The branches' own events, started by their rules and played to an end through the sudden-event session.
@@ -124,6 +126,28 @@ TEST_F(BranchEventsTest, ATapOnASchemingKeyRoleStartsAnIntrigueThatMovesTheBranc
   EXPECT_EQ(intrigue->RoleId1(), schemer.id());
   Play(*intrigue, 1);
   EXPECT_NE(FamilyFactionLoyaltyHelper::GetLoyalty(branch), before);
+}
+
+// A row of no weight is never drawn, and with no other the tap starts nothing.
+TEST_F(BranchEventsTest, AnIntrigueOfNoWeightNeverStarts) {
+  const int branch = AddBranch(clan, "赵", {45, 40});
+  FamilyFactionMemberHelper::RefreshAllKeyRoleIds(&clan);
+  RoleBasic& schemer = *FamilyFactionMemberHelper::GetKeyRoles(branch).front();
+  std::vector<cfg::OuterFactionIntrigueEvent> rows = Table<cfg::TbOuterFactionIntrigueEvent>().DataList();
+  ASSERT_GE(rows.size(), 2u);
+  for (cfg::OuterFactionIntrigueEvent& row : rows) row.Weight = 0;
+  const auto tap = [&] {
+    SetRows<cfg::TbOuterFactionIntrigueEvent>(rows);
+    RoleProtocol::ApplyRoleFlag(schemer.id(), GlobalDefines::角色Flag_勾心斗角);
+    OuterFactionIntrigueTrigger::OnInteractionCompleted(&schemer);
+  };
+  tap();
+  for (const auto& row : rows) EXPECT_EQ(events.GetActiveByGraphId(row.GraphId), nullptr) << row.Id;
+
+  // The first row asks for nobody but the schemer, so it starts once it weighs anything.
+  rows[0].Weight = 3;
+  tap();
+  EXPECT_NE(events.GetActiveByGraphId(rows[0].GraphId), nullptr);
 }
 
 // Makes a god manifest at once, as full worship and the manifest button would.

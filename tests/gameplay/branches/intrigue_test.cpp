@@ -64,10 +64,6 @@ TEST_F(IntrigueTest, ATapTakesTheMarkAwayEvenWhenNoEventCanStart) {
 }
 
 TEST_F(IntrigueTest, TheWeightedDrawSkipsRowsWithoutWeight) {
-  const cfg::OuterFactionIntrigueEvent none{.Id = 1, .Weight = 0};
-  const cfg::OuterFactionIntrigueEvent some{.Id = 2, .Weight = 3};
-  EXPECT_EQ(OuterFactionIntrigueTrigger::PickWeighted({&none, &some}), &some);
-  EXPECT_EQ(OuterFactionIntrigueTrigger::PickWeighted({&none}), nullptr);
   RoleBasic& outer = KeyRole(kOuter);
   SetRows<cfg::TbOuterFactionIntrigueAssign>({{.Count = 2, .Weight = -1}, {.Count = 3, .Weight = 0}});
   Pass::Run();

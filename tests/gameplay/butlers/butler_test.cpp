@@ -297,16 +297,26 @@ TEST_F(ButlerTest, TheOldAndTheDyingAreAskedNoMatter) {
 
 TEST_F(ButlerTest, WeightedPicksSkipWhatCannotBeDrawn) {
   GameRng::InitNew(7);
-  const std::vector<int> weights = {0, 3, -2, 1};
+  // One outcome of each kind, the kinds weighing 0, 3, -2 and 1.
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练获金钱, .Weight = 0},
+                                         {.Id = 2, .RequestType = ButlerRequestType::历练失金钱, .Weight = 3},
+                                         {.Id = 3, .RequestType = ButlerRequestType::历练获属性, .Weight = -2},
+                                         {.Id = 4, .RequestType = ButlerRequestType::历练失属性, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>({{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练获金钱},
+                                    {.Id = 2, .Weight = 1, .RequestType = ButlerRequestType::历练失金钱},
+                                    {.Id = 3, .Weight = 1, .RequestType = ButlerRequestType::历练获属性},
+                                    {.Id = 4, .Weight = 1, .RequestType = ButlerRequestType::历练失属性}});
   int seconds = 0, fourths = 0;
   for (int i = 0; i < 400; ++i) {
-    const auto picked = SocialTrainHelper::PickWeighted(weights, [](int w) { return w; });
-    ASSERT_TRUE(picked);
-    (*picked == 3 ? seconds : fourths) += 1;
-    EXPECT_TRUE(*picked == 3 || *picked == 1);
+    const cfg::SocialTrainEvent* picked = SocialTrainHelper::TryRollEvent();
+    ASSERT_NE(picked, nullptr);
+    (picked->Id == 2 ? seconds : fourths) += 1;
+    EXPECT_TRUE(picked->Id == 2 || picked->Id == 4);
   }
   EXPECT_GT(seconds, fourths * 2);
-  EXPECT_FALSE(SocialTrainHelper::PickWeighted(std::vector<int>{0, -1}, [](int w) { return w; }));
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练获金钱, .Weight = 0},
+                                         {.Id = 2, .RequestType = ButlerRequestType::历练失金钱, .Weight = -1}});
+  EXPECT_EQ(SocialTrainHelper::TryRollEvent(), nullptr);
 }
 
 TEST_F(ButlerTest, FocusSeatsOpenWithTheClansLevel) {

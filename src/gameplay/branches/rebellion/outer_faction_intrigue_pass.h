@@ -28,10 +28,10 @@ class OuterFactionIntrigueTrigger {
  public:
   // The mark goes, and no penalty follows, whether or not an event can start.
   static void OnInteractionCompleted(RoleBasic* role);
-  static const cfg::OuterFactionIntrigueEvent* PickWeighted(
-      const std::vector<const cfg::OuterFactionIntrigueEvent*>& pool);
 
  private:
+  static const cfg::OuterFactionIntrigueEvent* PickWeighted(
+      const std::vector<const cfg::OuterFactionIntrigueEvent*>& pool);
   // A living friend of the person within the player's family, 0 for none.
   static RoleId PickPlayerFamilyFriend(const RoleBasic* target);
   static void TryActivateRandomEvent(RoleBasic* target);
