@@ -18,10 +18,10 @@ void AddUnknownField(google::protobuf::Message& message, int number) {
 }
 
 TEST(ParallelSaveSerializerTest, GivesThePlainBytes) {
-  std::vector<msg::GameMainData> roots = {SampleSave(0), SampleSave(1), SampleSave(2100)};
-  roots.emplace_back().mutable_role_module()->add_role_list();
+  constexpr int kLeast = ParallelSaveSerializer::MinimumRoles;
+  std::vector<msg::GameMainData> roots = {SampleSave(kLeast), SampleSave(kLeast + 1)};
 
-  auto& full = roots.emplace_back(SampleSave(9));
+  auto& full = roots.emplace_back(SampleSave(kLeast + 9));
   full.mutable_genealogy_module()->set_next_id(4);  // Declared third, written by its number.
   full.mutable_vip_module();
   full.mutable_butler_module()->set_refugee_team_count(1);
@@ -34,11 +34,19 @@ TEST(ParallelSaveSerializerTest, GivesThePlainBytes) {
   AddUnknownField(roles, 40);
   AddUnknownField(*roles.mutable_role_list(0), 10);
 
+  // Devices of four, two and one workers.
+  const ParallelSaveSerializer::Device devices[] = {{8, 8192, false}, {8, 8191, false}, {3, 32768, false}};
   for (const auto& root : roots) {
-    for (int workers = 1; workers <= 4; ++workers) {
+    for (const auto& device : devices) {
       const msg::GameMainData unmeasured = root;
-      EXPECT_TRUE(ParallelSaveSerializer::Serialize(unmeasured, workers) == root.SerializeAsString())
-          << root.role_module().role_list_size() << " people, " << workers << " workers";
+      const int workers = ParallelSaveSerializer::WorkersFor(root.role_module().role_list_size(), device);
+      const std::optional<std::string> bytes = ParallelSaveSerializer::TrySerialize(unmeasured, device);
+      if (workers == 1) {
+        EXPECT_FALSE(bytes) << "one worker leaves it to the ordinary encoding";
+      } else {
+        EXPECT_TRUE(bytes && *bytes == root.SerializeAsString())
+            << root.role_module().role_list_size() << " people, " << workers << " workers";
+      }
     }
   }
 }

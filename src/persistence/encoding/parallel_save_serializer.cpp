@@ -107,8 +107,8 @@ void EncodeRoles(const Roles& roles, const std::vector<std::size_t>& offsets, in
 
 }  // namespace
 
-std::optional<std::string> ParallelSaveSerializer::TrySerialize(const msg::GameMainData& main) {
-  const int workerCount = WorkersFor(main.role_module().role_list_size());
+std::optional<std::string> ParallelSaveSerializer::TrySerialize(const msg::GameMainData& main, const Device& device) {
+  const int workerCount = WorkersFor(main.role_module().role_list_size(), device);
   if (workerCount == 1) return std::nullopt;
   try {
     return Serialize(main, workerCount);

@@ -23,13 +23,13 @@ class ParallelSaveSerializer {
 
   // Nothing when the world or the device is too small to gain, or when anything fails: the caller
   // then encodes in the ordinary way.
-  static std::optional<std::string> TrySerialize(const msg::GameMainData& main);
+  static std::optional<std::string> TrySerialize(const msg::GameMainData& main, const Device& device = ThisDevice());
   // The workers that the device gives a save of so many roles: 1, 2 or 4.
   static int WorkersFor(int roleCount, const Device& device = ThisDevice());
-  // Throws on any inconsistency.
-  static std::string Serialize(const msg::GameMainData& main, int workerCount);
 
  private:
+  // Throws on any inconsistency.
+  static std::string Serialize(const msg::GameMainData& main, int workerCount);
   static Device ThisDevice();
 };
 
