@@ -87,7 +87,7 @@ TEST_F(FlagTest, KeepsOrderAndValuesThroughASave) {
   RoleProtocol::ApplyRoleFlag(id, kTimed);
   RoleProtocol::ApplyRoleFlag(id, kLasting, [](auto& flag) {
     Values::Set(flag, "seed", 4);
-    Values::Set(flag, "text", "龙");
+    Values::Set(flag, "partner", std::int64_t{90000000000});
   });
 
   msg::GameMainData saved;
@@ -102,6 +102,7 @@ TEST_F(FlagTest, KeepsOrderAndValuesThroughASave) {
   const auto* flag = flags.GetActiveFlag(reloaded, kLasting);
   EXPECT_EQ(Values::GetI32(flag, "seed"), 4);
   EXPECT_EQ(Values::GetI64(flag, "seed", -1), -1);
+  EXPECT_EQ(Values::GetI64(flag, "partner"), 90000000000);
   EXPECT_EQ(Values::GetI32(flag, "old", -1), -1);
 }
 

@@ -138,10 +138,7 @@ bool BloodKinshipRules::TryReveal(RoleBasic* target) {
   if (genealogy.born_from_id() == oldFatherId) genealogy.set_born_from_id(father->id());
   if (!Contains(father->sonIdList(), target->id())) father->AddSon(target->id());
 
-  std::string movedIds;
   for (RoleBasic* member : branch) {
-    if (!movedIds.empty()) movedIds += ",";
-    movedIds += std::to_string(member->id());
     if (member->genealogyId() == destinationId) continue;
     member->SetGenealogy(
         destinationId, bookIsNew ? msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_NONE : member->genealogyLegitimacy());
@@ -153,14 +150,7 @@ bool BloodKinshipRules::TryReveal(RoleBasic* target) {
   if (RoleManager::Instance().GetRole(motherId) != nullptr) {
     RoleProtocol::ApplyRoleFlag(motherId, GlobalDefines::角色Flag_奸情败露);
   }
-  const RoleId fatherId = father->id();
-  RoleProtocol::ApplyRoleFlag(target->id(), GlobalDefines::角色Flag_身世揭破, [&](msg::RoleFlagEntry& flag) {
-    Values::Set(flag, RoleFlagKeys::NominalFatherId, static_cast<std::int64_t>(oldFatherId));
-    Values::Set(flag, RoleFlagKeys::BiologicalFatherId, static_cast<std::int64_t>(fatherId));
-    Values::Set(flag, RoleFlagKeys::BiologicalMotherId, static_cast<std::int64_t>(motherId));
-    Values::Set(flag, RoleFlagKeys::OriginalGenealogyId, static_cast<std::int32_t>(oldBookId));
-    Values::Set(flag, RoleFlagKeys::BloodKinshipBranchIds, std::string_view(movedIds));
-  });
+  RoleProtocol::ApplyRoleFlag(target->id(), GlobalDefines::角色Flag_身世揭破);
   RoleProtocol::RemoveRoleFlag(target->id(), GlobalDefines::角色Flag_身世隐秘);
   return true;
 }

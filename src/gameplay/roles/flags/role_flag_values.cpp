@@ -38,12 +38,4 @@ void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key
   EnsureValue(flag, key).set_i64(value);
 }
 
-void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, bool value) {
-  EnsureValue(flag, key).set_b(value);
-}
-
-void RoleFlagValueExtensions::Set(msg::RoleFlagEntry& flag, std::string_view key, std::string_view value) {
-  EnsureValue(flag, key).set_s(std::string(value));
-}
-
 }  // namespace qelmara

@@ -10,13 +10,11 @@ namespace qelmara {
 
 // The names under which flags carry values.
 struct RoleFlagKeys {
-  static constexpr std::string_view PartnerRoleId = "partnerRoleId";                  // int64
-  static constexpr std::string_view SeedId = "seedId";                                // int32
-  static constexpr std::string_view NominalFatherId = "nominalFatherId";              // int64
-  static constexpr std::string_view BiologicalFatherId = "biologicalFatherId";        // int64
-  static constexpr std::string_view BiologicalMotherId = "biologicalMotherId";        // int64
-  static constexpr std::string_view OriginalGenealogyId = "originalGenealogyId";      // int32
-  static constexpr std::string_view BloodKinshipBranchIds = "bloodKinshipBranchIds";  // ids joined by ","
+  static constexpr std::string_view PartnerRoleId = "partnerRoleId";            // int64
+  static constexpr std::string_view SeedId = "seedId";                          // int32
+  static constexpr std::string_view NominalFatherId = "nominalFatherId";        // int64
+  static constexpr std::string_view BiologicalFatherId = "biologicalFatherId";  // int64
+  static constexpr std::string_view BiologicalMotherId = "biologicalMotherId";  // int64
 };
 
 // Reads and writes a flag's named values. A read gives the fallback for a null flag, a missing key, or a value of
@@ -28,12 +26,6 @@ class RoleFlagValueExtensions {
 
   static void Set(msg::RoleFlagEntry& flag, std::string_view key, std::int32_t value);
   static void Set(msg::RoleFlagEntry& flag, std::string_view key, std::int64_t value);
-  static void Set(msg::RoleFlagEntry& flag, std::string_view key, bool value);
-  static void Set(msg::RoleFlagEntry& flag, std::string_view key, std::string_view value);
-  // Without this a literal would be stored as a bool.
-  static void Set(msg::RoleFlagEntry& flag, std::string_view key, const char* value) {
-    Set(flag, key, std::string_view(value));
-  }
 };
 
 }  // namespace qelmara
