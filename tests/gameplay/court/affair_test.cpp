@@ -14,6 +14,7 @@
 #include "messages/court/affair_module.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
+#include "support/test_graphs.h"
 #include "support/worlds/estate_fixture.h"
 
 namespace qelmara {
@@ -43,7 +44,7 @@ class AffairTest : public EstateFixture {
   void LoadGraphs(std::initializer_list<std::pair<int, const char*>> graphs) {
     for (const auto& [id, type] : graphs) {
       graphs_.push_back(TaskGraph(id, type));
-      events.repository().OnGraphLoaded(graphs_.back().get());
+      PublishGraph(graphs_.back().get());
     }
     events.repository().OnCompleted(GameEventAssetLoad{.succeeded = true});
   }

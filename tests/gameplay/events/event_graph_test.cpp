@@ -16,6 +16,7 @@
 #include "gameplay/events/graph/game_event_node_table.h"
 #include "support/files/temporary_data_dir.h"
 #include "support/recorders/log_capture.h"
+#include "support/test_graphs.h"
 
 namespace qelmara {
 namespace {
@@ -201,10 +202,10 @@ TEST(EventGraphs, ALaterGraphWithTheSameIdReplacesTheEarlier) {
   GameEventGraph first, second, other;
   first.graphId = second.graphId = 21015;
   other.graphId = 3;
-  repository.OnGraphLoaded(&first);
-  repository.OnGraphLoaded(&other);
-  repository.OnGraphLoaded(nullptr);
-  repository.OnGraphLoaded(&second);
+  PublishGraph(&first, repository);
+  PublishGraph(&other, repository);
+  PublishGraph(nullptr, repository);
+  PublishGraph(&second, repository);
   EXPECT_EQ(repository.GetGraph(21015), &second);
   EXPECT_THAT(repository.AllGraphs(), ElementsAre(&second, &other));
   EXPECT_EQ(repository.GetEntry(21015), nullptr);

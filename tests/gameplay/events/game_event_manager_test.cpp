@@ -21,6 +21,7 @@
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
 #include "support/recorders/notify_recorder.h"
+#include "support/test_graphs.h"
 
 namespace qelmara {
 namespace {
@@ -99,7 +100,7 @@ class GameEventManagerTest : public testing::Test {
 
   const GameEventGraph& Publish(std::unique_ptr<GameEventGraph> graph) {
     graphs_.push_back(std::move(graph));
-    events.repository().OnGraphLoaded(graphs_.back().get());
+    PublishGraph(graphs_.back().get());
     return *graphs_.back();
   }
 

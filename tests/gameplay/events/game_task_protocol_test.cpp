@@ -12,6 +12,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/recorders/notify_recorder.h"
+#include "support/test_graphs.h"
 #include "support/test_people.h"
 #include "support/worlds/new_world.h"
 
@@ -37,7 +38,7 @@ class GameTaskProtocolTest : public testing::Test {
   GameTaskProtocolTest() : clan(StartNewWorld()) {
     for (const int id : {30020, 30021}) {
       graphs.push_back(Errand(id));
-      events.repository().OnGraphLoaded(graphs.back().get());
+      PublishGraph(graphs.back().get());
     }
     AddPerson({.family = clan.familyId(), .surname = "沈", .name = "砚", .father = clan.leaderId()});
     roles.ResetAP();

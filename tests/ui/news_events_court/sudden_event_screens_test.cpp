@@ -32,6 +32,7 @@
 #include "support/recorders/notify_recorder.h"
 #include "support/test_butler.h"
 #include "support/test_clans.h"
+#include "support/test_graphs.h"
 #include "support/test_people.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -575,7 +576,7 @@ TEST_F(SuddenEventScreensTest, OptionAndResultLabelsAreShownAsWrittenWhileTheTit
     EXPECT_NE(graph, nullptr) << error;
     return graph;
   }();
-  events.repository().OnGraphLoaded(written.get());
+  PublishGraph(written.get());
   const RoleBasic& head = *RoleManager::Instance().GetRole(clan->leaderId());
   GameEventInstance* instance = events.TryActivate(39997, GameEventActivationContext{.RoleId1 = head.id()});
   ASSERT_NE(instance, nullptr);
@@ -602,7 +603,7 @@ TEST_F(SuddenEventScreensTest, AnEventFoundMiswiredCanBeLeftAndHoldsNothingOpen)
     EXPECT_NE(graph, nullptr) << error;
     return graph;
   }();
-  events.repository().OnGraphLoaded(miswired.get());
+  PublishGraph(miswired.get());
   GameEventInstance* instance = events.TryActivate(39998);
   ASSERT_NE(instance, nullptr);
   OpenEvent(*instance);

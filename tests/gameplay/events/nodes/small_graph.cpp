@@ -9,6 +9,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_graph.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
+#include "support/test_graphs.h"
 
 namespace qelmara {
 
@@ -17,7 +18,7 @@ const GameEventGraph& LoadGraph(const std::string& text) {
   std::string error;
   std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(text, error);
   if (graph == nullptr) throw std::invalid_argument(error);
-  GameEventManager::Instance().repository().OnGraphLoaded(graph.get());
+  PublishGraph(graph.get());
   graphs.push_back(std::move(graph));
   return *graphs.back();
 }
