@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "base/routines/frame_clock.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/rival_clans/diplomacy/family_clan_interact_cond_util.h"
@@ -177,23 +180,64 @@ TEST_F(WarTest, RestAndProgressGateTheAttacks) {
   EXPECT_TRUE(FamilyWarProtocol::IsInOffensiveWarRest(rival_));
   GameTurnManager::Instance().SetTurn(40);
   EXPECT_FALSE(FamilyWarProtocol::IsInOffensiveWarRest(rival_));
+}
 
-  struct Case {
-    int grace;
-    float chance;
-  };
-  for (const Case c : {Case{-50, 1.0f}, Case{-20, 0.7592f}, Case{0, 0.6006f}, Case{20, 0.4440f}, Case{40, 0.2901f},
-                       Case{60, 0.1401f}, Case{79, 0.0060f}, Case{80, 0.0f}}) {
-    EXPECT_NEAR(NeighborInvasionWarPass::GetBorderWarIntentProb(c.grace), c.chance, 0.0005f) << c.grace;
+// The invasion of the player is an event of the game's own graphs.
+void LoadEventGraphs() {
+  GameEventManager& events = GameEventManager::Instance();
+  events.LoadGraphsAsync();
+  while (!events.IsGraphsLoaded()) {
+    ASSERT_FALSE(events.HasGraphLoadFailed());
+    FrameClock::Step();
   }
 }
 
+// The invasion of the player by the clan that waits to be answered; null when there is none.
+GameEventInstance* PendingInvasion(FamilyId clan) {
+  for (GameEventInstance* event :
+       GameEventManager::Instance().GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    if (event->GraphId() == FamilyWarDefines::NeighborInvasionGraphId && event->FamilyId1() == clan &&
+        !event->Resolved()) {
+      return event;
+    }
+  }
+  return nullptr;
+}
+
+// Each trial is a year of its own, ten after the last, so that no rest holds the clan back.
+TEST_F(WarTest, ANeighbourTurnsOnThePlayerTheLessTheMoreItOwesHim) {
+  LoadEventGraphs();
+  Armies(0, 100);
+  struct Case {
+    int grace;
+    int least, most;  // invasions in 200 years
+  };
+  int turn = FamilyWarDefines::NpcAttackPlayerUnlockYear;
+  for (const Case c : {Case{-50, 200, 200}, Case{0, 100, 140}, Case{40, 39, 77}, Case{79, 0, 6}, Case{80, 0, 0}}) {
+    rival_->Npc()->Proto().set_grace(c.grace);
+    int invasions = 0;
+    for (int trial = 0; trial < 200; ++trial, turn += 10) {
+      GameTurnManager::Instance().SetTurn(turn);
+      NeighborInvasionWarPass::Run();
+      if (GameEventInstance* invasion = PendingInvasion(rivalId())) {
+        ++invasions;
+        GameEventManager::Instance().CompleteInstance(invasion->InstanceId());
+      }
+    }
+    EXPECT_GE(invasions, c.least) << c.grace;
+    EXPECT_LE(invasions, c.most) << c.grace;
+  }
+}
+
+// Before the sixtieth year no clan turns on the player, so the rival's only war is with its other neighbour, whose
+// army of none cannot strike first.
 TEST_F(WarTest, AClanAttacksAnotherAtOnceAndBothChroniclesTellIt) {
   Family& east = MakeRivalClan({.surname = "赵", .cells = {{0, 4}, {0, 5}, {0, 3}}});
   FamilyManager::Instance().RebuildFamilyProximityGraph();
   Armies(0, 200);
   FamilyArmyHelper::SetTroopCount(&east, 0);
-  NeighborInvasionWarPass::ResolveNpcVsNpcBattle(rival_, &east);
+  GameTurnManager::Instance().SetTurn(1);
+  for (int year = 0; year < 1000 && rival_->chronicleEntries().empty(); ++year) NeighborInvasionWarPass::Run();
   EXPECT_EQ(FamilyArmyHelper::GetTroopCount(rival_), 200);
   const int taken = static_cast<int>(rival_->posList().size()) - 4;
   EXPECT_EQ(taken, 2) << "every cell of the defender but its seat";
@@ -203,12 +247,19 @@ TEST_F(WarTest, AClanAttacksAnotherAtOnceAndBothChroniclesTellIt) {
   EXPECT_EQ(FamilyChronicleUtils::FormatRecord(east.chronicleEntries()[0], &east),
             rival_->fullName() + "举兵来犯，抵挡不住，失了边地2块。");
 
-  // The player's vassal is never attacked.
+  // The player's vassal is never attacked: the player is, and his answer is awaited before another invasion.
   FamilyVassalHelper::MakePlayerVassal(&east);
-  Family* target = nullptr;
-  EXPECT_FALSE(NeighborInvasionWarPass::IsValidTarget(rival_, &east));
-  EXPECT_TRUE(NeighborInvasionWarPass::TryPickTarget(rival_, player_, target));
-  EXPECT_EQ(target, player_);
+  LoadEventGraphs();
+  rival_->Npc()->Proto().set_grace(-50);
+  const std::size_t cells = east.posList().size();
+  for (int year = 0; year < 5; ++year) {
+    GameTurnManager::Instance().SetTurn(100 + 10 * year);
+    NeighborInvasionWarPass::Run();
+    EXPECT_NE(PendingInvasion(rivalId()), nullptr);
+    EXPECT_EQ(GameEventManager::Instance().CountUnresolvedSudden(), 1);
+  }
+  EXPECT_EQ(east.posList().size(), cells);
+  EXPECT_EQ(east.chronicleEntries().size(), 1u);
 }
 
 }  // namespace

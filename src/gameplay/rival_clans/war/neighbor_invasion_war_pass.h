@@ -16,15 +16,15 @@ class NeighborInvasionWarPass {
   static constexpr int TroopAdvantageSlack = 200;
 
   static void Run();
+  static void WithdrawFallenInvasions();
+
+ private:
   static bool TryPickTarget(const Family* attacker, Family* myFamily, Family*& target);
   static bool IsValidTarget(const Family* attacker, const Family* target);
   static void TryDeclareOnPlayer(Family* attacker, const Family* player);
   static float GetBorderWarIntentProb(int grace);
   static bool HasPendingSuddenForFamily(FamilyId familyId);
   static void ResolveNpcVsNpcBattle(Family* attacker, Family* defender);
-  static void WithdrawFallenInvasions();
-
- private:
   static bool CanAttackerAct(const Family* clan);
   static void TryDeclareOnNpc(Family* attacker, Family* defender);
   static std::vector<Family*>& CandidateBuffer();

@@ -25,7 +25,6 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/recorders/forget_event_rests.h"
-#include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
 #include "support/worlds/new_world.h"
 #include "support/worlds/test_estate.h"
@@ -302,7 +301,7 @@ TEST_F(SuddenEventsTest, AStewardsApplicant) {
 }
 
 // Each end against a clan of its own, since a clan at war with the player cannot invade again.
-TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
+TEST_F(SuddenEventsTest, EachAnswerToANeighboursInvasionEndsItsOwnWay) {
   std::vector<Family*> rivals;
   for (Family* family : FamilyManager::Instance().GetFamilies()) {
     if (family->IsNpcEstate() && !family->IsDestroyed() && family->HoldsLand()) rivals.push_back(family);
@@ -319,31 +318,22 @@ TEST_F(SuddenEventsTest, ANeighbourInvadesFromTheYearlyPass) {
     rival.TryModifyGrace(-200);
     FamilyArmyHelper::SetTroopCount(&rival, FamilyArmyHelper::GetTroopCount(&clan));
     const int grace = rival.grace();
-    const LogCapture log;
-    NeighborInvasionWarPass::TryDeclareOnPlayer(&rival, &clan);
-    EXPECT_FALSE(log.Has("[NeighborInvasion]"));
-    ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival.familyId()));
-    GameEventInstance* invasion = nullptr;
-    for (GameEventInstance* instance : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
-      if (instance->GraphId() == GameEventDefines::GraphId_邻族犯境 && instance->FamilyId1() == rival.familyId()) {
-        invasion = instance;
-      }
-    }
+    // As the yearly pass starts it for a clan that turns on the player.
+    GameEventInstance* invasion = events.TryActivate(GameEventDefines::GraphId_邻族犯境,
+                                                     GameEventActivationContext{.FamilyId1 = rival.familyId()});
     ASSERT_NE(invasion, nullptr);
     EXPECT_EQ(invasion->RoleId1(), clan.leaderId());
     EXPECT_THAT(
         GameEventTextResolver::GetContext(invasion, events.repository().GetEntry(invasion->GraphId())->narrativeText),
         testing::StartsWith(GameEventTextResolver::FormatRich(rival.fullName(), GameEventTextResolver::FamilyColor) +
                             "近年屡屡越界"));
-    // Until it is answered the same clan queues no second invasion.
-    NeighborInvasionWarPass::TryDeclareOnPlayer(&rival, &clan);
     EXPECT_EQ(events.CountUnresolvedSudden(), 1);
 
     const Copper copper;
     const std::vector<std::string> results = Play(*invasion, endings[i]);
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results.back(), endings[i].result);
-    EXPECT_FALSE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival.familyId()));
+    EXPECT_FALSE(events.HasUnresolvedSudden());
     EXPECT_EQ(FamilyWarProtocol::GetActiveWarTypeId(&rival), wars[i]);
     EXPECT_EQ(copper.change(), copperSpent[i]);
     if (wars[i] == 0) {
@@ -361,17 +351,15 @@ TEST_F(SuddenEventsTest, AnInvasionByAClanThatHasFallenIsWithdrawn) {
     if (family->IsNpcEstate() && !family->IsDestroyed() && family->HoldsLand()) rival = family;
   }
   ASSERT_NE(rival, nullptr);
-  GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear);
-  rival->TryModifyGrace(-200);
-  FamilyArmyHelper::SetTroopCount(rival, FamilyArmyHelper::GetTroopCount(&clan));
-  NeighborInvasionWarPass::TryDeclareOnPlayer(rival, &clan);
-  ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
+  GameEventManager& events = GameEventManager::Instance();
+  ASSERT_NE(events.TryActivate(GameEventDefines::GraphId_邻族犯境,
+                               GameEventActivationContext{.FamilyId1 = rival->familyId()}),
+            nullptr);
   NeighborInvasionWarPass::WithdrawFallenInvasions();
-  ASSERT_TRUE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
+  ASSERT_EQ(events.CountUnresolvedSudden(), 1) << "a standing clan's invasion stays";
 
   FamilyLifecycle::SealDestroyed(*rival);
-  EXPECT_FALSE(NeighborInvasionWarPass::HasPendingSuddenForFamily(rival->familyId()));
-  EXPECT_EQ(GameEventManager::Instance().CountUnresolvedSudden(), 0);
+  EXPECT_EQ(events.CountUnresolvedSudden(), 0);
 }
 
 }  // namespace
