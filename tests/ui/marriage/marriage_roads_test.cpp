@@ -207,16 +207,26 @@ TEST_F(MarriageRoadsTest, TheProcessionLastsAsLongAsItsClipWithARoadEventEveryTh
   const auto& clip = *UIManager::Instance().GetUI<FetchBrideUI>()->gameObject().Find<UIVideoPlayer>("video迎亲");
   int events = 0;
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (auto last = std::chrono::steady_clock::now(); !IsJudged() && last < limit;) {
+  auto last = std::chrono::steady_clock::now();
+  const auto step = [&last] {
     std::this_thread::sleep_for(std::chrono::duration<float>(FrameClock::kFrameSeconds));
     const auto now = std::chrono::steady_clock::now();
     FrameClock::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+  };
+  const auto picture = [&clip] { return clip.sprite().pixels().data(); };
+  while (!IsJudged() && last < limit) {
+    step();
     if (!IsShown<FetchBrideEventUI>()) continue;
-    EXPECT_FALSE(clip.IsPlaying());
     // On the first frame that reaches the mark; a busy machine makes long frames.
     const float mark = FetchBrideRun::EventIntervalSeconds * static_cast<float>(++events);
     EXPECT_GE(run.clock(), mark - 0.02F);
     EXPECT_LT(run.clock(), mark + 0.5F);
+    // The clip stands still behind the event, once a picture already on its way has come.
+    for (int frame = 0; frame < 3; ++frame) step();
+    const auto* still = picture();
+    EXPECT_NE(still, nullptr);
+    for (int frame = 0; frame < 10; ++frame) step();
+    EXPECT_EQ(picture(), still);
     Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
     if (Sees("确定")) TapText("确定");
   }

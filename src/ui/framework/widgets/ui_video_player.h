@@ -22,7 +22,6 @@ class UIVideoPlayer : public engine::Image {
   // Prepares first if need be.
   void SeekAndPause(double seconds);
 
-  bool IsPlaying() const { return player_ && player_->isPlaying(); }
   double GetClipLength() const { return player_ ? player_->length() : 0; }  // 0 until prepared.
   float playbackSpeed() const { return GetFloat("playbackSpeed"); }
   void SetPlaybackSpeed(float speed);
@@ -36,6 +35,7 @@ class UIVideoPlayer : public engine::Image {
   Signal<const std::string&> OnError;
 
  private:
+  bool IsPlaying() const { return player_ && player_->isPlaying(); }
   bool isPrepared() const { return player_ && player_->isPrepared(); }
   bool isSideBySide() const { return GetString("packMode") == "LeftRight"; }
   void CreatePlayer();
