@@ -1,6 +1,9 @@
 #include "gameplay/families/npc_clans/family_proximity_graph.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -11,19 +14,63 @@
 namespace qelmara {
 namespace {
 
-using CellOwners = std::unordered_map<Cell, FamilyId>;
 // The lower id comes first.
 using FamilyPair = std::pair<FamilyId, FamilyId>;
 
 FamilyPair PairOf(FamilyId a, FamilyId b) { return {std::min(a, b), std::max(a, b)}; }
 
-CellOwners MapCellOwners(const std::vector<const Family*>& nodes) {
-  CellOwners owners;
-  for (const Family* node : nodes) {
-    for (const Cell cell : node->posList()) owners[cell] = node->familyId();
+// Who holds each cell, on a grid over the cells held, since it is asked of every cell of every sight line. The last
+// node to claim a cell holds it.
+class CellOwners {
+ public:
+  explicit CellOwners(const std::vector<const Family*>& nodes) {
+    bool any = false;
+    for (const Family* node : nodes) {
+      for (const Cell cell : node->posList()) {
+        if (cell.z != 0) continue;
+        low_ = any ? Cell{std::min(low_.x, cell.x), std::min(low_.y, cell.y)} : cell;
+        high_ = any ? Cell{std::max(high_.x, cell.x), std::max(high_.y, cell.y)} : cell;
+        any = true;
+      }
+    }
+    if (any)
+      owners_.assign(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(high_.y - low_.y + 1), kNobody);
+    for (const Family* node : nodes) {
+      for (const Cell cell : node->posList()) {
+        if (cell.z == 0) {
+          owners_[IndexOf(cell)] = node->familyId();
+        } else {
+          offGrid_[cell] = node->familyId();
+        }
+      }
+    }
   }
-  return owners;
-}
+
+  std::optional<FamilyId> OwnerOf(Cell cell) const {
+    if (cell.z != 0) {
+      const auto found = offGrid_.find(cell);
+      return found != offGrid_.end() ? std::optional(found->second) : std::nullopt;
+    }
+    if (owners_.empty() || cell.x < low_.x || cell.x > high_.x || cell.y < low_.y || cell.y > high_.y)
+      return std::nullopt;
+    const std::int64_t owner = owners_[IndexOf(cell)];
+    return owner != kNobody ? std::optional(static_cast<FamilyId>(owner)) : std::nullopt;
+  }
+
+ private:
+  static constexpr std::int64_t kNobody = std::numeric_limits<std::int64_t>::min();
+  int Width() const { return high_.x - low_.x + 1; }
+  std::size_t IndexOf(Cell cell) const {
+    return static_cast<std::size_t>(cell.y - low_.y) * static_cast<std::size_t>(Width()) +
+           static_cast<std::size_t>(cell.x - low_.x);
+  }
+
+  Cell low_;
+  Cell high_;
+  std::vector<std::int64_t> owners_;
+  // Cells given in another form than the map's, which no estate holds.
+  std::unordered_map<Cell, FamilyId> offGrid_;
+};
 
 // A hex line is not the same in both directions, so it is always drawn from the lower id.
 const std::vector<Cell>& CellsBetween(Cell lower, Cell higher, FamilyProximityGraph::Lines& drawn,
@@ -48,8 +95,8 @@ std::set<FamilyPair> FindPairsInSight(const std::vector<const Family*>& nodes, c
       const Family& higher = *nodes[j];
       const bool clear =
           std::ranges::all_of(CellsBetween(lower.centerPos(), higher.centerPos(), lines, kept), [&](Cell cell) {
-            const auto owner = owners.find(cell);
-            return owner == owners.end() || owner->second == lower.familyId() || owner->second == higher.familyId();
+            const std::optional<FamilyId> owner = owners.OwnerOf(cell);
+            return !owner || *owner == lower.familyId() || *owner == higher.familyId();
           });
       if (clear) pairs.insert(PairOf(lower.familyId(), higher.familyId()));
     }
@@ -63,10 +110,8 @@ std::set<FamilyPair> FindTouchingPairs(const std::vector<const Family*>& nodes, 
   for (const Family* node : nodes) {
     for (const Cell cell : node->posList()) {
       for (const Cell next : HexMetrics::GetNeighbors(cell)) {
-        const auto owner = owners.find(next);
-        if (owner != owners.end() && owner->second != node->familyId()) {
-          pairs.insert(PairOf(node->familyId(), owner->second));
-        }
+        const std::optional<FamilyId> owner = owners.OwnerOf(next);
+        if (owner && *owner != node->familyId()) pairs.insert(PairOf(node->familyId(), *owner));
       }
     }
   }
@@ -104,7 +149,7 @@ void FamilyProximityGraph::Rebuild(std::span<Family* const> families) {
   if (builtFrom == builtFrom_) return;
   builtFrom_ = std::move(builtFrom);
 
-  const CellOwners owners = MapCellOwners(nodes);
+  const CellOwners owners(nodes);
   const auto inSight = FindPairsInSight(nodes, owners, lines_);
   const auto touching = FindTouchingPairs(nodes, owners);
 
