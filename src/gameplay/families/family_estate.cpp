@@ -100,8 +100,9 @@ std::optional<Cell> FamilyEstate::TryFindEmptyBuildTile() const {
 std::vector<Cell> FamilyEstate::GetNeighbors() const {
   OrderedSet<Cell> cells;
   for (const Cell owned : positions_) {
+    // Most neighbours of a cell held are held too, which the first test of CanBuy tells at once.
     for (const Cell cell : HexMetrics::GetNeighbors(owned)) {
-      if (!cells.contains(cell) && CanBuy(cell)) cells.insert(cell);
+      if (!ContainsPosition(cell) && !cells.contains(cell) && CanBuy(cell)) cells.insert(cell);
     }
   }
   return {cells.begin(), cells.end()};
