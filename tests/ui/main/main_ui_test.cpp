@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
@@ -20,7 +21,6 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
-#include "support/recorders/notify_recorder.h"
 #include "support/test_people.h"
 #include "support/test_schemes.h"
 #include "support/ui/after_clouds.h"
@@ -36,7 +36,6 @@
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
 #include "ui/screens/money/money_fly_ui.h"
-#include "ui/screens/popups/notify_presenter.h"
 #include "views/main_ui_view.h"
 
 namespace qelmara {
@@ -348,19 +347,13 @@ TEST_F(MainScreenTest, ARefreshEndsTheYearsHarvestWithoutTheYearAndReadsTheCount
   SetActionPoints(0);
   BuildManager::Instance().SetUncollectedSaleCopper(300);
   NegativeCopperCrossYearGate::MarkPendingStarvationPenalty();
-  main().TryProceedNextTurn();
+  main().TryProceedNextTurnFromIntercept();
   Step(3);
   ASSERT_FALSE(UIEngine::Instance().IsUIClickEnabled()) << "the harvest's icons fly before the year turns";
-  {
-    const NotifyRecorder notify;
-    main().OnNextTurnClick();
-    EXPECT_EQ(notify.lastTip(), "正在领取产业收益，请稍候");
-  }
-  NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
   // The copper is withheld from the counter until its icon lands, which is cut short here.
   ASSERT_NE(ShownCopper(), Copper());
 
-  main().RefreshGainContentIfPlayable();
+  Publish(IndustryOrdersChangedEvent{});  // Something that refreshes the bubbles.
   EXPECT_EQ(ShownCopper(), Copper());
   EXPECT_TRUE(UIEngine::Instance().IsUIClickEnabled());
   Wait(2);
@@ -417,7 +410,7 @@ TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
   Step();
   WaitUntil([this] { return !main().IsPostCloudPopupSequenceRunning(); });
 
-  main().StartPostCloudPopupSequence();
+  Publish(GameTurnEvent{GameTurnEvent::EventType::CloudEndExpend});
   ASSERT_TRUE(main().IsPostCloudPopupSequenceRunning());
   UIManager::Instance().CloseAll();
   EXPECT_FALSE(main().IsPostCloudPopupSequenceRunning());

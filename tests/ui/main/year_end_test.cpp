@@ -1,11 +1,13 @@
 #include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
+#include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
@@ -284,7 +286,7 @@ TEST_F(YearEndTest, TheLedgersPurchaseIsPaidOnlyWhenTheYearTurns) {
   ASSERT_FALSE(UIEngine::Instance().IsUIClickEnabled()) << "the harvest's icons fly before the year turns";
   EXPECT_EQ(Copper(), copper + 300);
   // Something refreshes the bubbles before the icons land: the year is given up, and so is the purchase.
-  UIManager::Instance().GetUI<MainUI>()->RefreshGainContentIfPlayable();
+  Publish(IndustryOrdersChangedEvent{});
   Wait(2);
   EXPECT_EQ(CurrentTurn(), 1);
   EXPECT_EQ(Copper(), copper + 300);

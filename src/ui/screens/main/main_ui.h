@@ -45,20 +45,15 @@ class MainUI : public UIScreen<MainUI> {
   void RefreshContent();
   void RefreshMoney();
   void RefreshHouseholdShortageHint();
-  void RefreshGainContentIfPlayable();
   void ShowSecondaryMenu(bool show, bool force);
   bool openSecondaryMenu() const { return openSecondaryMenu_; }
   // The ring that fills over a cell while it is held.
   void RefreshEditorLayout(bool active, Cell cell, float progress);
 
-  // The year's end.
-  void OnNextTurnClick();
   // The harvest, then the year. `beforeYear` runs only if the year really advances: what the ledger charges.
-  void TryProceedNextTurn(Action beforeYear = {});
   void TryProceedNextTurnFromIntercept(Action beforeYear = {}) { TryProceedNextTurn(std::move(beforeYear)); }
 
-  // After the clouds.
-  void StartPostCloudPopupSequence();
+  // The popups after the clouds.
   bool IsPostCloudPopupSequenceRunning() const { return postCloudPopupRoutineHandle_.isRunning(); }
 
   // For the tutorial.
@@ -78,6 +73,12 @@ class MainUI : public UIScreen<MainUI> {
   MoneyBox& copperBox() const;
 
  private:
+  void RefreshGainContentIfPlayable();
+  // The year's end.
+  void OnNextTurnClick();
+  void TryProceedNextTurn(Action beforeYear = {});
+  // After the clouds.
+  void StartPostCloudPopupSequence();
   void RunNextTurnInterceptChain(NextTurnInterceptStep from);
   void ShowNextTurnInterceptThreeChoices(const std::string& title, const std::string& content, Action goTo,
                                          Action goOn);
