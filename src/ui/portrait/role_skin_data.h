@@ -31,8 +31,6 @@ class RoleSkinData {
   void ApplyComponent(msg::RoleAvatar* component) { component_ = component; }
 
   RoleSkinType type() const;
-  // The style shown; 0 for a part without a choice.
-  int skinIndexGetter() const;
   void ChangeSkin(int index);
 
   // In the order that the editor lists them.
@@ -60,6 +58,8 @@ class RoleSkinData {
   struct Part;
 
  private:
+  // The style shown; 0 for a part without a choice.
+  int skinIndexGetter() const;
   // Scale, spacing, height and angle; all at rest for a part that cannot move.
   PartPlacement stGetter() const;
 

@@ -9,8 +9,10 @@
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/genealogy.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
+#include "support/test_tables.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/clan/employ_servant_ui.h"
@@ -18,6 +20,7 @@
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
+#include "views/my_family_main_ui_view.h"
 #include "views/role_select_perfect_ui_view.h"
 
 namespace qelmara {
@@ -178,24 +181,35 @@ TEST_F(ScreenTest, AnUnknownGenerationSlotContinuesTheSequence) {
   EXPECT_TRUE(Sees(book->generationChars()[10]));
 }
 
-TEST(ClanOverviewRules, GenerationRowsGrowWithTheGenerations) {
+TEST_F(ScreenTest, GenerationRowsGrowWithTheGenerations) {
+  Launch();
+  Family& clan = StartNewWorld({.generationChars = {"永", "嗣", "承", "宗", "德", "世", "泽", "长", "绵", "延"}});
+  GenealogyBook* book = GenealogyManager::Instance().Get(clan.officialGenealogyId());
+  ASSERT_NE(book, nullptr);
+  auto& screen = Open<MyFamilyMainUI>();
   for (const auto& [maxIndex, slots] : {std::pair{16, 20}, {17, 30}, {26, 30}, {27, 40}}) {
-    EXPECT_EQ(MyFamilyMainUI::ResolveGenerationSlotCount(maxIndex), slots) << maxIndex;
+    book->Proto().set_generation_max_index(maxIndex);
+    screen.RefreshDisplay();
+    EXPECT_EQ(screen.uiView().goRoleGenerationCharacterBox.usedCount(), slots) << maxIndex;
   }
 }
 
-TEST(ClanOverviewRules, ThePreviewNamesWhatTheNextLevelChanges) {
-  cfg::FamilyLevel current{.Id = 1, .Name = "布衣", .KejuLimit = 1, .MaxConcubineCount = 2};
+TEST_F(ClanScreensTest, ThePreviewNamesWhatTheNextLevelChanges) {
+  const cfg::FamilyLevel current{.Id = 1, .Name = "布衣", .KejuLimit = 1, .MaxConcubineCount = 2};
   cfg::FamilyLevel next = current;
+  next.Id = 2;
   next.Name = "寒门";
-  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "突破至「寒门」");
+  clan_->SetFamilyLevelId(1);
+  const auto preview = [&] {
+    SetRows<cfg::TbFamilyLevel>({current, next});
+    return Open<MyFamilyMainUI>().uiView().textp下一级权益预览.GetString("text");
+  };
+  EXPECT_EQ(preview(), "突破至「寒门」");
   next.MaxConcubineCount = 1;
   next.KejuLimit = 3;
-  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "科举名额+2#n侧室上限-1");
+  EXPECT_EQ(preview(), "科举名额+2\n侧室上限-1");
   next.PlayerHouseholdCap = 40;
-  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, &next), "科举名额+2#n侧室上限-1#n人丁上限+40");
-  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(nullptr, &next), "科举名额+3#n侧室上限+1#n仆家上限0");
-  EXPECT_EQ(MyFamilyMainUI::FormatNextLevelPrivilege(&current, nullptr), "—");
+  EXPECT_EQ(preview(), "科举名额+2\n侧室上限-1\n人丁上限+40");
 }
 
 }  // namespace

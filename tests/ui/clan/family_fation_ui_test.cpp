@@ -224,13 +224,12 @@ TEST_F(ScreenTest, AClanOfItsMainHouseAloneHasOneRowAndTheTutorialFindsIt) {
   MakePlayerClan();
   auto& screen = Open<FamilyFationUI>();
   ASSERT_EQ(screen.rows().size(), 1u);
-  EXPECT_FALSE(screen.TryGetFirstBox()->IsExpanded());
+  EXPECT_FALSE(screen.TryGetFirstHouseholdListRect()) << "folded";
   EXPECT_FALSE(screen.TryGetFirstUpkeepRect());
   EXPECT_FALSE(screen.TryGetFirstServantExpandButtonRect());
   const std::optional<Rect> expand = screen.TryGetFirstExpandButtonRect();
   ASSERT_TRUE(expand);
   TapAt(expand->center());
-  EXPECT_TRUE(screen.TryGetFirstBox()->IsExpanded());
   EXPECT_TRUE(screen.TryGetFirstHouseholdListRect());
   EXPECT_TRUE(screen.TryGetFirstKeyRoleButtonRect());
   EXPECT_FALSE(screen.IsFirstBoxOnLowestUpkeepTier());

@@ -12,6 +12,7 @@
 #include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/rival_clans/development/npc_clan_development_pass.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
 #include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
@@ -557,12 +558,39 @@ TEST_F(BattleScreenTest, AnEmptyPlayerSeatOpensTheHouseholdPostsAndShowsWhoeverW
   EXPECT_TRUE(Sees(general.fullName()));
 }
 
-TEST(RivalClanScreenRules, GraceBarsTierColoursAndAspirationProgress) {
-  EXPECT_FLOAT_EQ(FamilyMainUI::PositiveGraceFill(0), 0);
-  EXPECT_FLOAT_EQ(FamilyMainUI::NegativeGraceFill(0), 0);
-  EXPECT_FLOAT_EQ(FamilyMainUI::NegativeGraceFill(-40), 0.4f);
-  EXPECT_FLOAT_EQ(FamilyMainUI::PositiveGraceFill(-40), 0);
-  EXPECT_FLOAT_EQ(FamilyMainUI::PositiveGraceFill(100), 1);
+// Grace runs from -100 to 100 over two bars, the hostile half first; the aspiration shows the share of its cost saved.
+TEST_F(RivalClanScreensTest, TheGraceBarsAndTheAspirationFollowTheClan) {
+  FamilyMainUI& screen = Open<FamilyMainUI>({.familyId = rivalId_});
+  const auto bar = [this](const char* key) { return Find(UIDefines::FamilyMainUI, key).GetFloat("value"); };
+  const struct {
+    int grace;
+    float hostile, friendly;
+  } graces[] = {{0, 0, 0}, {-40, 0.4f, 0}, {100, 0, 1}};
+  for (const auto& [grace, hostile, friendly] : graces) {
+    rival_->Npc()->SetGrace(grace);
+    screen.RefreshDisplay();
+    EXPECT_FLOAT_EQ(bar("slider负恩义进度条"), hostile) << grace;
+    EXPECT_FLOAT_EQ(bar("slider正恩义进度条"), friendly) << grace;
+  }
+
+  constexpr cfg::FamilyBehavior kAim = cfg::FamilyBehavior::新建原料建筑;
+  rival_->Npc()->SetCurrentBehavior(kAim);
+  const int cost = NpcClanDevelopmentPass::GetBehaviorCost(rival_, kAim);
+  ASSERT_GT(cost, 1);
+  const struct {
+    int reserve;
+    const char* shown;
+    float fill;
+  } aspirations[] = {{0, "0%", 0}, {cost * 3, "100%", 1}};
+  for (const auto& [reserve, shown, fill] : aspirations) {
+    rival_->Npc()->SetBuildReserve(reserve);
+    screen.RefreshDisplay();
+    EXPECT_EQ(Find(UIDefines::FamilyMainUI, "textp志向进度").GetString("text"), shown) << reserve;
+    EXPECT_FLOAT_EQ(bar("slider进度"), fill) << reserve;
+  }
+}
+
+TEST(RivalClanScreenRules, TierColoursAndEffects) {
   const struct {
     std::optional<int> tier;
     std::string colour;
@@ -570,9 +598,6 @@ TEST(RivalClanScreenRules, GraceBarsTierColoursAndAspirationProgress) {
   for (const auto& [tier, colour] : tiers) {
     EXPECT_EQ(FamilyMainUI::TierColor(tier ? &*tier : nullptr), colour) << tier.value_or(0);
   }
-  EXPECT_FLOAT_EQ(FamilyMainUI::AspirationProgress(500, 1000), 0.5f);
-  EXPECT_GT(FamilyMainUI::AspirationProgress(3000, 1000), 1);
-  EXPECT_FLOAT_EQ(FamilyMainUI::AspirationProgress(3000, 2147483647), 0);
   EXPECT_EQ(FamilyInfiltrationInteractUI::FormatEffect("伪造合法借口，再借合法借口"),
             "伪造<color=#C92828>合法借口</color>，再借<color=#C92828>合法借口</color>");
   EXPECT_EQ(FamilyInfiltrationInteractUI::FormatEffect(""), "");

@@ -239,12 +239,13 @@ TEST_F(SuccessionScreensTest, AnAbsorptionNamesTheReceiverAsThePlayerSeesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(TheClanMergeUI::BuildMergeReasonText({.heirChildId = c.heirChildId,
-                                                    .absorbedFamilySurname = "赵",
-                                                    .receiverFamilySurname = "王",
-                                                    .receiverFamilyFullName = "王氏家族",
-                                                    .isPlayerReceiver = c.isPlayerReceiver}),
-              c.reason);
+    Open<TheClanMergeUI>({.heirChildId = c.heirChildId,
+                          .absorbedFamilySurname = "赵",
+                          .receiverFamilySurname = "王",
+                          .receiverFamilyFullName = "王氏家族",
+                          .isPlayerReceiver = c.isPlayerReceiver});
+    EXPECT_EQ(Find(UIDefines::TheClanMergeUI, "textp兼并原因").GetString("text"), c.reason);
+    UIManager::Instance().Close<TheClanMergeUI>();
   }
 
   // A last leader who is gone leaves the name empty and hides his portrait; a clan without a seat

@@ -78,9 +78,11 @@ TEST_F(BuildingScreenTest, AStewardIsAppointedMovedAndDismissed) {
   EXPECT_TRUE(Sees("管理能力："));
   EXPECT_FALSE(Sees("效率 0%"));
 
-  // The picker lists only the idle unless told otherwise, so a transfer is picked here directly.
+  // The picker lists only the idle unless told otherwise, so a transfer is given to its answer directly.
   Open<IndustryBuildingUI>({otherFarm});
-  IndustryStewardBoxHelper::OnLeaderRoleSelected(otherFarm, steward->id(), {});
+  Tap(UIDefines::IndustryBuildingUI, "btnp安排管事");
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  UIManager::Instance().GetUI<RoleSelectPerfectUI>()->uiParam()->onRoleClick(steward->id());
   Step();
   EXPECT_TRUE(Sees("调任确认"));
   TapText("确定");
@@ -138,9 +140,6 @@ TEST_F(BuildingScreenTest, FieldsAndWorkshopsTakeNoSteward) {
   Open<ProcessBuildingUI>({mill});
   EXPECT_TRUE(Sees("原料/加工建筑暂不安排管事"));
   EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("安排管事")));
-  IndustryStewardBoxHelper::OnLeaderRoleSelected(paddy, Leader().id(), {});
-  Wait(0.3f);
-  EXPECT_TRUE(Sees("原料/加工建筑暂不安排管事"));
   EXPECT_FALSE(BuildManager::Instance().GetResourceBuild(paddy)->hasLeader());
 }
 

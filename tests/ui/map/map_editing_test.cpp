@@ -25,6 +25,7 @@
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
 #include "views/build_building_box_view.h"
+#include "views/map_editor_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -223,7 +224,8 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
 
   states.ChangeState2BuildLane();
   Wait(0.5f);
-  const auto* priceBox = UIManager::Instance().GetUI<MapEditorUI>()->FindBuyBox(kEast);
+  const MapLandBuyBox* priceBox = UIManager::Instance().GetUI<MapEditorUI>()->uiView().goMapLandBuyBox.Find(
+      [](const MapLandBuyBox& box) { return box.gameObject().activeSelf() && box.buyPos == kEast; });
   ASSERT_NE(priceBox, nullptr);
   EXPECT_TRUE(priceBox->img宝箱.activeInHierarchy()) << "a chest on land for sale shows on its price";
   EXPECT_TRUE(priceBox->vfx特效.IsPlaying()) << "and a gold one sparkles";

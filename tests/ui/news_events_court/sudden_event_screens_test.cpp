@@ -34,6 +34,7 @@
 #include "support/test_clans.h"
 #include "support/test_graphs.h"
 #include "support/test_people.h"
+#include "support/test_tables.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
@@ -753,17 +754,20 @@ TEST_F(SuddenEventScreensTest, ATrainingEventIsApprovedOnItsPetitionAndPlayedWit
   }
 }
 
-TEST(CalendarDemandText, ListsEachDemandedGoodAfterTheWords) {
-  EXPECT_EQ(CalendarDemandUI::BuildNeedText(nullptr), "需要准备");
-  ItemCounts none;
-  none[10001] = 0;
-  EXPECT_EQ(CalendarDemandUI::BuildNeedText(&none), "需要准备");
-  ItemCounts two;
-  two[10001] = 3;
-  two[10002] = 0;
-  two[10003] = 12;
-  EXPECT_EQ(CalendarDemandUI::BuildNeedText(&two),
-            fmt::format("需要准备3 {} 12 {}", EmojiHelper::GetEmoji(10001), EmojiHelper::GetEmoji(10003)));
+TEST_F(ScreenTest, TheFestivalsDemandListsEachGoodAfterTheWords) {
+  Launch();
+  SetRows<cfg::TbTbCalendarFestival>({{.Id = 1,
+                                       .Name = "端午",
+                                       .Weight = 1,
+                                       .TypeCoef = 100,
+                                       .BaseItems = {{10001, 3}, {10002, 0}, {10003, 12}},
+                                       .MinTurn = 0}});
+  const int members = MakePlayerClan().GetAliveRoleCount();
+  CalendarHouseholdManager::Instance().TryDrawForCurrentTurn();
+  Open<CalendarDemandUI>();
+  EXPECT_EQ(Find(UIDefines::CalendarDemandUI, "textp需要").GetString("text"),
+            fmt::format("需要准备{} {} {} {}", 3 * members, EmojiHelper::GetEmoji(10001), 12 * members,
+                        EmojiHelper::GetEmoji(10003)));
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/dialog_script.h"
 #include "gameplay/roles/records/role_info_extensions.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_protocol.h"
 #include "support/recorders/forget_event_rests.h"
 #include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
+#include "support/test_clans.h"
 #include "support/test_tables.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -15,6 +19,7 @@
 #include "ui/framework/link/link_trait.h"
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/news_events_court/events/sudden_event_ui.h"
+#include "ui/screens/people/role_ui.h"
 #include "views/sudden_event_btn_box_view.h"
 #include "views/sudden_event_ui_view.h"
 
@@ -212,9 +217,17 @@ TEST_F(ScreenTest, ASpeakerWhoseFamilyIsGoneHasNoNameAndNoPortrait) {
   EXPECT_EQ(speaker.speakerAvatar, nullptr);
 }
 
-TEST(Links, ParsingKeepsOnlyWholePairs) {
-  EXPECT_EQ(LinkManager::ParseLinkText("id:1004#roleId:-42#名:王安，"),
-            (LinkParameters{{"id", "1004"}, {"名", "王安"}}));
+// Only whole pairs of word characters count: a signed id is no id.
+TEST_F(ScreenTest, ARoleLinkOpensOnlyForAWholeId) {
+  Launch();
+  const RoleId id = LeaderOf(MakePlayerClan()).id();
+  const NotifyRecorder notices;
+  LinkManager::ExecuteLinkClick(fmt::format("id:1004#roleId:-{}#名:王安，", id));
+  EXPECT_EQ(notices.lastTip(), RoleProtocol::LostPersonTip);
+  EXPECT_FALSE(IsShown<RoleUI>());
+  LinkManager::ExecuteLinkClick(fmt::format("id:1004#roleId:{}#名:王安，", id));
+  Step(2);
+  EXPECT_TRUE(IsShown<RoleUI>()) << notices.lastTip();
 }
 
 TEST(Links, TraitIsDescribedInSentences) {

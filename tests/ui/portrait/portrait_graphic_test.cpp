@@ -121,7 +121,7 @@ TEST_F(PortraitGraphicTest, PartModelsMoveColourAndTieOnlyWhatTheirPartHas) {
   cloth.Reset(缩放);
   cloth.ChangeColorIndex(3);
   cloth.ChangeColorSync();
-  cloth.ChangeSkin(cloth.skinIndexGetter());
+  cloth.ChangeSkin(before.clothIndex);
   EXPECT_EQ(graphic().look(), before);
   EXPECT_FALSE(cloth.showColor() || model(RoleSkinType::Nose).showColor());
   EXPECT_EQ(model(RoleSkinType::Head).skinColorType(), SkinColorType::SkinColor);

@@ -13,9 +13,9 @@ class LinkManager {
  public:
   // A bad link is logged and does nothing.
   static void ExecuteLinkClick(const std::string& linkText);
-  static LinkParameters ParseLinkText(std::string_view linkText);
 
  private:
+  static LinkParameters ParseLinkText(std::string_view linkText);
   static std::unique_ptr<BaseLinkAction> GetLinkAction(LinkType type, const LinkParameters& parameters);
 };
 

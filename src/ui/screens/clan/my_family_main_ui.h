@@ -33,10 +33,9 @@ class MyFamilyMainUI : public UIScreen<MyFamilyMainUI> {
   std::optional<Rect> TryGetDomesticStaffButtonRect() const;
   std::optional<Rect> TryGetOfficeAreaRect() const;
 
+ private:
   static int ResolveGenerationSlotCount(int generationMaxIndex);
   static std::string FormatNextLevelPrivilege(const cfg::FamilyLevel* current, const cfg::FamilyLevel* next);
-
- private:
   void RefreshContent();
 
   static GenerationState ResolveGenerationBoxState(const GenealogyBook& book, int index, std::string& character);

@@ -25,14 +25,13 @@ void CalendarDemandUI::OnShow() {
   view.textptitle.SetText(festival->Name);
   view.textp描述.SetText(festival->Desc);
   const ItemCounts demand = calendar.GetExtraDemandMap(true);
-  view.textp需要.SetText(BuildNeedText(&demand));
+  view.textp需要.SetText(BuildNeedText(demand));
 }
 
-std::string CalendarDemandUI::BuildNeedText(const ItemCounts* demand) {
+std::string CalendarDemandUI::BuildNeedText(const ItemCounts& demand) {
   std::string text = "需要准备";
-  if (demand == nullptr) return text;
   bool first = true;
-  for (const auto& [itemId, count] : *demand) {
+  for (const auto& [itemId, count] : demand) {
     if (count < 1) continue;
     if (!first) text += ' ';
     first = false;

@@ -11,10 +11,8 @@ namespace qelmara {
 
 // Announces the year's festival and the goods it will ask; confirming fixes that demand for the year.
 class CalendarDemandUI : public UIScreen<CalendarDemandUI> {
- public:
-  static std::string BuildNeedText(const ItemCounts* demand);
-
  private:
+  static std::string BuildNeedText(const ItemCounts& demand);
   void OnInit() override;
   void OnShow() override;
   void OnConfirmClick();

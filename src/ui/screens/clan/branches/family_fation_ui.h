@@ -38,7 +38,6 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   const std::vector<FamilyFationListRow>& rows() const { return rows_; }
 
   // Tutorial hooks.
-  FamilyFationBox* TryGetFirstBox() const;
   std::optional<Rect> TryGetFirstExpandButtonRect() const;
   std::optional<Rect> TryGetFirstHouseholdListRect() const;
   std::optional<Rect> TryGetFirstUpkeepRect() const;
@@ -50,6 +49,7 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   std::optional<Rect> TryGetFirstServantCostRect() const;
 
  private:
+  FamilyFationBox* TryGetFirstBox() const;
   FamilyFationBox* TryGetFirstServantBox() const;
 
   void OnInit() override;

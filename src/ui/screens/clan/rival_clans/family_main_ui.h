@@ -23,15 +23,15 @@ class FamilyMainUI : public UIScreen<FamilyMainUI> {
   // Other screens and the clan's dialogues keep this screen current; a closed one stays as it is.
   void RefreshDisplay();
 
+  // The colour of a value by its tier, hostile tiers like friendly ones.
+  static const char* TierColor(const int* tier);
+
+ private:
   // The bars of grace, which runs from -100 to 100: first the hostile half, then the friendly one.
   static float NegativeGraceFill(int grace);
   static float PositiveGraceFill(int grace);
-  // The colour of a value by its tier, hostile tiers like friendly ones.
-  static const char* TierColor(const int* tier);
   // The share of the cost saved, 0 when there is nothing to save for.
   static float AspirationProgress(int reserve, int cost);
-
- private:
   void OnAffairClick();
   void OnBefriendClick();
   void OnProbeClick();

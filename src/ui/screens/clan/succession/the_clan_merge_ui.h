@@ -12,10 +12,8 @@ namespace qelmara {
 // Tells that a clan's line ended and another clan took in what was left of it; when that clan
 // was the player's, acknowledging it ends the game.
 class TheClanMergeUI : public UIScreen<TheClanMergeUI> {
- public:
-  static std::string BuildMergeReasonText(const TheClanMergeUIParam& param);
-
  private:
+  static std::string BuildMergeReasonText(const TheClanMergeUIParam& param);
   void OnInit() override;
   void OnShow() override;
   void RefreshContent(const TheClanMergeUIParam& param);

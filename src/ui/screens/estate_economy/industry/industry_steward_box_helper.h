@@ -21,13 +21,12 @@ class IndustryStewardBoxHelper {
   using UnitIdGetter = std::function<BuildUnitId()>;
   using HostGetter = std::function<std::unique_ptr<BuildStewardHost::IHost>()>;
 
-  static void OnLeaderRoleSelected(BuildUnitId unitId, RoleId roleId, Action onChanged);
-
   // The one render pass of a screen's single slot: bound on first use, then filled.
   static void RenderSlot(UIBoxContainer<IndustryNodeLeaderBox>& pool, RoleId leaderId, UnitIdGetter unitId,
                          Action onChanged);
 
  private:
+  static void OnLeaderRoleSelected(BuildUnitId unitId, RoleId roleId, Action onChanged);
   // Once, on the slot's first use. The getters are asked again at every tap.
   static void Bind(IndustryNodeLeaderBox& slot, UnitIdGetter unitId, HostGetter host, Action onChanged);
   static void Refresh(IndustryNodeLeaderBox& slot, const BuildStewardHost::IHost* host, BuildUnitId unitId);

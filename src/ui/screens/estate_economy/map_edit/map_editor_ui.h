@@ -41,13 +41,14 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<Rect> TryGetPlaceButtonRect() const;
   std::optional<Rect> TryGetBuyButtonRect(Cell cell) const;
   void InvokeGuideBuyButtonClick(Cell cell) const;
-  // The price box shown for a cell, if any.
-  MapLandBuyBox* FindBuyBox(Cell cell) const;
   // Two neighbouring cells on offer that make a plain first purchase.
   std::optional<std::pair<Cell, Cell>> TryPickGuideBuyLandPair() const;
 
  private:
   static constexpr float layoutOffsetY = 0.8f;  // World units above the preview.
+
+  // The price box shown for a cell, if any.
+  MapLandBuyBox* FindBuyBox(Cell cell) const;
 
   struct BuildableGrid {
     int buildId = 0;
