@@ -180,6 +180,8 @@ ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   lifePillsTaken_ = 0;
+  lifePillsBought_ = 0;
+  curesBought_ = 0;
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
                                          &ScriptedPlayer::Harvest,
                                          &ScriptedPlayer::Heal,
@@ -351,6 +353,7 @@ void ScriptedPlayer::Heal() {
     RoleInteractions().TryExecute(actor, role, RoleInteractionComponent::Medical);
     screens_.AnswerDialogs();
     NextTap();
+    if (!role->HasTrait(GlobalDefines::特质_身受重伤)) ++curesBought_;
   }
   // Rest is the cure that a poor clan can pay, and while it lasts a wound does not kill: the reserve is spent on it,
   // and only a purse that cannot pay the year's dues with it calls the dearest slots home, before the settlement
@@ -423,7 +426,7 @@ void ScriptedPlayer::BuyLifePills() {
     // The head's life comes before the cushion that the reserve keeps for the household.
     const bool keep = ItemManager::Instance().GetCount(pill) < kept;
     if (keep ? Copper() - Dues() < price : Spare() < (wanted ? price : price * kSpareTimesThePrice)) continue;
-    RoamingMerchantProtocol::TryBuyCopperSlot(slot);
+    if (RoamingMerchantProtocol::TryBuyCopperSlot(slot)) ++lifePillsBought_;
     screens_.AnswerDialogs();
     NextTap();
   }

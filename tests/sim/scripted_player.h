@@ -38,6 +38,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   // taken in the year.
   int upkeepTier() const { return upkeepTier_; }
   int lifePillsTaken() const { return lifePillsTaken_; }
+  // The longevity pills bought from the merchant in the year, and the wounds cured by a physician at once.
+  int lifePillsBought() const { return lifePillsBought_; }
+  int curesBought() const { return curesBought_; }
   // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
   void ReportSuddenEvents(bool report) { reportSudden_ = report; }
 
@@ -97,6 +100,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   int forcedDebtYears_ = 0;
   int upkeepTier_ = 0;
   int lifePillsTaken_ = 0;
+  int lifePillsBought_ = 0;
+  int curesBought_ = 0;
   bool reportSudden_ = false;
   // The court orders already printed, by instance id.
   int lastReportedOrder_ = 0;
