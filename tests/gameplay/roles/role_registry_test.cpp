@@ -530,6 +530,39 @@ TEST(RoleSaveTest, TheDeadWhomNobodyReadForAYearAreLeftInTheirBlocksAndReadBackA
   EXPECT_EQ(again.SerializeAsString(), bytes);
 }
 
+// The block of the latest years is packed again each year that someone joins it; whom nobody read is left in it all
+// the same, and only the newly dead are held.
+TEST(RoleSaveTest, TheDeadWhomNobodyReadAreLeftInABlockThatTheNewlyDeadJoin) {
+  AddPeopleDyingIn({8, 8, 0, 0});
+  const std::vector<std::string> before = RecordsInRegistry();
+  msg::GameMainData first;
+  Roles().Save(first);
+  ASSERT_THAT(HeldDead(), ElementsAre(1, 2));
+
+  GameTurnManager::Instance().SetTurn(9);
+  Roles().GetRole(3)->SetDeath();
+  msg::GameMainData second;
+  Roles().Save(second);
+  ASSERT_EQ(second.role_module().sealed_dead_list_size(), 1);
+  EXPECT_THAT(second.role_module().sealed_dead_list(0).place_step(), ElementsAre(1, 1, 1));
+  EXPECT_THAT(HeldDead(), ElementsAre(3));
+
+  Roles().GetRole(4)->SetDeath();
+  msg::GameMainData third;
+  Roles().Save(third);
+  EXPECT_THAT(HeldDead(), ElementsAre(4));
+  const std::string bytes = third.SerializeAsString();
+  EXPECT_EQ(RecordsInRegistry()[0], before[0]);
+  EXPECT_EQ(RecordsInRegistry()[1], before[1]);
+  msg::GameMainData again;
+  Roles().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
+  Roles().Load(again);
+  msg::GameMainData reloaded;
+  Roles().Save(reloaded);
+  EXPECT_EQ(reloaded.SerializeAsString(), bytes);
+}
+
 TEST(RoleSaveTest, ADeathAmongManyOfTheSameYearsPacksAgainOnlyThePartItJoins) {
   // Many die in one year and are packed in parts, and are left in them a save later.
   std::vector<int> turns(600, 8);

@@ -356,14 +356,13 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
                              : sealedDead_.Packed(dead.key, std::move(dead.ids), dead.plain, dead.plainHash);
     SealedDeadRoles::Store(*packed, block);
     // Whom nobody read for a year is left in the block alone, as it holds them now, unless a duty or a place keeps
-    // them in view, or the block took other people: the block of the latest years does so year after year, and is
-    // written faster from records held. Who was left in it before stays left in it.
+    // them in view; in a block packed again too, as the block of the latest years is year after year when the newly
+    // dead join it, or it would hold the records of all its years. Who was left in it before stays left in it.
     for (int place = 0; place < CountOf(dead.people); ++place) {
       const PlacedRecord& person = dead.people[place];
       RoleBasic& role = *person.role;
       role.ForgetRecordReached();
-      const bool leftAlone = dead.kept != nullptr && person.unread && !role.hasDuty() && role.placeId() == 0 &&
-                             role.placeBuildUnitId() == 0;
+      const bool leftAlone = person.unread && !role.hasDuty() && role.placeId() == 0 && role.placeBuildUnitId() == 0;
       if (role.heldRecord() == nullptr || leftAlone) {
         role.SealRecord({packed, role.id(), role.familyId(), role.genealogyId(), role.factionId(),
                          role.deathTurnIndex(), role.funeralLevel(), place});
