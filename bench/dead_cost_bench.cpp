@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/diagnostics/log.h"
@@ -144,10 +145,16 @@ void SlotBytesPerPerson(benchmark::State& state) {
     dead += block.place_step_size();
     packedBytes += static_cast<double>(block.records().size() + block.columns().size());
   }
-  // The registry keeps the packed blocks as the slot holds them, and a dead person's record only while it is read.
+  // The registry keeps the packed blocks as the slot holds them, and a dead person's record only while it is read,
+  // and what the rules noted from a block of those left in it.
   double deadMemory = packedBytes, livingMemory = 0, deadHeld = 0;
+  std::unordered_set<const SealedDeadRoles::Packed*> blocks;
   for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
     const msg::RoleInfo* held = role->heldRecord();
+    if (const SealedDeadRoles::Packed* block = role->sealedRecord().block.get();
+        held == nullptr && blocks.insert(block).second) {
+      deadMemory += static_cast<double>(block->glanced.capacity() * sizeof(SealedDeadRoles::Glanced));
+    }
     const double recordBytes = held != nullptr ? static_cast<double>(held->SpaceUsedLong()) : 0;
     (role->isDead() ? deadMemory : livingMemory) += recordBytes;
     if (role->isDead() && held != nullptr) ++deadHeld;

@@ -223,7 +223,7 @@ class RoleBasic {
   bool MirrorsRecord() const { return mainInfo_.Mirrors(); }
 
   // The id, family, branch, book, death, its turn and funeral, the duty and the place are known without reading a
-  // record left in its block.
+  // record left in its block; the age, the nominal parents and whether a trait is held are read from the block alone.
   RoleId id() const { return mainInfo_.sealed().id; }
   const std::string& surname() const { return mainInfo_->identity().surname(); }
   const std::string& name() const { return mainInfo_->identity().name(); }
@@ -242,7 +242,9 @@ class RoleBasic {
   }
   void SetFactionId(int factionId);
 
-  int yearAge() const { return mainInfo_.held() != nullptr ? mainInfo_.heldAge() : mainInfo_->vitals().year_age(); }
+  int yearAge() const {
+    return mainInfo_.held() != nullptr ? mainInfo_.heldAge() : SealedDeadRoles::GlanceAt(mainInfo_.sealed()).yearAge;
+  }
   bool isAdult() const;
   void AddAge();
   void SetAge(int age);
@@ -370,8 +372,16 @@ class RoleBasic {
 
   // ---- Parentage and genealogy
 
-  RoleId fatherId() const { return mainInfo_->genealogy().father_id(); }
-  RoleId motherId() const { return mainInfo_->genealogy().mother_id(); }
+  // Known without holding a record left in its block, nor noting a read of a held one: the close-kin rule asks them of
+  // the dead ancestors of everyone it checks, every year.
+  RoleId fatherId() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->genealogy().father_id() : SealedDeadRoles::GlanceAt(mainInfo_.sealed()).fatherId;
+  }
+  RoleId motherId() const {
+    const msg::RoleInfo* held = mainInfo_.held();
+    return held != nullptr ? held->genealogy().mother_id() : SealedDeadRoles::GlanceAt(mainInfo_.sealed()).motherId;
+  }
   RoleId biologicalFatherId() const { return mainInfo_->genealogy().biological_father_id(); }
   RoleId biologicalMotherId() const { return mainInfo_->genealogy().biological_mother_id(); }
   RoleId bornFromId() const { return mainInfo_->genealogy().born_from_id(); }

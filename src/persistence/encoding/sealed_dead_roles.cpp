@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "base/diagnostics/errors.h"
+#include "base/ranges.h"
 #include "base/text.h"
 #include "persistence/encoding/dead_record_columns.h"
 #include "persistence/save_export_utils.h"
@@ -286,6 +288,85 @@ std::span<const std::uint8_t> SealedDeadRoles::SealedBytes(const Sealed& sealed)
 
 std::unique_ptr<msg::RoleInfo> SealedDeadRoles::Unseal(const Sealed& sealed) {
   return ParseRecord(SealedBytes(sealed));
+}
+
+SealedDeadRoles::Glanced SealedDeadRoles::GlanceAt(const Sealed& sealed) {
+  std::vector<Glanced>& glanced = sealed.block->glanced;
+  const auto at = std::ranges::lower_bound(glanced, sealed.place, {}, &Glanced::place);
+  if (at != glanced.end() && at->place == sealed.place) return *at;
+
+  const std::span<const std::uint8_t> bytes = SealedBytes(sealed);
+  google::protobuf::io::CodedInputStream input(bytes.data(), static_cast<int>(bytes.size()));
+  Glanced seen{.place = sealed.place};
+  bool damaged = false;
+  std::uint64_t value = 0;
+  const auto readInto = [&](auto& field) {
+    if (input.ReadVarint64(&value)) {
+      field = static_cast<std::remove_reference_t<decltype(field)>>(value);
+    } else {
+      damaged = true;
+    }
+    return true;
+  };
+  const bool read = ReadFields(input, [&](std::uint32_t tag) {
+    if (tag == Nested(msg::RoleInfo::kVitalsFieldNumber)) {
+      return ReadNested(input, [&](std::uint32_t inner) {
+        return inner == Varint(msg::RoleVitals::kYearAgeFieldNumber) && readInto(seen.yearAge);
+      });
+    }
+    if (tag == Nested(msg::RoleInfo::kGenealogyFieldNumber)) {
+      return ReadNested(input, [&](std::uint32_t inner) {
+        if (inner == Varint(msg::RoleGenealogy::kFatherIdFieldNumber)) return readInto(seen.fatherId);
+        if (inner == Varint(msg::RoleGenealogy::kMotherIdFieldNumber)) return readInto(seen.motherId);
+        return false;
+      });
+    }
+    return false;
+  });
+  // What the scan cannot read, the parse reads or refuses.
+  if (!read || damaged) {
+    const std::unique_ptr<msg::RoleInfo> record = ParseRecord(bytes);
+    seen = {sealed.place, record->vitals().year_age(), record->genealogy().father_id(),
+            record->genealogy().mother_id()};
+  }
+  return *glanced.insert(at, seen);
+}
+
+bool SealedDeadRoles::HoldsTrait(const Sealed& sealed, int traitId) {
+  const std::span<const std::uint8_t> bytes = SealedBytes(sealed);
+  google::protobuf::io::CodedInputStream input(bytes.data(), static_cast<int>(bytes.size()));
+  bool holds = false;
+  bool damaged = false;
+  std::uint32_t value = 0;
+  const auto readTrait = [&] {
+    if (!input.ReadVarint32(&value)) return false;
+    holds = holds || static_cast<int>(value) == traitId;
+    return true;
+  };
+  const bool read = ReadFields(input, [&](std::uint32_t tag) {
+    if (tag != Nested(msg::RoleInfo::kVitalsFieldNumber)) return false;
+    return ReadNested(input, [&](std::uint32_t inner) {
+      // Written packed, and read unpacked too, as protobuf reads a repeated number.
+      if (inner == Varint(msg::RoleVitals::kTraitIdListFieldNumber)) {
+        damaged = damaged || !readTrait();
+        return true;
+      }
+      if (inner != Nested(msg::RoleVitals::kTraitIdListFieldNumber)) return false;
+      std::uint32_t length = 0;
+      if (!input.ReadVarint32(&length)) {
+        damaged = true;
+        return true;
+      }
+      const auto limit = input.PushLimit(static_cast<int>(length));
+      while (input.BytesUntilLimit() > 0 && readTrait()) {
+      }
+      damaged = damaged || input.BytesUntilLimit() != 0;
+      input.PopLimit(limit);
+      return true;
+    });
+  });
+  if (!read || damaged) return Contains(ParseRecord(bytes)->vitals().trait_id_list(), traitId);
+  return holds;
 }
 
 void SealedDeadRoles::AppendRecordBytes(std::string_view bytes, std::string& plain) {

@@ -20,10 +20,20 @@ class SealedDeadRoles {
   // Appends the record's length and bytes to a block's plain form.
   static void AppendRecord(const msg::RoleInfo& record, std::string& plain);
 
+  // What the rules ask most often of a person left in a block beyond what the registry keeps of them: their age and
+  // nominal parents, which the close-kin rule and the family tree ask of many dead ancestors year after year.
+  struct Glanced {
+    int place = 0;
+    int yearAge = 0;
+    RoleId fatherId = 0;
+    RoleId motherId = 0;
+  };
   // A block's packed records, in one of its two forms.
   struct Packed {
     std::string bytes;
     bool inColumns = false;
+    // Noted from the bytes as they are asked for, by place, and as lasting as the bytes; for the main thread only.
+    mutable std::vector<Glanced> glanced = {};
   };
   // The smaller of the two forms.
   static Packed Pack(std::string_view plain);
@@ -71,6 +81,10 @@ class SealedDeadRoles {
   };
   // Reads a sealed person's record from their block, as SealedBytes does.
   static std::unique_ptr<msg::RoleInfo> Unseal(const Sealed& sealed);
+  // A sealed person's age and parents without reading the rest of the record, as protobuf would read them.
+  static Glanced GlanceAt(const Sealed& sealed);
+  // Whether a sealed person holds the trait, as protobuf would read their traits, without reading the rest.
+  static bool HoldsTrait(const Sealed& sealed, int traitId);
   // Appends a record's bytes as AppendRecord appends the record.
   static void AppendRecordBytes(std::string_view bytes, std::string& plain);
   // Parses one record's bytes. Throws InvalidDataError for damaged bytes.

@@ -10,6 +10,9 @@
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
@@ -65,8 +68,17 @@ TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAnd
       AddBuilding(&clan, GlobalDefines::BUILD_POOR_HOUSE_ID, {.level = 1, .cell = clan.centerPos()});
   RoleBasic& ancestor = AddClanMember(clan);
   RoleBasic& inLaw = AddClanMember(clan, {.mainLine = false});
+  const RoleBasic& elder = AddClanMember(clan);
   for (RoleBasic* role : {&ancestor, &inLaw}) role->AddTrait(GlobalDefines::特质_布衣出身);
   ancestor.SetDeath();
+  RoleManager::Instance().GetRole(elder.id())->SetDeath();
+  // The second save leaves the dead in their block; the rise reads from it only whether they hold the trait.
+  for (int save = 0; save < 2; ++save) {
+    msg::GameMainData data;
+    RoleManager::Instance().Save(data);
+  }
+  ASSERT_EQ(ancestor.heldRecord(), nullptr);
+  ASSERT_EQ(elder.heldRecord(), nullptr);
   std::vector<int> unlocked;
   const Subscription watch =
       Subscribe<FeatureUnlockEvent>([&](const auto& event) { unlocked.push_back(event.FeatureId); });
@@ -86,6 +98,7 @@ TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAnd
   EXPECT_THAT(unlocked, ElementsAre(2, 3, 4, 5, 7));
   EXPECT_FALSE(ancestor.HasTrait(GlobalDefines::特质_布衣出身));
   EXPECT_TRUE(inLaw.HasTrait(GlobalDefines::特质_布衣出身));
+  EXPECT_EQ(elder.heldRecord(), nullptr);
   EXPECT_FALSE(FamilyManager::Instance().TryBreakthroughLevel());
   clan.ModifyInfluence(400);
   EXPECT_FALSE(FamilyProtocol::ConfirmFamilyLevelBreakthrough());

@@ -1,6 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/lineage/genealogy_book.h"
+#include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/role_manager.h"
+#include "messages/save/main.h"
 #include "support/test_people.h"
 
 namespace qelmara {
@@ -37,6 +45,53 @@ TEST(GenealogyRulesTest, AChildListThatLoopsBackStillEndsTheInvalidation) {
   EXPECT_TRUE(GenealogyRules::IsCloseKinForbidden(&grandson, &cousin));
   son.ClearFatherId();
   EXPECT_FALSE(GenealogyRules::IsCloseKinForbidden(&grandson, &cousin));
+}
+
+// Who of the dead the registry holds the record of, rather than leaving it in its block.
+std::vector<RoleId> HeldDead() {
+  std::vector<RoleId> held;
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+    if (role->isDead() && role->heldRecord() != nullptr) held.push_back(role->id());
+  }
+  return held;
+}
+
+// The close-kin rule asks the parents of the dead ancestors of everyone it checks, every year, and the book its
+// eldest without a parent in it: neither holds the dead whom it asks.
+TEST(GenealogyRulesTest, TheDeadAncestorsAreAskedTheirParentsWithoutBeingHeld) {
+  constexpr int kBook = 7;
+  const GenealogyBook* book = GenealogyManager::Instance().Register(kBook, 999, "李");
+  RoleBasic& founder = AddPerson({.age = 81, .genealogy = kBook});
+  RoleBasic& foundress = AddPerson({.male = false, .age = 86});
+  RoleBasic& father = AddPerson({.age = 52, .father = founder.id(), .mother = foundress.id(), .genealogy = kBook});
+  RoleBasic& uncle = AddPerson({.age = 47, .mother = foundress.id(), .genealogy = kBook});
+  RoleBasic& bride = AddPerson({.male = false, .age = 90, .genealogy = kBook});
+  const RoleBasic& son = AddPerson({.father = father.id(), .genealogy = kBook});
+  const RoleBasic& cousin = AddPerson({.male = false, .father = uncle.id()});
+  const RoleBasic& stranger = AddPerson({.male = false, .father = AddPerson().id()});
+  GameTurnManager::Instance().SetTurn(30);
+  for (RoleBasic* role : {&founder, &foundress, &father, &uncle, &bride}) role->SetDeath();
+  // The second save leaves in their blocks the dead whom nobody read since the first.
+  for (int save = 0; save < 2; ++save) {
+    msg::GameMainData data;
+    RoleManager::Instance().Save(data);
+  }
+  ASSERT_THAT(HeldDead(), testing::IsEmpty());
+
+  GenealogyRules::ClearCloseKinAncestorCache();
+  EXPECT_TRUE(GenealogyRules::IsCloseKinForbidden(&son, &cousin));
+  EXPECT_FALSE(GenealogyRules::IsCloseKinForbidden(&son, &stranger));
+  EXPECT_THAT(GenealogyRules::CloseKinAncestors(son),
+              testing::ElementsAre(son.id(), father.id(), founder.id(), foundress.id()));
+  // The eldest of the book is the bride, whose parents are in no book.
+  EXPECT_EQ(book->ResolveRootRoleId(), bride.id());
+  EXPECT_EQ(father.yearAge(), 52);
+  EXPECT_EQ(uncle.motherId(), foundress.id());
+  EXPECT_THAT(HeldDead(), testing::IsEmpty());
+
+  // Read for anything more, a dead person is held again.
+  EXPECT_EQ(father.name(), "安");
+  EXPECT_THAT(HeldDead(), testing::ElementsAre(father.id()));
 }
 
 TEST(GenealogyRulesTest, AChildFollowsTheHeadOfTheUnion) {

@@ -563,6 +563,80 @@ TEST(RoleSaveTest, TheDeadWhomNobodyReadAreLeftInABlockThatTheNewlyDeadJoin) {
   EXPECT_EQ(reloaded.SerializeAsString(), bytes);
 }
 
+// The age, the parents and the traits of someone left in a block, as the rules ask them without reading the rest.
+TEST(RoleSaveTest, WhatIsReadOfTheDeadFromTheirBlockIsWhatProtobufWouldRead) {
+  const auto dead = [] {
+    msg::RoleInfo record;
+    record.set_id(12);
+    record.mutable_identity()->set_is_dead(true);
+    record.mutable_vitals()->set_year_age(61);
+    record.mutable_vitals()->add_trait_id_list(300);
+    record.mutable_vitals()->add_trait_id_list(8010);
+    record.mutable_genealogy()->set_father_id(4);
+    record.mutable_genealogy()->set_mother_id(5);
+    record.mutable_genealogy()->add_son_list(13);
+    return record;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"plain", dead().SerializeAsString()},
+      {"no blocks",
+       [] {
+         msg::RoleInfo record;
+         record.set_id(12);
+         return record.SerializeAsString();
+       }()},
+      // A later part of a field overrides or merges with the earlier one, as protobuf reads them.
+      {"in parts",
+       [&] {
+         msg::RoleInfo later;
+         later.mutable_genealogy()->set_father_id(9);
+         later.mutable_vitals()->add_trait_id_list(77);
+         return dead().SerializeAsString() + later.SerializeAsString();
+       }()},
+      {"an age below nothing and a parent of a large id",
+       [&] {
+         msg::RoleInfo record = dead();
+         record.mutable_vitals()->set_year_age(-3);
+         record.mutable_genealogy()->set_mother_id(std::int64_t{1} << 40);
+         return record.SerializeAsString();
+       }()},
+      // A trait written unpacked (field 4 of the vitals, one number each), as an older writer might.
+      {"traits unpacked",
+       [&] {
+         msg::RoleInfo record = dead();
+         record.mutable_vitals()->clear_trait_id_list();
+         return record.SerializeAsString() + std::string("\x1a\x04\x20\x05\x20\x2a", 6);
+       }()},
+      {"with unknown fields", dead().SerializeAsString() + std::string("\xa8\x1f\x05\xb2\x1f\x01x", 7)},
+  };
+  for (const auto& c : cases) {
+    std::string plain;
+    SealedDeadRoles::AppendRecordBytes(c.bytes, plain);
+    const SealedDeadRoles::Sealed sealed{
+        .block = std::make_shared<const SealedDeadRoles::Packed>(SealedDeadRoles::Pack(plain)), .id = 12};
+    msg::RoleInfo parsed;
+    ASSERT_TRUE(parsed.ParseFromString(c.bytes)) << c.what;
+    const SealedDeadRoles::Glanced glanced = SealedDeadRoles::GlanceAt(sealed);
+    EXPECT_EQ(glanced.yearAge, parsed.vitals().year_age()) << c.what;
+    EXPECT_EQ(glanced.fatherId, parsed.genealogy().father_id()) << c.what;
+    EXPECT_EQ(glanced.motherId, parsed.genealogy().mother_id()) << c.what;
+    for (const int trait : {300, 8010, 77, 5, 42, 0}) {
+      EXPECT_EQ(SealedDeadRoles::HoldsTrait(sealed, trait), Contains(parsed.vitals().trait_id_list(), trait))
+          << c.what << " " << trait;
+    }
+  }
+
+  std::string plain;
+  SealedDeadRoles::AppendRecordBytes(dead().SerializeAsString().substr(0, 9), plain);
+  const SealedDeadRoles::Sealed damaged{
+      .block = std::make_shared<const SealedDeadRoles::Packed>(SealedDeadRoles::Pack(plain)), .id = 12};
+  EXPECT_THROW(SealedDeadRoles::GlanceAt(damaged), InvalidDataError);
+  EXPECT_THROW(SealedDeadRoles::HoldsTrait(damaged, 300), InvalidDataError);
+}
+
 TEST(RoleSaveTest, ADeathAmongManyOfTheSameYearsPacksAgainOnlyThePartItJoins) {
   // Many die in one year and are packed in parts, and are left in them a save later.
   std::vector<int> turns(600, 8);

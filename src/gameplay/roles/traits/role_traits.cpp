@@ -46,8 +46,10 @@ bool TryAddTrait(RoleBasic& role, int traitId, bool& hasChanged) {
 
 std::span<const int> RoleBasic::traitIdList() const { return AsSpan(mainInfo_->vitals().trait_id_list()); }
 
+// Asked of the dead of a whole book when its clan rises; one left in its block is not read for it.
 bool RoleBasic::HasTrait(int traitId) const {
-  return (mainInfo_.held() == nullptr || mainInfo_.heldMayHaveTrait(traitId)) && Contains(traitIdList(), traitId);
+  if (mainInfo_.held() == nullptr) return SealedDeadRoles::HoldsTrait(mainInfo_.sealed(), traitId);
+  return mainInfo_.heldMayHaveTrait(traitId) && Contains(traitIdList(), traitId);
 }
 
 void RoleBasic::AddTrait(int traitId) {
