@@ -1,3 +1,4 @@
+#include "base/routines/frame_clock.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
@@ -9,13 +10,13 @@
 #include "ui/news_events_court/ceremony_screen_test.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "views/fortune_pick_box_view.h"
 #include "views/joyful_fortune_pick_ui_view.h"
 
 namespace qelmara {
 namespace {
 
 using State = JoyfulFortunePickUI::FortunePickState;
-using Ani = JoyfulFortunePickUIAni;
 
 class FortunePickTest : public CeremonyScreenTest<JoyfulFortunePickUI> {
  protected:
@@ -33,17 +34,44 @@ class FortunePickTest : public CeremonyScreenTest<JoyfulFortunePickUI> {
   FamilyNews made;
 };
 
-TEST_F(FortunePickTest, TheHighlightRunsThreeRoundsAndEndsOnTheTarget) {
-  for (const auto& [count, target, steps] : {std::tuple{9, 4, 32}, {9, 0, 37}, {1, 0, 5}}) {
-    const std::vector<int> sequence = Ani::BuildAnimationSequence(count, target);
-    EXPECT_EQ(std::ssize(sequence), steps);
-    EXPECT_EQ(sequence.back(), target);
-    EXPECT_EQ(sequence.front(), 0);
+TEST_F(FortunePickTest, TheHighlightRunsThreeRoundsFastInTheMiddleAndEndsOnTheDrawnPick) {
+  Open<JoyfulFortunePickUI>({.selectedIndex = 0});
+  const JoyfulFortunePickUIView& view = screen().uiView();
+  const FortunePickBoxView* const boxes[] = {&view.goFortunePickBox1, &view.goFortunePickBox2, &view.goFortunePickBox3,
+                                             &view.goFortunePickBox4, &view.goFortunePickBox5, &view.goFortunePickBox6,
+                                             &view.goFortunePickBox7, &view.goFortunePickBox8, &view.goFortunePickBox9};
+  const auto lit = [&boxes] {
+    for (int at = 0; at < std::ssize(boxes); ++at) {
+      if (boxes[at]->img选中.activeSelf()) return at;
+    }
+    return -1;
+  };
+  ASSERT_EQ(screen().candidates().size(), 9u);
+  TapButton("btnp开始抓周");
+  // Each box that lights up in turn, and for how many frames.
+  std::vector<int> path;
+  std::vector<int> frames;
+  for (int frame = 0; frame < 3000 && ShownStage() == State::Ani; ++frame) {
+    const int at = lit();
+    if (at >= 0 && (path.empty() || path.back() != at)) {
+      path.push_back(at);
+      frames.push_back(0);
+    }
+    if (!frames.empty()) ++frames.back();
+    Step();
   }
-  EXPECT_FLOAT_EQ(Ani::GetStepDelay(0, 32), 0.35f);
-  EXPECT_FLOAT_EQ(Ani::GetStepDelay(31, 32), 0.35f);
-  EXPECT_LT(Ani::GetStepDelay(16, 32), 0.06f);
-  EXPECT_FLOAT_EQ(Ani::GetStepDelay(0, 1), 0.35f);
+  ASSERT_EQ(ShownStage(), State::Result);
+  const std::vector<int>& candidates = screen().candidates();
+  const int drawn = static_cast<int>(std::ranges::find(candidates, Infant(0).fortunePickId()) - candidates.begin());
+  ASSERT_GE(path.size(), 3u * 9u);
+  EXPECT_LT(path.size(), 4u * 9u + 2u);
+  EXPECT_EQ(path.front(), 0);
+  EXPECT_EQ(path.back(), drawn);
+  for (std::size_t step = 1; step < path.size(); ++step) EXPECT_EQ(path[step], (path[step - 1] + 1) % 9) << step;
+  const auto seconds = [&frames](std::size_t step) { return frames[step] * FrameClock::kFrameSeconds; };
+  EXPECT_NEAR(seconds(0), 0.35f, 2 * FrameClock::kFrameSeconds);
+  EXPECT_NEAR(seconds(path.size() - 1), 0.35f, 2 * FrameClock::kFrameSeconds);
+  EXPECT_LT(seconds(path.size() / 2), 0.06f + FrameClock::kFrameSeconds);
 }
 
 TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextInfantFollows) {

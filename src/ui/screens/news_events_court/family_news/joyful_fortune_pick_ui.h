@@ -31,11 +31,10 @@ class JoyfulFortunePickUIAni {
   // Stops and shows the result, as the skip button does.
   void JumpAni();
 
+ private:
   // The positions among the candidates that light up, in order; the last is the target's.
   static std::vector<int> BuildAnimationSequence(int candidateCount, int targetPosition);
   static float GetStepDelay(int step, int stepCount);
-
- private:
   void ShowFinalResult();
 
   Routine PlayPickAnimation(std::vector<int> pickIds);
