@@ -184,7 +184,8 @@ TEST_F(InteractionTest, AStackThatTheInteractionCannotGiveIsRefusedAndKept) {
   }
 }
 
-// Home rest is paid at every year's end: the dialog that offers it names the price of the next place, which doubles.
+// Home rest is paid at every year's end: the dialog that offers it names the price of the next place, which doubles,
+// and that it goes on after the wound heals.
 TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
   for (const int resting : {0, 1}) {
     RoleBasic& wounded = Mine({.age = 30});
@@ -194,6 +195,8 @@ TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
     ASSERT_TRUE(notices.notify);
     EXPECT_THAT(notices.notify->content,
                 testing::HasSubstr(resting == 0 ? "静养每年另付1000文" : "静养每年另付2000文"));
+    // The wound's healing does not end the rest: only a recall does.
+    EXPECT_THAT(notices.notify->content, testing::HasSubstr("伤愈后也照付"));
     ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(wounded.id(), true));
   }
 }

@@ -40,13 +40,15 @@ bool MedicalInteractionHandler::CanShow(const RoleBasic*, const RoleBasic* targe
 bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const RoleInteractionExecuteContext& context) {
   Invoke(context.CloseHostUI);
   const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
-  // Home rest is paid each year at the year's end, so the dialog that offers it says what its place would cost.
+  // Home rest is paid each year at the year's end, healed or not, so the dialog that offers it says what its place
+  // would cost and what ends it.
   const int restSlot = static_cast<int>(ButlerManager::Instance().homeRestRoleIds().size());
   const std::string content = target.fullName() +
                               "身受重伤，每年有伤病暴毙之虞。\n家居静养：静养期间增加少许健康，减少暴毙风险。\n"
                               "延请名医：消耗" +
                               price.GetText() + "立刻痊愈。\n静养每年另付" +
-                              std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) + "文，伤愈或撤回方止。";
+                              std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
+                              "文，伤愈后也照付，在管家「子弟」页撤回方止。";
   const RoleId roleId = target.id();
   // Home rest closes the dialog itself, and only on the way that leaves it.
   ShowOptions("寻医问药", content,
