@@ -1,7 +1,9 @@
 #include "gameplay/markets/trade/trade_component.h"
 
+#include <algorithm>
 #include <numeric>
 #include <set>
+#include <tuple>
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "config/tables/tb_build_main.h"
@@ -50,11 +52,16 @@ const cfg::TradeArea* TradeComponent::GetTradeAreaByPos(Cell cell) {
                 [&](const auto& area) { return std::ranges::any_of(area.PosList, isTheCell); });
 }
 
-std::unordered_set<Cell> TradeComponent::BuildPosSet(const cfg::TradeArea& area) {
-  std::unordered_set<Cell> cells;
-  for (const cfg::BeanVector3& pos : area.PosList) cells.insert({pos.X, pos.Y});
+// A sorted list rather than a hashed set: it is made anew for each area every season, and searched only for the nodes.
+std::vector<Cell> TradeComponent::SortedCellsOf(const cfg::TradeArea& area) {
+  std::vector<Cell> cells;
+  cells.reserve(area.PosList.size());
+  for (const cfg::BeanVector3& pos : area.PosList) cells.push_back({pos.X, pos.Y});
+  std::ranges::sort(cells, CellBefore);
   return cells;
 }
+
+bool TradeComponent::CellBefore(Cell a, Cell b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); }
 
 std::vector<int> TradeComponent::GetNpcIndustryNodePool(Cell mansionCell) {
   const cfg::TradeArea* area = GetTradeAreaByPos(mansionCell);
@@ -111,10 +118,10 @@ void TradeComponent::RefreshAreaSeason(msg::TradeAreaInfo& area, const cfg::Trad
   area.clear_goods_list();
 
   // The area's nodes once, rather than every building of the world for each good.
-  const std::unordered_set<Cell> cells = BuildPosSet(row);
+  const std::vector<Cell> cells = SortedCellsOf(row);
   std::vector<const BuildIndustryNode*> areaNodes;
   for (const BuildIndustryNode* node : BuildManager::Instance().GetIndustryNodeBuildList()) {
-    if (cells.contains(node->pos())) areaNodes.push_back(node);
+    if (std::ranges::binary_search(cells, node->pos(), CellBefore)) areaNodes.push_back(node);
   }
   for (const int itemId : CollectSpecialtyItemIds()) {
     const std::vector<NodeSupply> nodes = CollectNodeSupplyCounts(itemId, areaNodes);

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 #include "base/cell.h"
 #include "base/ids.h"
@@ -54,7 +53,9 @@ class TradeComponent {
  private:
   // In proportion to the counts, by largest remainder.
   static std::vector<msg::TradeSupplySource> DistributeSupply(std::span<const NodeSupply> nodes, int units);
-  static std::unordered_set<Cell> BuildPosSet(const cfg::TradeArea& area);
+  // Sorted by CellBefore, to be searched.
+  static std::vector<Cell> SortedCellsOf(const cfg::TradeArea& area);
+  static bool CellBefore(Cell a, Cell b);
   // In ascending order.
   static std::vector<int> CollectSpecialtyItemIds();
   // Of the nodes standing in the area, in registry order.
