@@ -6,7 +6,9 @@
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
@@ -22,6 +24,7 @@
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/test_estate.h"
 #include "ui/framework/ui_engine.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
@@ -251,6 +254,23 @@ TEST(YearLedgerSteward, ALosingYearOfRestNamesWhoRestsAndWhoIsWell) {
   const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
   EXPECT_THAT(line, testing::HasSubstr("伤愈了也照付"));
   EXPECT_THAT(line, testing::HasSubstr(wounded.fullName() + "、" + healed.fullName() + "（已无伤病）"));
+}
+
+// A workshop without its steward makes nothing while the year's figures look well: the steward says so even then.
+TEST(YearLedgerSteward, AQuietYearNamesAWorkshopWithoutItsSteward) {
+  UseTestEconomy();
+  Family& clan = MakePlayerClan();
+  YearLedgerSnapshot ledger;
+  ledger.expectedSaleCopper = 500;
+  EXPECT_EQ(YearLedgerUI::StewardLine(ledger, 5000), YearLedgerUI::TipDefault);
+
+  const BuildUnitId farm = AddBuilding(&clan, economy::kFarm).unitId();
+  const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
+  EXPECT_THAT(line, testing::StartsWith(YearLedgerUI::TipDefault));
+  EXPECT_THAT(line, testing::HasSubstr("尚无管事，停着工"));
+
+  ASSERT_TRUE(BuildProtocol::AddLeader(farm, AddClanMember(clan, {.age = 30}).id()));
+  EXPECT_EQ(YearLedgerUI::StewardLine(ledger, 5000), YearLedgerUI::TipDefault);
 }
 
 // A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player

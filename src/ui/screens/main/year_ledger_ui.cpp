@@ -104,14 +104,11 @@ std::string Resting() {
 // still, a grown member without a seat earns nothing, a caravan without its leader carries nothing, and land without a
 // building yields nothing. An inherited clan was told only to cut its fare while two hundred of its people sat idle.
 constexpr std::size_t kNamedIdleNodes = 2;
-std::string WaysOutLine() {
-  const Family* family = PlayerFamily();
-  if (family == nullptr) return {};
-  std::vector<std::string> ways;
-
+// The workshops that stand still for want of a steward, named; empty when none does.
+std::string StalledNodes(const Family& family) {
   std::vector<std::string> stalled;
   int stalledCount = 0;
-  for (const BuildIndustryNode* node : family->GetIndustryNodeBuildList()) {
+  for (const BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
     if (!node->IsConstructionComplete()) continue;
     const auto host = BuildStewardHost::Resolve(node->unitId());
     const RoleBasic* leader =
@@ -120,11 +117,17 @@ std::string WaysOutLine() {
     ++stalledCount;
     if (stalled.size() < kNamedIdleNodes) stalled.push_back(fmt::format("「{}」", node->fullName()));
   }
-  if (stalledCount > 0) {
-    ways.push_back(
-        fmt::format("{}{}尚无管事，停着工", fmt::join(stalled, ""),
-                    stalledCount > static_cast<int>(stalled.size()) ? fmt::format("等{}处", stalledCount) : ""));
-  }
+  if (stalledCount == 0) return {};
+  return fmt::format("{}{}尚无管事，停着工", fmt::join(stalled, ""),
+                     stalledCount > static_cast<int>(stalled.size()) ? fmt::format("等{}处", stalledCount) : "");
+}
+
+std::string WaysOutLine() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return {};
+  std::vector<std::string> ways;
+
+  if (std::string stalled = StalledNodes(*family); !stalled.empty()) ways.push_back(std::move(stalled));
 
   int idle = 0;
   for (const RoleId id : family->aliveRoleList()) {
@@ -151,6 +154,15 @@ std::string WaysOutLine() {
 
   if (ways.empty()) return {};
   return fmt::format("另：{}。", fmt::join(ways, "；"));
+}
+
+// A year with nothing else to say still names a workshop without its steward: it makes nothing while the other
+// figures look well, and a young clan's farmstead stood idle two years unseen.
+std::string QuietLine(std::string_view tip) {
+  const Family* family = PlayerFamily();
+  const std::string stalled = family != nullptr ? StalledNodes(*family) : std::string();
+  if (stalled.empty()) return std::string(tip);
+  return fmt::format("{}。{}，点开该产业安排管事，便可开工。", tip, stalled);
 }
 
 // A line of advice with the ways out that the clan has besides.
@@ -269,7 +281,7 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   const bool yearLoses = ledger.netAfterTaxAndBuyCopper() < 0;
   if (!ledger.HasHouseholdShortage()) {
     const std::string line = yearLoses ? WithWaysOut(LossLine(ledger, 0)) : GainingYearLine(ledger, copper, false);
-    return line.empty() ? std::string(TipDefault) : line;
+    return line.empty() ? QuietLine(TipDefault) : line;
   }
   // Wages for newly filled posts can dwarf the household's purchase; blaming the estate would send the player to the
   // wrong place.
@@ -299,7 +311,7 @@ std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int
   }
   if (!losing && copper >= ledger.householdBuyCopper) {
     const std::string line = GainingYearLine(ledger, copper, festivalPurchase);
-    return line.empty() ? std::string(TipHouseholdShortage) : line;
+    return line.empty() ? QuietLine(TipHouseholdShortage) : line;
   }
   if (festivalPurchase) {
     return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业或调低供养档。",
