@@ -10,7 +10,6 @@
 
 #include "base/paths.h"
 #include "base/routines/frame_clock.h"
-#include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/random/game_rng.h"
 #include "core/sha256.h"
@@ -314,17 +313,14 @@ TEST_F(SaveManagerTest, SettingsSurviveARestart) {
   ASSERT_TRUE(saves.SaveGame(1, false));  // A commit must not cut the settings off from the file.
   settings.SetMusicVolume(1.7f);
   settings.SetSfxVolume(-0.2f);
-  settings.SetMusicMuted(true);
   settings.SetShowFamilyName(false);
   settings.SetAutoSaveAfterAd(false);
   using enum SettingEvent::EventType;
-  EXPECT_THAT(changes, ElementsAre(AudioChange, AudioChange, AudioChange, DisplayNameChange));
+  EXPECT_THAT(changes, ElementsAre(AudioChange, AudioChange, DisplayNameChange));
 
-  AudioEngine::Instance().ApplySettings(1, 1, false, false);
   Restart();
   EXPECT_EQ(settings.MusicVolume(), 1);
   EXPECT_EQ(settings.SfxVolume(), 0);
-  EXPECT_TRUE(SaveUtils::LoadSave<msg::GlobalData>("Global")->setting_module().music_muted());
   EXPECT_FALSE(settings.ShowFamilyName());
   EXPECT_FALSE(settings.AutoSaveAfterAd());
   EXPECT_TRUE(settings.ShowMarketName());

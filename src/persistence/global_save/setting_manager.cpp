@@ -47,11 +47,6 @@ void SettingManager::SetSfxVolume(float volume) {
   CommitAudioChange();
 }
 
-void SettingManager::SetMusicMuted(bool muted) {
-  module_->set_music_muted(muted);
-  CommitAudioChange();
-}
-
 void SettingManager::SetShowFamilyName(bool show) {
   module_->set_show_family_name(show);
   CommitDisplayChange();

@@ -27,7 +27,6 @@ class SettingManager : public Singleton<SettingManager> {
   // Volumes are clamped to 0..1.
   void SetMusicVolume(float volume);
   void SetSfxVolume(float volume);
-  void SetMusicMuted(bool muted);
   void SetShowFamilyName(bool show);
   void SetShowPlayerBuildingName(bool show);
   void SetShowOtherFamilyBuildingName(bool show);
