@@ -19,8 +19,6 @@ class ConditionManager : public Singleton<ConditionManager> {
 
   // Stops at the first condition that is not met, which is the one that the tip describes.
   bool Check(const ConditionSet& conditionParamMap, bool showTips);
-  // Each condition in green when it is met, and in red when not.
-  std::string GetDescription(const ConditionSet& conditionParamMap);
 
  private:
   const BaseCondition& Prepare(const std::string& name, const ConditionParameters& parameters);

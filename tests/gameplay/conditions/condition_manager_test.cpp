@@ -28,11 +28,11 @@ TEST_F(ConditionManagerTest, TipsAnUnmetConditionOnlyWhenAsked) {
   EXPECT_THROW(conditions.Check({{"Unknown", {}}}, false), ArgumentError);
 }
 
-TEST_F(ConditionManagerTest, ColoursDescriptionsAndKeepsParametersThatAreNotGiven) {
-  EXPECT_EQ(conditions.GetDescription(ItemNeed({{"itemId", "7"}, {"itemCount", "3"}})),
-            "<color=#B64E48>需要：稻米 x3</color>");
-  EXPECT_EQ(conditions.GetDescription(ItemNeed({{"itemCount", "many"}})), "<color=#B64E48>需要：稻米 x3</color>");
-  EXPECT_EQ(conditions.GetDescription(ItemNeed({{"itemCount", "0"}})), "<color=#7FC97D>需要：稻米 x0</color>");
+TEST_F(ConditionManagerTest, KeepsParametersThatAreNotGiven) {
+  EXPECT_FALSE(conditions.Check(ItemNeed({{"itemId", "7"}, {"itemCount", "3"}}), true));
+  EXPECT_FALSE(conditions.Check(ItemNeed({{"itemCount", "many"}}), true));
+  EXPECT_THAT(notify.tips, testing::ElementsAre("需要：稻米 x3", "需要：稻米 x3"));
+  EXPECT_TRUE(conditions.Check(ItemNeed({{"itemCount", "0"}}), true));
 }
 
 }  // namespace
