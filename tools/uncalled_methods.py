@@ -12,7 +12,7 @@ own_class_methods.txt still lists it, and on a line there that no longer applies
 
 With --own-class it lists instead the public methods that nothing outside their own class calls, tests aside: a use
 inside the class's body or inside the body of one of its members' definitions does not count, nor does a declaration
-or a definition of any method of that name. Such a method can be private. A name shared with another class's calls
+or a definition of any method of that name, an override's or a virtual's declaration included. Such a method can be private. A name shared with another class's calls
 still hides it.
 """
 
@@ -106,6 +106,9 @@ def own_class(root, files, texts):
     uses = {}  # name -> [(file, offset)] of every use that is no declaration or definition
     for path, text in texts.items():
         heads = {found.start(2) for found in DEFINITION_HEAD.finditer(text)}
+        # The declarations of overrides and virtuals name a method without using one.
+        heads |= {found.start(1) for found in re.finditer(r"(\w+)\s*\([^;{]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override|final)\b", text)}
+        heads |= {found.start(1) for found in re.finditer(r"\bvirtual\b[^;{(]*?\b(\w+)\s*\(", text)}
         for found in re.finditer(r"\b\w+\b", text):
             if found.start() not in heads:
                 uses.setdefault(found.group(), []).append((path, found.start()))
