@@ -138,6 +138,15 @@ SHOT(RoleInteractionToastUI) {
   ui.Tap(UIDefines::RoleUI, "btnp更多行为");
 }
 
+// A clansman's own menu: his care first, in the places it keeps for every member.
+SHOT(RoleInteractionToastUI_Member) {
+  Family& clan = StartNewWorld();
+  RoleBasic& cousin = AddPerson({.male = true, .age = 24, .family = clan.familyId(), .name = "守成"});
+  *cousin.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  ui.Open<RoleUI>({.roleId = cousin.id()});
+  ui.Tap(UIDefines::RoleUI, "btnp更多行为");
+}
+
 // A man who married again after his wife died: two spouses to switch between.
 SHOT(RoleUIRemarried) {
   Family& clan = StartNewWorld();

@@ -1,4 +1,8 @@
 #include "ui/screens/people/role_ui.h"
+
+#include <optional>
+#include <utility>
+
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
 #include "core/global_defines.h"
@@ -234,6 +238,23 @@ TEST_F(RoleUITest, TheLeadersOwnMenuHoldsOnlyWhatHeDoesToHimself) {
   EXPECT_FALSE(Sees("袭击"));
   Tap(Find(UIDefines::RoleInteractionToastUI, "btnp关闭"));
   EXPECT_FALSE(IsShown<RoleInteractionToastUI>());
+}
+
+TEST_F(RoleUITest, AMembersOwnCareKeepsItsPlaceInTheMenu) {
+  // A wife, a grown son and a child each add their own offers; a tap meant for a pill must not land on one of them.
+  std::optional<std::pair<float, float>> first;
+  for (RoleBasic* member : {leader_, wife_, son_, daughter_}) {
+    Open<RoleUI>({.roleId = member->id()});
+    Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+    const Rect panel = Find(UIDefines::RoleInteractionToastUI, "rtf查看行为").screenRect();
+    const Rect pill = Find(UIDefines::RoleInteractionToastUI, "btnp服用丹药").screenRect();
+    // From the panel's top left corner; the screen's y grows upwards.
+    const std::pair offset{pill.x - panel.x, panel.yMax() - pill.yMax()};
+    if (!first) first = offset;
+    EXPECT_EQ(offset, *first) << member->fullName();
+    UIManager::Instance().CloseAll();
+    Step();
+  }
 }
 
 TEST_F(RoleUITest, OffersThatNeedAClansmanGoThroughThePicker) {
