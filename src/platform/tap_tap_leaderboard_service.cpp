@@ -25,7 +25,6 @@ void TapTapLeaderboardService::Shutdown() {
   if (!std::exchange(isInitialized_, false)) return;
   sdk_->SetResultCallback({});
   sdk_->SetShareCallback({}, {});
-  nextPageToken_.clear();
   LogInfo("[TapTapLeaderboard] shutdown");
 }
 
@@ -88,16 +87,6 @@ void TapTapLeaderboardService::OpenLeaderboard(bool friendsOnly, const std::stri
     sdk_->OpenLeaderboard(query->leaderboardId, query->collection);
 }
 
-void TapTapLeaderboardService::ShowUserProfile(std::string openId, std::string unionId) {
-  if (openId.empty() && unionId.empty()) {
-    if (!EnsureLoggedIn()) return;
-    openId = TapTapEngine::Instance().account()->openId;
-    unionId = TapTapEngine::Instance().account()->unionId;
-  }
-  Initialize();
-  if (isInitialized_) sdk_->ShowUserProfile(openId, unionId);
-}
-
 Answer<std::monostate> TapTapLeaderboardService::SubmitScores(const std::vector<ScoreItem>& scores) {
   if (scores.empty()) {
     LogWarning("[TapTapLeaderboard] scores is empty");
@@ -111,30 +100,11 @@ Answer<std::monostate> TapTapLeaderboardService::SubmitScores(const std::vector<
   return Answer<std::monostate>::Ready();
 }
 
-Answer<ScorePage> TapTapLeaderboardService::LoadScores(bool friendsOnly, bool loadMore,
-                                                       const std::string& leaderboardId,
-                                                       const std::string& periodToken) {
-  const auto query = Prepare(friendsOnly, leaderboardId, periodToken);
-  if (!query) return Answer<ScorePage>::Ready();
-  return Call<ScorePage>(
-      "LoadScores", [=, this] { return sdk_->LoadScores(*query, loadMore ? nextPageToken_ : ""); },
-      [this](const ScorePage& page) { nextPageToken_ = page.nextPageToken; });
-}
-
 Answer<ScorePage> TapTapLeaderboardService::LoadCurrentPlayerScore(bool friendsOnly, const std::string& leaderboardId,
                                                                    const std::string& periodToken) {
   const auto query = Prepare(friendsOnly, leaderboardId, periodToken);
   if (!query) return Answer<ScorePage>::Ready();
   return Call<ScorePage>("LoadCurrentPlayerScore", [=, this] { return sdk_->LoadCurrentPlayerScore(*query); });
-}
-
-Answer<ScorePage> TapTapLeaderboardService::LoadPlayerCenteredScores(bool friendsOnly, const std::string& leaderboardId,
-                                                                     const std::string& periodToken,
-                                                                     std::optional<int> maxCount) {
-  const auto query = Prepare(friendsOnly, leaderboardId, periodToken);
-  if (!query) return Answer<ScorePage>::Ready();
-  return Call<ScorePage>("LoadPlayerCenteredScores",
-                         [=, this] { return sdk_->LoadPlayerCenteredScores(*query, maxCount); });
 }
 
 }  // namespace qelmara

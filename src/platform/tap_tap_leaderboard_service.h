@@ -28,16 +28,10 @@ class TapTapLeaderboardService : public Singleton<TapTapLeaderboardService> {
   void Shutdown();
 
   void OpenLeaderboard(bool friendsOnly, const std::string& leaderboardId);
-  // With neither id, the player's own.
-  void ShowUserProfile(std::string openId = {}, std::string unionId = {});
 
   Answer<std::monostate> SubmitScores(const std::vector<ScoreItem>& scores);
-  Answer<ScorePage> LoadScores(bool friendsOnly, bool loadMore, const std::string& leaderboardId,
-                               const std::string& periodToken = {});
   Answer<ScorePage> LoadCurrentPlayerScore(bool friendsOnly, const std::string& leaderboardId,
                                            const std::string& periodToken = {});
-  Answer<ScorePage> LoadPlayerCenteredScores(bool friendsOnly, const std::string& leaderboardId,
-                                             const std::string& periodToken = {}, std::optional<int> maxCount = {});
 
   Signal<int, const std::string&> onLeaderboardResult;
   Signal<const std::string&> onShareSuccess;
@@ -55,7 +49,6 @@ class TapTapLeaderboardService : public Singleton<TapTapLeaderboardService> {
 
   ILeaderboardSdk* sdk_ = nullptr;
   bool isInitialized_ = false;
-  std::string nextPageToken_;
 };
 
 }  // namespace qelmara
