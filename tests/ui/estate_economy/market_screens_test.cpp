@@ -1,13 +1,18 @@
 #include <fmt/ranges.h>
+#include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trade_area.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/court/affair_module.h"
+#include "messages/economy/trade.h"
+#include "support/test_tables.h"
 #include "support/ui/map_points.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -191,7 +196,24 @@ TEST_F(MarketScreensTest, TheMarketOnTheMapAndAnOrdersJumpOpenTheMarketAndItsTra
   UIManager::Instance().Close<MarketMainUI>();
   Step();
 
-  IndustryOrderProtocol::NavigateToMarket(area.Id);
+  // An order short of a good that a market sells offers the way there.
+  const msg::TradeAreaInfo* info = TradeManager::Instance().GetAreaInfo(area.Id);
+  ASSERT_NE(info, nullptr);
+  const auto sold = std::ranges::find_if(info->goods_list(), [](const auto& goods) { return goods.stock() > 0; });
+  ASSERT_NE(sold, info->goods_list().end());
+  const cfg::IndustryOrder order{
+      .Id = 990001,
+      .Name = "急单",
+      .IssuerType = cfg::OrderIssuerType::朝廷,
+      .Requirements = {{sold->item_id(), ItemManager::Instance().GetCount(sold->item_id()) + 1}},
+      .DeadlineTurns = 3};
+  AddRows<cfg::TbTbIndustryOrder>({order});
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  orders.AddOrder(order, 0);
+  IndustryOrderProtocol::TryCompleteFromUI(orders.ActiveOrders()->rbegin()->instance_id());
+  Step(2);
+  ASSERT_TRUE(Sees("珍品不足，请问是否前往市场购买？"));
+  TapText("确定");
   Step(3);
   EXPECT_TRUE(IsShown<MarketMainUI>());
   Tap(UIDefines::MarketMainUI, "btnp等级提示");

@@ -9,6 +9,8 @@ class IndustryOrderProtocol {
  public:
   // Asks before handing the goods over; when they are short, offers a market that sells them.
   static bool TryCompleteFromUI(int instanceId, Action onCompleted = {});
+
+ private:
   static bool NavigateToMarket(int tradeAreaId);
 };
 
