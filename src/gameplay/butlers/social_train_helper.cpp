@@ -4,6 +4,7 @@
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_social_train_type_weight.h"
+#include "gameplay/events/game_event_manager.h"
 #include "messages/economy/butler.h"
 
 namespace qelmara {
@@ -30,12 +31,18 @@ bool SocialTrainHelper::AsksForTheHeadsWord(const cfg::SocialTrainEvent& row) {
   return petition != nullptr && petition->Action == cfg::ButlerPetitionAction::批示;
 }
 
+bool SocialTrainHelper::IsMatterResting(const cfg::SocialTrainEvent& row) {
+  const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
+  return petition != nullptr && petition->SuddenGraphId > 0 &&
+         GameEventManager::Instance().IsGraphResting(petition->SuddenGraphId);
+}
+
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
                                                                    const std::vector<int>& asked, bool mattersAllowed) {
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {
     if (row.RequestType != type || row.Weight <= 0) continue;
-    if ((!mattersAllowed || Contains(asked, row.Id)) && AsksForTheHeadsWord(row)) continue;
+    if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row)) && AsksForTheHeadsWord(row)) continue;
     candidates.push_back(&row);
   }
   const auto picked = PickWeighted(candidates, [](const cfg::SocialTrainEvent* row) { return row->Weight; });

@@ -17,8 +17,8 @@ struct SocialTrainEvent;
 // What a year in the world brings a member in social training: a kind of outcome, then one outcome of that kind.
 class SocialTrainHelper {
  public:
-  // Outcomes whose petition asks for the head's word are not drawn when their ids are in `asked`, nor at all without
-  // `mattersAllowed`; a kind left without one brings nothing.
+  // Outcomes whose petition asks for the head's word are not drawn when their ids are in `asked` or their story still
+  // rests, nor at all without `mattersAllowed`; a kind left without one brings nothing.
   static const cfg::SocialTrainEvent* TryRollEvent(const std::vector<int>& asked = {}, bool mattersAllowed = true);
   // Whether the outcome's petition asks the head to approve it.
   static bool AsksForTheHeadsWord(const cfg::SocialTrainEvent& row);
@@ -42,6 +42,8 @@ class SocialTrainHelper {
     }
     return std::nullopt;
   }
+  // A matter whose story would refuse to start, having been told too lately, is not written home about.
+  static bool IsMatterResting(const cfg::SocialTrainEvent& row);
   static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,
                                                          bool mattersAllowed);
 };

@@ -130,6 +130,11 @@ bool GameEventManager::CanActivate(int graphId, const std::optional<GameEventAct
   return check == nullptr || check->Evaluate(scratch.get());
 }
 
+bool GameEventManager::IsGraphResting(int graphId) const {
+  const GameEventGraph* graph = repository_.GetGraph(graphId);
+  return graph != nullptr && IsResting(*graph);
+}
+
 bool GameEventManager::IsResting(const GameEventGraph& graph) const {
   if (graph.restTurns <= 0) return false;
   const std::optional<int> last = store_.LastTriggerTurnOfName(graph.graphName);

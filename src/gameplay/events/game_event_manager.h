@@ -74,6 +74,8 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   GameEventInstance* TryActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   GameEventInstance* TryActivateAndShowUI(int graphId,
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
+  // Whether the graph, or another of its name, started fewer than its rest of years ago; false for no such graph.
+  bool IsGraphResting(int graphId) const;
   // A dry run: stores nothing and publishes nothing.
   bool CanActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   // Opens the preparation of a task or the screen of a sudden event.

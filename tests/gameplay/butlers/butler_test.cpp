@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/ranges.h"
@@ -22,6 +24,8 @@
 #include "gameplay/butlers/focus_train_helper.h"
 #include "gameplay/butlers/home_rest_helper.h"
 #include "gameplay/butlers/social_train_helper.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
@@ -30,6 +34,7 @@
 #include "support/recorders/notify_recorder.h"
 #include "support/test_butler.h"
 #include "support/test_clans.h"
+#include "support/test_graphs.h"
 #include "support/test_tables.h"
 
 namespace qelmara {
@@ -279,6 +284,41 @@ TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
   }
   EXPECT_EQ(seen.size(), 2u);
   EXPECT_GT(repeatedReports, 0);
+}
+
+// A matter whose story was told lately is not written home about again until the story's rest is over, since the
+// story would refuse to start and the letter could not be answered.
+TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
+  static const std::unique_ptr<GameEventGraph> story = [] {
+    std::string error;
+    auto graph = GameEventGraphReader::Read(R"({"graphId": 21299, "graphName": "书院留讲", "lifecycle": "Sudden",
+      "triggerMode": "ManualOnly", "allowRepeatTrigger": true, "restTurns": 8, "nodes": [
+      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+      {"id": "go", "type": "Option", "links": {"output": "end"}},
+      {"id": "end", "type": "End"}]})",
+                                            error);
+    EXPECT_NE(graph, nullptr) << error;
+    return graph;
+  }();
+  PublishGraph(story.get());
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>({{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 9}});
+  AddRows<cfg::TbButlerPetition>({{.Id = 709,
+                                   .Type = ButlerRequestType::历练事件,
+                                   .Variant = 9,
+                                   .Action = cfg::ButlerPetitionAction::批示,
+                                   .SuddenGraphId = 21299}});
+  GameTurnManager::Instance().SetTurn(10);
+  ASSERT_NE(SocialTrainHelper::TryRollEvent(), nullptr);
+  ASSERT_NE(GameEventManager::Instance().TryActivate(21299), nullptr);
+  const struct {
+    int turn;
+    bool written;
+  } cases[] = {{10, false}, {17, false}, {18, true}};
+  for (const auto& [turn, written] : cases) {
+    GameTurnManager::Instance().SetTurn(turn);
+    EXPECT_EQ(SocialTrainHelper::TryRollEvent() != nullptr, written) << "in turn " << turn;
+  }
 }
 
 // The old and those in their last year write home only of how the year went: no academy or gambling den for them.
