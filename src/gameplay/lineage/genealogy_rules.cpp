@@ -51,7 +51,11 @@ const std::vector<RoleId>& GetOrBuildNominalAncestors(const RoleBasic& role) {
   const std::array parents = {role.fatherId(), role.motherId()};
   Ancestry& cached = closeKinAncestorCache[role.id()];
   if (cached.ids.empty() || cached.parents != parents) {
-    cached = {parents, {role.id()}};
+    // The cache is emptied every year, so the list is built often: one allocation, and none when rebuilt.
+    cached.parents = parents;
+    cached.ids.clear();
+    cached.ids.reserve(GenealogyRules::MaxCloseKinAncestors);
+    cached.ids.push_back(role.id());
     for (const RoleId id : parents) CollectNominalAncestors(id, GenealogyRules::CloseKinAncestorDepth - 1, cached.ids);
   }
   return cached.ids;

@@ -15,6 +15,8 @@ class GenealogyRules {
  public:
   // Oneself, one's parents and one's grandparents.
   static constexpr int CloseKinAncestorDepth = 2;
+  // Oneself and two parents to each ancestor above, down to that depth.
+  static constexpr int MaxCloseKinAncestors = (2 << CloseKinAncestorDepth) - 1;
   static constexpr const char* CloseKinForbiddenTip = "近亲不可结亲";
 
   // A tier is the partner's standing, as the owner of the record sees it.

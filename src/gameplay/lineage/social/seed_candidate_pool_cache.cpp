@@ -15,6 +15,11 @@ constexpr std::size_t kFlagBits = 8;
 
 }  // namespace
 
+void SeedFamilyMembers::Reserve(int count) {
+  places_.reserve(static_cast<std::size_t>(count));
+  yearAges_.reserve(static_cast<std::size_t>(count));
+}
+
 void SeedFamilyMembers::Add(int place, int yearAge) {
   places_.push_back(place);
   yearAges_.push_back(yearAge);
@@ -153,6 +158,8 @@ const SeedFamilyMembers& SeedCandidatePoolCache::MembersOf(FamilyId familyId, st
   const auto [members, isNew] = members_.try_emplace({familyId, isMale});
   if (isNew) {
     const Family& family = FamilyOf(familyId);
+    // The whole family when both sexes are asked for, and an upper bound otherwise.
+    members->second.Reserve(family.end - family.start);
     for (int place = family.start; place < family.end; ++place) {
       if (!isMale || candidates_[place].isMale == *isMale) members->second.Add(place, yearAges_[place]);
     }

@@ -35,6 +35,8 @@ class SeedFamilyMembers {
  public:
   static constexpr int kBlock = 64;
 
+  // Room for at least `count` members, before the first Add.
+  void Reserve(int count);
   void Add(int place, int yearAge);
   // After the last Add.
   void CountAges();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -69,7 +70,9 @@ std::vector<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& see
   std::vector<FamilyId> ids;
   if (seed.PoolSameFamily) ids.push_back(familyId);
   if (seed.PoolNeighborFamily) {
-    for (const FamilyId nearby : FamilyManager::Instance().GetNearbyFamilies(familyId)) {
+    const auto& nearbyFamilies = FamilyManager::Instance().GetNearbyFamilies(familyId);
+    ids.reserve(ids.size() + nearbyFamilies.size());
+    for (const FamilyId nearby : nearbyFamilies) {
       if (!Contains(ids, nearby)) ids.push_back(nearby);
     }
   }
@@ -96,8 +99,12 @@ class Initiator {
     return *curMarryId_;
   }
   std::span<const RoleId> Ancestors() {
-    if (!ancestors_) ancestors_ = ToVector(GenealogyRules::CloseKinAncestors(role));
-    return *ancestors_;
+    if (ancestorCount_ < 0) {
+      const std::span<const RoleId> ancestors = GenealogyRules::CloseKinAncestors(role);
+      ancestorCount_ = static_cast<int>(ancestors.size());
+      std::ranges::copy(ancestors, ancestors_.begin());
+    }
+    return std::span(ancestors_).first(static_cast<std::size_t>(ancestorCount_));
   }
 
   const RoleBasic& role;
@@ -112,7 +119,9 @@ class Initiator {
 
  private:
   std::optional<RoleId> curMarryId_;
-  std::optional<std::vector<RoleId>> ancestors_;
+  // A copy, since the close-kin cache may build the list again while the candidates are checked; -1 until asked.
+  std::array<RoleId, GenealogyRules::MaxCloseKinAncestors> ancestors_{};
+  int ancestorCount_ = -1;
 };
 
 // Everyone else of a fitting family, age and sex.
@@ -154,6 +163,7 @@ bool CanSeedPair(Initiator& a, int place, const Seed& seed, SeedCandidatePoolCac
 std::optional<int> FindSeedCandidateByFullScan(Initiator& initiator, const Seed& seed, const SeedRoughPoolView& view,
                                                SeedCandidatePoolCache& cache) {
   std::vector<int> legal;
+  legal.reserve(static_cast<std::size_t>(view.Count()));
   view.ForEach([&](int place) {
     if (CanSeedPair(initiator, place, seed, cache)) legal.push_back(place);
   });
@@ -189,8 +199,12 @@ void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
   RoleChronicleService::PushSocialChronicleBidirectional(a, b, seed.ChronicleType, seed.ChronicleVariant);
 }
 
-bool TrySeedForInitiator(const RoleBasic& role, const Seeds& enabled, SeedCandidatePoolCache& cache) {
-  const Seeds seeds = Filter(enabled, [&](const Seed* seed) { return ResolveAges(*seed).Contains(role.yearAge()); });
+// `seeds` is the caller's, kept from one initiator to the next so that it is not allocated for each.
+bool TrySeedForInitiator(const RoleBasic& role, const Seeds& enabled, Seeds& seeds, SeedCandidatePoolCache& cache) {
+  seeds.clear();
+  for (const Seed* seed : enabled) {
+    if (ResolveAges(*seed).Contains(role.yearAge())) seeds.push_back(seed);
+  }
   if (seeds.empty()) return false;
 
   Initiator initiator(role, cache);
@@ -219,9 +233,11 @@ void NpcAnnualSocialPass::RunSeed() {
                                     GlobalDefines::NPC_SOCIAL_SEED_MAX_SUCCESS);
   const int maxAttempts = std::min(CountOf(initiators), maxSuccess * GlobalDefines::NPC_SOCIAL_SEED_ATTEMPT_FACTOR);
   SeedCandidatePoolCache cache;
+  Seeds fitting;
+  fitting.reserve(seeds.size());
   int successes = 0;
   for (int attempt = 0; attempt < maxAttempts && successes < maxSuccess; ++attempt) {
-    if (TrySeedForInitiator(*initiators[attempt], seeds, cache)) ++successes;
+    if (TrySeedForInitiator(*initiators[attempt], seeds, fitting, cache)) ++successes;
   }
 }
 
