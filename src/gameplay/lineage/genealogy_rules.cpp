@@ -29,36 +29,39 @@ std::array<const RoleBasic*, 2> ByPrecedence(const RoleBasic* father, const Role
   return form == MarriageForm::TakeWife ? std::array{father, mother} : std::array{mother, father};
 }
 
-// Someone's ancestors, with the parents that they were worked out from.
+// Someone's ancestors, with the parents that they were worked out from. Held in place: the cache is emptied every
+// year, and a list of its own for each person was an allocation each time it was built again.
 struct Ancestry {
   std::array<RoleId, 2> parents{};
-  std::vector<RoleId> ids;
+  std::array<RoleId, GenealogyRules::MaxCloseKinAncestors> ids{};
+  int count = 0;
+
+  void Add(RoleId id) { ids[static_cast<std::size_t>(count++)] = id; }
+  std::span<const RoleId> List() const { return std::span(ids).first(static_cast<std::size_t>(count)); }
 };
 
 std::unordered_map<RoleId, Ancestry> closeKinAncestorCache;
 const ForgetWithGame forget([] { closeKinAncestorCache.clear(); });
 
-void CollectNominalAncestors(RoleId id, int maxDepth, std::vector<RoleId>& into) {
+void CollectNominalAncestors(RoleId id, int maxDepth, Ancestry& into) {
   if (id == 0) return;
-  into.push_back(id);
+  into.Add(id);
   const RoleBasic* role = maxDepth > 0 ? RoleManager::Instance().GetRole(id) : nullptr;
   if (role == nullptr) return;
   CollectNominalAncestors(role->fatherId(), maxDepth - 1, into);
   CollectNominalAncestors(role->motherId(), maxDepth - 1, into);
 }
 
-const std::vector<RoleId>& GetOrBuildNominalAncestors(const RoleBasic& role) {
+std::span<const RoleId> GetOrBuildNominalAncestors(const RoleBasic& role) {
   const std::array parents = {role.fatherId(), role.motherId()};
   Ancestry& cached = closeKinAncestorCache[role.id()];
-  if (cached.ids.empty() || cached.parents != parents) {
-    // The cache is emptied every year, so the list is built often: one allocation, and none when rebuilt.
+  if (cached.count == 0 || cached.parents != parents) {
     cached.parents = parents;
-    cached.ids.clear();
-    cached.ids.reserve(GenealogyRules::MaxCloseKinAncestors);
-    cached.ids.push_back(role.id());
-    for (const RoleId id : parents) CollectNominalAncestors(id, GenealogyRules::CloseKinAncestorDepth - 1, cached.ids);
+    cached.count = 0;
+    cached.Add(role.id());
+    for (const RoleId id : parents) CollectNominalAncestors(id, GenealogyRules::CloseKinAncestorDepth - 1, cached);
   }
-  return cached.ids;
+  return cached.List();
 }
 
 }  // namespace
@@ -147,7 +150,7 @@ bool GenealogyRules::IsSidePartnerTabBlockedByPrimaryMarriage(const RoleBasic* r
 
 bool GenealogyRules::IsCloseKinForbidden(const RoleBasic* a, const RoleBasic* b) {
   if (a == nullptr || b == nullptr || a->id() == b->id()) return true;
-  const std::vector<RoleId>& ancestorsOfA = GetOrBuildNominalAncestors(*a);
+  const std::span<const RoleId> ancestorsOfA = GetOrBuildNominalAncestors(*a);
   return std::ranges::find_first_of(ancestorsOfA, GetOrBuildNominalAncestors(*b)) != ancestorsOfA.end();
 }
 

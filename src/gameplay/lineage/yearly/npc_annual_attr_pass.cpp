@@ -1,5 +1,8 @@
 #include "gameplay/lineage/yearly/npc_annual_attr_pass.h"
 
+#include <array>
+#include <span>
+
 #include "base/ranges.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_item.h"
@@ -22,7 +25,13 @@ using Equipment = std::vector<const cfg::Item*>;
 cfg::AttrType PickPeakAttr(const RoleBasic& role) {
   const auto baseOf = [&](cfg::AttrType art) { return SixArts::Get(role.BaseProperty(), art); };
   const int peak = baseOf(std::ranges::max(SixArts::All, {}, baseOf));
-  return GameRng::Pick(Filter(SixArts::All, [&](cfg::AttrType art) { return baseOf(art) == peak; }));
+  // The arts at the peak, in their order, without a list allocated for each person.
+  std::array<cfg::AttrType, SixArts::All.size()> atPeak{};
+  std::size_t count = 0;
+  for (const cfg::AttrType art : SixArts::All) {
+    if (baseOf(art) == peak) atPeak[count++] = art;
+  }
+  return GameRng::Pick(std::span(atPeak).first(count));
 }
 
 void ApplyNormalGrowth(const RoleBasic& role) {
