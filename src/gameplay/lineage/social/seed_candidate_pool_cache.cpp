@@ -31,7 +31,7 @@ void SeedFamilyMembers::CountAges() {
   minAge_ = least;
   maxAge_ = most;
   const int span = maxAge_ - minAge_ + 1;
-  std::vector<int> ofAge(static_cast<std::size_t>(span), 0);
+  std::pmr::vector<int> ofAge(static_cast<std::size_t>(span), 0, yearAges_.get_allocator());
   atMost_.assign(static_cast<std::size_t>(blocks() + 1) * static_cast<std::size_t>(span), 0);
   for (int block = 0; block <= blocks(); ++block) {
     int count = 0;
@@ -61,7 +61,8 @@ int SeedFamilyMembers::CountBefore(int block, YearAgeRange ages) const {
   return CountAtMost(block, ages.max) - (ages.min <= minAge_ ? 0 : CountAtMost(block, ages.min - 1));
 }
 
-SeedFamilyPool::SeedFamilyPool(const SeedFamilyMembers& members, YearAgeRange ages) : members_(&members), ages_(ages) {
+SeedFamilyPool::SeedFamilyPool(const SeedFamilyMembers& members, YearAgeRange ages, const allocator_type& alloc)
+    : members_(&members), ages_(ages), before_(alloc) {
   before_.reserve(static_cast<std::size_t>(members.blocks() + 1));
   for (int block = 0; block <= members.blocks(); ++block) before_.push_back(members.CountBefore(block, ages));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -33,7 +34,11 @@ struct SeedCandidate {
 // before each block of them, so that a window of ages can be read in place instead of copied.
 class SeedFamilyMembers {
  public:
+  using allocator_type = std::pmr::polymorphic_allocator<>;
   static constexpr int kBlock = 64;
+
+  SeedFamilyMembers() = default;
+  explicit SeedFamilyMembers(const allocator_type& alloc) : places_(alloc), yearAges_(alloc), atMost_(alloc) {}
 
   // Room for at least `count` members, before the first Add.
   void Reserve(int count);
@@ -53,17 +58,20 @@ class SeedFamilyMembers {
  private:
   int CountAtMost(int block, int age) const;
 
-  std::vector<int> places_;  // Rising.
-  std::vector<int> yearAges_;
+  std::pmr::vector<int> places_;  // Rising.
+  std::pmr::vector<int> yearAges_;
   int minAge_ = 0;
   int maxAge_ = -1;
-  std::vector<int> atMost_;  // For each block and age from the least: how many before the block are that old or less.
+  // For each block and age from the least: how many before the block are that old or less.
+  std::pmr::vector<int> atMost_;
 };
 
 // The members of a family within an age window, read in place.
 class SeedFamilyPool {
  public:
-  SeedFamilyPool(const SeedFamilyMembers& members, YearAgeRange ages);
+  using allocator_type = std::pmr::polymorphic_allocator<>;
+
+  SeedFamilyPool(const SeedFamilyMembers& members, YearAgeRange ages, const allocator_type& alloc = {});
 
   int Count() const { return before_.back(); }
   // The place of the member with an ordinal from 0 to Count() - 1.
@@ -87,11 +95,12 @@ class SeedFamilyPool {
  private:
   const SeedFamilyMembers* members_;
   YearAgeRange ages_;
-  std::vector<int> before_;  // Members of the window in the blocks before each block; one more than the blocks.
+  std::pmr::vector<int> before_;  // Members of the window in the blocks before each block; one more than the blocks.
 };
 
 // The living members of each family within an age window, worked out once a year for all who ask. Nobody is born,
-// dies, marries or changes family while it lives; only the seed flags change, which ForgetFlagsOf follows.
+// dies, marries or changes family while it lives; only the seed flags change, which ForgetFlagsOf follows. All that it
+// builds is taken from one arena and given back at once: it is built anew every year, in many small pieces.
 class SeedCandidatePoolCache {
  public:
   // Good for as long as the cache is. Without `isMale` both sexes are in it.
@@ -123,19 +132,23 @@ class SeedCandidatePoolCache {
     std::size_t operator()(const PoolKey& key) const;
   };
 
+  static constexpr std::size_t kArenaChunk = 64 * 1024;
+
   const Family& FamilyOf(FamilyId familyId);
   // Of one sex, or of both.
   const SeedFamilyMembers& MembersOf(FamilyId familyId, std::optional<bool> isMale);
 
-  std::vector<SeedCandidate> candidates_;
-  std::vector<const RoleBasic*> roles_;  // Beside the candidates, for a short search by person.
-  std::vector<int> yearAges_;
-  std::vector<RoleId> ancestors_;
-  std::vector<int> flagIds_;  // Those with a bit, in the order first asked.
-  std::map<FamilyId, Family> families_;
-  std::map<std::pair<FamilyId, std::optional<bool>>, SeedFamilyMembers> members_;
+  // First, so that it outlives everything taken from it.
+  std::pmr::monotonic_buffer_resource arena_{kArenaChunk};
+  std::pmr::vector<SeedCandidate> candidates_{&arena_};
+  std::pmr::vector<const RoleBasic*> roles_{&arena_};  // Beside the candidates, for a short search by person.
+  std::pmr::vector<int> yearAges_{&arena_};
+  std::pmr::vector<RoleId> ancestors_{&arena_};
+  std::pmr::vector<int> flagIds_{&arena_};  // Those with a bit, in the order first asked.
+  std::pmr::map<FamilyId, Family> families_{&arena_};
+  std::pmr::map<std::pair<FamilyId, std::optional<bool>>, SeedFamilyMembers> members_{&arena_};
   // Only looked up, never walked.
-  std::unordered_map<PoolKey, SeedFamilyPool, PoolKeyHash> pools_;
+  std::pmr::unordered_map<PoolKey, SeedFamilyPool, PoolKeyHash> pools_{&arena_};
 };
 
 }  // namespace qelmara
