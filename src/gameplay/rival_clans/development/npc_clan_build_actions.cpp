@@ -442,25 +442,35 @@ bool NpcClanBuildActions::ExecuteStealLand(Family& clan, const ActionTarget& tar
   return MapProtocol::TransferPos(target.TargetFamilyId, clan.familyId(), target.Pos);
 }
 
-Refusal NpcClanBuildActions::GetIndependentBuildBlockReason(const Family* clan, Cell cell) {
+const char* NpcClanBuildActions::IndependentBuildBlock(const Family* clan, Cell cell) {
   if (clan == nullptr || !clan->ExistPos(cell)) return "地块不属于该世族";
   if (BuildManager::Instance().ExistSurfaceBuild(cell)) return "该地块已有建筑";
   if (!MapBuildTerrain::IsBuildableSurface(cell)) return "地形不可建造";
-  return std::nullopt;
+  return nullptr;
 }
 
-Refusal NpcClanBuildActions::GetIndustryNodeBlockReason(const Family* clan, Cell cell) {
-  if (auto reason = GetIndependentBuildBlockReason(clan, cell)) return reason;
+const char* NpcClanBuildActions::IndustryNodeBlock(const Family* clan, Cell cell) {
+  if (const char* reason = IndependentBuildBlock(clan, cell)) return reason;
   for (const Cell neighbour : HexMetrics::GetNeighbors(cell)) {
     if (HasIndustryNodeAt(neighbour)) return "产业节点间距不足";
   }
+  return nullptr;
+}
+
+const char* NpcClanBuildActions::BridgeBlock(const Family* clan, Cell cell) {
+  if (BuildManager::Instance().ExistBuild(cell)) return "该水面已有建筑或浮桥";
+  if (!MapBuildTerrain::IsBridgeableWater(cell)) return "仅可在非海面的水面上建造浮桥";
+  if (clan == nullptr || !clan->ExistPos(cell)) return "浮桥只能建在己方已购水面上";
+  return nullptr;
+}
+
+Refusal NpcClanBuildActions::GetIndustryNodeBlockReason(const Family* clan, Cell cell) {
+  if (const char* reason = IndustryNodeBlock(clan, cell)) return reason;
   return std::nullopt;
 }
 
 Refusal NpcClanBuildActions::GetBridgeBlockReason(const Family* clan, Cell cell) {
-  if (BuildManager::Instance().ExistBuild(cell)) return "该水面已有建筑或浮桥";
-  if (!MapBuildTerrain::IsBridgeableWater(cell)) return "仅可在非海面的水面上建造浮桥";
-  if (clan == nullptr || !clan->ExistPos(cell)) return "浮桥只能建在己方已购水面上";
+  if (const char* reason = BridgeBlock(clan, cell)) return reason;
   return std::nullopt;
 }
 

@@ -66,16 +66,19 @@ class NpcClanBuildActions {
   static int GetBridgeTemplateId();
 
  private:
-  static Refusal GetIndependentBuildBlockReason(const Family* clan, Cell cell);
+  // The same rules as texts that need no copy, or null: the actions ask them of every cell of a clan each year.
+  static const char* IndependentBuildBlock(const Family* clan, Cell cell);
+  static const char* IndustryNodeBlock(const Family* clan, Cell cell);
+  static const char* BridgeBlock(const Family* clan, Cell cell);
   static msg::ChronicleDirection ResolveDirection(Cell center, Cell cell);
   static ActionTarget MakeHostileTarget(cfg::FamilyBehavior behavior, const Family& victim, Cell cell, int templateId,
                                         BuildUnitId nodeUnitId);
   static bool NeedsTargetCheck(cfg::FamilyBehavior behavior);
-  static bool CanPlaceIndustryNode(const Family* clan, Cell cell) { return !GetIndustryNodeBlockReason(clan, cell); }
+  static bool CanPlaceIndustryNode(const Family* clan, Cell cell) { return IndustryNodeBlock(clan, cell) == nullptr; }
   static bool CanPlaceIndependentBuild(const Family* clan, Cell cell) {
-    return !GetIndependentBuildBlockReason(clan, cell);
+    return IndependentBuildBlock(clan, cell) == nullptr;
   }
-  static bool CanPlaceBridge(const Family* clan, Cell cell) { return !GetBridgeBlockReason(clan, cell); }
+  static bool CanPlaceBridge(const Family* clan, Cell cell) { return BridgeBlock(clan, cell) == nullptr; }
   static bool CanBuyLand(const Family* clan, Cell cell);
   static bool HasIndustryNodeAt(Cell cell);
   static std::vector<int> CollectBuildableNodeTemplateIds(const Family* clan);
