@@ -11,6 +11,8 @@ class SeedRoughPoolView {
  public:
   // The pool must outlive the view. `excluded` is a place, left out when it is in the pool.
   void Add(const SeedFamilyPool& pool, int excluded);
+  // Room for as many pools, before the first Add.
+  void Reserve(int pools) { segments_.reserve(static_cast<std::size_t>(pools)); }
 
   int Count() const { return segments_.empty() ? 0 : segments_.back().End; }
   // A place.

@@ -134,7 +134,9 @@ SeedRoughPoolView BuildRoughPool(Initiator& initiator, const Seed& seed, SeedCan
 
   SeedRoughPoolView view;
   const FamilyId ownFamilyId = initiator.role.familyId();
-  for (const FamilyId familyId : BuildCandidateFamilyIds(ownFamilyId, seed)) {
+  const std::vector<FamilyId> familyIds = BuildCandidateFamilyIds(ownFamilyId, seed);
+  view.Reserve(static_cast<int>(familyIds.size()));
+  for (const FamilyId familyId : familyIds) {
     view.Add(cache.GetFamilyPool(familyId, window, isMale),
              familyId == ownFamilyId ? initiator.place.value_or(-1) : -1);
   }
