@@ -16,6 +16,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_steward.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "support/test_clans.h"
@@ -67,7 +68,7 @@ TEST_F(YearEndTest, AYearEndsThroughTheChecksTheLedgerTheHarvestAndTheClouds) {
   EXPECT_TRUE(Sees("当前还剩5点行动力未使用，是否前往打工？"));
   TapText("下一年");
   ASSERT_TRUE(IsShown<YearLedgerUI>());
-  EXPECT_TRUE(Sees(YearLedgerUI::TipHouseholdShortage));
+  EXPECT_TRUE(Sees(YearLedgerSteward::TipHouseholdShortage));
   TapText("采买并跨年");
   EXPECT_TRUE(Sees("家用仍存缺口，族人将会心生不满。"));
   TapText("确定");
@@ -125,13 +126,13 @@ TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
     const char* says;
   };
   for (const Case& c : {Case{1270, 150, 0, "仆家年俸1270"}, Case{100, 900, 0, "调低仆家供养档"},
-                        Case{0, 0, 800, "赋税800"}, Case{0, 0, 0, YearLedgerUI::TipDefault}}) {
+                        Case{0, 0, 800, "赋税800"}, Case{0, 0, 0, YearLedgerSteward::TipDefault}}) {
     YearLedgerSnapshot ledger;
     ledger.expectedSaleCopper = c.salary + c.food + c.tax == 0 ? 10 : 100;
     ledger.servantSalaryCopper = c.salary;
     ledger.servantFoodCopper = c.food;
     ledger.totalTaxCopper = c.tax;
-    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
   }
 }
 
@@ -146,8 +147,8 @@ TEST(YearLedgerSteward, AGainingYearSaysWhatTakesHalfItsSales) {
   };
   // Sales of 1,320.
   for (const Case& c : {Case{700, 60, 0, "要吃去售卖所得的57%"}, Case{380, 60, 0, "内务编制"},
-                        Case{380, 50, 0, YearLedgerUI::TipDefault}, Case{100, 0, 440, "采买要440"},
-                        Case{200, 100, 300, YearLedgerUI::TipHouseholdShortage}}) {
+                        Case{380, 50, 0, YearLedgerSteward::TipDefault}, Case{100, 0, 440, "采买要440"},
+                        Case{200, 100, 300, YearLedgerSteward::TipHouseholdShortage}}) {
     YearLedgerSnapshot ledger;
     if (c.buy > 0) ledger.householdEntries.push_back({10001, 10, 10 + c.buy / 10});
     ledger.householdBuyCopper = c.buy;
@@ -155,7 +156,7 @@ TEST(YearLedgerSteward, AGainingYearSaysWhatTakesHalfItsSales) {
     ledger.servantSalaryCopper = c.salary;
     ledger.servantFoodCopper = c.food;
     ASSERT_GE(ledger.netAfterTaxAndBuyCopper(), 0);
-    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
   }
 }
 
@@ -167,12 +168,13 @@ TEST(YearLedgerSteward, AGainingYearSaysWhenItsEndTakesMostOfThePurse) {
     const char* says;
   };
   // The year's end takes 300 in taxes and 100 in wages, and the sales bring 1,320.
-  for (const Case& c : {Case{350, "比府库现有的350"}, Case{700, "府库现有700"}, Case{900, YearLedgerUI::TipDefault}}) {
+  for (const Case& c :
+       {Case{350, "比府库现有的350"}, Case{700, "府库现有700"}, Case{900, YearLedgerSteward::TipDefault}}) {
     YearLedgerSnapshot ledger;
     ledger.expectedSaleCopper = 1320;
     ledger.totalTaxCopper = 300;
     ledger.servantSalaryCopper = 100;
-    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, c.copper), testing::HasSubstr(c.says)) << c.says;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, c.copper), testing::HasSubstr(c.says)) << c.says;
   }
 }
 
@@ -187,8 +189,8 @@ TEST(YearLedgerSteward, AGainingYearWithAShortageSaysFirstThatItsEndEmptiesThePu
   ledger.totalTaxCopper = 2000;
   ledger.expectedSaleCopper = 14000;
   ASSERT_GE(ledger.netAfterTaxAndBuyCopper(), 0);
-  EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 260), testing::HasSubstr("比府库现有的260"));
-  EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::Not(testing::HasSubstr("比府库现有的")));
+  EXPECT_THAT(YearLedgerSteward::Line(ledger, 260), testing::HasSubstr("比府库现有的260"));
+  EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::Not(testing::HasSubstr("比府库现有的")));
 }
 
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts
@@ -203,14 +205,14 @@ TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase
   // The purchase is 300 copper, with 44% of the need grown at home.
   for (const Case& c :
        {Case{1890, 0, 1300, "仆家年俸1890"}, Case{0, 900, 500, "调低仆家供养档"},
-        Case{200, 0, 100, "自家产业只够家用的44%"}, Case{1500, 0, 5000, YearLedgerUI::TipHouseholdShortage}}) {
+        Case{200, 0, 100, "自家产业只够家用的44%"}, Case{1500, 0, 5000, YearLedgerSteward::TipHouseholdShortage}}) {
     YearLedgerSnapshot ledger;
     ledger.householdEntries.push_back({10001, 24, 54});
     ledger.householdBuyCopper = 300;
     ledger.expectedSaleCopper = c.sales;
     ledger.servantSalaryCopper = c.salary;
     ledger.servantFoodCopper = c.food;
-    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
   }
 }
 
@@ -228,7 +230,7 @@ TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
   ledger.expectedSaleCopper = 100;
   ledger.servantSalaryCopper = 120;
 
-  const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
+  const std::string line = YearLedgerSteward::Line(ledger, 5000);
   EXPECT_THAT(line, testing::HasSubstr("仆家年俸120"));
   EXPECT_THAT(line, testing::HasSubstr("领俸最多的是" + hand.fullName()));
   EXPECT_THAT(line, testing::HasSubstr("1位成年族人闲着"))
@@ -237,7 +239,7 @@ TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
 
   // A gaining year is not given the ways out.
   ledger.expectedSaleCopper = 5000;
-  EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::Not(testing::HasSubstr("闲着")));
+  EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::Not(testing::HasSubstr("闲着")));
 }
 
 // Rest goes on costing after a wound heals: the steward names who rests and says that only a recall ends it.
@@ -251,7 +253,7 @@ TEST(YearLedgerSteward, ALosingYearOfRestNamesWhoRestsAndWhoIsWell) {
   ledger.expectedSaleCopper = 100;
   ledger.homeRestCopper = 3000;
 
-  const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
+  const std::string line = YearLedgerSteward::Line(ledger, 5000);
   EXPECT_THAT(line, testing::HasSubstr("伤愈了也照付"));
   EXPECT_THAT(line, testing::HasSubstr(wounded.fullName() + "、" + healed.fullName() + "（已无伤病）"));
 }
@@ -262,15 +264,15 @@ TEST(YearLedgerSteward, AQuietYearNamesAWorkshopWithoutItsSteward) {
   Family& clan = MakePlayerClan();
   YearLedgerSnapshot ledger;
   ledger.expectedSaleCopper = 500;
-  EXPECT_EQ(YearLedgerUI::StewardLine(ledger, 5000), YearLedgerUI::TipDefault);
+  EXPECT_EQ(YearLedgerSteward::Line(ledger, 5000), YearLedgerSteward::TipDefault);
 
   const BuildUnitId farm = AddBuilding(&clan, economy::kFarm).unitId();
-  const std::string line = YearLedgerUI::StewardLine(ledger, 5000);
-  EXPECT_THAT(line, testing::StartsWith(YearLedgerUI::TipDefault));
+  const std::string line = YearLedgerSteward::Line(ledger, 5000);
+  EXPECT_THAT(line, testing::StartsWith(YearLedgerSteward::TipDefault));
   EXPECT_THAT(line, testing::HasSubstr("尚无管事，停着工"));
 
   ASSERT_TRUE(BuildProtocol::AddLeader(farm, AddClanMember(clan, {.age = 30}).id()));
-  EXPECT_EQ(YearLedgerUI::StewardLine(ledger, 5000), YearLedgerUI::TipDefault);
+  EXPECT_EQ(YearLedgerSteward::Line(ledger, 5000), YearLedgerSteward::TipDefault);
 }
 
 // A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player
@@ -292,7 +294,7 @@ TEST(YearLedgerSteward, AFestivalYearsShortfallIsToldAsComingOnce) {
     YearLedgerSnapshot ledger;
     ledger.householdEntries.push_back({10001, c.have, c.need});
     ledger.householdBuyCopper = 10 * (c.need - c.have);
-    EXPECT_THAT(YearLedgerUI::StewardLine(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
   }
 }
 

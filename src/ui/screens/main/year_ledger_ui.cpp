@@ -1,41 +1,20 @@
 #include "ui/screens/main/year_ledger_ui.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <string_view>
-#include <vector>
 
 #include "config/tables/tb_family_annual_tax.h"
 #include "config/tables/tb_item.h"
-#include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
-#include "gameplay/branches/family_faction_helper.h"
-#include "gameplay/branches/household_posts/domestic_staff_defines.h"
-#include "gameplay/branches/household_posts/domestic_staff_helper.h"
-#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
-#include "gameplay/buildings/build_manager.h"
-#include "gameplay/buildings/festivals/calendar_household_manager.h"
-#include "gameplay/buildings/kinds/build_industry_node.h"
-#include "gameplay/buildings/stewards/build_steward_host.h"
-#include "gameplay/butlers/butler_manager.h"
-#include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/butlers/home_rest_helper.h"
-#include "gameplay/families/family.h"
-#include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/items/ledger/year_ledger_steward.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
-#include "gameplay/roles/duties/role_duty_helper.h"
-#include "gameplay/roles/role_basic.h"
-#include "gameplay/roles/role_manager.h"
 #include "ui/screens/main/main_ui.h"
 #include "views/year_ledger_ui_view.h"
 
@@ -53,276 +32,7 @@ std::string ItemLabel(int itemId) {
 
 void Toggle(engine::Node& content) { content.SetActive(!content.activeSelf()); }
 
-const Family* PlayerFamily() {
-  const Family* family = FamilyManager::Instance().myFamily();
-  return family != nullptr && family->IsPlayer() ? family : nullptr;
-}
-
-// The servants who draw the most, with their seats: the ledger's wage line is one sum, and the seats that cost most
-// are the steward's, the research and the school's, which the posts screen does not list.
-constexpr std::size_t kNamedWages = 3;
-std::string TopWages() {
-  const Family* family = PlayerFamily();
-  if (family == nullptr) return {};
-  struct Paid {
-    const RoleBasic* role;
-    int wage;
-  };
-  std::vector<Paid> paid;
-  for (const RoleId id : family->aliveRoleList()) {
-    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
-    if (role == nullptr || !FamilyFactionHelper::IsServantHouseMember(role)) continue;
-    const int wage = FamilyFactionServantCostHelper::GetRoleAnnualSalary(role);
-    if (wage > 0) paid.push_back({role, wage});
-  }
-  std::ranges::stable_sort(paid, [](const Paid& a, const Paid& b) { return a.wage > b.wage; });
-  std::vector<std::string> named;
-  for (const Paid& one : paid) {
-    if (named.size() == kNamedWages) break;
-    named.push_back(
-        fmt::format("{}（{}）{}文", one.role->fullName(), RoleDutyHelper::GetDisplayText(one.role), one.wage));
-  }
-  if (named.empty()) return {};
-  return fmt::format("领俸最多的是{}{}。", fmt::join(named, "、"), paid.size() > named.size() ? "等" : "");
-}
-
-// Who rests at home, those who are well marked: the rest is paid for by the head count, and nothing ends it but a
-// recall.
-std::string Resting() {
-  std::vector<std::string> named;
-  for (const RoleId id : ButlerManager::Instance().homeRestRoleIds()) {
-    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
-    if (role == nullptr) continue;
-    const bool ailing = role->HasTrait(GlobalDefines::特质_身受重伤) || role->HasTrait(GlobalDefines::特质_偶然风寒);
-    named.push_back(ailing ? role->fullName() : role->fullName() + "（已无伤病）");
-  }
-  if (named.empty()) return {};
-  return fmt::format("正在静养的是{}。", fmt::join(named, "、"));
-}
-
-// What the rules know that a losing clan could mend before it cuts its fare: a workshop without its steward stands
-// still, a grown member without a seat earns nothing, a caravan without its leader carries nothing, and land without a
-// building yields nothing. An inherited clan was told only to cut its fare while two hundred of its people sat idle.
-constexpr std::size_t kNamedIdleNodes = 2;
-// The workshops that stand still for want of a steward, named; empty when none does.
-std::string StalledNodes(const Family& family) {
-  std::vector<std::string> stalled;
-  int stalledCount = 0;
-  for (const BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
-    if (!node->IsConstructionComplete()) continue;
-    const auto host = BuildStewardHost::Resolve(node->unitId());
-    const RoleBasic* leader =
-        host != nullptr && host->hasLeader() ? RoleManager::Instance().GetAliveRole(host->leaderId()) : nullptr;
-    if (host == nullptr || leader != nullptr) continue;
-    ++stalledCount;
-    if (stalled.size() < kNamedIdleNodes) stalled.push_back(fmt::format("「{}」", node->fullName()));
-  }
-  if (stalledCount == 0) return {};
-  return fmt::format("{}{}尚无管事，停着工", fmt::join(stalled, ""),
-                     stalledCount > static_cast<int>(stalled.size()) ? fmt::format("等{}处", stalledCount) : "");
-}
-
-std::string WaysOutLine() {
-  const Family* family = PlayerFamily();
-  if (family == nullptr) return {};
-  std::vector<std::string> ways;
-
-  if (std::string stalled = StalledNodes(*family); !stalled.empty()) ways.push_back(std::move(stalled));
-
-  int idle = 0;
-  for (const RoleId id : family->aliveRoleList()) {
-    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
-    if (role != nullptr && role->isAdult() && !role->hasDuty() && id != family->leaderId()) ++idle;
-  }
-  const bool butler = DutyOptimalAssign::HasLivingButler(family);
-  if (idle > 0) {
-    ways.push_back(butler ? fmt::format("{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事", idle)
-                          : fmt::format("{}位成年族人闲着，在家族「内务编制」任命管家，便可按才任用", idle));
-  }
-
-  constexpr int kLeader = DomesticStaffDefines::PostId_商运领队;
-  if (butler && DomesticStaffHelper::GetUnlockedSlotCount(kLeader, family) > 0 &&
-      DomesticStaffHelper::GetAliveAssignees(kLeader, family).empty()) {
-    ways.push_back("商队没有领队，珍品运不出去，可在管家「府务」里「安排领队」");
-  }
-
-  int bare = 0;
-  for (const Cell cell : family->posList()) {
-    if (!BuildManager::Instance().ExistBuild(cell)) ++bare;
-  }
-  if (bare > 0) ways.push_back(fmt::format("{}块地还空着，可在「营造」里建起产业", bare));
-
-  if (ways.empty()) return {};
-  return fmt::format("另：{}。", fmt::join(ways, "；"));
-}
-
-// A year with nothing else to say still names a workshop without its steward: it makes nothing while the other
-// figures look well, and a young clan's farmstead stood idle two years unseen.
-std::string QuietLine(std::string_view tip) {
-  const Family* family = PlayerFamily();
-  const std::string stalled = family != nullptr ? StalledNodes(*family) : std::string();
-  if (stalled.empty()) return std::string(tip);
-  return fmt::format("{}。{}，点开该产业安排管事，便可开工。", tip, stalled);
-}
-
-// A line of advice with the ways out that the clan has besides.
-std::string WithWaysOut(std::string line) {
-  if (line.empty()) return line;
-  return line + WaysOutLine();
-}
-
-// A losing year names its heaviest outgo, and what would lighten it; empty when none outweighs `outweighs`.
-std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
-  struct Outgo {
-    int copper;
-    const char* text;
-  };
-  const Outgo outgoes[] = {
-      {ledger.servantSalaryCopper,
-       "主子，今年入不敷出，仆家年俸{}{}最重：任差的仆人各领俸禄。可在「内务编制」少派几处差事，或多建产业售卖。"},
-      {ledger.servantFoodCopper,
-       "主子，今年入不敷出，仆家伙食{}{}"
-       "最重。可在「家族势力」调低仆家供养档，只是苛待久了仆家恐生去意；多建产业售卖最为稳妥。"},
-      {ledger.totalTaxCopper, "主子，今年入不敷出，赋税{}{}最重。宜多建作坊、田庄，以所产售卖抵税。"},
-      {ledger.homeRestCopper,
-       "主子，今年入不敷出，族人家居静养花费{}{}最重：静养头一人一年千文，每多一人便加倍，伤愈了也照付，"
-       "在管家「子弟」页撤回才止。"},
-  };
-  const Outgo* heaviest = &outgoes[0];
-  for (const Outgo& outgo : outgoes) {
-    if (outgo.copper > heaviest->copper) heaviest = &outgo;
-  }
-  if (heaviest->copper <= outweighs) return {};
-  std::string line = fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
-  if (heaviest == &outgoes[0]) line += TopWages();
-  if (heaviest == &outgoes[3]) line += Resting();
-  return line;
-}
-
-// A year that gains can still have most of its sales taken by the year's end: a small clan whose servants' wages took
-// half its income was told only that here was the ledger. Empty when neither takes a third.
-std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
-  const std::int64_t sales = ledger.expectedSaleCopper;
-  if (sales <= 0) return {};
-  const std::int64_t servants = std::int64_t{ledger.servantSalaryCopper} + ledger.servantFoodCopper;
-  if (servants * 3 >= sales && servants >= ledger.householdBuyCopper) {
-    return fmt::format(
-               "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%"
-               "。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
-               "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
-               ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales) +
-           TopWages();
-  }
-  if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
-    return fmt::format(
-        "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。自家多产些家用之物，或在「家族势力」调低供养档，"
-        "便省下这笔采买。",
-        ledger.householdBuyCopper, CopperTag(), std::int64_t{ledger.householdBuyCopper} * 100 / sales);
-  }
-  return {};
-}
-
-// The year's end pays the taxes, the servants and the purchase at once, and the year's sales come only with the next
-// year: a purse that this leaves low looked robbed, or read red with a starving line, in a year that gains. Empty when
-// the year's end takes less than half the purse, or only when it takes more than all of it.
-std::string OutgoLine(const YearLedgerSnapshot& ledger, std::int64_t copper, bool onlyPastThePurse) {
-  const std::int64_t outgo = std::int64_t{ledger.totalTaxCopper} + ledger.homeRestCopper + ledger.servantFoodCopper +
-                             ledger.servantSalaryCopper + ledger.householdBuyCopper;
-  if (outgo <= 0) return {};
-  std::vector<std::string_view> parts;
-  if (ledger.totalTaxCopper > 0) parts.push_back("赋税");
-  if (ledger.homeRestCopper > 0) parts.push_back("静养");
-  if (ledger.servantFoodCopper + ledger.servantSalaryCopper > 0) parts.push_back("仆家开销");
-  if (ledger.householdBuyCopper > 0) parts.push_back("采买");
-  if (parts.empty()) return {};
-  std::string what(parts.back());
-  if (parts.size() > 1) {
-    parts.pop_back();
-    what = fmt::format("{}与{}", fmt::join(parts, "、"), what);
-  }
-  if (outgo > copper) {
-    return fmt::format(
-        "主子，年末要先付{}共{}{}，比府库现有的{}{}还多，府库一时见底；售卖所得{}{}来年方到，届时点收便可补回。", what,
-        outgo, CopperTag(), copper, CopperTag(), ledger.expectedSaleCopper, CopperTag());
-  }
-  if (onlyPastThePurse || outgo * 2 < copper) return {};
-  return fmt::format("主子，年末要先付{}共{}{}，府库现有{}{}；售卖所得{}{}来年方到。", what, outgo, CopperTag(), copper,
-                     CopperTag(), ledger.expectedSaleCopper, CopperTag());
-}
-
-// The copper of the purchase that the year's festival alone asks for.
-std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
-  const ItemCounts festival = CalendarHouseholdManager::Instance().GetExtraDemandMap(false);
-  std::int64_t festivalShort = 0;
-  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
-    const auto extra = festival.find(entry.itemId);
-    if (extra == festival.end()) continue;
-    const std::int64_t units = std::min(std::max(entry.need - entry.have, 0), std::max(extra->second, 0));
-    festivalShort += YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * units;
-  }
-  return festivalShort;
-}
-
-// What a year that gains is told, worst first: a purse that the year's end empties, what eats half the sales, a year's
-// end that takes half the purse.
-std::string GainingYearLine(const YearLedgerSnapshot& ledger, std::int64_t copper, bool festivalPurchase) {
-  for (std::string line :
-       {OutgoLine(ledger, copper, true), EatenLine(ledger, festivalPurchase), OutgoLine(ledger, copper, false)}) {
-    if (!line.empty()) return line;
-  }
-  return {};
-}
-
 }  // namespace
-
-// A shortage that the year's sales do not pay for says why, and what would help: a clan that outgrows its estate
-// otherwise sinks into debt with nothing to tell it so.
-std::string YearLedgerUI::StewardLine(const YearLedgerSnapshot& ledger, std::int64_t copper) {
-  const bool yearLoses = ledger.netAfterTaxAndBuyCopper() < 0;
-  if (!ledger.HasHouseholdShortage()) {
-    const std::string line = yearLoses ? WithWaysOut(LossLine(ledger, 0)) : GainingYearLine(ledger, copper, false);
-    return line.empty() ? QuietLine(TipDefault) : line;
-  }
-  // Wages for newly filled posts can dwarf the household's purchase; blaming the estate would send the player to the
-  // wrong place.
-  if (yearLoses) {
-    std::string line = LossLine(ledger, ledger.householdBuyCopper);
-    if (!line.empty()) return WithWaysOut(std::move(line));
-  }
-  std::int64_t needed = 0;
-  std::int64_t grown = 0;
-  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
-    const std::int64_t price = YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId);
-    needed += price * std::max(entry.need, 0);
-    grown += price * std::clamp(entry.have, 0, std::max(entry.need, 0));
-  }
-  // A new estate that makes nothing yet is told only to buy; one that makes some and still loses by it, or a purse
-  // that the purchase would leave in debt, is told why.
-  const bool losing = grown > 0 && yearLoses;
-  // A festival's demand comes once: advice to grow the estate for it would mislead.
-  const std::int64_t festivalShort = FestivalShortCopper(ledger);
-  const cfg::CalendarFestival* feast = CalendarHouseholdManager::Instance().GetCurrentFestivalConfig();
-  const bool festivalPurchase = feast != nullptr && festivalShort * 2 >= ledger.householdBuyCopper;
-  // A gaining year whose end takes more than the purse holds goes into debt until the sales come: that is said first,
-  // or a player who spent his purse on the estate read only that the estate was short and ended the year in the red.
-  if (!yearLoses) {
-    const std::string line = OutgoLine(ledger, copper, true);
-    if (!line.empty()) return line;
-  }
-  if (!losing && copper >= ledger.householdBuyCopper) {
-    const std::string line = GainingYearLine(ledger, copper, festivalPurchase);
-    return line.empty() ? QuietLine(TipHouseholdShortage) : line;
-  }
-  if (festivalPurchase) {
-    return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业或调低供养档。",
-                       feast->Name, festivalShort);
-  }
-  const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
-  return WithWaysOut(
-      fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
-                  "「家族势力」调低供养档。",
-                  share));
-}
 
 REGISTER_SCREEN(YearLedgerUI);
 
@@ -350,7 +60,8 @@ void YearLedgerUI::OnShow() {
                          ledger.vassalTributeCopper > 0;
   view.btnp税收.SetActive(showTaxes);
   view.go税收.SetActive(showTaxes);
-  view.textp提示.SetText(StewardLine(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID)));
+  view.textp提示.SetText(
+      YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID)));
 
   RenderProduction();
   RenderHousehold();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
+
+namespace qelmara {
+
+// What the steward says above the year's account book: why the year loses, and what would help.
+class YearLedgerSteward {
+ public:
+  static constexpr char TipDefault[] = "主子，这是本年府中账本";
+  static constexpr char TipHouseholdShortage[] = "主子，今年家用仍有不足，请您及时补足";
+
+  static std::string Line(const YearLedgerSnapshot& ledger, std::int64_t copper);
+};
+
+}  // namespace qelmara
