@@ -21,7 +21,6 @@ class TapTapEngine : public Singleton<TapTapEngine> {
   // Tries the account cached on the device, silently.
   void StartTapTapLogin() { StartLoginFlow(true); }
   void StartLogin() { StartLoginFlow(false); }
-  void Logout();
   void OpenReview();
 
   const std::optional<PlatformAccount>& account() const { return account_; }
@@ -38,6 +37,8 @@ class TapTapEngine : public Singleton<TapTapEngine> {
   Signal<bool> onLoginPanel;
 
  private:
+  // Only the account's compliance answer logs the player out.
+  void Logout();
   // A request never starts a second flow.
   void StartLoginFlow(bool useCachedAccount);
   using AccountAnswer = Pending<std::optional<PlatformAccount>>;

@@ -73,7 +73,9 @@ TEST_F(CloudUploadTest, TwentySavesOfflineLeaveOneSnapshotWhichUploadsAtTheNextL
   // The job waits on the device, through a restart, for the account to come back.
   link.isOffline = false;
   TapTapCloudSaveService::Instance().Shutdown();
-  TapTapEngine::Instance().Logout();
+  ReachComplianceLimit(1000);  // The player leaves the account.
+  Step(2);
+  ASSERT_FALSE(TapTapEngine::Instance().isLoggedIn());
   TapTapCloudSaveService::Instance().Initialize();
   LogIn("甲");
   StepUntil([] { return IsIdle() && !CloudUploadQueue::Read("甲", kSlot); });
@@ -108,12 +110,16 @@ TEST_F(CloudUploadTest, AnAccountThatCompliancePutOnHoldBacksNothingUp) {
 
 TEST_F(CloudUploadTest, AnAnswerThatArrivesAfterAnAccountSwitchChangesNothing) {
   link.holdsAnswers = true;
+  // The player switches accounts; the answer to that comes before the upload's, which was asked after it.
+  ReachComplianceLimit(1001);
   ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
   Step(3);  // The upload has asked for the list of archives.
-  TapTapEngine::Instance().Logout();
+  ASSERT_TRUE(TapTapEngine::Instance().isLoggedIn());
+  link.holdsAnswers = false;
+  Step(1);
+  ASSERT_FALSE(TapTapEngine::Instance().isLoggedIn());
   LocalPlatform::Instance().account.nextLoginId = "乙";
   TapTapEngine::Instance().StartLogin();
-  link.holdsAnswers = false;
   StepUntil([] { return TapTapEngine::Instance().isLoggedIn() && IsIdle(); });
   Step(10);
 

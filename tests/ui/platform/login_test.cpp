@@ -64,7 +64,8 @@ TEST_F(LoginTest, QuittingAtTheConsentStoresNothing) {
   EXPECT_FALSE(TapTapEngine::Instance().isLogining());
 }
 
-// A limit reached in the middle of play, or a logout, holds the game where it is until the account passes again.
+// A limit reached in the middle of play, or the player leaving the account, holds the game where it is until the
+// account passes again.
 class RefusalDuringPlayTest : public LoginTest, public testing::WithParamInterface<int> {};
 
 TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
@@ -75,11 +76,7 @@ TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
   const PlayingWorld world(*this);
   const int year = CurrentTurn();
 
-  if (GetParam() == 0) {
-    TapTapEngine::Instance().Logout();
-  } else {
-    ReachComplianceLimit(GetParam());
-  }
+  ReachComplianceLimit(GetParam());
   Step(2);
   ASSERT_TRUE(PanelIsUp());
   EXPECT_FALSE(TapTapEngine::Instance().isLoggedIn());
@@ -103,7 +100,7 @@ TEST_P(RefusalDuringPlayTest, HoldsTheGameUntilTheAccountPassesAgain) {
   EXPECT_TRUE(IsShown<SettingUI>());
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginTest, RefusalDuringPlayTest, testing::Values(0, 1050, 1100, 1200));
+INSTANTIATE_TEST_SUITE_P(LoginTest, RefusalDuringPlayTest, testing::Values(1000, 1050, 1100, 1200));
 
 }  // namespace
 }  // namespace qelmara
