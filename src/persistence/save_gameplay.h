@@ -24,8 +24,6 @@ class ISaveGameplay {
   // Empties the root's role list. Ends every save, whether or not it got as far as lending.
   virtual void ReclaimLentRecords(msg::GameMainData& data) = 0;
 
-  // Fills in what a summary says about the running game. False when there is none.
-  virtual bool DescribeRunningGame(msg::SaveSlot& summary) = 0;
   // The module stays where it is for the life of the process; changes to it go into the next write
   // of the global save.
   virtual void LoadAvatarPresets(msg::AvatarCreateModule& module) = 0;

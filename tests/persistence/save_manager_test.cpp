@@ -57,7 +57,6 @@ struct FakeGame : ISave, ISaveGameplay, ISlotBackup {
     return std::make_unique<msg::GameMainData>(SampleSave(4));
   }
   void FinishLoad() override {}
-  bool DescribeRunningGame(msg::SaveSlot&) override { return false; }
   void LoadAvatarPresets(msg::AvatarCreateModule&) override {}
   void UploadAfterLocalSave(int slotIndex, bool) override { uploads.push_back(slotIndex); }
 

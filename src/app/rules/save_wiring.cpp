@@ -55,23 +55,6 @@ class SaveGameplay : public ISaveGameplay {
 
   void ReclaimLentRecords(msg::GameMainData& data) override { RoleManager::Instance().ReclaimLentRecords(data); }
 
-  bool DescribeRunningGame(msg::SaveSlot& summary) override {
-    Family* family = FamilyManager::Instance().myFamily();
-    if (family == nullptr) return false;
-    family->PurgeStaleMembers();
-    if (const RoleBasic* leader = RoleManager::Instance().GetRole(family->leaderId())) {
-      summary.set_family_leader_name(leader->GetFullName());
-    }
-    summary.set_family_name(family->name());
-    summary.set_own_tongbi(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
-    summary.set_own_yuanbao(ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID));
-    summary.set_family_people_count(family->GetAliveRoleCount());
-    if (const FamilyEstate* estate = family->Estate()) {
-      summary.set_family_tile_count(static_cast<int>(estate->OwnedPositions().size()));
-    }
-    return true;
-  }
-
   void LoadAvatarPresets(msg::AvatarCreateModule& module) override { AvatarCreateManager::Instance().Load(module); }
 };
 

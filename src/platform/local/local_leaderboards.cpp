@@ -40,10 +40,6 @@ void LocalLeaderboards::OpenLeaderboard(const std::string& leaderboardId, const 
       lines.empty() ? "榜上尚无人名。每到岁末，家族的成绩便会记入此榜。" : Join(lines, "\n"));
 }
 
-void LocalLeaderboards::ShowUserProfile(const std::string&, const std::string& unionId) {
-  NotifyManager::Instance().SimpleNotify("玩家", NameOf(unionId));
-}
-
 Pending<> LocalLeaderboards::SubmitScores(const std::vector<ScoreItem>& scores) {
   return link_.Ask<std::monostate>([&] {
     auto boards = LocalLink::ReadRecord(kRecord);
@@ -54,10 +50,6 @@ Pending<> LocalLeaderboards::SubmitScores(const std::vector<ScoreItem>& scores) 
     LocalLink::Write(kRecord, boards.dump());
     return std::monostate();
   });
-}
-
-Pending<ScorePage> LocalLeaderboards::LoadScores(const Query& query, const std::string&) {
-  return link_.Ask<ScorePage>([&] { return ScorePage{Ranking(query.leaderboardId)}; });
 }
 
 Pending<ScorePage> LocalLeaderboards::LoadCurrentPlayerScore(const Query& query) {

@@ -13,9 +13,7 @@ class LocalLeaderboards : public ILeaderboardSdk {
   void SetResultCallback(std::function<void(int, const std::string&)>) override {}
   void SetShareCallback(std::function<void(const std::string&)>, std::function<void(const std::string&)>) override {}
   void OpenLeaderboard(const std::string& leaderboardId, const std::string& collection) override;
-  void ShowUserProfile(const std::string& openId, const std::string& unionId) override;
   Pending<> SubmitScores(const std::vector<ScoreItem>& scores) override;
-  Pending<ScorePage> LoadScores(const Query& query, const std::string& pageToken) override;
   Pending<ScorePage> LoadCurrentPlayerScore(const Query& query) override;
   Pending<ScorePage> LoadPlayerCenteredScores(const Query& query, std::optional<int> maxCount) override;
 

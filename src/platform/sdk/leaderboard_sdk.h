@@ -43,10 +43,8 @@ class ILeaderboardSdk {
                                 std::function<void(const std::string& failure)> onFailed) = 0;
 
   virtual void OpenLeaderboard(const std::string& leaderboardId, const std::string& collection) = 0;
-  virtual void ShowUserProfile(const std::string& openId, const std::string& unionId) = 0;
 
   virtual Pending<> SubmitScores(const std::vector<ScoreItem>& scores) = 0;
-  virtual Pending<ScorePage> LoadScores(const Query& query, const std::string& pageToken) = 0;
   // The page is empty when the player has no score.
   virtual Pending<ScorePage> LoadCurrentPlayerScore(const Query& query) = 0;
   virtual Pending<ScorePage> LoadPlayerCenteredScores(const Query& query, std::optional<int> maxCount) = 0;
