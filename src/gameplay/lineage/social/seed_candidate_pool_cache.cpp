@@ -1,6 +1,8 @@
 #include "gameplay/lineage/social/seed_candidate_pool_cache.h"
 
 #include <algorithm>
+#include <bit>
+#include <ranges>
 
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/flags/role_flag_component.h"
@@ -43,6 +45,13 @@ void SeedFamilyMembers::CountAges() {
     for (int index = block * kBlock; index < end; ++index)
       ++ofAge[static_cast<std::size_t>(yearAges_[index] - minAge_)];
   }
+  const auto words = static_cast<std::size_t>(blocks());
+  atMostBits_.assign(static_cast<std::size_t>(span) * words, 0);
+  for (int index = 0; index < size(); ++index) {
+    const auto row = static_cast<std::size_t>(yearAges_[index] - minAge_);
+    atMostBits_[row * words + static_cast<std::size_t>(index / kBlock)] |= std::uint64_t{1} << (index % kBlock);
+  }
+  for (std::size_t at = words; at < atMostBits_.size(); ++at) atMostBits_[at] |= atMostBits_[at - words];
 }
 
 int SeedFamilyMembers::IndexOf(int place) const {
@@ -50,53 +59,27 @@ int SeedFamilyMembers::IndexOf(int place) const {
   return found != places_.end() && *found == place ? static_cast<int>(found - places_.begin()) : -1;
 }
 
-int SeedFamilyMembers::CountAtMost(int block, int age) const {
-  if (age < minAge_) return 0;
-  if (age >= maxAge_) return std::min(size(), block * kBlock);
-  return atMost_[static_cast<std::size_t>(block * (maxAge_ - minAge_ + 1) + age - minAge_)];
-}
-
-int SeedFamilyMembers::CountBefore(int block, YearAgeRange ages) const {
-  if (ages.max < ages.min) return 0;
-  return CountAtMost(block, ages.max) - (ages.min <= minAge_ ? 0 : CountAtMost(block, ages.min - 1));
-}
-
-SeedFamilyPool::SeedFamilyPool(const SeedFamilyMembers& members, YearAgeRange ages, const allocator_type& alloc)
-    : members_(&members), ages_(ages), before_(alloc) {
-  before_.reserve(static_cast<std::size_t>(members.blocks() + 1));
-  for (int block = 0; block <= members.blocks(); ++block) before_.push_back(members.CountBefore(block, ages));
-}
-
 int SeedFamilyPool::PlaceAt(int ordinal) const {
-  const int block = static_cast<int>(std::ranges::upper_bound(before_, ordinal) - before_.begin()) - 1;
-  int left = ordinal - before_[block];
-  for (int index = block * SeedFamilyMembers::kBlock;; ++index) {
-    if (ages_.Contains(members_->yearAge(index)) && left-- == 0) return members_->place(index);
-  }
+  // The last block with no more of the window before it than the ordinal.
+  const auto blocks = std::views::iota(0, members_->blocks() + 1);
+  const int block = *std::ranges::upper_bound(blocks, ordinal, {}, [this](int each) { return before(each); }) - 1;
+  std::uint64_t bits = members_->WindowBits(block, ages_);
+  for (int left = ordinal - before(block); left > 0; --left) bits &= bits - 1;
+  return members_->place(block * SeedFamilyMembers::kBlock + std::countr_zero(bits));
 }
 
 int SeedFamilyPool::OrdinalOf(int place) const {
-  const int index = members_->IndexOf(place);
-  if (index < 0 || !ages_.Contains(members_->yearAge(index))) return -1;
+  const int index = place < 0 ? -1 : members_->IndexOf(place);
+  if (index < 0) return -1;
   const int block = index / SeedFamilyMembers::kBlock;
-  int ordinal = before_[block];
-  for (int earlier = block * SeedFamilyMembers::kBlock; earlier < index; ++earlier) {
-    if (ages_.Contains(members_->yearAge(earlier))) ++ordinal;
-  }
-  return ordinal;
+  const std::uint64_t bits = members_->WindowBits(block, ages_);
+  const std::uint64_t own = std::uint64_t{1} << (index % SeedFamilyMembers::kBlock);
+  if ((bits & own) == 0) return -1;
+  return before(block) + std::popcount(bits & (own - 1));
 }
 
-std::size_t SeedCandidatePoolCache::PoolKeyHash::operator()(const PoolKey& key) const {
-  std::size_t hash = std::hash<FamilyId>{}(key.familyId);
-  for (const int part : {key.minAge, key.maxAge, key.sex}) hash = hash * 1000003u ^ std::hash<int>{}(part);
-  return hash;
-}
-
-const SeedFamilyPool& SeedCandidatePoolCache::GetFamilyPool(FamilyId familyId, YearAgeRange ages,
-                                                            std::optional<bool> isMale) {
-  const PoolKey key{familyId, ages.min, ages.max, !isMale ? 0 : *isMale ? 1 : 2};
-  if (const auto found = pools_.find(key); found != pools_.end()) return found->second;
-  return pools_.try_emplace(key, MembersOf(familyId, isMale), ages).first->second;
+SeedFamilyPool SeedCandidatePoolCache::GetFamilyPool(FamilyId familyId, YearAgeRange ages, std::optional<bool> isMale) {
+  return {MembersOf(familyId, isMale), ages};
 }
 
 std::optional<int> SeedCandidatePoolCache::PlaceOf(const RoleBasic& role) {
@@ -109,31 +92,27 @@ std::optional<int> SeedCandidatePoolCache::PlaceOf(const RoleBasic& role) {
   return static_cast<int>(found - roles_.begin());
 }
 
-bool SeedCandidatePoolCache::CarriesFlag(int place, int flagId) {
-  SeedCandidate& candidate = candidates_[place];
-  const RoleFlagComponent& flags = RoleManager::Instance().roleFlagComponent();
+std::uint8_t SeedCandidatePoolCache::FlagBit(int flagId) {
   auto slot = std::ranges::find(flagIds_, flagId);
   if (slot == flagIds_.end()) {
-    if (flagIds_.size() == kFlagBits) return flags.HasActiveFlag(candidate.role, flagId);
+    if (flagIds_.size() == kFlagBits) return 0;
     slot = flagIds_.insert(slot, flagId);
   }
-  const auto bit = static_cast<std::uint8_t>(1u << (slot - flagIds_.begin()));
-  if ((candidate.flagsRead & bit) == 0) {
-    candidate.flagsRead |= bit;
-    if (flags.HasActiveFlag(candidate.role, flagId)) candidate.flagsHeld |= bit;
-  }
-  return (candidate.flagsHeld & bit) != 0;
+  return static_cast<std::uint8_t>(1u << (slot - flagIds_.begin()));
 }
 
-std::span<const RoleId> SeedCandidatePoolCache::AncestorsOf(int place) {
+bool SeedCandidatePoolCache::HoldsFlag(const SeedCandidate& candidate, int flagId) {
+  return RoleManager::Instance().roleFlagComponent().HasActiveFlag(candidate.role, flagId);
+}
+
+std::span<const RoleId> SeedCandidatePoolCache::ReadAncestorsOf(int place) {
   SeedCandidate& candidate = candidates_[place];
-  if (candidate.ancestorCount < 0) {
-    const std::span<const RoleId> ancestors = GenealogyRules::CloseKinAncestors(*candidate.role);
-    candidate.ancestorsStart = static_cast<int>(ancestors_.size());
-    candidate.ancestorCount = static_cast<int>(ancestors.size());
-    ancestors_.insert(ancestors_.end(), ancestors.begin(), ancestors.end());
-  }
-  return std::span(ancestors_).subspan(candidate.ancestorsStart, candidate.ancestorCount);
+  const std::span<const RoleId> ancestors = GenealogyRules::CloseKinAncestors(*candidate.role);
+  candidate.ancestorsStart = static_cast<int>(ancestors_.size());
+  candidate.ancestorCount = static_cast<int>(ancestors.size());
+  ancestors_.insert(ancestors_.end(), ancestors.begin(), ancestors.end());
+  return std::span(ancestors_)
+      .subspan(static_cast<std::size_t>(candidate.ancestorsStart), static_cast<std::size_t>(candidate.ancestorCount));
 }
 
 void SeedCandidatePoolCache::ForgetFlagsOf(int place) {

@@ -9,10 +9,10 @@ namespace qelmara {
 // Several pools of candidates' places read as one list, without copying them.
 class SeedRoughPoolView {
  public:
-  // The pool must outlive the view. `excluded` is a place, left out when it is in the pool.
+  // The members that the pool reads must outlive the view. `excluded` is a place, left out when it is in the pool.
   void Add(const SeedFamilyPool& pool, int excluded);
-  // Room for as many pools, before the first Add.
-  void Reserve(int pools) { segments_.reserve(static_cast<std::size_t>(pools)); }
+  // Empty again, keeping its room, so that one view serves many searches.
+  void Clear() { segments_.clear(); }
 
   int Count() const { return segments_.empty() ? 0 : segments_.back().End; }
   // A place.
@@ -20,12 +20,12 @@ class SeedRoughPoolView {
   // Every place in the order of the positions.
   template <typename Visit>
   void ForEach(const Visit& visit) const {
-    for (const Segment& segment : segments_) segment.Pool->ForEach(segment.Excluded, visit);
+    for (const Segment& segment : segments_) segment.Pool.ForEach(segment.Excluded, visit);
   }
 
  private:
   struct Segment {
-    const SeedFamilyPool* Pool;
+    SeedFamilyPool Pool;
     int Start;
     int End;
     int Excluded;  // An ordinal, or the pool's count when nobody is left out.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -66,8 +67,8 @@ RoleList CollectSeedInitiators(const Seeds& seeds) {
 }
 
 // Each once, in the order first met. A short list, searched rather than hashed.
-std::vector<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed) {
-  std::vector<FamilyId> ids;
+void BuildCandidateFamilyIds(FamilyId familyId, const Seed& seed, std::vector<FamilyId>& ids) {
+  ids.clear();
   if (seed.PoolSameFamily) ids.push_back(familyId);
   if (seed.PoolNeighborFamily) {
     const auto& nearbyFamilies = FamilyManager::Instance().GetNearbyFamilies(familyId);
@@ -76,8 +77,16 @@ std::vector<FamilyId> BuildCandidateFamilyIds(FamilyId familyId, const Seed& see
       if (!Contains(ids, nearby)) ids.push_back(nearby);
     }
   }
-  return ids;
 }
+
+// What one initiator's search keeps from one seed and one initiator to the next, so that it is not allocated for each.
+struct Scratch {
+  Seeds seeds;
+  std::vector<FamilyId> familyIds;
+  SeedRoughPoolView view;
+  std::vector<RoleId> bonded;
+  std::vector<int> legal;
+};
 
 // The initiator's side of the pair checks, read once for all the candidates it meets.
 class Initiator {
@@ -125,34 +134,48 @@ class Initiator {
 };
 
 // Everyone else of a fitting family, age and sex.
-SeedRoughPoolView BuildRoughPool(Initiator& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
+void BuildRoughPool(Initiator& initiator, const Seed& seed, SeedCandidatePoolCache& cache, Scratch& scratch) {
   const YearAgeRange ages = ResolveAges(seed);
   const int gap = OrDefault(seed.MaxAgeDiff, GlobalDefines::NPC_SOCIAL_MAX_AGE_DIFF);
   const int age = initiator.role.yearAge();
   const YearAgeRange window{std::max(ages.min, age - gap), std::min(ages.max, age + gap)};
   const auto isMale = seed.RequireOppositeSex ? std::optional(!initiator.isMale) : std::nullopt;
 
-  SeedRoughPoolView view;
   const FamilyId ownFamilyId = initiator.role.familyId();
-  const std::vector<FamilyId> familyIds = BuildCandidateFamilyIds(ownFamilyId, seed);
-  view.Reserve(static_cast<int>(familyIds.size()));
-  for (const FamilyId familyId : familyIds) {
-    view.Add(cache.GetFamilyPool(familyId, window, isMale),
-             familyId == ownFamilyId ? initiator.place.value_or(-1) : -1);
+  BuildCandidateFamilyIds(ownFamilyId, seed, scratch.familyIds);
+  scratch.view.Clear();
+  for (const FamilyId familyId : scratch.familyIds) {
+    scratch.view.Add(cache.GetFamilyPool(familyId, window, isMale),
+                     familyId == ownFamilyId ? initiator.place.value_or(-1) : -1);
   }
-  return view;
 }
+
+// The initiator's bonds that the seed forbids a pair with, gathered once for all the candidates of the search.
+void CollectBonded(const Initiator& a, const Seed& seed, std::vector<RoleId>& bonded) {
+  bonded.assign(a.childhoodFriends.begin(), a.childhoodFriends.end());
+  bonded.insert(bonded.end(), a.jinLans.begin(), a.jinLans.end());
+  if (seed.ForbidIfAlreadyFriend) bonded.insert(bonded.end(), a.friends.begin(), a.friends.end());
+  if (seed.ForbidIfAlreadyEnemy) bonded.insert(bonded.end(), a.enemies.begin(), a.enemies.end());
+  if (seed.ForbidIfAlreadySecretLover) bonded.insert(bonded.end(), a.secretLovers.begin(), a.secretLovers.end());
+}
+
+// One seed's checks of one initiator's candidates, with what they read of the initiator and the seed once.
+struct PairCheck {
+  Initiator& a;
+  const Seed& seed;
+  std::span<const RoleId> bonded;
+  std::uint8_t flagBit;
+};
 
 // What the rough pool has not already settled: the conditions of the social pair rules and the bonds, on what the cache
 // noted of the candidate.
-bool CanSeedPair(Initiator& a, int place, const Seed& seed, SeedCandidatePoolCache& cache) {
-  if (cache.CarriesFlag(place, seed.FlagId)) return false;
+bool CanSeedPair(const PairCheck& check, int place, SeedCandidatePoolCache& cache) {
+  Initiator& a = check.a;
+  const Seed& seed = check.seed;
+  if (cache.CarriesFlag(place, seed.FlagId, check.flagBit)) return false;
   const RoleId b = cache.candidate(place).id;
   const bool bIsMale = cache.candidate(place).isMale;
-  if (Contains(a.childhoodFriends, b) || Contains(a.jinLans, b)) return false;
-  if (seed.ForbidIfAlreadyFriend && Contains(a.friends, b)) return false;
-  if (seed.ForbidIfAlreadyEnemy && Contains(a.enemies, b)) return false;
-  if (seed.ForbidIfAlreadySecretLover && Contains(a.secretLovers, b)) return false;
+  if (!check.bonded.empty() && std::ranges::find(check.bonded, b) != check.bonded.end()) return false;
   if (seed.RequireOppositeSex && a.isMale == bIsMale) return false;
   if (seed.ForbidCloseKin) {
     if (a.id == b) return false;
@@ -162,31 +185,33 @@ bool CanSeedPair(Initiator& a, int place, const Seed& seed, SeedCandidatePoolCac
   return !seed.ForbidIfPrimarySpouse || a.CurMarryId() != b;
 }
 
-std::optional<int> FindSeedCandidateByFullScan(Initiator& initiator, const Seed& seed, const SeedRoughPoolView& view,
-                                               SeedCandidatePoolCache& cache) {
-  std::vector<int> legal;
-  legal.reserve(static_cast<std::size_t>(view.Count()));
+std::optional<int> FindSeedCandidateByFullScan(const PairCheck& check, const SeedRoughPoolView& view,
+                                               SeedCandidatePoolCache& cache, std::vector<int>& legal) {
+  legal.clear();
   view.ForEach([&](int place) {
-    if (CanSeedPair(initiator, place, seed, cache)) legal.push_back(place);
+    if (CanSeedPair(check, place, cache)) legal.push_back(place);
   });
   if (legal.empty()) return std::nullopt;
   return GameRng::Pick(legal);
 }
 
-std::optional<int> FindSeedCandidateBySample(Initiator& initiator, const Seed& seed, const SeedRoughPoolView& view,
+std::optional<int> FindSeedCandidateBySample(const PairCheck& check, const SeedRoughPoolView& view,
                                              SeedCandidatePoolCache& cache) {
   for (int sample = 0; sample < GlobalDefines::NPC_SOCIAL_SEED_SAMPLE_K; ++sample) {
     const int place = view[GameRng::Range(0, view.Count() - 1)];
-    if (CanSeedPair(initiator, place, seed, cache)) return place;
+    if (CanSeedPair(check, place, cache)) return place;
   }
   return std::nullopt;
 }
 
-std::optional<int> FindSeedCandidate(Initiator& initiator, const Seed& seed, SeedCandidatePoolCache& cache) {
-  const SeedRoughPoolView view = BuildRoughPool(initiator, seed, cache);
-  return view.Count() <= GlobalDefines::NPC_SOCIAL_SEED_FULLSCAN_MAX
-             ? FindSeedCandidateByFullScan(initiator, seed, view, cache)
-             : FindSeedCandidateBySample(initiator, seed, view, cache);
+std::optional<int> FindSeedCandidate(Initiator& initiator, const Seed& seed, SeedCandidatePoolCache& cache,
+                                     Scratch& scratch) {
+  BuildRoughPool(initiator, seed, cache, scratch);
+  CollectBonded(initiator, seed, scratch.bonded);
+  const PairCheck check{initiator, seed, scratch.bonded, cache.FlagBit(seed.FlagId)};
+  return scratch.view.Count() <= GlobalDefines::NPC_SOCIAL_SEED_FULLSCAN_MAX
+             ? FindSeedCandidateByFullScan(check, scratch.view, cache, scratch.legal)
+             : FindSeedCandidateBySample(check, scratch.view, cache);
 }
 
 void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
@@ -201,8 +226,8 @@ void ApplySeed(RoleId a, RoleId b, const Seed& seed) {
   RoleChronicleService::PushSocialChronicleBidirectional(a, b, seed.ChronicleType, seed.ChronicleVariant);
 }
 
-// `seeds` is the caller's, kept from one initiator to the next so that it is not allocated for each.
-bool TrySeedForInitiator(const RoleBasic& role, const Seeds& enabled, Seeds& seeds, SeedCandidatePoolCache& cache) {
+bool TrySeedForInitiator(const RoleBasic& role, const Seeds& enabled, SeedCandidatePoolCache& cache, Scratch& scratch) {
+  Seeds& seeds = scratch.seeds;
   seeds.clear();
   for (const Seed* seed : enabled) {
     if (ResolveAges(*seed).Contains(role.yearAge())) seeds.push_back(seed);
@@ -213,7 +238,7 @@ bool TrySeedForInitiator(const RoleBasic& role, const Seeds& enabled, Seeds& see
   for (int attempt = 0; attempt <= GlobalDefines::NPC_SOCIAL_SEED_KIND_RETRY; ++attempt) {
     const Seed& seed = **PickWeighted(seeds, GetEffectiveSeedWeight);
     if (CarriesFlagOf(role, seed)) continue;
-    if (const std::optional<int> partner = FindSeedCandidate(initiator, seed, cache)) {
+    if (const std::optional<int> partner = FindSeedCandidate(initiator, seed, cache, scratch)) {
       ApplySeed(initiator.id, cache.candidate(*partner).id, seed);
       cache.ForgetFlagsOf(*partner);
       if (initiator.place) cache.ForgetFlagsOf(*initiator.place);
@@ -235,11 +260,11 @@ void NpcAnnualSocialPass::RunSeed() {
                                     GlobalDefines::NPC_SOCIAL_SEED_MAX_SUCCESS);
   const int maxAttempts = std::min(CountOf(initiators), maxSuccess * GlobalDefines::NPC_SOCIAL_SEED_ATTEMPT_FACTOR);
   SeedCandidatePoolCache cache;
-  Seeds fitting;
-  fitting.reserve(seeds.size());
+  Scratch scratch;
+  scratch.seeds.reserve(seeds.size());
   int successes = 0;
   for (int attempt = 0; attempt < maxAttempts && successes < maxSuccess; ++attempt) {
-    if (TrySeedForInitiator(*initiators[attempt], seeds, fitting, cache)) ++successes;
+    if (TrySeedForInitiator(*initiators[attempt], seeds, cache, scratch)) ++successes;
   }
 }
 
