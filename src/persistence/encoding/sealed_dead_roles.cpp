@@ -290,14 +290,12 @@ std::unique_ptr<msg::RoleInfo> SealedDeadRoles::Unseal(const Sealed& sealed) {
   return ParseRecord(SealedBytes(sealed));
 }
 
-SealedDeadRoles::Glanced SealedDeadRoles::GlanceAt(const Sealed& sealed) {
-  std::vector<Glanced>& glanced = sealed.block->glanced;
-  const auto at = std::ranges::lower_bound(glanced, sealed.place, {}, &Glanced::place);
-  if (at != glanced.end() && at->place == sealed.place) return *at;
+namespace {
 
-  const std::span<const std::uint8_t> bytes = SealedBytes(sealed);
+// The age and nominal parents in a record's bytes, as protobuf would read them.
+SealedDeadRoles::Glanced ReadAgeAndParents(int place, std::span<const std::uint8_t> bytes) {
   google::protobuf::io::CodedInputStream input(bytes.data(), static_cast<int>(bytes.size()));
-  Glanced seen{.place = sealed.place};
+  SealedDeadRoles::Glanced seen{.place = place};
   bool damaged = false;
   std::uint64_t value = 0;
   const auto readInto = [&](auto& field) {
@@ -325,11 +323,25 @@ SealedDeadRoles::Glanced SealedDeadRoles::GlanceAt(const Sealed& sealed) {
   });
   // What the scan cannot read, the parse reads or refuses.
   if (!read || damaged) {
-    const std::unique_ptr<msg::RoleInfo> record = ParseRecord(bytes);
-    seen = {sealed.place, record->vitals().year_age(), record->genealogy().father_id(),
-            record->genealogy().mother_id()};
+    const std::unique_ptr<msg::RoleInfo> record = SealedDeadRoles::ParseRecord(bytes);
+    seen = {place, record->vitals().year_age(), record->genealogy().father_id(), record->genealogy().mother_id()};
   }
-  return *glanced.insert(at, seen);
+  return seen;
+}
+
+}  // namespace
+
+SealedDeadRoles::Glanced SealedDeadRoles::GlanceAt(const Sealed& sealed) {
+  std::vector<Glanced>& glanced = sealed.block->glanced;
+  const auto at = std::ranges::lower_bound(glanced, sealed.place, {}, &Glanced::place);
+  if (at != glanced.end() && at->place == sealed.place) return *at;
+  return *glanced.insert(at, ReadAgeAndParents(sealed.place, SealedBytes(sealed)));
+}
+
+void SealedDeadRoles::NoteAgeAndParents(const Sealed& sealed, std::span<const std::uint8_t> bytes) {
+  std::vector<Glanced>& glanced = sealed.block->glanced;
+  const auto at = std::ranges::lower_bound(glanced, sealed.place, {}, &Glanced::place);
+  if (at == glanced.end() || at->place != sealed.place) glanced.insert(at, ReadAgeAndParents(sealed.place, bytes));
 }
 
 bool SealedDeadRoles::HoldsTrait(const Sealed& sealed, int traitId) {

@@ -83,6 +83,9 @@ class SealedDeadRoles {
   static std::unique_ptr<msg::RoleInfo> Unseal(const Sealed& sealed);
   // A sealed person's age and parents without reading the rest of the record, as protobuf would read them.
   static Glanced GlanceAt(const Sealed& sealed);
+  // Notes what GlanceAt reads from the record's bytes at hand, as a load does of those whom it knows will be asked, so
+  // that asking them opens no block.
+  static void NoteAgeAndParents(const Sealed& sealed, std::span<const std::uint8_t> bytes);
   // Whether a sealed person holds the trait, as protobuf would read their traits, without reading the rest.
   static bool HoldsTrait(const Sealed& sealed, int traitId);
   // Appends a record's bytes as AppendRecord appends the record.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/turn/game_turn_manager.h"
@@ -9,6 +11,7 @@
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
+#include "persistence/encoding/sealed_dead_roles.h"
 #include "support/test_people.h"
 
 namespace qelmara {
@@ -92,6 +95,57 @@ TEST(GenealogyRulesTest, TheDeadAncestorsAreAskedTheirParentsWithoutBeingHeld) {
   // Read for anything more, a dead person is held again.
   EXPECT_EQ(father.name(), "安");
   EXPECT_THAT(HeldDead(), testing::ElementsAre(father.id()));
+}
+
+// What a block has noted of its people's ages and parents, by id.
+std::vector<RoleId> NotedInBlocks() {
+  std::vector<RoleId> noted;
+  for (const RoleBasic* role : RoleManager::Instance().GetRoleList()) {
+    if (role->heldRecord() != nullptr) continue;
+    const SealedDeadRoles::Sealed& sealed = role->sealedRecord();
+    if (std::ranges::any_of(sealed.block->glanced, [&](const auto& seen) { return seen.place == sealed.place; })) {
+      noted.push_back(role->id());
+    }
+  }
+  return noted;
+}
+
+// The first year after a load asks the close-kin rule of everyone, which asks the dead parents of the living their own
+// parents: the load notes those while it reads the blocks, and nobody else.
+TEST(GenealogyRulesTest, ALoadNotesTheParentsOfTheDeadParentsOfTheLiving) {
+  RoleBasic& founder = AddPerson({.age = 81});
+  RoleBasic& foundress = AddPerson({.male = false, .age = 86});
+  RoleBasic& father = AddPerson({.age = 52, .father = founder.id(), .mother = foundress.id()});
+  RoleBasic& mother = AddPerson({.male = false, .age = 50});
+  const RoleId son = AddPerson({.father = father.id(), .mother = mother.id()}).id();
+  const RoleId cousin = AddPerson({.male = false, .mother = foundress.id()}).id();
+  GameTurnManager::Instance().SetTurn(30);
+  for (RoleBasic* role : {&founder, &foundress, &father, &mother}) role->SetDeath();
+  msg::GameMainData first;
+  RoleManager::Instance().Save(first);
+  msg::GameMainData second;
+  RoleManager::Instance().Save(second);
+  const std::string bytes = second.SerializeAsString();
+  // The load makes everyone anew.
+  const RoleId founderId = founder.id();
+  const RoleId foundressId = foundress.id();
+  const RoleId fatherId = father.id();
+  const RoleId motherId = mother.id();
+
+  RoleManager::Instance().Load(second);
+  ASSERT_THAT(HeldDead(), testing::IsEmpty());
+  // The foundress is the cousin's mother; the founder is nobody living's parent.
+  EXPECT_THAT(NotedInBlocks(), testing::ElementsAre(foundressId, fatherId, motherId));
+  const RoleBasic& reloadedSon = *RoleManager::Instance().GetRole(son);
+  EXPECT_THAT(GenealogyRules::CloseKinAncestors(reloadedSon),
+              testing::ElementsAre(son, fatherId, founderId, foundressId, motherId));
+  EXPECT_TRUE(GenealogyRules::IsCloseKinForbidden(&reloadedSon, RoleManager::Instance().GetRole(cousin)));
+  EXPECT_EQ(RoleManager::Instance().GetRole(fatherId)->yearAge(), 52);
+  EXPECT_THAT(NotedInBlocks(), testing::ElementsAre(foundressId, fatherId, motherId));
+  EXPECT_THAT(HeldDead(), testing::IsEmpty());
+  msg::GameMainData again;
+  RoleManager::Instance().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), bytes);
 }
 
 TEST(GenealogyRulesTest, AChildFollowsTheHeadOfTheUnion) {

@@ -207,12 +207,31 @@ std::unique_ptr<RoleBasic> WrapLoadedRecord(std::unique_ptr<msg::RoleInfo> recor
   return std::make_unique<RoleBasic>(std::move(record));
 }
 
-// A dead person of a block: most are left in it, and the few whose records the load must read are read.
+// The parents of the living, sorted: the close-kin rule asks each of them their own parents every year, and a dead one
+// left in a block would have it opened to answer.
+std::vector<RoleId> ParentsOf(const std::vector<std::unique_ptr<RoleBasic>>& living) {
+  std::vector<RoleId> parents;
+  parents.reserve(living.size() * 2);
+  for (const std::unique_ptr<RoleBasic>& role : living) {
+    if (role->isDead()) continue;
+    for (const RoleId parent : {role->fatherId(), role->motherId()}) {
+      if (parent != 0) parents.push_back(parent);
+    }
+  }
+  std::ranges::sort(parents);
+  parents.erase(std::ranges::unique(parents).begin(), parents.end());
+  return parents;
+}
+
+// A dead person of a block: most are left in it, and the few whose records the load must read are read. Of a parent of
+// the living, what the close-kin rule asks is noted while the bytes are at hand.
 std::unique_ptr<RoleBasic> WrapBlockRecord(std::span<const std::uint8_t> bytes,
-                                           const std::shared_ptr<const SealedDeadRoles::Packed>& block, int place) {
+                                           const std::shared_ptr<const SealedDeadRoles::Packed>& block, int place,
+                                           const std::vector<RoleId>& parentsOfLiving) {
   if (std::optional<SealedDeadRoles::Sealed> sealed = SealedDeadRoles::Glance(bytes)) {
     sealed->block = block;
     sealed->place = place;
+    if (std::ranges::binary_search(parentsOfLiving, sealed->id)) SealedDeadRoles::NoteAgeAndParents(*sealed, bytes);
     return std::make_unique<RoleBasic>(std::move(*sealed));
   }
   std::unique_ptr<RoleBasic> role = WrapLoadedRecord(SealedDeadRoles::ParseRecord(bytes));
@@ -233,6 +252,7 @@ std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(ms
   }
   std::size_t count = living.size();
   for (const msg::RoleSealedDead& block : module.sealed_dead_list()) count += block.place_step_size();
+  const std::vector<RoleId> parentsOfLiving = ParentsOf(living);
 
   std::vector<std::unique_ptr<RoleBasic>> everyone(count);
   auto& blocks = *module.mutable_sealed_dead_list();
@@ -259,7 +279,7 @@ std::vector<std::unique_ptr<RoleBasic>> RoleManager::TakeRolesInRegistryOrder(ms
       std::vector<std::unique_ptr<RoleBasic>> dead;
       dead.reserve(block.place_step_size());
       SealedDeadRoles::ForEachRecord(plains[i], [&](std::span<const std::uint8_t> bytes) {
-        dead.push_back(WrapBlockRecord(bytes, packed, CountOf(dead)));
+        dead.push_back(WrapBlockRecord(bytes, packed, CountOf(dead), parentsOfLiving));
       });
       if (CountOf(dead) != block.place_step_size()) throw InvalidDataError("存档中已故角色的记录与其位置数目不符");
       if (dead.empty()) continue;
