@@ -100,20 +100,19 @@ std::optional<Cell> FamilyEstate::TryFindEmptyBuildTile() const {
 std::vector<Cell> FamilyEstate::GetNeighbors() const {
   OrderedSet<Cell> cells;
   for (const Cell owned : positions_) {
-    // Most neighbours of a cell held are held too, which the first test of CanBuy tells at once.
+    // Most neighbours of a cell held are held too, which the first test tells at once.
     for (const Cell cell : HexMetrics::GetNeighbors(owned)) {
-      if (!ContainsPosition(cell) && !cells.contains(cell) && CanBuy(cell)) cells.insert(cell);
+      if (!ContainsPosition(cell) && !cells.contains(cell) && CanBuyUnheld(cell)) cells.insert(cell);
     }
   }
   return {cells.begin(), cells.end()};
 }
 
-bool FamilyEstate::CanBuy(Cell cell) const {
+bool FamilyEstate::CanBuyUnheld(Cell cell) const {
   // The price table has one row for each ring round the centre.
   const int ringCount = static_cast<int>(Table<cfg::TbLandTile>().DataList().size());
-  return !ContainsPosition(cell) && HexMetrics::GetDistance(CenterPos(), cell) < ringCount &&
-         !TileMapController::IsOutOfBounds(cell) && !FamilyManager::Instance().IsPosHasOwner(cell) &&
-         MapBuildTerrain::CanBuyLandAt(cell);
+  return HexMetrics::GetDistance(CenterPos(), cell) < ringCount && !TileMapController::IsOutOfBounds(cell) &&
+         !FamilyManager::Instance().IsPosHasOwner(cell) && MapBuildTerrain::CanBuyLandAt(cell);
 }
 
 std::span<const BuildUnitId> FamilyEstate::OwnedBuildingIds() const {

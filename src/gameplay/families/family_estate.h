@@ -79,7 +79,8 @@ class FamilyEstate {
 
  private:
   void RebuildOwnPosCache();
-  bool CanBuy(Cell cell) const;
+  // Whether a cell that the estate does not hold could be bought.
+  bool CanBuyUnheld(Cell cell) const;
 
   FamilyId ownerFamilyId_;
   msg::EstateAssets& assets_;

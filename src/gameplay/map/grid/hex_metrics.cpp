@@ -10,9 +10,6 @@ namespace {
 
 using Steps = std::array<Cell, 6>;
 
-// By direction. Each is named for the parity opposite to the rows it serves: oddRowOffsets is read for even rows.
-constexpr Steps oddRowOffsets{{{0, 1}, {1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
-constexpr Steps evenRowOffsets{{{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}}};
 constexpr Steps cubeDirections{{{0, 1, -1}, {1, 0, -1}, {1, -1, 0}, {0, -1, 1}, {-1, 0, 1}, {-1, 1, 0}}};
 
 // Keeps a line that runs along cell edges off the exact ties.
@@ -25,28 +22,12 @@ Vec3 Nudged(Cell cube) {
 
 }  // namespace
 
-Cell HexMetrics::GetNeighbor(Cell cell, HexDirection direction) {
-  return cell + ((cell.y & 1) != 0 ? evenRowOffsets : oddRowOffsets)[static_cast<int>(direction)];
-}
-
-std::array<Cell, 6> HexMetrics::GetNeighbors(Cell cell) {
-  std::array<Cell, 6> neighbors;
-  for (const HexDirection direction : kHexDirections)
-    neighbors[static_cast<int>(direction)] = GetNeighbor(cell, direction);
-  return neighbors;
-}
-
 HexDirection HexMetrics::GetApproxDirection(Cell from, Cell to) {
   const Cell delta = OffsetToCube(to) - OffsetToCube(from);
   return std::ranges::max(kHexDirections, {}, [&](HexDirection direction) {
     const Cell step = cubeDirections[static_cast<int>(direction)];
     return delta.x * step.x + delta.y * step.y + delta.z * step.z;
   });
-}
-
-int HexMetrics::GetDistance(Cell a, Cell b) {
-  const Cell delta = OffsetToCube(b) - OffsetToCube(a);
-  return (std::abs(delta.x) + std::abs(delta.y) + std::abs(delta.z)) / 2;
 }
 
 std::vector<Cell> HexMetrics::GetLine(Cell from, Cell to) {
@@ -60,11 +41,6 @@ std::vector<Cell> HexMetrics::GetLine(Cell from, Cell to) {
     line.push_back(CubeToOffset(CubeRound({Lerp(a.x, b.x, share), Lerp(a.y, b.y, share), Lerp(a.z, b.z, share)})));
   }
   return line;
-}
-
-Cell HexMetrics::OffsetToCube(Cell cell) {
-  const int q = cell.x - (cell.y >> 1);
-  return {q, cell.y, -q - cell.y};
 }
 
 Cell HexMetrics::CubeToOffset(Cell cube) { return {cube.x + (cube.y >> 1), cube.y}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "base/cell.h"
@@ -29,11 +30,23 @@ class HexMetrics {
   static constexpr float kCellWidth = 0.8660254f;
   static constexpr float kRowPitch = 0.75f;
 
-  static Cell GetNeighbor(Cell cell, HexDirection direction);
+  // Inline, with the distance: the rules ask them of every cell of an estate and of its border, many times a year.
+  static Cell GetNeighbor(Cell cell, HexDirection direction) {
+    return cell + ((cell.y & 1) != 0 ? kEvenRowOffsets : kOddRowOffsets)[static_cast<int>(direction)];
+  }
   // In direction order.
-  static std::array<Cell, 6> GetNeighbors(Cell cell);
+  static std::array<Cell, 6> GetNeighbors(Cell cell) {
+    const std::array<Cell, 6>& offsets = (cell.y & 1) != 0 ? kEvenRowOffsets : kOddRowOffsets;
+    std::array<Cell, 6> neighbors;
+    for (std::size_t direction = 0; direction < offsets.size(); ++direction)
+      neighbors[direction] = cell + offsets[direction];
+    return neighbors;
+  }
   static HexDirection GetApproxDirection(Cell from, Cell to);
-  static int GetDistance(Cell a, Cell b);
+  static int GetDistance(Cell a, Cell b) {
+    const Cell delta = OffsetToCube(b) - OffsetToCube(a);
+    return (std::abs(delta.x) + std::abs(delta.y) + std::abs(delta.z)) / 2;
+  }
   // Both ends included.
   static std::vector<Cell> GetLine(Cell from, Cell to);
 
@@ -42,7 +55,14 @@ class HexMetrics {
   static Cell WorldToCell(Vec2 point);
 
  private:
-  static Cell OffsetToCube(Cell cell);
+  // By direction. Each is named for the parity opposite to the rows it serves: the odd offsets are read for even rows.
+  static constexpr std::array<Cell, 6> kOddRowOffsets{{{0, 1}, {1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}}};
+  static constexpr std::array<Cell, 6> kEvenRowOffsets{{{1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}}};
+
+  static Cell OffsetToCube(Cell cell) {
+    const int q = cell.x - (cell.y >> 1);
+    return {q, cell.y, -q - cell.y};
+  }
   static Cell CubeToOffset(Cell cube);
   static Cell CubeRound(Vec3 cube);
 };
