@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory_resource>
 #include <ranges>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,8 +41,14 @@ struct Ancestry {
   std::span<const RoleId> List() const { return std::span(ids).first(static_cast<std::size_t>(count)); }
 };
 
-std::unordered_map<RoleId, Ancestry> closeKinAncestorCache;
-const ForgetWithGame forget([] { closeKinAncestorCache.clear(); });
+// The cache is emptied every year and filled again with as many: its nodes go back to a pool of its own to be taken
+// again, instead of each going back to the allocator and being asked for anew.
+std::pmr::unsynchronized_pool_resource ancestryNodes;
+std::pmr::unordered_map<RoleId, Ancestry> closeKinAncestorCache{&ancestryNodes};
+const ForgetWithGame forget([] {
+  std::pmr::unordered_map<RoleId, Ancestry>(&ancestryNodes).swap(closeKinAncestorCache);
+  ancestryNodes.release();
+});
 
 void CollectNominalAncestors(RoleId id, int maxDepth, Ancestry& into) {
   if (id == 0) return;
