@@ -50,6 +50,26 @@ TEST_F(ScreenTest, AClipPlaysToItsEndAndSaysSoOnce) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
+// Changing the source while the last one still loads once froze the program, as soon as a decoder added its pads
+// during the change. However the rounds fall, the last clip comes up.
+TEST_F(ScreenTest, AClipPreparedAgainAndAgainWhileItLoadsComesUp) {
+  const LogCapture log;
+  const std::unique_ptr<SampleVideoBoxView> view = ShowSampleLayout<SampleVideoBoxView>("SampleVideoBox");
+  UIVideoPlayer& video = view->video;
+  std::vector<std::string> errors;
+  video.OnError.Connect([&](const std::string& message) { errors.push_back(message); }).Detach();
+  for (int round = 0; round < 120; ++round) {
+    video.SetPlaybackSpeed(round % 2 == 0 ? 1.F : 2.F);
+    video.Play();
+    for (int step = 0; step < round % 6; ++step) Step();
+  }
+  WaitForClip(
+      *this, [&] { return video.GetClipLength() > 0 || !errors.empty(); }, 20);
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_NEAR(video.GetClipLength(), 3, 0.2);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(ScreenTest, AClipPlaysToItsEndInTheRunningLoop) {
   const std::unique_ptr<SampleVideoBoxView> view = ShowSampleLayout<SampleVideoBoxView>("SampleVideoBox");
   UIVideoPlayer& video = view->video;

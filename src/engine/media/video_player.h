@@ -19,6 +19,7 @@ class VideoPlayer {
   void Play();
   void Pause();
   void Stop();
+  // Both wait until the clip is prepared; the speed is kept for it.
   void Seek(double seconds);
   void SetSpeed(float speed);
   // A video has no sound until it is given a volume.
@@ -45,6 +46,7 @@ class VideoPlayer {
   bool isPreparing_ = false;
   bool isPrepared_ = false;
   bool isLoaded_ = false;
+  float speed_ = 1;
   std::unique_ptr<Impl> impl_;
 };
 
