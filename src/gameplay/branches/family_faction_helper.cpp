@@ -112,7 +112,7 @@ void FamilyFactionHelper::CollectKnownFactionIds(const Family* family, OrderedSe
   if (family == nullptr) return;
   if (family->officialGenealogyId() != 0) factionIds.insert(family->officialGenealogyId());
   for (const int factionId : CollectEntryFactionIds(family)) factionIds.insert(factionId);
-  for (const RoleId id : family->roleList()) {
+  for (const RoleId id : family->livingRoleList()) {
     const RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
     if (member != nullptr && member->factionId() != 0) factionIds.insert(member->factionId());
   }

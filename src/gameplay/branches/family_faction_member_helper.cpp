@@ -22,7 +22,7 @@ template <typename Visit>
 void ForEachAliveMember(int factionId, const Family* family, Visit visit) {
   family = BranchedFamily(family);
   if (factionId == 0 || family == nullptr) return;
-  for (const RoleId id : family->roleList()) {
+  for (const RoleId id : family->livingRoleList()) {
     RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
     if (member != nullptr && member->familyId() == family->familyId() && member->factionId() == factionId) {
       visit(member);

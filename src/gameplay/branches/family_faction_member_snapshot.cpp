@@ -11,7 +11,7 @@ FamilyFactionMemberSnapshot FamilyFactionMemberSnapshot::Create(const Family* fa
   FamilyFactionMemberSnapshot snapshot;
   if (family == nullptr || !family->IsPlayer()) return snapshot;
 
-  for (const RoleId id : family->roleList()) {
+  for (const RoleId id : family->livingRoleList()) {
     RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
     if (member == nullptr || member->factionId() == 0) continue;
 

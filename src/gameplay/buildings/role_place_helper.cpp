@@ -51,14 +51,14 @@ bool IsRosterFull(const BuildHistoricScenic& site) {
 }  // namespace
 
 void RolePlaceHelper::DispatchMyFamilyYearPlaces() {
-  const Family* family = FamilyManager::Instance().myFamily();
+  Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return;
   ClearFamilyPlacesAndScenicRosters(*family);
   // Its draws come before those of the places.
   SchoolProtocol::DispatchYearEnrollment();
 
   const bool scenicOpen = CurrentTurn() >= GlobalDefines::游历开放回合数;
-  const std::vector<RoleId> memberIds(family->roleList().begin(), family->roleList().end());
+  const std::vector<RoleId> memberIds = family->livingRoleList();
   for (const RoleId roleId : memberIds) {
     RoleBasic* role = RoleManager::Instance().GetRole(roleId);
     if (role == nullptr || role->isDead()) continue;
@@ -172,9 +172,10 @@ void RolePlaceHelper::RemoveStudyRoleFromScenic(BuildUnitId siteUnitId, RoleId r
   if (BuildHistoricScenic* site = SiteOf(siteUnitId)) site->RemoveStudyRoleId(roleId);
 }
 
-void RolePlaceHelper::ClearFamilyPlacesAndScenicRosters(const Family& family) {
+void RolePlaceHelper::ClearFamilyPlacesAndScenicRosters(Family& family) {
   for (BuildHistoricScenic* site : BuildManager::Instance().GetHistoricScenicBuildList()) site->ClearStudyRoleId();
-  for (const RoleId roleId : family.roleList()) {
+  // Only the living are given places, so of the dead only those who died since the last clearing may hold one.
+  for (const RoleId roleId : family.TakeLivingAndNewlyDeadRoleList()) {
     if (RoleBasic* role = RoleManager::Instance().GetRole(roleId)) role->ClearPlace();
   }
 }

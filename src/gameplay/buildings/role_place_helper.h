@@ -34,8 +34,8 @@ class RolePlaceHelper {
   static bool IsAgeEligible(const RoleBasic* role, const cfg::RolePlace* place);
   static void RemoveFromAllScenicRosters(RoleId roleId);
   static void RemoveStudyRoleFromScenic(BuildUnitId siteUnitId, RoleId roleId);
-  // The dead included.
-  static void ClearFamilyPlacesAndScenicRosters(const Family& family);
+  // The dead who may still hold a place included.
+  static void ClearFamilyPlacesAndScenicRosters(Family& family);
   static const cfg::RolePlace* GetCfg(int placeId);
 };
 

@@ -267,7 +267,7 @@ bool ButlerManager::NeedShowAppointTradeLeaderRedDot() const {
   if (DomesticStaffHelper::GetUnlockedSlotCount(DomesticStaffDefines::PostId_商运领队, family) < 1) return false;
   if (AutoTradeComponent::HasTradeLeader()) return false;
   const RoleManager& roles = RoleManager::Instance();
-  return std::any_of(family->roleList().begin(), family->roleList().end(), [&roles](RoleId id) {
+  return std::ranges::any_of(family->livingRoleList(), [&roles](RoleId id) {
     const RoleBasic* role = roles.GetRole(id);
     return role != nullptr && !role->isDead() && role->isAdult() && !role->hasDuty();
   });
@@ -278,7 +278,7 @@ bool ButlerManager::NeedShowVacantDutyRedDot() const {
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return false;
   const RoleManager& roles = RoleManager::Instance();
-  return std::any_of(family->roleList().begin(), family->roleList().end(), [&](RoleId id) {
+  return std::ranges::any_of(family->livingRoleList(), [&](RoleId id) {
     const RoleBasic* role = roles.GetRole(id);
     return role != nullptr && !role->isDead() && role->isAdult() && !role->hasDuty() && !IsInHomeRest(id) &&
            !role->isHomeRest();

@@ -124,7 +124,7 @@ std::string DutyOptimalAssign::DutySignature(const RoleBasic& role) {
 
 DutyOptimalAssign::DutySnapshot DutyOptimalAssign::SnapshotDuties(const Family& family) {
   DutySnapshot snapshot;
-  for (const RoleId id : family.roleList()) {
+  for (const RoleId id : family.livingRoleList()) {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     if (role != nullptr && !role->isDead()) snapshot.emplace_back(id, DutySignature(*role));
   }
@@ -143,7 +143,7 @@ bool DutyOptimalAssign::DutySnapshotsEqual(const DutySnapshot& a, const DutySnap
 std::vector<RoleBasic*> DutyOptimalAssign::CollectPool(const Family& family) {
   std::vector<RoleBasic*> pool;
   const ButlerManager& office = ButlerManager::Instance();
-  for (const RoleId id : family.roleList()) {
+  for (const RoleId id : family.livingRoleList()) {
     RoleBasic* role = RoleManager::Instance().GetRole(id);
     if (role == nullptr || role->isDead() || !role->isAdult()) continue;
     if (office.IsInHomeRest(id) || role->isHomeRest()) continue;

@@ -84,6 +84,11 @@ void Family::SetFamilyLeader(RoleId roleId) {
   if (npc_) npc_->RerollBaseAtmosphere();
 }
 
+std::vector<RoleId> Family::livingRoleList() const {
+  const std::span<const RoleId> ids = core_.LivingMemberIds();
+  return {ids.begin(), ids.end()};
+}
+
 void Family::AddRole(RoleId roleId) {
   core_.AddMember(roleId);
   OnMembersChanged();
@@ -109,7 +114,7 @@ bool Family::HasIdleAssignableLeader() const {
   const std::int64_t frame = FrameClock::frameCount();
   if (idleLeaderCacheFrame_ != frame) {
     idleLeaderCacheFrame_ = frame;
-    idleLeaderCacheValue_ = AnyLivingAdult(roleList(), [](const RoleBasic& role) {
+    idleLeaderCacheValue_ = AnyLivingAdult(livingRoleList(), [](const RoleBasic& role) {
       return !CourtManager::Instance().IsOfficial(role.id()) && !role.hasDuty();
     });
   }
@@ -117,7 +122,7 @@ bool Family::HasIdleAssignableLeader() const {
 }
 
 bool Family::HasIdleAssignableSchoolTeacher() const {
-  return AnyLivingAdult(roleList(), [](const RoleBasic& role) { return !role.isSchoolTeacher(); });
+  return AnyLivingAdult(livingRoleList(), [](const RoleBasic& role) { return !role.isSchoolTeacher(); });
 }
 
 int Family::influence() const { return IsPlayer() ? FamilyManager::Instance().PlayerInfluence() : 0; }

@@ -70,10 +70,15 @@ class Family {
   const std::string& name() const { return core_.DisplayName(); }
   std::string fullName() const { return core_.FullDisplayName(); }
 
-  // Members. roleList is a view of the living and the dead that a move invalidates; the other two
-  // lists are copies, safe to walk while people die or move.
+  // Members, in the order they joined. roleList is a view of the living and the dead that a move invalidates; the
+  // other lists are copies, safe to walk while people die or move. livingRoleList passes no dead, but keeps whoever
+  // belongs to another family now and is still listed, as a walk of roleList that skips the dead sees them;
+  // aliveRoleList leaves them out.
   std::span<const RoleId> roleList() const { return core_.MemberIds(); }
+  std::vector<RoleId> livingRoleList() const;
   std::vector<RoleId> aliveRoleList() const { return core_.AliveMemberIds(); }
+  // The living and those who have died since the last call, in that order; the first call gives everyone listed.
+  std::vector<RoleId> TakeLivingAndNewlyDeadRoleList() { return core_.TakeLivingAndNewlyDeadIds(); }
   std::vector<RoleId> childList() const { return core_.ChildMemberIds(); }
   bool IsCurrentAliveMember(RoleId roleId) const { return core_.IsCurrentAliveMember(roleId); }
   int GetAliveRoleCount() const { return core_.GetAliveMemberCount(); }

@@ -23,9 +23,54 @@ std::span<const RoleId> FamilyCore::MemberIds() const {
   return {proto_.member_ids().data(), static_cast<std::size_t>(proto_.member_ids_size())};
 }
 
+namespace {
+
+// An unknown id stays: only a dead person is sure never to be a living member again.
+bool IsKnownDead(RoleId id) {
+  const RoleBasic* role = RoleManager::Instance().GetRole(id);
+  return role != nullptr && role->isDead();
+}
+
+}  // namespace
+
+std::span<const RoleId> FamilyCore::LivingMemberIds() const {
+  if (!living_) {
+    Settle();
+    living_.emplace();
+    for (const RoleId id : proto_.member_ids()) {
+      if (!IsKnownDead(id)) living_->push_back(id);
+    }
+    return *living_;
+  }
+  std::erase_if(*living_, [this](RoleId id) {
+    if (livingLeaving_.contains(id)) return true;
+    if (!IsKnownDead(id)) return false;
+    if (newlyDead_) newlyDead_->push_back(id);
+    return true;
+  });
+  if (newlyDead_ && !livingLeaving_.empty())
+    std::erase_if(*newlyDead_, [this](RoleId id) { return livingLeaving_.contains(id); });
+  livingLeaving_.clear();
+  return *living_;
+}
+
+std::vector<RoleId> FamilyCore::TakeLivingAndNewlyDeadIds() {
+  if (!newlyDead_) {
+    LivingMemberIds();
+    newlyDead_.emplace();
+    const std::span<const RoleId> everyone = MemberIds();
+    return {everyone.begin(), everyone.end()};
+  }
+  const std::span<const RoleId> living = LivingMemberIds();
+  std::vector<RoleId> ids(living.begin(), living.end());
+  ids.insert(ids.end(), newlyDead_->begin(), newlyDead_->end());
+  newlyDead_->clear();
+  return ids;
+}
+
 std::vector<RoleId> FamilyCore::AliveMemberIds() const {
   std::vector<RoleId> ids;
-  for (const RoleId id : MemberIds()) {
+  for (const RoleId id : LivingMemberIds()) {
     if (IsCurrentAliveMember(id)) ids.push_back(id);
   }
   return ids;
@@ -44,7 +89,8 @@ bool FamilyCore::IsCurrentAliveMember(RoleId roleId) const {
 
 int FamilyCore::GetAliveMemberCount() const {
   if (!memberSet_) {
-    return static_cast<int>(std::ranges::count_if(MemberIds(), [this](RoleId id) { return IsCurrentAliveMember(id); }));
+    return static_cast<int>(
+        std::ranges::count_if(LivingMemberIds(), [this](RoleId id) { return IsCurrentAliveMember(id); }));
   }
   // The member list keeps the dead for ever, so the clan's living are counted from the registry's index of them.
   const RoleList& living = RoleManager::Instance().GetAliveRolesOfFamily(Id());
@@ -60,13 +106,17 @@ void FamilyCore::AddMember(RoleId roleId) {
   if (MemberSet().contains(roleId)) return;
   // Back after leaving: the old place goes first, so that the new one is last.
   if (leaving_.contains(roleId)) Settle();
+  if (livingLeaving_.contains(roleId)) LivingMemberIds();
   proto_.add_member_ids(roleId);
   memberSet_->insert(roleId);
+  if (living_) living_->push_back(roleId);
 }
 
 void FamilyCore::RemoveMember(RoleId roleId) {
   MemberSet();
-  if (memberSet_->erase(roleId) > 0) leaving_.insert(roleId);
+  if (memberSet_->erase(roleId) == 0) return;
+  leaving_.insert(roleId);
+  if (living_) livingLeaving_.insert(roleId);
 }
 
 void FamilyCore::Settle() const {
@@ -82,9 +132,12 @@ int FamilyCore::PurgeStaleMembers() {
     return role == nullptr || role->familyId() != Id();
   };
   Settle();
+  if (living_) LivingMemberIds();
   auto& ids = *proto_.mutable_member_ids();
   const int before = ids.size();
   ids.erase(std::remove_if(ids.begin(), ids.end(), isStale), ids.end());
+  if (living_) std::erase_if(*living_, isStale);
+  if (newlyDead_) std::erase_if(*newlyDead_, isStale);
   if (ids.size() != before) memberSet_.reset();
   return before - ids.size();
 }

@@ -27,7 +27,12 @@ class FamilyCore {
   std::string FullDisplayName() const;
 
   std::span<const RoleId> MemberIds() const;
+  // The members not dead, in the member list's order, with those who belong elsewhere now but are still listed.
+  std::span<const RoleId> LivingMemberIds() const;
   std::vector<RoleId> AliveMemberIds() const;
+  // The living members and whoever listed has died since the last call: what a clearing of the year must reach, since
+  // only they can have changed. The first call, and the first after a load, gives the whole list.
+  std::vector<RoleId> TakeLivingAndNewlyDeadIds();
   std::vector<RoleId> ChildMemberIds() const;
   bool IsCurrentAliveMember(RoleId roleId) const;
   int GetAliveMemberCount() const;
@@ -48,6 +53,14 @@ class FamilyCore {
   std::optional<std::unordered_set<RoleId>> memberSet_;
   // Gone from the set but not yet from the saved list: a year of weddings then walks the list once, not once each.
   mutable std::unordered_set<RoleId> leaving_;
+  // The saved list without the dead, in its order, so that a walk of the living passes no dead. Built at the first
+  // walk, so that a load walks no family's dead; nobody comes back from death, so a walk drops whoever has died.
+  mutable std::optional<std::vector<RoleId>> living_;
+  // Gone from the set but not yet from `living_`, so that a leaver costs the next walk of the living, not one of the
+  // saved list with its dead.
+  mutable std::unordered_set<RoleId> livingLeaving_;
+  // Dropped from `living_` since the last TakeLivingAndNewlyDeadIds; kept only once that has been asked for.
+  mutable std::optional<std::vector<RoleId>> newlyDead_;
 };
 
 }  // namespace qelmara

@@ -58,7 +58,7 @@ void MarryManager::SetMatchmakingTimes(int times) {
 std::vector<RoleId> MarryManager::GetUnmarriedList() const {
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return {};
-  return Filter(family->roleList(), [](RoleId id) {
+  return Filter(family->livingRoleList(), [](RoleId id) {
     const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
     return IsFreeMember(role) && role->CanPrimaryMarry() && !FamilyFactionHelper::IsServantHouseMember(role);
   });
@@ -73,7 +73,7 @@ bool MarryManager::IsMatchmakingRedDotRole(RoleId roleId) const {
 bool MarryManager::NeedShowMatchmakingRedDot() const {
   const Family* family = FamilyManager::Instance().myFamily();
   return family != nullptr && GetLastMatchmakingTimesCurTurn() > 0 &&
-         std::ranges::any_of(family->roleList(), [this](RoleId id) { return IsMatchmakingRedDotRole(id); });
+         std::ranges::any_of(family->livingRoleList(), [this](RoleId id) { return IsMatchmakingRedDotRole(id); });
 }
 
 void MarryManager::SetPendingMarriage(MarriageForm form, bool partnerIsExistingRole) {

@@ -47,6 +47,8 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   const RoleList& GetAliveRoles() const { return registry_.living(); }
   const RoleList& GetRolesOfFamily(FamilyId familyId) const { return registry_.OfFamily(familyId); }
   const RoleList& GetAliveRolesOfFamily(FamilyId familyId) const { return registry_.LivingOfFamily(familyId); }
+  // The family's dead whose funeral is not held, a few among all its dead; kept for one family at a time.
+  const RoleList& GetUnburiedRolesOfFamily(FamilyId familyId) { return registry_.UnburiedOfFamily(familyId); }
   // A snapshot of the living, safe to walk while people are born and die.
   RoleList CollectAllAliveRoles() const { return registry_.living(); }
   // The dead whose flags or favour may still run out in some year: the yearly expiry walks them beside the living.

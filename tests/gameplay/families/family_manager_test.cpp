@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/diagnostics/errors.h"
+#include "base/ranges.h"
 
 #include "config/tables/tb_family_tradition.h"
 #include "config/tables/tb_land_tile.h"
@@ -15,6 +16,8 @@
 #include "gameplay/families/queries/family_list_query.h"
 #include "gameplay/families/queries/family_relation_query.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "messages/family.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
@@ -153,6 +156,120 @@ TEST(FamilyTest, MembersAreListedOnceAndPurgedOnlyWhenTheyBelongElsewhere) {
   EXPECT_THAT(clan.childList(), ElementsAre(child));
   EXPECT_EQ(clan.PurgeStaleMembers(), 1);
   EXPECT_THAT(clan.Proto().member_ids(), ElementsAre(clan.leaderId(), child, dead.id()));
+}
+
+// The living are walked in the order they joined, which is not the order they were registered in: a bride from
+// another clan was registered before the children born here, and whoever comes back joins last.
+TEST(FamilyTest, TheLivingAreWalkedInJoinOrderThroughDeathsMovesAndALoad) {
+  Family& clan = MakePlayerClan();
+  Family& rival = MakeRivalClan();
+  const RoleId leader = clan.leaderId();
+  RoleBasic& bride = AddClanMember(rival, {.isMale = false});
+  RoleBasic& first = AddClanMember(clan, {.age = 3});
+  RoleBasic& second = AddClanMember(clan, {.age = 2});
+  RoleBasic& third = AddClanMember(clan, {.age = 1});
+  bride.SetFamily(clan.familyId());
+  EXPECT_THAT(clan.aliveRoleList(), ElementsAre(leader, first.id(), second.id(), third.id(), bride.id()));
+
+  first.SetDeath();
+  second.SetFamily(rival.familyId());
+  EXPECT_THAT(clan.aliveRoleList(), ElementsAre(leader, third.id(), bride.id()));
+  EXPECT_THAT(rival.aliveRoleList(), ElementsAre(rival.leaderId(), second.id()));
+  second.SetFamily(clan.familyId());
+  EXPECT_THAT(clan.aliveRoleList(), ElementsAre(leader, third.id(), bride.id(), second.id()));
+  EXPECT_THAT(rival.aliveRoleList(), ElementsAre(rival.leaderId()));
+
+  // Listed without belonging here: a walk that skips only the dead still meets him, until the purge.
+  clan.AddRole(rival.leaderId());
+  EXPECT_THAT(clan.livingRoleList(), ElementsAre(leader, third.id(), bride.id(), second.id(), rival.leaderId()));
+  EXPECT_THAT(clan.aliveRoleList(), ElementsAre(leader, third.id(), bride.id(), second.id()));
+  EXPECT_EQ(clan.PurgeStaleMembers(), 1);
+  EXPECT_THAT(clan.livingRoleList(), ElementsAre(leader, third.id(), bride.id(), second.id()));
+
+  RoleProtocol::RemoveRole(third.id());
+  EXPECT_THAT(clan.aliveRoleList(), ElementsAre(leader, bride.id(), second.id()));
+
+  // The index is not saved: a load lists the living from the saved members, who keep their dead.
+  msg::GameMainData saved;
+  Families().Save(saved);
+  bride.SetDeath();
+  Families().Load(saved);
+  Family& loaded = *Families().GetFamily(clan.familyId());
+  EXPECT_THAT(loaded.livingRoleList(), ElementsAre(leader, second.id()));
+  EXPECT_THAT(loaded.Proto().member_ids(), ElementsAre(leader, first.id(), bride.id(), second.id()));
+  msg::GameMainData again;
+  Families().Save(again);
+  EXPECT_EQ(again.SerializeAsString(), saved.SerializeAsString());
+}
+
+// A yearly clearing reaches the dead only once after they die, and everyone after a load.
+TEST(FamilyTest, AClearingReachesTheNewlyDeadOnceAndEveryoneAfterALoad) {
+  Family& clan = MakePlayerClan();
+  const RoleId leader = clan.leaderId();
+  RoleBasic& old = AddClanMember(clan);
+  RoleBasic& young = AddClanMember(clan, {.age = 5});
+  old.SetDeath();
+  EXPECT_THAT(clan.TakeLivingAndNewlyDeadRoleList(), ElementsAre(leader, old.id(), young.id()));
+  EXPECT_THAT(clan.TakeLivingAndNewlyDeadRoleList(), ElementsAre(leader, young.id()));
+
+  young.SetDeath();
+  EXPECT_THAT(clan.aliveRoleList(), ElementsAre(leader)) << "another walk meets the death first";
+  EXPECT_THAT(clan.TakeLivingAndNewlyDeadRoleList(), ElementsAre(leader, young.id()));
+  EXPECT_THAT(clan.TakeLivingAndNewlyDeadRoleList(), ElementsAre(leader));
+
+  msg::GameMainData saved;
+  Families().Save(saved);
+  Families().Load(saved);
+  EXPECT_THAT(Families().GetFamily(clan.familyId())->TakeLivingAndNewlyDeadRoleList(),
+              ElementsAre(leader, old.id(), young.id()));
+}
+
+// Whoever is born, dies, marries in or out, is removed or purged, and across loads, the index of the living is the
+// member list without its dead, in the member list's order, and the alive list is that list of those still here.
+TEST(FamilyTest, TheLivingIndexIsTheMemberListWithoutItsDeadWhateverHappens) {
+  const FamilyId clanIds[] = {MakePlayerClan().familyId(), MakeRivalClan().familyId()};
+  GameRng::InitNew(23);
+  const auto knownDead = [](RoleId id) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    return role != nullptr && role->isDead();
+  };
+  for (int step = 0; step < 500; ++step) {
+    Family& clan = *Families().GetFamily(clanIds[GameRng::Range(0, 1)]);
+    const RoleList everyone = RoleManager::Instance().GetRoleList();
+    RoleBasic* someone = GameRng::Pick(everyone);
+    const int action = someone == nullptr ? 0 : GameRng::Range(0, 19);
+    if (action < 7) {
+      AddClanMember(clan, {.age = GameRng::Range(0, 40)});
+    } else if (action < 12) {
+      someone->SetFamily(clan.familyId());
+    } else if (action < 16) {
+      someone->SetDeath();
+    } else if (action < 17) {
+      RoleProtocol::RemoveRole(someone->id());
+    } else if (action < 18) {
+      clan.PurgeStaleMembers();
+    } else if (action < 19) {
+      // A member listed twice over, or listed again after leaving.
+      clan.AddRole(someone->id());
+    } else {
+      msg::GameMainData saved;
+      Families().Save(saved);
+      Families().Load(saved);
+    }
+    // Several changes between two looks, so that people leave and come back before the index is read.
+    if (GameRng::Range(0, 2) != 0) continue;
+
+    for (const FamilyId id : clanIds) {
+      const Family& looked = *Families().GetFamily(id);
+      // The index first: reading the member list settles what is waiting, which would hide a fault of the index.
+      const std::vector<RoleId> living = looked.livingRoleList();
+      const std::vector<RoleId> alive = looked.aliveRoleList();
+      const std::vector<RoleId> members = ToVector(looked.roleList());
+      ASSERT_EQ(living, Filter(members, [&](RoleId member) { return !knownDead(member); })) << "step " << step;
+      ASSERT_EQ(alive, Filter(members, [&](RoleId member) { return looked.IsCurrentAliveMember(member); }))
+          << "step " << step;
+    }
+  }
 }
 
 TEST(FamilyEstateTest, BuyableCellsAreUnownedAndWithinThePricedRings) {

@@ -36,6 +36,7 @@
 #include "gameplay/roles/role_protocol.h"
 #include "gameplay/roles/role_utils.h"
 #include "messages/family.h"
+#include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
@@ -346,6 +347,35 @@ TEST_F(LifeCycleTest, AMasterIsMournedButDoesNotMournAndBracketedDeathsPublishOn
   EXPECT_TRUE(HasFlag(wife, 角色Flag_配偶近丧) && HasFlag(second, 角色Flag_配偶近丧));
   EXPECT_EQ(events, 1);
   EXPECT_EQ(news.deathList(), (std::vector{first.id(), master.id()}));
+}
+
+// The rebuild finds the clan's dead without a funeral in the order they were registered in, whatever the order they
+// died or joined in, and the same after a load.
+TEST_F(LifeCycleTest, TheUnburiedAreRebuiltInRegistryOrderBeforeAndAfterALoad) {
+  RoleBasic& bride = AddPerson({.male = false});
+  RoleBasic& elder = Member();
+  RoleBasic& buried = Member();
+  RoleBasic& outsider = AddPerson();
+  for (RoleBasic* role : {&elder, &buried, &outsider}) Kill(*role);
+  bride.SetFamily(clan->familyId());
+  Kill(bride);
+  buried.SetFuneralLevel(葬入族祠);
+  EXPECT_EQ(news.deathList(), (std::vector{elder.id(), buried.id(), bride.id()}));
+
+  const std::vector<RoleId> awaiting = {bride.id(), elder.id()};
+  roles.roleDeathComponent().GameTurnStart({});
+  EXPECT_EQ(news.deathList(), awaiting);
+
+  // The load makes everyone anew, and leaves the dead that nothing reads in their packed blocks.
+  msg::GameMainData saved;
+  roles.Save(saved);
+  roles.Load(saved);
+  news.deathList().clear();
+  roles.roleDeathComponent().GameTurnStart({});
+  EXPECT_EQ(news.deathList(), awaiting);
+  roles.GetRole(awaiting[0])->SetFuneralLevel(葬入族祠);
+  roles.roleDeathComponent().GameTurnStart({});
+  EXPECT_EQ(news.deathList(), std::vector{awaiting[1]});
 }
 
 TEST_F(LifeCycleTest, ServantsWhoDieAreCountedButGetNoFuneral) {

@@ -82,7 +82,7 @@ TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
   GameRng::InitNew(11);
   for (int step = 0; step < 600; ++step) {
     RoleBasic* someone = GameRng::Pick(Roles().GetRoleList());
-    const int action = someone == nullptr ? 0 : GameRng::Range(0, 9);
+    const int action = someone == nullptr ? 0 : GameRng::Range(0, 10);
     const FamilyId family = GameRng::Range(0, kFamilies);
     if (action < 4) {
       AddPerson({.family = family});
@@ -90,6 +90,9 @@ TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
       someone->SetFamily(family);
     } else if (action < 9) {
       someone->SetDeath();
+    } else if (action < 10) {
+      // Buried, or a level of none written back, on the living as on the dead.
+      someone->SetFuneralLevel(GameRng::Range(0, 2));
     } else {
       RoleProtocol::RemoveRole(someone->id());
     }
@@ -104,6 +107,10 @@ TEST(RoleRegistryTest, TheIndexesAgreeWithAPlainScanWhateverHappens) {
           Filter(Roles().GetRoleList(), [id](const RoleBasic* role) { return role->familyId() == id; });
       ASSERT_EQ(Roles().GetRolesOfFamily(id), members);
       ASSERT_EQ(Roles().GetAliveRolesOfFamily(id), Filter(members, lives));
+      // Kept for one family at a time, which changes half way.
+      if (id != (step < 300 ? 1 : 2)) continue;
+      ASSERT_EQ(Roles().GetUnburiedRolesOfFamily(id),
+                Filter(members, [](const RoleBasic* role) { return role->isDead() && !role->IsFuneralComplete(); }));
     }
   }
 }

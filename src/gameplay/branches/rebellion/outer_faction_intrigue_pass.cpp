@@ -35,7 +35,8 @@ bool OuterFactionIntrigueHelper::AnyIntrigueRedDot(const Family* family) {
   family = OrPlayerFamily(family);
   if (family == nullptr || !family->IsPlayer()) return false;
   const RoleManager& roles = RoleManager::Instance();
-  return std::ranges::any_of(family->roleList(), [&roles](RoleId id) { return HasIntrigueFlag(roles.GetRole(id)); });
+  return std::ranges::any_of(family->livingRoleList(),
+                             [&roles](RoleId id) { return HasIntrigueFlag(roles.GetRole(id)); });
 }
 
 void OuterFactionIntriguePass::Run() {
@@ -47,7 +48,7 @@ void OuterFactionIntriguePass::Run() {
 }
 
 void OuterFactionIntriguePass::ExpireUninteracted(Family& family) {
-  const std::vector<RoleId> members(family.roleList().begin(), family.roleList().end());
+  const std::vector<RoleId> members = family.livingRoleList();
   for (const RoleId id : members) {
     if (!OuterFactionIntrigueHelper::HasIntrigueFlag(RoleManager::Instance().GetRole(id))) continue;
     RoleProtocol::ApplyFavorModifier(id, GlobalDefines::角色好感_不理睬我);

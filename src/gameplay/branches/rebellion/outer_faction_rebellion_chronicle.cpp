@@ -11,7 +11,7 @@ namespace qelmara {
 
 void OuterFactionRebellionChronicle::PushToAliveMembers(const Family& family, int entryId) {
   if (entryId <= 0) return;
-  const std::vector<RoleId> members(family.roleList().begin(), family.roleList().end());
+  const std::vector<RoleId> members = family.livingRoleList();
   for (const RoleId id : members) {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     if (role != nullptr && !role->isDead()) RoleChronicleService::PushStory(id, entryId);

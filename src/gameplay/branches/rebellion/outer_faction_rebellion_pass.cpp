@@ -74,7 +74,7 @@ std::vector<int> OuterFactionRebellionPass::CollectOuterFactionIds(const Family&
     if (factionId != 0 && factionId != mainHouseId) ids.insert(factionId);
   }
   const RoleManager& roles = RoleManager::Instance();
-  for (const RoleId id : family.roleList()) {
+  for (const RoleId id : family.livingRoleList()) {
     const RoleBasic* role = roles.GetAliveRole(id);
     if (role != nullptr && role->factionId() != 0 && role->factionId() != mainHouseId) ids.insert(role->factionId());
   }

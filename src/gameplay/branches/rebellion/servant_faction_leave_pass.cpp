@@ -60,7 +60,7 @@ std::vector<int> ServantFactionLeavePass::CollectServantFactionIds(const Family&
     if (IsExternalServant(factionId, officialId, family)) ids.insert(factionId);
   }
   const RoleManager& roles = RoleManager::Instance();
-  for (const RoleId id : family.roleList()) {
+  for (const RoleId id : family.livingRoleList()) {
     const RoleBasic* role = roles.GetAliveRole(id);
     if (role != nullptr && IsExternalServant(role->factionId(), officialId, family)) ids.insert(role->factionId());
   }

@@ -113,7 +113,7 @@ ServantFamilyCost FamilyFactionServantCostHelper::PreviewPlayerTotal(const Famil
   if (buckets.empty()) return {};
 
   const RoleManager& roles = RoleManager::Instance();
-  for (const RoleId id : family->roleList()) {
+  for (const RoleId id : family->livingRoleList()) {
     const RoleBasic* role = roles.GetRole(id);
     if (role == nullptr || role->isDead() || role->familyId() != family->familyId()) continue;
     auto bucket = buckets.find(role->factionId());

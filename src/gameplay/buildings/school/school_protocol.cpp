@@ -94,7 +94,7 @@ void SchoolProtocol::DispatchYearEnrollment() {
   ClearAllStudentRosters();
 
   std::vector<RoleBasic*> candidates;
-  for (const RoleId id : player->roleList()) {
+  for (const RoleId id : player->livingRoleList()) {
     RoleBasic* role = FindRole(id);
     if (IsLiving(role) && role->yearAge() >= GlobalDefines::学堂就读最低年龄) candidates.push_back(role);
   }

@@ -240,7 +240,7 @@ int ScienceHelper::CalcAnnualResearchPoints(const Family* family, const Progress
 
 bool ScienceHelper::HasIdleAssignableResearcherMember(const Family* family) {
   if (family == nullptr) return false;
-  return std::ranges::any_of(family->roleList(), [](RoleId id) {
+  return std::ranges::any_of(family->livingRoleList(), [](RoleId id) {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     return role != nullptr && !role->isDead() && role->isAdult() && !role->hasDuty();
   });

@@ -35,7 +35,7 @@ bool FamilyOfficeHelper::IsOfficeVacant(const Family* family, cfg::FamilyOfficeT
 
 bool FamilyOfficeHelper::HasIdleAssignableOfficeMember(const Family* family) {
   if (family == nullptr) return false;
-  return std::ranges::any_of(family->roleList(), [](RoleId id) {
+  return std::ranges::any_of(family->livingRoleList(), [](RoleId id) {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     return role != nullptr && !role->isDead() && role->isAdult() && !role->hasDuty() &&
            !FamilyFactionHelper::IsServantHouseMember(role);

@@ -43,7 +43,7 @@ const RoleBasic* LeaderOf(const Family& family) { return RoleManager::Instance()
 Roles HeirRules::CollectAllAliveMembers(const Family& family) { return LivingAmong(family.aliveRoleList()); }
 
 Roles HeirRules::CollectGenealogyAliveMembers(const Family& family) {
-  return OfMainLine(LivingAmong(family.roleList()), family);
+  return OfMainLine(LivingAmong(family.livingRoleList()), family);
 }
 
 Roles HeirRules::CollectAliveLeaderChildren(const RoleBasic* leader, const Family& family) {

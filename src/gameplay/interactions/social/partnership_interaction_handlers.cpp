@@ -180,7 +180,7 @@ int PromoteConcubineInteractionHandler::InteractionId() const { return RoleInter
 RoleBasic* PromoteConcubineInteractionHandler::TryFindEligibleMaster(const RoleBasic* sidePartner) {
   const Family* family = FamilyManager::Instance().myFamily();
   if (sidePartner == nullptr || family == nullptr) return nullptr;
-  for (const RoleId id : family->roleList()) {
+  for (const RoleId id : family->livingRoleList()) {
     RoleBasic* master = FindAlive(id);
     if (master != nullptr && master != sidePartner &&
         GenealogyRules::HasActiveSidePartnerRecord(master, sidePartner->id()) && !master->isMarry()) {

@@ -95,7 +95,8 @@ std::vector<RoleId>& RoleDeathComponent::unburiedDeathList() { return JoyfulNews
 
 void RoleDeathComponent::RebuildUnburiedDeathList() {
   unburiedDeathList().clear();
-  for (const RoleBasic* role : RoleManager::Instance().GetRolesOfFamily(FamilyManager::Instance().myFamilyId())) {
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  for (const RoleBasic* role : RoleManager::Instance().GetUnburiedRolesOfFamily(mine)) {
     if (AwaitsBurial(*role)) unburiedDeathList().push_back(role->id());
   }
 }

@@ -6,6 +6,7 @@
 #include "config/tables/tb_joyful_conception.h"
 #include "core/random/game_rng.h"
 #include "gameplay/roles/records/role_info_extensions.h"
+#include "gameplay/roles/records/role_registry.h"
 #include "gameplay/roles/role_basic.h"
 
 namespace qelmara {
@@ -57,6 +58,7 @@ void RoleBasic::ClearCrownGift() { LifeStage().set_is_crown_gift(false); }
 
 void RoleBasic::SetFuneralLevel(int level) {
   RoleInfoExtensions::EnsureFuneral(*mainInfo_).set_funeral_level(static_cast<msg::FuneralLevel>(level));
+  if (registry_ != nullptr) registry_->OnFuneralChanged(*this);
 }
 
 }  // namespace qelmara

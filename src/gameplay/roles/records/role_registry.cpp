@@ -45,6 +45,24 @@ const RoleList& RoleRegistry::LivingOfFamily(FamilyId familyId) const {
   return found == families_.end() ? kNobody : found->second.living.roles();
 }
 
+const RoleList& RoleRegistry::UnburiedOfFamily(FamilyId familyId) {
+  if (unburiedFamilyId_ != familyId) {
+    unburied_.Clear();
+    unburiedFamilyId_ = familyId;
+    for (RoleBasic* role : OfFamily(familyId)) FollowUnburied(*role);
+  }
+  return unburied_.roles();
+}
+
+void RoleRegistry::FollowUnburied(RoleBasic& role) {
+  if (unburiedFamilyId_ != role.familyId()) return;
+  if (role.isDead() && !role.IsFuneralComplete()) {
+    unburied_.Insert(role);
+  } else {
+    unburied_.Erase(role);
+  }
+}
+
 RoleBasic& RoleRegistry::Add(std::unique_ptr<RoleBasic> role) {
   const RoleId id = role->id();
   const auto [entry, isNew] = roleMap_.try_emplace(id, std::move(role));
@@ -83,6 +101,7 @@ void RoleRegistry::Remove(RoleId id) {
   everyone_.roles();
   living_.roles();
   watchedDead_.roles();
+  unburied_.roles();
   for (const auto& [familyId, index] : families_) {
     index.everyone.roles();
     index.living.roles();
@@ -99,6 +118,8 @@ void RoleRegistry::Clear() {
   living_.Clear();
   watchedDead_.Clear();
   families_.clear();
+  unburiedFamilyId_.reset();
+  unburied_.Clear();
   roleMap_.clear();
   byId_.clear();
   hasSparseIds_ = false;
@@ -113,7 +134,10 @@ void RoleRegistry::OnDied(RoleBasic& role) {
   living_.Erase(role);
   watchedDead_.Insert(role);
   families_[role.familyId()].living.Erase(role);
+  FollowUnburied(role);
 }
+
+void RoleRegistry::OnFuneralChanged(RoleBasic& role) { FollowUnburied(role); }
 
 void RoleRegistry::OnFamilyChanged(RoleBasic& role, FamilyId oldFamilyId) {
   if (oldFamilyId == role.familyId()) return;
@@ -125,12 +149,14 @@ void RoleRegistry::EnterFamilyIndex(RoleBasic& role) {
   FamilyIndex& index = families_[role.familyId()];
   index.everyone.Insert(role);
   if (!role.isDead()) index.living.Insert(role);
+  FollowUnburied(role);
 }
 
 void RoleRegistry::LeaveFamilyIndex(RoleBasic& role, FamilyId familyId) {
   FamilyIndex& index = families_[familyId];
   index.everyone.Erase(role);
   index.living.Erase(role);
+  if (unburiedFamilyId_ == familyId) unburied_.Erase(role);
 }
 
 std::size_t RoleRegistry::Index::PlaceOf(const RoleBasic& role) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,9 @@ class RoleRegistry {
   }
   const RoleList& OfFamily(FamilyId familyId) const;
   const RoleList& LivingOfFamily(FamilyId familyId) const;
+  // The family's dead without a funeral. Only one family is kept so, the last one asked for: only the player's clan
+  // holds funerals, and the others' dead would cost every death of the world a place.
+  const RoleList& UnburiedOfFamily(FamilyId familyId);
 
   // The id must be new.
   RoleBasic& Add(std::unique_ptr<RoleBasic> role);
@@ -94,10 +98,12 @@ class RoleRegistry {
   };
 
   void OnDied(RoleBasic& role);
+  void OnFuneralChanged(RoleBasic& role);
   void OnFamilyChanged(RoleBasic& role, FamilyId oldFamilyId);
 
   void EnterFamilyIndex(RoleBasic& role);
   void LeaveFamilyIndex(RoleBasic& role, FamilyId familyId);
+  void FollowUnburied(RoleBasic& role);
 
   // Whether an id is looked up by its place in `byId_`, which only ids near the count of people are.
   bool IsDense(RoleId id) const;
@@ -111,6 +117,8 @@ class RoleRegistry {
   Index living_;
   Index watchedDead_;
   std::unordered_map<FamilyId, FamilyIndex> families_;
+  std::optional<FamilyId> unburiedFamilyId_;
+  Index unburied_;
   std::uint64_t nextOrder_ = 0;
 };
 

@@ -65,7 +65,7 @@ void RoleSelect2UI::Rebuild() {
   const Family* clan = FamilyManager::Instance().myFamily();
   if (clan == nullptr) return;
   std::vector<const RoleBasic*> members;
-  for (const RoleId id : clan->roleList()) {
+  for (const RoleId id : clan->livingRoleList()) {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     if (role != nullptr && !role->isDead() && role->familyId() == clan->familyId() &&
         role->IsInGenealogyOf(clan->officialGenealogyId())) {
