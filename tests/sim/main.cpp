@@ -53,7 +53,8 @@ constexpr int kSlot = 1;
 // The player's clan died out before the last year.
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
-    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census]\n"
+    "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census] "
+    "[--steward]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -64,6 +65,7 @@ struct Options {
   bool resume = false;
   bool events = false;
   bool census = false;
+  bool steward = false;
 };
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -85,6 +87,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.events = true;
     } else if (arg == "--census") {
       options.census = true;
+    } else if (arg == "--steward") {
+      options.steward = true;
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
     } else if ((arg == "--seed" || arg == "--years" || arg == "--reload-every") && hasValue) {
@@ -143,6 +147,7 @@ class Simulation {
  public:
   explicit Simulation(const Options& options) : options_(options), player_(screens_) {
     player_.ReportSuddenEvents(options.events);
+    player_.KeepSteward(options.steward);
   }
 
   int Run() {
@@ -365,17 +370,19 @@ class Simulation {
     const auto people = static_cast<int>(roles.GetRoleList().size());
     fmt::print(
         "year={} living={} dead={} people={} copper={} level={} members={} officials={} cells={} rivals={} "
-        "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} debt_years={} upkeep={} "
+        "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} servant_wages={} "
+        "debt_years={} upkeep={} "
         "life_pills={} pills_bought={} cures_bought={} warned_deaths={} head_warned_deaths={} wound_deaths={} "
         "wounds_healed={} yuanbao={} "
         "rules_ms={:.1f} save_ms={:.1f} plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), living, people - living, people, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID),
         family ? family->level() : 0, family ? family->GetAliveRoleCount() : 0, CountOfficials(),
         family ? family->posList().size() : 0, rivals.size(), largestRival, rivalCells, player_.invasionsMet(),
-        player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(), player_.forcedDebtYears(),
-        player_.upkeepTier(), player_.lifePillsTaken(), player_.lifePillsBought(), player_.curesBought(), warnedDeaths_,
-        headWarnedDeaths_, woundDeaths_, woundsHealed_, ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID),
-        rulesMs, saveMs_, digest.plainSerializeMs, digest.plainParseMs, digest.bytes, digest.digest);
+        player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(),
+        player_.servantWagesCopper(), player_.forcedDebtYears(), player_.upkeepTier(), player_.lifePillsTaken(),
+        player_.lifePillsBought(), player_.curesBought(), warnedDeaths_, headWarnedDeaths_, woundDeaths_, woundsHealed_,
+        ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), rulesMs, saveMs_, digest.plainSerializeMs,
+        digest.plainParseMs, digest.bytes, digest.digest);
     std::fflush(stdout);
   }
 

@@ -20,6 +20,7 @@
 #include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
+#include "config/tables/tb_refugee_household.h"
 #include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_science_tree.h"
 #include "config/tables/tb_tb_industry_order.h"
@@ -91,6 +92,7 @@
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
@@ -183,6 +185,7 @@ void ScriptedPlayer::PlayYear() {
   lifePillsBought_ = 0;
   curesBought_ = 0;
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
+                                         &ScriptedPlayer::HireSteward,
                                          &ScriptedPlayer::Harvest,
                                          &ScriptedPlayer::Heal,
                                          &ScriptedPlayer::Budget,
@@ -211,6 +214,24 @@ void ScriptedPlayer::PlayYear() {
     if (MyFamily() == nullptr) return;
     (this->*step)();
     screens_.AnswerDialogs();
+    NextTap();
+  }
+}
+
+// As the steward's guide has it: the refugees who wait are settled while the servant households have room, and an
+// empty steward's post goes to the member whom the guide would appoint.
+void ScriptedPlayer::HireSteward() {
+  if (!keepSteward_) return;
+  while (ButlerManager::Instance().refugeeTeamCount() >= 1 && !ButlerProtocol::SettleRefugeeRefusal()) {
+    const cfg::RefugeeHousehold* household = ButlerProtocol::TryPickRefugeeHousehold();
+    int members = 0;
+    std::string surname;
+    if (household == nullptr || !ButlerProtocol::TrySettleRefugeeHousehold(household->Id, members, surname)) break;
+    NextTap();
+  }
+  if (!DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_管家).empty()) return;
+  if (const RoleId candidate = GuideManager::FindButlerCandidate(); candidate != 0) {
+    DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, candidate);
     NextTap();
   }
 }
@@ -323,6 +344,7 @@ void ScriptedPlayer::PayHousehold() {
   const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
   householdBuyCopper_ = ledger.householdBuyCopper;
   householdBalanceCopper_ = ledger.netAfterTaxAndBuyCopper();
+  servantWagesCopper_ = ledger.servantSalaryCopper;
   if (ledger.householdBuyCopper < 1) return;
   ItemProtocol::ForceRemoveCopper(ledger.householdBuyCopper);
   if (Copper() < 0) ++forcedDebtYears_;

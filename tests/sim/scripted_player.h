@@ -41,8 +41,13 @@ class ScriptedPlayer : public IMarriagePresenter {
   // The longevity pills bought from the merchant in the year, and the wounds cured by a physician at once.
   int lifePillsBought() const { return lifePillsBought_; }
   int curesBought() const { return curesBought_; }
+  // The servants' wages of the last year's ledger.
+  int servantWagesCopper() const { return servantWagesCopper_; }
   // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
   void ReportSuddenEvents(bool report) { reportSudden_ = report; }
+  // Plays as the tutorial teaches: takes in each refugee household that comes while there is room for it, and keeps a
+  // steward, who seats the household by talent each spring.
+  void KeepSteward(bool keep) { keepSteward_ = keep; }
 
   void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
   void CloseMarryUI() override {}
@@ -85,6 +90,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void CutShortfall();
   void PayHousehold();
   void TendShrine();
+  void HireSteward();
   // Hires the cheapest matchmaker for the likeliest candidate of the matchmaking just begun, of those no older than
   // maxAge. True on a match.
   bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
@@ -102,7 +108,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   int lifePillsTaken_ = 0;
   int lifePillsBought_ = 0;
   int curesBought_ = 0;
+  int servantWagesCopper_ = 0;
   bool reportSudden_ = false;
+  bool keepSteward_ = false;
   // The court orders already printed, by instance id.
   int lastReportedOrder_ = 0;
 };

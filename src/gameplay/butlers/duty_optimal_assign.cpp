@@ -10,6 +10,7 @@
 #include "gameplay/branches/household_posts/domestic_staff_post_base.h"
 #include "gameplay/branches/household_posts/domestic_staff_post_registry.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/school/build_school.h"
@@ -24,6 +25,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/offices/family_office_helper.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -171,6 +173,7 @@ void DutyOptimalAssign::CollectOfficeSlots(Family& family, std::vector<AssignSlo
     slots.push_back({.AuthorityWeight = row.AuthorityWeight,
                      .AttrType = row.AttrType,
                      .ExcludeServant = true,
+                     .ServantWage = FamilyFactionServantCostHelper::GetOfficeSalary(row.AuthorityWeight),
                      .Appoint = [office](RoleId id) { return FamilyProtocol::AppointOffice(office, id); }});
   }
 }
@@ -181,9 +184,10 @@ void DutyOptimalAssign::CollectResearcherSlots(Family& family, std::vector<Assig
   for (int seat = 0; seat < kResearcherSeats; ++seat) {
     if (!ScienceHelper::IsResearcherSlotUnlocked(&family, &progress, seat)) continue;
     if (IsLivingLockedRole(ResearcherAt(progress, seat))) continue;
-    slots.push_back({.AuthorityWeight = kResearcherWeight, .AttrType = cfg::AttrType::书, .Appoint = [seat](RoleId id) {
-                       return ScienceProtocol::AppointResearcher(seat, id);
-                     }});
+    slots.push_back({.AuthorityWeight = kResearcherWeight,
+                     .AttrType = cfg::AttrType::书,
+                     .ServantWage = FamilyFactionServantCostHelper::GetResearcherSalary(),
+                     .Appoint = [seat](RoleId id) { return ScienceProtocol::AppointResearcher(seat, id); }});
   }
 }
 
@@ -194,6 +198,7 @@ void DutyOptimalAssign::CollectStewardSlots(Family& family, std::vector<AssignSl
     const BuildUnitId unitId = node->unitId();
     slots.push_back({.AuthorityWeight = kStewardWeight,
                      .AttrType = node->needProperty(),
+                     .ServantWage = FamilyFactionServantCostHelper::GetStewardSalary(),
                      .Appoint = [unitId](RoleId id) { return TryAppointSteward(unitId, id); }});
   }
 }
@@ -207,9 +212,10 @@ void DutyOptimalAssign::CollectTeacherSlots(Family& family, std::vector<AssignSl
     for (int seat = 0; seat < seats; ++seat) {
       if (IsLivingLockedRole(school->GetTeacherId(seat))) continue;
       slots.push_back(
-          {.AuthorityWeight = kTeacherWeight, .AttrType = school->attrType(), .Appoint = [unitId, seat](RoleId id) {
-             return SchoolProtocol::AppointTeacher(unitId, seat, id);
-           }});
+          {.AuthorityWeight = kTeacherWeight,
+           .AttrType = school->attrType(),
+           .ServantWage = FamilyFactionServantCostHelper::GetTeacherSalary(),
+           .Appoint = [unitId, seat](RoleId id) { return SchoolProtocol::AppointTeacher(unitId, seat, id); }});
     }
   }
 }
@@ -228,6 +234,7 @@ void DutyOptimalAssign::CollectInternalPostSlots(Family& family, std::vector<Ass
                        .AttrType = row->AttrType,
                        .RequireMale = male,
                        .ExcludeServant = row->Category == cfg::DomesticStaffCategory::管家,
+                       .ServantWage = FamilyFactionServantCostHelper::GetPostSalary(postId),
                        .Appoint = [postId](RoleId id) { return DomesticStaffProtocol::Assign(postId, id); }});
     }
   }
@@ -244,13 +251,32 @@ std::vector<DutyOptimalAssign::AssignSlot> DutyOptimalAssign::CollectSlots(Famil
   return slots;
 }
 
-int DutyOptimalAssign::FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot) {
+int DutyOptimalAssign::ServantPay::RaiseFor(RoleId roleId, const AssignSlot& slot) const {
+  const auto servant = before.find(roleId);
+  return servant != before.end() ? slot.ServantWage - servant->second : 0;
+}
+
+DutyOptimalAssign::ServantPay DutyOptimalAssign::CollectServantPay(const std::vector<RoleBasic*>& pool) {
+  ServantPay pay;
+  for (const RoleBasic* role : pool) {
+    if (FamilyFactionHelper::IsServantHouseMember(role))
+      pay.before[role->id()] = FamilyFactionServantCostHelper::GetRoleAnnualSalary(role);
+  }
+  pay.room = std::max(0, YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer());
+  return pay;
+}
+
+// Servants whom the pass moved to dearer seats each spring turned a small clan's balanced household into a losing one:
+// a research seat pays five hundred a year and a steward's two hundred and fifty, and the player never chose to pay it.
+int DutyOptimalAssign::FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot,
+                                     const ServantPay& pay) {
   const bool byArt = slot.AttrType != cfg::AttrType::None && slot.AttrType != cfg::AttrType::All;
   int best = -1;
   for (int i = 0; i < static_cast<int>(pool.size()); ++i) {
     const RoleBasic* role = pool[i];
     if (slot.RequireMale && role->isMale() != *slot.RequireMale) continue;
     if (slot.ExcludeServant && FamilyFactionHelper::IsServantHouseMember(role)) continue;
+    if (pay.RaiseFor(role->id(), slot) > pay.room) continue;
     if (best < 0) {
       best = i;
       if (!byArt) break;
@@ -285,6 +311,7 @@ DutyOptimalAssign::Result DutyOptimalAssign::Run() {
   const FamilyId familyId = family->familyId();
   const DutySnapshot before = SnapshotDuties(*family);
   std::vector<RoleBasic*> pool = CollectPool(*family);
+  ServantPay pay = CollectServantPay(pool);
   ClearAutoDuties(pool);
 
   std::vector<AssignSlot> slots = CollectSlots(*family);
@@ -304,13 +331,14 @@ DutyOptimalAssign::Result DutyOptimalAssign::Run() {
   };
   for (const AssignSlot& slot : slots) {
     if (candidates.empty()) break;
-    const int index = FindBestIndex(living(), slot);
+    const int index = FindBestIndex(living(), slot, pay);
     if (index < 0) continue;
     const RoleId chosen = candidates[index];
     candidates.erase(candidates.begin() + index);
     const auto appoint = slot.Appoint;
     if (appoint && appoint(chosen)) {
       ++result.appointed;
+      pay.room -= pay.RaiseFor(chosen, slot);
     } else {
       candidates.push_back(chosen);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "base/ordered.h"
 #include "config/enums/attr_type.h"
 
 namespace qelmara {
@@ -15,7 +16,8 @@ class RoleBasic;
 
 // The butler staffs the family's seats by talent: every free adult is taken off the seats that may be reassigned,
 // then each seat, the weightiest first, goes to the member best in its art. Who is left goes into social training.
-// A greedy pass; no search over combinations is made.
+// A greedy pass; no search over combinations is made. The butler raises the servants' wages only out of what the year's
+// ledger has left over: a household that balanced before the pass still balances after it.
 class DutyOptimalAssign {
  public:
   struct AssignSlot {
@@ -26,6 +28,8 @@ class DutyOptimalAssign {
     cfg::AttrType AttrType = cfg::AttrType::None;
     std::optional<bool> RequireMale;
     bool ExcludeServant = false;
+    // What a servant would draw a year in the seat.
+    int ServantWage = 0;
     std::function<bool(RoleId)> Appoint;
   };
 
@@ -59,7 +63,15 @@ class DutyOptimalAssign {
   static void CollectStewardSlots(Family& family, std::vector<AssignSlot>& slots);
   static void CollectTeacherSlots(Family& family, std::vector<AssignSlot>& slots);
   static void CollectInternalPostSlots(Family& family, std::vector<AssignSlot>& slots);
-  static int FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot);
+  // The wage each servant of the pool drew before the pass, and what the year's ledger leaves for raising them.
+  struct ServantPay {
+    OrderedMap<RoleId, int> before;
+    int room = 0;
+    // What seating the member would add to the wages; 0 for one of the clan.
+    int RaiseFor(RoleId roleId, const AssignSlot& slot) const;
+  };
+  static ServantPay CollectServantPay(const std::vector<RoleBasic*>& pool);
+  static int FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot, const ServantPay& pay);
   static bool IsLivingLockedRole(RoleId roleId);
   static bool TryAppointSteward(BuildUnitId buildUnitId, RoleId roleId);
 };

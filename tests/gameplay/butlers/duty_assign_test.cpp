@@ -11,8 +11,10 @@
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/recorders/notify_recorder.h"
@@ -53,6 +55,9 @@ class DutyAssignTest : public testing::Test {
     person.ModifyAttr(Art::射, archery - person.GetAttr(Art::射));
     return person;
   }
+
+  // A vassal's tribute, so that the year's ledger has something over.
+  void GainTribute() { FamilyVassalHelper::MakePlayerVassal(&MakeRivalClan()); }
 
   NotifyRecorder screen;
   Family& clan = MakePlayerClan();
@@ -133,6 +138,7 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
   RoleBasic& butler = Member(true, 0);
   ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, butler.id()));
   AddBranch(clan, "孙", {30}, true);
+  GainTribute();
   RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
   LeaderOf(clan).ModifyAttr(Art::射, -LeaderOf(clan).GetAttr(Art::射));
   hand.ModifyAttr(Art::射, 99 - hand.GetAttr(Art::射));
@@ -155,6 +161,49 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
   EXPECT_THAT(letter(), testing::HasSubstr(hand.fullName() + "改任社会历练，不再领俸"));
   EXPECT_THAT(letter(), testing::HasSubstr("俸减："));
   EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由60文减至0文"));
+}
+
+// The steward moves people unasked and a servant's seat is paid: he raises the servants' wages only out of what the
+// year's ledger has over, so that a household that balanced still balances, and seats the clan's own for nothing.
+TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfTheYearsSurplus) {
+  SetRows<cfg::TbInternalPost>({{.Id = kServant,
+                                 .Category = Category::外院,
+                                 .Name = "杂役",
+                                 .AttrType = Art::射,
+                                 .AuthorityWeight = 3,
+                                 .AnnualSalary = 300}});
+  OpenSlots({{1, kServant, 0, 0}, {2, kServant, 1, 0}});
+  AddBranch(clan, "孙", {30, 28}, true);
+  std::vector<RoleBasic*> servants;
+  for (const RoleId id : clan.roleList()) {
+    RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (id == clan.leaderId()) continue;
+    role->ModifyAttr(Art::射, 90 - role->GetAttr(Art::射));
+    servants.push_back(role);
+  }
+  ASSERT_EQ(servants.size(), 2u);
+  RoleBasic& leader = LeaderOf(clan);
+  leader.ModifyAttr(Art::射, -leader.GetAttr(Art::射));
+  const auto seated = [&servants] {
+    return std::ranges::count_if(servants, [](const RoleBasic* role) { return role->internalPostId() == kServant; });
+  };
+
+  // Nothing over: the abler servants wait in the world, and the head, who draws no wage, takes a seat.
+  ASSERT_LT(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 300);
+  DutyOptimalAssign::Run();
+  EXPECT_EQ(seated(), 0);
+  EXPECT_EQ(leader.internalPostId(), kServant);
+  EXPECT_EQ(DutyOptimalAssign::CountUnfilledSeats(), 1);
+
+  // Enough over for one wage: one servant is seated, and the ledger still balances.
+  GainTribute();
+  ASSERT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 300);
+  ASSERT_LT(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 600);
+  DutyOptimalAssign::Run();
+  EXPECT_EQ(seated(), 1);
+  EXPECT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 0);
+  // A servant already paid keeps his seat the next spring: keeping it raises nothing.
+  EXPECT_FALSE(DutyOptimalAssign::Run().changed);
 }
 
 }  // namespace

@@ -59,25 +59,37 @@ int FamilyFactionServantCostHelper::MaxSalary(int current, int authorityWeight) 
   return std::max(current, authorityWeight * kSalaryPerAuthorityWeight);
 }
 
+int FamilyFactionServantCostHelper::GetResearcherSalary() { return MaxSalary(0, GlobalDefines::权柄_研究员); }
+
+int FamilyFactionServantCostHelper::GetStewardSalary() { return MaxSalary(0, GlobalDefines::权柄_管事); }
+
+int FamilyFactionServantCostHelper::GetTeacherSalary() { return MaxSalary(0, GlobalDefines::权柄_老师); }
+
+int FamilyFactionServantCostHelper::GetOfficeSalary(int authorityWeight) {
+  return authorityWeight > 0 ? MaxSalary(0, authorityWeight) : 0;
+}
+
+int FamilyFactionServantCostHelper::GetPostSalary(int postId) {
+  const cfg::InternalPost* row = postId != 0 ? Table<cfg::TbInternalPost>().GetOrDefault(postId) : nullptr;
+  return row != nullptr ? std::max(row->AnnualSalary, 0) : 0;
+}
+
 int FamilyFactionServantCostHelper::GetRoleAnnualSalary(const RoleBasic* role) {
   if (role == nullptr || role->isDead()) return 0;
   switch (role->dutyKind()) {
     case RoleDutyKind::Steward:
-      return MaxSalary(0, GlobalDefines::权柄_管事);
+      return GetStewardSalary();
     case RoleDutyKind::FamilyOffice: {
       const auto office = role->familyOffice();
       const cfg::FamilyOffice* row = office ? Table<cfg::TbFamilyOffice>().GetDataByoffice_type(*office) : nullptr;
-      return row != nullptr && row->AuthorityWeight > 0 ? MaxSalary(0, row->AuthorityWeight) : 0;
+      return row != nullptr ? GetOfficeSalary(row->AuthorityWeight) : 0;
     }
     case RoleDutyKind::Researcher:
-      return MaxSalary(0, GlobalDefines::权柄_研究员);
+      return GetResearcherSalary();
     case RoleDutyKind::SchoolTeacher:
-      return MaxSalary(0, GlobalDefines::权柄_老师);
-    case RoleDutyKind::InternalPost: {
-      const cfg::InternalPost* row =
-          role->internalPostId() != 0 ? Table<cfg::TbInternalPost>().GetOrDefault(role->internalPostId()) : nullptr;
-      return row != nullptr ? std::max(row->AnnualSalary, 0) : 0;
-    }
+      return GetTeacherSalary();
+    case RoleDutyKind::InternalPost:
+      return GetPostSalary(role->internalPostId());
     default:
       return 0;
   }

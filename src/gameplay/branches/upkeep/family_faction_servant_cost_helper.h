@@ -35,6 +35,12 @@ class FamilyFactionServantCostHelper {
   static bool IsServantHouseholdAtCap(const Family* family = nullptr);
   // Only a paid duty earns a salary, whether or not its holder is grown.
   static int GetRoleAnnualSalary(const RoleBasic* role);
+  // What a servant draws a year in each kind of seat.
+  static int GetResearcherSalary();
+  static int GetStewardSalary();
+  static int GetTeacherSalary();
+  static int GetOfficeSalary(int authorityWeight);
+  static int GetPostSalary(int postId);
   static ServantFactionCost PreviewFaction(int factionId, const Family* family = nullptr);
   // Children eat free. A uniform tier prices every branch's food at that tier.
   static ServantFamilyCost PreviewPlayerTotal(const Family* family = nullptr,

@@ -65,6 +65,21 @@ std::string TopWages() {
   return fmt::format("领俸最多的是{}{}。", fmt::join(named, "、"), paid.size() > named.size() ? "等" : "");
 }
 
+// What each seat pays a servant, and how far the steward raises it: the research seats and the stewards' are listed on
+// no posts screen, and a player who sees them stay empty should know why.
+std::string SeatWages() {
+  using Cost = FamilyFactionServantCostHelper;
+  const int steward = Cost::GetStewardSalary();
+  const int teacher = Cost::GetTeacherSalary();
+  const std::string stewardAndTeacher = steward == teacher
+                                            ? fmt::format("产业管事、学堂授业{}文", steward)
+                                            : fmt::format("产业管事{}文、学堂授业{}文", steward, teacher);
+  return fmt::format(
+      "仆人任研究员年俸{}文，{}，内务各职见「内务编制」。管家按才任用时，给仆人加俸只以当年账上结余为限；"
+      "要仆人任更贵的差事，须主子亲自任命。",
+      Cost::GetResearcherSalary(), stewardAndTeacher);
+}
+
 // Who rests at home, those who are well marked: the rest is paid for by the head count, and nothing ends it but a
 // recall.
 std::string Resting() {
@@ -173,7 +188,7 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
   }
   if (heaviest->copper <= outweighs) return {};
   std::string line = fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
-  if (heaviest == &outgoes[0]) line += TopWages();
+  if (heaviest == &outgoes[0]) line += TopWages() + SeatWages();
   if (heaviest == &outgoes[3]) line += Resting();
   return line;
 }
@@ -190,7 +205,7 @@ std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
                "。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
                "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
                ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales) +
-           TopWages();
+           TopWages() + SeatWages();
   }
   if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
     return fmt::format(
