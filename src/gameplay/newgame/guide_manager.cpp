@@ -91,11 +91,8 @@ void GuideManager::TryStartGuide1004() {
           GuideDefines::Guide_营造农庄);
 }
 
-// The steward guide waits for someone to appoint: in a clan of one it could not be finished, and would hold the
-// guides after it.
 void GuideManager::TryStartGuide1005() {
-  StartIf(!IsFinished(GuideDefines::Guide_应聘管事) && IsFinished(GuideDefines::Guide_营造农庄) &&
-              FindButlerCandidate() != 0,
+  StartIf(!IsFinished(GuideDefines::Guide_应聘管事) && IsFinished(GuideDefines::Guide_营造农庄),
           GuideDefines::Guide_应聘管事);
 }
 

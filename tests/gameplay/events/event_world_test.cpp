@@ -4,6 +4,7 @@
 #include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_outer_faction_intrigue_event.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/flow/game_event_flow_nodes.h"
 #include "gameplay/events/flow/game_event_option_nodes.h"
@@ -16,6 +17,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_war_defines.h"
@@ -196,6 +198,13 @@ TEST(EventWorldTest, NoSuddenOptionOrResultLabelNamesAPlaceholder) {
   EXPECT_GT(labels, 0);
 }
 
+// The rice of a household's demand.
+int Rice(const FamilyFactionHouseholdHelper::Demand& demand) {
+  constexpr int kRice = 10001;
+  const auto found = demand.find(kRice);
+  return found != demand.end() ? found->second : 0;
+}
+
 // A member is sent to the old house and searches one of its two rooms.
 TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEnd) {
   GameEventManager& events = GameEventManager::Instance();
@@ -224,6 +233,7 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     const RoleBasic& sent = AddPerson({.surname = "沈", .name = "砚", .father = clan.leaderId()});
     const int arts = sent.BaseProperty().calligraphy() + sent.BaseProperty().rites();
     const int before = ItemManager::Instance().GetCount(ending.item);
+    const int riceBefore = Rice(FamilyFactionHouseholdHelper::GetPlayerFamilyHouseholdDemand(&clan));
     const std::vector<RoleId> participants{sent.id()};
     const GameEventOptionNode* search = events.GetOptions(graphId).at(0);
     events.CommitOption(task, search, participants);
@@ -249,6 +259,16 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     EXPECT_EQ(back.BaseProperty().calligraphy() + back.BaseProperty().rites() - arts, ending.choice == 1 ? 1 : 0);
     EXPECT_TRUE(events.IsGraphFinished(graphId));
     EXPECT_EQ(events.TryActivate(events.GetOpeningGuideGraphId()), nullptr) << "the opening task comes once";
+
+    // The old steward's child comes back with the searcher, grown, so that the steward's guide has the member it
+    // speaks of; and the first year's rice stays the three shares that the ledger's guide names.
+    const RoleBasic* child = RoleManager::Instance().GetRole(GuideManager::FindButlerCandidate());
+    ASSERT_NE(child, nullptr);
+    EXPECT_NE(child->id(), sent.id());
+    EXPECT_NE(child->surname(), RoleManager::Instance().GetRole(clan.leaderId())->surname());
+    EXPECT_TRUE(child->isAdult());
+    EXPECT_THAT(GameEventTextResolver::GetContext(task, found->text), testing::HasSubstr("老管家之子"));
+    EXPECT_EQ(Rice(FamilyFactionHouseholdHelper::GetPlayerFamilyHouseholdDemand(&clan)), riceBefore);
   }
 }
 

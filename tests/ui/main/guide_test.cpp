@@ -5,14 +5,17 @@
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
+#include "gameplay/butlers/butler_main_feature_helper.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
+#include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
@@ -25,6 +28,7 @@
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"
 #include "ui/screens/main/guide/force_guide_routine.h"
 #include "ui/screens/main/guide/force_guide_ui.h"
@@ -193,11 +197,28 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   Follow("点开水田，看看它如何经营。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<ResourceBuildingUI>());
-  // The steward guide wants someone to appoint.
+  // With someone to appoint, the steward guide begins with the steward's post.
   AddClanMember(world.clan(), {.age = 20});
   UIManager::Instance().Close<ResourceBuildingUI>();
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
   ExpectGuide("既有良田，府务也需要招人打理。");
+}
+
+// On land with no free cell the place button is refused, with a tip that the guide would hide: the guide says why
+// itself and ends, leaving the player in the placing to buy land.
+TEST_F(GuideTest, ThePaddyFieldGuideSaysSoWhenTheLandHasNoFreeCell) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (int id : {1001, 1002, 1003}) guides().MarkFinished(id);
+  const Refusal noRoom = MapProtocol::NoRoomReason(GuideDefines::BuildId_水田);
+  ASSERT_TRUE(noRoom.has_value());
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1004>()));
+  Follow("领地既扩，可先营造产业，以供家用。");
+  Follow("先开一片水田，种出稻谷，好应付本年家用。");
+  Follow(*noRoom + "。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_营造农庄));
+  EXPECT_TRUE(IsShown<MapEditorUI>());
 }
 
 // A step that only waits for a tap goes on from its words as from its target; one that waits for the target's own
@@ -370,35 +391,70 @@ TEST_F(GuideTest, TheStewardGuideSkipsAStewardAlreadyAppointedAndEndsOnAClosedSt
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
 }
 
-// A clan of one has nobody to appoint: the steward guide waits for a member, and the tax guide is not held behind it.
-TEST_F(GuideTest, TheStewardGuideWaitsForSomeoneToAppointAndLeavesTheTaxGuideFree) {
+// A clan whose old steward's child is gone has nobody to make steward: the guide does not wait years for a member
+// while its trigger may never come again, but goes on to the refugees and to appointing one of them, and the servant
+// branch's guide follows it.
+TEST_F(GuideTest, TheStewardGuideInAClanOfOneGoesOnToTheRefugeesAndAServantFromThem) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
-  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
-  guides().TryStartGuide1005();
-  EXPECT_FALSE(guides().IsRunning());
-
-  ASSERT_TRUE(guides().TryStartById(GuideDefines::Guide_田产入籍));
-  ExpectGuide("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
-  guides().StopCurrent();
-
-  // A child cannot take the post, nor a refugee household's people, who serve only in the outer court.
+  // A child cannot take the post.
   AddClanMember(world.clan(), {.age = 6});
+  // As the second year opens it.
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::ButlerMain);
+  guides().TryStartGuide1005();
+  ASSERT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+
+  Follow("家族领地附近，似乎来了一伙流民。");
+  Follow("招纳一户逃荒至此的流民来吧。");
+  Follow("确认安置。");
+  Follow("流民已安顿，点此处任命杂役。");
+  Follow("顺便教你如何使用筛选功能。");
+  Follow("将「世家」设为「否」，只看非世家子弟。");
+  Follow("应用筛选，查看符合条件的族人。");
+  // The filtered list holds the refugee the guide points at.
+  EXPECT_THAT(FindText("共 1 名角色"), testing::NotNull());
+  Follow("将此人任为杂役。");
+  Follow("杂役负责府内清洁，达标可提升族人好感。");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
+  EXPECT_EQ(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_家仆).size(), 1U);
+  EXPECT_TRUE(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_管家).empty());
+  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  ExpectGuide("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
+  guides().StopCurrent();
+}
+
+// In the first year a clan without a steward has its steward's screen still shut: the guide ends rather than point at
+// a button that is not there, and the servant branch's guide is free to follow.
+TEST_F(GuideTest, TheStewardGuideWithNobodyToAppointInTheFirstYearEnds) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
+  ASSERT_FALSE(ButlerMainFeatureHelper::IsUnlocked());
+  guides().TryStartGuide1005();
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
+}
+
+// The house servant's lesson needs a man of the servant households free for the post: with the only one on another
+// duty the picker would list nobody, and the guide ends before it.
+TEST_F(GuideTest, TheStewardGuideTeachesNoHouseServantWhenThePickerWouldBeEmpty) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
   int members = 0;
   std::string surname;
   ASSERT_TRUE(ButlerProtocol::TrySettleRefugeeHousehold(GuideDefines::GuideRefugeeHouseholdId, members, surname));
+  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(world.clan().familyId())) {
+    if (role->isAdult() && role->isMale() && role->id() != world.clan().leaderId()) {
+      ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, role->id()));
+    }
+  }
   guides().TryStartGuide1005();
-  EXPECT_FALSE(guides().IsRunning());
-
-  const RoleBasic& wife = AddClanMember(world.clan(), {.age = 20});
-  guides().TryStartGuide1005();
-  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
-  Follow("既有良田，府务也需要招人打理。");
-  Follow("请您先打开内务编制。");
-  Follow("任命旧管家的孩子作为新一任管家。");
-  EXPECT_EQ(DomesticStaffHelper::GetAssigneeRoleId(DomesticStaffDefines::PostId_管家, 0), wife.id());
-  guides().StopCurrent();
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
+  EXPECT_FALSE(IsShown<FamilyDomesticStaffUI>());
 }
 
 // The tax guide is started only by its event's node: asked for while another guide runs, it follows that guide.

@@ -6,6 +6,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
@@ -179,6 +180,12 @@ Routine Guide1004::OnFlow() {
   co_await R::ShowUntil(Hook(&BuildMainUI::TryGetWaterFieldBuildButtonRect), "先开一片水田，种出稻谷，好应付本年家用。",
                         [] { return IsMapState(MapState::Place); });
   co_await WaitMapEditorShown();
+  // Without a free cell the place button is refused, and the tip that says so lies under the guide: the guide says it
+  // and ends, leaving the player in the placing, where land can be bought.
+  if (const Refusal noRoom = MapProtocol::NoRoomReason(GuideDefines::BuildId_水田)) {
+    co_await R::ShowIntercept(Hook(&MapEditorUI::TryGetPlaceButtonRect), *noRoom + "。", nullptr);
+    co_return;
+  }
   co_await R::ShowUntil(Hook(&MapEditorUI::TryGetPlaceButtonRect), "确认放置，将水田落在领地之上。",
                         [] { return FindPaddyField() != nullptr; });
   co_await NextFrame();

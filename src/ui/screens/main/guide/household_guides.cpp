@@ -7,19 +7,20 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trade_area.h"
-#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/butlers/butler_main_feature_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
+#include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/economy/trade.h"
@@ -105,23 +106,30 @@ std::string NewButlerWords() {
 }
 
 // A clan that took in refugees before the guide came, or has none at hand, cannot settle the guide's household: the
-// tap would only be refused, and the guide could never end.
+// tap would only be refused, and the guide could never end. Nor can one without a steward in its first year, whose
+// steward's screen is still shut.
 bool CanSettleGuideRefugees() {
   return !FamilyFactionServantCostHelper::IsServantHouseholdAtCap() &&
-         ButlerManager::Instance().refugeeTeamCount() >= 1;
+         ButlerManager::Instance().refugeeTeamCount() >= 1 && ButlerMainFeatureHelper::IsUnlocked();
 }
 
 bool HasVacancy(int postId) {
   return std::ssize(DomesticStaffHelper::GetAliveAssignees(postId)) < DomesticStaffHelper::GetUnlockedSlotCount(postId);
 }
 
+// Whether the house servant's picker, with the filter that the guide teaches, lists anyone: a servant on another
+// duty, a woman or a child is not listed, and the guide would end on an empty list.
 bool HasServantToAppoint() {
   const FamilyId familyId = FamilyManager::Instance().myFamilyId();
   if (familyId == 0) return false;
-  for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(familyId)) {
-    if (FamilyFactionHelper::IsServantHouseMember(role)) return true;
-  }
-  return false;
+  RoleListQueryParam query;
+  query.familyId = familyId;
+  query.isAdult = true;
+  query.isDead = false;
+  query.isMale = true;
+  query.isWorking = false;
+  query.isEstateFamily = false;
+  return !RoleListQuery::Find(query).empty();
 }
 
 bool IsSecondaryMenuOpen() {
@@ -170,8 +178,9 @@ Routine Guide1005::OnFlow() {
   co_await R::WaitPostCloudPopupsSettled();
   co_await R::WaitMainUiIdle();
 
-  // A clan that already has its steward is not taught to appoint one again.
-  if (HasVacancy(DomesticStaffDefines::PostId_管家)) {
+  // A clan that already has its steward is not taught to appoint one again, and one whose old steward's child is gone
+  // has nobody to appoint: the guide goes on to the refugees rather than wait for a member it may never get.
+  if (GuideManager::FindButlerCandidate() != 0 && HasVacancy(DomesticStaffDefines::PostId_管家)) {
     co_await R::ShowUntil(Hook(&MainUI::TryGetFamilyButtonRect), "既有良田，府务也需要招人打理。",
                           IsShown<MyFamilyMainUI>());
     if (Left<MyFamilyMainUI>()) co_return;
