@@ -56,33 +56,64 @@ bool NpcClanBuildActions::IsHostileBehavior(FamilyBehavior behavior) {
   return behavior == FamilyBehavior::掏空私库 || behavior == FamilyBehavior::移花接木;
 }
 
+const std::vector<BuildIndustryNode*>& NpcClanBuildActions::Survey::IndustryNodes() {
+  if (!industryNodes_) industryNodes_ = clan_->GetIndustryNodeBuildList();
+  return *industryNodes_;
+}
+
+const std::vector<Cell>& NpcClanBuildActions::Survey::IndependentBuildPositions() {
+  if (!independentBuildPositions_) independentBuildPositions_ = CollectIndependentBuildPositions(clan_);
+  return *independentBuildPositions_;
+}
+
+const std::vector<int>& NpcClanBuildActions::Survey::UnlockedNodeTemplateIds() {
+  if (!unlockedNodeTemplateIds_) unlockedNodeTemplateIds_ = CollectUnlockedNodeTemplateIds(clan_);
+  return *unlockedNodeTemplateIds_;
+}
+
 bool NpcClanBuildActions::HasAnyValidTarget(const Family* clan, FamilyBehavior behavior) {
   ActionTarget scratch;
   return TryPickTarget(clan, behavior, scratch);
 }
 
+bool NpcClanBuildActions::HasAnyValidTarget(Survey& survey, FamilyBehavior behavior) {
+  ActionTarget scratch;
+  return TryPickTarget(survey, behavior, scratch);
+}
+
 bool NpcClanBuildActions::TryPickTarget(const Family* clan, FamilyBehavior behavior, ActionTarget& target) {
+  if (clan == nullptr) {
+    target = ActionTarget{};
+    return false;
+  }
+  Survey survey(*clan);
+  return TryPickTarget(survey, behavior, target);
+}
+
+bool NpcClanBuildActions::TryPickTarget(Survey& survey, FamilyBehavior behavior, ActionTarget& target) {
   target = ActionTarget{};
-  if (clan == nullptr || !clan->IsNpcEstate() || clan->IsDestroyed() || !clan->HasEstate()) return false;
+  const Family& clan = survey.clan();
+  if (!clan.IsNpcEstate() || clan.IsDestroyed() || !clan.HasEstate()) return false;
   if (!NeedsTargetCheck(behavior)) {
     target.Behavior = behavior;
     return true;
   }
-  return PickTargetOfBehavior(*clan, behavior, target);
+  return PickTargetOfBehavior(survey, behavior, target);
 }
 
-bool NpcClanBuildActions::PickTargetOfBehavior(const Family& clan, FamilyBehavior behavior, ActionTarget& target) {
+bool NpcClanBuildActions::PickTargetOfBehavior(Survey& survey, FamilyBehavior behavior, ActionTarget& target) {
+  const Family& clan = survey.clan();
   switch (behavior) {
     case FamilyBehavior::购无主邻格:
       return TryPickBuyLandTarget(clan, target);
     case FamilyBehavior::新建原料建筑:
-      return TryPickAddResourceTarget(clan, target);
+      return TryPickAddResourceTarget(survey, target);
     case FamilyBehavior::新建加工建筑:
-      return TryPickAddProcessTarget(clan, target);
+      return TryPickAddProcessTarget(survey, target);
     case FamilyBehavior::新建产业节点:
-      return TryPickAddNodeTarget(clan, target);
+      return TryPickAddNodeTarget(survey, target);
     case FamilyBehavior::升级产业节点:
-      return TryPickUpgradeNodeTarget(clan, target);
+      return TryPickUpgradeNodeTarget(survey, target);
     case FamilyBehavior::升级原料建筑:
       return TryPickUpgradeResourceTarget(clan, target);
     case FamilyBehavior::升级加工建筑:
@@ -109,16 +140,15 @@ bool NpcClanBuildActions::TryPickBuyLandTarget(const Family& clan, ActionTarget&
   return true;
 }
 
-bool NpcClanBuildActions::TryPickAddResourceTarget(const Family& clan, ActionTarget& target) {
-  return TryPickAddChainBuildTarget(clan, FamilyBehavior::新建原料建筑, target);
+bool NpcClanBuildActions::TryPickAddResourceTarget(Survey& survey, ActionTarget& target) {
+  return TryPickAddChainBuildTarget(survey, FamilyBehavior::新建原料建筑, target);
 }
 
-bool NpcClanBuildActions::TryPickAddProcessTarget(const Family& clan, ActionTarget& target) {
-  return TryPickAddChainBuildTarget(clan, FamilyBehavior::新建加工建筑, target);
+bool NpcClanBuildActions::TryPickAddProcessTarget(Survey& survey, ActionTarget& target) {
+  return TryPickAddChainBuildTarget(survey, FamilyBehavior::新建加工建筑, target);
 }
 
-bool NpcClanBuildActions::TryPickAddChainBuildTarget(const Family& clan, FamilyBehavior behavior,
-                                                     ActionTarget& target) {
+bool NpcClanBuildActions::TryPickAddChainBuildTarget(Survey& survey, FamilyBehavior behavior, ActionTarget& target) {
   const bool isResource = behavior == FamilyBehavior::新建原料建筑;
   const auto isValid = [isResource](int templateId) {
     return isResource ? BuildProtocol::IsResourceBuildTemplateValid(templateId)
@@ -130,13 +160,9 @@ bool NpcClanBuildActions::TryPickAddChainBuildTarget(const Family& clan, FamilyB
     Cell site;
   };
   std::vector<Candidate> candidates;
-  std::optional<std::vector<Cell>> freeCells;
-  const auto free = [&]() -> const std::vector<Cell>& {
-    if (!freeCells) freeCells = CollectIndependentBuildPositions(&clan);
-    return *freeCells;
-  };
+  const auto free = [&]() -> const std::vector<Cell>& { return survey.IndependentBuildPositions(); };
   std::vector<Cell> scratch;
-  for (const BuildIndustryNode* node : clan.GetIndustryNodeBuildList()) {
+  for (const BuildIndustryNode* node : survey.IndustryNodes()) {
     if (!node->IsConstructionComplete()) continue;
     const int templateId = isResource ? node->resourceBuildTemplateId() : node->processBuildTemplateId();
     if (templateId < 1 || !isValid(templateId)) continue;
@@ -147,7 +173,7 @@ bool NpcClanBuildActions::TryPickAddChainBuildTarget(const Family& clan, FamilyB
   }
   if (candidates.empty()) {
     if (free().empty()) return false;
-    for (const int nodeTemplateId : CollectUnlockedNodeTemplateIds(&clan)) {
+    for (const int nodeTemplateId : survey.UnlockedNodeTemplateIds()) {
       const auto* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(nodeTemplateId);
       if (row == nullptr) continue;
       const int templateId = isResource ? row->ResourceBuildId : row->ProcessBuildId;
@@ -177,9 +203,9 @@ bool NpcClanBuildActions::TryFindIndependentBuildPos(std::span<const Cell> freeC
   return true;
 }
 
-bool NpcClanBuildActions::TryPickAddNodeTarget(const Family& clan, ActionTarget& target) {
-  const std::vector<int> templates = CollectBuildableNodeTemplateIds(&clan);
-  const std::vector<Cell> cells = CollectIndustryNodePositions(&clan);
+bool NpcClanBuildActions::TryPickAddNodeTarget(Survey& survey, ActionTarget& target) {
+  const std::vector<int> templates = CollectBuildableNodeTemplateIds(survey);
+  const std::vector<Cell> cells = CollectIndustryNodePositions(&survey.clan());
   if (templates.empty() || cells.empty()) return false;
   target.Behavior = FamilyBehavior::新建产业节点;
   target.BuildTemplateId = PickOne(templates);
@@ -202,9 +228,9 @@ bool PickUpgrade(const std::vector<Build*>& candidates, FamilyBehavior behavior,
 
 }  // namespace
 
-bool NpcClanBuildActions::TryPickUpgradeNodeTarget(const Family& clan, ActionTarget& target) {
+bool NpcClanBuildActions::TryPickUpgradeNodeTarget(Survey& survey, ActionTarget& target) {
   std::vector<BuildIndustryNode*> nodes;
-  for (BuildIndustryNode* node : clan.GetIndustryNodeBuildList()) {
+  for (BuildIndustryNode* node : survey.IndustryNodes()) {
     if (node->IsConstructionComplete() && node->level() < MaxNodeLevel) nodes.push_back(node);
   }
   return PickUpgrade(nodes, FamilyBehavior::升级产业节点, target);
@@ -502,12 +528,11 @@ std::vector<int> NpcClanBuildActions::CollectUnlockedNodeTemplateIds(const Famil
   return ids;
 }
 
-std::vector<int> NpcClanBuildActions::CollectBuildableNodeTemplateIds(const Family* clan) {
+std::vector<int> NpcClanBuildActions::CollectBuildableNodeTemplateIds(Survey& survey) {
   std::vector<int> ids;
-  if (clan == nullptr) return ids;
   OrderedSet<int> owned;
-  for (const BuildIndustryNode* node : clan->GetIndustryNodeBuildList()) owned.insert(node->buildId());
-  for (const int id : CollectUnlockedNodeTemplateIds(clan)) {
+  for (const BuildIndustryNode* node : survey.IndustryNodes()) owned.insert(node->buildId());
+  for (const int id : survey.UnlockedNodeTemplateIds()) {
     if (!owned.contains(id)) ids.push_back(id);
   }
   return ids;

@@ -15,6 +15,7 @@
 
 namespace qelmara {
 
+class BuildIndustryNode;
 class Family;
 
 // What a rival clan means to do this year, and to whom or where.
@@ -48,11 +49,31 @@ class NpcClanBuildActions {
   static constexpr int MaxNodeLevel = 5;
   static constexpr int MaxResourceLevel = 10;
 
+  // What the pickers read of one clan's estate, read once for all the picks made while nothing on the map changes: a
+  // clan weighing its aims runs every picker in turn, and several of them walk the same buildings and cells.
+  class Survey {
+   public:
+    explicit Survey(const Family& clan) : clan_(&clan) {}
+
+    const Family& clan() const { return *clan_; }
+    const std::vector<BuildIndustryNode*>& IndustryNodes();
+    const std::vector<Cell>& IndependentBuildPositions();
+    const std::vector<int>& UnlockedNodeTemplateIds();
+
+   private:
+    const Family* clan_;
+    std::optional<std::vector<BuildIndustryNode*>> industryNodes_;
+    std::optional<std::vector<Cell>> independentBuildPositions_;
+    std::optional<std::vector<int>> unlockedNodeTemplateIds_;
+  };
+
   static std::span<const cfg::FamilyBehavior> AllBehaviorList() { return AllBehaviors; }
   static bool IsAtmosphereBehavior(cfg::FamilyBehavior behavior) { return !NeedsTargetCheck(behavior); }
   static bool IsHostileBehavior(cfg::FamilyBehavior behavior);
   // Draws exactly as a real pick would.
   static bool HasAnyValidTarget(const Family* clan, cfg::FamilyBehavior behavior);
+  // The survey is of the clan, made since the map last changed.
+  static bool HasAnyValidTarget(Survey& survey, cfg::FamilyBehavior behavior);
   static bool TryPickTarget(const Family* clan, cfg::FamilyBehavior behavior, ActionTarget& target);
   // True when the world was changed.
   static bool Execute(Family* clan, ActionTarget& target);
@@ -81,7 +102,7 @@ class NpcClanBuildActions {
   static bool CanPlaceBridge(const Family* clan, Cell cell) { return BridgeBlock(clan, cell) == nullptr; }
   static bool CanBuyLand(const Family* clan, Cell cell);
   static bool HasIndustryNodeAt(Cell cell);
-  static std::vector<int> CollectBuildableNodeTemplateIds(const Family* clan);
+  static std::vector<int> CollectBuildableNodeTemplateIds(Survey& survey);
   static std::vector<int> CollectUnlockedNodeTemplateIds(const Family* clan);
   static std::vector<Cell> CollectIndustryNodePositions(const Family* clan);
   static std::vector<Cell> CollectIndependentBuildPositions(const Family* clan);
@@ -93,13 +114,14 @@ class NpcClanBuildActions {
   static std::vector<Family*> CollectLandNeighbors(const Family* clan);
   static bool TryPickRandomLandNeighbor(const Family* clan, Family*& victim);
   static Family* GetEstateFamily(FamilyId familyId);
-  static bool PickTargetOfBehavior(const Family& clan, cfg::FamilyBehavior behavior, ActionTarget& target);
+  static bool TryPickTarget(Survey& survey, cfg::FamilyBehavior behavior, ActionTarget& target);
+  static bool PickTargetOfBehavior(Survey& survey, cfg::FamilyBehavior behavior, ActionTarget& target);
   static bool TryPickBuyLandTarget(const Family& clan, ActionTarget& target);
-  static bool TryPickAddResourceTarget(const Family& clan, ActionTarget& target);
-  static bool TryPickAddProcessTarget(const Family& clan, ActionTarget& target);
-  static bool TryPickAddChainBuildTarget(const Family& clan, cfg::FamilyBehavior behavior, ActionTarget& target);
-  static bool TryPickAddNodeTarget(const Family& clan, ActionTarget& target);
-  static bool TryPickUpgradeNodeTarget(const Family& clan, ActionTarget& target);
+  static bool TryPickAddResourceTarget(Survey& survey, ActionTarget& target);
+  static bool TryPickAddProcessTarget(Survey& survey, ActionTarget& target);
+  static bool TryPickAddChainBuildTarget(Survey& survey, cfg::FamilyBehavior behavior, ActionTarget& target);
+  static bool TryPickAddNodeTarget(Survey& survey, ActionTarget& target);
+  static bool TryPickUpgradeNodeTarget(Survey& survey, ActionTarget& target);
   static bool TryPickUpgradeResourceTarget(const Family& clan, ActionTarget& target);
   static bool TryPickUpgradeProcessTarget(const Family& clan, ActionTarget& target);
   static bool TryPickRemoveNaturalTarget(const Family& clan, ActionTarget& target);

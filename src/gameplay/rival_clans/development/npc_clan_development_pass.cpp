@@ -53,9 +53,11 @@ void NpcClanDevelopmentPass::ResolveAspiration(Family* clan) {
   if (!IsRival(clan)) return;
   FamilyNpcInteract& npc = *clan->Npc();
   const FamilyBehavior aim = npc.CurrentBehavior();
-  if (aim != FamilyBehavior::None && HasAnyValidTarget(clan, aim)) return;
+  // Nothing on the map changes until an aim is chosen.
+  NpcClanBuildActions::Survey survey(*clan);
+  if (aim != FamilyBehavior::None && NpcClanBuildActions::HasAnyValidTarget(survey, aim)) return;
   FamilyBehavior picked = FamilyBehavior::None;
-  TryPickWeightedFeasibleBehavior(clan, picked);
+  TryPickWeightedFeasibleBehavior(survey, picked);
   npc.SetCurrentBehavior(picked);
 }
 
@@ -70,16 +72,16 @@ void NpcClanDevelopmentPass::InitAspirationIfNeeded(Family* clan) {
   ResolveAspiration(clan);
 }
 
-bool NpcClanDevelopmentPass::TryPickWeightedFeasibleBehavior(const Family* clan, FamilyBehavior& behavior) {
+bool NpcClanDevelopmentPass::TryPickWeightedFeasibleBehavior(NpcClanBuildActions::Survey& survey,
+                                                             FamilyBehavior& behavior) {
   behavior = FamilyBehavior::None;
-  if (clan == nullptr) return false;
-  const cfg::FamilyTradition* tradition = Table<cfg::TbFamilyTradition>().GetOrDefault(clan->traditionId());
+  const cfg::FamilyTradition* tradition = Table<cfg::TbFamilyTradition>().GetOrDefault(survey.clan().traditionId());
   std::vector<FamilyBehavior> candidates;
   std::vector<int> weights;
   int total = 0;
   for (const FamilyBehavior each : NpcClanBuildActions::AllBehaviorList()) {
     // Every picker runs, weighted or not, so that the draws do not depend on the tradition.
-    const bool feasible = HasAnyValidTarget(clan, each);
+    const bool feasible = NpcClanBuildActions::HasAnyValidTarget(survey, each);
     if (tradition == nullptr || !feasible) continue;
     const auto found = tradition->BehaviorWeights.find(each);
     if (found == tradition->BehaviorWeights.end() || found->second < 1) continue;
@@ -99,10 +101,6 @@ bool NpcClanDevelopmentPass::TryPickWeightedFeasibleBehavior(const Family* clan,
   }
   behavior = candidates.back();
   return true;
-}
-
-bool NpcClanDevelopmentPass::HasAnyValidTarget(const Family* clan, FamilyBehavior behavior) {
-  return NpcClanBuildActions::HasAnyValidTarget(clan, behavior);
 }
 
 bool NpcClanDevelopmentPass::CanAffordBehavior(const Family* clan, FamilyBehavior behavior) {

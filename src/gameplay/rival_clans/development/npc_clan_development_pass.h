@@ -1,11 +1,11 @@
 #pragma once
 
 #include "config/enums/family_behavior.h"
+#include "gameplay/rival_clans/development/npc_clan_build_actions.h"
 
 namespace qelmara {
 
 class Family;
-struct ActionTarget;
 
 // Each year a rival clan is credited its budget, keeps or chooses an aim, and pays for one attempt at it once its
 // reserve covers the cost.
@@ -20,11 +20,10 @@ class NpcClanDevelopmentPass {
   static void ProcessFamily(Family* clan);
   // True when the reserve was spent, whatever came of it.
   static bool ExecutePaidAttempt(Family* clan, cfg::FamilyBehavior behavior);
-  static bool HasAnyValidTarget(const Family* clan, cfg::FamilyBehavior behavior);
 
   static void ResolveAspiration(Family* clan);
   static void RerollAspiration(Family* clan);
-  static bool TryPickWeightedFeasibleBehavior(const Family* clan, cfg::FamilyBehavior& behavior);
+  static bool TryPickWeightedFeasibleBehavior(NpcClanBuildActions::Survey& survey, cfg::FamilyBehavior& behavior);
   static bool CanAffordBehavior(const Family* clan, cfg::FamilyBehavior behavior);
   static void TryExecuteAnnualAttempt(Family* clan);
   static bool ExecuteAction(Family* clan, ActionTarget& target);
