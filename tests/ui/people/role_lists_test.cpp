@@ -49,7 +49,7 @@ class RoleListsTest : public ScreenTest {
 
 TEST_F(RoleListsTest, TheWorldListKeepsItsTabSortAndFilterAcrossALoad) {
   Open<RoleGlobalFocusUI>();
-  EXPECT_TRUE(Sees("共 0 名角色"));
+  EXPECT_TRUE(Sees("并无合乎条件之人"));
   Tap(Find(UIDefines::RoleGlobalFocusUI, "btnp全局"));
   const std::size_t living = RoleManager::Instance().GetAliveRoles().size();
   EXPECT_TRUE(Sees(fmt::format("共 {} 名角色", living)));
@@ -88,7 +88,7 @@ TEST_F(RoleListsTest, TheWorldListKeepsItsTabSortAndFilterAcrossALoad) {
 TEST_F(RoleListsTest, FavouritesFollowTheMark) {
   const RoleId leaderId = clan_->leaderId();
   Open<RoleGlobalFocusUI>({.uiDefines = UIDefines::RoleFocusUI});
-  EXPECT_TRUE(Sees("共 0 名角色"));
+  EXPECT_TRUE(Sees("并无合乎条件之人"));
   RoleProtocol::ToggleFavorite(leaderId);
   Step();
   EXPECT_TRUE(Sees("共 1 名角色"));
@@ -96,7 +96,8 @@ TEST_F(RoleListsTest, FavouritesFollowTheMark) {
   ASSERT_TRUE(IsShown<RoleUI>());
   Tap(Find(UIDefines::RoleUI, "btnp收藏"));
   Tap(Find(UIDefines::RoleUI, "btnpClose"));
-  EXPECT_TRUE(Sees("共 0 名角色"));
+  EXPECT_TRUE(Sees("并无合乎条件之人"));
+  EXPECT_FALSE(Sees("共 0 名角色"));
 }
 
 TEST_F(RoleListsTest, TheSmallPickersAndTheSwitchedOffScreen) {

@@ -135,7 +135,7 @@ TEST_F(RoleSelectTest, AnEmptyListOfPeopleOffDutyPointsToThoseOnDuty) {
   query.isWorking = false;
   for (RoleBasic* role : {leader_, son_, nephew_}) RoleInfoExtensions::EnsureDuty(role->MainInfo()).mutable_home_rest();
   Open<RoleSelectPerfectUI>({.queryParam = query});
-  EXPECT_TRUE(Sees("共 0 名角色"));
+  EXPECT_FALSE(Sees("共 0 名角色")) << "the list says why it is empty, and counts no one over it";
   EXPECT_TRUE(Sees("合乎条件的3人都有职司在身"));
 
   TapList("btnp包含已工作");

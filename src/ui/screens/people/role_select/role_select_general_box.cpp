@@ -221,6 +221,8 @@ void RoleSelectGeneralBox::RebuildList() {
     for (const RoleBasic* role : RoleListQuery::Find(*queryParam_)) roleIdList_.push_back(role->id());
   }
   textp角色数量统计.SetText(fmt::format("共 {} 名角色", roleIdList_.size()));
+  // An empty list says why below; "共 0 名角色" over "合乎条件的3人都有职司在身" read as a clan without people.
+  textp角色数量统计.SetActive(!roleIdList_.empty());
   goEmpty.SetActive(roleIdList_.empty());
   if (roleIdList_.empty()) textp空态.SetText(EmptyListText());
   sv角色.ForceUpdate();
