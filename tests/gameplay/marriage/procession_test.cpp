@@ -150,6 +150,15 @@ TEST_F(ProcessionTest, AnotherHourIsPaidForAndAPennilessPlayerIsAskedAgain) {
   EXPECT_FALSE(marriage.proposeMarriageDeposit());
 }
 
+// The road events are written with a placeholder for the guest: one who is gone from the world must not leave it in
+// the words the player reads.
+TEST_F(ProcessionTest, AGuestGoneFromTheWorldLeavesNoPlaceholderInTheRoadEvent) {
+  const std::string words =
+      FetchBrideRoadEvent::StyleText("[NPC]在桥头直跺脚。", FetchBrideRoadEvent::ParticipantName(0));
+  EXPECT_EQ(words.find("NPC"), std::string::npos) << words;
+  EXPECT_NE(words.find("随行宾客"), std::string::npos) << words;
+}
+
 TEST_F(ProcessionTest, WithoutGuestsTheDepositComesBackFirst) {
   const std::map<int, int> before = Bag();
   ProposeAndWin();

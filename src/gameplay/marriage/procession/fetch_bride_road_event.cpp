@@ -36,7 +36,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 std::string FetchBrideRoadEvent::ParticipantName(RoleId participantRoleId) {
   const RoleBasic* guest = RoleManager::Instance().GetRole(participantRoleId);
-  return guest != nullptr ? guest->fullName() : std::string(NpcPlaceholder);
+  // A guest gone from the world is named by the part he played, not by the placeholder the text was written with.
+  return guest != nullptr ? guest->fullName() : std::string(AbsentGuestName);
 }
 
 std::string FetchBrideRoadEvent::StyleText(const std::string& text, const std::string& participantName) {

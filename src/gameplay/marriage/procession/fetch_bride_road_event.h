@@ -18,6 +18,7 @@ class FetchBrideRoadEvent {
   static constexpr const char* BaseTextColor = "#6A4934";
   static constexpr const char* NpcNameColor = "#C9924E";
   static constexpr const char* NpcPlaceholder = "[NPC]";
+  static constexpr const char* AbsentGuestName = "随行宾客";
 
   // "[NPC]" when the guest has left the world.
   static std::string ParticipantName(RoleId participantRoleId);
