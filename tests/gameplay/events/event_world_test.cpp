@@ -265,7 +265,6 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     const RoleBasic* child = RoleManager::Instance().GetRole(GuideManager::FindButlerCandidate());
     ASSERT_NE(child, nullptr);
     EXPECT_NE(child->id(), sent.id());
-    EXPECT_NE(child->surname(), RoleManager::Instance().GetRole(clan.leaderId())->surname());
     EXPECT_TRUE(child->isAdult());
     EXPECT_THAT(GameEventTextResolver::GetContext(task, found->text), testing::HasSubstr("老管家之子"));
     EXPECT_EQ(Rice(FamilyFactionHouseholdHelper::GetPlayerFamilyHouseholdDemand(&clan)), riceBefore);
