@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 #include <set>
 #include <tuple>
 
@@ -45,6 +46,7 @@ std::vector<ActiveSeed> CollectActiveSeeds() {
   for (const RoleBasic* role : roles.GetAliveRoles()) {
     for (const int flagId : {GlobalDefines::角色Flag_情谊机缘, GlobalDefines::角色Flag_嫌隙机缘}) {
       const msg::RoleFlagEntry* flag = roles.roleFlagComponent().GetActiveFlag(role, flagId);
+      if (flag == nullptr) continue;
       const RoleId partnerId = RoleFlagValueExtensions::GetI64(flag, RoleFlagKeys::PartnerRoleId);
       if (partnerId == 0 || partnerId == role->id()) continue;
       if (!seen.emplace(std::min(role->id(), partnerId), std::max(role->id(), partnerId), flagId).second) continue;
@@ -55,14 +57,38 @@ std::vector<ActiveSeed> CollectActiveSeeds() {
   return seeds;
 }
 
-std::vector<const cfg::NpcSocialFerment*> FilterEnabledFerment(int seedId, cfg::NpcSocialTrack track) {
+using Rows = std::vector<const cfg::NpcSocialFerment*>;
+
+Rows FilterEnabledFerment(int seedId, cfg::NpcSocialTrack track) {
   return Filter(Table<cfg::TbNpcSocialFerment>().GetDataListByseed_id(seedId),
                 [&](const auto* row) { return row->Enabled && row->Track == track && row->Weight > 0; });
 }
 
-const cfg::NpcSocialFerment* PickFermentOutcome(int seedId, cfg::NpcSocialTrack track) {
-  auto rows = FilterEnabledFerment(seedId, track);
-  if (rows.empty()) rows = FilterEnabledFerment(kAnySeed, track);
+// The outcomes open to each kind of seed and track, sorted out once a year for all the pairs of that kind: the table
+// does not change while the pairs ferment.
+class OutcomeRows {
+ public:
+  const Rows& Of(int seedId, cfg::NpcSocialTrack track) {
+    const auto found =
+        std::ranges::find_if(kinds_, [&](const Kind& kind) { return kind.seedId == seedId && kind.track == track; });
+    if (found != kinds_.end()) return found->rows;
+    Rows rows = FilterEnabledFerment(seedId, track);
+    if (rows.empty()) rows = FilterEnabledFerment(kAnySeed, track);
+    kinds_.push_back({seedId, track, std::move(rows)});
+    return kinds_.back().rows;
+  }
+
+ private:
+  struct Kind {
+    int seedId;
+    cfg::NpcSocialTrack track;
+    Rows rows;
+  };
+  std::deque<Kind> kinds_;  // Which keeps each where it was made, as the rows are lent out.
+};
+
+const cfg::NpcSocialFerment* PickFermentOutcome(int seedId, cfg::NpcSocialTrack track, OutcomeRows& outcomes) {
+  const Rows& rows = outcomes.Of(seedId, track);
   const auto* picked = PickWeighted(rows, [](const auto* row) { return row->Weight; });
   return picked != nullptr ? *picked : nullptr;
 }
@@ -103,12 +129,12 @@ void ClearSeedFlags(const ActiveSeed& seed) {
   RoleProtocol::RemoveRoleFlag(seed.RoleIdB, seed.FlagId);
 }
 
-void TryFermentPair(const ActiveSeed& seed) {
+void TryFermentPair(const ActiveSeed& seed, OutcomeRows& outcomes) {
   const RoleBasic* a = RoleManager::Instance().GetAliveRole(seed.RoleIdA);
   const RoleBasic* b = RoleManager::Instance().GetAliveRole(seed.RoleIdB);
   if (a == nullptr || b == nullptr) return ClearSeedFlags(seed);
 
-  const cfg::NpcSocialFerment* row = PickFermentOutcome(seed.SeedId, seed.Track);
+  const cfg::NpcSocialFerment* row = PickFermentOutcome(seed.SeedId, seed.Track, outcomes);
   if (row == nullptr || !SocialPairRules::Of(*row).Allow(*a, *b)) return;
   if (ApplyOutcome(*a, *b, *row) && row->ClearFlag) ClearSeedFlags(seed);
 }
@@ -116,7 +142,8 @@ void TryFermentPair(const ActiveSeed& seed) {
 }  // namespace
 
 void NpcAnnualSocialPass::RunFerment() {
-  for (const ActiveSeed& seed : CollectActiveSeeds()) TryFermentPair(seed);
+  OutcomeRows outcomes;
+  for (const ActiveSeed& seed : CollectActiveSeeds()) TryFermentPair(seed, outcomes);
 }
 
 }  // namespace qelmara
