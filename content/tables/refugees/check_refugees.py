@@ -29,3 +29,13 @@ def check(content):
         spouse = slots.get(slot.SpouseOfId)
         if slot.SpouseOfId and (slot.FatherId or (spouse and spouse.SpouseOfId)):
             content.fail(slot, "SpouseOfId", "only the one who married in names a spouse")
+
+    # A new servant branch eats on tier 0, and the offer tells the player what that costs.
+    start_tier = next((tier for tier in content.rows("TbFactionUpkeepTier") if tier.Tier == 0), None)
+    if start_tier is None:
+        content.fail_table("TbFactionUpkeepTier", "a new servant branch needs a tier 0")
+    else:
+        food = f"每年吃府上{start_tier.FoodCopper}文伙食（{start_tier.Name}）"
+        for household in content.rows("TbRefugeeHousehold"):
+            if food not in household.Desc:
+                content.fail(household, "Desc", f"the offer must tell its yearly food: {food}")

@@ -498,7 +498,7 @@ void MainUI::OnSurveyClick() {
   NotifyManager::Instance().Notify(
       "游戏问卷调查",
       fmt::format(
-          "诚邀您参与《Qelmara》玩法调研问卷，您的每一条反馈都是游戏进步的动力！\n\n完成问卷后即可获得 {} 元宝奖励。",
+          "诚邀您参与《瓜瓞绵绵》玩法调研问卷，您的每一条反馈都是游戏进步的动力！\n\n完成问卷后即可获得 {} 元宝奖励。",
           GuideManager::问卷奖励.Count),
       "取消", "前往", go);
 }
