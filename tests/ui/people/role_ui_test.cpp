@@ -108,9 +108,15 @@ TEST_F(RoleUITest, UnknownPeopleAreAnsweredWithoutASheet) {
 
 // The news warns of a member's last year; the sheet says the same, and what adds years, for members only.
 TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
-  wife_->SetLifespan(wife_->yearAge() + 1);
-  Open<RoleUI>({.roleId = wife_->id()});
+  // The old wane; the short-lived, like the wife at 38, are told plainly that their years are ending.
+  RoleBasic& uncle = AddClanMember(*clan_, {.age = 66});
+  uncle.SetLifespan(67);
+  Open<RoleUI>({.roleId = uncle.id()});
   EXPECT_TRUE(Sees("气血日衰"));
+  wife_->SetLifespan(wife_->yearAge() + 1);
+  UIManager::Instance().Show<RoleUI>(RoleUIParam{wife_->id()});
+  EXPECT_TRUE(Sees("寿数将尽"));
+  EXPECT_FALSE(Sees("气血日衰"));
   EXPECT_TRUE(Sees("服续命散、延寿丹、不老丸可添寿元"));
   // Each of them works once in a life: the sheet offers only those still to take.
   RoleProtocol::ApplyRoleFlag(wife_->id(), GlobalDefines::角色Flag_丹药_延寿_小);
@@ -124,7 +130,7 @@ TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
 
   wife_->SetLifespan(wife_->yearAge() + 2);
   Reopen();
-  EXPECT_FALSE(Sees("气血日衰"));
+  EXPECT_FALSE(Sees("寿数将尽"));
 
   RoleBasic& stranger = AddPerson({.age = 60});
   stranger.SetLifespan(61);

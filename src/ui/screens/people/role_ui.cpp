@@ -268,8 +268,7 @@ void RoleUI::RefreshRoleInfo() {
   const std::string title = me != nullptr ? RoleRelationUtils::GetRelation(me->id(), role->id()) : "";
   view.textp角色关系.SetText(title.empty() ? "" : "[" + title + "]");
   const bool lastYear = RoleUI::IsInLastYear(*role);
-  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) +
-                             (lastYear ? " <color=#B64E48>气血日衰</color>" : ""));
+  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) + LastYearMark(*role));
   view.textpID.SetText(SceneValues::Current().isDebug ? fmt::format("ID:{}", role->id()) : "");
   if (lastYear) {
     view.textp职业.SetText(LongevityAdvice(*role));
@@ -392,6 +391,13 @@ std::vector<RoleBasic*> RoleUI::GetSortedJinLanList(const RoleBasic& role) { ret
 bool RoleUI::IsInLastYear(const RoleBasic& role) {
   return !role.isDead() && MarryFlowUtils::IsMyFamilyMember(&role) && role.lifespan() > 0 &&
          role.lifespan() <= role.yearAge() + 1;
+}
+
+// The short-lived die young too, and a waning of the blood is no word for a man of thirty.
+std::string RoleUI::LastYearMark(const RoleBasic& role) {
+  if (!IsInLastYear(role)) return "";
+  return role.yearAge() >= GlobalDefines::MIN_NORMAL_LIFESPAN ? " <color=#B64E48>气血日衰</color>"
+                                                              : " <color=#B64E48>寿数将尽</color>";
 }
 
 void RoleUI::SortRolesByAgeDesc(std::vector<RoleBasic*>& roles) {

@@ -43,8 +43,8 @@ class RoleUI : public UIScreen<RoleUI> {
   std::optional<Rect> TryGetTraitsSectionRect() const;
 
   static void SortRolesByAgeDesc(std::vector<RoleBasic*>& roles);
-  // A member of the player's clan in the last year of life, whom the year's news warns of.
-  static bool IsInLastYear(const RoleBasic& role);
+  // " 气血日衰" (or, for the young, " 寿数将尽") in red after a member's age in the last year; empty otherwise.
+  static std::string LastYearMark(const RoleBasic& role);
 
   // One concubine seat, read when it is tapped.
   struct ConcubineBoxData {
@@ -55,6 +55,9 @@ class RoleUI : public UIScreen<RoleUI> {
   };
 
  private:
+  // A member of the player's clan in the last year of life, whom the year's news warns of.
+  static bool IsInLastYear(const RoleBasic& role);
+
   void RefreshContent();
   void NavigateToRole(RoleId targetRoleId, RoleUIFamilyRelationTab tab);
   bool ShouldRefreshForConcubineChange(RoleId masterRoleId, RoleId partnerRoleId) const;
