@@ -101,6 +101,22 @@ TEST_F(BuildOverviewTest, ThePlayersOwnLeadToTheirScreensInOrderOfNeed) {
   EXPECT_FALSE(screen.uiView().btnp一键满级.activeSelf());
 }
 
+// The overview stays open beneath the detail screen, and shows what was done there once it is back in front.
+TEST_F(BuildOverviewTest, ARiseOnTheDetailScreenShowsWhenTheOverviewIsBack) {
+  const BuildUnitId field = Own(kPaddy, 9);
+  SetCopper(1000000);
+  Open<BuildSelectPerfectUI>();
+  EXPECT_TRUE(Sees("Lv.9"));
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp前往", 0);
+  ASSERT_TRUE(IsShown<ResourceBuildingUI>());
+  Tap(UIDefines::ResourceBuildingUI, "btnp建筑升级");
+  ASSERT_EQ(LevelOf(field), 10);
+  Tap(UIDefines::ResourceBuildingUI, "btnp关闭");
+  ASSERT_FALSE(IsShown<ResourceBuildingUI>());
+  EXPECT_TRUE(Sees("Lv.10"));
+  EXPECT_FALSE(Sees("Lv.9"));
+}
+
 TEST_F(BuildOverviewTest, AWorkshopThatCanRiseOpensItsTab) {
   Own(kPaddy, 10);
   Own(kMill);

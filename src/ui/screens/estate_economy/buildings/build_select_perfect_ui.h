@@ -27,6 +27,8 @@ class BuildSelectPerfectUI : public UIScreen<BuildSelectPerfectUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  // A building raised or staffed on the detail screen above shows here as soon as that screen closes.
+  void OnResume() override { RefreshContent(); }
 
   BuildTab ResolveDefaultTab() const;
   void SwitchTab(BuildTab tab);
