@@ -12,6 +12,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/marriage/marry_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -177,6 +178,24 @@ TEST_F(MarriageRoadsTest, TheCommonersRoadRunsFromTheMatchmakerToTheWedding) {
   EXPECT_TRUE(me->IsMarry());
   Tap(UIDefines::MarrySuccessUI, "btnpClose");
   EXPECT_FALSE(IsShown<MarrySuccessUI>());
+}
+
+// A leader of common birth weighs on his own proposal: the list of noble matches found for him counts it as the
+// proposal does, so both show one difficulty.
+TEST_F(MarriageRoadsTest, TheNobleListShowsTheDifficultyOfTheMembersOwnProposal) {
+  me->AddTrait(GlobalDefines::特质_布衣出身);
+  const std::string expected =
+      MarryUtils::FormatMatchmakingDifficultyText(MarryUtils::CalcProposeMatchmakingDifficulty(bride, me));
+  ASSERT_NE(expected,
+            MarryUtils::FormatMatchmakingDifficultyText(MarryUtils::CalcProposeMatchmakingDifficulty(bride, nullptr)));
+  Open<MatchmakingUI>();
+  Tap(UIDefines::MatchmakingUI, "btnp说媒");
+  TapText("访求名门");
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_EQ(Find(UIDefines::RoleSelectPerfectUI, "textp说媒难度").GetString("text"), expected);
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick");
+  ASSERT_TRUE(IsShown<RoleMarrySelectUI>());
+  EXPECT_EQ(Find(UIDefines::RoleMarrySelectUI, "textp说媒难度").GetString("text"), expected);
 }
 
 TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToTheWedding) {

@@ -39,6 +39,7 @@ RoleListQueryParam MatchmakingRoads::BuildNobilityMatchQuery(const RoleBasic& ma
   query.enableSort = true;
   query.sortByAgeOnly = true;
   query.ageAscending = true;
+  query.matchmakingProposerId = matchRole.id();
   for (const RoleBasic* role : RoleListQuery::Find(query)) {
     if (RoleProtocol::HasChildhoodBetrothal(role->id()) ||
         InteractionSupport::HasFlag(role, GlobalDefines::角色Flag_婚礼中)) {

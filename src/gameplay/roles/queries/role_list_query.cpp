@@ -116,7 +116,8 @@ std::int64_t Directed(std::int64_t value, bool ascending) { return ascending ? v
 
 std::int64_t FirstKey(const RoleBasic& role, const RoleListQueryParam& param) {
   if (param.sortByMatchmakingDifficulty) {
-    return Directed(MarryUtils::CalcProposeMatchmakingDifficulty(&role, nullptr), param.ageAscending);
+    const RoleBasic* proposer = RoleManager::Instance().GetRole(param.matchmakingProposerId);
+    return Directed(MarryUtils::CalcProposeMatchmakingDifficulty(&role, proposer), param.ageAscending);
   }
   if (param.sortByFamilyLevel) return Directed(GetFamilyLevel(role), param.ageAscending);
   return param.sortByAgeOnly ? 0 : Directed(role.GetAttr(param.primarySortType), param.primaryAscending);

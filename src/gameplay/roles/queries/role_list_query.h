@@ -51,6 +51,9 @@ struct RoleListQueryParam {
   bool sortByAgeOnly = false;
   bool sortByFamilyLevel = false;
   bool sortByMatchmakingDifficulty = false;
+  // The member whose match is sought, so that the difficulty listed is the one that member's proposal will show; 0
+  // for none named.
+  RoleId matchmakingProposerId = 0;
   cfg::AttrType primarySortType = cfg::AttrType::礼;
   bool primaryAscending = false;  // For the art.
   bool ageAscending = true;       // For every other key.

@@ -262,8 +262,10 @@ void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {
 
   cell.textp说媒难度.SetActive(showMatchmakingDifficulty_);
   if (showMatchmakingDifficulty_) {
+    const RoleBasic* proposer =
+        queryParam_ ? RoleManager::Instance().GetRole(queryParam_->matchmakingProposerId) : nullptr;
     cell.textp说媒难度.SetText(
-        MarryUtils::FormatMatchmakingDifficultyText(MarryUtils::CalcProposeMatchmakingDifficulty(role, nullptr)));
+        MarryUtils::FormatMatchmakingDifficultyText(MarryUtils::CalcProposeMatchmakingDifficulty(role, proposer)));
   }
 
   cell.goRoleSelectTraitBox.Fill(TraitUtils::SortTraitIdsForDisplay(role->traitIdList()),
