@@ -42,10 +42,10 @@ bool ItemProtocol::ForceRemoveMoney(int templateId, int count) {
 
 bool ItemProtocol::ForceRemoveCopper(int count) { return Inventory().ForceRemoveCopper(count); }
 
-void ItemProtocol::PromptIngotExchangeToCopper() {
+void ItemProtocol::PromptIngotExchangeToCopper(bool shortOfCopper) {
   const std::string question =
-      fmt::format("铜币不足，是否消耗{}兑换{}？", CountAndIcon(GlobalDefines::元宝兑换铜币消耗),
-                  CountAndIcon(GlobalDefines::元宝兑换铜币奖励));
+      fmt::format("{}是否消耗{}兑换{}？", shortOfCopper ? "铜币不足，" : "",
+                  CountAndIcon(GlobalDefines::元宝兑换铜币消耗), CountAndIcon(GlobalDefines::元宝兑换铜币奖励));
   NotifyManager::Instance().Notify("确认兑换", question, ExchangeYuanbaoForCopper);
 }
 

@@ -28,7 +28,8 @@ class ItemProtocol {
   static bool ForceRemoveMoney(int templateId, int count);
   static bool ForceRemoveCopper(int count);
 
-  static void PromptIngotExchangeToCopper();
+  // Says that copper runs short unless the player asked for the exchange.
+  static void PromptIngotExchangeToCopper(bool shortOfCopper = true);
   static void ExchangeYuanbaoForCopper();
 
   // Without asking. What does not fit is sold with a tip, or dropped when deductOverflow is off.

@@ -21,6 +21,10 @@ void CommercializationMgr::NotifyPayByWatchingAds(Action onSuccess) {
   NotifyManager::Instance().Notify("元宝不足，是否观看广告获得元宝奖励", [this, onSuccess] { WatchingAD(onSuccess); });
 }
 
+void CommercializationMgr::OfferYuanbaoForWatchingAds() {
+  NotifyManager::Instance().Notify("观看一段广告即可获得元宝奖励，是否观看？", [this] { WatchingAD({}); });
+}
+
 void CommercializationMgr::RequestAd(bool grantsYuanbao, Action onSuccess, FailureCallback onFailure) {
   if (SceneValues::Current().isDebug) return OnAdWatchSuccess(grantsYuanbao, onSuccess);
   const auto settled = std::make_shared<bool>(false);

@@ -27,8 +27,10 @@ class CommercializationMgr : public Singleton<CommercializationMgr>, public ISav
   int NextAdRewardNeedWatchCount() const;
   bool CanClaimAdReward() const { return loaded_ && claimedAdRewardCount_ < adWatchCount_; }
 
-  // Offers an advertisement for yuanbao.
+  // Offers an advertisement for yuanbao when a price in yuanbao was not met.
   void NotifyPayByWatchingAds(Action onSuccess = {});
+  // The same offer, asked for by the player, so it speaks of no shortage.
+  void OfferYuanbaoForWatchingAds();
   // For features that take an advertisement as their price.
   void WatchingADWithoutYuanbao(Action onSuccess = {}, FailureCallback onFailure = {}) {
     RequestAd(false, std::move(onSuccess), std::move(onFailure));

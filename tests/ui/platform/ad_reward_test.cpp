@@ -62,11 +62,22 @@ TEST_F(AdRewardTest, TheCopperBoxOffersTheExchangeAndShortYuanbaoLeadOnToAnAdver
   ASSERT_LT(before_, GlobalDefines::元宝兑换铜币消耗.Count);
   Tap(UIDefines::MainUI, "btnp新增货币", 0);
   EXPECT_TRUE(Sees("确认兑换"));
+  // Asked for, not forced by a price: no word of a shortage.
+  EXPECT_FALSE(Sees("铜币不足"));
   EXPECT_FALSE(Sees("元宝不足，是否观看广告获得元宝奖励"));
   TapText("确定");
   EXPECT_TRUE(Sees("元宝不足，是否观看广告获得元宝奖励"));
   TapText("确定");
   WaitUntil([this] { return PlacardUp(); });
+}
+
+// A player who holds yuanbao and asks for more is not told that they run short.
+TEST_F(AdRewardTest, TheYuanbaoBoxOffersAnAdvertisementWithoutSpeakingOfAShortage) {
+  ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, 29);
+  Step(3);
+  Tap(UIDefines::MainUI, "btnp新增货币", 1);
+  EXPECT_TRUE(Sees("观看一段广告即可获得元宝奖励，是否观看？"));
+  EXPECT_FALSE(Sees("元宝不足"));
 }
 
 TEST_F(AdRewardTest, ClosingItEarlyPaysNothing) {

@@ -125,9 +125,10 @@ void MainUI::OnInit() {
   warComponent_ = std::make_unique<MainUI_WarComponent>(*this);
 
   view.go铜币栏.SetTemplateId(GlobalDefines::item_铜币_ID);
-  view.go铜币栏.btnp新增货币.OnClick([] { ItemProtocol::PromptIngotExchangeToCopper(); });
+  // The counters' plus buttons are asked with any purse, so their offers speak of no shortage.
+  view.go铜币栏.btnp新增货币.OnClick([] { ItemProtocol::PromptIngotExchangeToCopper(false); });
   view.go元宝栏.SetTemplateId(GlobalDefines::item_元宝_ID);
-  view.go元宝栏.btnp新增货币.OnClick([] { CommercializationMgr::Instance().NotifyPayByWatchingAds(); });
+  view.go元宝栏.btnp新增货币.OnClick([] { CommercializationMgr::Instance().OfferYuanbaoForWatchingAds(); });
   menuClosed_ = view.dtAnim次级菜单收缩.OnComplete.Connect([this] {
     if (!openSecondaryMenu_) uiView().go次级菜单栏.SetActive(false);
   });
