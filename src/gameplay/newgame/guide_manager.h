@@ -40,6 +40,7 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   bool TryStartById(int guideId);
   void TryStartGuide1002();
   void TryStartGuide1003();
+  void TryStartGuide1004();
   void TryStartGuide1005();
   void TryStartGuide1006();
   void TryStartGuide1010();
@@ -68,7 +69,6 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
 
  private:
   bool IsFinished(int guideId) const { return finishedGuideIds_.contains(guideId); }
-  void TryStartGuide1004();
   Routine RunGuide(std::unique_ptr<GuideBase> guide);
   void StartIf(bool rule, int guideId);
 

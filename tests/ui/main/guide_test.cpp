@@ -221,6 +221,33 @@ TEST_F(GuideTest, ThePaddyFieldGuideSaysSoWhenTheLandHasNoFreeCell) {
   EXPECT_TRUE(IsShown<MapEditorUI>());
 }
 
+// A player who leaves the land guide by its close button while still buying land meets the building guide as he
+// finishes, not only when the game is next loaded.
+TEST_F(GuideTest, TheBuildingGuideFollowsALandGuideLeftWhileBuyingLand) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (int id : {1001, 1002}) guides().MarkFinished(id);
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1003>()));
+  for (const char* line :
+       {"既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。", "点击「买地」，查看可购买的地块。",
+        "选中一块相邻的空地，扩张家族领地。", "点击购买，将这块地纳入家族。", "确认购买，完成扩张。",
+        "再购一块相邻空地，让领地连成一片。", "点击购买，同样将这块地纳入家族。", "确认购买，完成第二次扩张。"}) {
+    Follow(line);
+  }
+  // The last step left by its close button, as a player who reads it as leaving the tutorial does.
+  ExpectGuide("购地完毕，点击完成返回主界面。");
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); }, 2);
+  ASSERT_TRUE(IsFinished(GuideDefines::Guide_买地));
+  ASSERT_TRUE(IsShown<MapEditorUI>());
+  EXPECT_FALSE(guides().IsRunning());
+
+  UIManager::Instance().Close<MapEditorUI>();
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
+  ExpectGuide("领地既扩，可先营造产业，以供家用。");
+  guides().StopCurrent();
+}
+
 // A step that only waits for a tap goes on from its words as from its target; one that waits for the target's own
 // answer does not, since its words ask for that.
 TEST_F(GuideTest, TheWordsOfAStepThatWaitsForATapGoOn) {

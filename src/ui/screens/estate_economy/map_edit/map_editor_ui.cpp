@@ -25,6 +25,7 @@
 #include "gameplay/map/scenic_chests/scenic_chest_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/map/tile_map_controller.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"
@@ -115,6 +116,9 @@ void MapEditorUI::OnClose() {
   SetLayoutActive(false);
   SetLaneBuyActive(false);
   ClearBuildableGrid();
+  // The land guide that ended while the player still bought land, by its close button, could not start the building
+  // guide behind it, and the tutorial stood still until the game was loaded again.
+  if (!GuideManager::Instance().IsRunning()) GuideManager::Instance().TryStartGuide1004();
 }
 
 void MapEditorUI::SetLayoutActive(bool active) {
