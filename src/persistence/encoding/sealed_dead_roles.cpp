@@ -344,6 +344,18 @@ void SealedDeadRoles::NoteAgeAndParents(const Sealed& sealed, std::span<const st
   if (at == glanced.end() || at->place != sealed.place) glanced.insert(at, ReadAgeAndParents(sealed.place, bytes));
 }
 
+std::optional<SealedDeadRoles::Glanced> SealedDeadRoles::NotedOf(const Sealed& sealed) {
+  const std::vector<Glanced>& glanced = sealed.block->glanced;
+  const auto at = std::ranges::lower_bound(glanced, sealed.place, {}, &Glanced::place);
+  return at != glanced.end() && at->place == sealed.place ? std::optional(*at) : std::nullopt;
+}
+
+void SealedDeadRoles::Note(const Packed& block, const Glanced& seen) {
+  std::vector<Glanced>& glanced = block.glanced;
+  const auto at = std::ranges::lower_bound(glanced, seen.place, {}, &Glanced::place);
+  if (at == glanced.end() || at->place != seen.place) glanced.insert(at, seen);
+}
+
 bool SealedDeadRoles::HoldsTrait(const Sealed& sealed, int traitId) {
   const std::span<const std::uint8_t> bytes = SealedBytes(sealed);
   google::protobuf::io::CodedInputStream input(bytes.data(), static_cast<int>(bytes.size()));

@@ -86,6 +86,11 @@ class SealedDeadRoles {
   // Notes what GlanceAt reads from the record's bytes at hand, as a load does of those whom it knows will be asked, so
   // that asking them opens no block.
   static void NoteAgeAndParents(const Sealed& sealed, std::span<const std::uint8_t> bytes);
+  // What GlanceAt has noted of a sealed person, without opening the block.
+  static std::optional<Glanced> NotedOf(const Sealed& sealed);
+  // Notes what GlanceAt would read of the record at `seen.place`, as a save knows it when it packs a block anew, unless
+  // it is noted already.
+  static void Note(const Packed& block, const Glanced& seen);
   // Whether a sealed person holds the trait, as protobuf would read their traits, without reading the rest.
   static bool HoldsTrait(const Sealed& sealed, int traitId);
   // Appends a record's bytes as AppendRecord appends the record.

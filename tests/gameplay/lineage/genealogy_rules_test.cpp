@@ -148,6 +148,37 @@ TEST(GenealogyRulesTest, ALoadNotesTheParentsOfTheDeadParentsOfTheLiving) {
   EXPECT_EQ(again.SerializeAsString(), bytes);
 }
 
+// A save that seals a dead parent of the living in a block, or packs their block anew, takes along what the close-kin
+// rule asks of them, so that asking it the next year opens no block; a parent of nobody living takes nothing.
+TEST(GenealogyRulesTest, ASaveNotesTheDeadParentsOfTheLivingThatItSeals) {
+  RoleBasic& grandfather = AddPerson({.age = 80});
+  RoleBasic& father = AddPerson({.age = 52, .father = grandfather.id()});
+  RoleBasic& childless = AddPerson({.age = 70});
+  const RoleBasic& son = AddPerson({.father = father.id()});
+  GameTurnManager::Instance().SetTurn(30);
+  for (RoleBasic* role : {&grandfather, &father, &childless}) role->SetDeath();
+  const auto save = [] {
+    msg::GameMainData data;
+    RoleManager::Instance().Save(data);
+  };
+  save();
+  save();
+  ASSERT_THAT(HeldDead(), testing::IsEmpty());
+  EXPECT_THAT(NotedInBlocks(), testing::ElementsAre(father.id()));
+
+  // A death of the same years packs their block anew.
+  AddPerson({.age = 60}).SetDeath();
+  save();
+  save();
+  ASSERT_THAT(HeldDead(), testing::IsEmpty());
+  EXPECT_THAT(NotedInBlocks(), testing::ElementsAre(father.id()));
+  GenealogyRules::ClearCloseKinAncestorCache();
+  EXPECT_THAT(GenealogyRules::CloseKinAncestors(son), testing::ElementsAre(son.id(), father.id(), grandfather.id()));
+  EXPECT_EQ(father.yearAge(), 52);
+  EXPECT_THAT(NotedInBlocks(), testing::ElementsAre(father.id()));
+  EXPECT_THAT(HeldDead(), testing::IsEmpty());
+}
+
 TEST(GenealogyRulesTest, AChildFollowsTheHeadOfTheUnion) {
   RoleBasic& man = AddPerson({.surname = "李", .genealogy = 901});
   RoleBasic& woman = AddPerson({.male = false, .family = 5, .surname = "王", .genealogy = 902});

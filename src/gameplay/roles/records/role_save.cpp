@@ -209,10 +209,11 @@ std::unique_ptr<RoleBasic> WrapLoadedRecord(std::unique_ptr<msg::RoleInfo> recor
 
 // The parents of the living, sorted: the close-kin rule asks each of them their own parents every year, and a dead one
 // left in a block would have it opened to answer.
-std::vector<RoleId> ParentsOf(const std::vector<std::unique_ptr<RoleBasic>>& living) {
+template <typename People>
+std::vector<RoleId> ParentsOf(const People& living) {
   std::vector<RoleId> parents;
   parents.reserve(living.size() * 2);
-  for (const std::unique_ptr<RoleBasic>& role : living) {
+  for (const auto& role : living) {
     if (role->isDead()) continue;
     for (const RoleId parent : {role->fatherId(), role->motherId()}) {
       if (parent != 0) parents.push_back(parent);
@@ -221,6 +222,21 @@ std::vector<RoleId> ParentsOf(const std::vector<std::unique_ptr<RoleBasic>>& liv
   std::ranges::sort(parents);
   parents.erase(std::ranges::unique(parents).begin(), parents.end());
   return parents;
+}
+
+// What the close-kin rule will ask of a parent of the living sealed at `place` of a block, as far as it is known
+// without opening one: read from the record still held, or carried over from the block that held them.
+std::optional<SealedDeadRoles::Glanced> KnownAgeAndParents(const RoleBasic& role, int place,
+                                                           const std::vector<RoleId>& parentsOfLiving) {
+  if (!std::ranges::binary_search(parentsOfLiving, role.id())) return std::nullopt;
+  // The record itself, since the role's own reads would count as the rules' reading it.
+  if (const msg::RoleInfo* held = role.heldRecord()) {
+    return SealedDeadRoles::Glanced{place, held->vitals().year_age(), held->genealogy().father_id(),
+                                    held->genealogy().mother_id()};
+  }
+  std::optional<SealedDeadRoles::Glanced> noted = SealedDeadRoles::NotedOf(role.sealedRecord());
+  if (noted) noted->place = place;
+  return noted;
 }
 
 // A dead person of a block: most are left in it, and the few whose records the load must read are read. Of a parent of
@@ -364,6 +380,7 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
     }
   }
   WritePlainForms(blocks, deadCount);
+  std::optional<std::vector<RoleId>> parentsOfLiving;
   for (DeadBlock& dead : blocks) {
     msg::RoleSealedDead& block = *module.add_sealed_dead_list();
     std::int64_t before = -1;
@@ -384,8 +401,15 @@ void RoleManager::SaveRoleData(msg::GameMainData& data, const std::unordered_set
       role.ForgetRecordReached();
       const bool leftAlone = person.unread && !role.hasDuty() && role.placeId() == 0 && role.placeBuildUnitId() == 0;
       if (role.heldRecord() == nullptr || leftAlone) {
+        // Who goes into a block anew takes along what the close-kin rule will ask of them.
+        std::optional<SealedDeadRoles::Glanced> known;
+        if (role.heldRecord() != nullptr || role.sealedRecord().block != packed) {
+          if (!parentsOfLiving) parentsOfLiving = ParentsOf(GetAliveRoles());
+          known = KnownAgeAndParents(role, place, *parentsOfLiving);
+        }
         role.SealRecord({packed, role.id(), role.familyId(), role.genealogyId(), role.factionId(),
                          role.deathTurnIndex(), role.funeralLevel(), place});
+        if (known) SealedDeadRoles::Note(*packed, *known);
       } else {
         role.ForgetRecordRead();
       }
