@@ -65,7 +65,7 @@ FIGURES = {
     24: figure(WOMAN, (3, 8, 9, 12), Style(cap(FULL, PARTED) + pair(hair.braid("M102 310C116 380 108 440 104 510", 20)),
                                            hair.NAPE, "", _pillbox(robes.CRIMSON) + wear.pearls("M-92 214Q0 180 92 214")),
                (robes.coated, robes.PLUM, ink.GOLD, robes.lattice), locks="#6E4028", iris="#4A7A6A"),
-    25: figure(MAN, (1, 1, 0, 0), hair.MEN[5], robes.MEN[13]),
+    25: figure(MAN, (1, 1, 0, 0), hair.MEN[5]._replace(front=hair.MEN[5].front + hair.MOUSTACHE + hair.GOATEE), robes.MEN[13]),
     26: figure(WOMAN, (0, 2, 1, 12), hair.WOMEN[15], robes.WOMEN[13]),
     27: figure(MAN, (5, 3, 5, 10), Style(cap(SNUG, SQUARE) + hair.MOUSTACHE, ornaments=_horsehair_hat()),
                (robes.crossed, robes.MOON, IVORY, robes.plain)),

@@ -96,6 +96,7 @@ STRAY = lock("M-6 178C-40 180 -60 220 -52 268", 8) + lock("M-2 180C-22 196 -28 2
 PONYTAIL = "".join(lock(f"M0 92C{110 + i * 12} {10 + i * 8} {150 + i * 10} 220 {122 + i * 17} {440 - i * 26}", 40)
                    for i in range(3))
 TOPKNOT = bun(0, 96, 33, 34)
+# Beards belong to the fixed figures and, white, to old age: a hair style is worn from the capping on, at thirteen too.
 MOUSTACHE = pair(lock("M3 339Q22 334 36 352", 8))
 GOATEE = lock("M0 380Q2 410 0 446", 25, 0.3)
 WHISKERS = mass(whole("M0 384C30 386 52 372 66 352C82 340 92 316 96 290L102 292C104 370 66 436 0 440"),
@@ -108,17 +109,17 @@ MEN = [
     Style(cap(SNUG, SQUARE), NAPE, "", wear.futou(wear.SOFT_WINGS)),
     Style(TOPKNOT + cap(SNUG, SQUARE), loose(112, 500), WISPS),
     Style(TOPKNOT + cap(SNUG, SQUARE), NAPE, STRAY, wear.knot_cloth(ink.BLUE)),
-    Style(cap(SNUG, SQUARE) + MOUSTACHE + GOATEE, "", "", wear.tall_cap()),
+    Style(cap(SNUG, SQUARE), "", "", wear.tall_cap()),
     Style(TOPKNOT + cap(SNUG, SQUARE), flip(PONYTAIL), flip(STRAY)),
     Style(cap(SNUG, ROUND), "", "", wear.straw_hat()),
     Style(TOPKNOT + cap(SNUG, SQUARE), loose(104, 480), TEMPLE_LOCKS + STRAY, wear.crown(ink.GOLD) + wear.headband(IVORY)),
-    Style(cap(SNUG, SQUARE) + MOUSTACHE, "", "", wear.futou(wear.LONG_WINGS)),
+    Style(TOPKNOT + cap(SNUG, SQUARE), "", "", wear.knot_tie(ink.BLUE_DARK) + wear.pin(-62, 100, 62, 94, ink.GOLD_LIGHT)),
     Style(TOPKNOT + rope("M-24 120Q0 128 24 120", 12) + cap(SNUG, PEAK)),
     Style(cap(SNUG, SQUARE), "", "", wear.scholar_cap(ink.BLUE_DARK)),
-    Style(bun(0, 100, 38, 30) + cap(SNUG, SQUARE) + WHISKERS + MOUSTACHE, NAPE),
+    Style(bun(0, 100, 38, 30) + cap(SNUG, SQUARE), NAPE),
     Style(bun(26, 102, 32, 30, 24) + cap(SNUG, ROUND) + lock("M40 84Q74 70 84 108", 12)),
     Style(TOPKNOT + cap(SNUG, SQUARE), "", "", wear.knot_tie(ink.WOOD) + wear.headband(ink.VERMILION)),
-    Style(bun(0, 84, 24, 30) + bun(0, 112, 38, 18) + cap(SNUG, PEAK) + MOUSTACHE + lock("M0 374L0 398", 10)),
+    Style(bun(0, 84, 24, 30) + bun(0, 112, 38, 18) + cap(SNUG, PEAK)),
     Style(TOPKNOT + cap(SNUG, PEAK), loose(104, 500), "", wear.lotus_crown(IVORY)),
     Style(cap(SNUG, SQUARE), "", "", wear.turban("#8C9A78")),
     Style(cap(SNUG, SQUARE), "", "", wear.futou(wear.ROUND_WINGS) + blossom(82, 150, 27, ink.VERMILION, 3)),

@@ -1,4 +1,7 @@
-"""Clothes: the cuts, the woven patterns, and the twenty-six robes of each sex."""
+"""Clothes: the cuts, the woven patterns, and the twenty-six robes of each sex.
+
+A robe is drawn for a person from the capping to old age, whatever office they hold, so none is a uniform: no rank badge,
+no armour."""
 
 import ink
 from brush import (IVORY, JADE, LINE, PINK, along, band, bead, blossom, flip, glow, painted, pair, stroke,
@@ -44,10 +47,6 @@ def patches(tone):
     return ink.group(patch, x=108, y=520, rotate=14) + ink.group(patch, x=-116, y=562, rotate=-10, scale=0.8)
 
 
-def scales(tone):
-    return _repeat(ink.path("M-13 -8v8q13 18 26 0v-8", "none", tone, 2), 26)
-
-
 def _torso(kind, colour, pattern, depth, spread=0):
     """The shoulders, open at the neck down to `depth`."""
     neck, shoulder, foot = BUILDS[kind]
@@ -84,13 +83,6 @@ def round_necked(kind, colour, trim, pattern):
             band(f"M{-neck} 426C{-neck - 8} 492 {neck + 8} 492 {neck} 426", trim, 14) + bead(-neck - 10, 456, 5.5, ink.GOLD))
 
 
-def official(kind, colour, trim, pattern):
-    crane = (stroke("M-2 566Q-22 534 -44 540", 16, IVORY) + stroke("M2 566Q22 534 44 540", 16, IVORY) +
-             stroke("M0 586C-10 560 10 550 2 532", 9, IVORY) + bead(1, 532, 3.5, ink.VERMILION))
-    return (round_necked(kind, colour, trim, pattern) + ink.rect(-54, 514, 108, 100, ink.BLUE_DARK, ink.GOLD, 5) + crane +
-            ink.path("M-48 596q12-12 24 0t24 0t24 0t24 0", "none", ink.GOLD, 3))
-
-
 def _coat(kind, colour, trim, pattern, gap):
     """An open coat over whatever was drawn before."""
     neck = BUILDS[kind][0] + gap
@@ -122,15 +114,6 @@ def furred(kind, colour, trim, pattern):
             pair(stroke("M2 516Q20 560 12 604", 7, ink.GOLD, outline=LINE), fur) + bead(0, 514, 9, ink.GOLD))
 
 
-def armoured(kind, colour, trim, _):
-    shoulder = BUILDS[kind][1]
-    guard = painted("M-46 -22C0 -44 46 -4 58 62Q4 66 -30 34Z", ink.lighter(colour, 0.15),
-                    *(ink.path(f"M-44 {y}Q0 {y - 24} 54 {y + 26}", "none", ink.GOLD, 3) for y in (0, 20, 40)))
-    return (round_necked(kind, colour, trim, scales) + pair(ink.group(guard, x=shoulder - 28, y=478)) +
-            bead(0, 566, 36, ink.GOLD) + bead(0, 566, 26, "#D5DADF") +
-            pair(stroke("M0 478Q26 490 34 526", 17, trim, outline=LINE)) + bead(0, 478, 10, trim))
-
-
 def caped(kind, colour, trim, pattern):
     """With a collar of embroidered cloud lappets."""
     lappet = painted(whole("M0 30L17 30C48 70 34 98 14 96Q6 108 0 112"), trim, blossom(0, 78, 12, ink.GOLD_LIGHT),
@@ -144,13 +127,13 @@ CELADON, MOON, APRICOT, LILAC, TEAL = "#9FC2AC", "#D9E4E6", "#EDB98A", "#B9A6D0"
 
 MEN = [
     (crossed, ink.BLUE, ink.BLUE_DARK, plain), (crossed, IVORY, SOOT, plain), (round_necked, ink.GREEN, ink.GREEN_DARK, plain),
-    (coated, MOON, ink.BLUE, bamboo), (crossed, HEMP, ink.WOOD, patches), (official, CRIMSON, CRIMSON, clouds),
-    (coated, SOOT, ink.GOLD, clouds), (round_necked, ink.OCHRE, ink.WOOD, roundels), (armoured, "#69707A", CRIMSON, plain),
-    (crossed, CELADON, ink.GREEN_DARK, bamboo), (furred, INDIGO, "#DDD6C8", plain), (official, PLUM, PLUM, plain),
+    (coated, MOON, ink.BLUE, bamboo), (crossed, HEMP, ink.WOOD, patches), (round_necked, CRIMSON, SOOT, clouds),
+    (coated, SOOT, ink.GOLD, clouds), (round_necked, ink.OCHRE, ink.WOOD, roundels), (crossed, "#69707A", CRIMSON, lattice),
+    (crossed, CELADON, ink.GREEN_DARK, bamboo), (furred, INDIGO, "#DDD6C8", plain), (round_necked, PLUM, ink.GOLD, plain),
     (crossed, SOOT, CRIMSON, lattice), (coated, ink.WOOD, ink.WOOD_DARK, lattice), (round_necked, IVORY, ink.GOLD, roundels),
     (crossed, "#7C8794", "#4A5260", patches), (coated, TEAL, SOOT, plain), (round_necked, INDIGO, ink.BLUE, clouds),
-    (crossed, CRIMSON, SOOT, roundels), (furred, "#6A3C30", "#B98C5A", lattice), (official, ink.GREEN_DARK, ink.GREEN_DARK, plain),
-    (crossed, "#8C9460", HEMP, plain), (coated, PLUM, ink.OCHRE, roundels), (armoured, "#7A5634", INDIGO, plain),
+    (crossed, CRIMSON, SOOT, roundels), (furred, "#6A3C30", "#B98C5A", lattice), (coated, ink.GREEN_DARK, ink.GOLD, bamboo),
+    (crossed, "#8C9460", HEMP, plain), (coated, PLUM, ink.OCHRE, roundels), (crossed, "#7A5634", INDIGO, roundels),
     (crossed, ink.BLUE_LIGHT, ink.BLUE, clouds), (round_necked, SOOT, CRIMSON, roundels),
 ]
 WOMEN = [
@@ -161,7 +144,7 @@ WOMEN = [
     (caped, MOON, LILAC, plain), (coated, ink.GREEN_DARK, ink.GOLD, lattice), (crossed, IVORY, PINK, petals),
     (sashed, LILAC, INDIGO, clouds), (furred, ink.BLUE_LIGHT, "#FBF7EE", clouds), (coated, APRICOT, ink.WOOD, petals),
     (crossed, ink.VERMILION, SOOT, plain), (caped, INDIGO, ink.VERMILION, clouds), (sashed, PINK, TEAL, lattice),
-    (crossed, ink.GOLD_LIGHT, ink.GREEN, plain), (armoured, "#9AA2AC", CRIMSON, plain), (coated, PLUM, ink.OCHRE, roundels),
+    (crossed, ink.GOLD_LIGHT, ink.GREEN, plain), (sashed, "#A8B4C4", CRIMSON, lattice), (coated, PLUM, ink.OCHRE, roundels),
     (round_necked, TEAL, ink.GOLD, petals), (caped, "#EDB4B4", JADE, petals),
 ]
 

@@ -48,6 +48,7 @@ void AvatarGraphic::FillPerson(const msg::RoleInfo& role, int faceSet) {
   TakeRecord(role.avatar(), faceSet);
   TakeDecorations(role.bloodline());
   look_.openWrinkle = AvatarUtils::ShowsWrinkles(role);
+  look_.isGreying = AvatarUtils::ShowsGreying(role);
   Repaint();
 }
 
@@ -127,7 +128,7 @@ void AvatarGraphic::SetAvatarIndex(int faceSet) {
   if (AvatarUtils::IsEditableSet(faceSet)) return;
   look.headIndex = look.noseIndex = look.clothIndex = look.mouthIndex = 1;
   look.eyebrowIndex = look.eyeIndex = look.hairIndex = 1;
-  look.openWrinkle = false;
+  look.openWrinkle = look.isGreying = false;
 }
 
 void AvatarGraphic::SetPartColor(PartColor PortraitLook::*part, PartColor color) {

@@ -24,6 +24,9 @@ struct PortraitLayer {
   const TextureData* texture = nullptr;
   PartPlacement placement;
   std::optional<Dye> dye;
+  // Only what lies above this line, in canvas units down from the texture's centre, and seen through by this share.
+  std::optional<float> cutBelow;
+  float opacity = 1;
 
   friend auto operator<=>(const PortraitLayer&, const PortraitLayer&) = default;
 };

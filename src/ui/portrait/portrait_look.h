@@ -53,6 +53,7 @@ struct PortraitLook {
   bool eyebrowHSLSync = true;
 
   bool openWrinkle = false;
+  bool isGreying = false;  // Before the wrinkles: grey in the hair, and the lines of the brow and the eyes, faint.
   bool grayscale = false;
 
   friend bool operator==(const PortraitLook&, const PortraitLook&) = default;

@@ -50,6 +50,16 @@ Bitmap Dyed(Bitmap picture, const Dye& dye) {
   return picture;
 }
 
+// `lastRow` counts from the picture's top; rows past it are left out.
+Bitmap Faded(const Bitmap& picture, float opacity, int lastRow) {
+  const int rows = std::clamp(lastRow, 0, picture.height());
+  if (rows == 0) return {};
+  Bitmap kept = picture.Cropped({0, 0, static_cast<float>(picture.width()), static_cast<float>(rows)});
+  const int share = static_cast<int>(opacity * 255 + 0.5f);
+  for (Pixel& p : kept.mutablePixels()) p.a = static_cast<uint8_t>(p.a * share / 255);
+  return kept;
+}
+
 void CutToDisc(Bitmap& square) {
   const int side = square.width();
   const float radius = static_cast<float>(side) / 2;
@@ -104,8 +114,14 @@ void PortraitPainter::DrawLayer(Bitmap& canvas, const PortraitLayer& layer, Port
   const PartPlacement& placement = layer.placement;
   const Vec2 centre{texture.offset.x + placement.distance - area.x,
                     kCanvasSize.y - texture.offset.y - placement.height - area.y};
-  canvas.DrawAbout(centre * (1.0f / static_cast<float>(format.shrink)), placement.scale, placement.rotate,
-                   layer.dye ? Dyed(piece.picture, *layer.dye) : piece.picture, piece.topLeft);
+  Bitmap picture = layer.dye ? Dyed(piece.picture, *layer.dye) : piece.picture;
+  if (layer.cutBelow || layer.opacity < 1) {
+    const float end = layer.cutBelow.value_or(kCanvasSize.y) / static_cast<float>(format.shrink) - piece.topLeft.y;
+    picture = Faded(picture, layer.opacity, static_cast<int>(end));
+    if (!picture) return;
+  }
+  canvas.DrawAbout(centre * (1.0f / static_cast<float>(format.shrink)), placement.scale, placement.rotate, picture,
+                   piece.topLeft);
 }
 
 }  // namespace qelmara

@@ -50,6 +50,40 @@ SHOT(Portraits) {
   ui.Save("Portraits");
 }
 
+// A person to a row, men and women in turn, from childhood to old age; capped at 13, as the ceremony may.
+SHOT(PortraitAges) {
+  constexpr int kAgesOfOne[] = {6, 13, 16, 20, 30, 47, 60, 75};
+  MiscUtils::SeedRandom(3);
+  std::vector<msg::RoleInfo> people;
+  for (int person = 0; person < 8; ++person) {
+    const msg::RoleAvatar avatar = AvatarUtils::RandomAvatar(Alternating(person));
+    for (const int age : kAgesOfOne) {
+      msg::RoleInfo role = Person(avatar, age);
+      role.mutable_life_stage()->set_is_crown_gift(age >= 13);
+      people.push_back(std::move(role));
+    }
+  }
+  const auto sheet = ShowSampleLayout<SamplePortraitsBoxView>("SamplePortraitsBox");
+  sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
+  ui.Save("PortraitAges");
+}
+
+// Every hair style and robe of each sex, men first, on a grown face.
+SHOT(PortraitStyles) {
+  std::vector<msg::RoleInfo> people;
+  for (const int faceSet : {GlobalDefines::AVATAR_ADULT_MALE, GlobalDefines::AVATAR_ADULT_FEMALE}) {
+    for (int style = 1; style <= 32; ++style) {
+      msg::RoleAvatar avatar = AvatarUtils::GetCustomAvatar(faceSet);
+      avatar.set_hair_index((style - 1) % 21 + 1);
+      avatar.set_cloth_index((style - 1) % 26 + 1);
+      people.push_back(Person(std::move(avatar), 30));
+    }
+  }
+  const auto sheet = ShowSampleLayout<SamplePortraitsBoxView>("SamplePortraitsBox");
+  sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
+  ui.Save("PortraitStyles");
+}
+
 // A family to a row: the parents, then their children from the eldest down.
 SHOT(PortraitFamilies) {
   constexpr int kChildAges[] = {24, 22, 20, 18, 9, 1};

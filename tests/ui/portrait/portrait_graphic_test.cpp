@@ -6,6 +6,7 @@
 #include "support/ui/screen_test.h"
 #include "ui/portrait/avatar_graphic.h"
 #include "ui/portrait/portrait_layers.h"
+#include "ui/portrait/portrait_painter.h"
 #include "ui/portrait/role_skin_data.h"
 #include "views/sample_portraits_box_view.h"
 
@@ -64,6 +65,48 @@ TEST_F(PortraitGraphicTest, AReusedItemShowsOnlyWhatTheNextPersonHas) {
   EXPECT_EQ(graphic().look().avatarIndex, 13);
   EXPECT_EQ(LayerOf(layers(), LeftEye)->texture->index, 1);
   EXPECT_FALSE(LayerOf(layers(), Wrinkle));
+}
+
+// The middle-aged grey part of the way and show the lines of the brow, but no old man's beard.
+TEST_F(PortraitGraphicTest, TheYearsShowInTheHairAndTheLines) {
+  const auto lightness = [](const PortraitLayer& layer) {
+    return layer.dye->to[0] + layer.dye->to[1] + layer.dye->to[2];
+  };
+  const auto sum = [](const engine::Bitmap& picture, int left, int top, int right, int bottom) {
+    int64_t total = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) total += picture.At(x, y).r + picture.At(x, y).g + picture.At(x, y).b;
+    }
+    return total;
+  };
+  struct Age {
+    int hair = 0;
+    const PortraitLayer* wrinkle = nullptr;
+    engine::Bitmap picture;
+  };
+  std::vector<PortraitLayer> kept[3];
+  Age ages[3];
+  for (int i = 0; const int age : {30, 50, 70}) {
+    graphic().Fill(Person(11, age));
+    kept[i] = layers();
+    ages[i] = {lightness(*LayerOf(kept[i], FrontHair)), LayerOf(kept[i], Wrinkle),
+               PortraitPainter::Instance().Paint(graphic().look())};
+    ++i;
+  }
+  const auto& [young, middle, old] = ages;
+  EXPECT_LT(young.hair, middle.hair);
+  EXPECT_LT(middle.hair, old.hair);
+  EXPECT_FALSE(young.wrinkle);
+  ASSERT_TRUE(middle.wrinkle && old.wrinkle);
+  EXPECT_LT(middle.wrinkle->opacity, 1);
+  EXPECT_FALSE(old.wrinkle->cutBelow);
+
+  // The chin in the middle of the face, and the brow above the eyes.
+  const auto chin = [&](const Age& a) { return sum(a.picture, 236, 400, 276, 470); };
+  const auto brow = [&](const Age& a) { return sum(a.picture, 226, 204, 286, 232); };
+  EXPECT_EQ(chin(middle), chin(young));
+  EXPECT_NE(chin(old), chin(young));
+  EXPECT_LT(brow(middle), brow(young));
 }
 
 TEST_F(PortraitGraphicTest, HairDrawsOnlyTheLayersItsStyleHasAndEyesAreMirrored) {
