@@ -51,7 +51,8 @@ TEST_F(ScreenTest, AClipPlaysToItsEndAndSaysSoOnce) {
 }
 
 // Changing the source while the last one still loads once froze the program, as soon as a decoder added its pads
-// during the change. However the rounds fall, the last clip comes up.
+// during the change, and later fed the next clip with data read for the last one. However the rounds fall, the last
+// clip comes up, and no round reports a broken stream.
 TEST_F(ScreenTest, AClipPreparedAgainAndAgainWhileItLoadsComesUp) {
   const LogCapture log;
   const std::unique_ptr<SampleVideoBoxView> view = ShowSampleLayout<SampleVideoBoxView>("SampleVideoBox");

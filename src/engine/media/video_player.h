@@ -37,9 +37,11 @@ class VideoPlayer {
   Signal<const std::string&> onError;
 
  private:
+  struct Clip;
   struct Impl;
 
   void SetLoaded(bool isLoaded);
+  void Connect(Clip& clip);
 
   static inline int loadedCount = 0;
 
