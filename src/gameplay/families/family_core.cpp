@@ -34,23 +34,28 @@ bool IsKnownDead(RoleId id) {
 }  // namespace
 
 std::span<const RoleId> FamilyCore::LivingMemberIds() const {
+  const std::uint64_t epoch = RoleManager::Instance().deathEpoch();
   if (!living_) {
     Settle();
     living_.emplace();
     for (const RoleId id : proto_.member_ids()) {
       if (!IsKnownDead(id)) living_->push_back(id);
     }
+    livingEpoch_ = epoch;
     return *living_;
   }
-  std::erase_if(*living_, [this](RoleId id) {
-    if (livingLeaving_.contains(id)) return true;
-    if (!IsKnownDead(id)) return false;
+  if (livingLeaving_.empty() && livingEpoch_ == epoch) return *living_;
+  const bool anyDied = livingEpoch_ != epoch;
+  std::erase_if(*living_, [this, anyDied](RoleId id) {
+    if (!livingLeaving_.empty() && livingLeaving_.contains(id)) return true;
+    if (!anyDied || !IsKnownDead(id)) return false;
     if (newlyDead_) newlyDead_->push_back(id);
     return true;
   });
   if (newlyDead_ && !livingLeaving_.empty())
     std::erase_if(*newlyDead_, [this](RoleId id) { return livingLeaving_.contains(id); });
   livingLeaving_.clear();
+  livingEpoch_ = epoch;
   return *living_;
 }
 
@@ -109,7 +114,12 @@ void FamilyCore::AddMember(RoleId roleId) {
   if (livingLeaving_.contains(roleId)) LivingMemberIds();
   proto_.add_member_ids(roleId);
   memberSet_->insert(roleId);
-  if (living_) living_->push_back(roleId);
+  if (!living_) return;
+  if (!IsKnownDead(roleId)) {
+    living_->push_back(roleId);
+  } else if (newlyDead_) {
+    newlyDead_->push_back(roleId);
+  }
 }
 
 void FamilyCore::RemoveMember(RoleId roleId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,9 @@ class FamilyCore {
   // The saved list without the dead, in its order, so that a walk of the living passes no dead. Built at the first
   // walk, so that a load walks no family's dead; nobody comes back from death, so a walk drops whoever has died.
   mutable std::optional<std::vector<RoleId>> living_;
+  // The registry's death epoch when `living_` was last looked through, so that a walk in a year without a death
+  // looks nobody up.
+  mutable std::uint64_t livingEpoch_ = 0;
   // Gone from the set but not yet from `living_`, so that a leaver costs the next walk of the living, not one of the
   // saved list with its dead.
   mutable std::unordered_set<RoleId> livingLeaving_;

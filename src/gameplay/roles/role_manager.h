@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -56,6 +57,8 @@ class RoleManager : public Singleton<RoleManager>, public ISave, public IGameIni
   // For whatever gives a flag or a favour modifier: a dead person who gets a timed one is walked again.
   void WatchTimedStateOf(RoleBasic& role) { registry_.WatchIfDead(role); }
   int CountAliveRoles() const { return static_cast<int>(registry_.CountLiving()); }
+  // Changes with every death, removal and load.
+  std::uint64_t deathEpoch() const { return registry_.deathEpoch(); }
   // Whether a person came into the world after the records left in their blocks were packed, so that none of them can
   // name him.
   bool IsNewerThanPackedRecords(RoleId id) const { return id > lastIdWhenPacked_; }

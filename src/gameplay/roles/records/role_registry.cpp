@@ -93,6 +93,7 @@ void RoleRegistry::Reserve(std::size_t count) {
 void RoleRegistry::Remove(RoleId id) {
   RoleBasic* role = Find(id);
   if (role == nullptr) return;
+  ++deathEpoch_;
   everyone_.Erase(*role);
   living_.Erase(*role);
   watchedDead_.Erase(*role);
@@ -123,6 +124,7 @@ void RoleRegistry::Clear() {
   roleMap_.clear();
   byId_.clear();
   hasSparseIds_ = false;
+  ++deathEpoch_;
 }
 
 void RoleRegistry::WatchIfDead(RoleBasic& role) {
@@ -131,6 +133,7 @@ void RoleRegistry::WatchIfDead(RoleBasic& role) {
 }
 
 void RoleRegistry::OnDied(RoleBasic& role) {
+  ++deathEpoch_;
   living_.Erase(role);
   watchedDead_.Insert(role);
   families_[role.familyId()].living.Erase(role);

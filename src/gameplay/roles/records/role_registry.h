@@ -25,6 +25,8 @@ class RoleRegistry {
   const RoleList& everyone() const { return everyone_.roles(); }
   const RoleList& living() const { return living_.roles(); }
   std::size_t CountLiving() const { return living_.size(); }
+  // Changes whenever someone may have died or gone: a list of the living that saw the same value needs no new look.
+  std::uint64_t deathEpoch() const { return deathEpoch_; }
   // The dead whose records may still change with the years. Whoever dies or is loaded dead joins them, and stays
   // until let go; but a load leaves out the dead whom it left in their blocks, who have nothing that may change.
   const RoleList& watchedDead() const { return watchedDead_.roles(); }
@@ -120,6 +122,7 @@ class RoleRegistry {
   std::optional<FamilyId> unburiedFamilyId_;
   Index unburied_;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t deathEpoch_ = 0;
 };
 
 }  // namespace qelmara
