@@ -7,13 +7,13 @@ A method counts as called when its name appears anywhere in src/ other than its 
 name shared with another method hides it; overrides, constructors and operators are left out, since they are reached
 through their base or the language.
 
-With --with-own-class (as the ctest runs it) it also fails on each public method that nothing outside its own class calls, unless
-own_class_methods.txt still lists it, and on a line there that no longer applies.
+With --with-own-class (as the ctest runs it) it also fails on each public method that nothing outside its own class
+calls, unless own_class_methods.txt still lists it, and on a line there that no longer applies.
 
 With --own-class it lists instead the public methods that nothing outside their own class calls, tests aside: a use
 inside the class's body or inside the body of one of its members' definitions does not count, nor does a declaration
-or a definition of any method of that name, an override's or a virtual's declaration included. Such a method can be private. A name shared with another class's calls
-still hides it.
+or a definition of any method of that name, an override's or a virtual's declaration included. Such a method can be
+private. A call of the same name on another class still hides it.
 """
 
 import pathlib
