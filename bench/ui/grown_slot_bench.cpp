@@ -154,14 +154,21 @@ void GrownSlotTaps(benchmark::State& state) {
         TimeTap(ui, [&] { ui.Open<FamilyTreeUI>({.genealogyId = leader->genealogyId(), .showRoleId = leader->id()}); });
     // The faces in view arrive over the next frames, those in the middle first.
     const auto& tree = *UIManager::Instance().GetUI<FamilyTreeUI>()->roleShowController();
-    while (tree.facesLeftInView()) {
-      ui.Step();
-      ui.host().Render();
-    }
+    const auto awaitFaces = [&] {
+      while (tree.facesLeftInView()) {
+        ui.Step();
+        ui.host().Render();
+      }
+    };
+    awaitFaces();
     state.counters["tree_faces_ms"] = MillisecondsSince(treeStart);
     ui.Wait(0.5f);
     Picture(ui, folder, "Grown_FamilyTreeUI");
+    const auto tapStart = Clock::now();
     state.counters["tree_tap_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::FamilyTreeUI, "btnp头像框", 0); });
+    // The tap brings the root into view, and the faces around it arrive as they did at the opening.
+    awaitFaces();
+    state.counters["tree_tap_faces_ms"] = MillisecondsSince(tapStart);
     Picture(ui, folder, "Grown_FamilyTreeUI_Tapped");
     // The root's sheet and life: in a grown slot, a long-dead ancestor read out of the blocks of the dead.
     state.counters["root_sheet_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::FamilyTreeToastUI, "btnp查看角色"); });
