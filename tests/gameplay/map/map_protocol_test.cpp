@@ -11,6 +11,8 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_steward.h"
 #include "gameplay/map/location_list_query.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/rival_clans/development/npc_clan_build_actions.h"
@@ -163,12 +165,20 @@ TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
   const auto noRoom = [] { return MapProtocol::NoRoomReason(kField).value_or(""); };
   const auto noLand = [] { return MapProtocol::NoLandForSaleReason().value_or(""); };
   SetPlotLimit(0);
-  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先购买土地") << "the mansion fills its cell";
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地")
+      << "the mansion fills its cell";
   EXPECT_EQ(noLand(), "");
+  // The ledger's count of idle land agrees with the builder: a river is owned but is not free land.
+  YearLedgerSnapshot losing;
+  losing.servantSalaryCopper = 120;
+  const auto idleLand = [&] { return YearLedgerSteward::Line(losing, 5000); };
   clan.AddPos(kRiver);
-  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先购买土地") << "a field does not stand in the river";
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地")
+      << "a field does not stand in the river";
+  EXPECT_THAT(idleLand(), testing::Not(testing::HasSubstr("块地还空着")));
   clan.AddPos(kPlot);
   EXPECT_EQ(noRoom(), "");
+  EXPECT_THAT(idleLand(), testing::HasSubstr("1块地还空着"));
   Put(kField, kPlot);
   SetPlotLimit(3);
   EXPECT_EQ(noLand(), MapProtocol::PlotLimitTip);

@@ -235,7 +235,7 @@ TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
   EXPECT_THAT(line, testing::HasSubstr("领俸最多的是" + hand.fullName()));
   EXPECT_THAT(line, testing::HasSubstr("1位成年族人闲着"))
       << "the head, the child and the servant in a post are not idle";
-  EXPECT_THAT(line, testing::HasSubstr("块地还空着"));
+  EXPECT_THAT(line, testing::Not(testing::HasSubstr("块地还空着"))) << "a clan without a map has no free land";
 
   // A gaining year is not given the ways out.
   ledger.expectedSaleCopper = 5000;

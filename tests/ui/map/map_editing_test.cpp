@@ -189,13 +189,14 @@ TEST_F(MapEditingTest, APlacementStartsOnACellThatTakesTheBuilding) {
   clan.AddPos(kPlot);
   PickInPalette("btnp原料", kField);
   EXPECT_EQ(scene.layoutRender().curPos(), kPlot);
-  EXPECT_NE(notify.lastTip(), "领地内已无可放置此建筑的空地，请先购买土地");
+  EXPECT_NE(notify.lastTip(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地");
 }
 
 TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
   PickInPalette("btnp原料", kField);
   EXPECT_EQ(scene.layoutRender().curPos(), kHome) << "no free own cell, so the centre";
-  EXPECT_EQ(notify.lastTip(), "领地内已无可放置此建筑的空地，请先购买土地") << "and the player is told so at once";
+  EXPECT_EQ(notify.lastTip(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地")
+      << "and the player is told so at once";
   EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"), MapProtocol::NoRoomTip) << "and it stays";
   EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp贮存")) << "nothing to store while placing";
   Place();

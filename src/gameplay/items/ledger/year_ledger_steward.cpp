@@ -23,6 +23,7 @@
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/map_manager.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -140,9 +141,10 @@ std::string WaysOutLine() {
     ways.push_back("商队没有领队，珍品运不出去，可在管家「府务」里「安排领队」");
   }
 
+  // Only a cell a building may stand on counts: river and rough ground are owned but not free.
   int bare = 0;
   for (const Cell cell : family->posList()) {
-    if (!BuildManager::Instance().ExistBuild(cell)) ++bare;
+    if (MapManager::Instance().CheckPosCanBuildingBuild(cell)) ++bare;
   }
   if (bare > 0) ways.push_back(fmt::format("{}块地还空着，可在「营造」里建起产业", bare));
 
