@@ -1,13 +1,16 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/routines/frame_clock.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_family_border_color.h"
+#include "config/tables/tb_role_chronicle_body.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
@@ -182,6 +185,21 @@ TEST_F(SuccessionTest, ThePlayerPicksAnHeir) {
   EXPECT_FALSE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
   EXPECT_FALSE(screens.IsHeirPickerOpen());
   EXPECT_EQ(OpenTitle(), "");
+}
+
+// The notice is the first the player hears of the death, so it says who died, how old, and of what.
+TEST_F(SuccessionTest, TheNoticeNamesTheDeadLeaderHerAgeAndTheCause) {
+  SetRows<cfg::TbRoleChronicleBody>({{.Id = 302,
+                                      .Type = cfg::RoleChronicleType::离世,
+                                      .Variant = GlobalDefines::角色编年史_离世_伤病,
+                                      .Body = "伤重不治，撒手人寰。"}});
+  AddClanMember(player, {.age = 20});
+  RoleBasic& leader = LeaderOf(player);
+  RoleManager::Instance().roleDeathComponent().KillRole(&leader, GlobalDefines::角色编年史_离世_伤病, true, false);
+  ASSERT_EQ(OpenTitle(), "族长离世");
+  EXPECT_THAT(dialogs.notify->content,
+              HasSubstr(fmt::format("族长{}享年{}岁，伤重不治，撒手人寰。", leader.fullName(), leader.yearAge())));
+  EXPECT_THAT(dialogs.notify->content, HasSubstr("点击确定后将打开继承人选择"));
 }
 
 TEST_F(SuccessionTest, ARefusedPickAsksAgain) {

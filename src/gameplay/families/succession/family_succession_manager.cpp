@@ -1,11 +1,15 @@
 #include "gameplay/families/succession/family_succession_manager.h"
 
+#include <string>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "base/diagnostics/log.h"
 #include "base/game_reset.h"
 #include "base/ranges.h"
 #include "base/routines/frame_clock.h"
+#include "config/tables/tb_role_chronicle_body.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
 #include "core/notify/notify_manager.h"
@@ -15,10 +19,12 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/succession/dynasty_change.h"
 #include "gameplay/families/succession/succession_presenter.h"
+#include "gameplay/lineage/chronicle/role_chronicle_utils.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/role.pb.h"
 
 namespace qelmara {
 namespace {
@@ -131,7 +137,23 @@ void OpenHeirPicker() {
   }
 }
 
-void ShowLeaderDiedNotice() { NotifyManager::Instance().SimpleNotify("族长离世", kLeaderDiedText, OpenHeirPicker); }
+// The notice names who died, at what age and of what, so that it is not the first word the player has of it.
+std::string LeaderDiedText() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const RoleBasic* dead = family != nullptr ? RoleManager::Instance().GetRole(family->leaderId()) : nullptr;
+  if (dead == nullptr || !dead->isDead()) return kLeaderDiedText;
+  std::string cause;
+  for (const msg::RoleChronicleEntry& entry : dead->MainInfo().chronicle_list()) {
+    if (entry.type() != static_cast<int>(cfg::RoleChronicleType::离世)) continue;
+    const cfg::RoleChronicleBody* row =
+        RoleChronicleUtils::GetBodyConfig(cfg::RoleChronicleType::离世, entry.death().death_cause());
+    if (row != nullptr) cause = row->Body;
+  }
+  return fmt::format("族长{}享年{}岁，{}\n{}", dead->fullName(), dead->yearAge(), cause.empty() ? "已然辞世。" : cause,
+                     kLeaderDiedText);
+}
+
+void ShowLeaderDiedNotice() { NotifyManager::Instance().SimpleNotify("族长离世", LeaderDiedText(), OpenHeirPicker); }
 
 void AskForHeir() {
   // The rest of the year may kill the heirs or show other dialogs; the sweep after it asks.
