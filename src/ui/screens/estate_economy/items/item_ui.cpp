@@ -22,9 +22,9 @@ void ItemUI::OnShow() {
   view.go道具.ForceRefresh(itemId, 0);
   const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
   view.textp道具名称.SetText(item != nullptr ? item->Name : std::string());
-  const bool hasPrice = item != nullptr && item->Price.ItemId != 0;
-  view.textp道具价格.SetText(
-      hasPrice ? fmt::format("{}{}", item->Price.Count, EmojiHelper::GetEmoji(item->Price.ItemId)) : std::string());
+  const cfg::ItemPrice price = uiParam()->price.value_or(item != nullptr ? item->Price : cfg::ItemPrice{});
+  view.textp道具价格.SetText(price.ItemId != 0 ? fmt::format("{}{}", price.Count, EmojiHelper::GetEmoji(price.ItemId))
+                                               : std::string());
   view.textp道具描述.SetText(item != nullptr ? item->Desc : std::string());
 }
 

@@ -166,8 +166,8 @@ void RoamingMerchantBuyUI::RefreshContent() {
     box.btnp已售出.SetActive(sold);
     box.go售罄.SetActive(sold);
     box.btnp购买.OnClick([this, index] { OnBuyClick(index); });
-    const int itemId = row.ItemId;
-    box.btnp道具.OnClick([itemId] { UIManager::Instance().Show<ItemUI>({.itemId = itemId}); });
+    const ItemUIParam detail{.itemId = row.ItemId, .price = cfg::ItemPrice{.ItemId = currency, .Count = price}};
+    box.btnp道具.OnClick([detail] { UIManager::Instance().Show<ItemUI>(detail); });
   });
 }
 
