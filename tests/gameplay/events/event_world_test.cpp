@@ -266,7 +266,7 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     ASSERT_NE(child, nullptr);
     EXPECT_NE(child->id(), sent.id());
     EXPECT_TRUE(child->isAdult());
-    EXPECT_THAT(GameEventTextResolver::GetContext(task, found->text), testing::HasSubstr("老管家之子"));
+    EXPECT_THAT(GameEventTextResolver::GetContext(task, found->text), testing::HasSubstr("老管家后人"));
     EXPECT_EQ(Rice(FamilyFactionHouseholdHelper::GetPlayerFamilyHouseholdDemand(&clan)), riceBefore);
   }
 }
