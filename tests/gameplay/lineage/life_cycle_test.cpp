@@ -5,6 +5,7 @@
 #include "base/ranges.h"
 #include "base/text.h"
 #include "config/tables/tb_birth_category.h"
+#include "config/tables/tb_faction_upkeep_tier.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_npc_social_ferment.h"
 #include "config/tables/tb_npc_social_seed.h"
@@ -13,6 +14,7 @@
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -394,6 +396,27 @@ TEST_F(LifeCycleTest, OnlyBranchesOfLowLoyaltyAreWarnedOf) {
   std::vector<int> warned;
   for (const auto& entry : news.briefEntryList()) warned.push_back(entry.family_id());
   EXPECT_EQ(warned, (std::vector{101, 120}));
+}
+
+// A branch already kept well is not told again to be kept well: it hears whether its loyalty mends at that table.
+TEST_F(LifeCycleTest, ARestlessBranchKeptWellIsToldWhetherItsLoyaltyMends) {
+  SetRows<cfg::TbFactionUpkeepTier>({{.Id = 3, .Tier = 0, .Name = "常供"},
+                                     {.Id = 4, .Tier = 1, .Name = "优厚", .LoyaltyDelta = 3},
+                                     {.Id = 5, .Tier = 2, .Name = "奢养", .LoyaltyDelta = 0}});
+  struct Case {
+    int tier;
+    int variant;
+  };
+  const std::vector<Case> cases = {{0, 0}, {1, 1}, {2, 2}};
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    Branch(101 + i, msg::FamilyFactionKind::FAMILY_FACTION_KIND_OUTER, 10);
+    ASSERT_TRUE(FamilyFactionHouseholdHelper::TrySetUpkeepTier(101 + i, cases[i].tier, clan));
+  }
+  news.CollectOuterLoyaltyLowBriefs();
+  ASSERT_EQ(news.briefEntryList().size(), cases.size());
+  for (int i = 0; i < std::ssize(cases); ++i) {
+    EXPECT_EQ(news.briefEntryList()[i].variant(), cases[i].variant) << "tier " << cases[i].tier;
+  }
 }
 
 TEST_F(LifeCycleTest, MissedCeremoniesGiveTheLowestTraitsSilently) {

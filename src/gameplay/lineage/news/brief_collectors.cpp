@@ -5,7 +5,9 @@
 #include "base/text.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
@@ -174,7 +176,15 @@ void JoyfulNewsManager::CollectOuterLoyaltyLowBriefs() {
   FamilyFactionHelper::CollectKnownFactionIds(family, factionIds);
   for (const int factionId : factionIds) {
     if (!peopled.contains(factionId) || !IsRestless(*family, factionId)) continue;
-    TryAddBrief(BriefType::外家忠诚过低, {.familyId = factionId, .extraName = BranchSurname(*family, factionId)},
+    // A branch already kept well is not told to be kept well: the line says whether its loyalty is mending, and
+    // if not, that its people's discontent outweighs the table.
+    int variant = 0;
+    if (FamilyFactionHouseholdHelper::GetUpkeepTier(factionId, family) >
+        FamilyFactionHouseholdHelper::kDefaultUpkeepTier) {
+      variant = FamilyFactionLoyaltyHelper::PreviewAnnualDelta(factionId, family).AppliedDelta > 0 ? 1 : 2;
+    }
+    TryAddBrief(BriefType::外家忠诚过低,
+                {.variant = variant, .familyId = factionId, .extraName = BranchSurname(*family, factionId)},
                 Dedupe::SameTypeFamily);
   }
 }
