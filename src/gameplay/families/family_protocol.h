@@ -64,7 +64,8 @@ class FamilyProtocol {
   // Why the clan cannot rise to the next tier now.
   static Refusal BreakthroughRefusal();
 
-  static void TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp);
+  // Only the events whose scene fits the job's art, all for None.
+  static void TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp, cfg::AttrType art = cfg::AttrType::None);
   static bool ClearOfficeInternal(Family& family, cfg::FamilyOfficeType office);
 };
 

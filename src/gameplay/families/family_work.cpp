@@ -1,6 +1,8 @@
 // FamilyProtocol's family work: action points for copper and practice in an art.
 
 #include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 #include "base/rounding.h"
 #include "core/audio/audio_engine.h"
@@ -26,6 +28,28 @@ bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
   return true;
 }
 
+// The jobs that a work event's scene fits, by the art the job practises; an event not listed fits every job. A
+// scribe is not set to guard the wall nor to carry the wine down to the cellar.
+struct WorkEventFit {
+  int graphId;
+  std::initializer_list<cfg::AttrType> arts;
+};
+const WorkEventFit kWorkEventFits[] = {
+    {21018, {cfg::AttrType::数, cfg::AttrType::书}},
+    {21019, {cfg::AttrType::射, cfg::AttrType::御}},
+    {21020, {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::礼}},
+    {21021, {cfg::AttrType::射, cfg::AttrType::御}},
+    {21022, {cfg::AttrType::数, cfg::AttrType::礼}},
+};
+
+bool FitsJob(int graphId, cfg::AttrType art) {
+  if (art == cfg::AttrType::None) return true;
+  for (const WorkEventFit& fit : kWorkEventFits) {
+    if (fit.graphId == graphId) return std::ranges::find(fit.arts, art) != fit.arts.end();
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<FamilyWorkGain> FamilyProtocol::DoFamilyWork(RoleId roleId, cfg::AttrType art, int costAp) {
@@ -38,11 +62,11 @@ std::optional<FamilyWorkGain> FamilyProtocol::DoFamilyWork(RoleId roleId, cfg::A
   RoleProtocol::AddAttrExp(roleId, art, gain.expGain);
   ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, gain.copperGain);
   PlayRewardSound();
-  TryTriggerWorkSuddenEvent(roleId, costAp);
+  TryTriggerWorkSuddenEvent(roleId, costAp, art);
   return gain;
 }
 
-void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp) {
+void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp, cfg::AttrType art) {
   if (workerRoleId == 0 || costAp <= 0) return;
   // A certain event still takes its draw.
   if (GameRng::Range(1, 100) > SaturatingMultiply(costAp, GlobalDefines::打工触发突发事件每点AP概率)) return;
@@ -53,7 +77,11 @@ void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp) 
   const FamilyId neighborId = GameRng::Pick(neighbors);
   if (families.GetFamily(neighborId) == nullptr) return;
 
-  const int graphId = GameRng::Pick(GlobalDefines::打工触发突发事件GraphIds);
+  std::vector<int> fitting;
+  for (const int graphId : GlobalDefines::打工触发突发事件GraphIds) {
+    if (FitsJob(graphId, art)) fitting.push_back(graphId);
+  }
+  const int graphId = GameRng::Pick(fitting);
   GameEventActivationContext context;
   context.FamilyId1 = neighborId;
   context.OptionParticipant1 = workerRoleId;

@@ -20,6 +20,7 @@
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
+#include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/roles/role_manager.h"
@@ -424,6 +425,43 @@ TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt)
     RoleBasic& grandfather = AddClanMember(*clan, {.age = 62});
     EXPECT_FALSE(events.CanActivate(authored.graphId));
     grandfather.SetAge(50);
+  }
+}
+
+// A paid job meets only the work events whose scene fits it: a scribe is never set to guard the wall or to carry the
+// wine down to the cellar, which a carter may be.
+TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
+  const RoleId worker = *WorkForNeighbour(*clan).OptionParticipant1;
+  const auto met = [&](cfg::AttrType art) -> std::set<int> {
+    std::set<int> graphs;
+    for (int attempt = 0; attempt < 120; ++attempt) {
+      ForgetEventRests();
+      SetActionPoints(5);
+      EXPECT_TRUE(FamilyProtocol::DoFamilyWork(worker, art, 5));
+      for (const int graphId : GlobalDefines::打工触发突发事件GraphIds) {
+        if (const GameEventInstance* instance = events.GetActiveByGraphId(graphId)) {
+          graphs.insert(graphId);
+          events.CompleteInstance(instance->InstanceId());
+        }
+      }
+    }
+    return graphs;
+  };
+  const std::set<int> scribe = met(cfg::AttrType::书);
+  EXPECT_FALSE(scribe.contains(21019) || scribe.contains(21021));
+  EXPECT_TRUE(scribe.contains(21020));
+  const std::set<int> carter = met(cfg::AttrType::御);
+  EXPECT_TRUE(carter.contains(21021));
+  EXPECT_FALSE(carter.contains(21018) || carter.contains(21020));
+}
+
+// Only a head young enough to swim is offered the jump into the pond: an old one of any age past sixty is not.
+TEST_F(SuddenEventScreensTest, AnOldHeadIsNotAskedToJumpIntoThePond) {
+  for (const auto& [age, offered] :
+       std::vector<std::pair<int, bool>>{{16, true}, {58, true}, {61, false}, {102, false}}) {
+    ForgetEventRests();
+    PlainHeadAged(age)(*clan);
+    EXPECT_EQ(events.CanActivate(30182), offered) << age;
   }
 }
 
