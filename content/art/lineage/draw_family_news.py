@@ -1,6 +1,9 @@
 """The family news: the five ceremonies' emblems, the blessing token, the two tombstones and the crowning's mystery."""
 
+import random
+
 from ink import *
+from landscape import hall, massif, mist, paper_grain, pine
 
 
 def fine(d, colour=INK, width=3):
@@ -106,45 +109,144 @@ def wishing_tree():
 
 
 def tombstone(stone):
+    """Tall enough for a compound surname, a two-character given name and "之墓" in one column with room to spare."""
     if stone:
-        return svg(160, 240, shaded("M20 236V60Q20 14 80 10Q140 14 140 60V236Z", "#8E8C84"),
-                   path("M34 226V66Q34 28 80 24Q126 28 126 66V226", stroke="#C8C5BA", width=2),
-                   shaded("M8 222H152V240H8Z", "#6E6C65", 2.5), shine("M32 80V200", 3))
-    return svg(120, 240, shaded("M22 236V34L60 12L98 34V236Z", WOOD), path("M32 226V42L60 26L88 42V226", stroke=OCHRE, width=2),
-               shaded("M10 222H110V240H10Z", WOOD_DARK, 2.5), fine("M40 60V200", darker(WOOD, 0.2), 1.5))
+        return svg(160, 296, shaded("M20 292V60Q20 12 80 8Q140 12 140 60V292Z", "#8E8C84"),
+                   path("M34 274V66Q34 26 80 22Q126 26 126 66V274", stroke="#C8C5BA", width=2),
+                   shaded("M8 276H152V296H8Z", "#6E6C65", 2.5), shine("M32 80V250", 3))
+    return svg(120, 296, shaded("M22 292V32L60 10L98 32V292Z", WOOD), path("M32 274V40L60 24L88 40V274", stroke=OCHRE, width=2),
+               shaded("M10 276H110V296H10Z", WOOD_DARK, 2.5), fine("M40 60V250", darker(WOOD, 0.2), 1.5))
 
 
-def pine(x, y, size):
-    """A pine of three tiers of needles on a leaning trunk, each tier shaded."""
-    trunk = shaded(f"M{x - 5} {y + size * 1.3}Q{x - 2} {y + size * 0.6} {x} {y}L{x + 6} {y}Q{x + 4} {y + size * 0.6} "
-                   f"{x + 7} {y + size * 1.3}Z", WOOD_DARK, 2)
-    tiers = ""
-    for i, (dy, half) in enumerate(((0.15, 0.55), (0.45, 0.8), (0.78, 1.0))):
-        top, width = y + size * dy, size * half
-        tiers += shaded(f"M{x - width} {top + size * 0.28}Q{x} {top - size * 0.22} {x + width} {top + size * 0.28}"
-                        f"Q{x} {top + size * 0.46} {x - width} {top + size * 0.28}Z", GREEN_DARK if i % 2 else GREEN, 2)
-    return trunk + tiers
+def grass(seed, top, bottom, left, right, count, colour):
+    """Short blades scattered over a stretch of ground, denser and taller towards the front."""
+    rng = random.Random(seed)
+    blades = []
+    for _ in range(count):
+        depth = rng.random() ** 0.7
+        x, y = rng.uniform(left, right), top + (bottom - top) * depth
+        tall = 5 + 9 * depth
+        blades.append(f"M{x:.0f} {y:.0f}l{rng.uniform(-4, 4):.1f} {-tall:.1f}")
+    return path("".join(blades), stroke=colour, width=1.6, opacity=0.55)
+
+
+def wall(seed, top, bottom, left, right, course=3):
+    """A dry-stone retaining wall: a lit coping on top, then courses of blocks with their joints staggered."""
+    rng = random.Random(seed)
+    face = (linear(f"wall{seed}", "#B9B2A0", "#8F897A", "#746E62")
+            + path(f"M{left} {top}H{right}V{bottom}H{left}Z", f"url(#wall{seed})", INK, 2))
+    joints, height = [], (bottom - top - 8) / course
+    for row in range(course):
+        y = top + 8 + row * height
+        joints.append(f"M{left} {y:.0f}H{right}")
+        x = left + rng.uniform(0, 40)
+        while x < right:
+            joints.append(f"M{x:.0f} {y:.0f}v{height:.0f}")
+            x += rng.uniform(46, 78)
+    moss = "".join(ellipse(rng.uniform(left, right), top + rng.uniform(6, bottom - top), rng.uniform(4, 9), 2.5,
+                           GREEN_DARK, None, opacity=0.45) for _ in range((right - left) // 40))
+    coping = (path(f"M{left - 6} {top - 4}H{right + 6}V{top + 8}H{left - 6}Z", "#CFC8B4", INK, 2)
+              + path(f"M{left} {top - 1}H{right}", stroke="#FFFFFF", width=2, opacity=0.5))
+    return face + path("".join(joints), stroke=darker("#746E62", 0.3), width=1.5, opacity=0.8) + moss + coping
+
+
+def tree_mass(x, y, r, colour):
+    """A round broadleaf crown in ink wash: a soft body, dabs of darker leaves and a short trunk."""
+    return (path(f"M{x - 3} {y + r * 0.6}L{x - 2} {y + r * 1.3}H{x + 3}L{x + 3} {y + r * 0.6}Z", WOOD_DARK, None)
+            + ellipse(x, y, r, r * 0.78, colour, darker(colour, 0.35), 1.5, opacity=0.92)
+            + "".join(ellipse(x + dx * r, y + dy * r, r * 0.28, r * 0.18, darker(colour, 0.3), None, opacity=0.6)
+                      for dx, dy in ((-0.4, 0.1), (0.3, -0.25), (0.1, 0.35), (0.5, 0.2), (-0.2, -0.4)))
+            + ellipse(x - r * 0.3, y - r * 0.35, r * 0.35, r * 0.2, lighter(colour, 0.4), None, opacity=0.5))
+
+
+def lantern(x, y):
+    """A stone lantern standing on (x, y): a footed post, a lit firebox and a curled cap."""
+    return (shaded(f"M{x - 16} {y}H{x + 16}L{x + 12} {y - 8}H{x - 12}Z", "#A29E92", 1.8)
+            + shaded(f"M{x - 6} {y - 8}V{y - 34}H{x + 6}V{y - 8}Z", "#A29E92", 1.8)
+            + shaded(f"M{x - 14} {y - 34}H{x + 14}V{y - 40}H{x - 14}Z", "#A29E92", 1.8)
+            + shaded(f"M{x - 11} {y - 40}V{y - 60}H{x + 11}V{y - 40}Z", "#8E8A7E", 1.8)
+            + rect(x - 5, y - 56, 10, 12, "#F0C96A", None, opacity=0.9)
+            + shaded(f"M{x - 22} {y - 60}Q{x} {y - 78} {x + 22} {y - 60}Q{x + 26} {y - 58} {x + 24} {y - 64}"
+                     f"Q{x} {y - 88} {x - 24} {y - 64}Q{x - 26} {y - 58} {x - 22} {y - 60}Z", "#8E8A7E", 1.8)
+            + circle(x, y - 82, 4, "#8E8A7E", width=1.5))
+
+
+def shrub(x, y, r, seed):
+    """A low dome of leaf dabs standing on (x, y), shadowed at its foot and lit on top."""
+    rng = random.Random(seed)
+    dabs = []
+    for row, (rise, colour) in enumerate(((0.25, GREEN_DARK), (0.6, "#3F7A5E"), (0.95, GREEN))):
+        across = r * (1 - 0.3 * row)
+        for _ in range(4 - row):
+            dabs.append(ellipse(x + rng.uniform(-across, across) * 0.7, y - r * rise + rng.uniform(-3, 3),
+                                r * rng.uniform(0.42, 0.55), r * rng.uniform(0.3, 0.38), colour, darker(GREEN_DARK, 0.3),
+                                1.2))
+    return ellipse(x, y, r * 1.1, r * 0.18, "#2F4A35", None, opacity=0.3) + "".join(dabs)
 
 
 def graveyard():
-    """The family's burial ground: ink-wash peaks far off, a wooded slope with two terraces for the graves, stone
-    steps at the foot below the lower row, where no grave stands on them, and pines standing guard at the sides."""
-    far = (path("M0 120Q90 40 170 96Q240 20 330 84Q420 30 520 90Q620 14 720 80Q820 36 900 92Q960 60 1000 84V160H0Z",
-                fill=lighter(BLUE_LIGHT, 0.35), stroke=lighter(BLUE, 0.5), width=2)
-           + fine("M170 96Q200 110 230 104M520 90Q560 104 600 98M720 80Q760 96 800 90", lighter(BLUE, 0.5), 2))
-    slope = (shaded("M0 130Q200 70 400 112Q600 60 800 104Q920 80 1000 110V480H0Z", GREEN_LIGHT, 3)
-             + fine("M60 170Q240 130 420 160M560 150Q740 120 940 150", darker(GREEN_LIGHT, 0.25), 2)
-             + fine("M40 230Q220 205 400 222M600 215Q800 195 980 218", darker(GREEN_LIGHT, 0.2), 1.5))
-    terrace = (shaded("M0 290Q300 250 500 280Q720 250 1000 285V480H0Z", "#C9BE8C", 2.5)
-               + fine("M0 300Q300 262 500 292Q720 262 1000 297", lighter("#C9BE8C", 0.4), 3)
-               + fine("M80 380Q300 350 520 372Q760 350 960 378", darker("#C9BE8C", 0.15), 1.5))
-    steps = "".join(shaded(f"M{466 - i * 8} {404 + i * 19}H{534 + i * 8}L{538 + i * 9} {416 + i * 19}H{462 - i * 9}Z",
-                           STONE, 2) for i in range(4))
-    tufts = "".join(fine(f"M{x} {y}l-6 -12M{x} {y}l0 -15M{x} {y}l6 -12", GREEN_DARK, 2)
-                    for x, y in ((90, 270), (260, 262), (700, 258), (900, 268), (150, 440), (380, 420), (640, 430),
-                                 (860, 446)))
-    pines = "".join(pine(x, y, size) for x, y, size in ((60, 30, 90), (150, 10, 100), (870, 20, 96), (950, 44, 84)))
-    return svg(1000, 480, far, slope, terrace, steps, tufts, pines)
+    """The family's burial ground, seen from its foot: ink-wash peaks far off, a wooded slope with a shrine half lost
+    in mist, then two grassed terraces held by stone walls, one for each row of graves, and stone steps in the middle
+    that climb from the forecourt. The lower terrace's right end never holds a grave: an incense burner stands there.
+    The rows' feet lie where the screen stands its stones: 336 and 600 of 680."""
+    sky = linear("gravesky", "#EADCB8", PAPER, "#E8E2CC") + rect(0, 0, 1000, 680, "url(#gravesky)", None)
+    far = group("".join(massif(seed, x, 170, 420, height, 0.72, 3)
+                        for seed, x, height in ((31, 120, 150), (32, 430, 110), (33, 700, 160), (34, 960, 130))))
+    middle = (massif(36, 250, 230, 520, 190, 0.38, 4) + massif(37, 820, 240, 560, 210, 0.3, 4)
+              + mist(500, 175, 1200, 70))
+    slope = (linear("graveslope", "#8DB58A", "#6F9E78", "#5E8C68")
+             + path("M0 150Q140 120 300 140Q460 100 620 132Q800 104 1000 128V360H0Z", "url(#graveslope)",
+                    darker(GREEN_DARK, 0.2), 2))
+    woods = "".join(tree_mass(x, y, r, colour) for x, y, r, colour in (
+        (40, 150, 34, GREEN_DARK), (120, 138, 28, GREEN), (350, 128, 26, GREEN_DARK), (440, 122, 30, GREEN),
+        (560, 126, 24, GREEN_DARK), (680, 122, 28, GREEN), (760, 116, 24, GREEN_DARK), (980, 130, 32, GREEN)))
+    rng = random.Random(35)
+    # The wood thins into the mist as the slope runs down to the terraces.
+    copse = "".join(ellipse(rng.uniform(0, 1000), y, rng.uniform(10, 18), rng.uniform(7, 11),
+                            rng.choice((GREEN_DARK, GREEN, "#3F7A5E")), None, opacity=0.75 - (y - 150) / 200)
+                    for y in range(150, 250, 6) for _ in range(16))
+    shrine = group(hall(0, 0, 120), x=660, y=118, scale=0.62)
+    trail = path("M720 360Q760 290 700 230Q660 180 672 122", stroke="#C9B98E", width=7, opacity=0.8)
+    pines = (pine(210, 168, 0.9) + pine(270, 160, 0.7, True) + pine(880, 158, 0.85, True) + pine(590, 150, 0.6))
+    haze = mist(500, 250, 1300, 90) + mist(160, 300, 500, 60) + mist(840, 300, 500, 60)
+    upper = (linear("graveupper", "#A9C795", "#8DB47E", "#7AA26C")
+             + path("M0 262Q250 248 500 256Q750 246 1000 260V350H0Z", "url(#graveupper)", darker(GREEN_DARK, 0.1), 2)
+             + grass(41, 268, 340, 0, 1000, 260, GREEN_DARK))
+    upper_wall = wall(42, 344, 384, 0, 1000)
+    lower = (linear("gravelower", "#9FC08C", "#8AB07A", "#739B66")
+             + path("M0 384H1000V606H0Z", "url(#gravelower)", None, 0)
+             + grass(43, 392, 600, 0, 1000, 520, GREEN_DARK)
+             + "".join(ellipse(x, y, 5, 3, color, None, opacity=0.85)
+                       for x, y, color in ((130, 470, "#E8E0C8"), (300, 560, "#E3B65A"), (430, 430, "#E8E0C8"),
+                                           (610, 520, "#E3B65A"), (760, 450, "#E8E0C8"), (690, 590, "#E8E0C8"))))
+    # A flagged walk from the steps to the foot of the upper wall.
+    flags = "".join(shaded(f"M{500 - w} {y}H{500 + w}L{500 + w + 4} {y + h}H{500 - w - 4}Z", "#C4BCA6", 1.5)
+                    for y, w, h in ((392, 30, 26), (424, 33, 30), (460, 36, 34), (500, 40, 38), (544, 44, 44)))
+    lower_wall = wall(44, 604, 644, 0, 1000, 2)
+    forecourt = (path("M0 644H1000V680H0Z", "#C9B98E", None) + grass(45, 650, 680, 0, 1000, 90, darker(GREEN_DARK, 0.1)))
+    # The flight cuts through the lower wall, each tread wider and nearer than the one above it.
+    steps = (path("M434 600H566L590 680H410Z", "#7E786A", INK, 2)
+             + "".join(shaded(f"M{436 - i * 6} {600 + i * 20}H{564 + i * 6}L{568 + i * 6} {612 + i * 20}"
+                              f"H{432 - i * 6}Z", "#C4BCA6", 1.8) for i in range(4)))
+    shadow = linear("graveshadow", ("#2F4A35", 0.55), ("#2F4A35", 0)) + rect(0, 384, 1000, 40, "url(#graveshadow)", None)
+    patches = "".join(ellipse(x, y, rx, ry, colour, None, opacity=0.35) for x, y, rx, ry, colour in (
+        (150, 520, 160, 40, "#6E9A5E"), (780, 540, 190, 46, "#6E9A5E"), (330, 440, 140, 26, "#B9D2A0"),
+        (700, 430, 120, 22, "#B9D2A0"), (240, 300, 200, 22, "#B9D2A0"), (760, 296, 220, 24, "#6E9A5E")))
+    burner = (shaded("M902 590H968L962 576H908Z", "#8E8C84", 2) + shaded("M906 576Q900 540 935 536Q970 540 964 576Z",
+                                                                       "#7C6A3C", 2.2)
+              + shaded("M898 540H972V530H898Z", "#9C8646", 2) + fine("M926 530V512M935 530V506M944 530V512",
+                                                                        VERMILION, 2.5)
+              + "".join(path(f"M{x} 506Q{x - 8} 490 {x} 474Q{x + 8} 458 {x} 440", stroke=STONE, width=2,
+                             opacity=0.55) for x in (926, 935, 944)))
+    shrub_tree = tree_mass(880, 430, 26, GREEN_DARK) + pine(975, 440, 0.75, True)
+    hedge = "".join(shrub(x, 404, 20, i) for i, x in enumerate(range(30, 1000, 72)))
+    front = (shrub(40, 668, 40, 50) + shrub(140, 676, 30, 51) + shrub(860, 676, 30, 52) + shrub(960, 668, 40, 53)
+             + lantern(372, 676) + lantern(628, 676))
+    light = radial("gravelight", ("#F6E7B8", 0.5), ("#F6E7B8", 0), x=0.15, y=0.1, radius=0.8) + rect(0, 0, 1000, 680,
+                                                                                                   "url(#gravelight)", None)
+    return svg(1000, 680, sky, far, middle, slope, copse, trail, shrine, woods, pines, haze, upper, upper_wall, lower,
+               patches, shadow, hedge, mist(500, 420, 1200, 50), flags, shrub_tree, burner, lower_wall, forecourt, steps,
+               front, light, paper_grain(1000, 680, 0.1))
 
 
 def mystery():

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -108,6 +110,33 @@ TEST_F(FuneralTest, AGrandFuneralThatCannotBePaidForLeavesTheDeadWaiting) {
   EXPECT_FALSE(Role(made.dead[0]).IsFuneralComplete());
   EXPECT_TRUE(Visible("btnp风光大葬"));
   EXPECT_FALSE(Visible("dropdown墓场"));
+}
+
+// A compound surname and a two-character given name make the longest inscription, six characters in one column.
+TEST_F(FuneralTest, TheLongestInscriptionStaysInsideBothKindsOfTablet) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 2);
+  for (int i = 0; i < 2; ++i) {
+    auto& identity = *Role(made.dead[i]).MainInfo().mutable_identity();
+    identity.set_surname("公孙");
+    identity.set_name("海善");
+    BuryLongAgo(made.dead[i], i == 0 ? 2 : 1);
+  }
+  Open<JoyfulDeathUI>({.selectedIndex = 0});
+
+  for (const auto& [tablet, words] : {std::pair{"go石碑", "textp石碑"}, std::pair{"go木碑", "textp木碑"}}) {
+    const auto& text = static_cast<const engine::Text&>(Find(UIDefines::JoyfulDeathUI, words));
+    ASSERT_EQ(text.plainText(), "公孙海善之墓");
+    const Rect box = text.screenRect();
+    const Rect grave = Find(UIDefines::JoyfulDeathUI, tablet).screenRect();
+    EXPECT_GT(box.y, grave.y) << tablet;
+    EXPECT_LT(box.yMax(), grave.yMax()) << tablet;
+    for (int i = 0; i < text.characterCount(); ++i) {
+      const Rect glyph = text.CharacterScreenRect(i);
+      EXPECT_GE(glyph.height, 28) << tablet << " character " << i << " is squeezed";
+      EXPECT_GE(glyph.y, box.y) << tablet << " character " << i << " rises above the frame";
+      EXPECT_LE(glyph.yMax(), box.yMax()) << tablet << " character " << i << " runs onto the plinth";
+    }
+  }
 }
 
 TEST_F(FuneralTest, TheFourteenthBurialOpensASecondGraveyard) {

@@ -5,21 +5,23 @@ import Qelmara
 Item {
     id: grave
 
-    width: 150
-    height: 230
+    width: 144
+    height: 250
 
     Item {
         objectName: "go石碑"
         anchors.fill: parent
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 130; height: 195; source: "news_tomb_stone" }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 130; height: 240; source: "news_tomb_stone" }
         TextPro {
             objectName: "textp石碑"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
+            // Inside the tablet's frame, from below the arch to above the plinth.
+            y: 36
             width: 48
-            height: 150
+            height: 190
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             fontSize: 30
             lineHeight: 0.95
             color: Theme.ink
@@ -30,14 +32,15 @@ Item {
         objectName: "go木碑"
         anchors.fill: parent
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 98; height: 195; source: "news_tomb_wood" }
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.bottom; width: 97; height: 240; source: "news_tomb_wood" }
         TextPro {
             objectName: "textp木碑"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 62
+            y: 46
             width: 46
-            height: 150
+            height: 180
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             fontSize: 30
             lineHeight: 0.95
             color: Theme.paperLight

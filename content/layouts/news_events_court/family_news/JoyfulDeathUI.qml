@@ -24,19 +24,34 @@ PaperScreen {
         height: 680
 
         Picture { anchors.fill: parent; source: "news_graveyard"; mode: Picture.Stretch; opacity: 0.8 }
-        // Before the first funeral the dropdown has no graveyard to offer.
+        // Before the first funeral the dropdown has no graveyard to offer. The words lie on a slip of paper, where the
+        // first row of graves will stand, so that the painting does not swallow them.
+        Plate {
+            id: emptySlip
+
+            visible: !graveyards.visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 170
+            width: 560
+            height: 96
+            radius: 12
+            color: Theme.paperLight
+            borderColor: Theme.line
+            borderWidth: 2
+        }
         TextPro {
             visible: !graveyards.visible
-            anchors.centerIn: parent
+            anchors.centerIn: emptySlip
             text: "墓园之中，尚无族人长眠"
-            color: Theme.inkSoft
+            color: Theme.ink
         }
         Grid {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 60
+            // The rows stand on the painted terraces.
+            y: 86
             columns: 7
             columnSpacing: 0
-            rowSpacing: 20
+            rowSpacing: 14
 
             JoyfulDeathBox { objectName: "go墓碑1" }
             JoyfulDeathBox { objectName: "go墓碑2" }
