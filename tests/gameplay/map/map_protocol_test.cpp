@@ -202,6 +202,21 @@ TEST_F(MapProtocolTest, BuildingsChangeHandsWithTheirCellButACentreNeverDoes) {
   EXPECT_TRUE(MapManager::Instance().CanEnterEditorAt(kPlot));
 }
 
+// A rival that buys an ownerless cell takes what stands on it as the player would, the bridge with its load.
+TEST_F(MapProtocolTest, ARivalBuyingACellTakesTheBridgeAndWhatItCarries) {
+  Family& rival = MakeRivalClan({.cells = {{6, 4}}});
+  const BuildBasic& bridge = Put(kBridge, kRiver);
+  const BuildBasic& field = Put(kField, kRiver);
+  ASSERT_EQ(bridge.familyId(), 0);
+  ActionTarget target{.Behavior = cfg::FamilyBehavior::购无主邻格, .Pos = kRiver};
+  ASSERT_TRUE(NpcClanBuildActions::Execute(&rival, target));
+
+  for (const BuildBasic* build : {&bridge, &field}) {
+    EXPECT_EQ(build->familyId(), rival.familyId()) << build->buildId();
+    EXPECT_TRUE(rival.ExistBuild(build->unitId())) << build->buildId();
+  }
+}
+
 // A cell far off the map overflows the neighbour arithmetic of the clans' yearly building.
 TEST_F(MapProtocolTest, ABuildingOffTheMapFailsTheLoad) {
   Put(kField, kPlot);

@@ -355,7 +355,7 @@ bool NpcClanBuildActions::Execute(Family* clan, ActionTarget& target) {
 bool NpcClanBuildActions::ExecuteBuyLand(Family& clan, Cell cell) {
   if (!CanBuyLand(&clan, cell)) return false;
   FamilyManager::Instance().AddPos(clan.familyId(), cell);
-  SyncBuildOwnerAtPos(cell);
+  MapProtocol::SyncBuildOwnerByPos(cell);
   MapDrawer::DrawBorder(clan.familyId(), clan.posList());
   return true;
 }
@@ -570,20 +570,6 @@ int NpcClanBuildActions::GetBridgeTemplateId() {
     if (row.BuildType == BuildType::水面基建) return row.Id;
   }
   return 0;
-}
-
-void NpcClanBuildActions::SyncBuildOwnerAtPos(Cell cell) {
-  auto& builds = BuildManager::Instance();
-  BuildBasic* build = builds.GetSurfaceBuild(cell);
-  if (build == nullptr) build = builds.GetBridgeBuild(cell);
-  if (build == nullptr) return;
-  auto& families = FamilyManager::Instance();
-  const FamilyId owner = families.IsPosHasOwner(cell).value_or(0);
-  const FamilyId old = build->familyId();
-  if (owner == old) return;
-  if (old != 0) families.RemoveBuild(old, build->unitId());
-  build->SetFamilyId(owner);
-  if (owner != 0) families.AddBuild(owner, build->unitId());
 }
 
 msg::ChronicleDirection NpcClanBuildActions::ResolveDirection(Cell center, Cell cell) {

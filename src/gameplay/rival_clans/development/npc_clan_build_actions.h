@@ -109,7 +109,6 @@ class NpcClanBuildActions {
   static std::vector<Cell> CollectBridgePositions(const Family* clan);
   static bool TryFindIndependentBuildPos(std::span<const Cell> freeCells, Cell preferred, std::vector<Cell>& scratch,
                                          Cell& cell);
-  static void SyncBuildOwnerAtPos(Cell cell);
   // The standing clans whose land borders this clan's, the player's included, read when called.
   static std::vector<Family*> CollectLandNeighbors(const Family* clan);
   static bool TryPickRandomLandNeighbor(const Family* clan, Family*& victim);
