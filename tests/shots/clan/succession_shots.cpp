@@ -1,6 +1,9 @@
+#include "core/global_defines.h"
 #include "gameplay/families/family.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
@@ -34,6 +37,17 @@ SHOT(HeirSelectUI) {
   Kin(clan, "承祖", {.age = 8, .parent = &leader});
   leader.SetDeath();
   ui.Open<HeirSelectUI>({.onRoleClick = [](RoleId) {}});
+}
+
+// The notice names the head who died, her age and the cause before it asks for an heir.
+SHOT(NotifyUI_LeaderDied) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  LeaderOf(clan).SetAge(55);
+  Kin(clan, "承业", {.age = 19, .parent = &LeaderOf(clan)});
+  RoleManager::Instance().roleDeathComponent().KillRole(&LeaderOf(clan), GlobalDefines::角色编年史_离世_伤病, true,
+                                                        false);
+  ui.Save("NotifyUI_LeaderDied");
 }
 
 SHOT(TheClanChangeUI) {
