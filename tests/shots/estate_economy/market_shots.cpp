@@ -56,6 +56,14 @@ SHOT(RoamingMerchantUIBought) {
   ui.Save("RoamingMerchantUIBought", 3);
 }
 
+// An item's detail, opened from the merchant's shelf, names the price on its card, in yuanbao for a yuanbao slot.
+SHOT(RoamingMerchantUIItem) {
+  MerchantYear();
+  ui.Open<RoamingMerchantUI>();
+  ui.Tap(UIDefines::RoamingMerchantBuyUI, "btnp道具", 6);
+  ui.Save("RoamingMerchantUIItem", 3);
+}
+
 SHOT(RoamingMerchantSoldUI) {
   MerchantYear();
   ui.Open<RoamingMerchantUI>({.openType = UIDefines::RoamingMerchantSoldUI});
