@@ -178,7 +178,10 @@ SHOT(BabyRenameUI) {
 
 SHOT(JoyfulDeathUI) {
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 6);
-  // Earlier years' burials, both kinds.
+  // Earlier years' burials, both kinds, one of them under the longest inscription: a compound surname.
+  auto& identity = *RoleManager::Instance().GetRole(made.dead[1])->MainInfo().mutable_identity();
+  identity.set_surname("公孙");
+  identity.set_name("海善");
   for (int i = 0; i < 4; ++i) BuryLongAgo(made.dead[i], i % 2 == 0 ? 2 : 1);
   ui.Open<JoyfulDeathUI>({.selectedIndex = 0});
 }
