@@ -123,6 +123,8 @@ qelmara_program(qelmara-bench SOURCES bench/*.cpp bench/*/*.cpp HEADER qelmara_t
 
 add_test(NAME MapTool COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/map_tool_test.py)
 set_tests_properties(MapTool PROPERTIES LABELS map)
+add_test(NAME LayoutReader COMMAND ${QELMARA_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/layout_reader_test.py)
+set_tests_properties(LayoutReader PROPERTIES LABELS rules)
 
 # Every public method under src/ has a caller outside the tests and outside its own class; the tool names any that
 # has none, but for those that own_class_methods.txt still lists.

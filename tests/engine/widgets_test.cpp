@@ -3,6 +3,7 @@
 
 #include "base/scope_exit.h"
 #include "engine/input/simulated_input.h"
+#include "engine/internal/node_impl.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_layer.h"
@@ -194,6 +195,35 @@ TEST_F(WidgetsTest, WorldSpritesFollowTheCamera) {
   Camera::Main().SetPosition({20, 20});
   EXPECT_EQ(PixelAt({560, 980}), kRed);
   EXPECT_NE(PixelAt({560, 940}), kRed);
+}
+
+// Exactly upside down or mirrored, a picture took a blend of the software renderer that paints on past the end of the
+// window when a sliver of it lies on a half pixel. It is turned by a hair instead, which no one sees.
+TEST_F(WidgetsTest, APictureTurnedOverLooksSoButIsNeverExactlyFlipped) {
+  constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
+  Bitmap picture(120, 120, {1, 0, 0});
+  picture.Draw(Bitmap(60, 120, {0, 0, 1}), Vec2{60, 0});
+  auto& node = view.imgPlain;
+  node.SetSprite(picture);
+  node.SetPivot({0.5f, 0.5f});
+  node.SetScreenPosition({540, 960});
+
+  struct Turn {
+    float degrees;
+    Vec2 scale;
+    bool mirrored;
+  };
+  for (const Turn turn : {Turn{0, {1, 1}, false}, Turn{180, {1, 1}, true}, Turn{0, {-1, 1}, true},
+                          Turn{0, {1, -1}, false}, Turn{-180, {1, -1}, true}, Turn{180, {-1, -1}, false}}) {
+    SCOPED_TRACE(testing::Message() << turn.degrees << "° " << turn.scale.x << "," << turn.scale.y);
+    node.SetRotation(turn.degrees);
+    node.SetScale(turn.scale);
+    EXPECT_EQ(PixelAt({510, 960}), turn.mirrored ? kBlue : kRed);
+    EXPECT_EQ(PixelAt({570, 960}), turn.mirrored ? kRed : kBlue);
+    const QTransform drawn = node.impl().item.itemTransform(nullptr, nullptr);
+    EXPECT_FALSE(drawn.type() <= QTransform::TxScale && (drawn.m11() < 0 || drawn.m22() < 0))
+        << drawn.m11() << " " << drawn.m22();
+  }
 }
 
 TEST_F(WidgetsTest, AMissingPictureIsLoggedOnce) {

@@ -97,6 +97,20 @@ class Library:
         return dict(sorted(found.items()))
 
 
+def _number(item, name):
+    try:
+        return float(item.names[name])
+    except (KeyError, ValueError):
+        return None
+
+
+def turns_over(item):
+    """A half turn or a negative scale, which hand the renderer a picture upside down or mirrored."""
+    angle = _number(item, "angle" if item.type == "Rotation" else "rotation")
+    scales = [_number(item, name) for name in ("scale", "xScale", "yScale")]
+    return (angle is not None and angle % 360 == 180) or any(scale is not None and scale < 0 for scale in scales)
+
+
 class Header:
     """The views of one layout file."""
 
@@ -107,6 +121,9 @@ class Header:
         # UILink.Top would be taken, silently, for Item's transform origin of that name.
         if document.root.names.get("layerType", "").startswith("UILink."):
             raise document.error("layers are written LayerType.Pop, not UILink.Pop")
+        if turned := next((item for item in document.objects() if turns_over(item)), None):
+            raise document.error(f"a {turned.type} is turned over; the software renderer can draw a picture turned "
+                                 "over past the edge of the window, so mirror its content instead")
         self.views = [self._view(f"{name}View", "UIBox", document, root)
                       for name, root in document.components.items() if name.endswith("Box")]
         if document.name.endswith("Box"):

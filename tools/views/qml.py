@@ -9,6 +9,10 @@ TOKEN = re.compile(
     re.S | re.X)
 
 
+NUMBER = re.compile(r"\d+(?:\.\d*)?")
+OPERATORS = ("+", "-", "*", "/", "%", "?", "(", "{", "[", ".")
+
+
 class LayoutError(Exception):
     pass
 
@@ -39,6 +43,12 @@ class Document:
         if len(top.children) != 1:
             raise self.error("a layout has exactly one root object")
         self.root = top.children[0]
+
+    def objects(self):
+        """Every object of the file, those of its inline components included."""
+        yield from self.root.walk()
+        for component in self.components.values():
+            yield from component.walk()
 
     def error(self, message):
         return LayoutError(f"{self.path}: error: {message}")
@@ -76,6 +86,13 @@ class Document:
 
     def _read_binding(self, name, target):
         value = self._peek(1)
+        # A number counts only when it stands alone, a minus sign included.
+        if value == "-" and NUMBER.fullmatch(self._peek(2) or ""):
+            if self._peek(3) not in OPERATORS:
+                target.names[name] = f"-{self._peek(2)}"
+            return
+        if NUMBER.fullmatch(value) and self._peek(2) in OPERATORS:
+            return
         if self._peek(2) in ("+", "?", "(", "{", "["):
             return
         if value[0] in "\"'":

@@ -13,6 +13,9 @@ Selectable {
     property bool showHandle: interactable
     property real trackInset: showHandle ? 28 : 0
     property real trackHeight: 20
+    // A bar that grows leftwards, such as the negative half of a balance. Turning the bar over instead would hand the
+    // renderer a mirrored picture, which it can draw past the window's edge.
+    property bool fillsFromRight: false
     // A component with a look of its own turns this off and follows `position`.
     property bool plainLook: true
     readonly property real position: maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0
@@ -34,7 +37,13 @@ Selectable {
         borderColor: Theme.inkSoft
         borderWidth: 2
 
-        Plate { width: parent.width * slider.position; height: parent.height; radius: parent.radius; color: slider.fillColor }
+        Plate {
+            x: slider.fillsFromRight ? parent.width - width : 0
+            width: parent.width * slider.position
+            height: parent.height
+            radius: parent.radius
+            color: slider.fillColor
+        }
         Plate {
             visible: slider.showHandle
             x: parent.width * slider.position - radius

@@ -71,7 +71,7 @@ PaperScreen {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
 
-                ProgressBar { objectName: "slider负恩义进度条"; width: 210; height: 36; rotation: 180; fillColor: Theme.vermilion }
+                ProgressBar { objectName: "slider负恩义进度条"; width: 210; height: 36; fillsFromRight: true; fillColor: Theme.vermilion }
                 Plate { width: 4; height: 48; color: Theme.wood; anchors.verticalCenter: parent.verticalCenter }
                 ProgressBar { objectName: "slider正恩义进度条"; width: 210; height: 36 }
             }
