@@ -38,8 +38,14 @@ std::span<const RoleId> FamilyCore::LivingMemberIds() const {
   if (!living_) {
     Settle();
     living_.emplace();
+    deadToCheck_.clear();
     for (const RoleId id : proto_.member_ids()) {
-      if (!IsKnownDead(id)) living_->push_back(id);
+      const RoleBasic* role = RoleManager::Instance().GetRole(id);
+      if (role == nullptr || !role->isDead()) {
+        living_->push_back(id);
+      } else if (role->familyId() != Id()) {
+        deadToCheck_.push_back(id);
+      }
     }
     livingEpoch_ = epoch;
     return *living_;
@@ -48,8 +54,11 @@ std::span<const RoleId> FamilyCore::LivingMemberIds() const {
   const bool anyDied = livingEpoch_ != epoch;
   std::erase_if(*living_, [this, anyDied](RoleId id) {
     if (!livingLeaving_.empty() && livingLeaving_.contains(id)) return true;
-    if (!anyDied || !IsKnownDead(id)) return false;
+    if (!anyDied) return false;
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role == nullptr || !role->isDead()) return false;
     if (newlyDead_) newlyDead_->push_back(id);
+    if (role->familyId() != Id()) deadToCheck_.push_back(id);
     return true;
   });
   if (newlyDead_ && !livingLeaving_.empty())
@@ -112,14 +121,18 @@ void FamilyCore::AddMember(RoleId roleId) {
   // Back after leaving: the old place goes first, so that the new one is last.
   if (leaving_.contains(roleId)) Settle();
   if (livingLeaving_.contains(roleId)) LivingMemberIds();
+  const bool dead = IsKnownDead(roleId);
+  // A dead joiner is kept in sight of the tidy-up, which needs `living_` to tell the dead it holds apart.
+  if (dead && !living_) LivingMemberIds();
   proto_.add_member_ids(roleId);
   memberSet_->insert(roleId);
   if (!living_) return;
-  if (!IsKnownDead(roleId)) {
+  if (!dead) {
     living_->push_back(roleId);
-  } else if (newlyDead_) {
-    newlyDead_->push_back(roleId);
+    return;
   }
+  if (newlyDead_) newlyDead_->push_back(roleId);
+  deadToCheck_.push_back(roleId);
 }
 
 void FamilyCore::RemoveMember(RoleId roleId) {
@@ -127,6 +140,7 @@ void FamilyCore::RemoveMember(RoleId roleId) {
   if (memberSet_->erase(roleId) == 0) return;
   leaving_.insert(roleId);
   if (living_) livingLeaving_.insert(roleId);
+  std::erase(deadToCheck_, roleId);
 }
 
 void FamilyCore::Settle() const {
@@ -141,15 +155,26 @@ int FamilyCore::PurgeStaleMembers() {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     return role == nullptr || role->familyId() != Id();
   };
-  Settle();
-  if (living_) LivingMemberIds();
-  auto& ids = *proto_.mutable_member_ids();
-  const int before = ids.size();
-  ids.erase(std::remove_if(ids.begin(), ids.end(), isStale), ids.end());
-  if (living_) std::erase_if(*living_, isStale);
-  if (newlyDead_) std::erase_if(*newlyDead_, isStale);
-  if (ids.size() != before) memberSet_.reset();
-  return before - ids.size();
+  // Only the living and the dead in `deadToCheck_` can belong elsewhere; the list itself loses them at its next read.
+  LivingMemberIds();
+  std::vector<RoleId> stale;
+  for (const RoleId id : *living_) {
+    if (isStale(id)) stale.push_back(id);
+  }
+  for (const RoleId id : deadToCheck_) {
+    if (isStale(id)) stale.push_back(id);
+  }
+  if (stale.empty()) return 0;
+  const std::unordered_set<RoleId> gone(stale.begin(), stale.end());
+  const auto isGone = [&gone](RoleId id) { return gone.contains(id); };
+  std::erase_if(*living_, isGone);
+  std::erase_if(deadToCheck_, isGone);
+  if (newlyDead_) std::erase_if(*newlyDead_, isGone);
+  for (const RoleId id : gone) {
+    leaving_.insert(id);
+    if (memberSet_) memberSet_->erase(id);
+  }
+  return static_cast<int>(stale.size());
 }
 
 const std::unordered_set<RoleId>& FamilyCore::MemberSet() {

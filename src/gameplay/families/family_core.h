@@ -65,6 +65,9 @@ class FamilyCore {
   mutable std::unordered_set<RoleId> livingLeaving_;
   // Dropped from `living_` since the last TakeLivingAndNewlyDeadIds; kept only once that has been asked for.
   mutable std::optional<std::vector<RoleId>> newlyDead_;
+  // The listed dead who may belong elsewhere: those found so as `living_` is built or drops them, and every dead
+  // joiner, whom a later move may leave behind. A tidy-up looks at them and at `living_`, never at the other dead.
+  mutable std::vector<RoleId> deadToCheck_;
 };
 
 }  // namespace qelmara

@@ -225,13 +225,18 @@ TEST(FamilyTest, AClearingReachesTheNewlyDeadOnceAndEveryoneAfterALoad) {
 }
 
 // Whoever is born, dies, marries in or out, is removed or purged, and across loads, the index of the living is the
-// member list without its dead, in the member list's order, and the alive list is that list of those still here.
+// member list without its dead, in the member list's order, and the alive list is that list of those still here; a
+// purge leaves nobody who belongs elsewhere, the dead among them too.
 TEST(FamilyTest, TheLivingIndexIsTheMemberListWithoutItsDeadWhateverHappens) {
   const FamilyId clanIds[] = {MakePlayerClan().familyId(), MakeRivalClan().familyId()};
   GameRng::InitNew(23);
   const auto knownDead = [](RoleId id) {
     const RoleBasic* role = RoleManager::Instance().GetRole(id);
     return role != nullptr && role->isDead();
+  };
+  const auto isStale = [](const Family& clan, RoleId id) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    return role == nullptr || role->familyId() != clan.familyId();
   };
   for (int step = 0; step < 500; ++step) {
     Family& clan = *Families().GetFamily(clanIds[GameRng::Range(0, 1)]);
@@ -247,7 +252,17 @@ TEST(FamilyTest, TheLivingIndexIsTheMemberListWithoutItsDeadWhateverHappens) {
     } else if (action < 17) {
       RoleProtocol::RemoveRole(someone->id());
     } else if (action < 18) {
-      clan.PurgeStaleMembers();
+      // The purge looks only at the living and at the dead who may belong elsewhere, so it is checked against the
+      // whole list; but only now and then, since reading the list first settles what is waiting.
+      const bool lookFirst = GameRng::Range(0, 1) == 0;
+      const std::vector<RoleId> before = lookFirst ? ToVector(clan.roleList()) : std::vector<RoleId>{};
+      const int purged = clan.PurgeStaleMembers();
+      const std::vector<RoleId> after = ToVector(clan.roleList());
+      ASSERT_EQ(after, Filter(after, [&](RoleId member) { return !isStale(clan, member); })) << "step " << step;
+      if (lookFirst) {
+        ASSERT_EQ(after, Filter(before, [&](RoleId member) { return !isStale(clan, member); })) << "step " << step;
+        ASSERT_EQ(purged, static_cast<int>(before.size() - after.size())) << "step " << step;
+      }
     } else if (action < 19) {
       // A member listed twice over, or listed again after leaving.
       clan.AddRole(someone->id());
