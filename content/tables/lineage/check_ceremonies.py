@@ -18,6 +18,7 @@ BRIEFS = {
     "委托逾期": ([0], ["family_name", "event_name"]),
     "朝廷订单逾期": ([0], ["role_name", "event_name"]),
     "朝廷订单下达": ([0, 1], ["event_name"]),
+    "族长辞世": ([0], ["role_name", "count"]),
     "邻族掏空私库": ([0, 1], ["family_name"]),
     "邻族移花接木": ([0, 1], ["family_name", "direction", "build_name"]),
     "府库亏空": ([0], []),
@@ -35,7 +36,7 @@ BRIEFS = {
     "商运超载损货": ([0], ["area_name", "lost_count"]),
     "商运途中遇险": ([0], ["area_name", "lost_count"]),
     "商运全损失败": ([0], ["area_name"]),
-    "外家忠诚过低": ([0], ["branch_name"]),
+    "外家忠诚过低": ([0, 1, 2], ["branch_name"]),
     "谋划因战失败": ([0], ["family_name", "scheme_name"]),
 }
 

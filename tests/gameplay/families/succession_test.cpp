@@ -10,6 +10,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
@@ -200,6 +201,12 @@ TEST_F(SuccessionTest, TheNoticeNamesTheDeadLeaderHerAgeAndTheCause) {
   EXPECT_THAT(dialogs.notify->content,
               HasSubstr(fmt::format("族长{}享年{}岁，伤重不治，撒手人寰。", leader.fullName(), leader.yearAge())));
   EXPECT_THAT(dialogs.notify->content, HasSubstr("点击确定后将打开继承人选择"));
+  // The year's news keeps the word after the notice is gone.
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(news.size(), 1);
+  EXPECT_EQ(news[0].type(), static_cast<int>(cfg::JoyfulBriefType::族长辞世));
+  EXPECT_EQ(news[0].role_id(), leader.id());
+  EXPECT_EQ(news[0].extra_name(), fmt::format("{}岁，伤重不治，撒手人寰。", leader.yearAge()));
 }
 
 TEST_F(SuccessionTest, ARefusedPickAsksAgain) {

@@ -36,7 +36,7 @@ SHOT(JoyfulNewsBriefUI) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
-// A neighbour's thefts and a branch's discontent, each told with what answers it.
+// A neighbour's thefts, a branch's discontent, each told with what answers it, and the word of the head's death.
 SHOT(JoyfulNewsBriefUI_Neighbours) {
   StartNewWorld();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
@@ -44,6 +44,10 @@ SHOT(JoyfulNewsBriefUI_Neighbours) {
   news.TryAddBrief(cfg::JoyfulBriefType::邻族移花接木, {.variant = 2, .familyId = neighbour, .extraName = "东南|水田"});
   news.TryAddBrief(cfg::JoyfulBriefType::邻族掏空私库, {.variant = 1, .familyId = neighbour});
   news.TryAddBrief(cfg::JoyfulBriefType::外家忠诚过低, {.familyId = 2, .extraName = "戴"});
+  news.TryAddBrief(cfg::JoyfulBriefType::外家忠诚过低, {.variant = 1, .familyId = 3, .extraName = "吕"});
+  news.TryAddBrief(cfg::JoyfulBriefType::外家忠诚过低, {.variant = 2, .familyId = 4, .extraName = "徐"});
+  const RoleBasic& head = LeaderOf(*FamilyManager::Instance().myFamily());
+  news.TryAddBrief(cfg::JoyfulBriefType::族长辞世, {.roleId = head.id(), .extraName = "55岁，尘缘已尽，溘然长逝。"});
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 

@@ -20,6 +20,7 @@
 #include "gameplay/families/succession/dynasty_change.h"
 #include "gameplay/families/succession/succession_presenter.h"
 #include "gameplay/lineage/chronicle/role_chronicle_utils.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/rival_clans/family_annexation_protocol.h"
 #include "gameplay/roles/role_basic.h"
@@ -137,20 +138,24 @@ void OpenHeirPicker() {
   }
 }
 
-// The notice names who died, at what age and of what, so that it is not the first word the player has of it.
-std::string LeaderDiedText() {
-  const Family* family = FamilyManager::Instance().myFamily();
-  const RoleBasic* dead = family != nullptr ? RoleManager::Instance().GetRole(family->leaderId()) : nullptr;
-  if (dead == nullptr || !dead->isDead()) return kLeaderDiedText;
-  std::string cause;
-  for (const msg::RoleChronicleEntry& entry : dead->MainInfo().chronicle_list()) {
+// How the head died, as her chronicle tells it.
+std::string CauseOfDeath(const RoleBasic& dead) {
+  std::string cause = "已然辞世。";
+  for (const msg::RoleChronicleEntry& entry : dead.MainInfo().chronicle_list()) {
     if (entry.type() != static_cast<int>(cfg::RoleChronicleType::离世)) continue;
     const cfg::RoleChronicleBody* row =
         RoleChronicleUtils::GetBodyConfig(cfg::RoleChronicleType::离世, entry.death().death_cause());
     if (row != nullptr) cause = row->Body;
   }
-  return fmt::format("族长{}享年{}岁，{}\n{}", dead->fullName(), dead->yearAge(), cause.empty() ? "已然辞世。" : cause,
-                     kLeaderDiedText);
+  return cause;
+}
+
+// The notice names who died, at what age and of what, so that it is not the first word the player has of it.
+std::string LeaderDiedText() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const RoleBasic* dead = family != nullptr ? RoleManager::Instance().GetRole(family->leaderId()) : nullptr;
+  if (dead == nullptr || !dead->isDead()) return kLeaderDiedText;
+  return fmt::format("族长{}享年{}岁，{}\n{}", dead->fullName(), dead->yearAge(), CauseOfDeath(*dead), kLeaderDiedText);
 }
 
 void ShowLeaderDiedNotice() { NotifyManager::Instance().SimpleNotify("族长离世", LeaderDiedText(), OpenHeirPicker); }
@@ -202,7 +207,10 @@ void FamilySuccessionManager::Reset() { Pending() = {}; }
 
 void FamilySuccessionManager::OnRoleDied(const RoleBasic* role) {
   Family* family = role != nullptr ? role->family() : nullptr;
-  if (family != nullptr && family->leaderId() == role->id()) ProcessSuccession(*family);
+  if (family == nullptr || family->leaderId() != role->id()) return;
+  // The year's news keeps the word of it after the notice is answered.
+  if (family->IsPlayer()) JoyfulNewsManager::Instance().TryAddLeaderDeathBrief(*role, CauseOfDeath(*role));
+  ProcessSuccession(*family);
 }
 
 void FamilySuccessionManager::ProcessSuccession(Family& family) {

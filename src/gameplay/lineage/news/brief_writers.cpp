@@ -81,6 +81,14 @@ void JoyfulNewsManager::TryAddStarvationBrief(RoleId roleId) {
   if (Exists(roleId)) TryAddBrief(BriefType::府库饿死, {.roleId = roleId});
 }
 
+void JoyfulNewsManager::TryAddLeaderDeathBrief(const RoleBasic& leader, const std::string& cause) {
+  if (IsOfPlayerFamily(leader.id())) {
+    TryAddBrief(BriefType::族长辞世,
+                {.roleId = leader.id(), .extraName = fmt::format("{}岁，{}", leader.yearAge(), cause)},
+                Dedupe::SameTypeRole);
+  }
+}
+
 void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId,
                                                          const std::string& oldTraitName) {
   if (newTraitId <= 0 || !Exists(roleId)) return;

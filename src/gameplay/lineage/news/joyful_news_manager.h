@@ -92,6 +92,8 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void TryAddPoisonedBrief(RoleId victimId);
   void TryAddInjuryRecoveryBrief(RoleId roleId, int traitId);
   void TryAddStarvationBrief(RoleId roleId);
+  // The player's head who died, with her age and the cause.
+  void TryAddLeaderDeathBrief(const RoleBasic& leader, const std::string& cause);
   void TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId, const std::string& oldTraitName);
   void TryAddOuterSilentMarryBrief(RoleId roleId, int variant);
   void TryAddNianBeastBrief(const NianCalamityResult& result);
