@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_repository.h"
 
@@ -11,5 +13,9 @@ inline void PublishGraph(const GameEventGraph* graph,
                          GameEventRepository& repository = GameEventManager::Instance().repository()) {
   repository.OnGraphLoaded(graph);
 }
+
+// Reads a graph from its text and hands it to the game's repository, as a load would. The graph lives to the end of
+// the process; a graph with the same id replaces the one before.
+const GameEventGraph& LoadGraph(const std::string& text);
 
 }  // namespace qelmara

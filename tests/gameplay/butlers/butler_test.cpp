@@ -25,7 +25,6 @@
 #include "gameplay/butlers/home_rest_helper.h"
 #include "gameplay/butlers/social_train_helper.h"
 #include "gameplay/events/game_event_manager.h"
-#include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
@@ -289,18 +288,11 @@ TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
 // A matter whose story was told lately is not written home about again until the story's rest is over, since the
 // story would refuse to start and the letter could not be answered.
 TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
-  static const std::unique_ptr<GameEventGraph> story = [] {
-    std::string error;
-    auto graph = GameEventGraphReader::Read(R"({"graphId": 21299, "graphName": "书院留讲", "lifecycle": "Sudden",
-      "triggerMode": "ManualOnly", "allowRepeatTrigger": true, "restTurns": 8, "nodes": [
-      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
-      {"id": "go", "type": "Option", "links": {"output": "end"}},
-      {"id": "end", "type": "End"}]})",
-                                            error);
-    EXPECT_NE(graph, nullptr) << error;
-    return graph;
-  }();
-  PublishGraph(story.get());
+  LoadGraph(R"({"graphId": 21299, "graphName": "书院留讲", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+    "allowRepeatTrigger": true, "restTurns": 8, "nodes": [
+    {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+    {"id": "go", "type": "Option", "links": {"output": "end"}},
+    {"id": "end", "type": "End"}]})");
   SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
   SetRows<cfg::TbSocialTrainEvent>({{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 9}});
   AddRows<cfg::TbButlerPetition>({{.Id = 709,

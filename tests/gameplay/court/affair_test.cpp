@@ -7,7 +7,6 @@
 #include "gameplay/court/affairs/affair_ui_text.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_graph_assets.h"
-#include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -21,17 +20,12 @@ namespace qelmara {
 namespace {
 
 // A task graph of one entry whose one option ends it.
-std::unique_ptr<GameEventGraph> TaskGraph(int id, const char* affairType) {
-  std::string error;
-  auto graph = GameEventGraphReader::Read(R"({"graphId": )" + std::to_string(id) +
-                                              R"(, "countdownTurns": 3, "triggerMode": "ManualOnly", "affairType": ")" +
-                                              affairType + R"(", "nodes": [
+void LoadTaskGraph(int id, const char* affairType) {
+  LoadGraph(R"({"graphId": )" + std::to_string(id) +
+            R"(, "countdownTurns": 3, "triggerMode": "ManualOnly", "affairType": ")" + affairType + R"(", "nodes": [
     {"id": "entry", "type": "Entry", "links": {"options": "go"}},
     {"id": "go", "type": "Option", "links": {"output": "end"}},
-    {"id": "end", "type": "End"}]})",
-                                          error);
-  EXPECT_NE(graph, nullptr) << error;
-  return graph;
+    {"id": "end", "type": "End"}]})");
 }
 
 class AffairTest : public EstateFixture {
@@ -42,10 +36,7 @@ class AffairTest : public EstateFixture {
   }
 
   void LoadGraphs(std::initializer_list<std::pair<int, const char*>> graphs) {
-    for (const auto& [id, type] : graphs) {
-      graphs_.push_back(TaskGraph(id, type));
-      PublishGraph(graphs_.back().get());
-    }
+    for (const auto& [id, type] : graphs) LoadTaskGraph(id, type);
     events.repository().OnCompleted(GameEventAssetLoad{.succeeded = true});
   }
 
@@ -53,9 +44,6 @@ class AffairTest : public EstateFixture {
   GameEventManager& events = GameEventManager::Instance();
   int commissionEvents = 0;
   Subscription onCommissions = Subscribe<AffairCommissionsChangedEvent>([this](const auto&) { ++commissionEvents; });
-
- private:
-  std::vector<std::unique_ptr<GameEventGraph>> graphs_;
 };
 
 TEST_F(AffairTest, TheSeenListBelongsToItsSlotAndReadsEmptyWhenMissing) {

@@ -5,7 +5,6 @@
 #include "gameplay/events/flow/game_event_option_nodes.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_task_protocol.h"
-#include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/queries/role_list_query.h"
@@ -20,26 +19,18 @@ namespace qelmara {
 namespace {
 
 // An errand of two action points with one way to go about it.
-std::unique_ptr<GameEventGraph> Errand(int graphId) {
-  std::string error;
-  std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(
-      fmt::format(R"({{"graphId": {}, "lifecycle": "Task", "triggerMode": "ManualOnly", "nodes": [
-        {{"id": "entry", "type": "Entry", "title": "跑腿", "energyCost": 2, "links": {{"options": "go"}}}},
-        {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
-        {{"id": "end", "type": "End"}}]}})",
-                  graphId),
-      error);
-  EXPECT_NE(graph, nullptr) << error;
-  return graph;
+void LoadErrand(int graphId) {
+  LoadGraph(fmt::format(R"({{"graphId": {}, "lifecycle": "Task", "triggerMode": "ManualOnly", "nodes": [
+    {{"id": "entry", "type": "Entry", "title": "跑腿", "energyCost": 2, "links": {{"options": "go"}}}},
+    {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
+    {{"id": "end", "type": "End"}}]}})",
+                        graphId));
 }
 
 class GameTaskProtocolTest : public testing::Test {
  protected:
   GameTaskProtocolTest() : clan(StartNewWorld()) {
-    for (const int id : {30020, 30021}) {
-      graphs.push_back(Errand(id));
-      PublishGraph(graphs.back().get());
-    }
+    for (const int id : {30020, 30021}) LoadErrand(id);
     AddPerson({.family = clan.familyId(), .surname = "沈", .name = "砚", .father = clan.leaderId()});
     roles.ResetAP();
   }
@@ -50,7 +41,6 @@ class GameTaskProtocolTest : public testing::Test {
   GameEventManager& events = GameEventManager::Instance();
   RoleManager& roles = RoleManager::Instance();
   NotifyRecorder screen;
-  std::vector<std::unique_ptr<GameEventGraph>> graphs;
 };
 
 // The screen asks the same refusals before it opens the picker or lets a tap through.

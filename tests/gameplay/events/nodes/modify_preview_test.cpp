@@ -9,11 +9,11 @@
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_modify_preview_collector.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
-#include "gameplay/events/nodes/small_graph.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "support/test_clans.h"
+#include "support/test_graphs.h"
 #include "support/worlds/new_world.h"
 
 namespace qelmara {

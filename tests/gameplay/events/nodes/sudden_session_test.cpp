@@ -11,10 +11,10 @@
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
-#include "gameplay/events/nodes/small_graph.h"
 #include "gameplay/items/item_manager.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
+#include "support/test_graphs.h"
 #include "support/worlds/new_world.h"
 
 namespace qelmara {

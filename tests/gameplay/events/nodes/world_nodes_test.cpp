@@ -15,7 +15,6 @@
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_modify_clan_nodes.h"
 #include "gameplay/events/nodes/game_event_modify_people_nodes.h"
-#include "gameplay/events/nodes/small_graph.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -29,6 +28,7 @@
 #include "support/recorders/log_capture.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_graphs.h"
 #include "support/worlds/new_world.h"
 #include "support/worlds/test_estate.h"
 

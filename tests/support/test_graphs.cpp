@@ -1,15 +1,11 @@
-#include "gameplay/events/nodes/small_graph.h"
-
-#include <gtest/gtest.h>
+#include "support/test_graphs.h"
 
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_graph.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
-#include "support/test_graphs.h"
 
 namespace qelmara {
 
