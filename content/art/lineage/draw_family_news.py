@@ -190,7 +190,7 @@ def graveyard():
     that climb from the forecourt. The lower terrace's right end never holds a grave: an incense burner stands there.
     The rows' feet lie where the screen stands its stones: 336 and 600 of 680."""
     sky = linear("gravesky", "#EADCB8", PAPER, "#E8E2CC") + rect(0, 0, 1000, 680, "url(#gravesky)", None)
-    far = group("".join(massif(seed, x, 170, 420, height, 0.72, 3)
+    far = group("".join(massif(seed, x, 170, 420, height, 0.6, 3)
                         for seed, x, height in ((31, 120, 150), (32, 430, 110), (33, 700, 160), (34, 960, 130))))
     middle = (massif(36, 250, 230, 520, 190, 0.38, 4) + massif(37, 820, 240, 560, 210, 0.3, 4)
               + mist(500, 175, 1200, 70))

@@ -23,7 +23,7 @@ PaperScreen {
         width: parent.width
         height: 680
 
-        Picture { anchors.fill: parent; source: "news_graveyard"; mode: Picture.Stretch; opacity: 0.8 }
+        Picture { anchors.fill: parent; source: "news_graveyard"; mode: Picture.Stretch; opacity: 0.92 }
         // Before the first funeral the dropdown has no graveyard to offer. The words lie on a slip of paper, where the
         // first row of graves will stand, so that the painting does not swallow them.
         Plate {
