@@ -102,14 +102,14 @@ bool FamilyCore::IsCurrentAliveMember(RoleId roleId) const {
 }
 
 int FamilyCore::GetAliveMemberCount() const {
-  if (!memberSet_) {
+  if (!listedLiving_) {
     return static_cast<int>(
         std::ranges::count_if(LivingMemberIds(), [this](RoleId id) { return IsCurrentAliveMember(id); }));
   }
   // The member list keeps the dead for ever, so the clan's living are counted from the registry's index of them.
   const RoleList& living = RoleManager::Instance().GetAliveRolesOfFamily(Id());
   return static_cast<int>(
-      std::ranges::count_if(living, [this](const RoleBasic* role) { return memberSet_->contains(role->id()); }));
+      std::ranges::count_if(living, [this](const RoleBasic* role) { return listedLiving_->contains(role->id()); }));
 }
 
 void FamilyCore::AddMember(RoleId roleId) {
@@ -117,27 +117,25 @@ void FamilyCore::AddMember(RoleId roleId) {
     LogError("家族成员添加失败，角色id：{}不存在", roleId);
     return;
   }
-  if (MemberSet().contains(roleId)) return;
+  if (IsListed(roleId)) return;
   // Back after leaving: the old place goes first, so that the new one is last.
   if (leaving_.contains(roleId)) Settle();
   if (livingLeaving_.contains(roleId)) LivingMemberIds();
-  const bool dead = IsKnownDead(roleId);
-  // A dead joiner is kept in sight of the tidy-up, which needs `living_` to tell the dead it holds apart.
-  if (dead && !living_) LivingMemberIds();
   proto_.add_member_ids(roleId);
-  memberSet_->insert(roleId);
-  if (!living_) return;
-  if (!dead) {
+  // The look-up above has built `living_`.
+  if (!IsKnownDead(roleId)) {
+    listedLiving_->insert(roleId);
     living_->push_back(roleId);
     return;
   }
   if (newlyDead_) newlyDead_->push_back(roleId);
+  // A dead joiner is kept in sight of the tidy-up, since a later move may leave him behind.
   deadToCheck_.push_back(roleId);
 }
 
 void FamilyCore::RemoveMember(RoleId roleId) {
-  MemberSet();
-  if (memberSet_->erase(roleId) == 0) return;
+  if (!IsListed(roleId)) return;
+  listedLiving_->erase(roleId);
   leaving_.insert(roleId);
   if (living_) livingLeaving_.insert(roleId);
   std::erase(deadToCheck_, roleId);
@@ -172,17 +170,21 @@ int FamilyCore::PurgeStaleMembers() {
   if (newlyDead_) std::erase_if(*newlyDead_, isGone);
   for (const RoleId id : gone) {
     leaving_.insert(id);
-    if (memberSet_) memberSet_->erase(id);
+    if (listedLiving_) listedLiving_->erase(id);
   }
   return static_cast<int>(stale.size());
 }
 
-const std::unordered_set<RoleId>& FamilyCore::MemberSet() {
-  if (!memberSet_) {
-    Settle();
-    memberSet_.emplace(proto_.member_ids().begin(), proto_.member_ids().end());
+bool FamilyCore::IsListed(RoleId roleId) {
+  if (!listedLiving_) {
+    const std::span<const RoleId> living = LivingMemberIds();
+    listedLiving_.emplace(living.begin(), living.end());
   }
-  return *memberSet_;
+  if (listedLiving_->contains(roleId)) return true;
+  const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+  if (role != nullptr && !role->isDead()) return false;
+  const auto& ids = proto_.member_ids();
+  return !leaving_.contains(roleId) && std::ranges::find(ids, roleId) != ids.end();
 }
 
 }  // namespace qelmara

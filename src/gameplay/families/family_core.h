@@ -47,12 +47,15 @@ class FamilyCore {
   void Settle() const;
 
  private:
-  const std::unordered_set<RoleId>& MemberSet();
+  // Whether the id is in the saved list, leavers apart.
+  bool IsListed(RoleId roleId);
 
   msg::FamilyInfo& proto_;
-  // The saved list, for look-ups; built on the first addition, since a family of the dead is long.
-  std::optional<std::unordered_set<RoleId>> memberSet_;
-  // Gone from the set but not yet from the saved list: a year of weddings then walks the list once, not once each.
+  // Those listed who were not dead as they came into it, for look-ups; built on the first change from `living_`, so
+  // that a load puts none of the dead in it. Nobody comes back from death, so a living person not in it is not
+  // listed; only a dead one, who seldom joins or leaves, is looked for in the list itself.
+  std::optional<std::unordered_set<RoleId>> listedLiving_;
+  // Gone from the look-ups but not yet from the saved list: a year of weddings then walks the list once, not once each.
   mutable std::unordered_set<RoleId> leaving_;
   // The saved list without the dead, in its order, so that a walk of the living passes no dead. Built at the first
   // walk, so that a load walks no family's dead; nobody comes back from death, so a walk drops whoever has died.
@@ -60,8 +63,8 @@ class FamilyCore {
   // The registry's death epoch when `living_` was last looked through, so that a walk in a year without a death
   // looks nobody up.
   mutable std::uint64_t livingEpoch_ = 0;
-  // Gone from the set but not yet from `living_`, so that a leaver costs the next walk of the living, not one of the
-  // saved list with its dead.
+  // Gone from the look-ups but not yet from `living_`, so that a leaver costs the next walk of the living, not one of
+  // the saved list with its dead.
   mutable std::unordered_set<RoleId> livingLeaving_;
   // Dropped from `living_` since the last TakeLivingAndNewlyDeadIds; kept only once that has been asked for.
   mutable std::optional<std::vector<RoleId>> newlyDead_;

@@ -283,6 +283,7 @@ TEST(FamilyTest, TheLivingIndexIsTheMemberListWithoutItsDeadWhateverHappens) {
       ASSERT_EQ(living, Filter(members, [&](RoleId member) { return !knownDead(member); })) << "step " << step;
       ASSERT_EQ(alive, Filter(members, [&](RoleId member) { return looked.IsCurrentAliveMember(member); }))
           << "step " << step;
+      ASSERT_EQ(looked.GetAliveRoleCount(), static_cast<int>(alive.size())) << "step " << step;
     }
   }
 }
