@@ -30,6 +30,7 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/map/camera/camera_utils.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/clan/rival_clans/family_atmosphere_ui.h"
@@ -387,6 +388,30 @@ TEST_F(RivalClanScreensTest, TheListsOpenForAnyClanAndTheDealingsOnlyForANeighbo
   EXPECT_FALSE(IsShown<FamilyWarUI>());
   TapMain("btnp内库");
   EXPECT_TRUE(IsShown<FamilyTreasuryUI>());
+}
+
+// The refusal of a clan off our border rests where it hides none of the page's words, dense as the page is.
+TEST_F(RivalClanScreensTest, TheRefusalOfAFarClanRestsClearOfThePagesWords) {
+  FamilyId farId = 0;
+  for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    if (!FamilyClanLandGate::IsLandNearbyToMyFamily(clan->familyId())) farId = clan->familyId();
+  }
+  ASSERT_NE(farId, 0);
+  Open<FamilyMainUI>({.familyId = farId});
+  Wait(0.5f);
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  const std::vector<Rect> words = UIUtils::ReadableWords(kTips);
+  for (const char* button : {"btnp宣战"}) {
+    TapMain(button);
+    Wait(1.5f);
+    const engine::Node* tip = FindText("与本族领地未接壤，无法与该世族交互");
+    ASSERT_NE(tip, nullptr) << button;
+    for (const Rect& word : words) {
+      EXPECT_FALSE(tip->parent()->screenRect().Overlaps(word))
+          << button << " over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
+    }
+    Wait(3);
+  }
 }
 
 // A clan off our border may still offer a commission, which lapses against us unless answered: its commissions open.

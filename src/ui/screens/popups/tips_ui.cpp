@@ -27,6 +27,7 @@ constexpr float kShortRise = 260;
 constexpr float kLowestLift = -100;
 constexpr float kHighestLift = 1250;
 constexpr float kLiftStep = 25;
+constexpr float kRestWeight = 100;
 
 constexpr int kSpeedUpThreshold = 3;
 constexpr float kMaxSpeedMultiplier = 5;
@@ -166,12 +167,16 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vecto
   const float top = foot.y + spot.lift + spot.rise;
   const float bottom = foot.y + spot.lift - size.y;
   const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
+  const Rect rest{way.x, top - size.y, size.x, size.y};
   float hidden = 0;
-  const auto hide = [&](const Rect& word) {
-    const float width = std::min(way.xMax(), word.xMax()) - std::max(way.x, word.x);
-    const float height = std::min(way.yMax(), word.yMax()) - std::max(way.y, word.y);
-    if (width > 0 && height > 0) hidden += width * height;
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    const float width = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+    const float height = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0.f;
   };
+  // Where a tip rests it is read and hides what lies under it for a while; on its way it only passes. On a page
+  // crowded with words no way is clear, and a way that grazes less must not win over a rest that hides a line.
+  const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
   std::ranges::for_each(words, hide);
   // Nor across the tips of another stack still on screen.
   for (const Tip& tip : tipList_) {
