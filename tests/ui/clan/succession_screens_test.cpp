@@ -204,11 +204,14 @@ TEST_F(SuccessionScreensTest, ThePlayersAbsorbedClanIsToldWhyAndTheGameEndsOnAck
   EXPECT_TRUE(Sees("王氏家族"));
   for (const char* count : {"土地：3", "建筑：2", "族人：4"}) EXPECT_TRUE(Sees(count)) << count;
 
-  // Locating and the leader's sheet keep the announcement open.
+  // Locating and the leader's sheet keep the announcement open; locating brings the seat into the map below it.
   Tap(UIDefines::TheClanMergeUI, "btnp定位");
   Wait(1.5f);
   EXPECT_TRUE(IsShown<TheClanMergeUI>());
   EXPECT_NEAR(engine::Camera::Main().position().x, HexMetrics::CellToWorld(seat).x, 0.05f);
+  const Vec2 seatOnScreen = engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat));
+  EXPECT_LT(seatOnScreen.y, Find(UIDefines::TheClanMergeUI, "btnp定位").screenRect().y);
+  EXPECT_GT(seatOnScreen.y, 0);
   Tap(UIDefines::TheClanMergeUI, "btnp头像框");
   ASSERT_TRUE(IsShown<RoleUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, lastLeader.id());
