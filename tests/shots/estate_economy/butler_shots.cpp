@@ -53,6 +53,16 @@ SHOT(ButlerRequestUI) {
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
 }
 
+// What reading a page of reports at once brings, resting clear of the steward's line and the reports.
+SHOT(ButlerRequestUIReadAll) {
+  Family& clan = StartNewWorld();
+  for (const int eventId : {102, 101, 101, 201, 501}) FileSocialTrainReport(Member(clan, 19, true).id(), eventId);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  ui.Wait(0.5f);
+  ui.Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  ui.Wait(1.2f);
+}
+
 SHOT(ButlerClanYouthUI) {
   Family& clan = StartNewWorld();
   clan.SetFamilyLevelId(2);

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <map>
+#include <set>
+
 #include "config/tables/tb_social_train_event.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
@@ -18,6 +21,7 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/main/main_ui.h"
@@ -83,6 +87,40 @@ TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
   WaitUntil([this] { return Sees("已阅读"); }, 10);
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
   WaitUntil([this] { return Sees("暂无未阅读的禀帖"); }, 10);
+}
+
+// What a page of reports read at once brings rises to rest where it hides none of the page's words, the steward's
+// line above the reports among them.
+TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
+  for (const int eventId : {102, 101, 101, 201, 501}) {
+    FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
+  }
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Wait(0.5f);
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  const std::string tips[] = {"获得 550", "失去 200", "获得 3 点家族威望"};
+  std::map<std::string, Rect> last;
+  std::set<std::string> rested;
+  for (int frame = 0; frame < 400 && rested.size() < std::size(tips); ++frame) {
+    Step();
+    for (const std::string& words : tips) {
+      const engine::Node* tip = FindText(words);
+      if (tip == nullptr) continue;
+      const Rect box = tip->parent()->screenRect();
+      const auto before = last.find(words);
+      // Still where it was a frame ago: it has come to rest.
+      if (before != last.end() && before->second.x == box.x && before->second.y == box.y &&
+          rested.insert(words).second) {
+        for (const Rect& word : UIUtils::ReadableWords(kTips)) {
+          EXPECT_FALSE(box.Overlaps(word))
+              << words << " over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
+        }
+      }
+      last[words] = box;
+    }
+  }
+  EXPECT_EQ(rested.size(), std::size(tips));
 }
 
 TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {

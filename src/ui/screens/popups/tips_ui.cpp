@@ -167,7 +167,14 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vecto
   const float top = foot.y + spot.lift + spot.rise;
   const float bottom = foot.y + spot.lift - size.y;
   const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
-  const Rect rest{way.x, top - size.y, size.x, size.y};
+  // The tips of a stack stop one under another: a tip joining one rests under those already in it, and a stack
+  // that moves takes all of its tips along.
+  const auto inStack = [&](const Tip& tip) { return tip.spot == (moving ? *moving : spot); };
+  const auto stacked = static_cast<float>(std::ranges::count_if(tipList_, inStack));
+  const float step = size.y + kSpace;
+  const Rect rest = moving ? Rect{way.x, top - size.y - std::max(stacked - 1, 0.f) * step, size.x,
+                                  size.y + std::max(stacked - 1, 0.f) * step}
+                           : Rect{way.x, top - size.y - stacked * step, size.x, size.y};
   float hidden = 0;
   const auto overlap = [](const Rect& a, const Rect& b) {
     const float width = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
