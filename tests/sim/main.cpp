@@ -54,7 +54,7 @@ constexpr int kSlot = 1;
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census] "
-    "[--steward]\n"
+    "[--steward] [--usual-fare]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -66,6 +66,7 @@ struct Options {
   bool events = false;
   bool census = false;
   bool steward = false;
+  bool usualFare = false;
 };
 
 std::optional<int> ParseCount(std::string_view text) {
@@ -89,6 +90,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.census = true;
     } else if (arg == "--steward") {
       options.steward = true;
+    } else if (arg == "--usual-fare") {
+      options.usualFare = true;
     } else if (arg == "--data-dir" && hasValue) {
       options.dataDir = argv[++i];
     } else if ((arg == "--seed" || arg == "--years" || arg == "--reload-every") && hasValue) {
@@ -148,6 +151,7 @@ class Simulation {
   explicit Simulation(const Options& options) : options_(options), player_(screens_) {
     player_.ReportSuddenEvents(options.events);
     player_.KeepSteward(options.steward);
+    player_.KeepUsualFare(options.usualFare);
   }
 
   int Run() {

@@ -17,6 +17,8 @@
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_family_level.h"
+#include "config/tables/tb_family_office.h"
+#include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
@@ -71,6 +73,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/families/offices/family_office_helper.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/families/succession/heir_rules.h"
@@ -80,6 +83,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
+#include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
@@ -99,6 +103,7 @@
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "messages/court/affair_module.h"
 #include "messages/family.h"
 #include "sim/sim_presenter.h"
@@ -194,6 +199,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Staff,
                                          &ScriptedPlayer::Guard,
                                          &ScriptedPlayer::SendEnvoys,
+                                         &ScriptedPlayer::FillPosts,
                                          &ScriptedPlayer::Work,
                                          &ScriptedPlayer::Marry,
                                          &ScriptedPlayer::TakeConcubineForAnHeir,
@@ -206,6 +212,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Research,
                                          &ScriptedPlayer::Educate,
                                          &ScriptedPlayer::PlayTasks,
+                                         &ScriptedPlayer::BuryTheDead,
                                          &ScriptedPlayer::FightWars,
                                          &ScriptedPlayer::SitExams,
                                          &ScriptedPlayer::CutShortfall,
@@ -306,7 +313,9 @@ void ScriptedPlayer::Budget() {
   const std::int64_t buy = YearLedgerSnapshot::BuildHouseholdForPlayer().householdBuyCopper;
   const int tier = FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, family);
   int wanted = tier;
-  if (Copper() < buy) {
+  if (keepUsualFare_) {
+    wanted = kUsual;
+  } else if (Copper() < buy) {
     wanted = kHarsh;
   } else if (Copper() < Reserve()) {
     wanted = std::min(tier, kThrifty);
@@ -326,6 +335,7 @@ void ScriptedPlayer::Budget() {
 // Before the year turns: a purse that the year's events have left short of the purchase itself is put on the leanest
 // fare.
 void ScriptedPlayer::CutShortfall() {
+  if (keepUsualFare_) return;
   constexpr int kHarsh = -2;
   Family* family = MyFamily();
   const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(family);
@@ -783,11 +793,11 @@ void ScriptedPlayer::AnswerSuddenEvents() {
 namespace {
 
 // The ablest in an art of the adults free for a post: no other duty, not the leader, not in office, not a servant.
-RoleBasic* AblestFree(Family& family, cfg::AttrType art) {
+RoleBasic* AblestFree(Family& family, cfg::AttrType art, bool (*fits)(const RoleBasic&) = nullptr) {
   RoleBasic* best = nullptr;
   for (RoleBasic* role : LivingAdults(family)) {
     if (role->hasDuty() || role->id() == family.leaderId() || CourtManager::Instance().IsOfficial(role->id()) ||
-        FamilyFactionHelper::IsServantHouseMember(role)) {
+        FamilyFactionHelper::IsServantHouseMember(role) || (fits != nullptr && !fits(*role))) {
       continue;
     }
     if (best == nullptr || role->GetAttr(art) > best->GetAttr(art)) best = role;
@@ -796,11 +806,11 @@ RoleBasic* AblestFree(Family& family, cfg::AttrType art) {
 }
 
 // Fills the unlocked seats of a household post with the ablest free adults in its art. False when no one was left.
-bool FillPost(Family& family, int postId, cfg::AttrType art) {
+bool FillPost(Family& family, int postId, cfg::AttrType art, bool (*fits)(const RoleBasic&) = nullptr) {
   const int seats = DomesticStaffHelper::GetUnlockedSlotCount(postId, &family);
   const msg::FamilyInternalPostRoster* roster = DomesticStaffProtocol::EnsureRoster(postId, &family);
   for (int held = roster != nullptr ? roster->role_ids_size() : seats; held < seats; ++held) {
-    RoleBasic* best = AblestFree(family, art);
+    RoleBasic* best = AblestFree(family, art, fits);
     if (best == nullptr || !DomesticStaffProtocol::Assign(postId, best->id())) return false;
     NextTap();
   }
@@ -853,6 +863,44 @@ void ScriptedPlayer::SendEnvoys() {
     if (idle.empty()) return;
     if (FamilyEnvoyProtocol::GetStationedEnvoy(clan) != nullptr) continue;
     if (FamilyEnvoyProtocol::Station(clan->familyId(), idle.back())) idle.pop_back();
+    NextTap();
+  }
+}
+
+// Holds the clan's offices and the household's other posts, as a player does who opens their screens once the clan
+// has hands to spare: the offices add to the head's actions, the land and the research, the posts keep the house and
+// its favour, the school and the caravan. The steward's post is left to a player who keeps a steward.
+void ScriptedPlayer::FillPosts() {
+  Family* family = MyFamily();
+  if (LivingAdults(*family).size() < kAdultsToSpare) return;
+  if (FamilyOfficeHelper::IsOfficeUnlocked(family)) {
+    for (const cfg::FamilyOffice& office : Table<cfg::TbFamilyOffice>().DataList()) {
+      if (RoleManager::Instance().GetAliveRole(family->GetOfficeRoleId(office.OfficeType)) != nullptr) continue;
+      const RoleBasic* best = AblestFree(*family, office.AttrType);
+      if (best == nullptr) return;
+      FamilyProtocol::AppointOffice(office.OfficeType, best->id());
+      NextTap();
+    }
+  }
+  using Posts = DomesticStaffDefines;
+  const auto male = [](const RoleBasic& role) { return role.isMale(); };
+  const auto female = [](const RoleBasic& role) { return !role.isMale(); };
+  for (const auto& [postId, fits] : {std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_家仆, male},
+                                     std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_丫鬟, female},
+                                     std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_书童, nullptr},
+                                     std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_商运领队, nullptr},
+                                     std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_车夫, nullptr},
+                                     std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_趟子手, nullptr}}) {
+    const cfg::InternalPost* row = DomesticStaffHelper::GetPostCfg(postId);
+    if (row != nullptr) FillPost(*family, postId, row->AttrType, fits);
+  }
+}
+
+// Buries the year's dead in the clan's shrine, the plainest funeral, which costs nothing: a clan whose dead wait for
+// their rites is not a clan that anyone has played.
+void ScriptedPlayer::BuryTheDead() {
+  for (const RoleId id : JoyfulNewsOneClickProtocol::CollectUnburiedRoleIds()) {
+    RoleProtocol::Funeral(id, GlobalDefines::葬入族祠);
     NextTap();
   }
 }

@@ -48,6 +48,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   // Plays as the tutorial teaches: takes in each refugee household that comes while there is room for it, and keeps a
   // steward, who seats the household by talent each spring.
   void KeepSteward(bool keep) { keepSteward_ = keep; }
+  // Leaves the household's upkeep where it stands, as a player does who never opens the branches screen.
+  void KeepUsualFare(bool keep) { keepUsualFare_ = keep; }
 
   void ShowMarryUI(MarryMatchInfoPtr matchInfo, int familyLevel) override;
   void CloseMarryUI() override {}
@@ -70,6 +72,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   void FightWars();
   void Guard();
   void SendEnvoys();
+  void FillPosts();
+  void BuryTheDead();
   void Research();
   void Educate();
   void Marry();
@@ -111,6 +115,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int servantWagesCopper_ = 0;
   bool reportSudden_ = false;
   bool keepSteward_ = false;
+  bool keepUsualFare_ = false;
   // The court orders already printed, by instance id.
   int lastReportedOrder_ = 0;
 };
