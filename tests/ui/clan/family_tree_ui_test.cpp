@@ -14,6 +14,7 @@
 #include "ui/screens/clan/family_tree/family_tree_toast_ui.h"
 #include "ui/screens/clan/family_tree/family_tree_ui_role_show_controller.h"
 #include "ui/screens/people/role_ui.h"
+#include "views/family_tree_toast_ui_view.h"
 #include "views/family_tree_ui_view.h"
 
 namespace qelmara {
@@ -225,6 +226,36 @@ TEST_F(FamilyTreeTest, TheWheelZoomsAboutThePointerWithinTheSlidersRangeAndTheZo
   Tap(UIDefines::FamilyTreeUI, "btnpClose");
   OpenTree(grandson_->id());
   EXPECT_EQ(Zoom(), slider.minValue());
+}
+
+TEST_F(FamilyTreeTest, TheSignsBesideTheSliderStepTheZoomWithinItsRange) {
+  OpenTree(grandson_->id());
+  auto& slider = tree().uiView().slider可视范围;
+  Tap(UIDefines::FamilyTreeUI, "btnp缩小");
+  EXPECT_NEAR(Zoom(), 1 - FamilyTreeUI::ZoomStep, 1e-4f);
+  EXPECT_NEAR(slider.GetFloat("value"), Zoom(), 1e-4f);
+  for (int i = 0; i < 10; ++i) Tap(UIDefines::FamilyTreeUI, "btnp缩小");
+  EXPECT_EQ(Zoom(), slider.minValue());
+  for (int i = 0; i < 10; ++i) Tap(UIDefines::FamilyTreeUI, "btnp放大");
+  EXPECT_EQ(Zoom(), slider.maxValue());
+  EXPECT_EQ(slider.GetFloat("value"), slider.maxValue());
+}
+
+// The card opens beside the face, clear of the button that folds the branch.
+TEST_F(FamilyTreeTest, ThePersonsCardLeavesTheirFoldButtonInSight) {
+  OpenTree(grandson_->id());
+  for (const RoleBasic* person : {root_, middle_, eldest_}) {
+    SCOPED_TRACE(person->fullName());
+    Tap(Cell(*person).btnp头像框);
+    const Rect card = UIManager::Instance().GetUI<FamilyTreeToastUI>()->uiView().rtf查看角色.screenRect();
+    EXPECT_FALSE(card.Overlaps(Cell(*person).rtf头像框.screenRect()));
+    for (const engine::Node* fold : {&Cell(*person).btnp收缩, &Cell(*person).btnp展开}) {
+      if (fold->activeSelf()) {
+        EXPECT_FALSE(card.Overlaps(fold->screenRect()));
+      }
+    }
+    Tap(UIDefines::FamilyTreeToastUI, "btnp关闭");
+  }
 }
 
 TEST_F(FamilyTreeTest, NamesGiveWayWhenZoomedOutPastReadingAndReturnWhenZoomedIn) {

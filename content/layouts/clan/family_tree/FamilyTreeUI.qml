@@ -24,9 +24,9 @@ PaperScreen {
         height: 100
         spacing: 4
 
-        Picture { anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; source: "sign_minus"; color: Theme.inkSoft }
-        Slider { objectName: "slider可视范围"; anchors.verticalCenter: parent.verticalCenter; width: 380; minValue: 0.4; maxValue: 1.6; value: 1 }
-        Picture { anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48; source: "sign_plus"; color: Theme.inkSoft }
+        RoundButton { objectName: "btnp缩小"; anchors.verticalCenter: parent.verticalCenter; width: Theme.tapSize; sign: "minus" }
+        Slider { objectName: "slider可视范围"; anchors.verticalCenter: parent.verticalCenter; width: 340; minValue: 0.4; maxValue: 1.6; value: 1 }
+        RoundButton { objectName: "btnp放大"; anchors.verticalCenter: parent.verticalCenter; width: Theme.tapSize; sign: "plus" }
     }
     Card {
         inset: true

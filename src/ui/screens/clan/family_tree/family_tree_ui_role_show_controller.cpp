@@ -299,9 +299,18 @@ void FamilyTreeUI_RoleShowController::OnSelect(FamilyTreeBox& box) {
   if (lastSelectTreeBox_ != nullptr) RefreshTreeBox(*lastSelectTreeBox_, lastSelectTreeBox_->roleId);
   RefreshTreeBox(box, box.roleId);
   PaintPortraitsInView();
-  UIManager::Instance().Show<FamilyTreeToastUI>({.roleId = box.roleId,
-                                                 .attachUI = box.rtf头像框.screenRect(),
-                                                 .restrictInteraction = ui_->RestrictInteraction()});
+  // Beside the frame and the branch's fold button, which the card would otherwise half cover.
+  Rect beside = box.rtf头像框.screenRect();
+  for (const engine::Node* fold : {&box.btnp展开, &box.btnp收缩}) {
+    if (!fold->activeSelf()) continue;
+    const Rect button = fold->screenRect();
+    const float left = std::min(beside.x, button.x);
+    const float bottom = std::min(beside.y, button.y);
+    beside = {left, bottom, std::max(beside.xMax(), button.xMax()) - left,
+              std::max(beside.yMax(), button.yMax()) - bottom};
+  }
+  UIManager::Instance().Show<FamilyTreeToastUI>(
+      {.roleId = box.roleId, .attachUI = beside, .restrictInteraction = ui_->RestrictInteraction()});
 }
 
 void FamilyTreeUI_RoleShowController::PaintPortraitsInView() {
