@@ -35,7 +35,7 @@ void WirePlatform() {
   host.onPauseChanged.Connect([](bool paused) { LocalPlatform::Instance().adAdapter.SetAppPaused(paused); }).Detach();
   PrivacyConfigEngine::Instance().SetHost({
       .quitGame = [] { engine::Host::Current().Quit(); },
-      .openUrl = [](const std::string& url) { engine::OpenUrl(url); },
+      .openUrl = [](const std::string& url) { return engine::OpenUrl(url); },
   });
   TapTapLoginPanel::Instance().Attach();
   CommercializationMgr::Instance().SetIsMainUiIdle(IsMainUiIdle);

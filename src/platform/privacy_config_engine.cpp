@@ -16,9 +16,16 @@ void PrivacyConfigEngine::PersistPrivacyAgreed() { Preferences::Instance().SetIn
 void PrivacyConfigEngine::PrivacyCheck(Action callback) {
   callback_ = std::move(callback);
   if (!SceneValues::Current().openPrivacyConfiguration || HasAgreedPrivacy()) return StartGameFlow();
+  AskForConsent();
+}
 
+void PrivacyConfigEngine::AskForConsent() {
+  // The question stays open. A build without a page, or a device that cannot open it, says so in a notice of its
+  // own, since tips only run once the game has started, and the question comes back when it is read.
   const auto openPolicy = [this] {
-    if (const std::string& url = SceneValues::Current().privacyPolicyUrl; !url.empty()) Invoke(host_.openUrl, url);
+    const std::string& url = SceneValues::Current().privacyPolicyUrl;
+    if (!url.empty() && host_.openUrl != nullptr && host_.openUrl(url)) return;
+    NotifyManager::Instance().SimpleNotify("隐私政策", PolicyUnavailableTip, [this] { AskForConsent(); });
   };
   const auto agree = [this] {
     PersistPrivacyAgreed();

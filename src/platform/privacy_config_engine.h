@@ -12,11 +12,13 @@ namespace qelmara {
 class PrivacyConfigEngine : public Singleton<PrivacyConfigEngine> {
  public:
   static constexpr char PRIVACY_AGREE_KEY[] = "HasAgreedPrivacy_v1";
+  static constexpr char PolicyUnavailableTip[] = "暂时无法打开隐私政策页面";
 
   // What the dialog's buttons need from the window system.
   struct Host {
     Action quitGame;
-    std::function<void(const std::string& url)> openUrl;
+    // False when the page could not be opened.
+    std::function<bool(const std::string& url)> openUrl;
   };
 
   void SetHost(Host host) { host_ = std::move(host); }
@@ -27,6 +29,7 @@ class PrivacyConfigEngine : public Singleton<PrivacyConfigEngine> {
 
  private:
   static void PersistPrivacyAgreed();
+  void AskForConsent();
   void StartGameFlow();
 
   Host host_;

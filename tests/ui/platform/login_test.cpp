@@ -44,6 +44,19 @@ TEST_F(LoginTest, FirstStartAsksForConsentAndThenALogin) {
   EXPECT_TRUE(TapTapEngine::Instance().isLoggedIn());
 }
 
+// A build without a policy page says so, and the question comes back for the player to answer.
+TEST_F(LoginTest, TheConsentsLinkWithoutAPageSaysSoAndKeepsTheQuestion) {
+  StartTheGame();
+  WaitUntil([this] { return Sees("查看链接"); });
+  TapText("查看链接");
+  WaitUntil([this] { return Sees(PrivacyConfigEngine::PolicyUnavailableTip); });
+  TapText("确定");
+  WaitUntil([this] { return Sees("同意并继续"); });
+  EXPECT_EQ(Preferences::Instance().GetInt(PrivacyConfigEngine::PRIVACY_AGREE_KEY), 0);
+  TapText("同意并继续");
+  WaitUntil([this] { return PanelIsUp(); });
+}
+
 TEST_F(LoginTest, SecondStartIsSilent) {
   RememberAFirstStart();
   StartTheGame();
