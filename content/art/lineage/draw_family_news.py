@@ -86,26 +86,34 @@ def leaf_cluster(x, y, r, colour):
 
 
 def wishing_tree():
-    """The old tree whose boughs carry the blessing boards: a full crown of leaf masses, a gnarled trunk with bark and
-    a red cord tied round it, roots gripping the ground, and grass at its foot."""
-    crown = [(150, 230, 120), (320, 160, 130), (520, 136, 140), (720, 160, 130), (860, 235, 115), (420, 250, 125),
-             (640, 255, 125)]
+    """The old tree whose boughs carry the blessing boards: a full crown of leaf masses above the upper boughs, a
+    gnarled trunk that forks up into the crown, twigs that tie each bough to the leaves, bark and a red cord round the
+    trunk, roots gripping the ground, and grass at its foot."""
+    crown = [(300, 112, 118), (520, 104, 122), (740, 112, 118), (140, 186, 104), (860, 186, 104), (390, 180, 114),
+             (640, 180, 114), (520, 196, 100)]
     leaves = "".join(leaf_cluster(x, y, r, GREEN if i % 2 else GREEN_DARK) for i, (x, y, r) in enumerate(crown))
-    trunk = shaded("M470 740Q490 520 440 380Q500 420 520 300Q540 420 600 380Q540 520 560 740Z", WOOD_DARK)
+    # The trunk runs on into the crown, where the leaves hide its forks.
+    trunk = shaded("M470 740Q490 560 478 400Q470 300 400 200L430 190Q492 262 508 300Q514 220 500 150H540"
+                   "Q530 230 532 300Q552 262 610 190L640 200Q566 300 556 400Q546 560 560 740Z", WOOD_DARK)
     bark = (fine("M492 720Q505 600 488 470M530 720Q520 610 538 500M512 690Q518 640 510 590", darker(WOOD_DARK, 0.35), 2)
             + shaded(oval(522, 560, 12, 18), darker(WOOD_DARK, 0.2), 2)
-            + fine("M470 420Q490 440 500 470M575 410Q556 432 548 460", darker(WOOD_DARK, 0.35), 1.5))
+            + fine("M494 420Q504 380 500 340M540 430Q532 390 538 350", darker(WOOD_DARK, 0.35), 1.5))
     roots = (shaded("M470 740Q440 728 392 744L470 746Z", WOOD_DARK, 2) + shaded("M560 740Q600 726 648 744L560 746Z",
                                                                              WOOD_DARK, 2))
     cord = (shaded("M476 612Q520 626 566 608L568 626Q520 646 474 630Z", VERMILION, 2)
             + fine("M500 632Q494 672 486 700M510 634Q512 676 520 706", VERMILION, 4)
             + shine("M484 618Q520 630 556 616", 2))
+    # Each upper bough sends twigs up into the leaves above it, so that it hangs from the crown, not beside it.
+    twigs = "".join(fine(d, WOOD_DARK, 6) + fine(d, WOOD, 3)
+                    for d in ("M200 290Q190 262 176 238", "M330 282Q340 258 356 236", "M420 300Q430 272 424 250",
+                              "M800 290Q810 262 824 238", "M670 282Q660 258 644 236", "M600 300Q590 272 596 250"))
     boughs = (bough(500, 336, 300, 262, 70, 298, 12) + bough(530, 336, 720, 262, 930, 298, 12)
               + bough(505, 488, 320, 436, 120, 468, 10) + bough(535, 488, 700, 436, 880, 468, 10))
     ground = shaded("M260 742Q520 696 790 742Z", OCHRE, 2)
     tufts = "".join(fine(f"M{x} {y}l-7 -14M{x} {y}l0 -17M{x} {y}l7 -14", GREEN_DARK, 2.5)
                     for x, y in ((330, 734), (400, 724), (640, 724), (716, 734)))
-    return svg(1000, 760, leaves, boughs, ground, roots, trunk, bark, cord, tufts)
+    # The boughs go in under the trunk, which hides where they grow from it.
+    return svg(1000, 760, ground, roots, boughs, trunk, bark, cord, twigs, leaves, tufts)
 
 
 def tombstone(stone):
