@@ -46,6 +46,9 @@ TEST_F(BuildOverviewTest, EverythingIsRaisedAtOnceForThePriceShown) {
   Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
   EXPECT_TRUE(Sees("是否要将所有原料建筑升到满级？"));
   EXPECT_TRUE(Sees(std::to_string(plan.fullCopperCost)));
+  // Both choices then cost the same, and the dialog says why.
+  EXPECT_EQ(plan.partialCopperCost, plan.fullCopperCost);
+  EXPECT_TRUE(Sees("铜币足以全部升到满级，部分升级与全部升级所费相同"));
   TapText("全部升级");
   EXPECT_EQ(LevelOf(high), 10);
   EXPECT_EQ(LevelOf(low), 10);
@@ -79,6 +82,23 @@ TEST_F(BuildOverviewTest, ThePartialUpgradeSpendsTheCopperOnTheLowestFirst) {
   EXPECT_EQ(LevelOf(low), 4);
   EXPECT_EQ(LevelOf(high), 7);
   EXPECT_EQ(items.copper(), 0);
+}
+
+// Two fields of one name that the copper raises alike are one entry, not the same name twice.
+TEST_F(BuildOverviewTest, ThePartialPlanCountsFieldsOfOneNameThatRiseAlike) {
+  const BuildUnitId first = Own(kPaddy, 3);
+  const BuildUnitId second = Own(kPaddy, 3);
+  SetCopper(0);
+  const int step = PlanFor({first, second}).partialCopperCost;
+  SetCopper(2 * step);
+  Open<BuildSelectPerfectUI>();
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  const std::string name = BuildManager::Instance().GetBuild(first)->buildName();
+  EXPECT_TRUE(Sees("部分升级先升等级最低者：" + name + "×2 Lv3→Lv4"));
+  EXPECT_FALSE(Sees(name + " Lv3→Lv4、"));
+  TapText("部分升级");
+  EXPECT_EQ(LevelOf(first), 4);
+  EXPECT_EQ(LevelOf(second), 4);
 }
 
 TEST_F(BuildOverviewTest, ThePlayersOwnLeadToTheirScreensInOrderOfNeed) {

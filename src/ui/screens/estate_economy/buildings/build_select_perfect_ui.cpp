@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
@@ -68,24 +70,49 @@ std::string Joined(std::string question, const std::string& detail) {
 }
 
 // The partial upgrade raises the lowest buildings first, which may not be the ones the household lacks: name them
-// before the copper goes.
+// before the copper goes. Buildings of one name that rise to one level are counted together, as two fish ponds are not
+// told apart by name; and when the copper reaches every cap, the two choices are the same and the line says so.
 std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan) {
-  constexpr int kNamed = 3;
-  std::string line;
-  int count = 0;
+  if (plan.partialUpgradeBuildCount > 0 && plan.partialRemainNotMaxCount == 0) {
+    return "铜币足以全部升到满级，部分升级与全部升级所费相同";
+  }
+  struct Rise {
+    std::string name;
+    int from = 0;  // Or 0 when they start from different levels.
+    int to = 0;
+    int count = 0;
+  };
+  std::vector<Rise> rises;
+  int buildings = 0;
   for (const auto& [unitId, level] : plan.targetLevels) {
     const BuildBasic* build = BuildManager::Instance().GetBuild(unitId);
     if (build == nullptr) continue;
-    if (++count > kNamed) continue;
+    ++buildings;
     const auto* node = dynamic_cast<const BuildIndustryNode*>(build);
     const auto* school = dynamic_cast<const BuildSchool*>(build);
     const std::string name = node != nullptr     ? node->fullName()
                              : school != nullptr ? school->schoolName()
                                                  : build->buildName();
-    line += fmt::format("{}{} Lv{}→Lv{}", line.empty() ? "" : "、", name, build->level(), level);
+    const auto same =
+        std::ranges::find_if(rises, [&](const Rise& rise) { return rise.name == name && rise.to == level; });
+    if (same != rises.end()) {
+      ++same->count;
+      if (same->from != build->level()) same->from = 0;
+    } else {
+      rises.push_back({name, build->level(), level, 1});
+    }
+  }
+  constexpr int kNamed = 3;
+  std::string line;
+  for (int i = 0; i < std::min<int>(kNamed, std::ssize(rises)); ++i) {
+    const Rise& rise = rises[i];
+    const std::string count = rise.count > 1 ? fmt::format("×{}", rise.count) : "";
+    const std::string levels =
+        rise.from > 0 ? fmt::format("Lv{}→Lv{}", rise.from, rise.to) : fmt::format("升至Lv{}", rise.to);
+    line += fmt::format("{}{}{} {}", line.empty() ? "" : "、", rise.name, count, levels);
   }
   if (line.empty()) return {};
-  if (count > kNamed) line += fmt::format("等{}座", count);
+  if (std::ssize(rises) > kNamed) line += fmt::format("等{}座", buildings);
   return "部分升级先升等级最低者：" + line;
 }
 
