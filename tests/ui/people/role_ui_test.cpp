@@ -3,10 +3,13 @@
 #include <optional>
 #include <utility>
 
+#include "config/enums/item_type.h"
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -15,6 +18,8 @@
 #include "support/test_people.h"
 #include "support/test_tables.h"
 #include "support/ui/screen_test.h"
+#include "ui/framework/ui_utils.h"
+#include "ui/screens/estate_economy/items/item_select_ui.h"
 #include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/role_history_ui.h"
 #include "ui/screens/people/role_interaction_toast_ui.h"
@@ -258,6 +263,45 @@ TEST_F(RoleUITest, AMembersOwnCareKeepsItsPlaceInTheMenu) {
     const std::pair offset{pill.x - panel.x, panel.yMax() - pill.yMax()};
     if (!first) first = offset;
     EXPECT_EQ(offset, *first) << member->fullName();
+    UIManager::Instance().CloseAll();
+    Step();
+  }
+}
+
+// The word that a pill was taken rests where it hides none of the sheet's words: the head's, whose sheet lists his
+// children with their ages, and a child's own.
+TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
+  ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  for (RoleBasic* member : {leader_, daughter_}) {
+    SCOPED_TRACE(member->fullName());
+    SetActionPoints(5);
+    ItemProtocol::AddItem(50005, 1);
+    Open<RoleUI>({.roleId = member->id(), .familyRelationTab = RoleUIFamilyRelationTab::Son});
+    Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+    Tap(Find(UIDefines::RoleInteractionToastUI, "btnp服用丹药"));
+    Wait(0.2f);
+    ASSERT_TRUE(IsShown<ItemSelectUI>());
+    Tap(UIDefines::ItemSelectUI, "btnpBG");
+    Tap(UIDefines::ItemSelectUI, "btnp添加");
+    const std::string words = member->fullName() + "已服用丹药";
+    std::optional<Rect> last;
+    bool rested = false;
+    for (int frame = 0; frame < 400 && !rested; ++frame) {
+      Step();
+      const engine::Node* tip = FindText(words);
+      if (tip == nullptr) continue;
+      const Rect box = tip->parent()->screenRect();
+      rested = last && last->x == box.x && last->y == box.y;
+      last = box;
+      if (!rested) continue;
+      for (const Rect& word : UIUtils::ReadableWords(kTips)) {
+        EXPECT_FALSE(box.Overlaps(word)) << "over " << word.x << "," << word.y << " " << word.width << "x"
+                                         << word.height;
+      }
+    }
+    EXPECT_TRUE(rested);
+    Wait(3);
     UIManager::Instance().CloseAll();
     Step();
   }
