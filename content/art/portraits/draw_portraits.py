@@ -1,5 +1,6 @@
 """Every texture of the portrait catalogue, by face set, layer and style."""
 
+import age
 import face
 import hair
 import headwear
@@ -65,6 +66,8 @@ def pictures():
         19: baby(headwear.flower_bonnet(), robes.swaddle(ink.VERMILION, robes.petals)),
         **{face_set: [("Cloth", 1, canvas(figure))] for face_set, figure in FIGURES.items()},
     }
+    for name, svg in age.pictures(canvas):
+        yield f"Avatar/Texture/Age/avatar_age_{name}", svg
     for face_set, textures in face_sets.items():
         for layer, style, svg in textures:
             yield f"Avatar/Texture/Avatar_{face_set}/avatar_{face_set}_{layer}_{style}", svg

@@ -158,11 +158,8 @@ def wrinkles(kind):
         line("M22 324C36 334 42 348 39 366", 3), line("M72 322Q76 344 62 362", 2), line("M9 240Q6 250 9 260", 2))
     if kind == WOMAN:
         return lines + line("M-14 384Q0 379 14 384")
-    white = lambda d, width: stroke(d, width, "#ECEAE4", 0.35, outline="#8C8680")
-    beard = painted(whole("M0 380C14 378 26 378 36 386C44 430 20 470 0 500"), "#ECEAE4",
-                    pair(*(stroke(f"M{x} 386Q{x * 1.3} 430 {x / 4} 484", 1.6, "#A09A94") for x in (5, 15, 26))),
-                    line="#8C8680", width=1.8, shade=0.08)
-    return lines + beard + pair(white("M1 339C22 332 42 346 46 392", 13))
+    # A man's beard is his own and grows with him: content/art/portraits/age.py.
+    return lines
 
 
 def baby_head():

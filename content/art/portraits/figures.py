@@ -1,5 +1,6 @@
 """Whole figures in one picture: people of foreign lands, and the silhouettes of those unknown."""
 
+import age
 import face
 import hair
 import headwear as wear
@@ -72,6 +73,7 @@ FIGURES = {
     28: figure(WOMAN, (13, 0, 1, 1), Style(cap(SNUG, PARTED) + hair.braid("M-104 200C-80 70 80 70 104 200", 32), hair.NAPE, "",
                                            wear.sprig(-92, 168, ink.VERMILION)),
                (robes.crossed, ink.GOLD_LIGHT, robes.CRIMSON, robes.plain)),
-    101: figure(MAN, (15, 14, 8, 2), Style(hair.TOPKNOT + cap(SNUG, ROUND), hair.loose(130, 500), face.wrinkles(MAN),
-                                           wear.lotus_crown(ink.GOLD_LIGHT)), robes.MEN[3], locks="#C9C6C0"),
+    101: figure(MAN, (15, 14, 8, 2), Style(hair.TOPKNOT + cap(SNUG, ROUND), hair.loose(130, 500),
+                                           face.wrinkles(MAN) + age.BEARDS["long_three"], wear.lotus_crown(ink.GOLD_LIGHT)),
+                robes.MEN[3], locks="#C9C6C0"),
 }

@@ -1,7 +1,7 @@
 """Clothes: the cuts, the woven patterns, and the twenty-six robes of each sex.
 
-A robe is drawn for a person from the capping to old age, whatever office they hold, so none is a uniform: no rank badge,
-no armour."""
+A robe is drawn for a person from the capping to old age, whatever office they hold and however rich the clan, so none
+is a uniform or a beggar's: no rank badge, no armour, no patches."""
 
 import ink
 from brush import (IVORY, JADE, LINE, PINK, along, band, bead, blossom, flip, glow, painted, pair, stroke,
@@ -40,11 +40,6 @@ def roundels(tone):
 
 def bamboo(tone):
     return _repeat("".join(stroke(f"M0 -12Q{x * 0.7} -4 {x} {y}", 6, tone) for x, y in ((-20, 8), (2, 20), (22, 4))), 84)
-
-
-def patches(tone):
-    patch = ink.rect(-20, -17, 40, 34, tone, LINE, 1.6, stroke_dasharray="4 5")
-    return ink.group(patch, x=108, y=520, rotate=14) + ink.group(patch, x=-116, y=562, rotate=-10, scale=0.8)
 
 
 def _torso(kind, colour, pattern, depth, spread=0):
@@ -127,18 +122,18 @@ CELADON, MOON, APRICOT, LILAC, TEAL = "#9FC2AC", "#D9E4E6", "#EDB98A", "#B9A6D0"
 
 MEN = [
     (crossed, ink.BLUE, ink.BLUE_DARK, plain), (crossed, IVORY, SOOT, plain), (round_necked, ink.GREEN, ink.GREEN_DARK, plain),
-    (coated, MOON, ink.BLUE, bamboo), (crossed, HEMP, ink.WOOD, patches), (round_necked, CRIMSON, SOOT, clouds),
+    (coated, MOON, ink.BLUE, bamboo), (crossed, HEMP, ink.WOOD, lattice), (round_necked, CRIMSON, SOOT, clouds),
     (coated, SOOT, ink.GOLD, clouds), (round_necked, ink.OCHRE, ink.WOOD, roundels), (crossed, "#69707A", CRIMSON, lattice),
     (crossed, CELADON, ink.GREEN_DARK, bamboo), (furred, INDIGO, "#DDD6C8", plain), (round_necked, PLUM, ink.GOLD, plain),
     (crossed, SOOT, CRIMSON, lattice), (coated, ink.WOOD, ink.WOOD_DARK, lattice), (round_necked, IVORY, ink.GOLD, roundels),
-    (crossed, "#7C8794", "#4A5260", patches), (coated, TEAL, SOOT, plain), (round_necked, INDIGO, ink.BLUE, clouds),
+    (crossed, "#7C8794", "#4A5260", plain), (coated, TEAL, SOOT, plain), (round_necked, INDIGO, ink.BLUE, clouds),
     (crossed, CRIMSON, SOOT, roundels), (furred, "#6A3C30", "#B98C5A", lattice), (coated, ink.GREEN_DARK, ink.GOLD, bamboo),
     (crossed, "#8C9460", HEMP, plain), (coated, PLUM, ink.OCHRE, roundels), (crossed, "#7A5634", INDIGO, roundels),
     (crossed, ink.BLUE_LIGHT, ink.BLUE, clouds), (round_necked, SOOT, CRIMSON, roundels),
 ]
 WOMEN = [
     (crossed, "#EDB4B4", CRIMSON, petals), (sashed, CELADON, "#E58C88", plain), (coated, MOON, TEAL, petals),
-    (crossed, CELADON, ink.GREEN, bamboo), (caped, CRIMSON, TEAL, roundels), (crossed, HEMP, ink.BLUE, patches),
+    (crossed, CELADON, ink.GREEN, bamboo), (caped, CRIMSON, TEAL, roundels), (crossed, HEMP, ink.BLUE, plain),
     (furred, CRIMSON, "#FBF7EE", petals), (sashed, ink.GOLD_LIGHT, ink.GREEN, petals), (coated, LILAC, PLUM, clouds),
     (crossed, INDIGO, ink.BLUE_LIGHT, petals), (round_necked, APRICOT, CRIMSON, roundels), (sashed, IVORY, CRIMSON, petals),
     (caped, MOON, LILAC, plain), (coated, ink.GREEN_DARK, ink.GOLD, lattice), (crossed, IVORY, PINK, petals),

@@ -14,7 +14,6 @@ using namespace GlobalDefines;
 using namespace avatar_fields;
 
 constexpr int kFirstChildAge = 3;
-constexpr int kFirstGreyingAge = 45;
 constexpr int kFirstWrinkledAge = 60;
 
 int RollAdultSet(cfg::GenderType gender) {
@@ -82,11 +81,6 @@ int AvatarUtils::GetChildFaceSet(const msg::RoleInfo& role) {
 
 bool AvatarUtils::ShowsWrinkles(const msg::RoleInfo& role) {
   return IsEditableSet(role.avatar().avatar_index()) && role.vitals().year_age() >= kFirstWrinkledAge;
-}
-
-bool AvatarUtils::ShowsGreying(const msg::RoleInfo& role) {
-  const int age = role.vitals().year_age();
-  return IsEditableSet(role.avatar().avatar_index()) && age >= kFirstGreyingAge && age < kFirstWrinkledAge;
 }
 
 }  // namespace qelmara

@@ -23,8 +23,6 @@ class AvatarUtils {
   static int GetChildFaceSet(const msg::RoleInfo& role);
   // Never on a whole figure.
   static bool ShowsWrinkles(const msg::RoleInfo& role);
-  // The middle years before the wrinkles: the hair greys and the first lines show.
-  static bool ShowsGreying(const msg::RoleInfo& role);
 };
 
 }  // namespace qelmara

@@ -48,7 +48,7 @@ void AvatarGraphic::FillPerson(const msg::RoleInfo& role, int faceSet) {
   TakeRecord(role.avatar(), faceSet);
   TakeDecorations(role.bloodline());
   look_.openWrinkle = AvatarUtils::ShowsWrinkles(role);
-  look_.isGreying = AvatarUtils::ShowsGreying(role);
+  look_.age = AvatarUtils::IsEditableSet(role.avatar().avatar_index()) ? role.vitals().year_age() : 0;
   Repaint();
 }
 
@@ -128,7 +128,8 @@ void AvatarGraphic::SetAvatarIndex(int faceSet) {
   if (AvatarUtils::IsEditableSet(faceSet)) return;
   look.headIndex = look.noseIndex = look.clothIndex = look.mouthIndex = 1;
   look.eyebrowIndex = look.eyeIndex = look.hairIndex = 1;
-  look.openWrinkle = look.isGreying = false;
+  look.openWrinkle = false;
+  look.age = 0;
 }
 
 void AvatarGraphic::SetPartColor(PartColor PortraitLook::*part, PartColor color) {

@@ -1,5 +1,7 @@
 #include "ui/portrait/portrait_layers.h"
 
+#include "ui/portrait/portrait_age.h"
+
 namespace qelmara {
 namespace {
 
@@ -11,15 +13,12 @@ constexpr Dye::Rgb kPaintedHair{0x3A, 0x30, 0x2E};
 constexpr Dye::Rgb kPaintedEye{0x5A, 0x3C, 0x2A};
 constexpr Dye::Rgb kPaintedMouth{0xCE, 0x6E, 0x64};
 
-// Wrinkles alone do not show in a list, so the old turn grey as well, and the middle-aged part of the way.
-constexpr Dye::Rgb kSilver{0xDC, 0xDA, 0xD6};
-constexpr int kOldSilverPercent = 78;
-constexpr int kGreyingSilverPercent = 36;
-constexpr int kGreyingBrowSilverPercent = 24;
 constexpr int kWrinkleStyle = 1;
-// The middle-aged show the lines of the brow and the eyes, lighter, but no beard: the old man's is below this line.
-constexpr float kGreyingLinesEnd = 18;
-constexpr float kGreyingLinesOpacity = 0.55f;
+// Wrinkles alone do not show in a list, so the old turn grey as well, and the middle-aged part of the way, with the
+// lines of the brow and the eyes, lighter, above this line.
+constexpr Dye::Rgb kSilver{0xDC, 0xDA, 0xD6};
+constexpr float kFirstLinesEnd = 18;
+constexpr float kFirstLinesOpacity = 0.55f;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel * 255 + 0.5f); }
 
@@ -42,44 +41,57 @@ PartPlacement Mirrored(PartPlacement left) { return {left.scale, -left.distance,
 }  // namespace
 
 std::vector<PortraitLayer> LayersOf(const PortraitLook& look) {
-  std::vector<PortraitLayer> layers;
-  const auto add = [&](AvatarType type, int style, std::optional<Dye> dye = {}, PartPlacement placement = {}) {
-    const TextureData* texture = AvatarTextureConfig::GetTextureData(look.avatarIndex, type, style);
-    if (texture != nullptr) layers.push_back({texture, placement, dye});
-  };
   const bool canAge = AvatarTextureConfig::GetMaxIndex(look.avatarIndex, Wrinkle) > 0;
   const bool isOld = look.openWrinkle && canAge;
-  const bool isGreying = look.isGreying && canAge && !isOld;
+  const AgeLook age = AgeLookOf(look.avatarIndex, look.age, look.mouthIndex);
+  const auto feature = [&](PartPlacement placement, int which) {
+    placement.scale *= age.featureScale[which];
+    placement.height -= age.featureDrop + age.stoop;
+    return placement;
+  };
+  const PartPlacement eyeST = feature(look.eyeST, 0), eyebrowST = feature(look.eyebrowST, 1);
+  const PartPlacement noseST = feature(look.noseST, 2), mouthST = feature(look.mouthST, 3);
+  const PartPlacement sunk{.height = -age.stoop};
+
+  std::vector<PortraitLayer> layers;
+  const auto add = [&](const TextureData* texture, PartPlacement placement = {}, std::optional<Dye> dye = {}) {
+    if (texture != nullptr) layers.push_back({texture, placement, dye});
+    return texture != nullptr;
+  };
+  const auto part = [&](AvatarType type, int style) {
+    return AvatarTextureConfig::GetTextureData(look.avatarIndex, type, style);
+  };
   const auto skin = DyeOf(look.skinColor, kPaintedSkin);
   const auto eye = DyeOf(look.eyeColor, kPaintedEye);
-  const int silver = isOld ? kOldSilverPercent : isGreying ? kGreyingSilverPercent : 0;
-  const auto hair = HairDyeOf(look.hairColor, silver);
-  const auto eyebrow = HairDyeOf(look.eyebrowColor, isGreying ? kGreyingBrowSilverPercent : silver);
+  const auto hair = HairDyeOf(look.hairColor, age.hairSilverPercent);
+  const auto eyebrow = HairDyeOf(look.eyebrowColor, age.browSilverPercent);
 
-  add(Tail, look.tailIndex);
-  add(BackHair, look.hairIndex, hair);
-  add(Body, look.clothIndex, skin);
-  add(Cloth, look.clothIndex);
-  add(Head, look.headIndex, skin);
-  add(Nose, look.noseIndex, skin, look.noseST);
-  add(Mouth, look.mouthIndex, DyeOf(look.mouthColor, kPaintedMouth), look.mouthST);
-  add(LeftEye, look.eyeIndex, {}, look.eyeST);
-  add(RightEye, look.eyeIndex, {}, Mirrored(look.eyeST));
-  add(LeftEyeball, look.eyeIndex, eye, look.eyeST);
-  add(RightEyeball, look.eyeIndex, eye, Mirrored(look.eyeST));
-  add(LeftEyebrow, look.eyebrowIndex, eyebrow, look.eyebrowST);
-  add(RightEyebrow, look.eyebrowIndex, eyebrow, Mirrored(look.eyebrowST));
-  add(ForeheadOrnament, look.foreheadOrnamentIndex);
-  add(FrontHair, look.hairIndex, hair);
-  if (isOld) add(Wrinkle, kWrinkleStyle);
-  if (isGreying) {
-    add(Wrinkle, kWrinkleStyle);
-    layers.back().cutBelow = kGreyingLinesEnd;
-    layers.back().opacity = kGreyingLinesOpacity;
+  add(part(Tail, look.tailIndex));
+  add(part(BackHair, look.hairIndex), sunk, hair);
+  if (add(part(Body, look.clothIndex), {}, skin)) layers.back().widthScale = age.bodyWidth;
+  if (add(part(Cloth, look.clothIndex))) layers.back().widthScale = age.bodyWidth;
+  if (add(part(Head, look.headIndex), sunk, skin)) layers.back().widthScale = age.headWidth;
+  add(part(Nose, look.noseIndex), noseST, skin);
+  add(part(Mouth, look.mouthIndex), mouthST, DyeOf(look.mouthColor, kPaintedMouth));
+  add(part(LeftEye, look.eyeIndex), eyeST);
+  add(part(RightEye, look.eyeIndex), Mirrored(eyeST));
+  add(part(LeftEyeball, look.eyeIndex), eyeST, eye);
+  add(part(RightEyeball, look.eyeIndex), Mirrored(eyeST), eye);
+  add(part(LeftEyebrow, look.eyebrowIndex), eyebrowST, eyebrow);
+  add(part(RightEyebrow, look.eyebrowIndex), Mirrored(eyebrowST), eyebrow);
+  add(part(ForeheadOrnament, look.foreheadOrnamentIndex), sunk);
+  add(part(FrontHair, look.hairIndex), sunk, hair);
+  if (isOld) {
+    add(part(Wrinkle, kWrinkleStyle), sunk);
+  } else if (age.showsFirstLines && add(part(Wrinkle, kWrinkleStyle), sunk)) {
+    layers.back().cutBelow = kFirstLinesEnd;
+    layers.back().opacity = kFirstLinesOpacity;
   }
-  add(FrontBangs, look.hairIndex, hair);
-  add(HairOrnaments, look.hairIndex);
-  add(FrontHorn, look.frontHornIndex);
+  for (const TextureData* lines : age.lines) add(lines, sunk);
+  add(age.beard, mouthST, eyebrow);
+  add(part(FrontBangs, look.hairIndex), sunk, hair);
+  add(part(HairOrnaments, look.hairIndex), sunk);
+  add(part(FrontHorn, look.frontHornIndex), sunk);
   return layers;
 }
 

@@ -53,7 +53,7 @@ struct PortraitLook {
   bool eyebrowHSLSync = true;
 
   bool openWrinkle = false;
-  bool isGreying = false;  // Before the wrinkles: grey in the hair, and the lines of the brow and the eyes, faint.
+  int age = 0;  // The years that a grown face shows; 0 for none.
   bool grayscale = false;
 
   friend bool operator==(const PortraitLook&, const PortraitLook&) = default;

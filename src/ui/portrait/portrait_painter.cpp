@@ -120,8 +120,14 @@ void PortraitPainter::DrawLayer(Bitmap& canvas, const PortraitLayer& layer, Port
     picture = Faded(picture, layer.opacity, static_cast<int>(end));
     if (!picture) return;
   }
+  Vec2 topLeft = piece.topLeft;
+  if (layer.widthScale != 1) {
+    picture = picture.Scaled(
+        std::max(1, static_cast<int>(static_cast<float>(picture.width()) * layer.widthScale + 0.5f)), picture.height());
+    topLeft.x *= layer.widthScale;
+  }
   canvas.DrawAbout(centre * (1.0f / static_cast<float>(format.shrink)), placement.scale, placement.rotate, picture,
-                   piece.topLeft);
+                   topLeft);
 }
 
 }  // namespace qelmara

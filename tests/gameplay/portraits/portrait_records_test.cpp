@@ -55,11 +55,10 @@ TEST(Portraits, ChangeWithAge) {
     int ownSet, age;
     bool crowned;
     int shownSet;
-    bool greying, wrinkled;
-  } cases[] = {{11, 2, false, 18, false, false},  {11, 3, false, 13, false, false},  {11, 15, false, 13, false, false},
-               {11, 14, true, 11, false, false},  {11, 44, false, 11, false, false}, {12, 45, false, 12, true, false},
-               {11, 59, false, 11, true, false},  {11, 60, true, 11, false, true},   {21, 2, false, 21, false, false},
-               {21, 50, false, 21, false, false}, {21, 70, false, 21, false, false}};
+    bool wrinkled;
+  } cases[] = {{11, 2, false, 18, false}, {11, 3, false, 13, false},  {11, 15, false, 13, false},
+               {11, 14, true, 11, false}, {11, 59, false, 11, false}, {11, 60, true, 11, true},
+               {21, 2, false, 21, false}, {21, 70, false, 21, false}};
   for (const auto& c : cases) {
     msg::RoleInfo role;
     role.mutable_identity()->set_is_male(true);
@@ -67,7 +66,6 @@ TEST(Portraits, ChangeWithAge) {
     role.mutable_vitals()->set_year_age(c.age);
     role.mutable_life_stage()->set_is_crown_gift(c.crowned);
     EXPECT_EQ(AvatarUtils::GetShownFaceSet(role), c.shownSet) << c.age;
-    EXPECT_EQ(AvatarUtils::ShowsGreying(role), c.greying) << c.age;
     EXPECT_EQ(AvatarUtils::ShowsWrinkles(role), c.wrinkled) << c.age;
   }
 }

@@ -6,6 +6,7 @@
 #include "gameplay/portraits/genetics/role_gender_avatar_generator.h"
 #include "shots/shot.h"
 #include "support/ui/sample_layout.h"
+#include "views/sample_portrait_ages_box_view.h"
 #include "views/sample_portraits_box_view.h"
 
 namespace qelmara {
@@ -50,22 +51,46 @@ SHOT(Portraits) {
   ui.Save("Portraits");
 }
 
-// A person to a row, men and women in turn, from childhood to old age; capped at 13, as the ceremony may.
-SHOT(PortraitAges) {
-  constexpr int kAgesOfOne[] = {6, 13, 16, 20, 30, 47, 60, 75};
-  MiscUtils::SeedRandom(3);
+// Four people of one sex, each over two rows from childhood to old age: the first and the third capped at 13, as the
+// ceremony may, the others at 15.
+void ShowAges(ShotDriver& ui, GenderType sex, const std::string& name) {
+  constexpr int kAgesOfOne[] = {6, 10, 13, 15, 18, 25, 35, 45, 55, 60, 70, 80};
+  MiscUtils::SeedRandom(sex == GenderType::Male ? 3 : 4);
   std::vector<msg::RoleInfo> people;
-  for (int person = 0; person < 8; ++person) {
-    const msg::RoleAvatar avatar = AvatarUtils::RandomAvatar(Alternating(person));
+  for (int person = 0; person < 4; ++person) {
+    const msg::RoleAvatar avatar = AvatarUtils::RandomAvatar(sex);
     for (const int age : kAgesOfOne) {
       msg::RoleInfo role = Person(avatar, age);
-      role.mutable_life_stage()->set_is_crown_gift(age >= 13);
+      role.mutable_life_stage()->set_is_crown_gift(age >= (person % 2 == 0 ? 13 : 15));
       people.push_back(std::move(role));
     }
   }
-  const auto sheet = ShowSampleLayout<SamplePortraitsBoxView>("SamplePortraitsBox");
+  const auto sheet = ShowSampleLayout<SamplePortraitAgesBoxView>("SamplePortraitAgesBox");
   sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
-  ui.Save("PortraitAges");
+  ui.Save(name);
+}
+
+SHOT(PortraitAgesOfMen) { ShowAges(ui, GenderType::Male, "PortraitAgesOfMen"); }
+SHOT(PortraitAgesOfWomen) { ShowAges(ui, GenderType::Female, "PortraitAgesOfWomen"); }
+
+// Each kind of beard, by the mouth that decides it, at 18, 25, 35, 50, 65 and 80.
+SHOT(PortraitBeards) {
+  constexpr int kAgesOfOne[] = {18, 25, 35, 50, 65, 80};
+  constexpr int kMouths[] = {2, 5, 3, 1, 4, 6, 8, 10};
+  std::vector<msg::RoleInfo> people;
+  for (int row = 0; const int mouth : kMouths) {
+    msg::RoleAvatar avatar = AvatarUtils::GetCustomAvatar(GlobalDefines::AVATAR_ADULT_MALE);
+    avatar.set_mouth_index(mouth);
+    avatar.set_hair_index(row * 3 % 21 + 1);
+    avatar.set_cloth_index(row * 5 % 26 + 1);
+    avatar.set_hair_hsl_index(row % 7 + 1);
+    avatar.set_eyebrow_hsl_index(row % 7 + 1);
+    ++row;
+    for (const int age : kAgesOfOne) people.push_back(Person(avatar, age));
+  }
+  const auto sheet = ShowSampleLayout<SamplePortraitAgesBoxView>("SamplePortraitAgesBox");
+  sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
+  ui.Save("PortraitBeards");
 }
 
 // Every hair style and robe of each sex, men first, on a grown face.

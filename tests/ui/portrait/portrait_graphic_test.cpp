@@ -67,11 +67,74 @@ TEST_F(PortraitGraphicTest, AReusedItemShowsOnlyWhatTheNextPersonHas) {
   EXPECT_FALSE(LayerOf(layers(), Wrinkle));
 }
 
-// The middle-aged grey part of the way and show the lines of the brow, but no old man's beard.
-TEST_F(PortraitGraphicTest, TheYearsShowInTheHairAndTheLines) {
-  const auto lightness = [](const PortraitLayer& layer) {
-    return layer.dye->to[0] + layer.dye->to[1] + layer.dye->to[2];
+// A grown face, step by step: a youth's slighter build and no beard, a man's beard from twenty, grey from forty-five,
+// and from seventy and again from eighty whiter hair, deeper lines, a narrower face and a lower head.
+TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
+  struct Step {
+    int hair = 0;
+    std::string beard;
+    size_t lines = 0;
+    float headWidth = 0, headHeight = 0, bodyWidth = 0, eyeScale = 0;
+    bool firstLines = false;
   };
+  const auto stepOf = [&](int faceSet, int age, int mouth) {
+    msg::RoleInfo role = Person(faceSet, age);
+    role.mutable_avatar()->set_mouth_index(mouth);
+    role.mutable_life_stage()->set_is_crown_gift(true);
+    graphic().Fill(role);
+    Step step;
+    for (const PortraitLayer& layer : layers()) {
+      const std::string& name = layer.texture->name;
+      if (name.starts_with("avatar_age_beard_")) step.beard = name;
+      if (name.starts_with("avatar_age_aged_") || name.starts_with("avatar_age_ancient_")) ++step.lines;
+      if (layer.texture->type == Wrinkle && layer.opacity < 1) step.firstLines = true;
+    }
+    const PortraitLayer& head = *LayerOf(layers(), Head);
+    const PortraitLayer& hair = *LayerOf(layers(), FrontHair);
+    step.hair = hair.dye ? hair.dye->to[0] + hair.dye->to[1] + hair.dye->to[2] : 0;
+    step.headWidth = head.widthScale;
+    step.headHeight = head.placement.height;
+    step.bodyWidth = LayerOf(layers(), Cloth)->widthScale;
+    step.eyeScale = LayerOf(layers(), LeftEye)->placement.scale;
+    return step;
+  };
+
+  constexpr int kBeardedMouth = 1, kShavenMouth = 8;
+  const Step youth = stepOf(11, 14, kBeardedMouth), nineteen = stepOf(11, 19, kBeardedMouth);
+  const Step twenties = stepOf(11, 25, kBeardedMouth), grown = stepOf(11, 35, kBeardedMouth);
+  const Step middle = stepOf(11, 50, kBeardedMouth), sixty = stepOf(11, 65, kBeardedMouth);
+  const Step seventy = stepOf(11, 75, kBeardedMouth), eighty = stepOf(11, 85, kBeardedMouth);
+
+  EXPECT_EQ(youth.beard, "");
+  EXPECT_EQ(nineteen.beard, "");
+  EXPECT_NE(twenties.beard, "");
+  EXPECT_NE(grown.beard, twenties.beard);
+  EXPECT_EQ(middle.beard, grown.beard);
+  EXPECT_NE(sixty.beard, grown.beard);
+  EXPECT_EQ(stepOf(11, 35, kShavenMouth).beard, "");
+  EXPECT_NE(stepOf(11, 65, kShavenMouth).beard, "");
+  for (const int age : {14, 25, 35, 65, 85}) EXPECT_EQ(stepOf(12, age, kBeardedMouth).beard, "") << age;
+
+  EXPECT_LT(youth.bodyWidth, grown.bodyWidth);
+  EXPECT_GT(youth.eyeScale, grown.eyeScale);
+  EXPECT_FALSE(grown.firstLines);
+  EXPECT_TRUE(middle.firstLines);
+  for (const auto& [younger, older] :
+       {std::pair{grown, middle}, {middle, sixty}, {sixty, seventy}, {seventy, eighty}}) {
+    EXPECT_LT(younger.hair, older.hair);
+  }
+  EXPECT_EQ(sixty.lines, 0u);
+  EXPECT_LT(sixty.lines, seventy.lines);
+  EXPECT_LT(seventy.lines, eighty.lines);
+  EXPECT_GT(sixty.headWidth, seventy.headWidth);
+  EXPECT_GT(seventy.headWidth, eighty.headWidth);
+  EXPECT_GT(sixty.headHeight, seventy.headHeight);
+  EXPECT_GT(seventy.headHeight, eighty.headHeight);
+  EXPECT_EQ(stepOf(12, 85, kBeardedMouth).lines, eighty.lines);
+}
+
+// The pictures of the years are drawn: a beard darkens the chin, and at eighty the cheeks are hollow.
+TEST_F(PortraitGraphicTest, TheYearsArePainted) {
   const auto sum = [](const engine::Bitmap& picture, int left, int top, int right, int bottom) {
     int64_t total = 0;
     for (int y = top; y < bottom; ++y) {
@@ -79,34 +142,18 @@ TEST_F(PortraitGraphicTest, TheYearsShowInTheHairAndTheLines) {
     }
     return total;
   };
-  struct Age {
-    int hair = 0;
-    const PortraitLayer* wrinkle = nullptr;
-    engine::Bitmap picture;
+  const auto paint = [&](int age) {
+    msg::RoleInfo role = Person(11, age);
+    role.mutable_avatar()->set_mouth_index(4);
+    graphic().Fill(role);
+    return PortraitPainter::Instance().Paint(graphic().look());
   };
-  std::vector<PortraitLayer> kept[3];
-  Age ages[3];
-  for (int i = 0; const int age : {30, 50, 70}) {
-    graphic().Fill(Person(11, age));
-    kept[i] = layers();
-    ages[i] = {lightness(*LayerOf(kept[i], FrontHair)), LayerOf(kept[i], Wrinkle),
-               PortraitPainter::Instance().Paint(graphic().look())};
-    ++i;
-  }
-  const auto& [young, middle, old] = ages;
-  EXPECT_LT(young.hair, middle.hair);
-  EXPECT_LT(middle.hair, old.hair);
-  EXPECT_FALSE(young.wrinkle);
-  ASSERT_TRUE(middle.wrinkle && old.wrinkle);
-  EXPECT_LT(middle.wrinkle->opacity, 1);
-  EXPECT_FALSE(old.wrinkle->cutBelow);
+  const engine::Bitmap nineteen = paint(19), grown = paint(35);
+  const auto chin = [&](const engine::Bitmap& picture) { return sum(picture, 236, 390, 276, 430); };
+  EXPECT_LT(chin(grown), chin(nineteen) * 9 / 10);
 
-  // The chin in the middle of the face, and the brow above the eyes.
-  const auto chin = [&](const Age& a) { return sum(a.picture, 236, 400, 276, 470); };
-  const auto brow = [&](const Age& a) { return sum(a.picture, 226, 204, 286, 232); };
-  EXPECT_EQ(chin(middle), chin(young));
-  EXPECT_NE(chin(old), chin(young));
-  EXPECT_LT(brow(middle), brow(young));
+  const auto cheek = [&](const engine::Bitmap& picture) { return sum(picture, 306, 330, 326, 350); };
+  EXPECT_LT(cheek(paint(85)), cheek(paint(65)));
 }
 
 TEST_F(PortraitGraphicTest, HairDrawsOnlyTheLayersItsStyleHasAndEyesAreMirrored) {

@@ -1,0 +1,121 @@
+#include "ui/portrait/portrait_age.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <map>
+#include <string_view>
+
+#include "core/global_defines.h"
+
+namespace qelmara {
+namespace {
+
+using namespace GlobalDefines;
+
+// content/art/portraits/age.py draws these. Their ids lie above every id of the catalogue, whose pictures they join in
+// the painter's store.
+constexpr int kFirstId = 900000000;
+constexpr Vec2 kMouthCentre{256, 244};
+constexpr Vec2 kCanvasCentre{256, 300};
+
+const TextureData* AgePicture(std::string_view name) {
+  static std::map<std::string, TextureData, std::less<>> pictures;
+  if (const auto found = pictures.find(name); found != pictures.end()) return &found->second;
+  const bool isBeard = name.starts_with("beard_");
+  const std::string file = fmt::format("avatar_age_{}", name);
+  TextureData picture{0,
+                      kFirstId + static_cast<int>(pictures.size()),
+                      fmt::format("Assets/ABs/Avatar/Texture/Age/{}.png", file),
+                      file,
+                      isBeard ? AvatarType::Mouth : AvatarType::Wrinkle,
+                      isBeard ? kMouthCentre : kCanvasCentre};
+  return &pictures.emplace(std::string(name), std::move(picture)).first->second;
+}
+
+// A man's beard in his twenties, from thirty and from sixty; an empty name is none.
+struct Beard {
+  std::string_view young, grown, old;
+};
+constexpr Beard kShaven{"", "", "trim_tuft"};
+constexpr Beard kMoustache{"first", "moustache", "drooping_tuft"};
+constexpr Beard kTufted{"first", "trim_tuft", "goatee"};
+constexpr Beard kGoatee{"first", "goatee", "long_goatee"};
+constexpr Beard kThree{"first", "three", "long_three"};
+constexpr Beard kFull{"first_tuft", "whiskers", "long_whiskers"};
+constexpr Beard kDrooping{"first", "drooping", "drooping_goatee"};
+
+// By the mouth's style, which sons take from their fathers as often as not. Two in sixteen shave until old age.
+constexpr std::array<Beard, 16> kBeardOfMouth{kThree,    kMoustache, kGoatee, kFull,      kTufted, kDrooping,
+                                              kGoatee,   kShaven,    kThree,  kMoustache, kTufted, kFull,
+                                              kDrooping, kGoatee,    kShaven, kThree};
+
+constexpr int kFirstBeardAge = 20;
+constexpr int kGrownBeardAge = 30;
+constexpr int kGreyingAge = 45;
+constexpr int kOldAge = 60;
+constexpr int kAgedAge = 70;
+constexpr int kAncientAge = 80;
+constexpr int kOlderChildAge = 10;
+constexpr int kYouthAge = 13;
+
+std::string_view BeardAt(int mouthIndex, int age) {
+  if (mouthIndex < 1 || mouthIndex > std::ssize(kBeardOfMouth) || age < kFirstBeardAge) return {};
+  const Beard& beard = kBeardOfMouth[mouthIndex - 1];
+  return age >= kOldAge ? beard.old : age >= kGrownBeardAge ? beard.grown : beard.young;
+}
+
+}  // namespace
+
+AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
+  AgeLook look;
+  if (faceSet == AVATAR_CHILD_MALE || faceSet == AVATAR_CHILD_FEMALE) {
+    // The one child's face serves from three to fifteen: from ten it loses some of its roundness.
+    if (age >= kOlderChildAge) {
+      look.featureScale[0] = 0.94f;
+      look.featureScale[2] = 1.06f;
+      look.featureDrop = -3;
+      look.headWidth = 0.96f;
+      look.bodyWidth = 1.06f;
+    }
+    return look;
+  }
+  const bool isMan = faceSet == AVATAR_ADULT_MALE;
+  if ((!isMan && faceSet != AVATAR_ADULT_FEMALE) || age <= 0) return look;
+
+  if (isMan) {
+    if (const std::string_view beard = BeardAt(mouthIndex, age); !beard.empty()) {
+      look.beard = AgePicture(fmt::format("beard_{}", beard));
+    }
+  }
+  const std::string_view sex = isMan ? "man" : "woman";
+  if (age >= kYouthAge && age < ADULT_AGE_YEAR + 2) {
+    look.featureScale[0] = 1.08f;
+    look.featureScale[1] = 0.9f;
+    look.featureScale[2] = 0.86f;
+    look.featureScale[3] = 0.9f;
+    look.featureDrop = 4;
+    look.headWidth = 0.97f;
+    look.bodyWidth = isMan ? 0.88f : 0.92f;
+  } else if (age >= kGreyingAge && age < kOldAge) {
+    // Greyer year by year, to about the half of it at sixty.
+    look.hairSilverPercent = 24 + (age - kGreyingAge) * 5 / 2;
+    look.browSilverPercent = look.hairSilverPercent * 2 / 3;
+    look.showsFirstLines = true;
+  } else if (age >= kOldAge && age < kAgedAge) {
+    look.hairSilverPercent = 72;
+    look.browSilverPercent = 64;
+  } else if (age >= kAgedAge) {
+    const bool isAncient = age >= kAncientAge;
+    look.hairSilverPercent = isAncient ? 100 : 88;
+    look.browSilverPercent = isAncient ? 96 : 84;
+    look.lines.push_back(AgePicture(fmt::format("aged_{}", sex)));
+    if (isAncient) look.lines.push_back(AgePicture(fmt::format("ancient_{}", sex)));
+    look.headWidth = isAncient ? 0.93f : 0.96f;
+    look.bodyWidth = isAncient ? 0.95f : 1;
+    look.stoop = isAncient ? 16 : 8;
+  }
+  return look;
+}
+
+}  // namespace qelmara
