@@ -84,8 +84,8 @@ TEST_F(BuildOverviewTest, ThePartialUpgradeSpendsTheCopperOnTheLowestFirst) {
   EXPECT_EQ(items.copper(), 0);
 }
 
-// Two fields of one name that the copper raises alike are one entry, not the same name twice.
-TEST_F(BuildOverviewTest, ThePartialPlanCountsFieldsOfOneNameThatRiseAlike) {
+// Fields of one name are one entry with the span of their levels, not the same name twice.
+TEST_F(BuildOverviewTest, ThePartialPlanCountsFieldsOfOneNameOnce) {
   const BuildUnitId first = Own(kPaddy, 3);
   const BuildUnitId second = Own(kPaddy, 3);
   SetCopper(0);
@@ -95,10 +95,22 @@ TEST_F(BuildOverviewTest, ThePartialPlanCountsFieldsOfOneNameThatRiseAlike) {
   Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
   const std::string name = BuildManager::Instance().GetBuild(first)->buildName();
   EXPECT_TRUE(Sees("部分升级先升等级最低者：" + name + "×2 Lv3→Lv4"));
-  EXPECT_FALSE(Sees(name + " Lv3→Lv4、"));
   TapText("部分升级");
   EXPECT_EQ(LevelOf(first), 4);
   EXPECT_EQ(LevelOf(second), 4);
+
+  // Three at two levels, and copper a step short of bringing all to the cap: some rise further than others.
+  const BuildUnitId third = Own(kPaddy, 2);
+  SetCopper(1000000);
+  SetCopper(PlanFor({first, second, third}).fullCopperCost - 1);
+  UIManager::Instance().Close<BuildSelectPerfectUI>();
+  Step();
+  Open<BuildSelectPerfectUI>();
+  Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  const engine::Node* line = FindText("部分升级先升等级最低者：" + name + "×3 Lv2～4→Lv");
+  ASSERT_NE(line, nullptr);
+  const std::string words = line->GetString("text");
+  EXPECT_EQ(words.find(name, words.find(name) + 1), std::string::npos) << words;
 }
 
 TEST_F(BuildOverviewTest, ThePlayersOwnLeadToTheirScreensInOrderOfNeed) {

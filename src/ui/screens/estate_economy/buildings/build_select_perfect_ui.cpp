@@ -69,17 +69,24 @@ std::string Joined(std::string question, const std::string& detail) {
   return detail.empty() ? question : question + "\n" + detail;
 }
 
+// "Lv3" for one level, "Lv3～5" for a span.
+std::string LevelSpan(int low, int high) {
+  return low == high ? fmt::format("Lv{}", low) : fmt::format("Lv{}～{}", low, high);
+}
+
 // The partial upgrade raises the lowest buildings first, which may not be the ones the household lacks: name them
-// before the copper goes. Buildings of one name that rise to one level are counted together, as two fish ponds are not
-// told apart by name; and when the copper reaches every cap, the two choices are the same and the line says so.
+// before the copper goes. Buildings of one name are counted together with the span of their levels, as two fish ponds
+// are not told apart by name; and when the copper reaches every cap, the two choices are the same and the line says so.
 std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan) {
   if (plan.partialUpgradeBuildCount > 0 && plan.partialRemainNotMaxCount == 0) {
     return "铜币足以全部升到满级，部分升级与全部升级所费相同";
   }
   struct Rise {
     std::string name;
-    int from = 0;  // Or 0 when they start from different levels.
-    int to = 0;
+    int lowestFrom = 0;
+    int highestFrom = 0;
+    int lowestTo = 0;
+    int highestTo = 0;
     int count = 0;
   };
   std::vector<Rise> rises;
@@ -93,23 +100,24 @@ std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan) {
     const std::string name = node != nullptr     ? node->fullName()
                              : school != nullptr ? school->schoolName()
                                                  : build->buildName();
-    const auto same =
-        std::ranges::find_if(rises, [&](const Rise& rise) { return rise.name == name && rise.to == level; });
-    if (same != rises.end()) {
-      ++same->count;
-      if (same->from != build->level()) same->from = 0;
-    } else {
-      rises.push_back({name, build->level(), level, 1});
+    const auto same = std::ranges::find(rises, name, &Rise::name);
+    if (same == rises.end()) {
+      rises.push_back({name, build->level(), build->level(), level, level, 1});
+      continue;
     }
+    same->lowestFrom = std::min(same->lowestFrom, build->level());
+    same->highestFrom = std::max(same->highestFrom, build->level());
+    same->lowestTo = std::min(same->lowestTo, level);
+    same->highestTo = std::max(same->highestTo, level);
+    ++same->count;
   }
   constexpr int kNamed = 3;
   std::string line;
   for (int i = 0; i < std::min<int>(kNamed, std::ssize(rises)); ++i) {
     const Rise& rise = rises[i];
-    const std::string count = rise.count > 1 ? fmt::format("×{}", rise.count) : "";
-    const std::string levels =
-        rise.from > 0 ? fmt::format("Lv{}→Lv{}", rise.from, rise.to) : fmt::format("升至Lv{}", rise.to);
-    line += fmt::format("{}{}{} {}", line.empty() ? "" : "、", rise.name, count, levels);
+    line += fmt::format("{}{}{} {}→{}", line.empty() ? "" : "、", rise.name,
+                        rise.count > 1 ? fmt::format("×{}", rise.count) : "",
+                        LevelSpan(rise.lowestFrom, rise.highestFrom), LevelSpan(rise.lowestTo, rise.highestTo));
   }
   if (line.empty()) return {};
   if (std::ssize(rises) > kNamed) line += fmt::format("等{}座", buildings);
