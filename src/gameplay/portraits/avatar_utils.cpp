@@ -80,7 +80,9 @@ int AvatarUtils::GetChildFaceSet(const msg::RoleInfo& role) {
 }
 
 bool AvatarUtils::ShowsWrinkles(const msg::RoleInfo& role) {
-  return IsEditableSet(role.avatar().avatar_index()) && role.vitals().year_age() >= kFirstWrinkledAge;
+  return ShowsWrinkles(role.avatar().avatar_index(), role.vitals().year_age());
 }
+
+bool AvatarUtils::ShowsWrinkles(int faceSet, int age) { return IsEditableSet(faceSet) && age >= kFirstWrinkledAge; }
 
 }  // namespace qelmara

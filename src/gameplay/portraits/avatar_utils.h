@@ -23,6 +23,7 @@ class AvatarUtils {
   static int GetChildFaceSet(const msg::RoleInfo& role);
   // Never on a whole figure.
   static bool ShowsWrinkles(const msg::RoleInfo& role);
+  static bool ShowsWrinkles(int faceSet, int age);
 };
 
 }  // namespace qelmara

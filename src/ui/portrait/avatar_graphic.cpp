@@ -38,6 +38,12 @@ void AvatarGraphic::FillBloodlineDecoration(const msg::RoleBloodline& bloodline)
   Repaint();
 }
 
+void AvatarGraphic::ShowAge(int age) {
+  PortraitLook& look = mutableLook();
+  look.age = AvatarUtils::IsEditableSet(look.avatarIndex) ? age : 0;
+  look.openWrinkle = AvatarUtils::ShowsWrinkles(look.avatarIndex, age);
+}
+
 void AvatarGraphic::SetGrayscale(bool grayscale) {
   look_.grayscale = grayscale;
   Repaint();

@@ -24,6 +24,8 @@ class AvatarGraphic : public engine::Image {
   // A whole figure, such as the silhouettes AVATAR_MALE_BLACK and AVATAR_FEMALE_BLACK.
   void FillFigure(int faceSet);
   void FillBloodlineDecoration(const msg::RoleBloodline& bloodline);
+  // The record filled last, as it will look on a person of this age: for a face being made or changed.
+  void ShowAge(int age);
   // For the dead. Filling does not change it.
   void SetGrayscale(bool grayscale);
 

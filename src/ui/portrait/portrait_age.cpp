@@ -95,7 +95,6 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     look.featureScale[2] = 0.86f;
     look.featureScale[3] = 0.9f;
     look.featureDrop = 4;
-    look.headWidth = 0.97f;
     look.bodyWidth = isMan ? 0.88f : 0.92f;
   } else if (age >= kGreyingAge && age < kOldAge) {
     // Greyer year by year, to about the half of it at sixty.

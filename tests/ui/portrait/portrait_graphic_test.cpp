@@ -133,6 +133,19 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   EXPECT_EQ(stepOf(12, 85, kBeardedMouth).lines, eighty.lines);
 }
 
+// The editor and the haircut draw a record alone, at the age of the person it is for.
+TEST_F(PortraitGraphicTest, AFaceBeingChangedShowsTheYearsOfItsWearer) {
+  graphic().Fill(AvatarUtils::GetCustomAvatar(11));
+  EXPECT_FALSE(LayerOf(layers(), Wrinkle));
+  graphic().ShowAge(70);
+  EXPECT_TRUE(LayerOf(layers(), Wrinkle));
+  EXPECT_LT(LayerOf(layers(), Head)->widthScale, 1);
+
+  graphic().Fill(AvatarUtils::GetCustomAvatar(25));
+  graphic().ShowAge(70);
+  EXPECT_EQ(layers().size(), 1u);
+}
+
 // The pictures of the years are drawn: a beard darkens the chin, and at eighty the cheeks are hollow.
 TEST_F(PortraitGraphicTest, TheYearsArePainted) {
   const auto sum = [](const engine::Bitmap& picture, int left, int top, int right, int bottom) {

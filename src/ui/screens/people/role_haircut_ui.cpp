@@ -103,6 +103,7 @@ void RoleHaircutUI::RefreshPreview() {
   AvatarGraphic& preview = uiView().avatarRoleDefault;
   preview.FillBloodlineDecoration(decorations);
   preview.Fill(editAvatar_);
+  if (const RoleBasic* role = RoleManager::Instance().GetRole(roleId_)) preview.ShowAge(role->yearAge());
 }
 
 void RoleHaircutUI::RefreshDecorations(BloodlineDecorationType type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ranges.h"
+#include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "gameplay/portraits/avatar_fields.h"
 #include "gameplay/portraits/role_avatar_component.h"
@@ -68,6 +69,8 @@ void AvatarGenSkinController::Init(msg::RoleAvatar& record, AvatarGraphic& graph
   }
 
   graphic_->Fill(*record_);
+  // As the head will look when the game begins.
+  graphic_->ShowAge(GlobalDefines::ADULT_AGE_YEAR);
   bool moved = false;
   for (const AvatarGenPart part : kAvatarGenParts) {
     const std::vector<int>& kinds = showIndexLists_[Slot(part)];

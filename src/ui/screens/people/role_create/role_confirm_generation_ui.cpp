@@ -65,6 +65,7 @@ bool RoleConfirmGenerationUI::IsMale() const {
 
 void RoleConfirmGenerationUI::RefreshContent() {
   uiView().avatarRoleMask.Fill(mainUI_->avatarComponent());
+  uiView().avatarRoleMask.ShowAge(GlobalDefines::ADULT_AGE_YEAR);
   RefreshSpawnBoxes();
   RefreshBorderColorBoxes();
   RefreshRoleIntro();
