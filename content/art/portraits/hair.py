@@ -130,8 +130,8 @@ MEN = [
 WOMEN = [
     Style(bun(0, 92, 54, 42) + cap(FULL, PARTED), loose(136, 540), WISPS,
           wear.sprig(70, 132, PINK) + wear.dangle(-84, 112, JADE) + wear.earrings(JADE)),
-    Style(pair(bun(84, 132, 38, 38, 36)) + cap(SNUG, ROUND), "", fringe(236),
-          pair(wear.bow(98, 166, ink.VERMILION))),
+    Style(pair(bun(60, 96, 34, 30, 28)) + cap(FULL, PARTED), "", WISPS,
+          pair(wear.pin(34, 112, 100, 76, ink.GOLD), wear.sprig(88, 128, ink.VERMILION)) + wear.earrings(JADE)),
     Style(pair(rope("M8 124C-6 24 92 14 72 84Q60 112 26 128", 20)) + cap(FULL, PARTED), loose(128, 520), TEMPLE_LOCKS,
           wear.diadem(ink.BLUE) + wear.earrings(IVORY)),
     Style(bun(-70, 122, 62, 40, -32) + cap(FULL, ROUND), NAPE, SWEEP,
@@ -139,14 +139,14 @@ WOMEN = [
     Style(cap(FULL, PARTED) + braid("M98 316C112 380 104 440 96 510", 24), NAPE, WISPS,
           wear.sprig(-88, 190, IVORY) + wear.bow(96, 526, ink.GREEN)),
     Style(bun(6, 52, 22, 22) + bun(2, 78, 38, 25) + bun(0, 108, 54, 27) + cap(FULL, ROUND), loose(124, 480),
-          fringe(226, 39), wear.pearls("M-56 124Q0 146 56 124") + wear.dangle(72, 84, ink.VERMILION)),
-    Style(pair(rope("M96 170C170 190 168 330 126 322C100 310 110 230 100 190", 19)) + cap(SNUG, ROUND), NAPE, fringe(232),
+          WISPS, wear.pearls("M-56 124Q0 146 56 124") + wear.dangle(72, 84, ink.VERMILION)),
+    Style(pair(rope("M96 170C170 190 168 330 126 322C100 310 110 230 100 190", 19)) + cap(SNUG, PARTED), NAPE, WISPS,
           pair(wear.sprig(98, 168, ink.GOLD_LIGHT))),
     Style(bun(0, 76, 44, 58) + cap(CLOUD, PETALS), "", "",
           blossom(0, 122, 38, "#E0707A", 3) + pair(wear.pin(40, 110, 122, 76, ink.GOLD)) + wear.earrings(ink.VERMILION)),
-    Style(bun(0, 104, 34, 26) + cap(FULL, PARTED), PONYTAIL, fringe(230, 52) + TEMPLE_LOCKS,
+    Style(bun(0, 104, 34, 26) + cap(FULL, PARTED), PONYTAIL, WISPS + TEMPLE_LOCKS,
           wear.bow(0, 82, ink.VERMILION) + blossom(-46, 112, 22, PINK, 3) + wear.earrings(ink.VERMILION)),
-    Style(cap(FULL, ROUND) + pair(lock("M104 250C124 340 96 420 112 540", 28)), loose(144, 560), fringe(238),
+    Style(cap(FULL, ROUND) + pair(lock("M104 250C124 340 96 420 112 540", 28)), loose(144, 560), WISPS,
           wear.pearls("M-104 196Q0 96 104 196") + blossom(102, 204, 17, "#B9A6DA")),
     Style(cap(FULL, PARTED), "", "", wear.kerchief(ink.BLUE_DARK) + wear.earrings("#C5CBD2")),
     Style(cap(FULL, PARTED), bun(92, 366, 54, 48, -30) + NAPE, "",
@@ -170,6 +170,7 @@ WOMEN = [
           loose(140, 550), WISPS + TEMPLE_LOCKS, wear.comb(IVORY) + pair(blossom(92, 168, 15, ink.BLUE_LIGHT))),
 ]
 
+# A child wears a fringe until the capping; a woman's hair is drawn up, and only wisps fall at her temples.
 BOY = Style(bun(0, 108, 26, 25) + cap(SNUG, ROUND), "", fringe(226, 26), wear.knot_tie(ink.BLUE))
 GIRL = Style(pair(bun(88, 140, 34, 34, 40)) + cap(SNUG, ROUND), NAPE, fringe(230),
              pair(wear.bow(102, 172, ink.VERMILION), blossom(74, 160, 13)))
