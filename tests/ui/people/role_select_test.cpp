@@ -1,3 +1,4 @@
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/records/role_info_extensions.h"
@@ -198,6 +199,41 @@ TEST_F(RoleSelectTest, TheNoOfTheEstateFilterIsPickedFromItsList) {
   Tap(Find(UIDefines::RoleSelectFilterUI, "dropdown世家"));
   TapText("否");
   EXPECT_EQ(Find(UIDefines::RoleSelectFilterUI, "dropdown世家").GetInt("value"), 2);
+}
+
+// Lists of one clan count different people; each says whom its count takes in, so that the clan's members list and a
+// post's picker do not read as two counts of one thing.
+TEST_F(RoleSelectTest, TheCountSaysWhomItTakesIn) {
+  AddBranch(*clan_, "赵", {50, 25});
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
+  EXPECT_TRUE(Sees("共 6 名角色"));
+  EXPECT_TRUE(Sees("本族在世者，各房与嫁入者在内"));
+
+  RoleListQueryParam post = ClanQuery();
+  post.factionId = FamilyFactionHelper::GetOfficialFactionId();
+  post.isAdult = true;
+  post.isWorking = false;
+  Open<RoleSelectPerfectUI>({.queryParam = post});
+  // The leader and his son: the nephew is of another line, the daughter a child.
+  EXPECT_TRUE(Sees("共 2 名角色"));
+  EXPECT_TRUE(Sees("本家在世成年者，不含任职者"));
+}
+
+// One flag turns the age, the level and the difficulty sorts, and the button says which order it keeps: "由少及长"
+// over a list by difficulty read as if the easiest, old as she was, came first by her age.
+TEST_F(RoleSelectTest, TheDirectionButtonNamesTheOrderItKeeps) {
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(), .showMatchmakingDifficulty = true});
+  EXPECT_TRUE(Sees(RoleSelectGeneralBox::kDifficultyLegend));
+  EXPECT_TRUE(Sees("由长及少"));
+  const std::vector<std::pair<std::string, std::string>> orders = {
+      {"说媒难度", "由难及易"}, {"世家等级", "由高及低"}, {"年龄", "由长及少"}};
+  for (const auto& [key, words] : orders) {
+    TapList("dropdown排序");
+    TapText(key);
+    EXPECT_TRUE(Sees(words)) << key;
+  }
+  TapList("btnp排序倒序");
+  EXPECT_TRUE(Sees("由少及长"));
 }
 
 TEST_F(RoleSelectTest, DifficultySortNeedsTheDifficultyShown) {

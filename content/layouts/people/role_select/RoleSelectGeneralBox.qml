@@ -40,6 +40,14 @@ Item {
         ActionButton { objectName: "btnp筛选"; width: 236; height: Theme.tapSize; tone: "blue"; text: "筛选"; fontSize: Theme.fontBody }
     }
     Caption { objectName: "textp角色数量统计"; y: 2 * Theme.tapSize + 50; fontSize: Theme.fontBody - 2 }
+    // Whom the count takes in, or what the difficulty's sign means.
+    Caption {
+        objectName: "textp名单范围"
+        anchors.right: parent.right
+        y: 2 * Theme.tapSize + 50
+        fontSize: Theme.fontBody - 2
+        horizontalAlignment: Text.AlignRight
+    }
     ScrollList {
         objectName: "sv角色"
         y: 2 * Theme.tapSize + 108

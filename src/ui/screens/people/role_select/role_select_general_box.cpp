@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <utility>
 
 #include "config/tables/tb_role_bloodline.h"
 #include "gameplay/families/family.h"
@@ -43,6 +44,52 @@ std::string PlayerRelationLabel(const RoleBasic& role) {
   const std::string term = RoleRelationUtils::GetRelation(leader->id(), role.id());
   if (term.empty()) return {};
   return term == "自己" ? "这是你" : "你的" + term;
+}
+
+// The direction button names the order it keeps: one flag turns the age, the level and the difficulty sorts, and
+// "由少及长" over a list ordered by difficulty read as if the easiest old widow stood first by her age.
+std::pair<const char*, const char*> DirectionWords(const RoleListQueryParam* query) {
+  if (query != nullptr && query->sortByMatchmakingDifficulty) return {"由易及难", "由难及易"};
+  if (query != nullptr && query->sortByFamilyLevel) return {"由低及高", "由高及低"};
+  return {"由少及长", "由长及少"};
+}
+
+bool HasFilterBeyondScope(const RoleListQueryParam& query) {
+  return query.hasInheritTrait || query.hasBloodline || query.bloodlineId || query.isEstateFamily || query.isFavorite ||
+         !query.nameKeyword.empty();
+}
+
+// Lists of one clan count different people (the main house or every house, adults, those without a post), so the
+// count says whom it takes in.
+std::string ScopeText(const RoleListQueryParam& query) {
+  const FamilyManager& families = FamilyManager::Instance();
+  const bool mine = query.familyId && *query.familyId == families.myFamilyId();
+  const bool mainHouse = query.factionId.has_value() || query.isMainHouse == true;
+  std::string who;
+  if (query.isNpcEstate == true) {
+    who = "各世家";
+  } else if (mine) {
+    who = query.isServantHouse == true ? "仆家" : mainHouse ? "本家" : "本族";
+  } else if (query.familyId) {
+    const Family* family = families.GetFamily(*query.familyId);
+    who = family != nullptr ? family->fullName() : "";
+  } else {
+    who = "天下";
+  }
+  std::string kind;
+  if (query.isDead) kind += *query.isDead ? "已故" : "在世";
+  if (query.isAdult) kind += *query.isAdult ? "成年" : "未成年";
+  if (query.isMarried) kind += *query.isMarried ? "已婚" : "未婚";
+  if (query.isMale) {
+    kind += *query.isMale ? "男子" : "女子";
+  } else {
+    kind += kind.empty() ? "众人" : "者";
+  }
+  std::string text = who + kind;
+  if (mine && !mainHouse && query.isServantHouse != true) text += "，各房与嫁入者在内";
+  if (query.isWorking) text += *query.isWorking ? "，皆有职司" : "，不含任职者";
+  if (HasFilterBeyondScope(query)) text += "，另按筛选";
+  return text;
 }
 
 }  // namespace
@@ -205,6 +252,9 @@ void RoleSelectGeneralBox::RefreshSortButtons() {
     buttons[i]->SetSelected(artSort && queryParam_->primarySortType == SixArts::All[i]);
   }
   const bool ascending = !queryParam_ || queryParam_->ageAscending;
+  const auto [rising, falling] = DirectionWords(queryParam_ ? &*queryParam_ : nullptr);
+  btnp排序正序.SetText(rising);
+  btnp排序倒序.SetText(falling);
   btnp排序正序.SetActive(ascending);
   btnp排序倒序.SetActive(!ascending);
 }
@@ -223,6 +273,11 @@ void RoleSelectGeneralBox::RebuildList() {
   textp角色数量统计.SetText(fmt::format("共 {} 名角色", roleIdList_.size()));
   // An empty list says why below; "共 0 名角色" over "合乎条件的3人都有职司在身" read as a clan without people.
   textp角色数量统计.SetActive(!roleIdList_.empty());
+  // Where the difficulty is shown, its sign wants the word more than the scope does.
+  textp名单范围.SetText(showMatchmakingDifficulty_ ? std::string(kDifficultyLegend)
+                        : queryParam_              ? ScopeText(*queryParam_)
+                                                   : std::string());
+  textp名单范围.SetActive(!roleIdList_.empty());
   goEmpty.SetActive(roleIdList_.empty());
   if (roleIdList_.empty()) textp空态.SetText(EmptyListText());
   sv角色.ForceUpdate();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.h"
@@ -21,6 +22,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   using RoleSelectGeneralBoxView::RoleSelectGeneralBoxView;
 
   void OnInit() override;
+
+  static constexpr std::string_view kDifficultyLegend = "说媒难度为负则易成，为正则难成";
 
   // A null query lists the player's living clansmen without duty. The caller's query is never changed.
   void Refresh(const RoleListQueryParam* param, RoleClick onClick, std::optional<AtlasBinder> binder,
