@@ -214,6 +214,12 @@ TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToThe
   ASSERT_TRUE(IsShown<MarrySuccessUI>());
   EXPECT_EQ(me->GetCurPrimaryPartnerId(), bride->id());
   EXPECT_EQ(bride->familyId(), clan->familyId());
+  // The noble road spends none of the year's matchmakings, and the matchmaking screen says which roads do: a count
+  // that stayed at nought after a wedding read as broken.
+  EXPECT_EQ(MarryManager::Instance().GetMatchmakingTimesCurTurn(), 0);
+  Tap(UIDefines::MarrySuccessUI, "btnpClose");
+  Open<MatchmakingUI>();
+  EXPECT_TRUE(Sees("托媒新缘、为侧室托媒各计一次；访求名门、登门求亲不计"));
 }
 
 // The clip plays on the wall clock, so this run is stepped at its pace: the run lasts as long as the clip, a road
@@ -393,6 +399,41 @@ TEST_F(MarriageRoadsTest, AMatchmakerCanFindAConcubineForAnEmptySideChamber) {
   EXPECT_EQ(me->GetCurPrimaryPartnerId(), wife.id());
   Tap(UIDefines::MarrySuccessUI, "btnpClose");
   EXPECT_FALSE(IsShown<MarrySuccessUI>());
+}
+
+// A woman at the head of the clan takes a male companion as a man takes a concubine, whether she is unmarried or her
+// husband married into the clan.
+TEST_F(MarriageRoadsTest, AWomanAtTheHeadOfTheClanTakesAMaleCompanion) {
+  for (const bool married : {false, true}) {
+    SCOPED_TRACE(married ? "married" : "unmarried");
+    RoleBasic& head = AddClanMember(*clan, {.age = 35, .isMale = false});
+    clan->Core().SetLeaderId(head.id());
+    if (married) {
+      MarryProtocol::CompletePrimaryMarriage(head, AddClanMember(*rival, {.age = 36}), MarriageForm::Uxorilocal);
+      ASSERT_EQ(head.familyId(), clan->familyId());
+    }
+    RoleBasic& companion = AddClanMember(*rival, {.age = 24});
+    GiveMoney(40000, 0);
+    FamilyProtocol::AddProposeBonus(rival->familyId(), 1);
+    FamilyProtocol::ModifyGrace(rival->familyId(), 600);
+    RoleProtocol::ModifyAP(10);
+
+    Open<RoleConcubineSelectUI>({.roleId = companion.id(), .interactionId = 6});
+    EXPECT_TRUE(Sees("35岁")) << "she is listed to take him";
+    Tap(UIDefines::RoleConcubineSelectUI, "btnpClick");
+    Tap(UIDefines::RoleConcubineSelectUI, "btnp纳侍");
+    ASSERT_TRUE(IsShown<TakeConcubineUI>());
+    SlideToMax("slider铜币聘礼", UIDefines::TakeConcubineUI);
+    Tap(UIDefines::TakeConcubineUI, "btnp纳侍");
+    TapText("确定");
+    Wait(3.5F);
+    ASSERT_TRUE(IsShown<MarrySuccessUI>());
+    EXPECT_EQ(head.GetActiveConcubineCount(), 1);
+    EXPECT_EQ(companion.familyId(), clan->familyId());
+    EXPECT_TRUE(head.CanShowConcubineTab());
+    Tap(UIDefines::MarrySuccessUI, "btnpClose");
+    Wait(1.0F);
+  }
 }
 
 // A large clan's list runs oldest first, so the young member the matchmaking began with stands far down it: the list

@@ -19,7 +19,7 @@ PaperScreen {
         id: header
 
         width: parent.width
-        height: 230
+        height: 286
 
         Column {
             x: 30
@@ -29,10 +29,12 @@ PaperScreen {
             TextPro { objectName: "textp家族威望" }
             TextPro { objectName: "textp说媒人数" }
             TextPro { objectName: "textp说媒次数" }
+            // Only the matchmaker's roads spend the year's matchmakings; a proposal to a landed clan does not.
+            Caption { text: "托媒新缘、为侧室托媒各计一次；访求名门、登门求亲不计"; fontSize: Theme.fontSmall }
         }
         ActionButton {
             objectName: "btnp重置说媒"
-            anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 58 }
             width: 250
             tone: "gold"
             text: "重置机缘"
