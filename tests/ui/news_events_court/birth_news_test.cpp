@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_family_news.h"
@@ -61,6 +63,14 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   EXPECT_EQ(BabyNames(), (std::vector{Role(made.newborns[0]).fullName(), Role(twin).fullName()}));
   EXPECT_TRUE(Sees(Role(twin).fullName()));
   EXPECT_TRUE(Sees("剩余3次"));
+  // Whose count it is: each baby keeps its own, and the button holds the shown mother's babies together.
+  const auto ownerLine = [this] { return screen().uiView().textp打葱说明.text(); };
+  const auto motherOf = [this](RoleId baby) {
+    const auto& births = JoyfulNewsManager::Instance().birthDataList();
+    return Role(std::ranges::find(births, baby, &msg::JoyfulBirthData::son_id)->mother_id()).fullName();
+  };
+  EXPECT_EQ(ownerLine(), "每个婴孩本年各可打3次，各自计数。\n「剩余」是" + motherOf(made.newborns[0]) +
+                             "所生2个婴孩同打之数，其他母亲的另计。");
 
   TapButton("btnp洗三剩余次数");
   TapButton("btnp后一个角色");  // Refused while the rite plays.
@@ -74,6 +84,7 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   // The first mother's babies are done, so the screen has moved on to the next.
   WaitUntil([this] { return MarkedIndex() == 1; });
   EXPECT_TRUE(Sees("剩余3次"));
+  EXPECT_THAT(ownerLine(), testing::HasSubstr("「剩余」是" + motherOf(made.newborns[1]) + "所生婴孩之数"));
   PerformRites();
   EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
   TapButton("btnp洗三剩余次数");

@@ -27,10 +27,19 @@ PaperScreen {
         Seed { objectName: "goJoyfulBirthNewsBabyBox"; JoyfulBirthNewsBabyBox {} }
     }
     Caption {
+        id: rite
+
         y: names.y + 150
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "洗三之礼：以葱轻打婴孩，每打一次，六艺之一增长一点。"
+    }
+    // Whose babies the count below is for: each baby keeps a count of its own.
+    Caption {
+        objectName: "textp打葱说明"
+        y: rite.y + rite.height + 16
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
     }
     UIVideoPlayer {
         objectName: "video打葱"

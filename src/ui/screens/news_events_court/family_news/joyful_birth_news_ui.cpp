@@ -144,6 +144,17 @@ void JoyfulBirthNewsUI::RefreshDaSan() {
   const std::vector<RoleId> babies = ShownBabyIds();
   const int remaining = babies.empty() ? 0 : std::max(0, BirthDaSanUtils::GetRemaining(babies));
   uiView().textp洗三剩余次数.SetText(FormatText("剩余{0}次", remaining));
+  uiView().textp打葱说明.SetText(CountOwnerText(SelectedMother(), std::ssize(babies)));
+}
+
+// One count read as shared by every baby of the year: it is each baby's own, and the button holds the rites of one
+// mother's babies together.
+std::string JoyfulBirthNewsUI::CountOwnerText(const RoleBasic* mother, int babies) const {
+  if (mother == nullptr || babies < 1) return {};
+  const std::string whose = babies > 1 ? FormatText("{0}所生{1}个婴孩同打之数", mother->fullName(), babies)
+                                       : FormatText("{0}所生婴孩之数", mother->fullName());
+  return FormatText("每个婴孩本年各可打{0}次，各自计数。\n「剩余」是{1}{2}", BirthDaSanUtils::GetMaxCount(), whose,
+                    std::ssize(birthGroups_) > 1 ? "，其他母亲的另计。" : "。");
 }
 
 void JoyfulBirthNewsUI::RefreshLongevityLock() {

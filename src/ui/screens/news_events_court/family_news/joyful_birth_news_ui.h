@@ -40,6 +40,7 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
   void RefreshBabies();
   void RefreshEnhance();
   void RefreshDaSan();
+  std::string CountOwnerText(const RoleBasic* mother, int babies) const;
   void RefreshLongevityLock();
   void RefreshStepButtons();
 
