@@ -28,9 +28,18 @@ PaperScreen {
         Slider { objectName: "slider可视范围"; anchors.verticalCenter: parent.verticalCenter; width: 340; minValue: 0.4; maxValue: 1.6; value: 1 }
         RoundButton { objectName: "btnp放大"; anchors.verticalCenter: parent.verticalCenter; width: Theme.tapSize; sign: "plus" }
     }
+    // The book's counts fall short of the clan's: those who married in, and the outer and servant houses, are
+    // written in books of their own.
+    Caption {
+        id: whoIsIn
+
+        y: figures.height
+        width: parent.width
+        text: "入谱连故者；嫁入之人与外家、仆家另有其谱，不在此数"
+    }
     Card {
         inset: true
-        anchors { fill: parent; topMargin: figures.height + Theme.gap }
+        anchors { fill: parent; topMargin: whoIsIn.y + whoIsIn.height + Theme.gap }
 
         ScrollArea {
             objectName: "scroll族谱"
