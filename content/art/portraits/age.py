@@ -75,6 +75,12 @@ def _line(d, width=2.6, opacity=0.6):
     return stroke(d, width, SKIN_LINE, opacity=opacity)
 
 
+def prime(kind):
+    """From thirty-five to sixty: the folds beside the nose and under the eyes, faint."""
+    fold = "M23 326C35 336 40 348 38 362" if kind == MAN else "M22 326C33 335 37 346 35 358"
+    return pair(_line(fold, 2.2, 0.3), _line("M30 304Q48 312 66 302", 1.6, 0.22))
+
+
 def aged(kind):
     """From seventy: a third line on the brow, bags under the eyes, hollow cheeks and temples, the jaw's folds."""
     lines = _line("M-28 203Q0 196 28 203", 2.2, 0.5) + pair(
@@ -102,5 +108,6 @@ def pictures(canvas):
     for name, piece in BEARDS.items():
         yield f"beard_{name}", beard_picture(piece)
     for name, kind in (("man", MAN), ("woman", WOMAN)):
+        yield f"prime_{name}", canvas(prime(kind))
         yield f"aged_{name}", canvas(aged(kind))
         yield f"ancient_{name}", canvas(ancient(kind))

@@ -52,6 +52,7 @@ constexpr std::array<Beard, 16> kBeardOfMouth{kThree,    kMoustache, kGoatee, kF
 
 constexpr int kFirstBeardAge = 20;
 constexpr int kGrownBeardAge = 30;
+constexpr int kPrimeAge = 35;
 constexpr int kGreyingAge = 45;
 constexpr int kOldAge = 60;
 constexpr int kAgedAge = 70;
@@ -96,7 +97,10 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     look.featureScale[3] = 0.9f;
     look.featureDrop = 4;
     look.bodyWidth = isMan ? 0.88f : 0.92f;
+  } else if (age >= kPrimeAge && age < kGreyingAge) {
+    look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
   } else if (age >= kGreyingAge && age < kOldAge) {
+    look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
     // Greyer year by year, to about the half of it at sixty.
     look.hairSilverPercent = 24 + (age - kGreyingAge) * 5 / 2;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;

@@ -7,7 +7,8 @@
 namespace qelmara {
 
 // How a face shows its years, besides the wrinkles of sixty: an older child's, a youth's softer face and slighter
-// shoulders, a man's beard as it grows, grey hair, and from seventy the lines, hollows and stoop of old age.
+// shoulders, a man's beard as it grows, the first folds, grey hair, and from seventy the lines, hollows and stoop of
+// old age.
 struct AgeLook {
   int hairSilverPercent = 0;
   int browSilverPercent = 0;

@@ -67,8 +67,9 @@ TEST_F(PortraitGraphicTest, AReusedItemShowsOnlyWhatTheNextPersonHas) {
   EXPECT_FALSE(LayerOf(layers(), Wrinkle));
 }
 
-// A grown face, step by step: a youth's slighter build and no beard, a man's beard from twenty, grey from forty-five,
-// and from seventy and again from eighty whiter hair, deeper lines, a narrower face and a lower head.
+// A grown face, step by step: a youth's slighter build and no beard, a man's beard from twenty, the first folds from
+// thirty-five, grey from forty-five, and from seventy and again from eighty whiter hair, deeper lines, a narrower face
+// and a lower head.
 TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   struct Step {
     int hair = 0;
@@ -86,7 +87,7 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
     for (const PortraitLayer& layer : layers()) {
       const std::string& name = layer.texture->name;
       if (name.starts_with("avatar_age_beard_")) step.beard = name;
-      if (name.starts_with("avatar_age_aged_") || name.starts_with("avatar_age_ancient_")) ++step.lines;
+      if (name.starts_with("avatar_age_") && !name.starts_with("avatar_age_beard_")) ++step.lines;
       if (layer.texture->type == Wrinkle && layer.opacity < 1) step.firstLines = true;
     }
     const PortraitLayer& head = *LayerOf(layers(), Head);
@@ -123,6 +124,9 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
        {std::pair{grown, middle}, {middle, sixty}, {sixty, seventy}, {seventy, eighty}}) {
     EXPECT_LT(younger.hair, older.hair);
   }
+  EXPECT_EQ(twenties.lines, 0u);
+  EXPECT_EQ(grown.lines, 1u);
+  EXPECT_EQ(middle.lines, 1u);
   EXPECT_EQ(sixty.lines, 0u);
   EXPECT_LT(sixty.lines, seventy.lines);
   EXPECT_LT(seventy.lines, eighty.lines);
