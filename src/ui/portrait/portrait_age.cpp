@@ -90,6 +90,7 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     }
   }
   const std::string_view sex = isMan ? "man" : "woman";
+  // Until two years past coming of age, when the face and shoulders are those of a grown person.
   if (age >= kYouthAge && age < ADULT_AGE_YEAR + 2) {
     look.featureScale[0] = 1.08f;
     look.featureScale[1] = 0.9f;
@@ -101,7 +102,7 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
   } else if (age >= kGreyingAge && age < kOldAge) {
     look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
-    // Greyer year by year, to about the half of it at sixty.
+    // Greyer year by year, to three fifths of the way at fifty-nine.
     look.hairSilverPercent = 24 + (age - kGreyingAge) * 5 / 2;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;
     look.showsFirstLines = true;
