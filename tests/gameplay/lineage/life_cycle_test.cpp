@@ -22,6 +22,7 @@
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/social/npc_annual_social_pass.h"
 #include "gameplay/lineage/social/seed_candidate_pool_cache.h"
@@ -386,7 +387,7 @@ TEST_F(LifeCycleTest, ServantsWhoDieAreCountedButGetNoFuneral) {
   roles.roleDeathComponent().GameTurnStart({});
   EXPECT_TRUE(news.deathList().empty());
   ASSERT_EQ(news.briefEntryList().size(), 1);
-  EXPECT_EQ(news.briefEntryList()[0].extra_name(), "2");
+  EXPECT_EQ(JoyfulBriefUtils::SplitCountPayload(news.briefEntryList()[0].extra_name()).count, 2);
 }
 
 TEST_F(LifeCycleTest, OnlyBranchesOfLowLoyaltyAreWarnedOf) {

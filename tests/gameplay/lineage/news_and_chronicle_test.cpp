@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
 #include "gameplay/roles/role_manager.h"
@@ -117,6 +119,38 @@ TEST(NewsBriefTest, AWoundThatGoesOnIsToldForEachMemberWhoBearsIt) {
 }
 
 // Rest is paid by the year until the member is called home: a healed member still at rest is told so.
+// The servants' line counts every one of them who died, as it always has, and names the first few with their age and
+// how each died; a line saved with the count alone still reads.
+TEST(NewsBriefTest, TheServantsWhoDiedAreNamedWithTheirAgeAndCause) {
+  SetRows<cfg::TbRoleChronicleBody>({{1, cfg::RoleChronicleType::离世, 0, "寿终。"},
+                                     {2, cfg::RoleChronicleType::离世, 2, "伤重不治。"},
+                                     {3, cfg::RoleChronicleType::离世, 5, "死于风寒。"}});
+  Family& clan = MakePlayerClan();
+  const int servants = AddBranch(clan, "米", {60, 30, 28, 25, 22}, true);
+  std::vector<RoleBasic*> household;
+  for (RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(clan.familyId())) {
+    if (role->factionId() == servants) household.push_back(role);
+  }
+  ASSERT_EQ(household.size(), 5);
+  RoleDeathComponent& deaths = RoleManager::Instance().roleDeathComponent();
+  deaths.KillRole(household[0], GlobalDefines::角色编年史_离世_寿尽, true, false);
+  deaths.KillRole(&AddClanMember(clan, {.age = 50}), GlobalDefines::角色编年史_离世_伤病, true, false);
+  deaths.KillRole(household[1], GlobalDefines::角色编年史_离世_伤病, true, false);
+  deaths.KillRole(household[2], GlobalDefines::角色编年史_离世_风寒, false, false);
+  deaths.KillRole(household[3], GlobalDefines::角色编年史_离世_风寒, true, false);
+
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(news.size(), 1);
+  const auto named = [](const RoleBasic* role, const char* cause) {
+    return fmt::format("{}享年{}岁，{}", FormatRoleLink(role->id()), role->yearAge(), cause);
+  };
+  EXPECT_EQ(JoyfulBriefUtils::FormatEntry(news[0]),
+            "仆家丧事：今年有4人辞世，已就地薄葬。" + named(household[0], "寿终。") +
+                named(household[1], "伤重不治。") + named(household[2], "已然辞世。") + "另有1人。");
+  EXPECT_EQ(JoyfulBriefUtils::SplitCountPayload(news[0].extra_name()).count, 4);
+  EXPECT_EQ(Render(BriefType::仆家丧事, 0, "2"), "仆家丧事：今年有2人辞世，已就地薄葬。");
+}
+
 TEST(NewsBriefTest, AHealedMemberStillAtRestIsToldApart) {
   Family& clan = MakePlayerClan();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();

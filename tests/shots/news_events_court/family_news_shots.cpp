@@ -1,9 +1,12 @@
+#include <vector>
+
 #include "core/global_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -48,6 +51,22 @@ SHOT(JoyfulNewsBriefUI_Neighbours) {
   news.TryAddBrief(cfg::JoyfulBriefType::外家忠诚过低, {.variant = 2, .familyId = 4, .extraName = "徐"});
   const RoleBasic& head = LeaderOf(*FamilyManager::Instance().myFamily());
   news.TryAddBrief(cfg::JoyfulBriefType::族长辞世, {.roleId = head.id(), .extraName = "55岁，尘缘已尽，溘然长逝。"});
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// The servants who died this year, named with their age and how each died, and the rest counted.
+SHOT(JoyfulNewsBriefUI_ServantDeaths) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  const int servants = AddBranch(clan, "米", {66, 41, 38, 19, 12}, true);
+  RoleManager& roles = RoleManager::Instance();
+  std::vector<RoleBasic*> household;
+  for (RoleBasic* role : roles.GetAliveRolesOfFamily(clan.familyId())) {
+    if (role->factionId() == servants) household.push_back(role);
+  }
+  const int causes[] = {GlobalDefines::角色编年史_离世_寿尽, GlobalDefines::角色编年史_离世_伤病,
+                        GlobalDefines::角色编年史_离世_风寒, GlobalDefines::角色编年史_离世_饥寒};
+  for (int i = 0; i < 4; ++i) roles.roleDeathComponent().KillRole(household[i], causes[i], true, false);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 

@@ -138,24 +138,13 @@ void OpenHeirPicker() {
   }
 }
 
-// How the head died, as her chronicle tells it.
-std::string CauseOfDeath(const RoleBasic& dead) {
-  std::string cause = "已然辞世。";
-  for (const msg::RoleChronicleEntry& entry : dead.MainInfo().chronicle_list()) {
-    if (entry.type() != static_cast<int>(cfg::RoleChronicleType::离世)) continue;
-    const cfg::RoleChronicleBody* row =
-        RoleChronicleUtils::GetBodyConfig(cfg::RoleChronicleType::离世, entry.death().death_cause());
-    if (row != nullptr) cause = row->Body;
-  }
-  return cause;
-}
-
 // The notice names who died, at what age and of what, so that it is not the first word the player has of it.
 std::string LeaderDiedText() {
   const Family* family = FamilyManager::Instance().myFamily();
   const RoleBasic* dead = family != nullptr ? RoleManager::Instance().GetRole(family->leaderId()) : nullptr;
   if (dead == nullptr || !dead->isDead()) return kLeaderDiedText;
-  return fmt::format("族长{}享年{}岁，{}\n{}", dead->fullName(), dead->yearAge(), CauseOfDeath(*dead), kLeaderDiedText);
+  return fmt::format("族长{}享年{}岁，{}\n{}", dead->fullName(), dead->yearAge(),
+                     RoleChronicleUtils::DescribeDeath(*dead), kLeaderDiedText);
 }
 
 void ShowLeaderDiedNotice() { NotifyManager::Instance().SimpleNotify("族长离世", LeaderDiedText(), OpenHeirPicker); }
@@ -209,7 +198,8 @@ void FamilySuccessionManager::OnRoleDied(const RoleBasic* role) {
   Family* family = role != nullptr ? role->family() : nullptr;
   if (family == nullptr || family->leaderId() != role->id()) return;
   // The year's news keeps the word of it after the notice is answered.
-  if (family->IsPlayer()) JoyfulNewsManager::Instance().TryAddLeaderDeathBrief(*role, CauseOfDeath(*role));
+  if (family->IsPlayer())
+    JoyfulNewsManager::Instance().TryAddLeaderDeathBrief(*role, RoleChronicleUtils::DescribeDeath(*role));
   ProcessSuccession(*family);
 }
 

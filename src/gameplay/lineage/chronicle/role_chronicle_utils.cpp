@@ -96,6 +96,16 @@ std::string RoleChronicleUtils::FormatEntry(const Entry& entry, const RoleBasic&
 
 std::string RoleChronicleUtils::GetIconKey(Type type) { return std::string(cfg::ToString(HistoryTypeOf(type))); }
 
+std::string RoleChronicleUtils::DescribeDeath(const RoleBasic& dead) {
+  std::string cause = "已然辞世。";
+  for (const Entry& entry : dead.MainInfo().chronicle_list()) {
+    if (entry.type() != static_cast<int>(Type::离世)) continue;
+    const cfg::RoleChronicleBody* row = GetBodyConfig(Type::离世, entry.death().death_cause());
+    if (row != nullptr && !row->Body.empty()) cause = row->Body;
+  }
+  return cause;
+}
+
 const cfg::RoleChronicleBody* RoleChronicleUtils::GetBodyConfig(Type type, int variant) {
   const auto& bodies = Table<cfg::TbRoleChronicleBody>();
   const cfg::RoleChronicleBody* row = bodies.GetDataBytype_variant(type, variant);

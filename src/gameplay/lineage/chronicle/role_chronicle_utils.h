@@ -21,6 +21,8 @@ class RoleChronicleUtils {
   static std::string GetIconKey(cfg::RoleChronicleType type);
   // Variant 0 stands in for a variant without a row.
   static const cfg::RoleChronicleBody* GetBodyConfig(cfg::RoleChronicleType type, int variant);
+  // How a dead person died, as a sentence of the chronicle; a plain one when the chronicle does not say.
+  static std::string DescribeDeath(const RoleBasic& dead);
 };
 
 }  // namespace qelmara

@@ -202,7 +202,9 @@ void JoyfulNewsManager::NotifyPrimaryMarriageForServantBrief(const RoleBasic* ro
 
 void JoyfulNewsManager::TryAddServantDeathBrief(const RoleBasic* role) {
   if (role == nullptr || !IsOfPlayerFamily(role->id())) return;
-  if (FamilyFactionHelper::IsServantHouseMember(role)) IncrementCountBrief(BriefType::仆家丧事);
+  // The line keeps the ids of the dead, so that it can name them and say how each died.
+  if (FamilyFactionHelper::IsServantHouseMember(role))
+    IncrementCountBrief(BriefType::仆家丧事, std::to_string(role->id()));
 }
 
 void JoyfulNewsManager::TryAddServantFactionLeaveBrief(int factionId, const std::string& branchName) {

@@ -2,11 +2,16 @@
 
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_trait.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_utils.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
+#include "gameplay/roles/role_manager.h"
 #include "messages/joyful_news.h"
 
 namespace qelmara {
@@ -102,11 +107,47 @@ std::string FillAreaAndLoss(const std::string& text, const std::string& extra) {
   return ReplaceAll(named, "{lost_count}", bar != std::string::npos ? extra.substr(bar + 1) : "");
 }
 
+// The first few of the servants who died this year by name, age and how each died; the rest are counted.
+std::string NameServantDead(const std::string& ids) {
+  constexpr int kNamed = 3;
+  std::string text;
+  int named = 0;
+  int others = 0;
+  for (const std::string& idText : Split(ids, ",")) {
+    const std::optional<std::int64_t> id = ParseInt64(idText);
+    const RoleBasic* dead = id ? RoleManager::Instance().GetRole(*id) : nullptr;
+    if (dead == nullptr) continue;
+    if (named == kNamed) {
+      ++others;
+      continue;
+    }
+    text += fmt::format("{}享年{}岁，{}", FormatRoleLink(dead->id()), dead->yearAge(),
+                        RoleChronicleUtils::DescribeDeath(*dead));
+    ++named;
+  }
+  if (others > 0) text += fmt::format("另有{}人。", others);
+  return text;
+}
+
 }  // namespace
 
+JoyfulBriefUtils::CountPayload JoyfulBriefUtils::SplitCountPayload(const std::string& extra) {
+  const std::size_t bar = extra.find('|');
+  CountPayload payload{.count = ParseInt(extra.substr(0, bar)).value_or(0)};
+  if (bar != std::string::npos) payload.tail = extra.substr(bar + 1);
+  return payload;
+}
+
 std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
-  const std::string& extra = entry.extra_name();
   const auto type = static_cast<BriefType>(entry.type());
+  if (type == BriefType::仆家丧事 && entry.extra_name().find('|') != std::string::npos) {
+    // The count reads as the line gives it; the ids of the dead after it name them.
+    const CountPayload payload = SplitCountPayload(entry.extra_name());
+    msg::JoyfulBriefEntry counted = entry;
+    counted.set_extra_name(std::to_string(payload.count));
+    return FormatEntry(counted) + NameServantDead(payload.tail);
+  }
+  const std::string& extra = entry.extra_name();
   const Body body = ResolveBody(type, entry.variant());
   std::string text = FillCounts(body, type, extra);
   // A built-in text takes nothing more, so that a name in the payload is never read as a placeholder.

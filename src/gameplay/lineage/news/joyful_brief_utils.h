@@ -19,6 +19,13 @@ class JoyfulBriefUtils {
   static constexpr int TheftSucceeded = 1;
   static constexpr int TheftTookBuilding = 2;
 
+  // A count line's payload: the count, then after a "|" whatever the line keeps of each counted one.
+  struct CountPayload {
+    int count = 0;
+    std::string tail;
+  };
+  static CountPayload SplitCountPayload(const std::string& extra);
+
   // Rich text. Whatever cannot be found reads as nothing.
   static std::string FormatEntry(const msg::JoyfulBriefEntry& entry);
   // Variant 0 stands in for a variant without a row.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/ranges.h"
 #include "base/text.h"
 #include "core/event_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_event.h"
 #include "messages/save/main.h"
 
@@ -128,12 +131,13 @@ void JoyfulNewsManager::TryAddBrief(BriefType type, const BriefSubject& subject,
   NotifyBriefRedDotChanged();
 }
 
-void JoyfulNewsManager::UpsertCountBrief(BriefType type, int count) {
+void JoyfulNewsManager::UpsertCountBrief(BriefType type, int count, const std::string& tail) {
   if (count < 1) return;
+  const std::string extra = tail.empty() ? std::to_string(count) : fmt::format("{}|{}", count, tail);
   msg::JoyfulBriefEntry* entry = FindBrief(type);
-  if (entry == nullptr) return TryAddBrief(type, {.extraName = std::to_string(count)});
+  if (entry == nullptr) return TryAddBrief(type, {.extraName = extra});
 
-  entry->set_extra_name(std::to_string(count));
+  entry->set_extra_name(extra);
   entry->set_turn_index(CurrentTurn());
   NotifyBriefRedDotChanged();
 }
@@ -147,10 +151,12 @@ void JoyfulNewsManager::AddBriefOnce(BriefType type, const std::string& extraNam
   TryAddBrief(type, {.extraName = extraName}, Dedupe::SameTypeRole);
 }
 
-void JoyfulNewsManager::IncrementCountBrief(BriefType type) {
+void JoyfulNewsManager::IncrementCountBrief(BriefType type, const std::string& tail) {
   const msg::JoyfulBriefEntry* entry = FindBrief(type);
-  const int soFar = entry != nullptr ? ParseInt(entry->extra_name()).value_or(0) : 0;
-  UpsertCountBrief(type, soFar + 1);
+  const JoyfulBriefUtils::CountPayload soFar =
+      entry != nullptr ? JoyfulBriefUtils::SplitCountPayload(entry->extra_name()) : JoyfulBriefUtils::CountPayload{};
+  const std::string joined = soFar.tail.empty() || tail.empty() ? soFar.tail + tail : soFar.tail + "," + tail;
+  UpsertCountBrief(type, soFar.count + 1, joined);
 }
 
 }  // namespace qelmara

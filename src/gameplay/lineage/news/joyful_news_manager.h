@@ -138,12 +138,12 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void NotifyBriefRedDotChanged();
   // Some ceremony is pending.
   bool NeedShowJoyfulMajorRedDot() const;
-  // Keeps the one line of this type up to date.
-  void UpsertCountBrief(cfg::JoyfulBriefType type, int count);
+  // Keeps the one line of this type up to date. What follows the count is kept after a "|".
+  void UpsertCountBrief(cfg::JoyfulBriefType type, int count, const std::string& tail = {});
   msg::JoyfulBriefEntry* FindBrief(cfg::JoyfulBriefType type);
   void AddBriefOnce(cfg::JoyfulBriefType type, const std::string& extraName = {});
   // The line itself holds the running count, so the count is saved and cleared with the brief.
-  void IncrementCountBrief(cfg::JoyfulBriefType type);
+  void IncrementCountBrief(cfg::JoyfulBriefType type, const std::string& tail = {});
 
   std::vector<RoleId> conceptionList_;
   std::vector<msg::JoyfulBirthData> birthDataList_;
