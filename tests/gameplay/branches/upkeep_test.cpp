@@ -13,6 +13,7 @@
 #include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/branches/loyalty/family_faction_loyalty_pass.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_tables.h"
 
@@ -108,6 +109,18 @@ TEST_F(Upkeep, TheYearScalesLossesOnlyAndDoesWhatWasPreviewed) {
   EXPECT_EQ(Loyalty::GetLoyalty(kOuter), 72);
   EXPECT_EQ(Loyalty::GetLoyalty(kOther), 87);
   EXPECT_EQ(Loyalty::GetLoyalty(mainHouse), 0);
+}
+
+// The branch row tells what next year's change is made of, so that a loss on a plain table has a cause in view.
+TEST_F(Upkeep, TheYearsChangeIsToldByWhatMakesIt) {
+  const RoleBasic& sullen = Join(kOuter, {.traits = {kSullen}});
+  Join(kOther);
+  Household::TrySetUpkeepTier(kOuter, -1);
+  Household::TrySetUpkeepTier(kOther, 1);
+  EXPECT_EQ(Loyalty::DescribeAnnualDelta(kOuter),
+            "供养「苛刻」-4，" + sullen.fullName() + "不满-1；权柄「低」，所损×1.5");
+  EXPECT_EQ(Loyalty::DescribeAnnualDelta(kOther), "供养「优厚」+7，要人皆安分");
+  EXPECT_EQ(Loyalty::DescribeAnnualDelta(mainHouse), "");
 }
 
 TEST_F(Upkeep, LoyaltyStopsAtItsBounds) {

@@ -2,6 +2,7 @@
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/worlds/new_world.h"
@@ -45,9 +46,12 @@ SHOT(FamilyFationUIExpanded) {
   ui.Save("FamilyFationUIExpanded");
 }
 
-// An outer branch opened.
+// An outer branch opened, whose head bears the clan a grudge, so that its loyalty falls with a cause to tell.
 SHOT(FamilyFationUIOuter) {
-  ClanWithBranches();
+  Family& clan = ClanWithBranches();
+  for (RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(clan.familyId())) {
+    if (role->surname() == "王" && role->yearAge() == 46) RoleProtocol::ModifyBaseFavor(role->id(), -200);
+  }
   ui.Open<FamilyFationUI>();
   ui.Tap(UIDefines::FamilyFationUI, "btnp展开", 1);
   ui.Save("FamilyFationUIOuter");

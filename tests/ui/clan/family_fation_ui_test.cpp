@@ -99,6 +99,8 @@ TEST_F(FamilyFationTest, OneRowIsOpenAtATimeAndReopeningFoldsThemAll) {
   EXPECT_FALSE(Box(0)->btnp逐出.activeSelf());
 
   Expand(wang_);
+  // The opened row may have scrolled the main house's away.
+  screen().uiView().sv势力.scrollView().SetScrollOffset({});
   EXPECT_FALSE(Box(0)->go已展开.activeSelf());
   EXPECT_TRUE(Box(RowOf(wang_))->go已展开.activeSelf());
   EXPECT_TRUE(Sees("(次年不变)"));
@@ -211,6 +213,8 @@ TEST_F(FamilyFationTest, ASchemingKeyRoleLeadsItsBranchAndIsNotOpened) {
   Expand(sun_);
   const auto row = Box(RowOf(sun_));
   EXPECT_THAT(row->textp忠诚.GetString("text"), testing::StartsWith("80<color=#B64E48><size=32> (次年-"));
+  // The fall is told by what makes it.
+  EXPECT_THAT(row->textp忠诚缘由.GetString("text"), testing::StartsWith("忠诚增减：供养「苛刻」-"));
   const auto slots = ShownBoxes(row->goFamilyFationKeyRoleBox);
   ASSERT_GE(slots.size(), 2u);
   EXPECT_TRUE(slots[0]->go勾心斗角.activeSelf());

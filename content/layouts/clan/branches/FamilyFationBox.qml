@@ -213,9 +213,17 @@ Item {
             Caption { objectName: "textp忠诚名称"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontBody }
             TextPro { objectName: "textp忠诚"; anchors.verticalCenter: parent.verticalCenter; width: 230; wrap: false; shrinkToFit: true; bold: true }
         }
+        // What next year's change of loyalty is made of, so that a loss has its cause beside it.
+        Caption {
+            objectName: "textp忠诚缘由"
+            y: 164
+            width: parent.width
+            height: 96
+            verticalAlignment: Text.AlignVCenter
+        }
         Item {
             objectName: "rtf供养"
-            y: 172
+            y: 272
             width: parent.width
             height: 210
 
@@ -229,7 +237,7 @@ Item {
         }
         Item {
             objectName: "rtf家用清单"
-            y: 392
+            y: 492
             width: parent.width
             height: 250
 
@@ -253,7 +261,7 @@ Item {
         }
         Item {
             objectName: "rtf仆家消耗"
-            y: 392
+            y: 492
             width: parent.width
             height: 250
 
@@ -263,7 +271,7 @@ Item {
             ActionButton { objectName: "btnp仆家晋升"; x: parent.width - width; y: 100; width: 280; height: Theme.tapSize; tone: "gold"; text: "晋升外家" }
         }
         Item {
-            y: 652
+            y: 752
             width: parent.width
             height: 370
 

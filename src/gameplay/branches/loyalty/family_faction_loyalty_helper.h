@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace qelmara {
 
@@ -28,6 +29,9 @@ class FamilyFactionLoyaltyHelper {
   static bool TryModifyLoyalty(int factionId, int delta, Family* family = nullptr);
   static FamilyFactionLoyaltyDelta PreviewAnnualDelta(int factionId, const Family* family = nullptr,
                                                       std::optional<float> knownNegLoyaltyRate = std::nullopt);
+  // What next year's change is made of, in words: the upkeep, each key role who moves it and why, and the authority
+  // that scales a loss.
+  static std::string DescribeAnnualDelta(int factionId, const Family* family = nullptr);
   // The snapshot must have been made with authority. Nothing happens to a branch without living members.
   static std::optional<FamilyFactionLoyaltyDelta> TryApplyAnnualLoyalty(int factionId, Family& family,
                                                                         const FamilyFactionMemberSnapshot& snapshot);

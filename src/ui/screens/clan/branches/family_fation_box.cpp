@@ -192,6 +192,14 @@ void FamilyFationBox::RefreshExpanded() {
   textp人数.SetText(fmt::format("{} 人", view.AliveCount));
   textp忠诚名称.SetText(view.IsMainHouse ? "家族威望" : "忠诚");
   if (view.IsMainHouse) {
+    const auto* tier = FamilyFactionHouseholdHelper::GetUpkeepTierCfg(view.UpkeepTier);
+    const int prestige = FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta();
+    textp忠诚缘由.SetText(fmt::format("威望增减：本家供养「{}」{}", tier != nullptr ? tier->Name : "",
+                                      prestige == 0 ? "0" : fmt::format("{:+}", prestige)));
+  } else {
+    textp忠诚缘由.SetText("忠诚增减：" + FamilyFactionLoyaltyHelper::DescribeAnnualDelta(view.FactionId));
+  }
+  if (view.IsMainHouse) {
     const int prestige = FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta();
     textp忠诚.SetText(prestige == 0  ? std::string("<size=32>次年不变</size>")
                       : prestige < 0 ? fmt::format("<color=#B64E48><size=32>次年{}</size></color>", prestige)

@@ -25,7 +25,7 @@ struct FamilyFationListRow {
 class FamilyFationUI : public UIScreen<FamilyFationUI> {
  public:
   // Row heights of the layout.
-  static constexpr float ExpandedHeight = 1200;
+  static constexpr float ExpandedHeight = 1300;
   static constexpr float CollapsedHeight = 180;
   static constexpr float GlobalSupportHeight = 260;
   static constexpr int OuterGlobalMinCount = 3;
