@@ -13,7 +13,10 @@ thread_local const GameEventEvalScope* currentScope = nullptr;
 
 }  // namespace
 
-GameEventInstance::GameEventInstance() : rollState_(std::make_unique<GameEventRollState>()) {}
+GameEventInstance::GameEventInstance() : rollState_(std::make_unique<GameEventRollState>()) {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
+}
 
 GameEventInstance::~GameEventInstance() = default;
 

@@ -30,6 +30,8 @@ class GameEventInstance {
   msg::GameEventInstanceSnapshot ToSnapshot() const;
 
   std::int32_t InstanceId() const { return instanceId_; }
+  // Unique among all the instances this process makes, in any world; an address or an instance id may come again.
+  std::uint64_t serial() const { return serial_; }
   int GraphId() const { return graphId_; }
   msg::GameEventLifecycle Lifecycle() const { return lifecycle_; }
   void SetState(msg::GameEventState state) { state_ = state; }
@@ -101,6 +103,7 @@ class GameEventInstance {
   GameEventInstance();
 
   std::int32_t instanceId_ = 0;
+  std::uint64_t serial_ = 0;
   int graphId_ = 0;
   msg::GameEventLifecycle lifecycle_ = msg::GameEventLifecycle::EVENT_LIFECYCLE_UNSPECIFIED;
   msg::GameEventState state_ = msg::GameEventState::EVENT_STATE_UNSPECIFIED;

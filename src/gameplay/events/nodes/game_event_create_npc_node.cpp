@@ -3,6 +3,7 @@
 #include "base/diagnostics/log.h"
 #include "gameplay/events/graph/game_event_node_fields.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/generation/role_create_generator.h"
 #include "gameplay/lineage/generation/role_generate_context.h"
@@ -47,11 +48,13 @@ void GameEventCreateNpcNode::ReadFields(GameEventNodeFields& fields) {
 std::any GameEventCreateNpcNode::GetValue(const NodePort& port) const {
   if (port.name() != "roleId") return std::int64_t{0};
   const GameEventInstance* current = Instance();
-  if (hasMemory_ && memoryInstance_ == current) return static_cast<std::int64_t>(memoryRoleId_);
+  // Known by its serial: a later instance, of another game too, may be made where this one lay.
+  const std::uint64_t serial = current != nullptr ? current->serial() : 0;
+  if (hasMemory_ && memoryInstance_ == serial) return static_cast<std::int64_t>(memoryRoleId_);
   // A failed creation is remembered too, so that the same instance does not try again.
   const RoleId made = Create();
   hasMemory_ = true;
-  memoryInstance_ = current;
+  memoryInstance_ = serial;
   memoryRoleId_ = made;
   return static_cast<std::int64_t>(made);
 }

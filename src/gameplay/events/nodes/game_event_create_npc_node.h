@@ -39,7 +39,7 @@ class GameEventCreateNpcNode : public GameEventCreateNodeBase {
 
   // The one piece of run-time state a node keeps; it lives with the loaded graph and is never saved.
   mutable bool hasMemory_ = false;
-  mutable const GameEventInstance* memoryInstance_ = nullptr;
+  mutable std::uint64_t memoryInstance_ = 0;
   mutable RoleId memoryRoleId_ = 0;
 };
 
