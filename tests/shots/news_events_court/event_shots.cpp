@@ -69,6 +69,12 @@ SHOT(SuddenEventUI_Work) {
 }
 
 // A matter that a member out in the world asks the head to decide: one with a long letter and a long choice.
+// One of a grown household's small matters, with the longest telling among them.
+SHOT(SuddenEventUI_Household) {
+  StartNewWorld();
+  if (GameEventInstance* instance = Start(30189)) OpenSudden(ui, *instance);
+}
+
 SHOT(SuddenEventUI_SocialTrainingMatter) {
   Family& clan = StartNewWorld();
   const GameEventActivationContext context{.RoleId1 = clan.leaderId()};

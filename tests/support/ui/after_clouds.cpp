@@ -13,10 +13,9 @@
 
 namespace qelmara {
 
-void PlayOutAfterClouds(TapDriver& ui) {
+void PlayOutAfterCloudsUntil(TapDriver& ui, const std::function<bool()>& done) {
   UIManager& screens = UIManager::Instance();
-  const auto running = [&screens] { return screens.GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); };
-  for (int tap = 0; tap < 80 && running(); ++tap) {
+  for (int tap = 0; tap < 80 && !done(); ++tap) {
     ui.WaitUntil([&screens] { return !screens.HasLoadingRootUiExcept({}); });
     if (ui.IsShown<GameTaskRollUI>()) {
       ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
@@ -33,6 +32,12 @@ void PlayOutAfterClouds(TapDriver& ui) {
       ui.Step();
     }
   }
+}
+
+void PlayOutAfterClouds(TapDriver& ui) {
+  UIManager& screens = UIManager::Instance();
+  const auto running = [&screens] { return screens.GetUI<MainUI>()->IsPostCloudPopupSequenceRunning(); };
+  PlayOutAfterCloudsUntil(ui, [&running] { return !running(); });
   // The year's news may open once its matters are settled.
   ui.WaitUntil([&running] { return !running(); });
   // A screen asked for may still be loading its layout.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/ui/tap_driver.h"
 
 namespace qelmara {
@@ -8,5 +10,7 @@ namespace qelmara {
 // event, from the top of the list when several wait, takes its first option and the first throw, a festival's
 // demand is acknowledged, and the year's news is closed unread.
 void PlayOutAfterClouds(TapDriver& ui);
+// The same, until done() holds; what is on screen then is left open.
+void PlayOutAfterCloudsUntil(TapDriver& ui, const std::function<bool()>& done);
 
 }  // namespace qelmara

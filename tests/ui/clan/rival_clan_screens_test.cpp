@@ -437,7 +437,8 @@ TEST_F(RivalClanScreensTest, TheCommissionsOfAClanOffOurBorderCanBeAnswered) {
 }
 
 TEST_F(RivalClanScreensTest, AMarriageProposalPicksTheirCandidateAndThenOneOfOurs) {
-  RoleBasic& bride = AddClanMember(*rival_, {.age = 60, .isMale = false});
+  // Older than anyone the world made for them.
+  RoleBasic& bride = AddClanMember(*rival_, {.age = 75, .isMale = false});
   AddClanMember(*FamilyManager::Instance().myFamily(), {.age = 22});
   Open<FamilyMainUI>({.familyId = rivalId_});
   TapMain("btnp联姻");

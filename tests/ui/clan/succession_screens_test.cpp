@@ -10,6 +10,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_clans.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "ui/screens/clan/succession/heir_select_ui.h"
@@ -77,7 +78,8 @@ TEST_F(SuccessionScreensTest, ThePlayerNamesAnHeirAndTheYearGoesOn) {
   EXPECT_EQ(clan.leaderId(), child.id());
   EXPECT_EQ(RoleManager::Instance().GetMyRole(), &child);
   EXPECT_FALSE(FamilySuccessionManager::IsPlayerSuccessionInProgress());
-  WaitUntil([this] { return !main().IsPostCloudPopupSequenceRunning(); });
+  // The year's own matters follow the succession.
+  PlayOutAfterClouds(*this);
   EXPECT_TRUE(IsShown<MainUI>());
 }
 

@@ -403,12 +403,11 @@ TEST_F(MainScreenTest, ACurtainThatAFailedYearLeftClosedIsGoneWhenItShowsAgain) 
 }
 
 TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
-  // A world whose first year brings no sudden affair, which would hold the year's popups until it is answered.
   const PlayingWorld world(*this, {.seed = 2});
   GameTurnManager::Instance().NextTurn();
   WaitUntil([this] { return !clouds().IsCloudCovering(); });
-  Step();
-  WaitUntil([this] { return !main().IsPostCloudPopupSequenceRunning(); });
+  // The year's affairs hold its popups until they are answered.
+  PlayOutAfterClouds(*this);
 
   Publish(GameTurnEvent{GameTurnEvent::EventType::CloudEndExpend});
   ASSERT_TRUE(main().IsPostCloudPopupSequenceRunning());

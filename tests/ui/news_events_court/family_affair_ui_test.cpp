@@ -63,7 +63,7 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
   // A world whose first member passes the tests of arts with a good enough throw, and fails them with the worst.
   CommissionPlayTest() {
     Launch();
-    StartNewWorld({.seed = 7});
+    StartNewWorld({.seed = 2});
   }
 
   // Turns of refresh until some neighbour offers the graph.

@@ -11,8 +11,10 @@
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_family_news.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
 namespace qelmara {
@@ -203,10 +205,12 @@ TEST_F(FamilyNewsHostTest, EmptyListsTipWhereTheirScreenWouldShowNobody) {
 }
 
 TEST_F(FamilyNewsHostTest, TheNewsOpensItselfAfterTheYearOnTheBriefWhenItHasUnreadLines) {
-  // A world whose first year brings no sudden affair, which would hold the news until it is answered.
   const PlayingWorld world(*this, {.seed = 17});
   AddFamilyNews(world.clan(), 2);
   GameTurnManager::Instance().NextTurn();
+  WaitUntil([] { return !UIManager::Instance().GetUI<TurnCloudUI>()->IsCloudCovering(); });
+  // The year's sudden affairs come first and hold the news until they are answered.
+  PlayOutAfterCloudsUntil(*this, [this] { return IsShown<JoyfulNewsMainUI>(); });
   WaitUntil([this] { return IsShown<JoyfulNewsMainUI>(); });
   const bool briefFirst = !news.briefEntryList().empty();
   EXPECT_EQ(IsShown<JoyfulNewsBriefUI>(), briefFirst);

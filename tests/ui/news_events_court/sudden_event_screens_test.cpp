@@ -359,6 +359,9 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30185, 3, Member(20, true), {"拜师学艺", "一箭中的", "脱靶而归", "来日方长"}},
       {30186, 3, PlainHeadAged(40), {"焕然一新", "手到病除", "越补越漏", "将就一冬"}},
       {30187, 3, PlainHeadAged(40), {"邻里和睦", "话不投机", "篱笆扎紧", "吃点小亏"}},
+      {30188, 3, PlainHeadAged(40), {"片纸未损", "书脚洇烂", "瓦新梁固", "得过且过"}},
+      {30189, 3, PlainHeadAged(40), {"独占鳌头", "半途落水", "彩头生辉", "隔岸观舟"}},
+      {30190, 3, PlainHeadAged(40), {"贼人遁走", "谷子被盗", "夜夜安稳", "息事宁人"}},
       // Paid work at a neighbour's.
       {21002, 3, [](Family&) {}, {"不忘根本", "取经而归", "点到为止", "多个朋友多条路"}, false, WorkForNeighbour},
       {21016, 3, [](Family&) {}, {"水落石出", "百口莫辩", "吃个哑巴亏", "两家交涉"}, false, WorkForNeighbour},

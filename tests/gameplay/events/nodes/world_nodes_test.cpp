@@ -421,6 +421,10 @@ TEST_F(WorldNodesTest, OneMarriageScreenOpensAfterTheEventScreensClose) {
 
 TEST_F(WorldNodesTest, TheFourStandingsOfAnotherClan) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
+  // Away from the bounds, wherever the world's draws left them.
+  FamilyProtocol::ModifyDecadence(rival.familyId(), 50 - rival.decadence(), false);
+  FamilyProtocol::ModifyHarmony(rival.familyId(), 50 - rival.harmony(), false);
+  FamilyProtocol::ModifyInfiltration(rival.familyId(), 50 - rival.infiltration(), false);
   struct Case {
     std::string type;
     std::function<int()> value;
