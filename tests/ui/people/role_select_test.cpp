@@ -101,6 +101,21 @@ TEST_F(RoleSelectTest, ANewOrderStartsAtTheTopOfTheList) {
   }
 }
 
+// The picker is one screen for every list: a list opened after another was scrolled far down starts at its top.
+TEST_F(RoleSelectTest, APickerOpenedAgainStartsAtTheTop) {
+  for (int i = 0; i < 40; ++i) AddClanMember(*clan_, {.age = 16 + i, .mainLine = false});
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
+  engine::ScrollList& list = List().sv角色.scrollView();
+  list.SetVerticalNormalizedPosition(0);
+  Wait(0.1f);
+  ASSERT_GT(list.scrollOffset().y, list.maxScrollOffset().y / 2);
+  UIManager::Instance().Close<RoleSelectPerfectUI>();
+  Wait(0.1f);
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(), .title = "择人"});
+  Wait(0.1f);
+  EXPECT_EQ(List().sv角色.scrollView().scrollOffset().y, 0);
+}
+
 TEST_F(RoleSelectTest, TapReportsThePersonAndLeavesThePickerOpen) {
   std::vector<RoleId> picked;
   Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(), .onRoleClick = [&](RoleId id) { picked.push_back(id); }});

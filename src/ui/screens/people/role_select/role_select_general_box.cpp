@@ -123,10 +123,13 @@ void RoleSelectGeneralBox::Refresh(const RoleListQueryParam* param, RoleClick on
                                                      : kSortDropdownOptionsDefault);
   firstRoleClickRect_.reset();
   RefreshContent();
-  // A person chosen beforehand may stand far down a long list; the list opens on them.
+  // A person chosen beforehand may stand far down a long list; the list opens on them. Otherwise it opens at
+  // its top, not where the last list shown in this box was left.
   const auto selected = std::ranges::find(roleIdList_, selectedRoleId_);
   if (selectedRoleId_ != 0 && selected != roleIdList_.end()) {
     sv角色.scrollView().ScrollToRow(static_cast<int>(selected - roleIdList_.begin()));
+  } else {
+    sv角色.scrollView().ScrollToTop();
   }
 }
 
