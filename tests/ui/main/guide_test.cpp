@@ -93,7 +93,7 @@ class GuideTest : public ScreenTest {
 // What the steward guide says once it has appointed the steward.
 std::string NewButlerWords(const RoleBasic& butler) {
   return butler.fullName() +
-         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。";
+         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，已经锁定。";
 }
 
 // A script with nothing to wait for, which ends inside its start.
@@ -396,7 +396,7 @@ TEST_F(GuideTest, TheStewardGuideSaysWhichSeatItsStewardLeft) {
   Follow("请您先打开内务编制。");
   Follow("任命旧管家的孩子作为新一任管家。");
   ExpectGuide(husband.fullName() + "已接任管家，原任的「" + seat +
-              "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可。");
+              "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，已经锁定。");
   EXPECT_THAT(seat, testing::HasSubstr("商运领队"));
   EXPECT_TRUE(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_商运领队).empty());
   guides().StopCurrent();
@@ -725,6 +725,30 @@ TEST_F(GuideTest, TheCloseButtonLiesAcrossNoLineOfAScreenFullOfWords) {
     EXPECT_LT(width * height, kCharacter * kCharacter) << line;
   }
   EXPECT_GT(words, 10);
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  EXPECT_TRUE(done);
+}
+
+// The clan screen's step to its household posts, with the generation names that fill its foot: a player saw the
+// button laid over the prestige bar, which holds no words of its own to keep off but is read as its figure is.
+TEST_F(GuideTest, TheCloseButtonLeavesTheClanScreensBarsInSight) {
+  const PlayingWorld world(*this, {.guideEnabled = true,
+                                   .openingTask = true,
+                                   .generationChars = {"克", "勤", "思", "立", "本", "守", "正", "自", "成", "芳"}});
+  guides().StopCurrent();
+  Open<MyFamilyMainUI>();
+  bool done = false;
+  RoutineHandle step = StartRoutine(RoutineOf([this, &done]() -> Routine {
+    co_await ForceGuideRoutine::ShowUntil(
+        [this]() -> std::optional<Rect> { return Find(UIDefines::MyFamilyMainUI, "btnp内务编制").screenRect(); }, "请您先打开内务编制。",
+        nullptr);
+    done = true;
+  }));
+  ExpectGuide("请您先打开内务编制。");
+  Step(20);
+  const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+  EXPECT_FALSE(close.Overlaps(Find(UIDefines::MyFamilyMainUI, "slider威望进度").screenRect()));
   Tap(UIDefines::ForceGuideUI, "btnpClose");
   Step();
   EXPECT_TRUE(done);

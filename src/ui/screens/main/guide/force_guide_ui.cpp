@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/diagnostics/log.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/ui_manager.h"
@@ -84,6 +85,8 @@ void ForceGuideUI::GatherPressables() {
     if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
       if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) words_.push_back(*drawn);
     }
+    // A bar is read as its figure is: the button should not hide it either.
+    if (dynamic_cast<const engine::Slider*>(&node) != nullptr) words_.push_back(rect);
     for (const engine::Node* child : node.children()) self(self, *child);
   };
   for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
