@@ -296,7 +296,7 @@ Item {
             spacing: 12
 
             Heading { objectName: "textp全局供养标题"; anchors.verticalCenter: parent.verticalCenter; color: Theme.wood }
-            Caption { anchors.verticalCenter: parent.verticalCenter; text: "一体供养"; fontSize: Theme.fontBody }
+            Caption { objectName: "textp全局供养说明"; anchors.verticalCenter: parent.verticalCenter; text: "一体供养"; fontSize: Theme.fontBody }
         }
         Row {
             x: 28; y: 96

@@ -405,6 +405,8 @@ void FamilyFationBox::RefreshGlobalSupport() {
     });
   }
   goGlobalServantSupportLevelBox.EndRender();
+  // The row stands only over branches; kept at different tiers, no button can be lit, and the screen says why.
+  textp全局供养说明.SetText(common ? "一体供养" : "一体供养 · 各家不一，点选即统一");
 }
 
 void FamilyFationBox::OnGlobalTierClick(const cfg::FactionUpkeepTier* tier) {
