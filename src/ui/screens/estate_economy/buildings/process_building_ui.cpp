@@ -115,6 +115,8 @@ void ProcessBuildingUI::RefreshAll() {
       *leaderContainer, build->leaderId(), [this] { return buildUnitId; }, [this] { RefreshAll(); });
 
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeProcess(buildUnitId));
+  // At the top the button stays tappable for its refusal, but greyed: no step is left to take.
+  view.btnp建筑升级.SetGray(build->IsProcessLevelMax());
   if (build->IsProcessLevelMax()) {
     view.textp升级材料.SetText("已满级");
     return;

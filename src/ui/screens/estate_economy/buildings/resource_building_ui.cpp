@@ -66,6 +66,8 @@ void ResourceBuildingUI::RefreshAll() {
       *leaderContainer, build->leaderId(), [this] { return buildUnitId; }, [this] { RefreshAll(); });
 
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeResourceBuild(buildUnitId));
+  // At the top the button stays tappable for its refusal, but greyed: no step is left to take.
+  view.btnp建筑升级.SetGray(build->level() >= GlobalDefines::ANCILLARY_BUILD_MAX_LV);
   if (build->level() >= GlobalDefines::ANCILLARY_BUILD_MAX_LV) {
     view.textp升级材料.SetText("已满级");
     return;

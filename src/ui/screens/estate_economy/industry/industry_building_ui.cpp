@@ -105,6 +105,8 @@ void IndustryBuildingUI::RefreshLeader(const BuildIndustryNode& node) {
 void IndustryBuildingUI::RefreshUpgrade(const BuildIndustryNode& node) {
   auto& view = uiView();
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeIndustryNode(node.unitId()));
+  // At the top the button stays tappable for its refusal, but greyed: no step is left to take.
+  view.btnp建筑升级.SetGray(node.isLevelMax() || node.level() >= GlobalDefines::INDUSTRY_NODE_MAX_LV);
   if (node.isLevelMax() || node.level() >= GlobalDefines::INDUSTRY_NODE_MAX_LV) {
     view.textp升级材料.SetText("已满级");
     return;
