@@ -109,6 +109,36 @@ TEST_F(RollJudgmentTest, ALosingFaceCanFailACheckThatTheBaseAlreadyMeets) {
   EXPECT_EQ(J::EstimateSuccessRatePercent(0, 11), 0);
 }
 
+// The rate a choice shows is the chance its roll gives: the first roll of many new worlds, and a long run of one world,
+// pass as often as shown, to within two points, however hard the check.
+TEST_F(RollJudgmentTest, TheShownRateIsHowOftenTheRollPasses) {
+  struct Case {
+    int base;
+    int difficulty;
+    int shown;
+  };
+  for (const auto& [base, difficulty, shown] :
+       {Case{20, 11, 92}, Case{20, 18, 84}, Case{8, 8, 76}, Case{3, 8, 46}, Case{0, 10, 7}}) {
+    ASSERT_EQ(J::EstimateSuccessRatePercent(base, difficulty), shown) << base << "/" << difficulty;
+    const RollPreview preview{.ParticipantBase = base, .Difficulty = difficulty};
+    const auto passes = [&] { return J::Commit(instance.get(), J::DrawRollBonus(), preview).Success; };
+    constexpr int kRolls = 20000;
+    int firstRollsPassed = 0;
+    for (int seed = 1; seed <= kRolls; ++seed) {
+      GameRng::Bind(seed, 0);
+      if (passes()) ++firstRollsPassed;
+    }
+    GameRng::Bind(12345, 0);
+    int runPassed = 0;
+    for (int i = 0; i < kRolls; ++i) {
+      if (passes()) ++runPassed;
+    }
+    // The shown rate is rounded down; the true one lies within a point above it.
+    EXPECT_NEAR(firstRollsPassed * 100.0 / kRolls, shown + 0.5, 2) << base << "/" << difficulty;
+    EXPECT_NEAR(runPassed * 100.0 / kRolls, shown + 0.5, 2) << base << "/" << difficulty;
+  }
+}
+
 TEST_F(RollJudgmentTest, AFaceIsCommittedOnceAndOnlyForTheRollShown) {
   GameEventRollNode node;
   GameEventRollNode other;
