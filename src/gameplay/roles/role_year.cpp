@@ -33,7 +33,6 @@ void CollectBriefs(const RoleList& alive) {
   news.CollectGenerationNameNearingBrief();
   news.CollectOuterLoyaltyLowBriefs();
   news.CollectNetIncomeNegativeBrief();
-  news.CollectNianWarningBrief();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "messages/household/family_enshrine.h"
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
@@ -110,6 +111,19 @@ TEST_F(ShrineTest, TheNianStrikesTheTurnAfterItFillsAndSparesLeadersAndHeirs) {
   const int dead = alive - RoleManager::Instance().CountAliveRoles();
   EXPECT_GT(dead, 20);
   EXPECT_LT(dead, 110);
+}
+
+// The year's news and the shrine read one bar: a player saw the news say 99 while the shrine showed it full.
+TEST_F(ShrineTest, TheYearsNewsTellsTheNianBarAsTheShrineShowsIt) {
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  for (const int before : {98, 99}) {
+    Shrine::GmSetNianProgress(before);
+    news.BeginNewYearBrief();
+    Years(1);
+    ASSERT_EQ(news.briefEntryList().size(), 1) << before;
+    EXPECT_EQ(news.briefEntryList()[0].extra_name(), std::to_string(Shrine::GetNianProgress())) << before;
+    EXPECT_EQ(news.briefEntryList()[0].variant(), Shrine::IsNianProgressFull() ? 1 : 0) << before;
+  }
 }
 
 TEST_F(ShrineTest, SummoningNeedsMoreThanTwoHundredAndMayBuyOffTheMainHouse) {

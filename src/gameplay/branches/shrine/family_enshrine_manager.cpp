@@ -7,6 +7,7 @@
 #include "gameplay/branches/shrine/family_enshrine_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "messages/household/family_enshrine.h"
 #include "messages/save/main.h"
 
@@ -40,6 +41,8 @@ void FamilyEnshrineManager::GameTurnStart() {
     state.set_nian_progress(
         std::min(state.nian_progress() + GlobalDefines::年兽_每年进度, GlobalDefines::年兽_进度上限));
   }
+  // Told once the year's point is added, so that the news and the shrine read the same bar.
+  JoyfulNewsManager::Instance().CollectNianWarningBrief();
 
   if (IsManifesting(GlobalDefines::供奉神_财神)) {
     GameEventManager::Instance().TryActivate(FamilyEnshrineDefines::GraphId_财神赠礼);
