@@ -34,6 +34,34 @@ class InteractionEventsUITest : public ScreenTest {
   SuddenEventUIView& sudden() { return UIManager::Instance().GetUI<SuddenEventUI>()->uiView(); }
 };
 
+// The land registration argued through: the result's prestige and the end's unlocking are both listed under the
+// result, the one after the other, where the second once took the first's place.
+TEST_F(InteractionEventsUITest, TheGainsOfAResultAndOfTheEndStayListedTogether) {
+  const PlayingWorld world(*this);
+  AddClanMember(world.clan(), {.age = 30});
+  RoleProtocol::ModifyAP(5);
+  GameEventInstance* task = GameEventManager::Instance().TryActivate(21015);
+  ASSERT_NE(task, nullptr);
+  Open<GameTaskPreparationUI>({.instanceId = task->InstanceId()});
+  TapText("遣人赴县衙");
+  Tap(UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView().goGameTaskRoleBox[0].btnp点击);
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "textpName", 0));
+  TapText("开始");
+  ASSERT_TRUE(IsShown<GameTaskNarrativeUI>());
+  bool chose = false;
+  for (int step = 0; step < 20 && !narrative().isDone(); ++step) {
+    if (!chose && Sees("<-- 请选择 -->")) {
+      TapText("据理力争");
+      chose = true;
+    } else {
+      Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
+    }
+  }
+  ASSERT_TRUE(narrative().isDone());
+  EXPECT_TRUE(Sees("家族威望"));
+  EXPECT_TRUE(Sees("解锁岁课"));
+}
+
 // An innocent man struck down by a member sent at night: the law comes for the one who went, once the story has
 // closed, and he gives himself up.
 TEST_F(InteractionEventsUITest, AnAttackIsPreparedWalkedThrownAndAnsweredForBeforeTheLaw) {

@@ -364,6 +364,10 @@ bool GameTaskNarrativeUI::TryShowRewards(const std::vector<const GameEventModify
     text = BuildRewardRichText(modifies);
   }
   if (text.empty()) return false;
+  // The end's gains follow those of the step before in the same box: each stays listed.
+  if (activeBox_->go奖励.activeSelf() && !activeBox_->textp奖励.text().empty()) {
+    text = activeBox_->textp奖励.text() + '\n' + text;
+  }
   activeBox_->go奖励.SetActive(true);
   activeBox_->textp奖励.SetText(text);
   return true;
