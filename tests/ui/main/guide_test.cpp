@@ -22,6 +22,7 @@
 #include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "support/worlds/test_estate.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
@@ -544,11 +545,21 @@ TEST_F(GuideTest, AScriptThatEndsAtOnceIsFinishedAndLeavesTheManagerToTheGuideIt
 TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSellsTheFarmsSpecialty) {
   const PlayingWorld world(*this, {.guideEnabled = true});
   guides().StopCurrent();
+  // Raw goods of several kinds, as a second year has: the ledger's lists grow and its tax rows reach its foot.
+  for (const int kind : {3001000, 3002000, 3003000, 3005000}) AddBuilding(&world.clan(), kind);
   FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
   // As an event graph's start-guide node does.
   ASSERT_TRUE(guides().TryStartById(GuideDefines::Guide_田产入籍));
 
   Follow("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
+  // The tax rows at the list's foot are brought into its view, and the summary under the list is not lit with them.
+  ExpectGuide("这便是税收，每年都要按时缴纳。");
+  Step(5);
+  const Rect hole = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  const Rect list = Find(UIDefines::YearLedgerUI, "scroll账本").screenRect();
+  EXPECT_GE(hole.y, list.y - 1);
+  EXPECT_LE(hole.yMax(), list.yMax() + 1);
+  EXPECT_GE(hole.height, Find(UIDefines::YearLedgerUI, "go税收").screenRect().height - 1) << "every tax row in view";
   Follow("这便是税收，每年都要按时缴纳。");
   Follow("除此之外，还要其他订单要求。");
   Follow("点开「事务」，查看朝廷相关安排。");

@@ -1,5 +1,7 @@
 #include "ui/screens/main/year_ledger_ui.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "config/tables/tb_family_annual_tax.h"
@@ -171,9 +173,21 @@ std::optional<Rect> YearLedgerUI::TryGetHouseholdSectionRect() const {
   return uiView().go家用.screenRect();
 }
 
+// The tax rows lie at the list's foot, partly under the summary below it: they are brought into the list's view,
+// and only what the view shows is pointed at, so that the summary is neither lit nor taken for tax rows.
 std::optional<Rect> YearLedgerUI::TryGetTaxSectionRect() const {
   if (!IsAssetInit()) return std::nullopt;
-  return uiView().go税收.screenRect();
+  auto& view = uiView();
+  const Rect shown = view.scroll账本.screenRect();
+  Rect rows = view.go税收.screenRect();
+  if (rows.y < shown.y || rows.yMax() > shown.yMax()) {
+    view.scroll账本.CenterOn(view.go税收);
+    rows = view.go税收.screenRect();
+  }
+  const float low = std::max(rows.y, shown.y);
+  const float high = std::min(rows.yMax(), shown.yMax());
+  if (high <= low) return std::nullopt;
+  return Rect{rows.x, low, rows.width, high - low};
 }
 
 }  // namespace qelmara
