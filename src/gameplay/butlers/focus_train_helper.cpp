@@ -6,6 +6,7 @@
 #include "base/rounding.h"
 #include "config/tables/tb_focus_train_cost.h"
 #include "config/tables/tb_focus_train_slot.h"
+#include "config/tables/tb_item.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/families/family.h"
@@ -84,7 +85,9 @@ std::string FocusTrainHelper::BuildCostDisplayText(cfg::AttrType attr, int attrV
   std::string text;
   ForEachCost(attr, attrValue, [&](int itemId, int amount) {
     if (!text.empty()) text += "\n";
-    text += std::to_string(amount) + EmojiHelper::GetEmoji(itemId);
+    // A bare icon of silk or paper is not read at this size: the goods are named beside it.
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+    text += std::to_string(amount) + EmojiHelper::GetEmoji(itemId) + (item != nullptr ? item->Name : std::string());
   });
   return text;
 }

@@ -405,6 +405,12 @@ TEST_F(ButlerTest, FocusTrainingCostsRiseWithTheArt) {
   EXPECT_TRUE(yearOf(AttrType::All, 10).empty());
   EXPECT_EQ(FocusTrainHelper::NextAttr(AttrType::数), AttrType::礼);
   EXPECT_EQ(FocusTrainHelper::NextAttr(AttrType::None), AttrType::乐);
+  // The card names each of the goods beside its icon and amount, one a line.
+  SetRows<cfg::TbItem>({{.Id = 1001, .Name = "绢帛"}, {.Id = 1002, .Name = "茶叶"}});
+  const std::string card = FocusTrainHelper::BuildCostDisplayText(AttrType::礼, 4);
+  EXPECT_THAT(card, testing::StartsWith("6"));
+  EXPECT_THAT(card, testing::HasSubstr("绢帛\n2"));
+  EXPECT_THAT(card, testing::EndsWith("绢帛"));
 }
 
 TEST_F(ButlerTest, OnlyGrownMembersWithoutDutiesGoOutUnasked) {
