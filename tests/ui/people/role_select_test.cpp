@@ -222,7 +222,7 @@ TEST_F(RoleSelectTest, TheCountSaysWhomItTakesIn) {
   AddBranch(*clan_, "赵", {50, 25});
   Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
   EXPECT_TRUE(Sees("共 6 名角色"));
-  EXPECT_TRUE(Sees("本族在世者，各房与嫁入者在内"));
+  EXPECT_TRUE(Sees("本族在世者，连各房与嫁入者"));
 
   RoleListQueryParam post = ClanQuery();
   post.factionId = FamilyFactionHelper::GetOfficialFactionId();
@@ -232,6 +232,17 @@ TEST_F(RoleSelectTest, TheCountSaysWhomItTakesIn) {
   // The leader and his son: the nephew is of another line, the daughter a child.
   EXPECT_TRUE(Sees("共 2 名角色"));
   EXPECT_TRUE(Sees("本家在世成年者，不含任职者"));
+
+  // The longest the filter makes still fits beside the count.
+  RoleListQueryParam filtered = ClanQuery();
+  filtered.isAdult = true;
+  filtered.isMarried = false;
+  filtered.isMale = true;
+  filtered.isWorking = false;
+  filtered.isFavorite = false;
+  Open<RoleSelectPerfectUI>({.queryParam = filtered});
+  EXPECT_TRUE(Sees("本族在世成年未婚男子，不含任职者，另按筛选"));
+  EXPECT_THAT(TextsSmallerThan(30), testing::IsEmpty());
 }
 
 // One flag turns the age, the level and the difficulty sorts, and the button says which order it keeps: "由少及长"

@@ -43,10 +43,13 @@ Item {
     // Whom the count takes in, or what the difficulty's sign means.
     Caption {
         objectName: "textp名单范围"
-        anchors.right: parent.right
+        x: 290
         y: 2 * Theme.tapSize + 50
+        width: parent.width - x
         fontSize: Theme.fontBody - 2
         horizontalAlignment: Text.AlignRight
+        wrap: false
+        shrinkToFit: true
     }
     ScrollList {
         objectName: "sv角色"

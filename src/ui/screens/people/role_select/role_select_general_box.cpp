@@ -85,11 +85,15 @@ std::string ScopeText(const RoleListQueryParam& query) {
   } else {
     kind += kind.empty() ? "众人" : "者";
   }
-  std::string text = who + kind;
-  if (mine && !mainHouse && query.isServantHouse != true) text += "，各房与嫁入者在内";
-  if (query.isWorking) text += *query.isWorking ? "，皆有职司" : "，不含任职者";
-  if (HasFilterBeyondScope(query)) text += "，另按筛选";
-  return text;
+  std::string rest;
+  if (query.isWorking) rest += *query.isWorking ? "，皆有职司" : "，不含任职者";
+  if (HasFilterBeyondScope(query)) rest += "，另按筛选";
+  // The houses go first when the line grows past what its place holds at the smallest size; every piece is of
+  // three-byte characters.
+  constexpr std::size_t kMaxChars = 22;
+  const std::string houses = mine && !mainHouse && query.isServantHouse != true ? "，连各房与嫁入者" : "";
+  const std::string full = who + kind + houses + rest;
+  return full.size() / 3 <= kMaxChars ? full : who + kind + rest;
 }
 
 }  // namespace
