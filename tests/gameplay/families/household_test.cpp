@@ -148,7 +148,7 @@ TEST_F(HouseholdTest, WorkWithActionPointsAtTheIntegerLimitSaturates) {
   EXPECT_EQ(worker.GetAttrExpCurrent(cfg::AttrType::书), kMax % 9);
 }
 
-TEST_F(HouseholdTest, AtMostFiveTastesAreRefinedInAYear) {
+TEST_F(HouseholdTest, NoMoreTastesAreRefinedInAYearThanTheYearlyCap) {
   const auto taste = [](int id, int level, int itemId) {
     cfg::Trait trait;
     trait.Id = id;
@@ -165,7 +165,7 @@ TEST_F(HouseholdTest, AtMostFiveTastesAreRefinedInAYear) {
 
   HouseholdTasteUpgradePass::Run();
   const auto refined = Filter(members, [](const RoleBasic* member) { return member->HasTrait(12); });
-  ASSERT_EQ(refined.size(), 5u);
+  ASSERT_EQ(std::ssize(refined), GlobalDefines::家用口味升级每年上限);
   EXPECT_FALSE(refined.front()->HasTrait(11));
 }
 
