@@ -114,6 +114,8 @@ namespace {
 // What the player keeps back for a bad year before spending on the estate, more for a larger clan.
 constexpr std::int64_t kReserve = 1500;
 constexpr std::int64_t kReservePerMember = 25;
+// A new house starts with less than the reserve: as the guides teach, it lays out its first fields before it keeps one.
+constexpr std::ptrdiff_t kRawBuildingsBeforeTheReserve = 4;
 // A leader without a son takes a concubine from this age, and only one young enough to bear children soon.
 constexpr int kConcubineFromAge = 22;
 constexpr int kYoungestMotherAge = 26;
@@ -145,7 +147,9 @@ std::int64_t Dues() {
 bool feedingTheHousehold = false;
 std::int64_t Reserve() {
   const std::int64_t cushion = feedingTheHousehold ? 0 : kReservePerMember * MyFamily()->GetAliveRoleCount();
-  return kReserve + cushion + Dues();
+  const std::int64_t fixed =
+      std::ssize(MyFamily()->GetResourceBuildList()) < kRawBuildingsBeforeTheReserve ? 0 : kReserve;
+  return fixed + cushion + Dues();
 }
 
 // What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
