@@ -76,7 +76,8 @@ SHOT(ForceGuideUI) {
   Follow(ui, "任命旧管家的孩子作为新一任管家。", "ForceGuideUI_Posts");
   Follow(ui,
          child.fullName() +
-             "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，已经锁定。",
+             "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写"
+             "着「解锁」的，已经锁定。",
          "ForceGuideUI_NewButler");
   Follow(ui, "家族领地附近，似乎来了一伙流民。");
   Follow(ui, "招纳一户逃荒至此的流民来吧。", "ForceGuideUI_Butler");

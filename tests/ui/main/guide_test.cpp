@@ -94,7 +94,8 @@ class GuideTest : public ScreenTest {
 // What the steward guide says once it has appointed the steward.
 std::string NewButlerWords(const RoleBasic& butler) {
   return butler.fullName() +
-         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，已经锁定。";
+         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「"
+         "解锁」的，已经锁定。";
 }
 
 // A script with nothing to wait for, which ends inside its start.
@@ -397,7 +398,8 @@ TEST_F(GuideTest, TheStewardGuideSaysWhichSeatItsStewardLeft) {
   Follow("请您先打开内务编制。");
   Follow("任命旧管家的孩子作为新一任管家。");
   ExpectGuide(husband.fullName() + "已接任管家，原任的「" + seat +
-              "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，已经锁定。");
+              "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写"
+              "着「解锁」的，已经锁定。");
   EXPECT_THAT(seat, testing::HasSubstr("商运领队"));
   EXPECT_TRUE(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_商运领队).empty());
   guides().StopCurrent();
@@ -752,8 +754,8 @@ TEST_F(GuideTest, TheCloseButtonLeavesTheClanScreensBarsInSight) {
   bool done = false;
   RoutineHandle step = StartRoutine(RoutineOf([this, &done]() -> Routine {
     co_await ForceGuideRoutine::ShowUntil(
-        [this]() -> std::optional<Rect> { return Find(UIDefines::MyFamilyMainUI, "btnp内务编制").screenRect(); }, "请您先打开内务编制。",
-        nullptr);
+        [this]() -> std::optional<Rect> { return Find(UIDefines::MyFamilyMainUI, "btnp内务编制").screenRect(); },
+        "请您先打开内务编制。", nullptr);
     done = true;
   }));
   ExpectGuide("请您先打开内务编制。");

@@ -102,7 +102,8 @@ std::string NewButlerWords() {
   if (butler == nullptr) return {};
   const std::string& left = SeatLeftByButler();
   return butler->fullName() + "已接任管家" + (left.empty() ? "" : "，原任的「" + left + "」暂且空缺") +
-         "。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，已经锁定。";
+         "。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，"
+         "已经锁定。";
 }
 
 // A clan that took in refugees before the guide came, or has none at hand, cannot settle the guide's household: the
