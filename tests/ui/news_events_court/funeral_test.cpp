@@ -4,6 +4,8 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "support/test_family_news.h"
@@ -99,6 +101,31 @@ TEST_F(FuneralTest, TheCarouselWrapsAroundAndRefusesAStepWhileItSlides) {
   // A negative index keeps the selection.
   Open<JoyfulDeathUI>({.selectedIndex = -1});
   EXPECT_EQ(MarkedIndex(), 1);
+}
+
+// Each dead is shown with the age and the cause that the chronicle keeps, sealed or not, and the words follow the
+// portrait.
+TEST_F(FuneralTest, TheShownDeadIsToldWithAgeAndCause) {
+  const FamilyNews made = AddFamilyNews(StartNewWorld(), 1);
+  RoleBasic& mother = Role(made.mothers[0]);
+  RoleManager::Instance().roleDeathComponent().KillRole(&mother, 5, true, true);
+  // As a save leaves the chronicle of the dead.
+  RoleChronicleArchive::Seal(mother.MainInfo());
+  Open<JoyfulDeathUI>({.selectedIndex = 0});
+  auto lifeLine = [this] { return dynamic_cast<engine::Text&>(Find(UIDefines::JoyfulDeathUI, "textp生平")).plainText(); };
+  ASSERT_EQ(ShownName(), Role(made.dead[0]).fullName());
+  EXPECT_EQ(lifeLine(), "享年66岁，尘缘已尽，溘然长逝。");
+
+  TapButton("btnp后一个角色");
+  Wait(0.5f);
+  ASSERT_EQ(ShownName(), mother.fullName());
+  EXPECT_EQ(lifeLine(), "享年24岁，偶染风寒，竟一病不起。");
+
+  TapButton("btnp简单埋葬");
+  EXPECT_EQ(lifeLine(), "享年66岁，尘缘已尽，溘然长逝。");
+  TapButton("btnp简单埋葬");
+  EXPECT_TRUE(Sees("暂无角色"));
+  EXPECT_EQ(lifeLine(), "");
 }
 
 TEST_F(FuneralTest, AGrandFuneralThatCannotBePaidForLeavesTheDeadWaiting) {

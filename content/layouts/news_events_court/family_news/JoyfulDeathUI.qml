@@ -7,10 +7,19 @@ PaperScreen {
     closeButton.objectName: "btnpClose"
 
     CeremonyCarousel { id: carousel; stage: 400 }
+    // The age and how the shown one died, as the chronicle tells it.
+    TextPro {
+        objectName: "textp生平"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: carousel.height + 4
+        width: parent.width - 2 * Theme.gap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.inkSoft
+    }
     Row {
         id: heading
 
-        y: carousel.height
+        y: carousel.height + 76
         width: parent.width
 
         SectionTitle { width: parent.width - graveyards.width - Theme.gap; text: "家族墓园" }

@@ -10,6 +10,7 @@
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "config/tables/tb_trait.h"
 #include "gameplay/events/game_event_text_resolver.h"
+#include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
@@ -98,7 +99,8 @@ std::string RoleChronicleUtils::GetIconKey(Type type) { return std::string(cfg::
 
 std::string RoleChronicleUtils::DescribeDeath(const RoleBasic& dead) {
   std::string cause = "已然辞世。";
-  for (const Entry& entry : dead.MainInfo().chronicle_list()) {
+  // A save seals the chronicle of the dead, so the cause is read from the seal too.
+  for (const Entry& entry : RoleChronicleArchive::Lines(dead.MainInfo())) {
     if (entry.type() != static_cast<int>(Type::离世)) continue;
     const cfg::RoleChronicleBody* row = GetBodyConfig(Type::离世, entry.death().death_cause());
     if (row != nullptr && !row->Body.empty()) cause = row->Body;

@@ -4,6 +4,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/lineage/ceremonies/funeral_tombstone_utils.h"
+#include "gameplay/lineage/chronicle/role_chronicle_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -22,6 +23,12 @@ void FillDeadRoleAvatar(AvatarGraphic& avatar, const RoleBasic& role) {
 }
 
 int RecordCount() { return FuneralTombstoneUtils::RecordList().size(); }
+
+// So that a grey portrait is not all the player learns of a death.
+std::string LifeLine(const RoleBasic* role) {
+  return role != nullptr ? FormatText("享年{0}岁，{1}", role->yearAge(), RoleChronicleUtils::DescribeDeath(*role))
+                         : std::string();
+}
 
 }  // namespace
 
@@ -78,6 +85,7 @@ void JoyfulDeathUI::RefreshContent() {
   carousel_.LayoutInstant(count, role, FillDeadRoleAvatar);
   carousel_.SetStepInteractable(count >= 2);
   RefreshFuneralButtons(role);
+  view.textp生平.SetText(LifeLine(role));
   carousel_.RefreshDots(count, selectedIndex_);
   RefreshTombstoneArea();
 }
@@ -95,7 +103,10 @@ void JoyfulDeathUI::TrySwitchRole(int step) {
   const RoleBasic* role = FindRole(pendingRoleIds_[index]);
   if (role == nullptr) return;
   selectedIndex_ = index;
-  carousel_.Slide(step, *role, FillDeadRoleAvatar, [this] { RefreshFuneralButtons(SelectedRole()); });
+  carousel_.Slide(step, *role, FillDeadRoleAvatar, [this] {
+    RefreshFuneralButtons(SelectedRole());
+    uiView().textp生平.SetText(LifeLine(SelectedRole()));
+  });
   carousel_.RefreshDots(count, selectedIndex_);
 }
 
