@@ -121,6 +121,29 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
     }
   }
   EXPECT_EQ(rested.size(), std::size(tips));
+
+  // The tips pass; the net stays in one line above the button, over no petition.
+  EXPECT_TRUE(Sees("阅毕5封，铜钱合计+350"));
+  EXPECT_TRUE(Sees("（得550，失200），家族威望+3。"));
+  const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
+  EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
+  EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
+}
+
+// A year that costs more than it brings says so in its sum, and a new visit to the page starts without one.
+TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
+  for (const int eventId : {203, 101}) FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
+  const int copper = ItemManager::Instance().copper();
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  const int net = Table<cfg::TbSocialTrainEvent>().Get(101)->CopperDelta -
+                  Table<cfg::TbSocialTrainEvent>().Get(203)->CopperDelta;
+  ASSERT_LT(net, 0);
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + net);
+  EXPECT_TRUE(Sees(fmt::format("阅毕2封，铜钱合计{}", net)));
+  UIManager::Instance().Close<ButlerMainUI>();
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  EXPECT_FALSE(Sees("阅毕"));
 }
 
 TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {

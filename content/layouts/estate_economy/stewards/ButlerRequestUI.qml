@@ -9,7 +9,8 @@ UITab {
     ScrollList {
         objectName: "sv请示"
         width: parent.width
-        height: parent.height - Theme.footerHeight
+        // The sum of a reading of all takes a line above the button, so that it lies over no petition.
+        height: parent.height - Theme.footerHeight - (readSum.visible ? readSum.height + 12 : 0)
         spacing: 16
 
         ButlerRequestBox {}
@@ -18,6 +19,17 @@ UITab {
         objectName: "go无禀帖"
         anchors.centerIn: parent
         text: "今年尚无禀帖呈上"
+    }
+    // What the last reading of all brought in and cost, in one sum.
+    TextPro {
+        id: readSum
+
+        objectName: "textp阅读合计"
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.footerHeight + 6 }
+        width: parent.width - 2 * Theme.gap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.ink
     }
     ActionButton {
         objectName: "btnp一键阅读"

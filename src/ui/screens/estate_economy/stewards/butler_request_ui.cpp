@@ -50,6 +50,11 @@ void ButlerRequestUI::OnInit() {
                    [this] { return static_cast<int>(displayList_.size()); });
 }
 
+void ButlerRequestUI::OnShow() {
+  uiView().textp阅读合计.SetActive(false);
+  RefreshContent();
+}
+
 int ButlerRequestUI::GetDisplayPriority(const msg::ButlerRequest& request) {
   const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
   if (request.executed() || row == nullptr) return 2;
@@ -144,12 +149,28 @@ void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& resul
   if (result.PrestigeGain > 0) ShowTips(FormatText("获得 {0} 点家族威望", result.PrestigeGain));
 }
 
+std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& result) {
+  std::string sum = FormatText("阅毕{0}封", result.Count);
+  const long long copper = static_cast<long long>(result.CopperGain) - result.CopperLost;
+  if (result.CopperGain > 0 || result.CopperLost > 0) {
+    sum += FormatText("，铜钱合计{0}{1}", copper > 0 ? "+" : "", copper) + EmojiHelper::GetEmoji(kCopper);
+    if (result.CopperGain > 0 && result.CopperLost > 0)
+      sum += FormatText("（得{0}，失{1}）", result.CopperGain, result.CopperLost);
+  }
+  const long long prestige = static_cast<long long>(result.PrestigeGain) - result.PrestigeLost;
+  if (prestige != 0) sum += FormatText("，家族威望{0}{1}", prestige > 0 ? "+" : "", prestige);
+  if (result.CopperGain <= 0 && result.CopperLost <= 0 && prestige == 0) sum += "，无银钱与威望进出";
+  return sum + "。";
+}
+
 void ButlerRequestUI::OnClickReadAll() {
   if (!ButlerManager::Instance().HasUnreadPetitions()) return ShowTips("暂无未阅读的禀帖");
   const SocialTrainReadBatchResult result = ButlerProtocol::ReadAllUnreadRequests();
   if (result.Count < 1) return;
   PlayRewardSound();
   ShowMergedReadTips(result);
+  uiView().textp阅读合计.SetText(BuildReadAllSum(result));
+  uiView().textp阅读合计.SetActive(true);
   RefreshContent();
 }
 

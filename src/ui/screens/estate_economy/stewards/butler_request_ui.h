@@ -23,12 +23,14 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   static std::string BuildReadRewardTip(const msg::ButlerRequest& request);
 
   void OnInit() override;
-  void OnShow() override { RefreshContent(); }
+  void OnShow() override;
   void RenderBox(ButlerRequestBoxView& box, int index);
   void OnClickApprove(const msg::ButlerRequest& request);
   void OnClickRead(const msg::ButlerRequest& request);
   void OnClickReadAll();
   static void ShowMergedReadTips(const SocialTrainReadBatchResult& result);
+  // One line with the net of a reading of all, since its tips pass by one after another.
+  static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result);
 
   std::vector<msg::ButlerRequest> displayList_;
 };
