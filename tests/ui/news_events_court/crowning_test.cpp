@@ -99,6 +99,27 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   EXPECT_TRUE(IsShown<JoyfulNewsMajorUI>());
 }
 
+// The last youth's result must not stay under the first one's portrait when the carousel wraps round.
+TEST_F(CrowningTest, AfterTheLastYouthTheResultLeavesWithHimWhenTheFirstSlidesIn) {
+  const FamilyNews made = AddFamilyNews(*clan, 5);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  TapButton("btnp前一个角色");
+  WaitUntil([&] { return ShownName() == Role(made.youths[4]).fullName(); });
+  Wait(0.5f);
+  ASSERT_EQ(MarkedIndex(), 4);
+  Crown();
+  WaitUntil([this] { return ShownStage() == State::Result; });
+  EXPECT_TRUE(Sees(Role(made.youths[4]).fullName()));
+
+  WaitUntil([&] { return ShownName() == Role(made.youths[0]).fullName(); });
+  Wait(0.5f);
+  EXPECT_EQ(MarkedIndex(), 0);
+  EXPECT_EQ(ShownStage(), State::None);
+  EXPECT_TRUE(Visible("go问号"));
+  EXPECT_TRUE(Visible("btnp开始赐冠"));
+  EXPECT_FALSE(Visible("btnp回溯"));
+}
+
 TEST_F(CrowningTest, ThePickerOffersNeitherTheYouthNorASeatedGuest) {
   const FamilyNews made = AddFamilyNews(*clan, 1);
   CrownGiftManager::Instance().UnlockCappingCeremony(2);
