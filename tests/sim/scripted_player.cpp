@@ -756,6 +756,7 @@ void ScriptedPlayer::AnswerSuddenEvents() {
   constexpr int kMostSteps = 20;
   using Phase = GameEventSuddenPhase;
   GameEventManager& events = GameEventManager::Instance();
+  events.RecastSuddenEvents();
   std::vector<std::int32_t> ids;
   for (const GameEventInstance* sudden : events.GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
     if (!sudden->Resolved()) ids.push_back(sudden->InstanceId());

@@ -1,5 +1,7 @@
 #include "gameplay/events/game_event_manager.h"
 
+#include <algorithm>
+
 #include "base/diagnostics/log.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
@@ -39,6 +41,20 @@ void WriteContext(GameEventInstance& instance, const GameEventActivationContext&
   if (context.Location1) instance.SetVar(Keys::Location1, *context.Location1);
   if (context.SixArtsReqs1) instance.SetVar(Keys::SixArtsReqs1, &*context.SixArtsReqs1);
   if (context.OptionParticipant1) instance.SetVar(Keys::OptionParticipant1, *context.OptionParticipant1);
+}
+
+constexpr const char* kRoleKeys[] = {Keys::RoleId1, Keys::RoleId2, Keys::RoleId3, Keys::RoleId4};
+
+bool IsLiving(RoleId id) { return RoleManager::Instance().GetAliveRole(id) != nullptr; }
+
+// The places of the instance that name someone who is not alive.
+std::vector<const char*> PlacesOfTheGone(const GameEventInstance& instance) {
+  std::vector<const char*> gone;
+  for (const char* key : kRoleKeys) {
+    const std::int64_t id = instance.GetI64(key);
+    if (id != 0 && !IsLiving(id)) gone.push_back(key);
+  }
+  return gone;
 }
 
 bool IsRollNode(const GameEventFlowNodeBase* node) { return dynamic_cast<const GameEventRollNode*>(node) != nullptr; }
@@ -274,6 +290,48 @@ void GameEventManager::CompleteInstance(std::int32_t instanceId) {
   store_.MarkGraphFinished(graphId);
   Retire(instanceId);
   Publish(GameEventResolvedEvent{graphId});
+}
+
+void GameEventManager::RecastSuddenEvents() {
+  std::vector<std::int32_t> ids;
+  for (const GameEventInstance* instance : GetActive(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN)) {
+    const std::shared_ptr<GameEventSuddenSession>& session = instance->SuddenSession();
+    const bool begun = instance->HasVar(Keys::OptionId) ||
+                       (session != nullptr && session->Phase() != GameEventSuddenPhase::ChoosingOption);
+    if (IsUnresolvedSudden(*instance) && !begun && !PlacesOfTheGone(*instance).empty()) {
+      ids.push_back(instance->InstanceId());
+    }
+  }
+  for (const std::int32_t id : ids) {
+    GameEventInstance* instance = store_.Get(id);
+    const GameEventEntryNode* entry = instance != nullptr ? repository_.GetEntry(instance->GraphId()) : nullptr;
+    if (entry == nullptr) continue;
+    // The check binds its own places again and leaves alone those that the caller named.
+    const std::vector<const char*> gone = PlacesOfTheGone(*instance);
+    bool holds = false;
+    if (const GameEventTriggerCheckNode* check = entry->GetTriggerCheckNode()) {
+      const GameEventEvalScope scope(instance);
+      holds = check->Evaluate(instance);
+    }
+    const bool refilled = std::ranges::all_of(gone, [&](const char* key) { return instance->HasVar(key); });
+    const bool callersPeopleLive = PlacesOfTheGone(*instance).empty();
+    if (holds && refilled && callersPeopleLive) continue;
+    LogInfo("[GameEventManager] 突发事件所涉之人已不在，事件作罢。graphId={} instanceId={}", instance->GraphId(), id);
+    instance->SetState(msg::GameEventState::EVENT_STATE_TIMEOUT);
+    {
+      const GameEventEvalScope scope(instance);
+      const GameEventEntryTimeoutNode* lapse = entry->GetTimeoutNode();
+      if (lapse != nullptr && callersPeopleLive) lapse->Apply();
+      if (const GameEventEndNode* end = GameEventRepository::GetEndNode(repository_.GetGraph(instance->GraphId()))) {
+        end->Enter();
+        end->ApplySideEffects();
+      }
+    }
+    const int graphId = instance->GraphId();
+    store_.MarkGraphFinished(graphId);
+    Retire(id);
+    Publish(GameEventTimeoutEvent{graphId});
+  }
 }
 
 void GameEventManager::Retire(std::int32_t instanceId) {

@@ -97,6 +97,11 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   // Pays for another throw after a failed one; false changes nothing.
   bool TryBuyReroll(GameEventInstance* instance, const GameEventRollNode* node, std::int64_t expectedRollVersion);
   void CompleteInstance(std::int32_t instanceId);
+  // A sudden event waits from the year's end to the year's popups, and a death in between must not leave it telling
+  // of the dead. Each one not yet begun that names a person no longer alive is bound again by its trigger check; when
+  // that finds no one living for a place, it falls away as a lapsed event does. Its lapse's effects (what it held,
+  // such as a wedding) run only while the people its starter named live.
+  void RecastSuddenEvents();
 
   GameEventInstance* GetInstance(std::int32_t instanceId) const;
   // The active instances of a lifecycle, in store order.

@@ -2,6 +2,8 @@
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/text.h"
 #include "engine/world/camera.h"
+#include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -20,6 +22,7 @@
 #include "ui/screens/main/front_end/main_menu_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/news_events_court/events/sudden_event_ui.h"
 #include "ui/screens/people/role_ui.h"
 
 namespace qelmara {
@@ -81,6 +84,35 @@ TEST_F(SuccessionScreensTest, ThePlayerNamesAnHeirAndTheYearGoesOn) {
   // The year's own matters follow the succession.
   PlayOutAfterClouds(*this);
   EXPECT_TRUE(IsShown<MainUI>());
+}
+
+// A neighbour's wedding feast, started at the year's end for the head to attend, is met after the succession: it names
+// the heir who was chosen, never the head who died.
+TEST_F(SuccessionScreensTest, AFeastOfTheYearNamesTheHeirChosenAfterTheHeadDied) {
+  const PlayingWorld world(*this);
+  Family& clan = world.clan();
+  RoleBasic& leader = LeaderOf(clan);
+  const std::string dead = leader.fullName();
+  RoleBasic& brother = Member(clan, "伯安", {.age = 50});
+  Family& host = MakeRivalClan({.surname = "王"});
+  Family& bridesClan = MakeRivalClan({.surname = "李"});
+  GameEventActivationContext context;
+  context.RoleId2 = Member(host, "王郎", {.age = 20, .isMale = true, .parent = &LeaderOf(host)}).id();
+  context.RoleId3 = Member(bridesClan, "李娘", {.age = 19, .isMale = false}).id();
+  context.FamilyId1 = host.familyId();
+  GameEventInstance* feast = GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_喜宴暗涌, context);
+  ASSERT_NE(feast, nullptr);
+  ASSERT_EQ(feast->RoleId1(), leader.id());
+
+  LeaderDiesAtTheYearsEnd(leader);
+  ConfirmTheNotice();
+  ASSERT_TRUE(IsShown<HeirSelectUI>());
+  PickNth(0);
+  ASSERT_EQ(clan.leaderId(), brother.id());
+
+  WaitUntil([this] { return IsShown<SuddenEventUI>(); });
+  EXPECT_TRUE(Sees(brother.fullName()));
+  EXPECT_FALSE(Sees(dead));
 }
 
 TEST_F(SuccessionScreensTest, WhenTheLastHeirDiesBeforeTheChoiceTheClanComesToItsEnd) {

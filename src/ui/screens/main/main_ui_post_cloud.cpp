@@ -31,6 +31,8 @@ void MainUI::OnClose() {
 Routine MainUI::PostCloudPopupRoutine() {
   co_await WaitPlayerSuccessionSettled();
   if (IsPlayable() && CurrentTurn() > 1) {
+    // After the succession, so that an event that named the dead head names the new one.
+    GameEventManager::Instance().RecastSuddenEvents();
     co_await WaitUnresolvedSuddenHandled();
     if (IsPlayable()) TryShowPostCloudJoyfulNews();
   }

@@ -16,6 +16,7 @@
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/events/nodes/play_sudden.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/marriage/yearly/npc_wedding_event_trigger.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
@@ -357,6 +358,51 @@ TEST_F(WeddingFeastTest, AWeddingFeastIsCalmedHushedOrWatchedAndEndsWeddedOrBrok
       EXPECT_EQ(host.grace() - grace, ending.grace);
       EXPECT_EQ(Influence() - influence, ending.influence);
     }
+  }
+}
+
+// The feast is started at the year's end and met after the clouds; whoever died between must not be told of. A dead
+// head gives the guest's place to the new head; where no grown head is left, or one of the couple died, the feast
+// falls away, and the wedding it held goes ahead while both of them live.
+TEST_F(WeddingFeastTest, AFeastWhosePeopleDiedNamesTheNewHeadOrFallsAwayKeepingTheWedding) {
+  enum class Gone { Head, HeadForAChild, Groom };
+  struct Case {
+    const char* name;
+    Gone gone;
+    bool stays;
+    bool married;
+  };
+  // The last case leaves a child at the head, whom no feast invites.
+  for (const Case& c :
+       {Case{"the groom", Gone::Groom, false, false}, Case{"the head, an heir of 30 follows", Gone::Head, true, false},
+        Case{"the head, a child of 9 follows", Gone::HeadForAChild, false, true}}) {
+    SCOPED_TRACE(c.name);
+    const Couple couple = MakeCouple(true);
+    GameEventInstance* feast = OfferToTheFeast(couple);
+    ASSERT_NE(feast, nullptr);
+    const std::int32_t id = feast->InstanceId();
+    RoleBasic& head = LeaderOf(clan);
+    RoleBasic& heir = AddClanMember(clan, {.age = c.gone == Gone::HeadForAChild ? 9 : 30, .parent = &head});
+    RoleBasic& dead = c.gone == Gone::Groom ? *couple.groom : head;
+    RoleManager::Instance().roleDeathComponent().KillRole(&dead, 0, true, false);
+    if (c.gone != Gone::Groom) clan.SetFamilyLeader(heir.id());
+
+    events.RecastSuddenEvents();
+    feast = events.GetInstance(id);
+    ASSERT_EQ(feast != nullptr, c.stays);
+    if (c.stays) {
+      EXPECT_EQ(feast->RoleId1(), heir.id()) << "the new head goes to the feast";
+      EXPECT_TRUE(events.IsUnresolvedSudden(*feast));
+      EXPECT_THAT(PlaySuddenEvent(*feast, 3, {}), testing::ElementsAre("草草成礼"));
+    } else {
+      EXPECT_EQ(events.CountUnresolvedSudden(), 0);
+      EXPECT_EQ(couple.groom->curMarryId() == couple.bride->id(), c.married);
+    }
+    if (c.stays) {
+      EXPECT_EQ(couple.groom->curMarryId(), couple.bride->id());
+    }
+    // A feast of the living is left as it is.
+    events.RecastSuddenEvents();
   }
 }
 
