@@ -4,6 +4,8 @@
 #include "config/tables/tb_social_train_event.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/social_train_helper.h"
@@ -83,13 +85,17 @@ bool ButlerProtocol::TryFulfillOuterMarriageSilent(RoleId roleId) {
   }
   if (form == MarriageForm::None) form = role->isMale() ? MarriageForm::TakeWife : MarriageForm::Uxorilocal;
   const bool uxorilocal = form == MarriageForm::Uxorilocal;
+  // The news says the steward arranged it, unless the one wed is the steward.
+  const RoleList stewards =
+      DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_管家, FamilyManager::Instance().myFamily());
+  const bool isSteward = std::ranges::find(stewards, role) != stewards.end();
   RoleBasic* spouse = NpcAnnualMarriagePass::GenerateFallbackSpouse(role, !role->isMale());
   if (spouse == nullptr) return false;
   MarryProtocol::CompletePrimaryMarriage(*role, *spouse, form);
   // The marriage publishes events that may reach the list; find the petition again.
   const int after = ButlerManager::Instance().FindOuterMarriageIndex(roleId);
   if (after >= 0) Requests()[after].set_executed(true);
-  JoyfulNewsManager::Instance().TryAddOuterSilentMarryBrief(roleId, uxorilocal ? 1 : 0);
+  JoyfulNewsManager::Instance().TryAddOuterSilentMarryBrief(roleId, (uxorilocal ? 1 : 0) + (isSteward ? 2 : 0));
   PublishRequestChanged();
   return true;
 }

@@ -12,12 +12,17 @@
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_focus_train_cost.h"
 #include "config/tables/tb_focus_train_slot.h"
+#include "config/tables/tb_internal_post.h"
+#include "config/tables/tb_internal_post_slot.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_social_train_type_weight.h"
 #include "core/event_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/butlers/butler_events.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
@@ -26,6 +31,7 @@
 #include "gameplay/butlers/social_train_helper.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
 #include "gameplay/roles/role_manager.h"
@@ -215,6 +221,41 @@ TEST_F(ButlerTest, AnOuterBranchAsksBlessingForAMatchThatGoesAheadAtTheNewYear) 
   ASSERT_EQ(brief.size(), 1);
   EXPECT_EQ(brief[0].type(), static_cast<int>(cfg::JoyfulBriefType::外家静默成婚));
   EXPECT_FALSE(ButlerProtocol::TryFulfillOuterMarriageSilent(groom.id()));
+}
+
+// The news of a branch's wedding says the steward arranged it, but not when the one wed is the steward.
+TEST_F(ButlerTest, TheNewsOfAStewardsOwnWeddingDoesNotSayTheStewardArrangedIt) {
+  using cfg::JoyfulBriefType::外家静默成婚;
+  SetRows<cfg::TbJoyfulBrief>({{1, 外家静默成婚, 0, "经管家张罗，{role_name}完婚"},
+                               {2, 外家静默成婚, 1, "经管家张罗，{role_name}入赘完婚"},
+                               {3, 外家静默成婚, 2, "管家{role_name}自办完婚"},
+                               {4, 外家静默成婚, 3, "管家{role_name}自办入赘完婚"}});
+  SetRows<cfg::TbInternalPost>({{.Id = DomesticStaffDefines::PostId_管家,
+                                 .Category = cfg::DomesticStaffCategory::管家,
+                                 .Name = "管家",
+                                 .AuthorityWeight = 50}});
+  SetRows<cfg::TbInternalPostSlot>(
+      {{1, DomesticStaffDefines::PostId_管家, 0, 0}, {2, DomesticStaffDefines::PostId_管家, 0, 0}});
+  clan.SetFamilyLevelId(1);
+  for (const bool steward : {false, true}) {
+    for (const MarriageForm form : {MarriageForm::TakeWife, MarriageForm::Uxorilocal}) {
+      SCOPED_TRACE(fmt::format("steward {} uxorilocal {}", steward, form == MarriageForm::Uxorilocal));
+      JoyfulNewsManager::Instance().BeginNewYearBrief();
+      AddBranch(clan, "孙", {40, 20});
+      RoleBasic& wed = *RoleManager::Instance().GetRoleList().back();
+      if (steward) {
+        ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, wed.id()));
+      }
+      ASSERT_TRUE(ButlerProtocol::TryRegisterOuterMarriageBless(wed.id(), form));
+      ASSERT_TRUE(ButlerProtocol::TryFulfillOuterMarriageSilent(wed.id()));
+      const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+      ASSERT_EQ(brief.size(), 1);
+      const std::string text = JoyfulBriefUtils::FormatEntry(brief[0]);
+      EXPECT_THAT(text, testing::HasSubstr(wed.fullName()));
+      EXPECT_EQ(text.find("经管家张罗") == std::string::npos, steward) << text;
+      EXPECT_EQ(text.find("入赘") != std::string::npos, form == MarriageForm::Uxorilocal) << text;
+    }
+  }
 }
 
 TEST_F(ButlerTest, AMembersPetitionsLeaveWithHimAtOnce) {
