@@ -30,6 +30,14 @@ def check(content):
         if slot.SpouseOfId and (slot.FatherId or (spouse and spouse.SpouseOfId)):
             content.fail(slot, "SpouseOfId", "only the one who married in names a spouse")
 
+    # A child's age is drawn only when the household settles, anywhere from a baby to past fifty.
+    with_children = {slot.HouseholdId for slot in slots.values() if slot.FatherId}
+    for household in content.rows("TbRefugeeHousehold"):
+        if household.Id in with_children:
+            for small in ("带着", "领着", "拖着", "孩子", "孩童", "幼", "稚", "襁褓"):
+                if small in household.Desc:
+                    content.fail(household, "Desc", f"a child may be grown when the household settles: {small}")
+
     # A new servant branch eats on tier 0, and the offer tells the player what that costs.
     start_tier = next((tier for tier in content.rows("TbFactionUpkeepTier") if tier.Tier == 0), None)
     if start_tier is None:

@@ -159,6 +159,19 @@ TEST_F(ProcessionTest, AGuestGoneFromTheWorldLeavesNoPlaceholderInTheRoadEvent) 
   EXPECT_NE(words.find("随行宾客"), std::string::npos) << words;
 }
 
+// The same road brings home a groom who marries into the clan: none of its words may speak of fetching a bride.
+TEST(ProcessionRoadTest, NoRoadEventAssumesThatABrideIsFetched) {
+  LoadRealTables();
+  ASSERT_FALSE(Table<cfg::TbFetchBride>().DataList().empty());
+  for (const cfg::FetchBride& row : Table<cfg::TbFetchBride>().DataList()) {
+    for (const std::string& words : {row.Desc, row.Option, row.ResultContext}) {
+      for (const char* bridal : {"新娘", "花轿", "嫁妆", "添妆", "压箱底", "娶亲"}) {
+        EXPECT_EQ(words.find(bridal), std::string::npos) << row.Id << ": " << words;
+      }
+    }
+  }
+}
+
 TEST_F(ProcessionTest, WithoutGuestsTheDepositComesBackFirst) {
   const std::map<int, int> before = Bag();
   ProposeAndWin();
