@@ -136,8 +136,8 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
   const int copper = ItemManager::Instance().copper();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
-  const int net = Table<cfg::TbSocialTrainEvent>().Get(101)->CopperDelta -
-                  Table<cfg::TbSocialTrainEvent>().Get(203)->CopperDelta;
+  const int net =
+      Table<cfg::TbSocialTrainEvent>().Get(101)->CopperDelta - Table<cfg::TbSocialTrainEvent>().Get(203)->CopperDelta;
   ASSERT_LT(net, 0);
   EXPECT_EQ(ItemManager::Instance().copper(), copper + net);
   EXPECT_TRUE(Sees(fmt::format("阅毕2封，铜钱合计{}", net)));

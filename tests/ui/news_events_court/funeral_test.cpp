@@ -112,7 +112,9 @@ TEST_F(FuneralTest, TheShownDeadIsToldWithAgeAndCause) {
   // As a save leaves the chronicle of the dead.
   RoleChronicleArchive::Seal(mother.MainInfo());
   Open<JoyfulDeathUI>({.selectedIndex = 0});
-  auto lifeLine = [this] { return dynamic_cast<engine::Text&>(Find(UIDefines::JoyfulDeathUI, "textp生平")).plainText(); };
+  auto lifeLine = [this] {
+    return dynamic_cast<engine::Text&>(Find(UIDefines::JoyfulDeathUI, "textp生平")).plainText();
+  };
   ASSERT_EQ(ShownName(), Role(made.dead[0]).fullName());
   EXPECT_EQ(lifeLine(), "享年66岁，尘缘已尽，溘然长逝。");
 
