@@ -1,3 +1,4 @@
+#include "config/tables/tb_fortune_pick.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/scroll/scroll_area.h"
@@ -133,20 +134,32 @@ TEST_F(FamilyNewsHostTest, EachOtherOneClickHoldsItsCeremonyForAllAndRefreshesTh
     const char* button;
     const char* dialog;
     const char* confirm;
+    // The rites that draw something for each child then say what each drew.
+    const char* results = nullptr;
   };
   const Case cases[] = {{"btnp一键祈福", "4个角色将统一祈福，请选择祈福方式", "普通祈福"},
-                        {"btnp一键打葱", "4个婴孩将统一打葱", "确认打葱"},
-                        {"btnp一键抓周", "4个角色将统一抓周", "确认抓周"},
+                        {"btnp一键打葱", "4个婴孩将统一打葱", "确认打葱", "打葱所得"},
+                        {"btnp一键抓周", "4个角色将统一抓周", "确认抓周", "抓周所得"},
                         {"btnp一键赐冠", "4个角色将统一赐冠", "确认赐冠"}};
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 4);
   Open<JoyfulNewsMainUI>();
+  RoleManager& roles = RoleManager::Instance();
   for (const Case& c : cases) {
     Tap(UIDefines::JoyfulNewsMajorUI, c.button);
     EXPECT_TRUE(Sees(c.dialog)) << c.button;
     TapText(c.confirm);
     EXPECT_FALSE(OneClickShown(c.button)) << c.button;
+    if (c.results == nullptr) continue;
+    ASSERT_TRUE(Sees(c.results)) << c.button;
+    if (std::string_view(c.results) == "抓周所得") {
+      for (const RoleId id : made.infants) {
+        const cfg::FortunePick* pick = Table<cfg::TbFortunePick>().GetOrDefault(roles.GetRole(id)->fortunePickId());
+        ASSERT_NE(pick, nullptr);
+        EXPECT_TRUE(Sees("[" + roles.GetRole(id)->fullName() + "]抓得[" + pick->Name + "]")) << id;
+      }
+    }
+    TapText("确定");
   }
-  RoleManager& roles = RoleManager::Instance();
   for (const RoleId id : made.mothers) EXPECT_TRUE(roles.GetRole(id)->hasConceptionBlessed());
   for (const RoleId id : made.infants) EXPECT_NE(roles.GetRole(id)->fortunePickId(), 0);
   for (const RoleId id : made.youths) EXPECT_TRUE(roles.GetRole(id)->isCrownGift());

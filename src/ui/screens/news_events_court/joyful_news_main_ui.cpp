@@ -1,13 +1,23 @@
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/text.h"
+#include "config/tables/tb_fortune_pick.h"
+#include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/roles/arts/six_arts.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
@@ -76,6 +86,74 @@ void JoyfulNewsMainUI::RefreshContent() {
     if (briefUI != nullptr) briefUI->Show(JoyfulNewsBriefUIParam{});
   }
 }
+
+namespace {
+
+constexpr char kNameColor[] = "#4C7E76";
+
+// A tip of the count alone fades before it is read and says nothing of each child: the one-click ceremonies that
+// draw something for each list it, a line a child.
+struct ArtsOf {
+  RoleId id = 0;
+  std::array<int, SixArts::All.size()> arts{};
+};
+
+std::vector<ArtsOf> ReadArts(const std::vector<RoleId>& ids) {
+  std::vector<ArtsOf> read;
+  for (const RoleId id : ids) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role == nullptr) continue;
+    ArtsOf entry{.id = id};
+    for (std::size_t i = 0; i < SixArts::All.size(); ++i) entry.arts[i] = role->GetAttr(SixArts::All[i]);
+    read.push_back(entry);
+  }
+  return read;
+}
+
+std::string NameOf(const RoleBasic& role) {
+  return FormatText("<color={0}>[{1}]</color>", kNameColor, role.fullName());
+}
+
+std::vector<std::string> DaSanLines(const std::vector<ArtsOf>& before) {
+  std::vector<std::string> lines;
+  for (const ArtsOf& was : before) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(was.id);
+    if (role == nullptr) continue;
+    std::string gains;
+    for (std::size_t i = 0; i < SixArts::All.size(); ++i) {
+      const int gained = role->GetAttr(SixArts::All[i]) - was.arts[i];
+      if (gained == 0) continue;
+      if (!gains.empty()) gains += "、";
+      gains += FormatText("{0}{1}{2}", cfg::ToString(SixArts::All[i]), gained > 0 ? "+" : "", gained);
+    }
+    if (!gains.empty()) lines.push_back(NameOf(*role) + gains);
+  }
+  return lines;
+}
+
+std::vector<std::string> FortunePickLines(const std::vector<RoleId>& infants) {
+  std::vector<std::string> lines;
+  for (const RoleId id : infants) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    const cfg::FortunePick* pick =
+        role != nullptr ? Table<cfg::TbFortunePick>().GetOrDefault(role->fortunePickId()) : nullptr;
+    if (pick == nullptr) continue;
+    const cfg::Trait* trait = Table<cfg::TbTrait>().GetOrDefault(pick->AddTrait);
+    std::string line = NameOf(*role) + FormatText("抓得<color={0}>[{1}]</color>", kNameColor, pick->Name);
+    if (trait != nullptr) {
+      line += FormatText("，得<color={0}>[{1}]</color>", GlobalDefines::GetQualityColor(trait->Level), trait->Name);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void ShowResults(const std::string& ceremony, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  NotifyManager::Instance().SimpleNotify(ceremony + "所得", Join(lines, "\n"));
+}
+
+}  // namespace
 
 void JoyfulNewsMajorUI::OnInit() {
   auto& view = uiView();
@@ -146,15 +224,24 @@ void JoyfulNewsMajorUI::OnBlessAll() {
 void JoyfulNewsMajorUI::OnDaSanAll() {
   const int count = std::ssize(OneClick::CollectDaSanBabyIds());
   if (!OneClick::CanShowOneClick(count)) return;
-  NotifyManager::Instance().Notify("一键打葱", FormatText("{0}个婴孩将统一打葱", count), "取消", "确认打葱",
-                                   [this] { AfterOneClick(OneClick::TryDaSanAll()); });
+  NotifyManager::Instance().Notify("一键打葱", FormatText("{0}个婴孩将统一打葱", count), "取消", "确认打葱", [this] {
+    const std::vector<RoleId> babies = OneClick::CollectDaSanBabyIds();
+    const std::vector<ArtsOf> before = ReadArts(babies);
+    const bool done = OneClick::TryDaSanAll();
+    AfterOneClick(done);
+    if (done) ShowResults("打葱", DaSanLines(before));
+  });
 }
 
 void JoyfulNewsMajorUI::OnFortunePickAll() {
   const int count = std::ssize(OneClick::CollectFortunePickRoleIds());
   if (!OneClick::CanShowOneClick(count)) return;
-  NotifyManager::Instance().Notify("一键抓周", FormatText("{0}个角色将统一抓周", count), "取消", "确认抓周",
-                                   [this] { AfterOneClick(OneClick::TryFortunePickAll()); });
+  NotifyManager::Instance().Notify("一键抓周", FormatText("{0}个角色将统一抓周", count), "取消", "确认抓周", [this] {
+    const std::vector<RoleId> infants = OneClick::CollectFortunePickRoleIds();
+    const bool done = OneClick::TryFortunePickAll();
+    AfterOneClick(done);
+    if (done) ShowResults("抓周", FortunePickLines(infants));
+  });
 }
 
 void JoyfulNewsMajorUI::OnCrownGiftAll() {
