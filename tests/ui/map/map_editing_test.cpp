@@ -230,11 +230,15 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   ASSERT_NE(priceBox, nullptr);
   EXPECT_TRUE(priceBox->img宝箱.activeInHierarchy()) << "a chest on land for sale shows on its price";
   EXPECT_TRUE(priceBox->vfx特效.IsPlaying()) << "and a gold one sparkles";
+  // One on land already held is opened, not bought, and the line under the map says what it brings.
+  const auto hint = [this] { return Find(UIDefines::MapEditorUI, "textp提示").GetString("text"); };
+  EXPECT_EQ(hint(), "点选地价购置相邻田产；地上宝箱点开可得威望");
   const int influence = clan.influence();
   Tap(UIDefines::MapEditorUI, "btnp宝箱");
   EXPECT_EQ(clan.influence(), influence + 10);
   EXPECT_EQ(notify.lastTip(), "获得 10 点家族威望");
   EXPECT_THROW(Tap(UIDefines::MapEditorUI, "btnp宝箱"), std::exception) << "its box is gone";
+  EXPECT_EQ(hint(), "点选地价，购置相邻的田产");
 }
 
 // A chest is not drawn over the building being placed; it shows again once the building is aimed elsewhere.

@@ -8,11 +8,12 @@ Item {
 
         ButtonPro {
             objectName: "btnp宝箱"
-            // Left of the cell's middle, low enough to clear a toolbar over the row below.
-            x: -width / 2 - 46
-            y: -height / 2 - 12
-            width: 92
-            height: 92
+            // In the cell's lower left, where it leaves the building standing there in sight, and low enough to
+            // clear a toolbar over the row below.
+            x: -width / 2 - 50
+            y: -height / 2 + 20
+            width: 72
+            height: 72
 
             Picture { objectName: "img宝箱"; anchors.fill: parent; scale: parent.pressed ? 0.92 : 1 }
         }

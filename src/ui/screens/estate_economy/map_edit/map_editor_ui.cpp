@@ -45,6 +45,12 @@ const ScenicChestRuntimeEntry* OpenChestAt(Cell cell) {
   return chest != nullptr && !chest->RewardClaimed ? chest : nullptr;
 }
 
+bool HasOpenChestOnOwnLand() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr) return false;
+  return std::ranges::any_of(family->posList(), [](Cell cell) { return OpenChestAt(cell) != nullptr; });
+}
+
 // A parent node never changes where its building may stand.
 bool CheckCanShowBuildAtPos(Cell cell, int buildId, BuildUnitId excludeAncillaryUnitId,
                             BuildUnitId excludeIndustryNodeUnitId) {
@@ -391,7 +397,9 @@ void MapEditorUI::ShowHint() {
   std::string hint;
   switch (CurrentState()) {
     case MapState::BuildLane:
-      hint = MapProtocol::NoLandForSaleReason().value_or("点选地价，购置相邻的田产");
+      // A chest on land already held is opened, not bought: the line says so while one lies there.
+      hint = MapProtocol::NoLandForSaleReason().value_or(
+          HasOpenChestOnOwnLand() ? "点选地价购置相邻田产；地上宝箱点开可得威望" : "点选地价，购置相邻的田产");
       break;
     case MapState::Place:
       hint = buildableGrid_ && MapProtocol::NoRoomReason(buildableGrid_->buildId) ? MapProtocol::NoRoomTip
