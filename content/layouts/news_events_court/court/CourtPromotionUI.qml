@@ -26,10 +26,11 @@ PopupScreen {
             TextPro { objectName: "textp政绩"; fontSize: Theme.fontHeading; bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
         Caption { x: 250; y: 206; width: parent.width - x; text: "政绩足额，年终便可擢升一级"; wrap: false; shrinkToFit: true }
-        // The official's line after a gift, over the name for a moment.
+        // The official's line after a gift, for a moment, above the dialog's title, where it hides none of his
+        // standing.
         Item {
             objectName: "rtf马屁"
-            x: 190; y: -40
+            x: 190; y: -390
             z: 10
             width: 660; height: 250
 
