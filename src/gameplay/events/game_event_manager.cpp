@@ -306,13 +306,20 @@ void GameEventManager::RecastSuddenEvents() {
     GameEventInstance* instance = store_.Get(id);
     const GameEventEntryNode* entry = instance != nullptr ? repository_.GetEntry(instance->GraphId()) : nullptr;
     if (entry == nullptr) continue;
-    // The check binds its own places again and leaves alone those that the caller named.
+    // The check binds its own places again and leaves alone those that the caller named. The clan and branch stay
+    // the ones the event was started about, as they do at its start.
     const std::vector<const char*> gone = PlacesOfTheGone(*instance);
+    const bool hadFamily = instance->HasVar(Keys::FamilyId1);
+    const bool hadFaction = instance->HasVar(Keys::FactionId1);
+    const FamilyId family = instance->FamilyId1();
+    const std::int32_t faction = instance->FactionId1();
     bool holds = false;
     if (const GameEventTriggerCheckNode* check = entry->GetTriggerCheckNode()) {
       const GameEventEvalScope scope(instance);
       holds = check->Evaluate(instance);
     }
+    if (hadFamily) instance->SetFamilyId1(family);
+    if (hadFaction) instance->SetFactionId1(faction);
     const bool refilled = std::ranges::all_of(gone, [&](const char* key) { return instance->HasVar(key); });
     const bool callersPeopleLive = PlacesOfTheGone(*instance).empty();
     if (holds && refilled && callersPeopleLive) continue;

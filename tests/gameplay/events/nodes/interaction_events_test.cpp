@@ -392,6 +392,7 @@ TEST_F(WeddingFeastTest, AFeastWhosePeopleDiedNamesTheNewHeadOrFallsAwayKeepingT
     ASSERT_EQ(feast != nullptr, c.stays);
     if (c.stays) {
       EXPECT_EQ(feast->RoleId1(), heir.id()) << "the new head goes to the feast";
+      EXPECT_EQ(feast->FamilyId1(), host.familyId()) << "of the same host";
       EXPECT_TRUE(events.IsUnresolvedSudden(*feast));
       EXPECT_THAT(PlaySuddenEvent(*feast, 3, {}), testing::ElementsAre("草草成礼"));
     } else {
