@@ -73,6 +73,17 @@ TEST_F(ItemPickerTest, TheDearestComeFirstAndTheLimitHoldsUntilOneIsRemoved) {
   EXPECT_THAT(handedBack, ElementsAre(earlier, StackOf(kPearl)));
 }
 
+// The buttons come with the pick; the dialog keeps its place, where a player saw it jump up.
+TEST_F(ItemPickerTest, PickingAPieceLeavesTheDialogWhereItWas) {
+  OpenPicker({.selectLimit = 3});
+  Wait(1);
+  const Rect before = Find(UIDefines::ItemSelectUI, "btnpClose").screenRect();
+  TapRow(0);
+  ASSERT_TRUE(CanAdd());
+  Wait(1);
+  EXPECT_EQ(Find(UIDefines::ItemSelectUI, "btnpClose").screenRect(), before);
+}
+
 TEST_F(ItemPickerTest, OneTapChoosesAndClosesWhileTheCloseButtonChangesNothing) {
   OpenPicker({.selectLimit = 1, .confirmOnAdd = true});
   Tap(UIDefines::ItemSelectUI, "btnpClose");

@@ -40,7 +40,11 @@ PopupScreen {
         }
     }
 
+    // The buttons show only once a piece is picked: their row keeps its room, or the dialog would jump on the pick.
     footer: Row {
+        // An empty row has no width, and a row of no width is passed over: it keeps one pixel.
+        width: Math.max(implicitWidth, 1)
+        height: 104
         spacing: Theme.margin
 
         ActionButton { objectName: "btnp添加"; text: "选用" }
