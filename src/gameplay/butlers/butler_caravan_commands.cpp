@@ -1,12 +1,19 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
+#include "gameplay/roles/role_basic.h"
 
 // The butler's trade caravan: loading the shelf, setting out, the years on the road and the claim.
 namespace qelmara {
@@ -132,6 +139,26 @@ void ButlerProtocol::SettleAutoTradeTransitYearEnd() {
     news.TryAddAutoTradeFailBrief(areaName);
   }
   PublishAutoTradeChanged();
+}
+
+std::string ButlerProtocol::CaravanLossOnMove(const RoleBasic& role, int targetPostId) {
+  if (CurrentPhase() != Phase::InTransit) return {};
+  const int heldPostId = role.internalPostId();
+  if (heldPostId == targetPostId) return {};
+  const auto carries = [](int postId) {
+    return postId == DomesticStaffDefines::PostId_商运领队 || postId == DomesticStaffDefines::PostId_车夫;
+  };
+  if (!carries(heldPostId)) return {};
+  const msg::AutoTradeTrip& trip = *Office().autoTradeTripOrNull();
+  const int pieces = AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(trip));
+  const int capacity = AutoTradeComponent::GetFreightCapacity();
+  int after = capacity - DomesticStaffHelper::GetRoleContribute(&role, heldPostId);
+  if (carries(targetPostId)) after += DomesticStaffHelper::GetRoleContribute(&role, targetPostId);
+  const int lost = std::max(pieces - after, 0) - std::max(pieces - capacity, 0);
+  if (lost <= 0) return {};
+  return fmt::format(
+      "商队正在往{}途中，载货{}件。{}离任后货运量只剩{}，年末将损毁货物{}件；可先另派商运领队或车夫补上。",
+      AutoTradeComponent::GetAreaName(trip.target_area_id()), pieces, role.fullName(), std::max(after, 0), lost);
 }
 
 }  // namespace qelmara

@@ -101,6 +101,10 @@ class ButlerProtocol {
   static bool TryDepartAutoTrade();
   static bool TryClaimAutoTradeIncome(int& income);
   static void SettleAutoTradeTransitYearEnd();
+  // The warning for moving the role to another duty (targetPostId when it is a household post) while the caravan is
+  // on the road and the role carries part of its freight: the pieces it would then shed at the year's end. Empty when
+  // it sheds none that it would not shed anyway.
+  static std::string CaravanLossOnMove(const RoleBasic& role, int targetPostId = 0);
 
   static void PublishSocialTrainChanged();
   static void PublishHomeRestChanged();

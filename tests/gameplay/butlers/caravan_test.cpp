@@ -19,6 +19,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
@@ -232,6 +233,20 @@ TEST_F(CaravanTest, LosingTheLastPieceEndsTheTrip) {
   EXPECT_FALSE(Office().autoTradeTrip());
   EXPECT_EQ(PhaseNow(), Phase::Idle);
   EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+}
+
+// Moving the leader of a caravan on the road to another duty warns of the goods the caravan would then shed.
+TEST_F(CaravanTest, MovingTheLeaderOfACaravanOnTheRoadWarnsOfTheLoss) {
+  AppointLeader();
+  Stock(kJade, 3);
+  ButlerProtocol::AutoFillShelf();
+  const auto confirm = [this] { return RoleDutyHelper::BuildAssignSocialTrainConfirmContent(leader); };
+  EXPECT_THAT(confirm(), testing::Not(testing::HasSubstr("商队")));
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+  EXPECT_THAT(confirm(), testing::EndsWith("后将卸任原内务席位。是否确认调任？#n商队正在往临江集途中，载货3件。" +
+                                           leader.fullName() +
+                                           "离任后货运量只剩0，年末将损毁货物3件；可先另派商运领队或车夫补上。"));
+  EXPECT_EQ(ButlerProtocol::CaravanLossOnMove(leader, kLeaderPost), "");
 }
 
 TEST_F(CaravanTest, RandomLossesKeepTheKindsInOrder) {

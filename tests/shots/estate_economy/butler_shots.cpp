@@ -1,4 +1,5 @@
 #include "config/tables/tb_butler_petition.h"
+#include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -6,8 +7,11 @@
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "messages/economy/butler.h"
 #include "shots/shot.h"
 #include "support/test_butler.h"
@@ -102,6 +106,30 @@ SHOT(ButlerRefugeeDialog) {
   StartNewWorld();
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
   ui.Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+}
+
+// The servant cap's refusal, resting clear of the caravan's goods.
+SHOT(ButlerHouseholdUIServantCap) {
+  Family& clan = StartNewWorld();
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_商运领队, Member(clan, 34, true).id());
+  ButlerManager::Instance().SetRefugeeTeamCountForProtocol(1);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  ui.Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+  ui.TapText("安置");
+  ui.Wait(5);  // The tips of the settling fade.
+  ui.Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+  ui.Wait(1.2f);
+}
+
+// Moving the caravan's leader while it is on the road: the confirmation tells of the goods it would shed.
+SHOT(ButlerCaravanLeaderMoveConfirm) {
+  ClanWithCaravan();
+  ButlerProtocol::AutoFillShelf();
+  ButlerProtocol::TryDepartAutoTrade();
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  const RoleBasic& leader = *RoleManager::Instance().GetRole(AutoTradeComponent::GetTradeLeaderRoleId());
+  NotifyManager::Instance().Notify("调任确认", RoleDutyHelper::BuildAssignSocialTrainConfirmContent(leader), "取消",
+                                   "确定", [] {});
 }
 
 SHOT(ButlerHouseholdUINoLeader) {

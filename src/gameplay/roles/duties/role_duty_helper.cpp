@@ -12,6 +12,7 @@
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/school/build_school.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_protocol.h"
 
@@ -61,8 +62,14 @@ std::optional<ReplaceWording> WordingForLeaving(RoleDutyKind held) {
   return std::nullopt;
 }
 
-std::string ConfirmMoveTo(const RoleBasic& role, std::string_view targetText) {
-  return RoleDutyHelper::BuildReplaceConfirmContent(role, RoleDutyHelper::GetDisplayText(&role), targetText);
+// A member who carries part of the caravan's freight is warned of the goods it would shed.
+std::string ConfirmMoveTo(const RoleBasic& role, std::string_view targetText, int targetPostId = 0) {
+  std::string content =
+      RoleDutyHelper::BuildReplaceConfirmContent(role, RoleDutyHelper::GetDisplayText(&role), targetText);
+  if (const std::string loss = ButlerProtocol::CaravanLossOnMove(role, targetPostId); !loss.empty()) {
+    content += "#n" + loss;
+  }
+  return content;
 }
 
 }  // namespace
@@ -182,7 +189,7 @@ std::string RoleDutyHelper::BuildAssignSchoolTeacherConfirmContent(const RoleBas
 }
 
 std::string RoleDutyHelper::BuildAssignInternalPostConfirmContent(const RoleBasic& role, int postId) {
-  return ConfirmMoveTo(role, FormatInternalPostDuty(postId));
+  return ConfirmMoveTo(role, FormatInternalPostDuty(postId), postId);
 }
 
 std::string RoleDutyHelper::BuildAssignSocialTrainConfirmContent(const RoleBasic& role) {
