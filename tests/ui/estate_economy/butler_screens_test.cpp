@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "config/tables/tb_social_train_event.h"
@@ -212,6 +213,32 @@ TEST_F(ButlerScreensTest, ARefugeeTeamIsSettledAsAServantHousehold) {
   // A new clan keeps only one servant household.
   Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
   WaitUntil([this] { return Sees("仆家已达上限（1/1）"); }, 10);
+}
+
+// A refusal tapped beside the caravan comes to rest clear of the goods' slots, where its fading would read as lying
+// behind them.
+TEST_F(ButlerScreensTest, TheServantCapRefusalRestsClearOfTheCaravansShelf) {
+  AppointCaravanLeader();
+  Office().SetRefugeeTeamCountForProtocol(1);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+  TapText("安置");
+  WaitUntil([this] { return !Sees("口人加入家族"); }, 10);
+  const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").parent()->screenRect();
+  Tap(UIDefines::ButlerHouseholdUI, "btnp招纳流民");
+  std::optional<Rect> last;
+  for (int frame = 0; frame < 400; ++frame) {
+    Step();
+    const engine::Node* tip = FindText("仆家已达上限");
+    if (tip == nullptr) continue;
+    const Rect box = tip->parent()->screenRect();
+    if (last && last->x == box.x && last->y == box.y) {
+      EXPECT_FALSE(box.Overlaps(shelf)) << box.x << "," << box.y << " " << box.width << "x" << box.height;
+      return;
+    }
+    last = box;
+  }
+  FAIL() << "The refusal never came to rest";
 }
 
 class ButlerRoadTest : public ScreenTest {

@@ -112,6 +112,8 @@ UITab {
                     width: parent.width - 48
                     height: 390
                     inset: true
+                    // A tip resting here would read as lying behind the goods' slots.
+                    property bool keepClear: true
 
                     ScrollList {
                         objectName: "sv货物栏"

@@ -8,8 +8,10 @@ PaperScreen {
 
     CeremonyCarousel { id: carousel; stage: 400 }
     SectionTitle { id: babiesTitle; y: carousel.height; text: "新生儿" }
+    // The tips of the rites rest clear of the babies' faces.
     Row {
         id: faces
+        property bool keepClear: true
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: babiesTitle.y + babiesTitle.height + 6
