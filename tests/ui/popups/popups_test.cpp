@@ -110,6 +110,34 @@ TEST_F(ScreenTest, ARisingTipMakesWayForADialogThatOpensOverIt) {
   }
 }
 
+// A report read once is done with: a dialog that opens as it rests or fades puts it away, and it does not come back
+// after the dialog, where it would be read a second time beside the next year's news. One still low on its way
+// waits for the dialog instead.
+TEST_F(ScreenTest, AReportAlreadyReadDoesNotRiseAgainAfterADialog) {
+  Launch();
+  Open<TipsUI>();
+  NotifyManager::Instance().ShowTipsAfterDialogs("章敬 与 岑筠蕙 结为夫妻");
+  Wait(1.6f);
+  ASSERT_TRUE(Sees("章敬 与 岑筠蕙 结为夫妻"));
+  NotifyManager::Instance().ShowTipsAfterDialogs("沈厚贵获得1书");
+  Step(2);
+  ASSERT_TRUE(Sees("沈厚贵获得1书"));
+  NotifyManager::Instance().Notify("背包已满", "库房已满，余货将折价售出", [] {});
+  WaitUntil([this] { return IsShown<NotifyUI>(); });
+  EXPECT_FALSE(Sees("章敬 与 岑筠蕙 结为夫妻"));
+  EXPECT_FALSE(Sees("沈厚贵获得1书"));
+  UIManager::Instance().Close<NotifyUI>();
+  bool marriageAgain = false;
+  bool bookAgain = false;
+  for (int frame = 0; frame < 240; ++frame) {
+    Step();
+    marriageAgain |= Sees("章敬 与 岑筠蕙 结为夫妻");
+    bookAgain |= Sees("沈厚贵获得1书");
+  }
+  EXPECT_FALSE(marriageAgain);
+  EXPECT_TRUE(bookAgain);
+}
+
 // A day's work that brings an event opens the event first and answers the tap after: the answer must come to rest
 // clear of the event's words, which arrive and grow into place over the frames after it chose its way.
 TEST_F(ScreenTest, TheWorksAnswerRestsClearOfTheEventItBrought) {

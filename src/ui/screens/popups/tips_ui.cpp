@@ -102,7 +102,8 @@ void TipsUI::WithdrawWaiting() {
   std::deque<Queued> withdrawn;
   for (Tip& tip : tipList_) {
     if (!tip.queued.waitsForDialogs) continue;
-    withdrawn.push_back(std::move(tip.queued));
+    // One that has risen half its way has been read: it goes for good, or it would be told again after the dialog.
+    if (!HasBeenRead(tip)) withdrawn.push_back(std::move(tip.queued));
     tipsPool_->Release(std::exchange(tip.box, nullptr));
   }
   std::erase_if(tipList_, [](const Tip& tip) { return tip.box == nullptr; });
@@ -218,6 +219,8 @@ void TipsUI::ReconsiderSpots() {
 bool TipsUI::HasArrived(const Tip& tip) {
   return tip.moveTime >= MoveTimeOf(tip) || tip.posY >= TargetOf(tip) - kReachEpsilon;
 }
+
+bool TipsUI::HasBeenRead(const Tip& tip) { return HasArrived(tip) || tip.moveTime >= MoveTimeOf(tip) / 2; }
 
 float TipsUI::MoveTimeOf(const Tip& tip) { return kMoveTime * TargetOf(tip) / kTargetY; }
 

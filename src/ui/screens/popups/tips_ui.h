@@ -59,10 +59,12 @@ class TipsUI : public UIScreen<TipsUI> {
   // it.
   void ReconsiderSpots();
   static int NewestShownScreen();
-  // A waiting tip that a dialog has opened over goes back to the queue, to rise again once the dialog is gone.
+  // A waiting tip that a dialog has opened over before it was read goes back to the queue, to rise again once the
+  // dialog is gone.
   void WithdrawWaiting();
   static bool IsDialogOpen();
   static bool HasArrived(const Tip& tip);
+  static bool HasBeenRead(const Tip& tip);
   static float TargetOf(const Tip& tip);
   static float MoveTimeOf(const Tip& tip);
   static float Clearance(const Tip& tip);
