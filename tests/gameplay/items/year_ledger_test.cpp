@@ -1,5 +1,7 @@
 #include "config/tables/tb_trait.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
+#include "gameplay/items/ledger/year_ledger_steward.h"
 #include "support/test_people.h"
 #include "support/worlds/estate_fixture.h"
 
@@ -41,6 +43,16 @@ TEST_F(YearLedgerTest, ShortagesComeFirstAndOnlyWhatIsLeftOverIsSold) {
   EXPECT_EQ(totals.householdBuyCopper, ledger.householdBuyCopper);
   EXPECT_EQ(totals.expectedSaleCopper, ledger.expectedSaleCopper);
   EXPECT_EQ(YearLedgerSnapshot::CalcExpectedSaleCopper(&player), 10);
+}
+
+// A gain of goods lies in the storehouse, which the household does not draw on: the steward says so for what the
+// household lacks, and nothing for goods it has enough of or none in store.
+TEST_F(YearLedgerTest, GoodsInStoreThatTheHouseholdLacksAreNamedWithWhatTheyAreGoodFor) {
+  EXPECT_EQ(YearLedgerSteward::StockNote(YearLedgerSnapshot::BuildForPlayer()), "");
+  ItemProtocol::AddItem(kRedRice, 1);
+  ItemProtocol::AddItem(kRice, 7);
+  EXPECT_EQ(YearLedgerSteward::StockNote(YearLedgerSnapshot::BuildForPlayer()),
+            "库房另存胭脂米1份，家用只取当年出产，存货可卖往集市或交付订单。");
 }
 
 }  // namespace

@@ -217,6 +217,14 @@ SHOT(YearLedgerUI) {
   ui.Save("NotifyUI_TaxExplain");
 }
 
+// Goods that an event gave, of a kind the household lacks, lie in the storehouse; the steward says what they are for.
+SHOT(YearLedgerUI_Stock) {
+  const PlayingWorld world(ui, {.slot = 1});
+  ItemProtocol::AddItem(10001, 2);
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_Stock");
+}
+
 SHOT(TurnCloudUI) {
   const PlayingWorld world(ui, {.slot = 1});
   GameTurnManager::Instance().NextTurn();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/text/emoji_helper.h"
@@ -23,6 +24,7 @@
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
@@ -318,6 +320,19 @@ std::string YearLedgerSteward::Line(const YearLedgerSnapshot& ledger, std::int64
       fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
                   "「家族势力」调低供养档。",
                   share));
+}
+
+std::string YearLedgerSteward::StockNote(const YearLedgerSnapshot& ledger) {
+  std::vector<std::string> held;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    if (entry.have >= entry.need) continue;
+    const int stock = ItemManager::Instance().GetCount(entry.itemId);
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(entry.itemId);
+    if (stock < 1 || item == nullptr) continue;
+    held.push_back(fmt::format("{}{}份", item->Name, stock));
+  }
+  if (held.empty()) return {};
+  return fmt::format("库房另存{}，家用只取当年出产，存货可卖往集市或交付订单。", fmt::join(held, "、"));
 }
 
 }  // namespace qelmara

@@ -14,6 +14,9 @@ class YearLedgerSteward {
   static constexpr char TipHouseholdShortage[] = "主子，今年家用仍有不足，请您及时补足";
 
   static std::string Line(const YearLedgerSnapshot& ledger, std::int64_t copper);
+  // Goods the household lacks this year that lie in the storehouse, which the household does not draw on: where an
+  // event's gain went, and what it is good for. Empty when there are none.
+  static std::string StockNote(const YearLedgerSnapshot& ledger);
 };
 
 }  // namespace qelmara

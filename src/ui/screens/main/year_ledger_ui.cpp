@@ -62,8 +62,10 @@ void YearLedgerUI::OnShow() {
                          ledger.vassalTributeCopper > 0;
   view.btnp税收.SetActive(showTaxes);
   view.go税收.SetActive(showTaxes);
+  const std::string stock = YearLedgerSteward::StockNote(ledger);
   view.textp提示.SetText(
-      YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID)));
+      YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID)) +
+      (stock.empty() ? "" : "\n" + stock));
 
   RenderProduction();
   RenderHousehold();
