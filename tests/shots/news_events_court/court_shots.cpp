@@ -19,6 +19,7 @@
 #include "ui/screens/news_events_court/court/keju_ready_ui.h"
 #include "ui/screens/news_events_court/court/keju_result_ui.h"
 #include "ui/screens/news_events_court/court/keju_select_ui.h"
+#include "views/court_main_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -51,14 +52,20 @@ Family& CourtWorld() {
 // Four sons in office: one high, two of one rank, one just in.
 SHOT(CourtMainUI) {
   Family& clan = CourtWorld();
-  const std::vector<RoleId> sons = Sons(clan, {{"承泽", 60, 40}, {"承恩", 50, 30}, {"承宣", 40, 40}, {"承业", 30, 30}});
+  // Five of the ninth rank: more than one line holds.
+  const std::vector<RoleId> sons = Sons(clan, {{"承泽", 60, 40}, {"承恩", 50, 30}, {"承宣", 40, 40}, {"承业", 30, 30},
+                                               {"承德", 28, 30}, {"承志", 26, 30}, {"承嗣", 24, 30}, {"承祐", 22, 30}});
   CourtManager& court = CourtManager::Instance();
-  for (const auto& [index, rank] : {std::pair{0, 4}, {1, 7}, {2, 7}, {3, 9}}) {
+  for (const auto& [index, rank] : {std::pair{0, 4}, {1, 7}, {2, 7}, {3, 9}, {4, 9}, {5, 9}, {6, 9}, {7, 9}}) {
     court.AddOfficial(sons[index], index == 2 ? OfficialType::Military : OfficialType::Civil, rank);
-    court.GetOfficialInfo(sons[index])->set_task_progress(20 + 15 * index);
+    court.GetOfficialInfo(sons[index])->set_task_progress(10 + 9 * index);
   }
   ItemProtocol::AddItem(1, 2000);
-  ui.Open<CourtMainUI>();
+  CourtMainUI& screen = ui.Open<CourtMainUI>();
+  ui.Save("CourtMainUI");
+  engine::ScrollArea& ranks = screen.uiView().scroll官员;
+  ranks.SetScrollOffset(ranks.maxScrollOffset());
+  ui.Save("CourtMainUINinthRank");
 }
 
 SHOT(CourtPromotionUI) {

@@ -182,5 +182,27 @@ TEST_F(PromotionScreenTest, DonationsFillTheTaskAndTheScreenFollowsTheOffice) {
   EXPECT_FALSE(view().btnp少量铜币.GetBool("interactable"));
 }
 
+
+// A rank holds more officials than one line of the card has room for: each shows whole inside its rank, none cut at
+// the edge or left where only a sideways drag would find it.
+TEST_F(PromotionScreenTest, EveryOfficialOfACrowdedRankShowsWholeInsideItsRank) {
+  const std::vector<const char*> names = {"沈承泽", "沈承恩", "沈承宣", "沈承业", "沈承德"};
+  for (const char* name : names) CourtManager::Instance().AddOfficial(Son(name, 40, 40).id(), OfficialType::Civil, 9);
+  Open<CourtMainUI>();
+  for (const char* name : names) {
+    engine::Node* text = FindText(name);
+    ASSERT_NE(text, nullptr) << name;
+    const engine::Node* card = text;
+    while (card != nullptr && card->name() != "btnpClick") card = card->parent();
+    const engine::Node* rank = card;
+    while (rank != nullptr && rank->name() != "scroll官员") rank = rank->parent();
+    ASSERT_NE(rank, nullptr) << name;
+    const Rect shown = rank->screenRect();
+    const Rect whole = card->screenRect();
+    EXPECT_TRUE(shown.x <= whole.x && whole.xMax() <= shown.xMax() && shown.y <= whole.y && whole.yMax() <= shown.yMax())
+        << name << " lies at " << whole.x << "–" << whole.xMax() << " in a rank of " << shown.x << "–" << shown.xMax();
+  }
+}
+
 }  // namespace
 }  // namespace qelmara

@@ -1,10 +1,11 @@
 import QtQuick
 import Qelmara
 
-// One rank: its name on a plaque, and the family's officials of that rank in a row.
+// One rank: its name on a plaque, and the family's officials of that rank, wrapping to further lines
+// so that none is cut at the edge; the rank's card grows to hold them all.
 Card {
     width: parent ? parent.width : 1008
-    height: 330
+    height: Math.max(330, officials.height + 28)
 
     Plate {
         x: 20; y: 20
@@ -36,9 +37,11 @@ Card {
         objectName: "scroll官员"
         x: 170; y: 14
         width: parent.width - x - 18; height: parent.height - 28
-        horizontal: true
 
-        Row {
+        Flow {
+            id: officials
+
+            width: parent.width
             spacing: 12
 
             Seed { objectName: "goCourtMainRoleBox"; CourtMainRoleBox {} }
