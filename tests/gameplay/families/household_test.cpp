@@ -14,6 +14,7 @@
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
@@ -62,6 +63,31 @@ TEST_F(HouseholdTest, TaxesAreTakenAsPreviewedOnceUnlockedEvenIntoDebt) {
   EXPECT_EQ(result.tax, preview);
   EXPECT_EQ(Copper(), -30);
   EXPECT_FALSE(result.starved);
+}
+
+// What the year's end takes is told in the new year's news, or the purse falls after the year's sale with no word.
+TEST_F(HouseholdTest, TheYearsEndTellsWhatItTookInTheNews) {
+  const auto told = [] {
+    for (const msg::JoyfulBriefEntry& entry : JoyfulNewsManager::Instance().briefEntryList()) {
+      if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::年终结算)) return entry.extra_name();
+    }
+    return std::string("(nothing)");
+  };
+  Settlement::Run();
+  EXPECT_EQ(told(), "(nothing)");
+
+  AddClanMember(clan);
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  Earn(10'000);
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  const PlayerAnnualSettlementResult result = Settlement::Run();
+  EXPECT_EQ(told(), fmt::format("府库付出赋税{}文", result.copperStart - result.copperEnd));
+
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief(
+      {.tax = {.KeLiTax = 9'000, .DingTax = 3'000}, .homeRestCopper = 1'000, .servantSalaryCopper = 20'000,
+       .tributeCopper = 700});
+  EXPECT_EQ(told(), "府库付出赋税12000文、仆家年俸20000文、家居静养1000文，共33000文；附庸进贡700文");
 }
 
 TEST_F(HouseholdTest, TheGateAsksOnlyInDebt) {

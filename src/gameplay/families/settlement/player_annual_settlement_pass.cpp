@@ -58,7 +58,9 @@ PlayerAnnualSettlementResult PlayerAnnualSettlementPass::Run() {
     const ServantFamilyCost servants = FamilyFactionServantCostPass::Run(family);
     result.servantFoodCopper = servants.FoodCopper;
     result.servantSalaryCopper = servants.SalaryCopper;
-    FamilyVassalHelper::SettleAnnualTributeToPlayer();
+    result.tributeCopper = FamilyVassalHelper::SettleAnnualTributeToPlayer();
+    // The purse falls at the turn of the year, after the year's sale was seen: the news says by what.
+    JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief(result);
     if (Copper() < 0 && result.copperStart >= 0) {
       JoyfulNewsManager::Instance().TryAddCopperDeficitBrief();
     }

@@ -38,6 +38,7 @@ struct PlayerAnnualSettlementResult {
   int homeRestCopper = 0;
   int servantFoodCopper = 0;
   int servantSalaryCopper = 0;
+  int tributeCopper = 0;
   bool starved = false;
   RoleId starvedRoleId = 0;
 };

@@ -12,6 +12,7 @@
 #include "gameplay/court/keju/keju_court_feature_helper.h"
 #include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/grid/hex_metrics.h"
@@ -133,6 +134,29 @@ void JoyfulNewsManager::TryAddSchemeWarAbortBrief(FamilyId targetFamilyId, const
 }
 
 void JoyfulNewsManager::TryAddCopperDeficitBrief() { TryAddBrief(BriefType::府库亏空, {}); }
+
+void JoyfulNewsManager::TryAddYearEndSettlementBrief(const PlayerAnnualSettlementResult& result) {
+  const std::pair<int, const char*> outgoes[] = {{result.tax.Total(), "赋税"},
+                                                 {result.servantSalaryCopper, "仆家年俸"},
+                                                 {result.servantFoodCopper, "仆家伙食"},
+                                                 {result.homeRestCopper, "家居静养"}};
+  std::string items;
+  std::int64_t paid = 0;
+  int kinds = 0;
+  for (const auto& [copper, what] : outgoes) {
+    if (copper <= 0) continue;
+    items += fmt::format("{}{}{}文", items.empty() ? "" : "、", what, copper);
+    paid += copper;
+    ++kinds;
+  }
+  if (paid <= 0 && result.tributeCopper <= 0) return;
+  std::string text = paid > 0 ? "府库付出" + items : "";
+  if (kinds > 1) text += fmt::format("，共{}文", paid);
+  if (result.tributeCopper > 0) {
+    text += fmt::format("{}附庸进贡{}文", text.empty() ? "" : "；", result.tributeCopper);
+  }
+  AddBriefOnce(BriefType::年终结算, text);
+}
 
 void JoyfulNewsManager::TryAddRoamingMerchantBrief() { AddBriefOnce(BriefType::游商前来); }
 

@@ -18,6 +18,7 @@ enum class FamilyBehavior;
 }
 class Family;
 struct NianCalamityResult;
+struct PlayerAnnualSettlementResult;
 
 // What the steward's yearly reseating changed: the moves to name, how many moved in all, and the servants' wages
 // before and after.
@@ -106,6 +107,7 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
 
   // The estate and the court
   void TryAddCopperDeficitBrief();
+  void TryAddYearEndSettlementBrief(const PlayerAnnualSettlementResult& result);
   void TryAddRoamingMerchantBrief();
   void TryAddRefugeeTeamBrief();
   void TryAddButlerDutyAssignBrief(const ButlerDutyAssignChanges& changes);
