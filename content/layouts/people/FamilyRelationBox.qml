@@ -36,7 +36,8 @@ Item {
 
             TextPro { anchors.centerIn: parent; text: "故"; color: Theme.paperLight; fontSize: Theme.fontSmall }
         }
-        Chip { objectName: "go入赘"; x: 0; y: 4; color: Theme.blue; text: "入赘" }
+        // Over the shoulders, opposite the mark of death: at the top it hid the head.
+        Chip { objectName: "go入赘"; x: 0; y: 116; color: Theme.blue; text: "入赘" }
         TextPro {
             objectName: "textp关系"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

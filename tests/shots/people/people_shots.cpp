@@ -75,6 +75,19 @@ SHOT(RoleUI) {
   ui.Open<RoleUI>({.roleId = person.id()});
 }
 
+// A daughter of the clan whose husband married in: his tag stands clear of his face.
+SHOT(RoleUI_MarriedIn) {
+  Family& clan = StartNewWorld();
+  RoleBasic* husband = nullptr;
+  for (RoleBasic* role : RoleManager::Instance().GetAliveRoles()) {
+    if (role->familyId() != clan.familyId() && role->isMale() && role->isAdult() && !role->IsMarry()) husband = role;
+  }
+  RoleBasic& daughter = AddPerson({.male = false, .age = 30, .family = clan.familyId(), .surname = "沈", .name = "静"});
+  *daughter.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Female);
+  Wed(*husband, daughter, MarriageForm::Uxorilocal);
+  ui.Open<RoleUI>({.roleId = daughter.id()});
+}
+
 // Two bloodlines, the first with the longest name: each badge as wide as its name.
 SHOT(RoleUI_TwoBloodlines) {
   StartNewWorld();
