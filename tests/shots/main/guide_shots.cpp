@@ -1,7 +1,12 @@
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/progress/feature_unlock_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
@@ -141,6 +146,31 @@ SHOT(ForceGuideUI_Offices) {
   Follow(ui, "点「科研」，查看可研究的科技树。", "ForceGuideUI_Science");
   Follow(ui, "安排一位书吏，可每年自动获得科研点数。", "ForceGuideUI_Scribe");
   Follow(ui, "点击「安排」，为书史委派合适的族人。", "ForceGuideUI_Arrange");
+}
+
+// A clan whose every grown member holds a post: the picker opens empty, and the guide points to the toggle.
+SHOT(ForceGuideUI_OfficesAllOnDuty) {
+  const PlayingWorld world(ui, {.guideEnabled = true});
+  GuideManager::Instance().StopCurrent();
+  for (const RoleId id : world.clan().aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role->isAdult() && !role->hasDuty()) DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, id);
+  }
+  FamilyManager::Instance().ModifyPlayerInfluence(60);
+  ui.Open<MyFamilyMainUI>();
+  ui.Tap(ui.Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
+  ui.TapText("确定");
+  for (const char* line : {"寒门既立，可设职司，分掌族中六艺。", "礼伯掌管礼仪交际，提高 NPC 对本族的好感。",
+                           "乐正掌管婚嫁礼乐，提高结婚相关分数。", "射尉掌管族中武备，提高行动力上限。",
+                           "舆御掌管车舆拓地，提高土地占有上限。", "书史掌管典籍研习，增加科研点数。",
+                           "数吏掌管账簿筹策，提高事务判定分数。", "职司之外，还可研习科技。先打开「更多」。",
+                           "点「科研」，查看可研究的科技树。", "安排一位书吏，可每年自动获得科研点数。",
+                           "点击「安排」，为书史委派合适的族人。"}) {
+    Follow(ui, line);
+  }
+  Follow(ui, "族人都已有职司在身。点「含任职者」一并列出，再选一位书艺出众的族人调任书史。",
+         "ForceGuideUI_IncludeWorking");
+  ui.Wait(0.5f);
 }
 
 }  // namespace qelmara

@@ -527,6 +527,37 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
 }
 
+// Where every grown member already holds a duty, the picker opens empty, and the guide points to the toggle that
+// lists them.
+TEST_F(GuideTest, TheOfficesGuidePointsToTheMembersOnDutyWhenThePickerOpensEmpty) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (const RoleId id : world.clan().aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role->isAdult() && !role->hasDuty()) {
+      ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, id));
+    }
+  }
+  FamilyManager::Instance().ModifyPlayerInfluence(60);
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
+  TapText("确定");
+  Follow("寒门既立，可设职司，分掌族中六艺。");
+  for (const char* line : {"礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
+                           "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
+                           "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。",
+                           "职司之外，还可研习科技。先打开「更多」。", "点「科研」，查看可研究的科技树。",
+                           "安排一位书吏，可每年自动获得科研点数。", "点击「安排」，为书史委派合适的族人。"}) {
+    Follow(line);
+  }
+  const std::string line = "族人都已有职司在身。点「含任职者」一并列出，再选一位书艺出众的族人调任书史。";
+  ExpectGuide(line);
+  Follow(line);
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
+  EXPECT_TRUE(Find(UIDefines::RoleSelectPerfectUI, "btnp包含已工作").GetBool("selected"));
+}
+
 TEST_F(GuideTest, AScriptThatEndsAtOnceIsFinishedAndLeavesTheManagerToTheGuideItStarted) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();

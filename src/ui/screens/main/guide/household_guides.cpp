@@ -375,6 +375,18 @@ Routine Guide1010::OnFlow() {
   co_await NextFrame();
   co_await R::ShowUntil(Hook(&FamilyOfficeUI::TryGetOfficeArrangeButtonRect, cfg::FamilyOfficeType::书史),
                         "点击「安排」，为书史委派合适的族人。", IsShown<RoleSelectPerfectUI>());
+  if (Left<RoleSelectPerfectUI>()) co_return;
+  co_await WaitShow<RoleSelectPerfectUI>();
+  co_await NextFrame();
+  // In a small clan every grown member often holds a post already, and the list opens empty.
+  const auto emptyWithoutWorking = [] {
+    const RoleSelectPerfectUI* picker = Shown<RoleSelectPerfectUI>();
+    return picker != nullptr && picker->TryGetIncludeWorkingButtonRect().has_value();
+  };
+  if (!emptyWithoutWorking()) co_return;
+  co_await R::ShowUntil(Hook(&RoleSelectPerfectUI::TryGetIncludeWorkingButtonRect),
+                        "族人都已有职司在身。点「含任职者」一并列出，再选一位书艺出众的族人调任书史。",
+                        [emptyWithoutWorking] { return !emptyWithoutWorking(); });
 }
 
 std::unique_ptr<GuideBase> GuidePresenter::MakeGuide(int guideId) {

@@ -38,6 +38,7 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
 
   // Tutorial hooks.
   std::optional<Rect> TryGetFirstRoleClickRect() const { return firstRoleClickRect_; }
+  bool IsListEmpty() const { return roleIdList_.empty(); }
   void InvokeFirstRoleClick();
 
   // Runs after every refresh of the content.

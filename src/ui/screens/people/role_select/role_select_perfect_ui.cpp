@@ -34,4 +34,12 @@ std::optional<Rect> RoleSelectPerfectUI::TryGetFilterButtonRect() const {
   return uiView().goRoleSelectGeneralBox.btnp筛选.screenRect();
 }
 
+std::optional<Rect> RoleSelectPerfectUI::TryGetIncludeWorkingButtonRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  const auto& box = uiView().goRoleSelectGeneralBox;
+  const auto& toggle = box.btnp包含已工作;
+  if (!box.IsListEmpty() || !toggle.activeInHierarchy() || toggle.GetBool("selected")) return std::nullopt;
+  return toggle.screenRect();
+}
+
 }  // namespace qelmara

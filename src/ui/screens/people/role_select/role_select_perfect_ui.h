@@ -26,6 +26,8 @@ class RoleSelectPerfectUI : public UIScreen<RoleSelectPerfectUI> {
   std::optional<Rect> TryGetFirstRoleClickRect() const;
   void InvokeFirstRoleClick();
   std::optional<Rect> TryGetFilterButtonRect() const;
+  // The toggle that lists the members on duty too, while the list is empty without them.
+  std::optional<Rect> TryGetIncludeWorkingButtonRect() const;
 
  private:
   void OnInit() override;
