@@ -342,7 +342,8 @@ Routine Guide1010::OnFlow() {
   UIManager& screens = UIManager::Instance();
   co_await WaitClose<NotifyUI>();
   co_await NextFrame();
-  co_await R::ShowIntercept(Hook(&MyFamilyMainUI::TryGetOfficeAreaRect), "寒门既立，可设职司，分掌族中六艺。",
+  co_await R::ShowIntercept(Hook(&MyFamilyMainUI::TryGetOfficeAreaRect),
+                            "寒门既立，可设职司，分掌族中六艺。点「职司」，看看各司所掌。",
                             [] { UIManager::Instance().Show<FamilyOfficeUI>(); });
   if (!Opened<FamilyOfficeUI>()) co_return;
   co_await WaitShow<FamilyOfficeUI>();
