@@ -59,6 +59,9 @@ MarryMatchInfoPtr StartCandidates() {
 SHOT(MatchmakingUI) {
   StartNewWorld();
   ui.Open<MatchmakingUI>();
+  ui.Save("MatchmakingUI");
+  ui.Tap(UIDefines::MatchmakingUI, "btnp书");
+  ui.Save("MatchmakingUIByArt");
 }
 
 SHOT(SelectMarryUI) {
@@ -125,6 +128,10 @@ SHOT(RoleMarrySelectUI_LongList) {
   ui.Open<RoleMarrySelectUI>({.roleId = target.id(),
                               .queryParam = ProposeMarriageInteractionHandler::BuildMyFamilyProposeQuery(target),
                               .lockedMyRoleId = me.id()});
+  ui.Save("RoleMarrySelectUI_LongList");
+  // Ordered by an art: the direction button names the order among equals.
+  ui.Tap(UIDefines::RoleMarrySelectUI, "btnp书");
+  ui.Save("RoleMarrySelectUI_LongListByArt");
 }
 
 SHOT(RoleConcubineSelectUI) {

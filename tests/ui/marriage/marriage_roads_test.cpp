@@ -162,6 +162,12 @@ TEST_F(MarriageRoadsTest, TheCommonersRoadRunsFromTheMatchmakerToTheWedding) {
   GiveMoney(0, 20);
   Open<MatchmakingUI>();
   EXPECT_TRUE(Sees("共1人"));
+  // Under an art the best come first, whatever their age: the direction button names the order among equals.
+  EXPECT_TRUE(Sees("由长及少"));
+  Tap(UIDefines::MatchmakingUI, "btnp书");
+  EXPECT_TRUE(Sees("同分长者先"));
+  Tap(UIDefines::MatchmakingUI, "btnp书");
+  EXPECT_TRUE(Sees("由长及少"));
   Tap(UIDefines::MatchmakingUI, "btnp说媒");
   TapText("托媒新缘");
   ASSERT_TRUE(IsShown<SelectMarryUI>());

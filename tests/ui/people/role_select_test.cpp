@@ -260,6 +260,16 @@ TEST_F(RoleSelectTest, TheDirectionButtonNamesTheOrderItKeeps) {
   }
   TapList("btnp排序倒序");
   EXPECT_TRUE(Sees("由少及长"));
+  // Under an art the best come first whatever their age; the button orders those of equal art.
+  TapList("btnp书");
+  EXPECT_FALSE(Sees("由少及长"));
+  EXPECT_TRUE(Sees("同分少者先"));
+  TapList("btnp排序正序");
+  EXPECT_TRUE(Sees("同分长者先"));
+  TapList("btnp书");
+  EXPECT_TRUE(Sees("由长及少"));
+  EXPECT_THAT(BrokenLabels(), testing::IsEmpty());
+  EXPECT_THAT(TextsSmallerThan(30), testing::IsEmpty());
 }
 
 TEST_F(RoleSelectTest, DifficultySortNeedsTheDifficultyShown) {

@@ -46,14 +46,6 @@ std::string PlayerRelationLabel(const RoleBasic& role) {
   return term == "自己" ? "这是你" : "你的" + term;
 }
 
-// The direction button names the order it keeps: one flag turns the age, the level and the difficulty sorts, and
-// "由少及长" over a list ordered by difficulty read as if the easiest old widow stood first by her age.
-std::pair<const char*, const char*> DirectionWords(const RoleListQueryParam* query) {
-  if (query != nullptr && query->sortByMatchmakingDifficulty) return {"由易及难", "由难及易"};
-  if (query != nullptr && query->sortByFamilyLevel) return {"由低及高", "由高及低"};
-  return {"由少及长", "由长及少"};
-}
-
 bool HasFilterBeyondScope(const RoleListQueryParam& query) {
   return query.hasInheritTrait || query.hasBloodline || query.bloodlineId || query.isEstateFamily || query.isFavorite ||
          !query.nameKeyword.empty();
@@ -97,6 +89,17 @@ std::string ScopeText(const RoleListQueryParam& query) {
 }
 
 }  // namespace
+
+// The direction button names the order it keeps: one flag turns the age, the level and the difficulty sorts, and
+// "由少及长" over a list ordered by difficulty read as if the easiest old widow stood first by her age. Under an
+// art the best come first and the flag orders only those of equal art: "由少及长" over the elders, who know more,
+// read as an age order that the list did not keep.
+std::pair<const char*, const char*> RoleSelectGeneralBox::DirectionWords(const RoleListQueryParam* query) {
+  if (query != nullptr && query->sortByMatchmakingDifficulty) return {"由易及难", "由难及易"};
+  if (query != nullptr && query->sortByFamilyLevel) return {"由低及高", "由高及低"};
+  if (query != nullptr && !query->sortByAgeOnly) return {"同分少者先", "同分长者先"};
+  return {"由少及长", "由长及少"};
+}
 
 void RoleSelectGeneralBox::OnInit() {
   sv角色.Bind([this](RoleSelectBoxView& cell, int index) { RenderRoleBox(cell, index); },

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -33,6 +34,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   std::optional<RoleListQueryParam> GetQueryParam() const { return queryParam_; }
   // Everyone alive, of any clan, by age.
   static RoleListQueryParam CreateLivingQueryParam(bool ageAscending);
+  // The words of the two direction buttons, rising and falling, for the order the query keeps.
+  static std::pair<const char*, const char*> DirectionWords(const RoleListQueryParam* query);
 
   void SetSelectedRoleId(RoleId roleId);
 

@@ -22,6 +22,7 @@
 #include "ui/screens/people/marriage/role_marry_select_ui.h"
 #include "ui/screens/people/marriage/select_marry_ui.h"
 #include "ui/screens/people/role_select/role_select_filter_ui.h"
+#include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/matchmaking_ui_view.h"
@@ -139,6 +140,9 @@ void MatchmakingUI::RefreshRoles() {
 
 void MatchmakingUI::RefreshSortButtons() {
   MatchmakingUIView& view = uiView();
+  const auto [rising, falling] = RoleSelectGeneralBox::DirectionWords(&queryParam_);
+  view.btnp排序正序.SetText(rising);
+  view.btnp排序倒序.SetText(falling);
   view.btnp排序正序.SetActive(queryParam_.ageAscending);
   view.btnp排序倒序.SetActive(!queryParam_.ageAscending);
   const std::array buttons = {&view.btnp礼, &view.btnp乐, &view.btnp射, &view.btnp御, &view.btnp书, &view.btnp数};
