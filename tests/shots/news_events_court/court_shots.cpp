@@ -53,8 +53,14 @@ Family& CourtWorld() {
 SHOT(CourtMainUI) {
   Family& clan = CourtWorld();
   // Five of the ninth rank: more than one line holds.
-  const std::vector<RoleId> sons = Sons(clan, {{"承泽", 60, 40}, {"承恩", 50, 30}, {"承宣", 40, 40}, {"承业", 30, 30},
-                                               {"承德", 28, 30}, {"承志", 26, 30}, {"承嗣", 24, 30}, {"承祐", 22, 30}});
+  const std::vector<RoleId> sons = Sons(clan, {{"承泽", 60, 40},
+                                               {"承恩", 50, 30},
+                                               {"承宣", 40, 40},
+                                               {"承业", 30, 30},
+                                               {"承德", 28, 30},
+                                               {"承志", 26, 30},
+                                               {"承嗣", 24, 30},
+                                               {"承祐", 22, 30}});
   CourtManager& court = CourtManager::Instance();
   for (const auto& [index, rank] : {std::pair{0, 4}, {1, 7}, {2, 7}, {3, 9}, {4, 9}, {5, 9}, {6, 9}, {7, 9}}) {
     court.AddOfficial(sons[index], index == 2 ? OfficialType::Military : OfficialType::Civil, rank);

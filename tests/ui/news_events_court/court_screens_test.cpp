@@ -182,7 +182,6 @@ TEST_F(PromotionScreenTest, DonationsFillTheTaskAndTheScreenFollowsTheOffice) {
   EXPECT_FALSE(view().btnp少量铜币.GetBool("interactable"));
 }
 
-
 // A rank holds more officials than one line of the card has room for: each shows whole inside its rank, none cut at
 // the edge or left where only a sideways drag would find it.
 TEST_F(PromotionScreenTest, EveryOfficialOfACrowdedRankShowsWholeInsideItsRank) {
@@ -199,7 +198,8 @@ TEST_F(PromotionScreenTest, EveryOfficialOfACrowdedRankShowsWholeInsideItsRank) 
     ASSERT_NE(rank, nullptr) << name;
     const Rect shown = rank->screenRect();
     const Rect whole = card->screenRect();
-    EXPECT_TRUE(shown.x <= whole.x && whole.xMax() <= shown.xMax() && shown.y <= whole.y && whole.yMax() <= shown.yMax())
+    EXPECT_TRUE(shown.x <= whole.x && whole.xMax() <= shown.xMax() && shown.y <= whole.y &&
+                whole.yMax() <= shown.yMax())
         << name << " lies at " << whole.x << "–" << whole.xMax() << " in a rank of " << shown.x << "–" << shown.xMax();
   }
 }
