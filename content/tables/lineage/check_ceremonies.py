@@ -20,6 +20,7 @@ BRIEFS = {
     "朝廷订单下达": ([0, 1], ["event_name"]),
     "族长辞世": ([0], ["role_name", "count"]),
     "年终结算": ([0], ["count"]),
+    "商运抵达": ([0], ["area_name"]),
     "邻族掏空私库": ([0, 1], ["family_name"]),
     "邻族移花接木": ([0, 1], ["family_name", "direction", "build_name"]),
     "府库亏空": ([0], []),

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/items/item_manager.h"
@@ -26,6 +29,29 @@ AutoTradeComponent& Caravan() { return Office().autoTrade(); }
 Phase CurrentPhase() { return AutoTradeComponent::GetPhase(Office().autoTradeTripOrNull()); }
 
 constexpr int kFullSafety = 10000;
+
+// The goods on the shelf that an open order asks for and that the bag would no longer hold enough of once the
+// caravan set out, with the first order that asks for each: "胭脂米（贡米入京）".
+std::string OrderGoodsOnTheShelf() {
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return {};
+  std::vector<int> named;
+  std::string text;
+  for (const msg::IndustryOrderActive& order : *orders) {
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+    if (row == nullptr) continue;
+    for (const auto& [itemId, count] : row->Requirements) {
+      const int onShelf = Caravan().CountShelfReserved(itemId);
+      if (onShelf < 1 || std::ranges::find(named, itemId) != named.end()) continue;
+      if (ItemManager::Instance().GetCount(itemId) - onShelf >= count) continue;
+      const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+      if (item == nullptr) continue;
+      named.push_back(itemId);
+      text += fmt::format("{}{}（{}）", text.empty() ? "" : "、", item->Name, row->Name);
+    }
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -66,6 +92,12 @@ int ButlerProtocol::AutoFillShelf() {
     return 0;
   }
   PublishAutoTradeChanged();
+  // The filling takes the best-selling goods, which are often those just gathered for an order: say so before they
+  // leave with the caravan.
+  if (const std::string wanted = OrderGoodsOnTheShelf(); !wanted.empty()) {
+    NotifyManager::Instance().ShowTips(
+        fmt::format("已装货{}件，其中{}是订单所需，随商队出发便交不上了；要留下的，点货物取下即可", placed, wanted));
+  }
   return placed;
 }
 
@@ -137,6 +169,9 @@ void ButlerProtocol::SettleAutoTradeTransitYearEnd() {
     Office().SetAutoTradeTripForProtocol(std::nullopt);
     Caravan().ClearShelf();
     news.TryAddAutoTradeFailBrief(areaName);
+  } else if (trip->arrive_year() <= CurrentTurn() + 1) {
+    // It arrives with the new year; its pay waits on the household page.
+    news.TryAddAutoTradeArrivedBrief(areaName);
   }
   PublishAutoTradeChanged();
 }

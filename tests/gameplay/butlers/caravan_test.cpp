@@ -8,12 +8,14 @@
 #include "config/tables/tb_internal_post_slot.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_joyful_brief.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -157,11 +159,18 @@ TEST_F(CaravanTest, ACaravanTravelsThreeYearsAndIsPaidAtTheClaimDaysPrices) {
   EXPECT_EQ(income, 0);
   // With the full safety of a well-guarded caravan, the road takes nothing.
   SetCapacity(4, 100);
+  const auto toldArrived = [] {
+    return std::ranges::count(JoyfulNewsManager::Instance().briefEntryList(),
+                              static_cast<int>(cfg::JoyfulBriefType::商运抵达), &msg::JoyfulBriefEntry::type);
+  };
   for (int year = 0; year < 3; ++year) {
     EXPECT_EQ(PhaseNow(), Phase::InTransit);
+    EXPECT_EQ(toldArrived(), 0) << year;
     EndYear();
   }
   EXPECT_EQ(PhaseNow(), Phase::Arrived);
+  // The news of the year it arrives says so, or the pay waits behind a red dot alone.
+  EXPECT_EQ(toldArrived(), 1);
   EXPECT_TRUE(Office().NeedShowAutoTradeClaimRedDot());
   EXPECT_EQ(AutoTradeComponent::FormatArrivedText(Office().autoTradeTripOrNull()), "已成功到达，赚取 360 ");
 
@@ -172,6 +181,24 @@ TEST_F(CaravanTest, ACaravanTravelsThreeYearsAndIsPaidAtTheClaimDaysPrices) {
   EXPECT_EQ(income, 90 * 2 + 270);
   EXPECT_EQ(ItemManager::Instance().copper(), 450);
   EXPECT_FALSE(Office().autoTradeTrip());
+}
+
+// Filling takes the best-selling goods; those an open order still needs are named, so that they can be taken off
+// before the caravan carries them away. Goods the bag holds enough of beside the shelf are not.
+TEST_F(CaravanTest, FillingSaysWhichLoadedGoodsAnOpenOrderNeeds) {
+  SetRows<cfg::TbTbIndustryOrder>({{.Id = 7, .Name = "贡米入京", .Requirements = {{kSilk, 1}, {kJade, 1}}}});
+  IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(7), 0);
+  AppointLeader();
+  Stock(kSilk, 1);
+  Stock(kJade, 5);
+  EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
+  EXPECT_EQ(screen.lastTip(), "已装货4件，其中蜀锦（贡米入京）是订单所需，随商队出发便交不上了；要留下的，点货物取下即可");
+
+  screen.tips.clear();
+  Caravan().ClearShelf();
+  IndustryOrderManager::Instance().RemoveOrder(IndustryOrderManager::Instance().ActiveOrders()->at(0).instance_id());
+  EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
+  EXPECT_TRUE(screen.tips.empty());
 }
 
 TEST_F(CaravanTest, AnOverloadedCaravanShedsWhatItCannotCarry) {

@@ -184,13 +184,15 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp府务").GetBool("selected"));
   Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
   EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 2);
+  // The year's court order asks for the rice.
+  EXPECT_TRUE(SeesTip("其中胭脂米（"));
 
   // Leaving the tab empties the shelf; the goods never left the bags.
   Tap(UIDefines::ButlerMainUI, "btnp子弟");
   EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 0);
   Tap(UIDefines::ButlerMainUI, "btnp府务");
   Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
-  EXPECT_TRUE(SeesTip("请先填充货物"));
+  WaitUntil([this] { return Sees("请先填充货物"); }, 3);
   Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
   Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
   EXPECT_TRUE(Sees("确认出发前往"));
@@ -198,6 +200,21 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   ASSERT_TRUE(Office().autoTradeTrip());
   EXPECT_EQ(ItemManager::Instance().GetCount(30005), 0);
   EXPECT_TRUE(Sees("剩余 3 年"));
+}
+
+// The pay of a caravan that came home is told where it is taken, and rests clear of the page's words.
+TEST_F(ButlerScreensTest, ClaimingTheCaravansPayTellsHowMuchCameIn) {
+  AppointCaravanLeader();
+  ItemManager::Instance().AddItem(30005, 1);
+  ButlerProtocol::AutoFillShelf();
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 3);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  const int before = ItemManager::Instance().copper();
+  Tap(UIDefines::ButlerHouseholdUI, "btnp获取收入");
+  const int income = ItemManager::Instance().copper() - before;
+  ASSERT_GT(income, 0);
+  WaitUntil([&] { return Sees(fmt::format("已领取贸易收入 {}", income)); }, 3);
 }
 
 TEST_F(ButlerScreensTest, ARefugeeTeamIsSettledAsAServantHousehold) {

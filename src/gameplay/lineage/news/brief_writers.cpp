@@ -191,6 +191,10 @@ void JoyfulNewsManager::TryAddAutoTradeFailBrief(const std::string& areaName) {
   TryAddBrief(BriefType::商运全损失败, {.extraName = areaName});
 }
 
+void JoyfulNewsManager::TryAddAutoTradeArrivedBrief(const std::string& areaName) {
+  TryAddBrief(BriefType::商运抵达, {.extraName = areaName});
+}
+
 void JoyfulNewsManager::TryAddCivilExamBrief() {
   if (KejuCourtFeatureHelper::IsUnlocked() && KejuManager::Instance().ShouldShowCivilExamButton())
     AddBriefOnce(BriefType::文举已启);

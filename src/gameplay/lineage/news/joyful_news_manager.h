@@ -114,6 +114,7 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void TryAddAutoTradeOverloadBrief(const std::string& areaName, int lostCount);
   void TryAddAutoTradeHazardBrief(const std::string& areaName, int lostCount);
   void TryAddAutoTradeFailBrief(const std::string& areaName);
+  void TryAddAutoTradeArrivedBrief(const std::string& areaName);
   void TryAddCivilExamBrief();
   void TryAddMilitaryExamBrief();
   void TryAddCourtInfluenceBrief(int influence);
