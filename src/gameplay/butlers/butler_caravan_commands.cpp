@@ -96,7 +96,7 @@ int ButlerProtocol::AutoFillShelf() {
   // leave with the caravan.
   if (const std::string wanted = OrderGoodsOnTheShelf(); !wanted.empty()) {
     NotifyManager::Instance().ShowTips(
-        fmt::format("已装货{}件，其中{}是订单所需，随商队出发便交不上了；要留下的，点货物取下即可", placed, wanted));
+        fmt::format("订单要用{}，点货物可取下", wanted));
   }
   return placed;
 }

@@ -192,7 +192,7 @@ TEST_F(CaravanTest, FillingSaysWhichLoadedGoodsAnOpenOrderNeeds) {
   Stock(kSilk, 1);
   Stock(kJade, 5);
   EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
-  EXPECT_EQ(screen.lastTip(), "已装货4件，其中蜀锦（贡米入京）是订单所需，随商队出发便交不上了；要留下的，点货物取下即可");
+  EXPECT_EQ(screen.lastTip(), "订单要用蜀锦（贡米入京），点货物可取下");
 
   screen.tips.clear();
   Caravan().ClearShelf();

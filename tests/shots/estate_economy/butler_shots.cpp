@@ -84,6 +84,14 @@ SHOT(ButlerHouseholdUI) {
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
 }
 
+// Filling the caravan on the page, with the year's court order still wanting the rice it loads.
+SHOT(ButlerHouseholdUIFillForOrder) {
+  ClanWithCaravan();
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  ui.Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  ui.Wait(1.2f);
+}
+
 SHOT(ButlerHouseholdUITransit) {
   const RoleId coachman = ClanWithCaravan();
   ButlerProtocol::AutoFillShelf();

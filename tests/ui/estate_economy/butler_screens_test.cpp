@@ -185,7 +185,7 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
   EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 2);
   // The year's court order asks for the rice.
-  EXPECT_TRUE(SeesTip("其中胭脂米（"));
+  EXPECT_TRUE(SeesTip("胭脂米（"));
 
   // Leaving the tab empties the shelf; the goods never left the bags.
   Tap(UIDefines::ButlerMainUI, "btnp子弟");
