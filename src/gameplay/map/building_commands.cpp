@@ -89,7 +89,10 @@ Refusal MapProtocol::NoRoomReason(int buildId) {
     return std::nullopt;
   // Land for sale is the way out; without it only a cell that is cleared.
   const Refusal noLand = NoLandForSaleReason();
-  if (!noLand) return std::string(NoRoomTip) + "，请先在「更多」里点「买地」购买土地";
+  if (!noLand) {
+    const std::string forSale = LandForSaleLine();
+    return std::string(NoRoomTip) + "，请先在「更多」里点「买地」购买土地" + (forSale.empty() ? "" : "（" + forSale + "）");
+  }
   return std::string(NoRoomTip) + "，" + (*noLand == PlotLimitTip ? "地块也已达上限" : "四周亦无可购之地") +
          "：可贮存或拆除旧建筑，腾出空地";
 }

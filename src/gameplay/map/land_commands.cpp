@@ -1,5 +1,9 @@
 // MapProtocol's commands on land, and on the buildings that change hands with it.
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "config/tables/tb_land_tile.h"
 #include "core/audio/audio_engine.h"
 #include "core/event_manager.h"
@@ -83,6 +87,24 @@ Refusal MapProtocol::NoLandForSaleReason() {
   if (IsAtPlotLimit(*family)) return PlotLimitTip;
   if (family->GetNeighbors().empty()) return "领地四周已无可购之地";
   return std::nullopt;
+}
+
+std::string MapProtocol::LandForSaleLine() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr || NoLandForSaleReason()) return {};
+  const std::vector<Cell> offered = family->GetNeighbors();
+  std::optional<int> lowest;
+  bool oneRing = true;
+  for (const Cell cell : offered) {
+    const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
+    if (ring == nullptr) continue;
+    if (lowest && *lowest != ring->Consume.NeedCount) oneRing = false;
+    lowest = lowest ? std::min(*lowest, ring->Consume.NeedCount) : ring->Consume.NeedCount;
+  }
+  if (!lowest) return {};
+  // The cells may lie far from where the player looks, so the line says that they exist and what they cost.
+  return "四周有" + std::to_string(offered.size()) + "块地可购，每块" + std::to_string(*lowest) + "铜币" +
+         (oneRing ? "" : "起");
 }
 
 bool MapProtocol::TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/cell.h"
 #include "base/ids.h"
@@ -44,6 +45,9 @@ class MapProtocol {
   static bool BuyPos(FamilyId familyId, Cell cell);
   // Why the player's clan can buy no cell now, or nothing while some cell is for sale to it.
   static Refusal NoLandForSaleReason();
+  // How many cells are for sale to the player's clan and the lowest price, for a line that points to them; empty
+  // while none is.
+  static std::string LandForSaleLine();
   // Why the player's clan has no cell of its own where such a building may stand, or nothing while one has.
   static Refusal NoRoomReason(int buildId);
   // A family's centre never changes hands.

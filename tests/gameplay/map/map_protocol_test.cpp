@@ -165,7 +165,8 @@ TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
   const auto noRoom = [] { return MapProtocol::NoRoomReason(kField).value_or(""); };
   const auto noLand = [] { return MapProtocol::NoLandForSaleReason().value_or(""); };
   SetPlotLimit(0);
-  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地")
+  // The cells for sale may lie out of sight, so the line counts them and gives the price.
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地（四周有6块地可购，每块10铜币）")
       << "the mansion fills its cell";
   EXPECT_EQ(noLand(), "");
   // The ledger's count of idle land agrees with the builder: a river is owned but is not free land.
@@ -173,7 +174,7 @@ TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
   losing.servantSalaryCopper = 120;
   const auto idleLand = [&] { return YearLedgerSteward::Line(losing, 5000); };
   clan.AddPos(kRiver);
-  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地")
+  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地（四周有8块地可购，每块10铜币起）")
       << "a field does not stand in the river";
   EXPECT_THAT(idleLand(), testing::Not(testing::HasSubstr("块地还空着")));
   clan.AddPos(kPlot);
@@ -187,6 +188,7 @@ TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
   SetPlotLimit(0);
   MakeRivalClan({.cells = clan.GetNeighbors()});
   EXPECT_EQ(noLand(), "领地四周已无可购之地");
+  EXPECT_EQ(MapProtocol::LandForSaleLine(), "");
   EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，四周亦无可购之地：可贮存或拆除旧建筑，腾出空地");
 }
 

@@ -398,8 +398,13 @@ void MapEditorUI::ShowHint() {
   switch (CurrentState()) {
     case MapState::BuildLane:
       // A chest on land already held is opened, not bought: the line says so while one lies there.
-      hint = MapProtocol::NoLandForSaleReason().value_or(
-          HasOpenChestOnOwnLand() ? "点选地价购置相邻田产；地上宝箱点开可得威望" : "点选地价，购置相邻的田产");
+      if (const auto noLand = MapProtocol::NoLandForSaleReason()) {
+        hint = *noLand;
+      } else if (const std::string forSale = MapProtocol::LandForSaleLine(); !forSale.empty()) {
+        hint = forSale + (HasOpenChestOnOwnLand() ? "，点选地价购置；宝箱点开可得威望" : "，点选地价购置");
+      } else {
+        hint = HasOpenChestOnOwnLand() ? "点选地价购置相邻田产；地上宝箱点开可得威望" : "点选地价，购置相邻的田产";
+      }
       break;
     case MapState::Place:
       hint = buildableGrid_ && MapProtocol::NoRoomReason(buildableGrid_->buildId) ? MapProtocol::NoRoomTip
