@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "config/tables/tb_item.h"
@@ -193,8 +194,10 @@ TEST_F(OrdersTest, CourtRewardsAndTextsFollowTheRow) {
   EXPECT_TRUE(orders.ActiveOrders()->empty());
 }
 
-TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATime) {
-  SetRows<cfg::TbTbIndustryOrder>({*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRiceDeal)});
+TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATimeAndItsLapseIsTold) {
+  cfg::IndustryOrder deal = *Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRiceDeal);
+  deal.Name = "祭祖供品";
+  SetRows<cfg::TbTbIndustryOrder>({deal});
   Family& neighbour = MakeRivalClan({.surname = "王", .cells = {{player.centerPos().x + 1, player.centerPos().y}}});
   MakeRivalClan({.surname = "赵"});  // far away
   FamilyManager::Instance().RebuildFamilyProximityGraph();
@@ -205,6 +208,22 @@ TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATime) {
   const msg::IndustryOrderActive& order = OnlyOrder();
   EXPECT_EQ(order.issuer_family_id(), neighbour.familyId());
   EXPECT_EQ(order.issuer_type(), static_cast<int>(OrderIssuerType::世家));
+
+  // Its lapse costs nothing, and the year's news says it is gone.
+  const int64_t placed = order.instance_id();
+  const auto stillOpen = [&] { return !orders.ActiveOrders()->empty() && OnlyOrder().instance_id() == placed; };
+  for (int year = 0; year < 10 && stillOpen(); ++year) {
+    orders.GameTurnEnd();
+    orders.GameTurnStart();
+  }
+  ASSERT_FALSE(stillOpen());
+  EXPECT_EQ(WoundedCount(), 0);
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  const auto lapsed =
+      std::ranges::find(news, static_cast<int>(cfg::JoyfulBriefType::世家订单作罢), &msg::JoyfulBriefEntry::type);
+  ASSERT_NE(lapsed, news.end());
+  EXPECT_EQ(lapsed->family_id(), neighbour.familyId());
+  EXPECT_EQ(lapsed->extra_name(), "祭祖供品");
 }
 
 }  // namespace

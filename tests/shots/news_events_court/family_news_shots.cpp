@@ -132,6 +132,8 @@ SHOT(JoyfulNewsBriefUI_Wounds) {
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期, {.roleId = LeaderOf(clan).id(), .extraName = "采办名米"});
   news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.variant = 1, .extraName = "常平献米"});
+  const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
+  news.TryAddBrief(cfg::JoyfulBriefType::世家订单作罢, {.familyId = neighbour, .extraName = "祭祖供品"});
   news.CollectSeriousInjuryBriefs(people);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }

@@ -203,6 +203,12 @@ void IndustryOrderManager::ProcessExpiredOrders() {
 void IndustryOrderManager::HandleExpiredOrder(const msg::IndustryOrderActive& order) {
   const cfg::IndustryOrder* row = GetTemplate(&order);
   if (row != nullptr && row->IssuerType == OrderIssuerType::朝廷) ApplyCourtFailPunishment(*row);
+  // A clan's order lapses without cost, but an order gone from the list with no word reads as lost.
+  if (row != nullptr && row->IssuerType != OrderIssuerType::朝廷 && order.issuer_family_id() != 0) {
+    JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::世家订单作罢,
+                                              {.familyId = order.issuer_family_id(), .extraName = row->Name},
+                                              JoyfulNewsManager::Dedupe::None);
+  }
   RemoveOrder(order.instance_id());
 }
 
