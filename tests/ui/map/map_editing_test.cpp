@@ -232,7 +232,7 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   EXPECT_TRUE(priceBox->vfx特效.IsPlaying()) << "and a gold one sparkles";
   // One on land already held is opened, not bought, and the line under the map says what it brings.
   const auto hint = [this] { return Find(UIDefines::MapEditorUI, "textp提示").GetString("text"); };
-  EXPECT_EQ(hint(), "四周有8块地可购，每块10铜币起，点选地价购置；宝箱点开可得威望") << "with how much is for sale, which may lie out of sight";
+  EXPECT_EQ(hint(), "四周有8块地可购，每块10铜币起；地上宝箱点开可得威望") << "with how much is for sale, which may lie out of sight";
   const int influence = clan.influence();
   Tap(UIDefines::MapEditorUI, "btnp宝箱");
   EXPECT_EQ(clan.influence(), influence + 10);

@@ -401,7 +401,7 @@ void MapEditorUI::ShowHint() {
       if (const auto noLand = MapProtocol::NoLandForSaleReason()) {
         hint = *noLand;
       } else if (const std::string forSale = MapProtocol::LandForSaleLine(); !forSale.empty()) {
-        hint = forSale + (HasOpenChestOnOwnLand() ? "，点选地价购置；宝箱点开可得威望" : "，点选地价购置");
+        hint = forSale + (HasOpenChestOnOwnLand() ? "；地上宝箱点开可得威望" : "，点选地价购置");
       } else {
         hint = HasOpenChestOnOwnLand() ? "点选地价购置相邻田产；地上宝箱点开可得威望" : "点选地价，购置相邻的田产";
       }
