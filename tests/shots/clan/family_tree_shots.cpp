@@ -6,6 +6,7 @@
 #include "shots/shot.h"
 #include "support/worlds/new_world.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/screens/clan/family_tree/family_tree_scroll_rect.h"
 #include "ui/screens/clan/family_tree/family_tree_ui.h"
 #include "views/family_tree_ui_view.h"
 
@@ -59,6 +60,12 @@ SHOT(FamilyTreeUIOpened) {
   auto& tree = *UIManager::Instance().GetUI<FamilyTreeUI>();
   tree.ApplyScale(0.5f);
   ui.Save("FamilyTreeUIOpened");
+  // Panned to the far right at the usual size: the last fold button stands whole inside the frame.
+  tree.ApplyScale(1);
+  FamilyTreeScrollRect& area = *tree.treeScrollRect();
+  area.SetScrollOffset({area.maxScrollOffset().x, 0});
+  ui.Step(2);
+  ui.Save("FamilyTreeUIPannedRight");
 }
 
 // A parent who died, as a year's save leaves the dead.

@@ -280,6 +280,41 @@ TEST_F(FamilyTreeTest, ADragPansTheTreeAndOpensNothing) {
   EXPECT_TRUE(IsOpen(*root_));
 }
 
+// Panned as far as it goes, the farthest person's fold button is still whole inside the frame: it reaches past the
+// portrait's box, and a tree measured by the boxes alone cut it in half at the right and the bottom.
+TEST_F(FamilyTreeTest, ThePanReachesTheFarthestFoldButtonWhole) {
+  // Wider and deeper than the frame, with children under the farthest, who so show the button.
+  RoleBasic* last = nullptr;
+  for (int i = 0; i < 3; ++i) last = &AddClanMember(*clan_, {.age = 14 - i, .parent = root_});
+  AddClanMember(*clan_, {.age = 0, .parent = last});
+  RoleBasic& greatGrandson = AddClanMember(*clan_, {.age = 0, .parent = grandson_});
+  AddClanMember(*clan_, {.age = 0, .parent = &greatGrandson});
+  OpenTree(grandson_->id());
+  Tap(Cell(*grandson_).btnp展开);
+  for (const float zoom : {1.f, 1.6f}) {
+    tree().ApplyScale(zoom);
+    auto& area = *tree().treeScrollRect();
+    area.SetScrollOffset(area.maxScrollOffset());
+    Step(2);
+    const Rect frame = area.screenRect();
+    const Spot farthest = FarthestSpot();
+    for (const FamilyTreeBox* cell : Shown(tree().uiView().goFamilyTreeBox)) {
+      const Spot spot = SpotOf(cell->root);
+      if (spot.column != farthest.column && spot.row != farthest.row) continue;
+      for (const auto* fold : {&cell->btnp展开, &cell->btnp收缩}) {
+        if (!fold->activeSelf()) continue;
+        const Rect button = fold->screenRect();
+        if (spot.column == farthest.column) {
+          EXPECT_LE(button.xMax(), frame.xMax() + 0.5f) << cell->textp名字.text() << " at zoom " << zoom;
+        }
+        if (spot.row == farthest.row) {
+          EXPECT_LE(button.yMax(), frame.yMax() + 0.5f) << cell->textp名字.text() << " at zoom " << zoom;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
   OpenTree(grandson_->id());
   const Vec2 centre = TreeCentre();

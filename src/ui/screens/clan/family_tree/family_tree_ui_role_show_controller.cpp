@@ -92,7 +92,8 @@ void FamilyTreeUI_RoleShowController::ShowTree() {
   ShowEmpty(false);
 
   const float width =
-      std::max(static_cast<float>(maxHorizontalIndex_) * HORIZONTAL_OFFSET + ROLE_AVATAR_WIDTH, HORIZONTAL_DEFAULT);
+      std::max(static_cast<float>(maxHorizontalIndex_) * HORIZONTAL_OFFSET + ROLE_AVATAR_WIDTH + FOLD_BUTTON_REACH,
+               HORIZONTAL_DEFAULT);
   const float height =
       std::max(static_cast<float>(maxVerticalIndex_) * -VERTICAL_OFFSET + ROLE_AVATAR_HEIGHT, VERTICAL_DEFAULT);
   if (FamilyTreeScrollRect* area = ui_->treeScrollRect()) area->SetContentSize({width, height});

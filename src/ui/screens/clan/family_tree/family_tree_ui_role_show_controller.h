@@ -24,6 +24,8 @@ class FamilyTreeUI_RoleShowController {
   static constexpr float VERTICAL_OFFSET = -250;
   static constexpr float ROPE_START_VERTICAL_OFFSET = -158;
   static constexpr float ROLE_AVATAR_WIDTH = 161;
+  // The fold button's reach past a person's box on the right, with a little room beyond.
+  static constexpr float FOLD_BUTTON_REACH = 40;
   static constexpr float ROLE_AVATAR_HEIGHT = 158;
   static constexpr float HORIZONTAL_DEFAULT = 871;
   static constexpr float VERTICAL_DEFAULT = 1417.9f;
