@@ -7,6 +7,7 @@
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/servants/servant_protocol.h"
 #include "gameplay/families/settlement/household_taste_upgrade_pass.h"
@@ -84,10 +85,39 @@ TEST_F(HouseholdTest, TheYearsEndTellsWhatItTookInTheNews) {
   EXPECT_EQ(told(), fmt::format("府库付出赋税{}文", result.copperStart - result.copperEnd));
 
   JoyfulNewsManager::Instance().BeginNewYearBrief();
-  JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief(
-      {.tax = {.KeLiTax = 9'000, .DingTax = 3'000}, .homeRestCopper = 1'000, .servantSalaryCopper = 20'000,
-       .tributeCopper = 700});
+  JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief({.tax = {.KeLiTax = 9'000, .DingTax = 3'000},
+                                                              .homeRestCopper = 1'000,
+                                                              .servantSalaryCopper = 20'000,
+                                                              .tributeCopper = 700});
   EXPECT_EQ(told(), "府库付出赋税12000文、仆家年俸20000文、家居静养1000文，共33000文；附庸进贡700文");
+}
+
+// The year's sale waits on the estate when the bill is paid: a purse that it will mend is not told of ruin.
+TEST_F(HouseholdTest, TheDeficitIsToldOnlyWhenTheWaitingSaleCannotCoverIt) {
+  const auto warned = [] {
+    return std::ranges::any_of(JoyfulNewsManager::Instance().briefEntryList(), [](const msg::JoyfulBriefEntry& e) {
+      return e.type() == static_cast<int>(cfg::JoyfulBriefType::府库亏空);
+    });
+  };
+  AddClanMember(clan);
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  const int bill = Settlement::PreviewAnnualTax(&clan).Total();
+  struct Case {
+    int purse;
+    int waitingSale;
+    bool told;
+  };
+  for (const Case c : {Case{bill - 1, 0, true}, Case{bill - 1, 1, false}, Case{bill - 10, 5, true},
+                       Case{bill, 0, false}, Case{0, bill, false}}) {
+    SCOPED_TRACE(fmt::format("purse {} sale {}", c.purse, c.waitingSale));
+    if (Copper() > c.purse) ItemProtocol::ForceRemoveCopper(Copper() - c.purse);
+    if (Copper() < c.purse) Earn(c.purse - Copper());
+    BuildManager::Instance().SetUncollectedSaleCopper(c.waitingSale);
+    JoyfulNewsManager::Instance().BeginNewYearBrief();
+    Settlement::Run();
+    EXPECT_EQ(warned(), c.told);
+  }
+  BuildManager::Instance().ClearUncollectedSaleCopper();
 }
 
 TEST_F(HouseholdTest, TheGateAsksOnlyInDebt) {

@@ -9,6 +9,7 @@
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_pass.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
@@ -61,7 +62,10 @@ PlayerAnnualSettlementResult PlayerAnnualSettlementPass::Run() {
     result.tributeCopper = FamilyVassalHelper::SettleAnnualTributeToPlayer();
     // The purse falls at the turn of the year, after the year's sale was seen: the news says by what.
     JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief(result);
-    if (Copper() < 0 && result.copperStart >= 0) {
+    // The year's sale already waits on the estate to be collected, so only a purse that it cannot mend
+    // is told it may starve.
+    const int waitingSale = BuildManager::Instance().UncollectedSaleCopperCount();
+    if (std::int64_t{Copper()} + waitingSale < 0 && std::int64_t{result.copperStart} + waitingSale >= 0) {
       JoyfulNewsManager::Instance().TryAddCopperDeficitBrief();
     }
     TryStarveFromNegativeCopperCrossYear(*family, result);
