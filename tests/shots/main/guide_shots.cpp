@@ -135,7 +135,7 @@ SHOT(ForceGuideUI_Offices) {
   ui.Open<MyFamilyMainUI>();
   ui.Tap(ui.Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
   ui.TapText("确定");
-  Follow(ui, "寒门既立，可设职司，分掌族中六艺。点「职司」，看看各司所掌。", "ForceGuideUI_Offices");
+  Follow(ui, "寒门既立，可设职司，分掌族中六艺。", "ForceGuideUI_Offices");
   Follow(ui, "礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "ForceGuideUI_Office0");
   Follow(ui, "乐正掌管婚嫁礼乐，提高结婚相关分数。");
   Follow(ui, "射尉掌管族中武备，提高行动力上限。");
@@ -160,12 +160,12 @@ SHOT(ForceGuideUI_OfficesAllOnDuty) {
   ui.Open<MyFamilyMainUI>();
   ui.Tap(ui.Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
   ui.TapText("确定");
-  for (const char* line : {"寒门既立，可设职司，分掌族中六艺。点「职司」，看看各司所掌。",
-                           "礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
-                           "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
-                           "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。",
-                           "职司之外，还可研习科技。先打开「更多」。", "点「科研」，查看可研究的科技树。",
-                           "安排一位书吏，可每年自动获得科研点数。", "点击「安排」，为书史委派合适的族人。"}) {
+  for (const char* line : {"寒门既立，可设职司，分掌族中六艺。", "礼伯掌管礼仪交际，提高 NPC 对本族的好感。",
+                           "乐正掌管婚嫁礼乐，提高结婚相关分数。", "射尉掌管族中武备，提高行动力上限。",
+                           "舆御掌管车舆拓地，提高土地占有上限。", "书史掌管典籍研习，增加科研点数。",
+                           "数吏掌管账簿筹策，提高事务判定分数。", "职司之外，还可研习科技。先打开「更多」。",
+                           "点「科研」，查看可研究的科技树。", "安排一位书吏，可每年自动获得科研点数。",
+                           "点击「安排」，为书史委派合适的族人。"}) {
     Follow(ui, line);
   }
   Follow(ui, "族人都已有职司在身。点「含任职者」一并列出，再选一位书艺出众的族人调任书史。",

@@ -510,7 +510,7 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
   TapText("确定");
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_寒门职司);
-  Follow("寒门既立，可设职司，分掌族中六艺。点「职司」，看看各司所掌。");
+  Follow("寒门既立，可设职司，分掌族中六艺。");
   for (const char* line : {"礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
                            "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
                            "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。"}) {
@@ -542,7 +542,7 @@ TEST_F(GuideTest, TheOfficesGuidePointsToTheMembersOnDutyWhenThePickerOpensEmpty
   Open<MyFamilyMainUI>();
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
   TapText("确定");
-  Follow("寒门既立，可设职司，分掌族中六艺。点「职司」，看看各司所掌。");
+  Follow("寒门既立，可设职司，分掌族中六艺。");
   for (const char* line : {"礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
                            "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
                            "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。",

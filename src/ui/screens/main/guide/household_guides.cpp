@@ -342,8 +342,7 @@ Routine Guide1010::OnFlow() {
   UIManager& screens = UIManager::Instance();
   co_await WaitClose<NotifyUI>();
   co_await NextFrame();
-  co_await R::ShowIntercept(Hook(&MyFamilyMainUI::TryGetOfficeAreaRect),
-                            "寒门既立，可设职司，分掌族中六艺。点「职司」，看看各司所掌。",
+  co_await R::ShowIntercept(Hook(&MyFamilyMainUI::TryGetOfficeAreaRect), "寒门既立，可设职司，分掌族中六艺。",
                             [] { UIManager::Instance().Show<FamilyOfficeUI>(); });
   if (!Opened<FamilyOfficeUI>()) co_return;
   co_await WaitShow<FamilyOfficeUI>();
