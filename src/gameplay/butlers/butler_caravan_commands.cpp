@@ -95,8 +95,7 @@ int ButlerProtocol::AutoFillShelf() {
   // The filling takes the best-selling goods, which are often those just gathered for an order: say so before they
   // leave with the caravan.
   if (const std::string wanted = OrderGoodsOnTheShelf(); !wanted.empty()) {
-    NotifyManager::Instance().ShowTips(
-        fmt::format("订单要用{}，点货物可取下", wanted));
+    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，点货物可取下", wanted));
   }
   return placed;
 }
