@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -122,8 +124,14 @@ TEST_F(InteractionTest, ALongevityPillAddsItsYearsOnceWhileItsFlagLasts) {
     const GoodsStack pill = ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::丹药).back();
     screens.pickItems({pill.unitId});
   };
+  const int ap = roles.ap();
   give();
   EXPECT_EQ(member.lifespan(), 80);
+  // Taken with no dialog: the tip tells the action points it cost.
+  const int cost = Table<cfg::TbRoleInteraction>().Get(Ids::Pill)->CostAp;
+  ASSERT_GT(cost, 0);
+  EXPECT_EQ(roles.ap(), ap - cost);
+  EXPECT_EQ(notices.lastTip(), fmt::format("{}已服用丹药（消耗 {} 点行动力）", member.fullName(), cost));
   give();
   EXPECT_EQ(notices.lastTip(), "已服用过该丹药");
   EXPECT_EQ(member.lifespan(), 80);

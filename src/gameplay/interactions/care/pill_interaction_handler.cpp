@@ -93,6 +93,8 @@ bool PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, con
   if (const Refusal refusal = PickedPillRefusal(target, stack)) return Refuse(*refusal);
   const PillEffect effect = *TryGetPillEffect(stack->templateId);
   const ItemUnitId unitId = stack->unitId;
+  // Taken from the bag with no dialog, so the tip is where the spent action points are told.
+  const std::string spent = RoleInteractions().BuildCostApConfirmSuffix(RoleInteractionComponent::Pill);
   if (!RoleInteractions().TryCompleteInteraction(targetId, RoleInteractionComponent::Pill)) return false;
 
   ItemManager::Instance().TryRemoveItem(unitId, 1);
@@ -100,7 +102,7 @@ bool PillInteractionHandler::OnPillSelected(RoleId actorId, RoleId targetId, con
   if (effect.LifespanDelta > 0) target->SetLifespan(target->lifespan() + effect.LifespanDelta);
   RoleChronicleService::PushTakePill(targetId, effect.ChronicleVariant);
   PlaySuccess();
-  ShowTips(target->fullName() + "已服用丹药");
+  ShowTips(target->fullName() + "已服用丹药" + spent);
   Finish(context.OnCompleted);
   return true;
 }
