@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "config/tables/tb_family_office.h"
+#include "config/tables/tb_family_office_bonus.h"
 #include "config/tables/tb_land_tile.h"
 #include "core/audio/audio_engine.h"
+#include "core/global_defines.h"
 #include "core/event_manager.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/stewards/build_steward_host.h"
+#include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/offices/family_office_helper.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/grid/map_grid_event.h"
@@ -105,6 +112,34 @@ std::string MapProtocol::LandForSaleLine() {
   // The cells may lie far from where the player looks, so the line says that they exist and what they cost.
   return "四周有" + std::to_string(offered.size()) + "块地可购，每块" + std::to_string(*lowest) + "铜币" +
          (oneRing ? "" : "起");
+}
+
+std::string MapProtocol::PlotLimitLine() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (family == nullptr || !family->HasEstate() || !IsAtPlotLimit(*family)) return {};
+  std::vector<std::string> ways;
+  if (FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) != 0) ways.emplace_back("提升门第、威望");
+  for (const cfg::FamilyOffice& office : Table<cfg::TbFamilyOffice>().DataList()) {
+    int most = 0;
+    for (const cfg::FamilyOfficeBonus& bonus : Table<cfg::TbFamilyOfficeBonus>().DataList()) {
+      if (bonus.OfficeType == office.OfficeType && bonus.EffectType == cfg::FamilyOfficeEffectType::土地上限增加)
+        most = std::max(most, bonus.AddValue);
+    }
+    if (most < 1) continue;
+    const cfg::FamilyOfficeBonus* held = FamilyOfficeHelper::GetActiveBonus(family, office.OfficeType);
+    if (FamilyOfficeHelper::IsOfficeVacant(family, office.OfficeType)) {
+      ways.push_back("委任" + office.Name);
+    } else if (held == nullptr || held->AddValue < most) {
+      ways.push_back("改任更有才干的" + office.Name);
+    }
+  }
+  if (ItemManager::Instance().GetCount(GlobalDefines::item_地契_ID) > 0) ways.emplace_back("使用库中地契");
+  std::string line = "地块已达上限（" + std::to_string(family->posList().size()) + "/" +
+                     std::to_string(family->GetOwnPlotLimit()) + "）";
+  if (ways.empty()) return line + "，已无从再增";
+  line += "：";
+  for (std::size_t i = 0; i < ways.size(); ++i) line += (i == 0 ? "" : "，或") + ways[i];
+  return line + "，可增上限";
 }
 
 bool MapProtocol::TransferPos(FamilyId fromFamilyId, FamilyId toFamilyId, Cell cell) {

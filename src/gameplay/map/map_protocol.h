@@ -48,6 +48,9 @@ class MapProtocol {
   // How many cells are for sale to the player's clan and the lowest price, for a line that points to them; empty
   // while none is.
   static std::string LandForSaleLine();
+  // At the plot limit: what would raise it for this clan, since a clan at the top level and prestige cannot
+  // raise it by either; empty below the limit.
+  static std::string PlotLimitLine();
   // Why the player's clan has no cell of its own where such a building may stand, or nothing while one has.
   static Refusal NoRoomReason(int buildId);
   // A family's centre never changes hands.

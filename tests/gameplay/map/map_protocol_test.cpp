@@ -5,6 +5,8 @@
 #include "base/diagnostics/errors.h"
 
 #include "config/tables/tb_family_influence.h"
+#include "config/tables/tb_family_level.h"
+#include "config/tables/tb_family_office_bonus.h"
 #include "config/tables/tb_science_tree.h"
 #include "core/event_manager.h"
 #include "gameplay/buildings/build_events.h"
@@ -183,6 +185,12 @@ TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
   Put(kField, kPlot);
   SetPlotLimit(3);
   EXPECT_EQ(noLand(), MapProtocol::PlotLimitTip);
+  // The way out depends on the clan: at the top level neither level nor prestige raises the limit.
+  EXPECT_EQ(MapProtocol::PlotLimitLine(), "地块已达上限（3/3）：提升门第、威望，或委任舆御，可增上限");
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣"}});
+  EXPECT_EQ(MapProtocol::PlotLimitLine(), "地块已达上限（3/3）：委任舆御，可增上限");
+  SetRows<cfg::TbFamilyOfficeBonus>({});
+  EXPECT_EQ(MapProtocol::PlotLimitLine(), "地块已达上限（3/3），已无从再增");
   EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，地块也已达上限：可贮存或拆除旧建筑，腾出空地");
 
   SetPlotLimit(0);

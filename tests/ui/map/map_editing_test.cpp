@@ -265,7 +265,9 @@ TEST_F(MapEditingTest, BuyingLandWithNoCellForSaleSaysWhy) {
   states.ChangeState2BuildLane();
   Wait(0.5f);
   EXPECT_EQ(notify.lastTip(), MapProtocol::PlotLimitTip);
-  EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"), MapProtocol::PlotLimitTip);
+  EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"),
+            "地块已达上限（1/1）：提升门第、威望，或委任舆御，可增上限")
+      << "the line under the map says what would raise the limit for this clan";
 }
 
 TEST_F(MapEditingTest, TheLandLessonPicksTwoNeighbouringDryCellsOnOffer) {

@@ -399,7 +399,8 @@ void MapEditorUI::ShowHint() {
     case MapState::BuildLane:
       // A chest on land already held is opened, not bought: the line says so while one lies there.
       if (const auto noLand = MapProtocol::NoLandForSaleReason()) {
-        hint = *noLand;
+        const std::string limit = MapProtocol::PlotLimitLine();
+        hint = limit.empty() ? *noLand : limit;
       } else if (const std::string forSale = MapProtocol::LandForSaleLine(); !forSale.empty()) {
         hint = forSale + (HasOpenChestOnOwnLand() ? "；地上宝箱点开可得威望" : "，点选地价购置");
       } else {
