@@ -91,7 +91,8 @@ Refusal MapProtocol::NoRoomReason(int buildId) {
   const Refusal noLand = NoLandForSaleReason();
   if (!noLand) {
     const std::string forSale = LandForSaleLine();
-    return std::string(NoRoomTip) + "，请先在「更多」里点「买地」购买土地" + (forSale.empty() ? "" : "（" + forSale + "）");
+    return std::string(NoRoomTip) + "，请先在「更多」里点「买地」购买土地" +
+           (forSale.empty() ? "" : "（" + forSale + "）");
   }
   return std::string(NoRoomTip) + "，" + (*noLand == PlotLimitTip ? "地块也已达上限" : "四周亦无可购之地") +
          "：可贮存或拆除旧建筑，腾出空地";

@@ -176,7 +176,8 @@ TEST_F(MapProtocolTest, NoRoomAndNoLandForSaleAreToldWithTheWayOut) {
   losing.servantSalaryCopper = 120;
   const auto idleLand = [&] { return YearLedgerSteward::Line(losing, 5000); };
   clan.AddPos(kRiver);
-  EXPECT_EQ(noRoom(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地（四周有8块地可购，每块10铜币起）")
+  EXPECT_EQ(noRoom(),
+            "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地（四周有8块地可购，每块10铜币起）")
       << "a field does not stand in the river";
   EXPECT_THAT(idleLand(), testing::Not(testing::HasSubstr("块地还空着")));
   clan.AddPos(kPlot);

@@ -195,7 +195,8 @@ TEST_F(MapEditingTest, APlacementStartsOnACellThatTakesTheBuilding) {
 TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
   PickInPalette("btnp原料", kField);
   EXPECT_EQ(scene.layoutRender().curPos(), kHome) << "no free own cell, so the centre";
-  EXPECT_EQ(notify.lastTip(), "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地（四周有6块地可购，每块10铜币）")
+  EXPECT_EQ(notify.lastTip(),
+            "领地内已无可放置此建筑的空地，请先在「更多」里点「买地」购买土地（四周有6块地可购，每块10铜币）")
       << "and the player is told so at once, with what is for sale";
   EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"), MapProtocol::NoRoomTip) << "and it stays";
   EXPECT_ANY_THROW(Find(UIDefines::MapEditorUI, "btnp贮存")) << "nothing to store while placing";
@@ -232,7 +233,8 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   EXPECT_TRUE(priceBox->vfx特效.IsPlaying()) << "and a gold one sparkles";
   // One on land already held is opened, not bought, and the line under the map says what it brings.
   const auto hint = [this] { return Find(UIDefines::MapEditorUI, "textp提示").GetString("text"); };
-  EXPECT_EQ(hint(), "四周有8块地可购，每块10铜币起；地上宝箱点开可得威望") << "with how much is for sale, which may lie out of sight";
+  EXPECT_EQ(hint(), "四周有8块地可购，每块10铜币起；地上宝箱点开可得威望")
+      << "with how much is for sale, which may lie out of sight";
   const int influence = clan.influence();
   Tap(UIDefines::MapEditorUI, "btnp宝箱");
   EXPECT_EQ(clan.influence(), influence + 10);
