@@ -83,7 +83,8 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
   SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
   SetRows<cfg::TbJoyfulBrief>({{1, BriefType::寿尽预警, 0, "{role_name}：服{pill_names}"},
                                {2, BriefType::寿尽预警, 2, "{role_name}亦：{pill_names}"},
-                               {3, BriefType::寿尽预警, 3, "{role_name}无药"}});
+                               {3, BriefType::寿尽预警, 3, "{role_name}无药"},
+                               {4, BriefType::寿尽预警, 6, "{role_name}亦生来福薄：{pill_names}"}});
   Family& clan = MakePlayerClan();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   RoleBasic& fed = AddPerson({.age = 69, .family = clan.familyId()});
@@ -96,14 +97,17 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
   RoleBasic& head = *RoleManager::Instance().GetRole(clan.leaderId());
   head.SetLifespan(head.yearAge() + 1);
   RoleBasic& sound = AddPerson({.age = 50, .family = clan.familyId()});
+  // One whose span ends young is told that he was born to it.
+  RoleBasic& frail = AddPerson({.age = 33, .family = clan.familyId(), .lifespan = 34});
 
-  news.CollectLifespanWarnBriefs({&spent, &fed, &sound, &head});
+  news.CollectLifespanWarnBriefs({&spent, &fed, &sound, &frail, &head});
   std::vector<std::string> lines;
   for (const auto& entry : news.briefEntryList()) lines.push_back(JoyfulBriefUtils::FormatEntry(entry));
   // The head comes first, whatever his place among the living.
   EXPECT_EQ(lines, (std::vector<std::string>{FormatRoleLink(head.id()) + "：服续命散、延寿丹、不老丸",
                                              FormatRoleLink(spent.id()) + "无药",
-                                             FormatRoleLink(fed.id()) + "亦：延寿丹、不老丸"}));
+                                             FormatRoleLink(fed.id()) + "亦：延寿丹、不老丸",
+                                             FormatRoleLink(frail.id()) + "亦生来福薄：续命散、延寿丹、不老丸"}));
 }
 
 // A wound that can kill is told once a year for each member who bears it, with what eases it.

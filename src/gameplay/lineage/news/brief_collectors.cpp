@@ -30,6 +30,8 @@ using BriefType = cfg::JoyfulBriefType;
 // The variants of the lifespan warning after the first line of a year, and for one whom no pill can help.
 constexpr int kLifespanAlsoEnding = 2;
 constexpr int kLifespanNoPillLeft = 3;
+// Added to the above for a member whose span ends before the usual age, whose line says why.
+constexpr int kLifespanShortLived = 4;
 
 // Without a player's family nobody belongs to it, not even those of no family.
 bool IsLivingMember(const RoleBasic& role) {
@@ -86,7 +88,10 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
   bool first = true;
   for (const RoleBasic* role : ending) {
     const std::vector<std::string> left = PillInteractionHandler::LongevityPillsLeft(*role);
-    const int variant = left.empty() ? kLifespanNoPillLeft : first ? 0 : kLifespanAlsoEnding;
+    const int variant = (left.empty() ? kLifespanNoPillLeft
+                         : first      ? 0
+                                      : kLifespanAlsoEnding) +
+                        (role->yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN ? kLifespanShortLived : 0);
     if (!left.empty()) first = false;
     TryAddBrief(BriefType::寿尽预警, {.roleId = role->id(), .variant = variant, .extraName = Join(left, "、")},
                 Dedupe::SameTypeRole);
