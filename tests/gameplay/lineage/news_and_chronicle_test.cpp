@@ -267,8 +267,15 @@ TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
     }
     ASSERT_EQ(news.briefEntryList().size(), 1) << level << " " << living;
     EXPECT_EQ(news.briefEntryList()[0].variant(), variant) << level << " " << living;
-    EXPECT_EQ(news.briefEntryList()[0].extra_name(), std::to_string(living));
+    EXPECT_EQ(news.briefEntryList()[0].extra_name(), std::to_string(living) + "|" + (level == 1 ? "8" : "12"));
   }
+}
+
+TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
+  // A house not yet full is told its room, since "nearly full" read as wrong while it shrank.
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::人丁将满, 0, "本家{count}口（宅第可容{cap}口）。"}});
+  EXPECT_EQ(Render(BriefType::人丁将满, 0, "282|360"), "本家282口（宅第可容360口）。");
+  EXPECT_EQ(Render(BriefType::人丁将满, 0, "8"), "本家8口。") << "a line saved before the room was kept";
 }
 
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {

@@ -144,7 +144,7 @@ void JoyfulNewsManager::CollectHouseholdFullBrief() {
   const bool full = living >= cap;
   const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
   TryAddBrief(BriefType::人丁将满,
-              {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = std::to_string(living)},
+              {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = std::to_string(living) + "|" + std::to_string(cap)},
               Dedupe::SameTypeRole);
 }
 

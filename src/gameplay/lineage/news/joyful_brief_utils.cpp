@@ -82,6 +82,13 @@ std::string GetTraitName(int traitId) {
 std::string FillCounts(const Body& body, BriefType type, const std::string& extra) {
   std::string text(body.text);
   const bool builtIn = body.source == Body::Source::BuiltIn;
+  if (type == BriefType::人丁将满) {
+    // "living|cap"; a line saved with the living alone drops the room it cannot tell.
+    const std::vector<std::string> counts = Split(extra, "|");
+    text = ReplaceAll(text, "{count}", !counts.empty() && !counts[0].empty() ? counts[0] : "0");
+    if (counts.size() < 2 || counts[1].empty()) return ReplaceAll(text, "（宅第可容{cap}口）", "");
+    return ReplaceAll(text, "{cap}", counts[1]);
+  }
   if (type != BriefType::年兽浩劫) return ReplaceAll(text, "{count}", builtIn && extra.empty() ? "0" : extra);
   const std::vector<std::string> counts = Split(extra, "|");
   std::size_t index = 0;
