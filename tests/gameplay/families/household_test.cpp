@@ -137,6 +137,15 @@ TEST_F(HouseholdTest, TheGateAsksOnlyInDebt) {
   screen.Press("坚持跨年");
   EXPECT_EQ(yearsEnded, 2);
   EXPECT_TRUE(Gate::PendingStarvationPenalty());
+
+  // The year's waiting sale is collected before the year ends: a debt that it covers threatens nobody.
+  BuildManager::Instance().SetUncollectedSaleCopper(40);
+  screen.notify.reset();
+  Gate::TryConfirmInsistCrossYear(endYear);
+  EXPECT_EQ(yearsEnded, 3);
+  EXPECT_FALSE(screen.notify.has_value());
+  EXPECT_FALSE(Gate::PendingStarvationPenalty());
+  BuildManager::Instance().ClearUncollectedSaleCopper();
 }
 
 TEST_F(HouseholdTest, InsistingStarvesOneMemberAndTheLeaderLast) {

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "base/game_reset.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/items/item_manager.h"
 
 namespace qelmara {
@@ -19,7 +21,10 @@ int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_é“œå¸
 
 }  // namespace
 
-bool NegativeCopperCrossYearGate::IsCopperNegative() { return Copper() < 0; }
+// The year's sale that waits on the estate is collected before the year ends, so it counts.
+bool NegativeCopperCrossYearGate::IsCopperNegative() {
+  return std::int64_t{Copper()} + BuildManager::Instance().UncollectedSaleCopperCount() < 0;
+}
 
 void NegativeCopperCrossYearGate::TryConfirmInsistCrossYear(Action onContinue) {
   // Each attempt answers for itself: what an abandoned one armed is void.
