@@ -4,6 +4,7 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -36,6 +37,19 @@ SHOT(JoyfulNewsMainUIFew) {
 SHOT(JoyfulNewsBriefUI) {
   StartNewWorld();
   AddBriefLines();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// What the year's end took from a grown clan's purse, item by item, and a caravan come home.
+SHOT(JoyfulNewsBriefUI_YearEnd) {
+  StartNewWorld();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  news.TryAddYearEndSettlementBrief({.tax = {.KeLiTax = 9'412, .TianFuTax = 3'360, .DingTax = 6'340},
+                                     .homeRestCopper = 3'000,
+                                     .servantFoodCopper = 4'120,
+                                     .servantSalaryCopper = 7'650,
+                                     .tributeCopper = 600});
+  news.TryAddAutoTradeArrivedBrief("关陇");
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
