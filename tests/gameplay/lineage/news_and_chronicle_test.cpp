@@ -15,6 +15,7 @@
 #include "core/global_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -276,6 +277,26 @@ TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
   SetRows<cfg::TbJoyfulBrief>({{1, BriefType::人丁将满, 0, "本家{count}口（宅第可容{cap}口）。"}});
   EXPECT_EQ(Render(BriefType::人丁将满, 0, "282|360"), "本家282口（宅第可容360口）。");
   EXPECT_EQ(Render(BriefType::人丁将满, 0, "8"), "本家8口。") << "a line saved before the room was kept";
+}
+
+// The cure is on few shelves and the merchant comes now and then, so the news of a poisoning names a clan whose
+// treasury holds it now, or says that none does.
+TEST(NewsBriefTest, APoisoningNamesATreasuryThatHoldsTheCure) {
+  const FamilyId mine = MakePlayerClan().familyId();
+  Family& rival = MakeRivalClan();
+  ASSERT_NE(rival.Npc(), nullptr);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const RoleId victim = AddPerson({.family = mine}).id();
+  news.TryAddPoisonedBrief(victim);
+  ASSERT_EQ(news.briefEntryList().size(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].variant(), 2) << "no shelf holds it";
+
+  rival.Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_解毒丹_ID);
+  news.BeginNewYearBrief();
+  news.TryAddPoisonedBrief(victim);
+  ASSERT_EQ(news.briefEntryList().size(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].variant(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].family_id(), rival.familyId());
 }
 
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {

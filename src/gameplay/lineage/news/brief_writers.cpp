@@ -11,11 +11,13 @@
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/court/keju/keju_court_feature_helper.h"
 #include "gameplay/court/keju/keju_manager.h"
+#include "core/global_defines.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -67,7 +69,12 @@ std::string DirectionFromHome(Cell cell) {
 void JoyfulNewsManager::TryAddAntidoteBrief(RoleId roleId) { TryAddBrief(BriefType::自动解毒, {.roleId = roleId}); }
 
 void JoyfulNewsManager::TryAddPoisonedBrief(RoleId victimId) {
-  if (IsOfPlayerFamily(victimId)) TryAddBrief(BriefType::本族中毒, {.roleId = victimId}, Dedupe::SameTypeRole);
+  if (!IsOfPlayerFamily(victimId)) return;
+  // The merchant comes only now and then and few shelves hold the cure, so the line names one that does, or says
+  // that none does.
+  const FamilyId holder = FamilyTreasuryProtocol::FindClanHolding(GlobalDefines::item_解毒丹_ID);
+  TryAddBrief(BriefType::本族中毒, {.roleId = victimId, .variant = holder != 0 ? 1 : 2, .familyId = holder},
+              Dedupe::SameTypeRole);
 }
 
 // Rest goes on costing after the wound heals, until the member is called home: the line says so for one at rest.

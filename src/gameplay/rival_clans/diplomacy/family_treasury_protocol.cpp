@@ -62,6 +62,16 @@ void FamilyTreasuryProtocol::EnsureRefreshed(Family* clan, int year) {
   if (NeedsRefresh(clan->Npc()->TreasuryRefreshYear(), year)) RerollSlots(clan, year);
 }
 
+FamilyId FamilyTreasuryProtocol::FindClanHolding(int itemId) {
+  for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
+    if (clan == nullptr || clan->Npc() == nullptr) continue;
+    const auto& slots = clan->Npc()->Proto().treasury_slots();
+    if (std::ranges::any_of(slots, [itemId](const auto& slot) { return slot.item_id() == itemId; }))
+      return clan->familyId();
+  }
+  return 0;
+}
+
 bool FamilyTreasuryProtocol::NeedsRefresh(int lastRefreshYear, int currentYear) {
   return lastRefreshYear < 1 || currentYear - lastRefreshYear > RefreshIntervalYears - 1;
 }
