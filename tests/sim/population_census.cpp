@@ -118,14 +118,22 @@ std::string PopulationCensus::TakeYear() {
     }
   }
 
-  int newClans = 0, endedClans = 0, clans = 0, unattached = 0;
+  int newClans = 0, endedClans = 0, shortLivedClans = 0, clans = 0, unattached = 0;
   std::string clanSizes;
   std::size_t largest = 0;
   const FamilyManager& families = FamilyManager::Instance();
   for (const Family* family : families.GetFamilies()) {
-    if (knownClans_.insert(family->familyId()).second) ++newClans;
+    if (knownClans_.insert(family->familyId()).second) {
+      ++newClans;
+      roseIn_[family->familyId()] = CurrentTurn();
+    }
     if (family->IsDestroyed()) {
-      if (endedClans_.insert(family->familyId()).second) ++endedClans;
+      if (endedClans_.insert(family->familyId()).second) {
+        ++endedClans;
+        // A clan that ends within two years of rising has not carried a line at all.
+        const auto rose = roseIn_.find(family->familyId());
+        if (rose != roseIn_.end() && CurrentTurn() - rose->second <= 2) ++shortLivedClans;
+      }
       continue;
     }
     ++clans;
@@ -154,13 +162,14 @@ std::string PopulationCensus::TakeYear() {
   return fmt::format(
       "census year={} births={} generated={} generated_adults={} weddings={} concubines={} deaths={} old_age={} "
       "illness={} poison={} starved={} nian_dead={} battle={} story={} removed={} other={} mean_death_age={:.1f} "
-      "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} largest_rival={} unattached={} "
+      "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} short_lived_clans={} largest_rival={} "
+      "unattached={} "
       "player_main={} player_outer={} player_servants={} nian={} "
       "clan_sizes={}",
       CurrentTurn(), births, generated, generatedAdults, weddings, concubines, deaths, oldAge, illness, poison, starved,
       nianDead, battle, story, removed, other, deaths > 0 ? double(ageAtDeath) / deaths : 0.0, fertileWomen,
-      marriedWomen, clans, newClans, endedClans, largest, unattached, mainHouse, outerHouses, servants, nian,
-      clanSizes.empty() ? "-" : clanSizes);
+      marriedWomen, clans, newClans, endedClans, shortLivedClans, largest, unattached, mainHouse, outerHouses, servants,
+      nian, clanSizes.empty() ? "-" : clanSizes);
 }
 
 }  // namespace qelmara

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class PopulationCensus {
   std::vector<RoleId> living_;
   std::set<FamilyId> knownClans_;
   std::set<FamilyId> endedClans_;
+  // The turn in which each clan that rose during the run was first seen.
+  std::map<FamilyId, int> roseIn_;
   int lastNianProgress_ = 0;
   int lastTurn_ = 0;
 };
