@@ -116,6 +116,37 @@ TEST_F(SuccessionTest, ASideBranchFoundsANewClanOnTheOldEstate) {
   EXPECT_EQ(screens.changes[0].centerPos, home);
 }
 
+// The year's deaths take the leader and everyone at the end of their years in one pass. A widow past her years
+// founding the new line would die later in that pass and hand the seat on again in the same year.
+TEST_F(SuccessionTest, TheYearsDeathsFoundOneNewLineWithSomeoneWhoOutlivesThem) {
+  RoleBasic& leader = LeaderOf(rival);
+  leader.SetLifespan(leader.yearAge());
+  RoleBasic& spentWidow = AddClanMember(rival, {.age = 80, .isMale = false, .mainLine = false, .surname = "闵"});
+  spentWidow.SetLifespan(78);
+  RoleBasic& widow = AddClanMember(rival, {.age = 60, .isMale = false, .mainLine = false, .surname = "庞"});
+  widow.SetLifespan(75);
+  EXPECT_EQ(FamilySuccessionManager::FindPresumptiveHeir(&rival).Heir, &widow);
+
+  RoleManager::Instance().roleDeathComponent().GameTurnStart({&leader, &spentWidow, &widow});
+
+  EXPECT_TRUE(spentWidow.isDead());
+  ASSERT_EQ(screens.changes.size(), 1u);
+  EXPECT_EQ(screens.changes[0].newLeaderId, widow.id());
+  ASSERT_NE(widow.family(), nullptr);
+  EXPECT_FALSE(widow.family()->IsDestroyed());
+  EXPECT_EQ(widow.family()->leaderId(), widow.id());
+}
+
+// When everyone left is past their years, the oldest founds the line as before.
+TEST_F(SuccessionTest, WithEveryoneAtTheEndOfTheirYearsTheOldestFoundsTheLine) {
+  RoleBasic& elder = AddClanMember(rival, {.age = 80, .mainLine = false, .surname = "陈"});
+  elder.SetLifespan(70);
+  AddClanMember(rival, {.age = 75, .mainLine = false}).SetLifespan(70);
+  Kill(LeaderOf(rival));
+  ASSERT_EQ(screens.changes.size(), 1u);
+  EXPECT_EQ(screens.changes[0].newLeaderId, elder.id());
+}
+
 // The saved mansion shows the rank, as a load would make it, and belongs to the new line.
 TEST_F(SuccessionTest, TheNewLinesMansionShowsItsRank) {
   AddRows<cfg::TbBuildMain>({{.Id = GlobalDefines::BUILD_POOR_HOUSE_ID, .BuildType = cfg::BuildType::家族宅邸}});

@@ -83,8 +83,8 @@ void ProcessNpcFamily(Family& family) {
   }
   if (TryExecuteAnnexation(family, EldestLivingChildOfLeader(family))) return;
 
-  if (RoleBasic* oldest = HeirRules::PickOldestMember(HeirRules::CollectAllAliveMembers(family))) {
-    FoundNewLine(family, *oldest);
+  if (RoleBasic* founder = HeirRules::PickNewLineFounder(HeirRules::CollectAllAliveMembers(family))) {
+    FoundNewLine(family, *founder);
     return;
   }
   const TheClanFellUIParam snapshot = DynastyChange::ExecutePathC(family);

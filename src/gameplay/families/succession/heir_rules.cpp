@@ -60,6 +60,14 @@ RoleBasic* HeirRules::PickOldestMember(const Roles& members) {
   return members.empty() ? nullptr : *std::ranges::max_element(members, {}, seniority);
 }
 
+RoleBasic* HeirRules::PickNewLineFounder(const Roles& members) {
+  if (RoleBasic* founder =
+          PickOldestMember(Filter(members, [](const RoleBasic* role) { return role->yearAge() < role->lifespan(); }))) {
+    return founder;
+  }
+  return PickOldestMember(members);
+}
+
 RoleBasic* HeirRules::PickEldestLivingChild(const RoleBasic* leader) {
   return leader != nullptr ? PickEldestChild(LivingAmong(leader->sonIdList())) : nullptr;
 }
@@ -83,7 +91,7 @@ PresumptiveHeirResult HeirRules::FindPresumptiveHeir(const Family* family) {
     return {child, fmt::format("嫡系已入{0}氏，族长离世后本族将并入{0}氏。", receiver->name())};
   }
 
-  RoleBasic* outsider = PickOldestMember(WithoutLeader(CollectAllAliveMembers(*family), *family));
+  RoleBasic* outsider = PickNewLineFounder(WithoutLeader(CollectAllAliveMembers(*family), *family));
   if (outsider == nullptr) return {nullptr, kExtinctionText};
   return {outsider, "主世系无人承续，族长离世后旁支将易主掌家。"};
 }

@@ -29,6 +29,10 @@ class HeirRules {
   static Roles CollectAliveLeaderChildren(const RoleBasic* leader, const Family& family);
 
   static RoleBasic* PickOldestMember(const Roles& members);
+  // Who founds a new line: the oldest member whose years have not run out, else the oldest. The year's deaths
+  // take everyone at the end of their years one after another, so an older founder would die in the same step
+  // and hand the seat on again at once.
+  static RoleBasic* PickNewLineFounder(const Roles& members);
   // Of any family and any genealogy.
   static RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
   // The leader's eldest child in the main line, else the oldest of the main line but the leader.
