@@ -143,9 +143,10 @@ void JoyfulNewsManager::CollectHouseholdFullBrief() {
   if (cap < 1 || living * 100 < cap * GlobalDefines::本家人丁渐稀百分比) return;
   const bool full = living >= cap;
   const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
-  TryAddBrief(BriefType::人丁将满,
-              {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = std::to_string(living) + "|" + std::to_string(cap)},
-              Dedupe::SameTypeRole);
+  TryAddBrief(
+      BriefType::人丁将满,
+      {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = std::to_string(living) + "|" + std::to_string(cap)},
+      Dedupe::SameTypeRole);
 }
 
 void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList& aliveRoles) {

@@ -3,6 +3,7 @@
 
 #include "config/enums/family_behavior.h"
 #include "config/tables/tb_build_main.h"
+#include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/shrine/nian_calamity_result.h"
 #include "gameplay/buildings/build_manager.h"
@@ -11,7 +12,6 @@
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/court/keju/keju_court_feature_helper.h"
 #include "gameplay/court/keju/keju_manager.h"
-#include "core/global_defines.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
