@@ -95,8 +95,6 @@ SHOT(WeddingFeastSuddenEvent) {
                                 .RoleId2 = heir->id(), .RoleId3 = bride->id(), .FamilyId1 = heir->familyId()}));
   ui.Save("WeddingFeastSuddenEvent");
   TapOption(ui, 2);
-  ui.Save("WeddingFeastConfirm");
-  TapFirstButton(ui);
   ui.Save("WeddingFeastResult");
 }
 

@@ -50,6 +50,8 @@ bool GameEventSuddenSession::IsActiveInstance() const { return instance_->IsActi
 bool GameEventSuddenSession::CanSelect(const GameEventOptionNode* option) const {
   if (!IsActiveInstance() || phase_ != GameEventSuddenPhase::ChoosingOption || option == nullptr) return false;
   if (std::find(options_.begin(), options_.end(), option) == options_.end()) return false;
+  // A game saved after a choice meets its options again; the choice already taken is the only one left.
+  if (instance_->HasVar(GameEventKeys::OptionId) && instance_->OptionId() != option->optionId) return false;
   const GameEventEvalScope scope(instance_);
   return option->CheckJudgmentCondition();
 }
@@ -60,8 +62,10 @@ bool GameEventSuddenSession::SelectOption(const GameEventOptionNode* option, std
   if (!TryGetSuccessor(*option, "output", next) || !ValidateTarget(next)) return false;
   BeginAdvance();
   try {
+    // Its effects ran when it was first taken and were saved with the game; they are not paid again.
+    const bool alreadyTaken = instance_->HasVar(GameEventKeys::OptionId);
     instance_->SetVar(GameEventKeys::OptionId, static_cast<std::int32_t>(option->optionId));
-    {
+    if (!alreadyTaken) {
       const GameEventEvalScope scope(instance_);
       option->Execute();
     }

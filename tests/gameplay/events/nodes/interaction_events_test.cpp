@@ -407,8 +407,8 @@ TEST_F(WeddingFeastTest, AFeastWhosePeopleDiedNamesTheNewHeadOrFallsAwayKeepingT
   }
 }
 
-// A feast left waiting at its option's confirmation when the game was saved is met again from its options, and what it
-// costs is paid once, at the wedding.
+// A feast saved on the page after its choice is met again from its options, where only the choice taken is open,
+// and what it cost at the choice is not paid again.
 TEST_F(WeddingFeastTest, AWeddingFeastSavedHalfwayIsPlayedAgainFromItsOptionsAndPaidOnce) {
   constexpr int kSlot = 1;
   const Couple couple = MakeCouple(true);
@@ -421,7 +421,8 @@ TEST_F(WeddingFeastTest, AWeddingFeastSavedHalfwayIsPlayedAgainFromItsOptionsAnd
       GameEventSuddenSession::GetOrCreate(feast, events.repository().GetEntry(kWeddingFeast));
   const int copper = Copper();
   ASSERT_TRUE(session.SelectOption(session.Options().at(1), session.Revision()));
-  ASSERT_EQ(session.Phase(), Phase::ConfirmingOption);
+  ASSERT_EQ(session.Phase(), Phase::ConfirmingResult) << "the bribe has no page of its own to wait on";
+  EXPECT_EQ(Copper() - copper, -300) << "the bribe is paid at the choice, whose button shows it";
   ASSERT_TRUE(SaveManager::Instance().SaveGame(kSlot, false));
   ASSERT_TRUE(SaveManager::Instance().LoadGame(kSlot));
 
@@ -429,7 +430,10 @@ TEST_F(WeddingFeastTest, AWeddingFeastSavedHalfwayIsPlayedAgainFromItsOptionsAnd
   ASSERT_NE(feast, nullptr);
   EXPECT_FALSE(feast->Resolved());
   EXPECT_FALSE(Role(groom)->isMarry());
-  EXPECT_EQ(Copper(), copper) << "choosing spent nothing";
+  EXPECT_EQ(Copper() - copper, -300) << "the saved purse holds the bribe paid";
+  GameEventSuddenSession& again =
+      GameEventSuddenSession::GetOrCreate(feast, events.repository().GetEntry(kWeddingFeast));
+  EXPECT_FALSE(again.CanSelect(again.Options().at(0))) << "another choice would be taken on top of the bribe";
   EXPECT_THAT(PlaySuddenEvent(*feast, 2, {}), testing::ElementsAre("悄然平息"));
   EXPECT_EQ(Role(groom)->curMarryId(), bride);
   EXPECT_EQ(Copper() - copper, -300);
