@@ -72,6 +72,7 @@ void ButlerManager::Load(msg::GameMainData& data) {
   homeRestRoleIds_.clear();
   autoTradeTrip_.reset();
   refugeeTeamCount_ = 0;
+  handPicks_.clear();
   autoTrade_.ClearShelf();
   if (!data.has_butler_module()) data.mutable_butler_module();
   const msg::ButlerModule& module = data.butler_module();
@@ -89,6 +90,9 @@ void ButlerManager::Load(msg::GameMainData& data) {
     for (const auto id : module.home_rest().role_ids()) AppendUnique(homeRestRoleIds_, id);
   }
   if (module.has_auto_trade() && module.auto_trade().has_trip()) autoTradeTrip_ = module.auto_trade().trip();
+  for (const msg::HandPick& pick : module.hand_picks()) {
+    if (pick.role_id() != 0) handPicks_.push_back(pick);
+  }
   PruneInvalidFocusTrain();
   PruneInvalidSocialTrain();
   PruneInvalidHomeRest();
@@ -121,6 +125,8 @@ void ButlerManager::Save(msg::GameMainData& data) {
     trade.clear_trip();
   }
   module.set_refugee_team_count(refugeeTeamCount_);
+  module.clear_hand_picks();
+  for (const msg::HandPick& pick : handPicks_) *module.add_hand_picks() = pick;
 }
 
 void ButlerManager::GameTurnEnd() { ButlerProtocol::SettleAutoTradeTransitYearEnd(); }

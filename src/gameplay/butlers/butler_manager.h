@@ -35,6 +35,7 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   const msg::AutoTradeTrip* autoTradeTripOrNull() const { return autoTradeTrip_ ? &*autoTradeTrip_ : nullptr; }
   AutoTradeComponent& autoTrade() { return autoTrade_; }
   const AutoTradeComponent& autoTrade() const { return autoTrade_; }
+  const std::vector<msg::HandPick>& handPicks() const { return handPicks_; }
 
   // ---- For ButlerProtocol only
   std::vector<msg::ButlerRequest>& GetRequestListForProtocol() { return requestList_; }
@@ -44,6 +45,7 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   std::optional<msg::AutoTradeTrip>& GetAutoTradeTripForProtocol() { return autoTradeTrip_; }
   void SetAutoTradeTripForProtocol(std::optional<msg::AutoTradeTrip> trip) { autoTradeTrip_ = std::move(trip); }
   void SetRefugeeTeamCountForProtocol(int count) { refugeeTeamCount_ = count < 0 ? 0 : count; }
+  std::vector<msg::HandPick>& GetHandPicksForProtocol() { return handPicks_; }
 
   // ---- Petitions
   static const cfg::ButlerPetition* GetPetitionConfig(const msg::ButlerRequest* request);
@@ -95,6 +97,7 @@ class ButlerManager : public Singleton<ButlerManager>, public ISave, public IGam
   std::vector<RoleId> homeRestRoleIds_;
   std::optional<msg::AutoTradeTrip> autoTradeTrip_;
   int refugeeTeamCount_ = 0;
+  std::vector<msg::HandPick> handPicks_;
   AutoTradeComponent autoTrade_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,21 @@ std::vector<HeldSeat> TakeSeats(const Family& family) {
   return seats;
 }
 
-// At most this many moves are named; the rest are counted.
+// At most this many moves are named; the rest are counted. The player's own picks are all named, up to the second cap.
 constexpr std::size_t kNamedMoves = 3;
+constexpr std::size_t kNamedHandPicks = 6;
 
-// Whom the steward moved, those whose wage changed first, and how many in all.
+bool WasHandPicked(const HeldSeat& seat) {
+  for (const msg::HandPick& pick : Office().handPicks()) {
+    if (pick.role_id() == seat.id && pick.duty() == seat.duty) return true;
+  }
+  return false;
+}
+
+// Whom the steward moved: the player's own picks first, then those whose wage changed, and how many in all.
 ButlerDutyAssignChanges DescribeMoves(const std::vector<HeldSeat>& before) {
   ButlerDutyAssignChanges changes;
+  std::vector<std::string> picked;
   std::vector<std::string> paid;
   std::vector<std::string> unpaid;
   for (const HeldSeat& seat : before) {
@@ -97,24 +107,41 @@ ButlerDutyAssignChanges DescribeMoves(const std::vector<HeldSeat>& before) {
     if (duty == seat.duty && wage == seat.wage) continue;
     ++changes.movedCount;
     if (duty.empty()) continue;
-    if (wage != seat.wage) {
-      paid.push_back(wage > 0 ? fmt::format("{}任{}，年俸{}文", role->fullName(), duty, wage)
-                              : fmt::format("{}改任{}，不再领俸", role->fullName(), duty));
+    const std::string pay = wage == seat.wage ? "" : wage > 0 ? fmt::format("，年俸{}文", wage) : "，不再领俸";
+    if (duty != seat.duty && WasHandPicked(seat)) {
+      picked.push_back(fmt::format("{}（亲点的{}）改任{}{}", role->fullName(), seat.duty, duty, pay));
+    } else if (wage != seat.wage) {
+      paid.push_back(wage > 0 ? fmt::format("{}任{}{}", role->fullName(), duty, pay)
+                              : fmt::format("{}改任{}{}", role->fullName(), duty, pay));
     } else {
       unpaid.push_back(fmt::format("{}改任{}", role->fullName(), duty));
     }
   }
+  for (std::string& move : picked) {
+    if (changes.named.size() < kNamedHandPicks) changes.named.push_back(std::move(move));
+  }
+  const std::size_t cap = std::max(kNamedMoves, changes.named.size());
   for (std::vector<std::string>* list : {&paid, &unpaid}) {
     for (std::string& move : *list) {
-      if (changes.named.size() < kNamedMoves) changes.named.push_back(std::move(move));
+      if (changes.named.size() < cap) changes.named.push_back(std::move(move));
     }
   }
   return changes;
 }
 
+// A pick is the player's while its holder still holds it; one moved, dead or gone is forgotten.
+void ForgetLapsedHandPicks() {
+  std::vector<msg::HandPick>& picks = Office().GetHandPicksForProtocol();
+  std::erase_if(picks, [](const msg::HandPick& pick) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(pick.role_id());
+    return role == nullptr || RoleDutyHelper::GetDisplayText(role) != pick.duty();
+  });
+}
+
 }  // namespace
 
 void ButlerProtocol::TryAnnualButlerDutyAssign() {
+  ForgetLapsedHandPicks();
   if (!DutyOptimalAssign::HasLivingButler()) return;
   // The letter names whom the steward moved and what the servants' wages come to now: unasked, his seats can double
   // a small clan's wage bill.
@@ -125,7 +152,23 @@ void ButlerProtocol::TryAnnualButlerDutyAssign() {
   ButlerDutyAssignChanges changes = DescribeMoves(before);
   changes.wagesBefore = wagesBefore;
   changes.wagesAfter = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
+  ForgetLapsedHandPicks();
   JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief(changes);
+}
+
+void ButlerProtocol::NoteHandPick(RoleId roleId) {
+  const RoleBasic* role = RoleManager::Instance().GetAliveRole(roleId);
+  if (role == nullptr || role->dutyKind() == RoleDutyKind::None) return;
+  std::vector<msg::HandPick>& picks = Office().GetHandPicksForProtocol();
+  std::erase_if(picks, [roleId](const msg::HandPick& pick) { return pick.role_id() == roleId; });
+  msg::HandPick& pick = picks.emplace_back();
+  pick.set_role_id(roleId);
+  pick.set_duty(RoleDutyHelper::GetDisplayText(role));
+}
+
+std::string ButlerProtocol::HandPickReassignNote() {
+  if (!DutyOptimalAssign::HasLivingButler()) return {};
+  return "管家在任，每年开春按才重排未锁定的岗位。要留住此人，任命后在其岗位上点「锁定」。";
 }
 
 // ---- Duties

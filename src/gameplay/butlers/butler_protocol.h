@@ -35,6 +35,12 @@ class ButlerProtocol {
   static void TryRollAnnualRefugeeTeam();
   static void TryAnnualButlerDutyAssign();
 
+  // ---- Seats the player gives by hand. The steward deals every unlocked seat again each spring, so his letter names
+  // the player's own picks that he moved, and the pickers warn of it while he serves.
+  static void NoteHandPick(RoleId roleId);
+  // Empty while no steward serves.
+  static std::string HandPickReassignNote();
+
   // ---- Duties. Each clear is harmless when the member holds nothing here.
   static void ClearOtherDutiesBeforeButlerAssign(RoleBasic* role);
   static void ClearFocusTrainHeldByRole(RoleId roleId);

@@ -17,6 +17,7 @@
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
 #include "support/test_tables.h"
@@ -161,6 +162,50 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
   EXPECT_THAT(letter(), testing::HasSubstr(hand.fullName() + "改任社会历练，不再领俸"));
   EXPECT_THAT(letter(), testing::HasSubstr("俸减："));
   EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由60文减至0文"));
+}
+
+// Only a lock keeps a seat from the steward's spring dealing: the pickers say so while he serves, and his letter names
+// first the player's own picks that he moved. A pick he leaves where it was is still the player's the next spring.
+TEST_F(DutyAssignTest, TheStewardsLetterNamesThePlayersOwnPicksThatHeMoved) {
+  SetRows<cfg::TbJoyfulBrief>({{1, cfg::JoyfulBriefType::府务按才任用, 0, "任用：{changes}"}});
+  SetRows<cfg::TbRoleDuty>({{.Id = 5, .Name = "内务"}, {.Id = 6, .Name = "社会历练"}});
+  OpenSlots({{1, kButler, 0, 0}, {2, kServant, 0, 0}, {3, kMaid, 0, 0}});
+  LeaderOf(clan).ModifyAttr(Art::射, -LeaderOf(clan).GetAttr(Art::射));
+  RoleBasic& son = Member(true, 50);
+  RoleBasic& daughter = Member(false, 0);
+  RoleBasic& cousin = Member(true, 90);
+  EXPECT_EQ(ButlerProtocol::HandPickReassignNote(), "") << "no steward, nobody deals the seats again";
+  RoleBasic& butler = Member(true, 0);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, butler.id()));
+  EXPECT_THAT(ButlerProtocol::HandPickReassignNote(), testing::HasSubstr("「锁定」"));
+
+  for (RoleBasic* picked : {&son, &daughter}) {
+    ASSERT_TRUE(DomesticStaffProtocol::Assign(picked == &son ? kServant : kMaid, picked->id()));
+    ButlerProtocol::NoteHandPick(picked->id());
+  }
+  ButlerProtocol::NoteHandPick(son.id());  // Noted twice, told once.
+  msg::GameMainData saved;
+  ButlerManager::Instance().Save(saved);
+  ButlerManager::Instance().Load(saved);
+  ASSERT_EQ(ButlerManager::Instance().handPicks().size(), 2u);
+
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  ASSERT_EQ(cousin.internalPostId(), kServant);
+  ASSERT_EQ(daughter.internalPostId(), kMaid);
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(brief.size(), 1);
+  const std::string letter = JoyfulBriefUtils::FormatEntry(brief.Get(0));
+  EXPECT_THAT(letter, testing::StartsWith("任用：" + son.fullName() + "（亲点的内务・杂役）改任社会历练"));
+  EXPECT_THAT(letter, testing::Not(testing::HasSubstr("亲点的丫鬟"))) << "a pick left in its seat is not told";
+  ASSERT_EQ(ButlerManager::Instance().handPicks().size(), 1u);
+  EXPECT_EQ(ButlerManager::Instance().handPicks()[0].role_id(), daughter.id());
+
+  // A seat the steward dealt is his, not the player's: when it moves again the letter does not call it a pick.
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  son.ModifyAttr(Art::射, 60);
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  ASSERT_EQ(son.internalPostId(), kServant);
+  EXPECT_THAT(JoyfulBriefUtils::FormatEntry(brief.Get(brief.size() - 1)), testing::Not(testing::HasSubstr("亲点的")));
 }
 
 // The steward moves people unasked and a servant's seat is paid: he raises the servants' wages only out of what the

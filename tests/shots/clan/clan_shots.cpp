@@ -56,6 +56,15 @@ SHOT(FamilyOfficeUI) {
   ui.Open<FamilyOfficeUI>();
 }
 
+// The office picker while a steward serves: it warns that he deals the unlocked seats again each spring.
+SHOT(FamilyOfficeUI_PickerWithSteward) {
+  Family& clan = ClanWithOffices();
+  clan.SetFamilyLevelId(2);
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, AddClanMember(clan, {.age = 50}).id());
+  ui.Open<FamilyOfficeUI>();
+  ui.Tap(UIDefines::FamilyOfficeUI, "btnp安排", 1);
+}
+
 // Household posts of the outer court, at a level that leaves some seats closed.
 SHOT(FamilyDomesticStaffUI) {
   Family& clan = StartNewWorld(kWorld);

@@ -1,4 +1,7 @@
 #include "config/tables/tb_family_level.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
@@ -138,6 +141,27 @@ TEST_F(ClanScreensTest, AnOfficeHolderIsAppointedAndReplaced) {
   EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), youth_->id());
   EXPECT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::乐正), 0);
   EXPECT_FALSE(scholar_->hasDuty());
+}
+
+// The steward deals every unlocked seat again each spring: while one serves, the picker says so above a list that still
+// takes its taps, and the pick is remembered as the player's own for his letter.
+TEST_F(ClanScreensTest, WhileAStewardServesTheOfficePickerWarnsThatHeDealsTheSeatsAgain) {
+  FeatureUnlockManager::Instance().Unlock(kFamilyOffices);
+  Open<FamilyOfficeUI>();
+  Tap(Find(UIDefines::FamilyOfficeUI, "btnp安排", 0));
+  EXPECT_FALSE(Sees("开春按才重排"));
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClose"));
+
+  ASSERT_TRUE(
+      DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, AddClanMember(*clan_, {.age = 50}).id()));
+  Tap(Find(UIDefines::FamilyOfficeUI, "btnp安排", 0));
+  EXPECT_TRUE(Sees("开春按才重排"));
+  EXPECT_TRUE(Sees("「锁定」"));
+  PickNth(0);
+  EXPECT_FALSE(IsShown<RoleSelectPerfectUI>());
+  ASSERT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), scholar_->id());
+  ASSERT_EQ(ButlerManager::Instance().handPicks().size(), 1u);
+  EXPECT_EQ(ButlerManager::Instance().handPicks()[0].role_id(), scholar_->id());
 }
 
 TEST_F(ClanScreensTest, TheLandNoteNamesTheOfficeThatWidensTheLand) {

@@ -7,5 +7,19 @@ PaperScreen {
     titleLabel.objectName: "textp标题"
     closeButton.objectName: "btnpClose"
 
-    RoleSelectGeneralBox { objectName: "goRoleSelectGeneralBox" }
+    // What the pick will mean, when the opener has something to say.
+    Caption {
+        id: note
+
+        objectName: "textp提示"
+        width: parent.width
+        visible: false
+    }
+    Item {
+        y: note.visible ? note.height + Theme.gap : 0
+        width: parent.width
+        height: parent.height - y
+
+        RoleSelectGeneralBox { objectName: "goRoleSelectGeneralBox" }
+    }
 }

@@ -5,6 +5,7 @@
 #include "config/tables/tb_family_office.h"
 #include "config/tables/tb_family_office_bonus.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
@@ -119,11 +120,13 @@ void FamilyOfficeUI::OnArrangeClick(FamilyOfficeType office) {
             NotifyManager::Instance().Notify("调任确认", RoleDutyHelper::BuildAssignOfficeConfirmContent(*role, office),
                                              [this, office, roleId] { Appoint(office, roleId); });
           },
+      .note = ButlerProtocol::HandPickReassignNote(),
   });
 }
 
 void FamilyOfficeUI::Appoint(FamilyOfficeType office, RoleId roleId) {
   if (!FamilyProtocol::AppointOffice(office, roleId)) return;  // The picker stays, for another try.
+  ButlerProtocol::NoteHandPick(roleId);
   UIManager::Instance().Close<RoleSelectPerfectUI>();
   AfterChange();
 }

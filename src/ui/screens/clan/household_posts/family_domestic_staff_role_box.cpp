@@ -7,6 +7,7 @@
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_estate.h"
 #include "gameplay/families/family_manager.h"
@@ -127,6 +128,9 @@ void FamilyDomesticStaffRoleBox::OpenAssignSelect() {
   UIManager::Instance().Show<RoleSelectPerfectUI>({
       .queryParam = query,
       .onRoleClick = [postId](RoleId roleId) { OnRoleSelected(postId, roleId); },
+      // The steward and the envoy keep their seats; every other post is dealt again each spring.
+      .note = postId == Defines::PostId_管家 || postId == Defines::PostId_使者 ? std::string()
+                                                                               : ButlerProtocol::HandPickReassignNote(),
   });
 }
 
@@ -141,6 +145,7 @@ void FamilyDomesticStaffRoleBox::OnRoleSelected(int postId, RoleId roleId) {
 
 void FamilyDomesticStaffRoleBox::FinishAssign(int postId, RoleId roleId) {
   if (!DomesticStaffProtocol::Assign(postId, roleId)) return;  // The picker stays, for another try.
+  ButlerProtocol::NoteHandPick(roleId);
   UIManager::Instance().Close<RoleSelectPerfectUI>();
   if (auto* screen = UIManager::Instance().GetUI<FamilyDomesticStaffUI>()) screen->RefreshDisplay();
 }

@@ -7,6 +7,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/stewards/build_steward_util.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/duties/duty_lock_ui_helper.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
@@ -36,6 +37,9 @@ void FinishAppoint(BuildUnitId unitId, RoleId roleId, bool allowReplace, const A
     BuildProtocol::AddLeaderAllowReplace(unitId, roleId);
   } else {
     BuildProtocol::AddLeader(unitId, roleId);
+  }
+  if (const RoleBasic* role = LivingRole(roleId); role != nullptr && role->managedBuildingUnitId() == unitId) {
+    ButlerProtocol::NoteHandPick(roleId);
   }
   UIManager::Instance().Close(UIDefines::RoleSelectPerfectUI);
   Invoke(onChanged);
@@ -128,9 +132,9 @@ void IndustryStewardBoxHelper::OnAssignClick(const UnitIdGetter& unitId, const H
   query.primarySortType = resolved->needProperty();
   query.primaryAscending = false;
   UIManager::Instance().Show<RoleSelectPerfectUI>(
-      {.queryParam = query, .onRoleClick = [buildUnitId, onChanged](RoleId roleId) {
-         OnLeaderRoleSelected(buildUnitId, roleId, onChanged);
-       }});
+      {.queryParam = query,
+       .onRoleClick = [buildUnitId, onChanged](RoleId roleId) { OnLeaderRoleSelected(buildUnitId, roleId, onChanged); },
+       .note = ButlerProtocol::HandPickReassignNote()});
 }
 
 void IndustryStewardBoxHelper::OnLeaderRoleSelected(BuildUnitId unitId, RoleId roleId, Action onChanged) {

@@ -14,6 +14,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/school/build_school.h"
 #include "gameplay/buildings/school/school_protocol.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/roles/duties/duty_lock_ui_helper.h"
@@ -175,7 +176,9 @@ void SchoolMainUI::OpenTeacherSelect(int seat) {
   query.primaryAscending = false;
   query.ageAscending = false;
   UIManager::Instance().Show<RoleSelectPerfectUI>(
-      {.queryParam = query, .onRoleClick = [this, seat](RoleId roleId) { OnTeacherPicked(seat, roleId); }});
+      {.queryParam = query,
+       .onRoleClick = [this, seat](RoleId roleId) { OnTeacherPicked(seat, roleId); },
+       .note = ButlerProtocol::HandPickReassignNote()});
 }
 
 void SchoolMainUI::OnTeacherPicked(int seat, RoleId roleId) {
@@ -184,6 +187,7 @@ void SchoolMainUI::OnTeacherPicked(int seat, RoleId roleId) {
   const BuildUnitId unitId = buildUnitId;
   const auto appoint = [unitId, seat, roleId] {
     if (!SchoolProtocol::AppointTeacher(unitId, seat, roleId)) return;
+    ButlerProtocol::NoteHandPick(roleId);
     UIManager::Instance().Close(UIDefines::RoleSelectPerfectUI);
     if (SchoolMainUI* screen = UIManager::Instance().GetUI<SchoolMainUI>(); screen != nullptr && screen->IsShow())
       screen->RefreshContent();

@@ -16,6 +16,7 @@
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/buildings/science/science_manager.h"
 #include "gameplay/buildings/science/science_protocol.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/offices/family_office_helper.h"
@@ -322,21 +323,26 @@ void ScienceMainUI::OpenResearcherSelect(int seat) {
   query.primarySortType = cfg::AttrType::书;
   query.primaryAscending = false;
   UIManager::Instance().Show<RoleSelectPerfectUI>(
-      {.queryParam = query, .onRoleClick = [seat](RoleId roleId) {
-         const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
-         if (role == nullptr) return;
-         const auto appoint = [seat, roleId] {
-           if (!ScienceProtocol::AppointResearcher(seat, roleId)) return;
-           UIManager::Instance().Close(UIDefines::RoleSelectPerfectUI);
-           if (auto* screen = UIManager::Instance().GetUI<ScienceMainUI>()) screen->RefreshDisplay();
-         };
-         if (RoleDutyHelper::NeedsReplaceConfirmForResearcher(role, seat)) {
-           NotifyManager::Instance().Notify(
-               "调任确认", RoleDutyHelper::BuildAssignResearcherConfirmContent(*role, seat), "取消", "确定", appoint);
-           return;
-         }
-         appoint();
-       }});
+      {.queryParam = query,
+       .onRoleClick =
+           [seat](RoleId roleId) {
+             const RoleBasic* role = RoleManager::Instance().GetRole(roleId);
+             if (role == nullptr) return;
+             const auto appoint = [seat, roleId] {
+               if (!ScienceProtocol::AppointResearcher(seat, roleId)) return;
+               ButlerProtocol::NoteHandPick(roleId);
+               UIManager::Instance().Close(UIDefines::RoleSelectPerfectUI);
+               if (auto* screen = UIManager::Instance().GetUI<ScienceMainUI>()) screen->RefreshDisplay();
+             };
+             if (RoleDutyHelper::NeedsReplaceConfirmForResearcher(role, seat)) {
+               NotifyManager::Instance().Notify("调任确认",
+                                                RoleDutyHelper::BuildAssignResearcherConfirmContent(*role, seat),
+                                                "取消", "确定", appoint);
+               return;
+             }
+             appoint();
+           },
+       .note = ButlerProtocol::HandPickReassignNote()});
 }
 
 }  // namespace qelmara

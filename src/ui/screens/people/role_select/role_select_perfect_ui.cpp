@@ -15,6 +15,9 @@ void RoleSelectPerfectUI::OnShow() {
   const RoleSelectPerfectUIParam* param = uiParam();
   const RoleListQueryParam* query = param != nullptr && param->queryParam ? &*param->queryParam : nullptr;
   uiView().textp标题.SetText(param != nullptr ? param->title : RoleSelectPerfectUIParam{}.title);
+  const std::string note = param != nullptr ? param->note : std::string();
+  uiView().textp提示.SetText(note);
+  uiView().textp提示.SetActive(!note.empty());
   uiView().goRoleSelectGeneralBox.Refresh(
       query, param != nullptr ? param->onRoleClick : nullptr, uiView().atlasBinder(), 0,
       param != nullptr && param->showMatchmakingDifficulty, param != nullptr && param->restrictInteractionOnRoleUI);

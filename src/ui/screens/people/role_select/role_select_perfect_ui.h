@@ -17,6 +17,7 @@ struct RoleSelectPerfectUIParam {
   bool showMatchmakingDifficulty = false;
   bool restrictInteractionOnRoleUI = false;
   std::string title = "择人";  // A list opened to browse rather than to choose says so.
+  std::string note;            // A line above the list on what the pick will mean; none when empty.
 };
 
 // The generic picker of one person.
