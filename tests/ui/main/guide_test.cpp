@@ -23,6 +23,7 @@
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/test_estate.h"
+#include "ui/framework/link/link_trait.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
@@ -44,10 +45,12 @@
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"
+#include "ui/screens/popups/toast_ui.h"
 #include "views/force_guide_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
 #include "views/role_select_perfect_ui_view.h"
+#include "views/role_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -164,7 +167,18 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   Follow("供养档次影响家用消耗的高低。");
   Follow("尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
   Follow("家用从族人的身上来。点开我们的人物，看看我们的特质。");
-  Follow("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
+  // The tap on the lit traits opens the detail of the trait under the finger, as the step says, at once.
+  ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
+  {
+    const auto& traits = UIManager::Instance().GetUI<RoleUI>()->uiView().goRoleTraitBox;
+    ASSERT_GE(traits.usedCount(), 2);
+    const int lastTrait = std::any_cast<int>(traits[traits.usedCount() - 1].userData);
+    TapAt(traits[traits.usedCount() - 1].rtfClick.screenRect().center());
+    Step(2);
+    WaitUntil([this] { return IsShown<ToastUI>(); });
+    EXPECT_EQ(Find(UIDefines::ToastUI, "text内容").GetString("text"), LinkTrait::GetTraitDesc(lastTrait));
+    Tap(UIDefines::ToastUI, "btnp关闭");
+  }
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本与特质));
   ASSERT_TRUE(IsShown<RoleUI>());

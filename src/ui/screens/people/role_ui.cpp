@@ -354,6 +354,17 @@ std::optional<Rect> RoleUI::TryGetTraitsSectionRect() const {
   return uiView().rtf特质.screenRect();
 }
 
+void RoleUI::InvokeTraitClickAt(Vec2 screenPoint) const {
+  if (!IsAssetInit()) return;
+  const auto& box = uiView().goRoleTraitBox;
+  if (box.usedCount() == 0) return;
+  int picked = 0;
+  for (int i = 0; i < box.usedCount(); ++i) {
+    if (box[i].rtfClick.screenRect().Contains(screenPoint)) picked = i;
+  }
+  box[picked].btnpClick.Click();
+}
+
 // The relation tabs.
 
 std::vector<RoleBasic*> RoleUI::GetSortedSonList(const RoleBasic& role) {

@@ -41,6 +41,8 @@ class RoleUI : public UIScreen<RoleUI> {
 
   // Tutorial hooks.
   std::optional<Rect> TryGetTraitsSectionRect() const;
+  // Opens the detail of the trait at the point, or of the first trait where the point falls between them.
+  void InvokeTraitClickAt(Vec2 screenPoint) const;
 
   static void SortRolesByAgeDesc(std::vector<RoleBasic*>& roles);
   // " 气血日衰" (or, for the young, " 寿数将尽") in red after a member's age in the last year; empty otherwise.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/diagnostics/log.h"
+#include "engine/input/input.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/events/game_event_manager.h"
@@ -140,8 +141,13 @@ Routine Guide1002::OnFlow() {
                         "家用从族人的身上来。点开我们的人物，看看我们的特质。", IsShown<RoleUI>());
   if (Left<RoleUI>()) co_return;
   co_await WaitShow<RoleUI>();
+  // The tap that the step asks for opens the detail it promises, not the step's end alone.
   co_await R::ShowIntercept(Hook(&RoleUI::TryGetTraitsSectionRect),
-                            "人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。", nullptr);
+                            "人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。", [] {
+                              if (const RoleUI* role = Shown<RoleUI>()) {
+                                role->InvokeTraitClickAt(engine::Input::pointerPosition());
+                              }
+                            });
 }
 
 Routine Guide1003::OnFlow() {
