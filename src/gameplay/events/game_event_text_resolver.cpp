@@ -11,6 +11,7 @@
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/queries/family_name_query.h"
 #include "gameplay/lineage/genealogy_book.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
@@ -135,7 +136,7 @@ std::string GameEventTextResolver::GetRelation(const RoleBasic* mainRole, RoleId
 
 std::string GameEventTextResolver::GetFamilyName(FamilyId familyId) {
   const Family* family = familyId != 0 ? FamilyManager::Instance().GetFamily(familyId) : nullptr;
-  return family != nullptr ? family->fullName() : std::string();
+  return family != nullptr ? FamilyNameQuery::DistinctName(*family) : std::string();
 }
 
 std::string GameEventTextResolver::GetFactionBranchName(int branchId) {

@@ -7,6 +7,7 @@
 #include "base/diagnostics/errors.h"
 #include "base/ranges.h"
 
+#include "config/tables/tb_family_spawn_point.h"
 #include "config/tables/tb_family_tradition.h"
 #include "config/tables/tb_land_tile.h"
 #include "core/event_manager.h"
@@ -14,6 +15,7 @@
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/families/queries/family_list_query.h"
+#include "gameplay/families/queries/family_name_query.h"
 #include "gameplay/families/queries/family_relation_query.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/roles/role_manager.h"
@@ -326,6 +328,34 @@ TEST(FamilyProximityTest, NeighboursSeeOrTouchEachOtherAndComeNearestFirst) {
   EXPECT_TRUE(FamilyClanLandGate::TryRequireLandNearby(5));
   EXPECT_FALSE(FamilyClanLandGate::TryRequireLandNearby(2));
   EXPECT_THAT(screen.tips, ElementsAre("与本族领地未接壤，无法与该世族交互"));
+}
+
+// A new line takes its founder's surname, which a standing clan may bear already: lists and the news then name the
+// seat's region, and its side of the region where both seats share one.
+TEST(FamilyNameTest, NamesakesAreToldApartByTheirSeats) {
+  SetRows<cfg::TbFamilySpawnPoint>(
+      {{.Id = 1, .CenterPos = {20, 20, 0}, .Name = "关中"}, {.Id = 2, .CenterPos = {40, 20, 0}, .Name = "江南"}});
+  MakePlayerClan({.surname = "沈", .cells = {{30, 30}}});
+  const Family& westZhan = MakeRivalClan({.surname = "湛", .cells = {{21, 20}}});
+  const Family& eastZhan = MakeRivalClan({.surname = "湛", .cells = {{39, 21}}});
+  const Family& northShi = MakeRivalClan({.surname = "施", .cells = {{18, 24}}});
+  const Family& southShi = MakeRivalClan({.surname = "施", .cells = {{23, 16}}});
+  const Family& lone = MakeRivalClan({.surname = "王", .cells = {{22, 22}}});
+  Family& fallen = MakeRivalClan({.surname = "王", .cells = {{42, 18}}});
+  fallen.MarkDestroyed();
+
+  const struct {
+    const Family* clan;
+    const char* name;
+  } cases[] = {
+      {&westZhan, "湛家（关中）"},
+      {&eastZhan, "湛家（江南）"},
+      {&northShi, "施家（关中西北）"},
+      {&southShi, "施家（关中东南）"},
+      {&lone, "王家"},
+      {Families().myFamily(), "沈家"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FamilyNameQuery::DistinctName(*c.clan), c.name);
 }
 
 // The lines between centres are drawn once and kept; each rebuild reads them against who holds the land now.

@@ -8,6 +8,7 @@
 #include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_trait.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/queries/family_name_query.h"
 #include "gameplay/lineage/chronicle/role_chronicle_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
@@ -69,7 +70,7 @@ Body ResolveBody(BriefType type, int variant) {
 
 std::string GetFamilyName(FamilyId familyId) {
   const Family* family = FamilyManager::Instance().GetFamily(familyId);
-  return family != nullptr ? family->fullName() : "";
+  return family != nullptr ? FamilyNameQuery::DistinctName(*family) : "";
 }
 
 std::string GetTraitName(int traitId) {

@@ -20,6 +20,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
+#include "gameplay/families/queries/family_name_query.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/interactions/social/propose_interaction_handlers.h"
@@ -143,7 +144,7 @@ void FamilyMainUI::RefreshContent() {
   const FamilyNpcInteract& npc = *clan->Npc();
   auto& view = uiView();
 
-  std::string name = clan->fullName();
+  std::string name = FamilyNameQuery::DistinctName(*clan);
   if (FamilyVassalHelper::IsVassalOfPlayer(clan)) name += "<size=32>(已附庸)";
   view.textp家族名称.SetText(name);
   view.textp门第.SetText("门第：" + clan->levelStr());

@@ -6,6 +6,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
+#include "gameplay/families/queries/family_name_query.h"
 #include "ui/map/camera/camera_utils.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/clan/rival_clans/family_main_ui.h"
@@ -75,7 +76,7 @@ void SummaryFamilyUI::RenderBox(SummaryFamilyBoxView& box, int index) {
   const Family* clan = families.GetFamily(id);
   if (clan == nullptr) return;
   const bool mine = id == families.myFamilyId();
-  box.textp家族.SetText(clan->fullName());
+  box.textp家族.SetText(FamilyNameQuery::DistinctName(*clan));
   box.textp门第.SetText(clan->levelStr());
   box.textp恩义.SetText(mine ? "—" : GraceText(*clan));
   box.reddotDot.RefreshWithCount(!mine && families.IsFamilyRedDot(id) ? 1 : 0);
