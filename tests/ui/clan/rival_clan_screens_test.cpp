@@ -366,6 +366,9 @@ TEST_F(RivalClanScreensTest, TappingTheNeighboursSeatOnTheMapOpensItsScreen) {
 
 TEST_F(RivalClanScreensTest, TheListsOpenForAnyClanAndTheDealingsOnlyForANeighbour) {
   Open<FamilyMainUI>({.familyId = rivalId_});
+  // The dealings are open to a neighbour, and the page says nothing against them.
+  EXPECT_FALSE(Find(UIDefines::FamilyMainUI, "btnp宣战").GetBool("gray"));
+  EXPECT_FALSE(UIManager::Instance().GetUI<FamilyMainUI>()->uiView().textp未接壤.activeInHierarchy());
   TapMain("btnp族人总览");
   ASSERT_TRUE(IsShown<RoleSelectPerfectUI>());
   UIManager::Instance().Close<RoleSelectPerfectUI>();
@@ -383,6 +386,15 @@ TEST_F(RivalClanScreensTest, TheListsOpenForAnyClanAndTheDealingsOnlyForANeighbo
   ASSERT_NE(farId, 0);
   UIManager::Instance().Close<FamilyMainUI>();
   Open<FamilyMainUI>({.familyId = farId});
+  // Before any tap the page greys what the land gate refuses and says why; the rest stays as it was.
+  EXPECT_TRUE(Sees("与本族领地未接壤，灰色诸事皆不可行。"));
+  for (const char* gated :
+       {"btnp结交", "btnp探底", "btnp恩义", "btnp渗透", "btnp使者", "btnp交好", "btnp阴谋", "btnp宣战", "btnp委托"}) {
+    EXPECT_TRUE(Find(UIDefines::FamilyMainUI, gated).GetBool("gray")) << gated;
+  }
+  for (const char* open : {"btnp内库", "btnp联姻", "btnp族人总览", "btnp产业总览"}) {
+    EXPECT_FALSE(Find(UIDefines::FamilyMainUI, open).GetBool("gray")) << open;
+  }
   TapMain("btnp宣战");
   EXPECT_TRUE(SeesTip("与本族领地未接壤，无法与该世族交互"));
   EXPECT_FALSE(IsShown<FamilyWarUI>());
@@ -431,6 +443,7 @@ TEST_F(RivalClanScreensTest, TheCommissionsOfAClanOffOurBorderCanBeAnswered) {
   ASSERT_NE(GameEventManager::Instance().TryActivate(kEscortCommission, GameEventActivationContext{.FamilyId1 = farId}),
             nullptr);
   Open<FamilyMainUI>({.familyId = farId});
+  EXPECT_FALSE(Find(UIDefines::FamilyMainUI, "btnp委托").GetBool("gray"));
   TapMain("btnp委托");
   ASSERT_TRUE(IsShown<FamilyAffairUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<FamilyAffairUI>()->uiView().goAffairBox.usedCount(), 1);

@@ -197,7 +197,7 @@ PaperScreen {
     Card {
         y: 1032
         width: parent.width
-        height: 440
+        height: outOfReach.visible ? 388 : 440
         inset: true
 
         SectionTitle { x: 24; y: 8; width: parent.width - 48; text: "编年史" }
@@ -213,6 +213,9 @@ PaperScreen {
         }
         EmptyState { objectName: "go编年史空"; anchors.centerIn: parent; text: "此家近年无事可记。" }
     }
+
+    // Why the greyed dealings cannot be had, before they are tried.
+    TextPro { id: outOfReach; objectName: "textp未接壤"; x: 24; y: 1430; width: parent.width - 48; color: Theme.bad; fontSize: Theme.fontSmall; wrap: false; shrinkToFit: true; text: "与本族领地未接壤，灰色诸事皆不可行。" }
 
     // Every dealing with the clan.
     Grid {

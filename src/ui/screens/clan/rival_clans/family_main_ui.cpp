@@ -177,6 +177,7 @@ void FamilyMainUI::RefreshContent() {
 
   RefreshEnvoy(*clan);
   RefreshAspiration(*clan);
+  RefreshLandGate();
 
   chronicleCount_ = static_cast<int>(clan->chronicleEntries().size());
   view.sv编年史.ForceUpdate();
@@ -188,6 +189,20 @@ void FamilyMainUI::RefreshContent() {
   view.reddot阴谋.RefreshWithCount(FamilySchemeManager::Instance().NeedShowIntrigueSchemeOfferRedDot(familyId_));
   view.reddot委托.UnBind();
   view.reddot委托.RefreshWithCount(AffairManager::Instance().CountActiveCommissionsForFamily(familyId_));
+}
+
+// The dealings that the land gate refuses stay tappable for their tip, but greyed, with the reason on the page.
+void FamilyMainUI::RefreshLandGate() {
+  auto& view = uiView();
+  const bool reachable = FamilyClanLandGate::IsLandNearbyToMyFamily(familyId_);
+  view.textp未接壤.SetActive(!reachable);
+  for (engine::Node* gated :
+       std::initializer_list<engine::Node*>{&view.btnp结交, &view.btnp探底, &view.btnp恩义, &view.btnp渗透,
+                                            &view.btnp使者, &view.btnp交好, &view.btnp阴谋, &view.btnp宣战}) {
+    gated->SetGray(!reachable);
+  }
+  // What a clan off the border offers can still be answered.
+  view.btnp委托.SetGray(!reachable && AffairManager::Instance().CountActiveCommissionsForFamily(familyId_) == 0);
 }
 
 void FamilyMainUI::RefreshEnvoy(Family& clan) {

@@ -42,6 +42,7 @@ class FamilyMainUI : public UIScreen<FamilyMainUI> {
   void OnShow() override;
   void RefreshContent();
   void RefreshEnvoy(Family& clan);
+  void RefreshLandGate();
   void RefreshAspiration(Family& clan);
   void RenderChronicleBox(FamilyChronicleBoxView& box, int index);
 
