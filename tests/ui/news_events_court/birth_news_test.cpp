@@ -81,7 +81,11 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   EXPECT_EQ(notify.tips.size(), 3u);
   EXPECT_THAT(notify.lastTip(), testing::HasSubstr("（增加1点"));
 
-  // The first mother's babies are done, so the screen has moved on to the next.
+  // The first mother's babies are done: her spent count stays under the rites' tips while they are read, and only
+  // then does the screen move on to the next.
+  Wait(1);
+  EXPECT_EQ(MarkedIndex(), 0);
+  EXPECT_TRUE(Sees("剩余0次"));
   WaitUntil([this] { return MarkedIndex() == 1; });
   EXPECT_TRUE(Sees("剩余3次"));
   EXPECT_THAT(ownerLine(), testing::HasSubstr("「剩余」是" + motherOf(made.newborns[1]) + "所生婴孩之数"));

@@ -8,6 +8,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
+#include "core/timers/timer_engine.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -28,6 +29,10 @@ namespace qelmara {
 namespace {
 
 constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
+
+// As long as the tips of three rites take to rise and fade, on the tips' clock: sliding on at once put the
+// first mother's tips over the next mother's babies and her full count.
+constexpr float kRitesReadSeconds = 2.2f;
 
 void DrawMother(AvatarGraphic& avatar, const RoleBasic& mother) { avatar.Fill(mother.id()); }
 
@@ -51,6 +56,7 @@ void JoyfulBirthNewsUI::OnInit() {
 }
 
 void JoyfulBirthNewsUI::OnShow() {
+  CancelMoveOn();
   carousel_.Kill();
   carousel_.Open();
   ResetDaSanVideo();
@@ -67,6 +73,7 @@ void JoyfulBirthNewsUI::OnShow() {
 }
 
 void JoyfulBirthNewsUI::OnClose() {
+  CancelMoveOn();
   carousel_.Kill();
   ResetDaSanVideo();
 }
@@ -177,6 +184,7 @@ void JoyfulBirthNewsUI::SwitchToGroup(int index, int step) {
   if (index < 0 || index >= std::ssize(birthGroups_) || index == selectedIndex_) return;
   const RoleBasic* mother = FindRole(birthGroups_[index].motherId);
   if (mother == nullptr) return;
+  CancelMoveOn();
   selectedIndex_ = index;
   RefreshBabies();
   RefreshEnhance();
@@ -235,9 +243,20 @@ void JoyfulBirthNewsUI::OnDaSanVideoEnded() {
   RefreshDaSan();
   ResetDaSanVideo();
   RefreshStepButtons();
-  if (Remaining(selectedIndex_) <= 0) {
-    if (const std::optional<int> next = FindNextGroupWithRites()) SwitchToGroup(*next, +1);
+  if (Remaining(selectedIndex_) <= 0 && FindNextGroupWithRites()) {
+    moveOn_ = TimerEngine::Delay(
+        kRitesReadSeconds,
+        [this] {
+          moveOn_ = nullptr;
+          if (!IsShow() || isDaSanVideoPlaying_ || Remaining(selectedIndex_) > 0) return;
+          if (const std::optional<int> next = FindNextGroupWithRites()) SwitchToGroup(*next, +1);
+        },
+        /*useRealTime=*/true);
   }
+}
+
+void JoyfulBirthNewsUI::CancelMoveOn() {
+  if (moveOn_ != nullptr) TimerEngine::Instance().RemoveTimer(std::exchange(moveOn_, nullptr));
 }
 
 void JoyfulBirthNewsUI::ResetDaSanVideo() {

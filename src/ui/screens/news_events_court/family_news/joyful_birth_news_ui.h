@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "core/timers/timer.h"
 #include "ui/framework/ui_screen.h"
 #include "ui/screens/news_events_court/family_news/ceremony_role_carousel.h"
 
@@ -51,6 +52,7 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
   void OnDaSanClick();
   void OnDaSanVideoEnded();
   void ResetDaSanVideo();
+  void CancelMoveOn();
   void OnEnhanceClick();
   void OnLongevityLockClick();
 
@@ -62,6 +64,8 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
   Subscription daSanFailed_;
   std::vector<RoleId> pendingDaSanBabyIds_;
   int pendingDaSanPlayCount_ = 0;
+  // The slide to the next mother once the rites' tips have been read under the mother whose babies had them.
+  TimerPtr moveOn_;
 };
 
 // Names a newborn of the player's family.
