@@ -19,6 +19,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/lineage/chronicle/role_chronicle_utils.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -154,6 +155,33 @@ TEST(NewsBriefTest, TheServantsWhoDiedAreNamedWithTheirAgeAndCause) {
                 named(household[1], "伤重不治。") + named(household[2], "已然辞世。") + "另有1人。");
   EXPECT_EQ(JoyfulBriefUtils::SplitCountPayload(news[0].extra_name()).count, 4);
   EXPECT_EQ(Render(BriefType::仆家丧事, 0, "2"), "仆家丧事：今年有2人辞世，已就地薄葬。");
+}
+
+// A span that runs out young was born to the dead, and the words of death say so as the year's warning did; a young
+// death by any other cause, or one whose span had years left, keeps its own words.
+TEST(NewsBriefTest, ADeathAtTheEndOfAShortSpanSaysItWasBornToIt) {
+  SetRows<cfg::TbRoleChronicleBody>({{1, cfg::RoleChronicleType::离世, 0, "尘缘已尽，溘然长逝。"},
+                                     {2, cfg::RoleChronicleType::离世, 2, "伤重不治。"}});
+  Family& clan = MakePlayerClan();
+  struct Case {
+    int age;
+    int lifespan;
+    int cause;
+    const char* told;
+  };
+  const Case cases[] = {
+      {39, 39, GlobalDefines::角色编年史_离世_寿尽, "生来福薄，年纪尚轻便尘缘已尽，溘然长逝。"},
+      {65, 65, GlobalDefines::角色编年史_离世_寿尽, "尘缘已尽，溘然长逝。"},
+      {39, 39, GlobalDefines::角色编年史_离世_伤病, "伤重不治。"},
+      {39, 72, GlobalDefines::角色编年史_离世_寿尽, "尘缘已尽，溘然长逝。"},
+  };
+  for (const Case& c : cases) {
+    RoleBasic& dead = AddClanMember(clan, {.age = c.age});
+    dead.SetLifespan(c.lifespan);
+    RoleManager::Instance().roleDeathComponent().KillRole(&dead, c.cause, true, false);
+    RoleChronicleArchive::Seal(dead.MainInfo());
+    EXPECT_EQ(RoleChronicleUtils::DescribeDeath(dead), c.told) << c.age << " of " << c.lifespan;
+  }
 }
 
 TEST(NewsBriefTest, AHealedMemberStillAtRestIsToldApart) {

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "config/enums/history_type.h"
+#include "core/global_defines.h"
 #include "config/tables/tb_fortune_pick.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_story.h"
@@ -99,12 +100,19 @@ std::string RoleChronicleUtils::GetIconKey(Type type) { return std::string(cfg::
 
 std::string RoleChronicleUtils::DescribeDeath(const RoleBasic& dead) {
   std::string cause = "已然辞世。";
+  bool spanRanOut = false;
   // A save seals the chronicle of the dead, so the cause is read from the seal too.
   for (const Entry& entry : RoleChronicleArchive::Lines(dead.MainInfo())) {
     if (entry.type() != static_cast<int>(Type::离世)) continue;
     const cfg::RoleChronicleBody* row = GetBodyConfig(Type::离世, entry.death().death_cause());
-    if (row != nullptr && !row->Body.empty()) cause = row->Body;
+    if (row == nullptr || row->Body.empty()) continue;
+    cause = row->Body;
+    spanRanOut = entry.death().death_cause() == GlobalDefines::角色编年史_离世_寿尽 && dead.lifespan() > 0 &&
+                 dead.yearAge() + 1 >= dead.lifespan();
   }
+  // A short span was born to the dead, as the year's warning said: the words for the old alone left a player asking
+  // what had killed a woman of thirty-nine.
+  if (spanRanOut && dead.yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN) return "生来福薄，年纪尚轻便" + cause;
   return cause;
 }
 
