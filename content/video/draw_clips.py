@@ -12,6 +12,11 @@ import sys
 import tempfile
 
 HERE = pathlib.Path(__file__).parent
+# The procession's people are the still picture's, drawn with the game's palette.
+sys.path[:0] = [str(HERE.parent / "art" / "marriage"), str(HERE.parent.parent / "tools" / "art")]
+import bridal_party  # noqa: E402
+import ink  # noqa: E402
+
 FPS = 12
 PAPER, PAPER_DARK, INK = "#EFE3C8", "#DCCBA5", "#4A3524"
 GREEN, BLUE, RED, GOLD = "#4F8A6B", "#3F6E8C", "#B8432F", "#C9A04A"
@@ -30,48 +35,14 @@ def frame(width, height, body):
 </svg>"""
 
 
-def bearer(x, y, phase):
-    step = math.sin(phase) * 6
-    return (f'<g transform="translate({x:.1f} {y + abs(step) * 0.3:.1f})" stroke="{INK}" stroke-width="3" '
-            f'stroke-linecap="round" fill="none">'
-            f'<circle cx="0" cy="-62" r="9" fill="{PAPER}"/>'
-            f'<path d="M0 -53 L0 -20" stroke-width="5"/><path d="M-10 -50 L10 -50 L8 -22 L-8 -22 Z" fill="{RED}"/>'
-            f'<path d="M0 -20 L{step:.1f} 0 M0 -20 L{-step:.1f} 0"/></g>')
-
-
-def drummer(x, y, phase):
-    hit = max(0.0, math.sin(phase * 2)) * 10
-    return (bearer(x, y, phase) + f'<g transform="translate({x + 16:.1f} {y - 36:.1f})" stroke="{INK}" stroke-width="2">'
-            f'<ellipse rx="12" ry="14" fill="{RED}"/><path d="M-4 -22 L{-10 + hit:.1f} -34" stroke-width="3"/></g>')
-
-
-def banner(x, y, phase):
-    wave = math.sin(phase * 1.5) * 5
-    return (bearer(x, y, phase) + f'<g stroke="{INK}" stroke-width="2"><path d="M{x + 2:.1f} {y - 40:.1f} L{x + 2:.1f} {y - 130:.1f}" stroke-width="3"/>'
-            f'<path d="M{x + 2:.1f} {y - 128:.1f} q16 {wave:.1f} 30 0 l0 52 q-14 {wave:.1f} -30 0 Z" fill="{RED}"/>'
-            f'<path d="M{x + 2:.1f} {y - 128:.1f} l30 0" stroke="{GOLD}" stroke-width="4"/></g>')
-
-
-def sedan(x, y, phase):
-    sway = math.sin(phase) * 2
-    chair = (f'<g transform="translate({x:.1f} {y - 60 + sway:.1f})" stroke="{INK}" stroke-width="3">'
-             f'<path d="M-70 8 L70 8" stroke-width="5"/>'
-             f'<rect x="-38" y="-78" width="76" height="80" fill="{RED}"/>'
-             f'<rect x="-20" y="-60" width="40" height="44" fill="{GOLD}" stroke-width="2"/>'
-             f'<path d="M-48 -78 Q0 -110 48 -78 Z" fill="{GREEN}"/><circle cy="-100" r="6" fill="{GOLD}"/></g>')
-    return bearer(x - 60, y, phase) + bearer(x + 60, y, phase + math.pi) + chair
-
-
-def procession(t, width=540, height=360):
-    """The party walks in place over the screen's own scrolling landscape, so all but the party is clear."""
-    road = 325
-    lead = 120 + t * 8
-    step = t * 6
-    marchers = [drummer(lead + 280, road, step), banner(lead + 220, road, step + 1), sedan(lead + 100, road, step + 2),
-                banner(lead - 20, road, step + 3), drummer(lead - 80, road, step + 4)]
-    dust = "".join(f'<ellipse cx="{lead - 100 - (t * 90 + i * 37) % 80:.1f}" cy="{road - 2}" rx="{10 + i * 3}" ry="4" '
-                   f'fill="{PAPER_DARK}" opacity="{0.5 - i * 0.12:.2f}"/>' for i in range(3))
-    return frame(width, height, dust + "".join(marchers))
+def procession(t, width=1080, height=720):
+    """The party walks in place over the screen's own scrolling landscape, so all but the party is clear. Drawn at the
+    screen's own size, so that its outlines stay sharp."""
+    # A stride a little over a second long, as far as the landscape scrolls under it.
+    # The road's stones move as fast as the landscape, 100 a second.
+    party = ink.group(bridal_party.road(t * 100), bridal_party.party(t * 4.8), x=0, y=660, stroke_linecap="round",
+                      stroke_linejoin="round")
+    return frame(width, height, party)
 
 
 def divination(t, size=300):
@@ -115,7 +86,7 @@ def birth_rite(t, size=360):
     return frame(size, size, baby + scallion + sparks)
 
 
-def encode(name, draw, seconds):
+def encode(name, draw, seconds, bitrate=400000):
     with tempfile.TemporaryDirectory() as scratch:
         folder = pathlib.Path(scratch)
         for i in range(int(seconds * FPS)):
@@ -124,11 +95,11 @@ def encode(name, draw, seconds):
             subprocess.run(["rsvg-convert", "-o", folder / f"{i:04d}.png", svg], check=True)
         subprocess.run(["gst-launch-1.0", "-q", "multifilesrc", f"location={folder}/%04d.png",
                         f"caps=image/png,framerate={FPS}/1", "!", "pngdec", "!", "videoconvert", "!",
-                        "vp8enc", "deadline=1", "target-bitrate=400000", "keyframe-max-dist=24", "!",
+                        "vp8enc", "deadline=1", f"target-bitrate={bitrate}", "keyframe-max-dist=24", "!",
                         "webmmux", "!", "filesink", f"location={HERE / name}"], check=True)
 
 
-CLIPS = {"迎亲.webm": (procession, 10), "占卜.webm": (divination, 3), "打葱.webm": (birth_rite, 2.4)}
+CLIPS = {"迎亲.webm": (procession, 10, 1000000), "占卜.webm": (divination, 3), "打葱.webm": (birth_rite, 2.4)}
 
 # Only the clips named on the command line, or all of them.
 for clip in sys.argv[1:] or CLIPS:
