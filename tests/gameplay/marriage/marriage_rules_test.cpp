@@ -216,6 +216,18 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
   EXPECT_EQ(deposit->gifts[0].Count, 1);
 }
 
+// The line under the bar says what the points give: the roll of 1 to 600 must not pass them.
+TEST(BetrothalOfferTest, TheChanceLineReadsThePointsAsTheRollDoes) {
+  const std::pair<int, const char*> cases[] = {
+      {258, "约有43%把握：临场掷数，不过成算即成；满600必成。"},
+      {599, "约有99%把握：临场掷数，不过成算即成；满600必成。"},
+      {1, "不足1%的把握：临场掷数，不过成算即成；满600必成。"},
+      {600, "成算已满600，此番必成。"},
+      {0, "成算全无，此番必不能成；满600方可必成。"},
+  };
+  for (const auto& [points, line] : cases) EXPECT_EQ(BetrothalOffer::FormatChanceLine(points), line) << points;
+}
+
 TEST_F(MarriageRulesTest, ThePickersRefuseWhoCannotBeWedBeforeAnythingIsCharged) {
   RoleBasic& wife = AddClanMember(*rival, {.age = 30, .isMale = false});
   RoleBasic& husband = AddClanMember(*rival, {.age = 32});

@@ -46,6 +46,8 @@ Column {
         Slider { objectName: "slider成功率"; width: 740; interactable: false; fillColor: Theme.vermilion; trackHeight: 28; anchors.verticalCenter: parent.verticalCenter }
         TextPro { objectName: "textp成功率"; fontSize: Theme.fontHeading; bold: true; anchors.verticalCenter: parent.verticalCenter }
     }
+    // What the figure over 600 means for the roll.
+    Caption { objectName: "textp成算说明"; width: parent.width }
     Grid {
         columns: 2
         columnSpacing: 40

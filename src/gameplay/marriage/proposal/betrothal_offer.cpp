@@ -1,6 +1,9 @@
 #include "gameplay/marriage/proposal/betrothal_offer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "base/text.h"
@@ -160,6 +163,14 @@ int BetrothalOffer::CalcTotalSuccessPoints() const {
 int BetrothalOffer::CalcShownSuccessPoints() const { return std::clamp(CalcTotalSuccessPoints(), 0, MaxSuccessPoints); }
 
 std::string BetrothalOffer::FormatBonusValue(int value) { return SignedNumber(value); }
+
+std::string BetrothalOffer::FormatChanceLine(int shownPoints) {
+  if (shownPoints >= MaxSuccessPoints) return fmt::format("成算已满{}，此番必成。", MaxSuccessPoints);
+  if (shownPoints <= 0) return fmt::format("成算全无，此番必不能成；满{}方可必成。", MaxSuccessPoints);
+  const int percent = shownPoints * 100 / MaxSuccessPoints;
+  const std::string chance = percent > 0 ? fmt::format("约有{}%", percent) : std::string("不足1%的");
+  return fmt::format("{}把握：临场掷数，不过成算即成；满{}必成。", chance, MaxSuccessPoints);
+}
 
 Refusal BetrothalOffer::ProposeRefusal() const {
   if (NeedsDivination()) return "请先完成纳吉占卜后再求亲";

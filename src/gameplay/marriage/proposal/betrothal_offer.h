@@ -65,6 +65,8 @@ class BetrothalOffer {
   // Clamped to the scale, as the bar shows it.
   int CalcShownSuccessPoints() const;
   static std::string FormatBonusValue(int value);
+  // What the shown points give: the roll is a number from 1 to 600 that must not pass them.
+  static std::string FormatChanceLine(int shownPoints);
 
   // ---- Committing. Each check shows its own shortage.
   // Why the offer cannot be made yet: a proposal waits for its divination. The screen asks it first.

@@ -106,6 +106,7 @@ class BetrothalOfferScreen : public UIScreen<Self> {
     view.textp成功率.SetText(
         fmt::format("<color=#a94333>{}</color><size=30>/{}", shown, BetrothalOffer::MaxSuccessPoints));
     view.slider成功率.SetValueWithoutNotify(static_cast<float>(shown));
+    view.textp成算说明.SetText(BetrothalOffer::FormatChanceLine(shown));
   }
 
   void OnItemSlotClick() {
