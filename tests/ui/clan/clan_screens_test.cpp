@@ -172,6 +172,16 @@ TEST_F(ClanScreensTest, TheLandNoteNamesTheOfficeThatWidensTheLand) {
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp土地数量介绍"));
   EXPECT_TRUE(Sees("舆御职司 +2"));
   EXPECT_FALSE(Sees("射尉职司"));
+  EXPECT_FALSE(Sees("占地已超上限"));
+  TapText("确定");
+
+  // Land taken up to the cap stays when the office falls vacant, and the note says why the count is over.
+  for (int x = 0; std::ssize(clan_->posList()) < clan_->GetOwnPlotLimit(); ++x) clan_->AddPos({x, 40});
+  ASSERT_TRUE(FamilyProtocol::ClearOffice(cfg::FamilyOfficeType::舆御));
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp土地数量介绍"));
+  EXPECT_TRUE(Sees(fmt::format("当前占地 {}/{}。", clan_->posList().size(), clan_->GetOwnPlotLimit())));
+  EXPECT_TRUE(Sees("占地已超上限 2 块"));
 }
 
 TEST_F(ClanScreensTest, ServantHiringStopsAtWhatTheCopperPays) {

@@ -259,6 +259,14 @@ void MyFamilyMainUI::OnLandNoteClick() const {
   const Family* clan = MyFamily();
   if (clan == nullptr) return;
   std::string text = fmt::format("当前占地 {}/{}。", OwnedPlots(*clan), clan->GetOwnPlotLimit());
+  // The cap falls with the prestige tier or an office's bonus while the land stays, and a count over it read as a
+  // fault: say how it came and what it holds back.
+  if (const int over = OwnedPlots(*clan) - clan->GetOwnPlotLimit(); over > 0 && clan->GetOwnPlotLimit() > 0) {
+    text += fmt::format(
+        "#n占地已超上限 {} 块：上限随威望档次与职司而定，威望跌落一档、职司空缺或任职者才能不足时便会降低。"
+        "已有的地不会收回，但占地少于上限之前，不能再买地，谋划所得的邻族空地与合族同宗也无从收下。",
+        over);
+  }
   text += "#n上限构成：";
   text += fmt::format("#n{} +{}", clan->levelStr(), TierPlotLimit(*clan));
   if (const int deeds = FamilyManager::Instance().ExtraUnlockTileCount(); deeds > 0) {
