@@ -227,7 +227,7 @@ Item {
             width: parent.width
             height: 210
 
-            SectionTitle { text: "供养" }
+            SectionTitle { label.objectName: "textp供养标题"; text: "供养" }
             Row {
                 y: 72
                 spacing: 12

@@ -213,6 +213,8 @@ void FamilyFationBox::RefreshExpanded() {
                           : fmt::format("{}<color=#7FC97D><size=32> (次年+{})</size></color>", view.Loyalty, change));
   }
   btnp逐出.SetActive(!view.IsMainHouse);
+  // The tiers' figures are loyalty, which the main house has none of.
+  textp供养标题.SetText(view.IsMainHouse ? "供养（格中忠诚增减只关外家）" : "供养（格中为每年忠诚增减）");
   RefreshSupportLevels();
   RefreshHouseholdOrServantCost();
   RefreshKeyRoles();
