@@ -15,10 +15,12 @@ UITab {
 
         ButlerRequestBox {}
     }
+    // His letters are not the year's news: say where that is.
     EmptyState {
         objectName: "go无禀帖"
         anchors.centerIn: parent
-        text: "今年尚无禀帖呈上"
+        width: 820
+        text: "今年尚无禀帖呈上。\n一年大事见「更多」里的「喜讯」，\n朝廷与世家的订单见「更多」里的「事务」。"
     }
     // What the last reading of all brought in and cost, in one sum.
     TextPro {
