@@ -1,10 +1,14 @@
 #include "gameplay/items/overflow_dialog.h"
 
+#include <algorithm>
+
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "base/text.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/item_utils.h"
@@ -18,6 +22,37 @@ int TotalCount(std::span<const cfg::ItemPrice> amounts) {
   int total = 0;
   for (const cfg::ItemPrice amount : amounts) total = SaturatingAdd(total, amount.Count);
   return total;
+}
+
+// The overflowing goods that an open order still lacks, with the first order that asks for each: "胭脂米（贡米入京）".
+std::string WantedByOrders(std::span<const cfg::ItemPrice> overflow) {
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return {};
+  std::vector<std::string> wanted;
+  for (const cfg::ItemPrice goods : overflow) {
+    for (const msg::IndustryOrderActive& order : *orders) {
+      const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+      if (row == nullptr) continue;
+      const auto need = row->Requirements.find(goods.ItemId);
+      if (need == row->Requirements.end() || ItemManager::Instance().GetCount(goods.ItemId) >= need->second) continue;
+      wanted.push_back(fmt::format("{}（{}）", ItemUtils::GetName(goods.ItemId), row->Name));
+      break;
+    }
+  }
+  return Join(wanted, "、");
+}
+
+// A full store comes back every year once treasures, one to a slot, pile up: say where room is made, so that a good
+// worth keeping need not go for a fifth of its price.
+std::string WhereToMakeRoom(cfg::ItemType bagType) {
+  switch (bagType) {
+    case cfg::ItemType::珍品:
+      return "要留下余货，可先「取消」：用不着的珍品送「集市」卖掉或交商队运走，腾出格子再收。";
+    case cfg::ItemType::方药:
+      return "要留下余货，可先「取消」：让族人服下用得着的丹药（人物页「更多」里「服用丹药」），腾出格子再收。";
+    default:
+      return "要留下余货，可先「取消」：用不着的货物送「集市」卖掉，腾出格子再收。";
+  }
 }
 
 }  // namespace
@@ -61,6 +96,10 @@ std::string OverflowDialog::Describe(const ItemAddBatchPreview& batch) {
   if (const auto rest = std::span(overflow).subspan(listed); !rest.empty()) {
     text += fmt::format("\n· 其余 {} 种，共 {} 件", rest.size(), TotalCount(rest));
   }
+  if (const std::string wanted = WantedByOrders(overflow); !wanted.empty()) {
+    text += fmt::format("\n其中{}是订单所要之物。", wanted);
+  }
+  if (const std::optional<cfg::ItemType> kind = batch.GetFirstOverflowBagType()) text += "\n" + WhereToMakeRoom(*kind);
   return text;
 }
 

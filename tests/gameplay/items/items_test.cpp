@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/event_manager.h"
 #include "core/random/rng_scope.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/item_utils.h"
@@ -30,16 +32,21 @@ class Items : public testing::Test {
         {.Id = kYuanbao, .Name = "元宝", .Type = ItemType::货币},
         {.Id = kRice, .Name = "稻谷", .Type = ItemType::物资, .MaxLimit = 99, .Price = {kCopper, 10}},
         {.Id = kFish, .Name = "鲜鱼", .Type = ItemType::物资, .MaxLimit = 20, .Price = {kCopper, 50}},
-        {.Id = kVase, .Quality = 1, .Type = ItemType::珍品, .SubType = cfg::ItemSubType::成品, .MaxLimit = 1},
-        {.Id = kPearl, .Quality = 5, .Type = ItemType::珍品, .MaxLimit = 1},
+        {.Id = kVase,
+         .Name = "青瓷瓶",
+         .Quality = 1,
+         .Type = ItemType::珍品,
+         .SubType = cfg::ItemSubType::成品,
+         .MaxLimit = 1},
+        {.Id = kPearl, .Name = "东珠", .Quality = 5, .Type = ItemType::珍品, .MaxLimit = 1},
     });
     StartWithSlots(3);
   }
 
-  void StartWithSlots(int slots) {
+  void StartWithSlots(int slots, ItemType kind = ItemType::物资) {
     msg::GameMainData data;
     msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
-    bag.set_item_type(static_cast<int>(ItemType::物资));
+    bag.set_item_type(static_cast<int>(kind));
     bag.set_unlock_count(slots);
     items.Load(data);
   }
@@ -175,9 +182,28 @@ TEST_F(Items, ABatchSharesItsRoomAndListsTheDearestOverflowFirst) {
   ItemProtocol::AddItemsWithOverflowConfirm({{kRice, 60}, {kRice, 60}, {kFish, 5}});
   ASSERT_TRUE(notices.notify);
   EXPECT_THAT(notices.notify->content, HasSubstr("尚有 26 件"));
-  EXPECT_THAT(notices.notify->content, testing::EndsWith("\n· 鲜鱼 5\n· 稻谷 21"));
+  EXPECT_THAT(notices.notify->content, HasSubstr("\n· 鲜鱼 5\n· 稻谷 21\n"));
   notices.Press("售出余货");
   EXPECT_EQ(items.copper(), 92);
+}
+
+// Treasures take a slot each, so a rich estate's store fills every year: the question says where room is made, and
+// which of the goods it would sell an open order still lacks.
+TEST_F(Items, AFullStoreSaysWhereRoomIsMadeAndWhichGoodsAnOrderStillLacks) {
+  SetRows<cfg::TbTbIndustryOrder>({{.Id = 7, .Name = "送礼名珠", .Requirements = {{kPearl, 2}}},
+                                   {.Id = 8, .Name = "供瓶", .Requirements = {{kVase, 1}}}});
+  StartWithSlots(1, ItemType::珍品);
+  items.AddItem(kVase, 1);
+  for (const int order : {7, 8}) {
+    IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(order), 0);
+  }
+  ItemProtocol::AddItemsWithOverflowConfirm({{kVase, 1}, {kPearl, 2}});
+  ASSERT_TRUE(notices.notify);
+  const std::string& asked = notices.notify->content;
+  EXPECT_THAT(asked, HasSubstr("尚有 3 件"));
+  EXPECT_THAT(asked, HasSubstr("\n其中东珠（送礼名珠）是订单所要之物。"))
+      << "the vase in store already fills its order";
+  EXPECT_THAT(asked, testing::EndsWith("用不着的珍品送「集市」卖掉或交商队运走，腾出格子再收。"));
 }
 
 TEST_F(Items, TreasuresWithoutASubKindAreRareAndTheBestSortFirst) {

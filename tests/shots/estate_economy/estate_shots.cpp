@@ -1,5 +1,7 @@
+#include "config/tables/tb_tb_industry_order.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -110,6 +112,16 @@ SHOT(NotifyUI_BagFull) {
   ItemProtocol::AddItem(40002, 15);
   ItemProtocol::AddItemsWithOverflowConfirm({{40004, 2}, {40005, 2}, {40006, 1}, {40007, 1}});
   ui.Save("NotifyUI_BagFull", 1);
+}
+
+// The harvest would sell a rice that an open order still lacks: the question says so.
+SHOT(NotifyUI_BagFullOrderGoods) {
+  constexpr int kBanquet = 7, kRice = 30001;
+  StartNewWorld();
+  IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kBanquet), 0);
+  ItemProtocol::AddItem(40002, 15);
+  ItemProtocol::AddItemsWithOverflowConfirm({{kRice, 1}, {40004, 1}});
+  ui.Save("NotifyUI_BagFullOrderGoods", 1);
 }
 
 SHOT(NotifyUI_CopperExchange) {
