@@ -9,7 +9,7 @@ import robes
 from brush import (BROW_AT, EYE_AT, GAUZE, HAIR, IRIS, IVORY, MOUTH_AT, NOSE_AT, SKIN, along, band, bead, flip, painted,
                    pair, stroke, whole)
 from face import MAN, WOMAN
-from hair import FULL, PARTED, ROUND, SNUG, SQUARE, Style, cap
+from hair import FULL, PARTED, SNUG, SQUARE, Style, cap
 
 
 def figure(kind, features, style, robe, skin=SKIN, locks=HAIR, iris=IRIS):
@@ -73,7 +73,9 @@ FIGURES = {
     28: figure(WOMAN, (13, 0, 1, 1), Style(cap(SNUG, PARTED) + hair.braid("M-104 200C-80 70 80 70 104 200", 32), hair.NAPE, "",
                                            wear.sprig(-92, 168, ink.VERMILION)),
                (robes.crossed, ink.GOLD_LIGHT, robes.CRIMSON, robes.plain)),
-    101: figure(MAN, (15, 14, 8, 2), Style(hair.TOPKNOT + cap(SNUG, ROUND), hair.loose(130, 500),
-                                           face.wrinkles(MAN) + age.BEARDS["long_three"], wear.lotus_crown(ink.GOLD_LIGHT)),
-                robes.MEN[3], locks="#C9C6C0"),
+    # The village teacher of the opening: past seventy, white-haired under a scholar's cap, with a long beard.
+    101: figure(MAN, (15, 14, 8, 2), Style(cap(SNUG, SQUARE), hair.NAPE,
+                                           face.wrinkles(MAN) + age.aged(MAN) + age.BEARDS["long_three"],
+                                           wear.scholar_cap("#3E3A36")),
+                (robes.crossed, robes.MOON, IVORY, robes.plain), locks="#D9D6D0"),
 }
