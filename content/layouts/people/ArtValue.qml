@@ -5,6 +5,8 @@ import Qelmara
 Row {
     property alias art: artName.text
     property alias value: artValue
+    // Room for two digits by default; a row with more room gives three their own gap before the next art.
+    property alias valueWidth: artValue.width
 
     spacing: 6
 

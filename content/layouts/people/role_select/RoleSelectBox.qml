@@ -66,16 +66,21 @@ ListRow {
     }
     Caption { objectName: "textp家族名称"; x: 240; y: 84; width: parent.width - 270; wrap: false; shrinkToFit: true }
     Row {
+        id: arts
+        // The six share the width beside the portrait, each score close to its art, so that one of three digits keeps
+        // clear of the next art.
+        readonly property real valueWidth: (cell.width - 270 - 5 * spacing) / 6 - 38
+
         x: 240
         y: 130
-        spacing: 10
+        spacing: 4
 
-        ArtValue { art: "礼"; value.objectName: "textp礼" }
-        ArtValue { art: "乐"; value.objectName: "textp乐" }
-        ArtValue { art: "射"; value.objectName: "textp射" }
-        ArtValue { art: "御"; value.objectName: "textp御" }
-        ArtValue { art: "书"; value.objectName: "textp书" }
-        ArtValue { art: "数"; value.objectName: "textp数" }
+        ArtValue { art: "礼"; value.objectName: "textp礼"; spacing: 2; valueWidth: arts.valueWidth }
+        ArtValue { art: "乐"; value.objectName: "textp乐"; spacing: 2; valueWidth: arts.valueWidth }
+        ArtValue { art: "射"; value.objectName: "textp射"; spacing: 2; valueWidth: arts.valueWidth }
+        ArtValue { art: "御"; value.objectName: "textp御"; spacing: 2; valueWidth: arts.valueWidth }
+        ArtValue { art: "书"; value.objectName: "textp书"; spacing: 2; valueWidth: arts.valueWidth }
+        ArtValue { art: "数"; value.objectName: "textp数"; spacing: 2; valueWidth: arts.valueWidth }
     }
     Item {
         x: 240
