@@ -4,12 +4,12 @@
 
 #include "base/text.h"
 #include "config/enums/history_type.h"
-#include "core/global_defines.h"
 #include "config/tables/tb_fortune_pick.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_story.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
 #include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/roles/arts/six_arts.h"
