@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <map>
 #include <optional>
 #include <set>
 
+#include "config/tables/tb_item.h"
 #include "config/tables/tb_social_train_event.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
@@ -15,6 +18,7 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/economy/butler.h"
 #include "support/test_butler.h"
@@ -200,6 +204,34 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   ASSERT_TRUE(Office().autoTradeTrip());
   EXPECT_EQ(ItemManager::Instance().GetCount(30005), 0);
   EXPECT_TRUE(Sees("剩余 3 年"));
+}
+
+// One slot holds one piece and taking one out moves the rest up, so the line under the shelf counts each good, the
+// one an order wants first; the trip's cargo is counted the same way on the road.
+TEST_F(ButlerScreensTest, TheShelfCountsEachGoodLoadedAndATakenPieceLowersItsCount) {
+  AppointCaravanLeader();
+  ItemManager::Instance().AddItem(30001, 3);
+  ItemManager::Instance().AddItem(30005, 2);
+  const auto name = [](int item) { return Table<cfg::TbItem>().Get(item)->Name; };
+  const std::string capacity = std::to_string(AutoTradeComponent::GetFreightCapacity());
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  ASSERT_EQ(Office().autoTrade().CountFilledShelf(), 5);
+  const auto loaded = [this] {
+    return dynamic_cast<engine::Text&>(Find(UIDefines::ButlerHouseholdUI, "textp已装货物")).plainText();
+  };
+  // The year's court order asks for the rice.
+  EXPECT_EQ(loaded(), "已装5/" + capacity + "件：" + name(30001) + "×3、" + name(30005) + "×2");
+  const int rice = static_cast<int>(std::ranges::find(Office().autoTrade().ShelfSlots(), 30001) -
+                                    Office().autoTrade().ShelfSlots().begin());
+  Tap(UIDefines::ButlerHouseholdUI, "btnp撤销", rice);
+  EXPECT_EQ(loaded(), "已装4/" + capacity + "件：" + name(30001) + "×2、" + name(30005) + "×2");
+
+  Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+  TapText("确定");
+  ASSERT_TRUE(Office().autoTradeTrip());
+  EXPECT_EQ(dynamic_cast<engine::Text&>(Find(UIDefines::ButlerHouseholdUI, "textp途中货物")).plainText(),
+            "已装4/" + capacity + "件：" + name(30001) + "×2、" + name(30005) + "×2");
 }
 
 // The pay of a caravan that came home is told where it is taken, and rests clear of the page's words.

@@ -131,7 +131,8 @@ UITab {
                     width: parent.width - 48
                     height: 250
 
-                    TextPro { objectName: "textp前往市场"; width: parent.width; height: 90; verticalAlignment: Text.AlignVCenter; shrinkToFit: true }
+                    TextPro { objectName: "textp已装货物"; width: parent.width; height: 56; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true; color: Theme.inkSoft }
+                    TextPro { objectName: "textp前往市场"; y: 56; width: parent.width; height: 70; verticalAlignment: Text.AlignVCenter; shrinkToFit: true }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                         spacing: 30
@@ -154,7 +155,8 @@ UITab {
                     width: parent.width - 48
                     height: 250
 
-                    TextPro { objectName: "textp旅途中预估收入"; width: parent.width; height: 130; verticalAlignment: Text.AlignVCenter }
+                    TextPro { objectName: "textp旅途中预估收入"; width: parent.width; height: 100; verticalAlignment: Text.AlignVCenter }
+                    TextPro { objectName: "textp途中货物"; y: 100; width: parent.width; height: 50; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true; color: Theme.inkSoft }
                     Item {
                         objectName: "go损失预估"
                         y: 150

@@ -5,11 +5,13 @@
 #include "base/text.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_refugee_household.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_changed_event.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_events.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
@@ -101,6 +103,7 @@ void ButlerHouseholdUI::RefreshContent() {
     view.go损失预估.SetActive(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip)) >
                               AutoTradeComponent::GetFreightCapacity());
     view.textp旅途中预估收入.SetText(AutoTradeComponent::FormatTransitText(trip));
+    view.textp途中货物.SetText(LoadedText(AutoTradeComponent::CargoOf(*trip)));
   } else {
     RefreshTransitGoods(false);
     view.textp收入数量.SetText(AutoTradeComponent::FormatArrivedText(trip));
@@ -125,8 +128,37 @@ void ButlerHouseholdUI::RefreshIdleGoods() {
   uiView().sv货物栏.ForceUpdate();
 }
 
+// A slot holds one piece, and taking one out moves the later pieces up, so a row of fish looks the same after one of
+// them goes: the count of each good says what is still loaded.
+// The goods that an open order asks for come first, since those are the ones a player takes off.
+std::string ButlerHouseholdUI::LoadedText(AutoTradeComponent::Cargo cargo) {
+  constexpr std::size_t kNamed = 3;
+  if (cargo.empty()) return {};
+  const auto wanted = [](int itemId) {
+    const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+    if (orders == nullptr) return false;
+    return std::ranges::any_of(*orders, [itemId](const msg::IndustryOrderActive& order) {
+      const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+      return row != nullptr &&
+             std::ranges::any_of(row->Requirements, [itemId](const auto& need) { return need.first == itemId; });
+    });
+  };
+  std::ranges::stable_partition(cargo, wanted, &msg::AutoTradeCargoItem::template_id);
+  std::vector<std::string> goods;
+  for (const msg::AutoTradeCargoItem& item : cargo) {
+    if (goods.size() == kNamed) break;
+    const cfg::Item* row = Table<cfg::TbItem>().Get(item.template_id());
+    if (row != nullptr) goods.push_back(FormatText("{0}×{1}", row->Name, item.count()));
+  }
+  std::string text = FormatText("已装{0}/{1}件：{2}", AutoTradeComponent::CountCargoPieces(cargo),
+                                AutoTradeComponent::GetFreightCapacity(), Join(goods, "、"));
+  if (cargo.size() > kNamed) text += FormatText("等{0}种", cargo.size());
+  return text;
+}
+
 void ButlerHouseholdUI::RefreshPreview() {
   const AutoTradeComponent::Cargo cargo = Caravan().BuildCargoFromShelf();
+  uiView().textp已装货物.SetText(LoadedText(cargo));
   int areaId = 0, income = 0;
   const bool found = !cargo.empty() && AutoTradeComponent::TryPickBestMarket(cargo, areaId, income);
   uiView().textp前往市场.SetText(found ? AutoTradeComponent::FormatPreviewText(areaId, income) : "");

@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/geometry.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -29,6 +31,7 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void RefreshLeaderAndStats();
   void RefreshIdleGoods();
   void RefreshPreview();
+  static std::string LoadedText(AutoTradeComponent::Cargo cargo);
   void RefreshTransitGoods(bool inTransit);
   void RenderGoodsBox(HouseholdCaravanGoodsBoxView& box, int index);
   void OnFillSlotClick();
