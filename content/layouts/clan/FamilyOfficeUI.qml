@@ -85,6 +85,7 @@ PaperScreen {
     closeButton.objectName: "btnpClose"
 
     ScrollArea {
+        objectName: "sv职司"
         anchors.fill: parent
 
         Column {

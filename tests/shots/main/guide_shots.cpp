@@ -140,7 +140,7 @@ SHOT(ForceGuideUI_Offices) {
   Follow(ui, "乐正掌管婚嫁礼乐，提高结婚相关分数。");
   Follow(ui, "射尉掌管族中武备，提高行动力上限。");
   Follow(ui, "舆御掌管车舆拓地，提高土地占有上限。");
-  Follow(ui, "书史掌管典籍研习，增加科研点数。");
+  Follow(ui, "书史掌管典籍研习，增加科研点数。", "ForceGuideUI_Office4");
   Follow(ui, "数吏掌管账簿筹策，提高事务判定分数。", "ForceGuideUI_Office5");
   Follow(ui, "职司之外，还可研习科技。先打开「更多」。", "ForceGuideUI_OfficesMore");
   Follow(ui, "点「科研」，查看可研究的科技树。", "ForceGuideUI_Science");

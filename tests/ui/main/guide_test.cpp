@@ -528,7 +528,13 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   for (const char* line : {"礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
                            "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
                            "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。"}) {
-    Follow(line);
+    ExpectGuide(line);
+    // Each office's card is lit whole, none cut at the foot of the list.
+    const Rect hole = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+    const Rect list = Find(UIDefines::FamilyOfficeUI, "sv职司").screenRect();
+    EXPECT_GE(hole.y, list.y) << line;
+    EXPECT_LE(hole.yMax(), list.yMax()) << line;
+    TapHole();
   }
   Follow("职司之外，还可研习科技。先打开「更多」。");
   Follow("点「科研」，查看可研究的科技树。");

@@ -86,7 +86,11 @@ void guide::BringIntoView(const engine::Node& target) {
   engine::Node::RebuildLayout();
   for (engine::Node* outer = target.parent(); outer != nullptr; outer = outer->parent()) {
     auto* area = dynamic_cast<engine::ScrollArea*>(outer);
-    if (area != nullptr && !area->screenRect().Contains(target.screenRect().center())) area->CenterOn(target);
+    if (area == nullptr) continue;
+    // The whole target, not its middle alone: a card cut at the list's foot hid the button it was lit for.
+    const Rect seen = area->screenRect();
+    const Rect wanted = target.screenRect();
+    if (!seen.Contains({wanted.x, wanted.y}) || !seen.Contains({wanted.xMax(), wanted.yMax()})) area->CenterOn(target);
   }
 }
 
