@@ -137,7 +137,7 @@ void RoamingMerchantBuyUI::RefreshContent() {
   auto& view = uiView();
   const ItemManager& items = ItemManager::Instance();
   view.textp囊中.SetText(
-      fmt::format("货物各只一件，售完即止。囊中{} {}，{} {}", items.GetCount(GlobalDefines::item_铜币_ID),
+      fmt::format("每格货物只一件，售完即止。囊中{} {}，{} {}", items.GetCount(GlobalDefines::item_铜币_ID),
                   EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID), items.GetCount(GlobalDefines::item_元宝_ID),
                   EmojiHelper::GetEmoji(GlobalDefines::item_元宝_ID)));
   const AtlasBinder atlas = view.atlasBinder();
