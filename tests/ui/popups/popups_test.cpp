@@ -110,6 +110,32 @@ TEST_F(ScreenTest, ARisingTipMakesWayForADialogThatOpensOverIt) {
   }
 }
 
+// A burst of tips whose way a dialog then covers moves together, each still under the one before it: two of them
+// overlapping read as one.
+TEST_F(ScreenTest, ABurstThatMakesWayForADialogKeepsItsTipsApart) {
+  Launch();
+  Open<TipsUI>();
+  const std::vector<std::string> rites = {"一打聪明（增加1点）铜币不足此番兑换未能成交",
+                                          "二打伶俐（增加1点）铜币不足此番兑换未能成交",
+                                          "三打明明白白（增加1点）铜币不足此番兑换未能成交"};
+  for (const std::string& rite : rites) ShowTips(rite);
+  Wait(1.2f);
+  NotifyManager::Instance().Notify("确认兑换", "铜币不足，是否兑换？", [] {});
+  WaitUntil([this] { return IsShown<NotifyUI>(); });
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    std::vector<Rect> shown;
+    for (const std::string& rite : rites) {
+      if (const engine::Node* text = FindText(rite)) shown.push_back(text->parent()->screenRect());
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        ASSERT_FALSE(shown[i].Overlaps(shown[j])) << "frame " << frame << ": tips " << i << " and " << j;
+      }
+    }
+  }
+}
+
 // A report read once is done with: a dialog that opens as it rests or fades puts it away, and it does not come back
 // after the dialog, where it would be read a second time beside the next year's news. One still low on its way
 // waits for the dialog instead.

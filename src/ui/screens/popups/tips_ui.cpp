@@ -206,12 +206,21 @@ void TipsUI::ReconsiderSpots() {
     if (Covered(stack, *first->box, words, stack) <= 0) continue;
     const Spot better = ChooseSpot(*first->box, stack);
     if (better == stack) continue;
+    const Tip* over = nullptr;
     for (Tip& tip : tipList_) {
       if (!(tip.spot == stack)) continue;
       tip.spot = better;
-      // The way is measured anew from the new start; a tip further along than the new rise rests at once.
+      // The way is measured anew from the new start; a tip further along than the new rise rests at once, and one
+      // that would then lie over the tip above it waits under it instead, on its way again.
       tip.moveTime = std::min(tip.moveTime, MoveTimeOf(tip));
       tip.posY = std::min(tip.posY, TargetOf(tip));
+      if (over != nullptr && over->posY - tip.posY < Clearance(*over)) {
+        tip.posY = std::max(over->posY - Clearance(*over), 0.f);
+        tip.moveTime = MoveTimeOf(tip) * tip.posY / TargetOf(tip);
+        tip.waitTime = 0;
+      }
+      tip.box->root.SetAnchoredPosition({0, tip.spot.lift + tip.posY});
+      over = &tip;
     }
   }
 }
