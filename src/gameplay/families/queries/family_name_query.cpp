@@ -40,12 +40,6 @@ bool Standing(const Family& family) { return !family.IsDestroyed() && family.Has
 
 }  // namespace
 
-std::string FamilyNameQuery::RegionOf(const Family& family) {
-  if (!family.HasEstate()) return {};
-  const cfg::FamilySpawnPoint* region = NearestRegion(family.centerPos());
-  return region != nullptr ? region->Name : std::string();
-}
-
 std::string FamilyNameQuery::DistinctName(const Family& family) {
   const std::string name = family.fullName();
   if (!Standing(family)) return name;

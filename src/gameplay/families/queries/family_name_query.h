@@ -13,9 +13,6 @@ class FamilyNameQuery {
   // surname, which a neighbour may share), the region of its seat in brackets: "湛家（关中）". Where both seats lie
   // in one region, the side of the region they lie on as well: "湛家（关中西北）".
   static std::string DistinctName(const Family& family);
-
-  // The region nearest to a seat; empty without regions.
-  static std::string RegionOf(const Family& family);
 };
 
 }  // namespace qelmara
