@@ -29,6 +29,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/refugees/refugee_recruit_helper.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -129,6 +130,30 @@ ButlerDutyAssignChanges DescribeMoves(const std::vector<HeldSeat>& before) {
   return changes;
 }
 
+// What the caravan on the road carries and can carry; nothing while it is not on the road.
+struct CaravanLoad {
+  int pieces = 0;
+  int capacity = 0;
+  int Over() const { return std::max(pieces - capacity, 0); }
+};
+
+std::optional<CaravanLoad> CaravanOnTheRoad() {
+  const msg::AutoTradeTrip* trip = Office().autoTradeTripOrNull();
+  if (AutoTradeComponent::GetPhase(trip) != AutoTradeComponent::TripPhase::InTransit) return std::nullopt;
+  return CaravanLoad{AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip)),
+                     AutoTradeComponent::GetFreightCapacity()};
+}
+
+// The steward deals the caravan's seats too: when his seating leaves it carrying more than it can, say so in spring,
+// while there is a year to put an abler leader or driver in.
+std::string CaravanLossAfterDealing(const std::optional<CaravanLoad>& before) {
+  const std::optional<CaravanLoad> after = CaravanOnTheRoad();
+  if (!before || !after || after->Over() <= before->Over()) return {};
+  return fmt::format("商队正往{}途中，载货{}件，货运量由{}降为{}，年末将损毁{}件，可在「内务编制」补上商运领队或车夫",
+                     AutoTradeComponent::GetAreaName(Office().autoTradeTripOrNull()->target_area_id()), after->pieces,
+                     before->capacity, after->capacity, after->Over());
+}
+
 // A pick is the player's while its holder still holds it; one moved, dead or gone is forgotten.
 void ForgetLapsedHandPicks() {
   std::vector<msg::HandPick>& picks = Office().GetHandPicksForProtocol();
@@ -148,8 +173,10 @@ void ButlerProtocol::TryAnnualButlerDutyAssign() {
   const Family* family = FamilyManager::Instance().myFamily();
   const std::vector<HeldSeat> before = family != nullptr ? TakeSeats(*family) : std::vector<HeldSeat>{};
   const int wagesBefore = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
+  const std::optional<CaravanLoad> caravanBefore = CaravanOnTheRoad();
   if (!DutyOptimalAssign::Run().changed) return;
   ButlerDutyAssignChanges changes = DescribeMoves(before);
+  changes.caravanLoss = CaravanLossAfterDealing(caravanBefore);
   changes.wagesBefore = wagesBefore;
   changes.wagesAfter = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
   ForgetLapsedHandPicks();

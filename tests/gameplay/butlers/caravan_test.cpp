@@ -18,6 +18,7 @@
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
@@ -274,6 +275,41 @@ TEST_F(CaravanTest, MovingTheLeaderOfACaravanOnTheRoadWarnsOfTheLoss) {
                                            leader.fullName() +
                                            "离任后货运量只剩0，年末将损毁货物3件；可先另派商运领队或车夫补上。"));
   EXPECT_EQ(ButlerProtocol::CaravanLossOnMove(leader, kLeaderPost), "");
+}
+
+// The steward deals the caravan's seats each spring too: when his seating leaves a caravan on the road carrying more
+// than it can, his letter says so while there is a year to mend it.
+TEST_F(CaravanTest, TheStewardsLetterSaysWhenHisSeatingOverloadsTheCaravanOnTheRoad) {
+  constexpr int kServant = DomesticStaffDefines::PostId_家仆, kButler = DomesticStaffDefines::PostId_管家;
+  SetRows<cfg::TbInternalPost>(
+      {{.Id = kLeaderPost,
+        .Category = cfg::DomesticStaffCategory::外院,
+        .Mode = cfg::DomesticStaffMode::加成,
+        .AttrType = cfg::AttrType::御,
+        .AuthorityWeight = 10},
+       {.Id = kServant, .Category = cfg::DomesticStaffCategory::外院, .Name = "杂役", .AuthorityWeight = 50},
+       {.Id = kButler, .Category = cfg::DomesticStaffCategory::管家, .Name = "管家", .AuthorityWeight = 60}});
+  SetRows<cfg::TbInternalPostSlot>({{1, kLeaderPost, 0, 1}, {2, kServant, 0, 0}, {3, kButler, 0, 0}});
+  SetRows<cfg::TbJoyfulBrief>({{1, cfg::JoyfulBriefType::府务按才任用, 0, "任用：{changes}"}});
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(LeaderOf(clan).id(), false));
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, AddClanMember(clan, {.age = 40}).id()));
+  AppointLeader();
+  Stock(kJade, 3);
+  ButlerProtocol::AutoFillShelf();
+  ASSERT_TRUE(ButlerProtocol::TryDepartAutoTrade());
+
+  // The leader is the only hand: the weightier seat takes him and the caravan is left without one.
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  ASSERT_EQ(leader.internalPostId(), kServant);
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(brief.size(), 1);
+  EXPECT_THAT(JoyfulBriefUtils::FormatEntry(brief.Get(0)),
+              testing::StartsWith("任用：商队正往临江集途中，载货3件，货运量由4降为0，年末将损毁3件"));
+
+  // Seated the same again, the letter has nothing new to tell of the caravan.
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  EXPECT_TRUE(brief.empty());
 }
 
 TEST_F(CaravanTest, RandomLossesKeepTheKindsInOrder) {

@@ -27,6 +27,8 @@ struct ButlerDutyAssignChanges {
   int movedCount = 0;
   int wagesBefore = 0;
   int wagesAfter = 0;
+  // What the new seating costs a caravan on the road; empty when nothing.
+  std::string caravanLoss;
 };
 
 // The family's pending ceremonies and its yearly news brief.
