@@ -16,6 +16,7 @@
 #include "ui/screens/main/guide/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
 #include "ui/screens/people/role_ui.h"
+#include "ui/screens/popups/toast_ui.h"
 #include "views/force_guide_ui_view.h"
 
 namespace qelmara {
@@ -60,6 +61,10 @@ SHOT(ForceGuideUI) {
   Follow(ui, "尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
   Follow(ui, "家用从族人的身上来。点开我们的人物，看看我们的特质。");
   Follow(ui, "人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。", "ForceGuideUI_Traits");
+  // The tap on the lit traits opened one's detail; a tap anywhere puts it away.
+  ui.WaitUntil([&ui] { return ui.IsShown<ToastUI>(); });
+  ui.Save("ForceGuideUI_TraitDetail");
+  ui.Tap(UIDefines::ToastUI, "btnp关闭");
   UIManager::Instance().Close<RoleUI>();
   Follow(ui, "既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。", "ForceGuideUI_More");
   Follow(ui, "点击「买地」，查看可购买的地块。");
