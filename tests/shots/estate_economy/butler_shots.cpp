@@ -57,6 +57,15 @@ SHOT(ButlerRequestUI) {
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
 }
 
+// A stewardess in office speaks with her own face.
+SHOT(ButlerRequestUISteward) {
+  Family& clan = StartNewWorld();
+  RoleBasic& steward = Member(clan, 32, false);
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, steward.id());
+  FileSocialTrainReport(Member(clan, 19, true).id(), 102);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+}
+
 // What reading a page of reports at once brings, resting clear of the steward's line and the reports.
 SHOT(ButlerRequestUIReadAll) {
   Family& clan = StartNewWorld();

@@ -31,6 +31,7 @@
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
+#include "views/butler_main_ui_view.h"
 #include "views/main_ui_view.h"
 
 namespace qelmara {
@@ -73,6 +74,20 @@ TEST_F(ButlerScreensTest, TheOfficeOpensWhereAttentionIsNeeded) {
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_TRUE(Find(UIDefines::ButlerMainUI, "btnp请示").GetBool("selected"));
   EXPECT_TRUE(Sees("今日府中清静"));
+}
+
+// The steward in office speaks with his own face, a woman with hers; the drawn clerk stands in for an empty seat.
+TEST_F(ButlerScreensTest, TheNoticeShowsTheStewardInOffice) {
+  Open<ButlerMainUI>();
+  EXPECT_TRUE(host().uiView().img管家.activeInHierarchy());
+  EXPECT_FALSE(host().uiView().avatar管家.activeInHierarchy());
+  UIManager::Instance().Close<ButlerMainUI>();
+
+  const RoleBasic& steward = AddClanMember(clan, {.age = 30, .isMale = false});
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, steward.id()));
+  Open<ButlerMainUI>();
+  EXPECT_FALSE(host().uiView().img管家.activeInHierarchy());
+  EXPECT_TRUE(host().uiView().avatar管家.activeInHierarchy());
 }
 
 TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {

@@ -12,7 +12,9 @@ PaperScreen {
         width: parent.width
         height: 156
 
-        Picture { x: 20; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; source: "butler_steward" }
+        // The steward in office speaks with his own face; the drawn clerk stands in while the seat is empty.
+        Picture { objectName: "img管家"; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; source: "butler_steward" }
+        RoundPortrait { objectName: "avatar管家"; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 124; raycastTarget: false }
         TextPro {
             objectName: "textp管家通告"
             x: 164

@@ -1,7 +1,11 @@
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 
 #include "base/text.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/butlers/butler_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "ui/screens/estate_economy/stewards/butler_clan_youth_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_request_ui.h"
@@ -102,6 +106,17 @@ void ButlerMainUI::RefreshAnnouncement() {
     text = count < 1 ? "禀家主：今日府中清静。" : FormatText("禀家主：今日有 {0} 桩事，请过目。", count);
   }
   uiView().textp管家通告.SetText(text);
+  RefreshSpeaker();
+}
+
+void ButlerMainUI::RefreshSpeaker() {
+  auto& view = uiView();
+  const RoleId id = DomesticStaffHelper::GetAssigneeRoleId(DomesticStaffDefines::PostId_管家, 0);
+  const RoleBasic* butler = id != 0 ? RoleManager::Instance().GetRole(id) : nullptr;
+  const bool inOffice = butler != nullptr && !butler->isDead();
+  view.avatar管家.SetActive(inOffice);
+  view.img管家.SetActive(!inOffice);
+  if (inOffice) view.avatar管家.Fill(id);
 }
 
 }  // namespace qelmara

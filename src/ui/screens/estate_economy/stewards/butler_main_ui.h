@@ -16,6 +16,7 @@ struct ButlerMainUIParam {
 class ButlerMainUI : public UIScreen<ButlerMainUI> {
  public:
   void RefreshAnnouncement();
+  void RefreshSpeaker();
 
   UIDefines ResolveDefaultTab() const;
 
