@@ -134,9 +134,7 @@ TEST_F(RoleSelectTest, AMemberInTheLastYearOfLifeIsMarkedInTheRows) {
                                                 [](const RoleSelectBoxView& row) { return row.textpAge.text(); });
   // Eldest first: the leader, the nephew, the son and the daughter.
   EXPECT_THAT(ages, ElementsAre(testing::StartsWith("40岁 "), "30岁", "20岁", "12岁"));
-  // The leader is forty: short-lived, not old.
   EXPECT_THAT(ages.front(), testing::HasSubstr("寿数将尽"));
-  EXPECT_THAT(ages.front(), testing::Not(testing::HasSubstr("气血日衰")));
 }
 
 TEST_F(RoleSelectTest, WithoutAParameterListsClansmenWithoutDutyYoungestFirst) {

@@ -113,15 +113,14 @@ TEST_F(RoleUITest, UnknownPeopleAreAnsweredWithoutASheet) {
 
 // The news warns of a member's last year; the sheet says the same, and what adds years, for members only.
 TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
-  // The old wane; the short-lived, like the wife at 38, are told plainly that their years are ending.
+  // The old and the short-lived, like the wife at 38, in the news's one word.
   RoleBasic& uncle = AddClanMember(*clan_, {.age = 66});
   uncle.SetLifespan(67);
   Open<RoleUI>({.roleId = uncle.id()});
-  EXPECT_TRUE(Sees("气血日衰"));
+  EXPECT_TRUE(Sees("寿数将尽"));
   wife_->SetLifespan(wife_->yearAge() + 1);
   UIManager::Instance().Show<RoleUI>(RoleUIParam{wife_->id()});
   EXPECT_TRUE(Sees("寿数将尽"));
-  EXPECT_FALSE(Sees("气血日衰"));
   EXPECT_TRUE(Sees("服续命散、延寿丹、不老丸可添寿元"));
   // Each of them works once in a life: the sheet offers only those still to take.
   RoleProtocol::ApplyRoleFlag(wife_->id(), GlobalDefines::角色Flag_丹药_延寿_小);
@@ -140,7 +139,7 @@ TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
   RoleBasic& stranger = AddPerson({.age = 60});
   stranger.SetLifespan(61);
   UIManager::Instance().Show<RoleUI>(RoleUIParam{stranger.id()});
-  EXPECT_FALSE(Sees("气血日衰"));
+  EXPECT_FALSE(Sees("寿数将尽"));
 }
 
 TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {

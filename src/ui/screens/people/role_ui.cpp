@@ -404,11 +404,9 @@ bool RoleUI::IsInLastYear(const RoleBasic& role) {
          role.lifespan() <= role.yearAge() + 1;
 }
 
-// The short-lived die young too, and a waning of the blood is no word for a man of thirty.
+// In the news's own words, for the old and the short-lived alike: a second word read as a second state.
 std::string RoleUI::LastYearMark(const RoleBasic& role) {
-  if (!IsInLastYear(role)) return "";
-  return role.yearAge() >= GlobalDefines::MIN_NORMAL_LIFESPAN ? " <color=#B64E48>气血日衰</color>"
-                                                              : " <color=#B64E48>寿数将尽</color>";
+  return IsInLastYear(role) ? " <color=#B64E48>寿数将尽</color>" : "";
 }
 
 void RoleUI::SortRolesByAgeDesc(std::vector<RoleBasic*>& roles) {

@@ -45,7 +45,7 @@ class RoleUI : public UIScreen<RoleUI> {
   void InvokeTraitClickAt(Vec2 screenPoint) const;
 
   static void SortRolesByAgeDesc(std::vector<RoleBasic*>& roles);
-  // " 气血日衰" (or, for the young, " 寿数将尽") in red after a member's age in the last year; empty otherwise.
+  // " 寿数将尽" in red after a member's age in the last year, as the news says it; empty otherwise.
   static std::string LastYearMark(const RoleBasic& role);
 
   // One concubine seat, read when it is tapped.
