@@ -12,6 +12,7 @@
 
 #include "base/routines/frame_clock.h"
 #include "base/signal.h"
+#include "config/tables/tb_achievenment_build.h"
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
@@ -97,6 +98,8 @@
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/progress/achievement_build_helper.h"
+#include "gameplay/progress/guide_red_dot_protocol.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
@@ -217,6 +220,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Educate,
                                          &ScriptedPlayer::PlayTasks,
                                          &ScriptedPlayer::BuryTheDead,
+                                         &ScriptedPlayer::ClaimMissions,
                                          &ScriptedPlayer::FightWars,
                                          &ScriptedPlayer::SitExams,
                                          &ScriptedPlayer::CutShortfall,
@@ -906,6 +910,17 @@ void ScriptedPlayer::FillPosts() {
 void ScriptedPlayer::BuryTheDead() {
   for (const RoleId id : JoyfulNewsOneClickProtocol::CollectUnburiedRoleIds()) {
     RoleProtocol::Funeral(id, GlobalDefines::葬入族祠);
+    NextTap();
+  }
+}
+
+// Claims each building mission that the estate has met, in the chain's order, as the main screen's card does: a
+// grown world is handed over with the chain where its player would have left it, not with years of rewards waiting.
+void ScriptedPlayer::ClaimMissions() {
+  for (const cfg::AchievenmentBuild* mission = AchievementBuildHelper::CurrentMission();
+       mission != nullptr && AchievementBuildHelper::GetProgress(mission).done;
+       mission = AchievementBuildHelper::CurrentMission()) {
+    GuideRedDotProtocol::MarkAchievenmentBuildGet(mission->Id);
     NextTap();
   }
 }

@@ -74,6 +74,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void SendEnvoys();
   void FillPosts();
   void BuryTheDead();
+  void ClaimMissions();
   void Research();
   void Educate();
   void Marry();

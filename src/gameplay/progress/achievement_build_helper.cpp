@@ -8,6 +8,7 @@
 #include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/progress/guide_red_dot_manager.h"
 
 namespace qelmara {
 namespace {
@@ -34,6 +35,14 @@ AchievementBuildHelper::Progress AchievementBuildHelper::GetProgress(const cfg::
   const int current = GetCurrent(mission->AchievementType);
   const int target = std::max(mission->Target, 1);
   return {current, target, current >= target};
+}
+
+const cfg::AchievenmentBuild* AchievementBuildHelper::CurrentMission() {
+  const GuideRedDotManager& claimed = GuideRedDotManager::Instance();
+  for (const cfg::AchievenmentBuild& mission : Table<cfg::TbAchievenmentBuild>().DataList()) {
+    if (!claimed.ContainsAchievenmentBuildGet(mission.Id)) return &mission;
+  }
+  return nullptr;
 }
 
 int AchievementBuildHelper::GetCurrent(cfg::AchievenmentBuildType type) {

@@ -30,6 +30,8 @@ class AchievementBuildHelper {
   static constexpr int kFishCuringId = 3011000;
 
   static Progress GetProgress(const cfg::AchievenmentBuild* mission);
+  // The first mission in the table's order not yet claimed, or null once all are.
+  static const cfg::AchievenmentBuild* CurrentMission();
 
   // Each gives the first in the family's order, or null.
   static BuildResource* FindCompletedResource(int buildId);

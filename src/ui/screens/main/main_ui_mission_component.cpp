@@ -10,7 +10,6 @@
 #include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/progress/achievement_build_helper.h"
-#include "gameplay/progress/guide_red_dot_manager.h"
 #include "gameplay/progress/guide_red_dot_protocol.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
 #include "ui/screens/estate_economy/buildings/process_building_ui.h"
@@ -37,13 +36,7 @@ MainUI_MissionComponent::MainUI_MissionComponent(MainUI& mainUI) : mainUI_(mainU
   mainUI_.uiView().btnp任务.OnClick([this] { OnTaskButtonClick(); });
 }
 
-const cfg::AchievenmentBuild* MainUI_MissionComponent::GetCurrentAchievementCfg() {
-  const GuideRedDotManager& claimed = GuideRedDotManager::Instance();
-  for (const cfg::AchievenmentBuild& mission : Table<cfg::TbAchievenmentBuild>().DataList()) {
-    if (!claimed.ContainsAchievenmentBuildGet(mission.Id)) return &mission;
-  }
-  return nullptr;
-}
+const cfg::AchievenmentBuild* MainUI_MissionComponent::GetCurrentAchievementCfg() { return Helper::CurrentMission(); }
 
 void MainUI_MissionComponent::RefreshContent() {
   auto& view = mainUI_.uiView();
