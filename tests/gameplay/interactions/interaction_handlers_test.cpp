@@ -193,7 +193,7 @@ TEST_F(InteractionTest, AStackThatTheInteractionCannotGiveIsRefusedAndKept) {
 }
 
 // Home rest is paid at every year's end: the dialog that offers it names the price of the next place, which doubles,
-// and that it goes on after the wound heals.
+// and that it goes on after the wound heals; a child is told he cannot rest.
 TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
   for (const int resting : {0, 1}) {
     RoleBasic& wounded = Mine({.age = 30});
@@ -207,6 +207,14 @@ TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
     EXPECT_THAT(notices.notify->content, testing::HasSubstr("伤愈后也照付"));
     ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(wounded.id(), true));
   }
+  // A child cannot rest at home: the offer says so instead of a price for it.
+  RoleBasic& child = Mine({.age = 8});
+  child.AddTrait(特质_身受重伤);
+  notices.notify.reset();
+  ASSERT_TRUE(interactions.TryExecute(me, &child, Ids::Medical));
+  ASSERT_TRUE(notices.notify);
+  EXPECT_THAT(notices.notify->content, testing::HasSubstr("年幼，尚不能送去静养，唯有延请名医"));
+  EXPECT_THAT(notices.notify->content, testing::Not(testing::HasSubstr("静养每年另付")));
 }
 
 TEST_F(InteractionTest, AnInteractionThatCannotOpenItsDialogSaysItDidNotStart) {

@@ -12,6 +12,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
+#include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/people/bloodline_main_ui.h"
@@ -124,6 +125,17 @@ SHOT(RoleUI_Wounded) {
   // The care it offers, with what home rest costs a year.
   RoleInteractions().TryExecute(&head, &head, RoleInteractionComponent::Medical);
   ui.Save("RoleUI_WoundedCare");
+}
+
+// A wounded child's care: he cannot rest at home, and the offer says so.
+SHOT(RoleUI_WoundedChildCare) {
+  Family& clan = StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  RoleBasic& child = AddClanMember(clan, {.age = 8});
+  *child.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  RoleProtocol::ModifyTrait(child.id(), 0, GlobalDefines::特质_身受重伤);
+  ui.Open<RoleUI>({.roleId = child.id()});
+  RoleInteractions().TryExecute(&head, &child, RoleInteractionComponent::Medical);
 }
 
 // The head of the clan in the last year of his life: the sheet says so, and which of the pills that add years he has

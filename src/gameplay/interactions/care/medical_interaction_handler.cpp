@@ -42,13 +42,16 @@ bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
   const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
   // Home rest is paid each year at the year's end, healed or not, so the dialog that offers it says what its place
   // would cost and what ends it.
+  // A child cannot be sent to rest, which the offer says before the button refuses.
   const int restSlot = static_cast<int>(ButlerManager::Instance().homeRestRoleIds().size());
+  const std::string restTerms = target.isAdult()
+                                    ? "\n静养每年另付" + std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
+                                          "文，伤愈后也照付，在管家「子弟」页撤回方止。"
+                                    : "\n" + target.fullName() + "年幼，尚不能送去静养，唯有延请名医。";
   const std::string content = target.fullName() +
                               "身受重伤，每年有伤病暴毙之虞。\n家居静养：静养期间增加少许健康，减少暴毙风险。\n"
                               "延请名医：消耗" +
-                              price.GetText() + "立刻痊愈。\n静养每年另付" +
-                              std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
-                              "文，伤愈后也照付，在管家「子弟」页撤回方止。";
+                              price.GetText() + "立刻痊愈。" + restTerms;
   const RoleId roleId = target.id();
   // Home rest closes the dialog itself, and only on the way that leaves it.
   ShowOptions("寻医问药", content,
