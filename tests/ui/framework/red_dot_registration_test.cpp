@@ -1,10 +1,15 @@
+#include "config/config_table.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/event_manager.h"
 #include "core/turn/turn_presentation_batch.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/marriage/marry_event.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "messages/court/affair_module.h"
 #include "support/recorders/log_capture.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
@@ -69,6 +74,28 @@ TEST_F(RedDotRegistrationTest, AParentIsSummedOnceAFrameAndALeafHasOneRuleForAnE
   ASSERT_EQ(seen.size(), 1u);
   Step();
   EXPECT_THAT(seen, testing::ElementsAre(seen[0], seen[0] + 4));
+}
+
+// The tutorial leaves the player at the market with the court's rice bought: the dots on 更多 and 事务 lead back.
+TEST_F(RedDotRegistrationTest, GoodsThatFillAnOpenOrderLightTheWayToTheAffairs) {
+  using namespace RedDotDefine;
+  constexpr int kCourtOrder = 1;  // 采办名米: one 胭脂米
+  constexpr int kRouge = 30001;
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  std::vector<int> existing;
+  for (const auto& order : *orders.ActiveOrders()) existing.push_back(order.instance_id());
+  for (const int id : existing) orders.RemoveOrder(id);
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtOrder), 0);
+  Step();
+  ASSERT_EQ(CountOf(AFFAIR_COMMISSION), 0);
+  const int affairs = CountOf(AFFAIR_MAIN);
+  const int menu = CountOf(MAIN_MORE);
+
+  ItemProtocol::AddItem(kRouge, 1);
+  EXPECT_EQ(CountOf(AFFAIR_COMMISSION), 1);
+  Step();
+  EXPECT_EQ(CountOf(AFFAIR_MAIN), affairs + 1);
+  EXPECT_EQ(CountOf(MAIN_MORE), menu + 1);
 }
 
 TEST_F(RedDotRegistrationTest, ANewGameBringsEveryDotToItsOwnState) {
