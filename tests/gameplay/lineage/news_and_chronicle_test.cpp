@@ -86,7 +86,7 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
   SetRows<cfg::TbJoyfulBrief>({{1, BriefType::寿尽预警, 0, "{role_name}：服{pill_names}"},
                                {2, BriefType::寿尽预警, 2, "{role_name}亦：{pill_names}"},
                                {3, BriefType::寿尽预警, 3, "{role_name}无药"},
-                               {4, BriefType::寿尽预警, 6, "{role_name}亦生来福薄：{pill_names}"}});
+                               {4, BriefType::寿尽预警, 6, "{role_name}（{role_age}岁）亦生来福薄：{pill_names}"}});
   Family& clan = MakePlayerClan();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   RoleBasic& fed = AddPerson({.age = 69, .family = clan.familyId()});
@@ -99,17 +99,17 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
   RoleBasic& head = *RoleManager::Instance().GetRole(clan.leaderId());
   head.SetLifespan(head.yearAge() + 1);
   RoleBasic& sound = AddPerson({.age = 50, .family = clan.familyId()});
-  // One whose span ends young is told that he was born to it.
+  // One whose span ends young is told that he was born to it, and at what age, which tells namesakes apart.
   RoleBasic& frail = AddPerson({.age = 33, .family = clan.familyId(), .lifespan = 34});
 
   news.CollectLifespanWarnBriefs({&spent, &fed, &sound, &frail, &head});
   std::vector<std::string> lines;
   for (const auto& entry : news.briefEntryList()) lines.push_back(JoyfulBriefUtils::FormatEntry(entry));
   // The head comes first, whatever his place among the living.
-  EXPECT_EQ(lines, (std::vector<std::string>{FormatRoleLink(head.id()) + "：服续命散、延寿丹、不老丸",
-                                             FormatRoleLink(spent.id()) + "无药",
-                                             FormatRoleLink(fed.id()) + "亦：延寿丹、不老丸",
-                                             FormatRoleLink(frail.id()) + "亦生来福薄：续命散、延寿丹、不老丸"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       FormatRoleLink(head.id()) + "：服续命散、延寿丹、不老丸", FormatRoleLink(spent.id()) + "无药",
+                       FormatRoleLink(fed.id()) + "亦：延寿丹、不老丸",
+                       FormatRoleLink(frail.id()) + "（33岁）亦生来福薄：续命散、延寿丹、不老丸"}));
 }
 
 // A wound that can kill is told once a year for each member who bears it, with what eases it.

@@ -165,6 +165,11 @@ std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
   }
 
   text = ReplaceAll(text, "{role_name}", FormatRoleLink(entry.role_id()));
+  // The age tells two members of one name apart, and says how young a short span ends.
+  if (text.find("{role_age}") != std::string::npos) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(entry.role_id());
+    text = ReplaceAll(text, "{role_age}", role != nullptr ? std::to_string(role->yearAge()) : std::string("?"));
+  }
   text = ReplaceAll(text, "{trait_name}", GetTraitName(entry.trait_id()));
   text = ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id()));
   text = FillDirectionAndBuilding(text, extra);
