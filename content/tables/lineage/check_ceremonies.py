@@ -8,7 +8,7 @@ CAREER_SERIES = range(17, 20)
 BRIEFS = {
     "寿尽预警": ([0, 1, 2, 3, 4, 6, 7], ["role_name", "role_age", "count", "pill_names"]),
     "自动解毒": ([0], ["role_name"]),
-    "本族中毒": ([0, 1, 2], ["role_name", "family_name"]),
+    "本族中毒": ([0, 1, 2, 3], ["role_name", "family_name"]),
     "重伤痊愈": ([0, 1], ["role_name", "trait_name"]),
     "伤重待医": ([0, 1, 2, 3], ["role_name"]),
     "人丁将满": ([0, 1, 2, 3], ["count", "cap"]),

@@ -15,6 +15,7 @@
 #include "core/global_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/family_protocol.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
@@ -308,8 +309,9 @@ TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
 }
 
 // The cure is on few shelves and the merchant comes now and then, so the news of a poisoning names a clan whose
-// treasury holds it now, or says that none does.
+// treasury holds it now, or says that none does; a shelf is paid from with grace, so one out of reach is told so.
 TEST(NewsBriefTest, APoisoningNamesATreasuryThatHoldsTheCure) {
+  SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_解毒丹_ID, .Name = "解毒丹", .Price = {1, 1500}}});
   const FamilyId mine = MakePlayerClan().familyId();
   Family& rival = MakeRivalClan();
   ASSERT_NE(rival.Npc(), nullptr);
@@ -320,11 +322,14 @@ TEST(NewsBriefTest, APoisoningNamesATreasuryThatHoldsTheCure) {
   EXPECT_EQ(news.briefEntryList()[0].variant(), 2) << "no shelf holds it";
 
   rival.Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_解毒丹_ID);
-  news.BeginNewYearBrief();
-  news.TryAddPoisonedBrief(victim);
-  ASSERT_EQ(news.briefEntryList().size(), 1);
-  EXPECT_EQ(news.briefEntryList()[0].variant(), 1);
-  EXPECT_EQ(news.briefEntryList()[0].family_id(), rival.familyId());
+  for (const auto& [grace, variant] : {std::pair{0, 3}, std::pair{10, 1}}) {
+    FamilyProtocol::ModifyGrace(rival.familyId(), grace - rival.grace());
+    news.BeginNewYearBrief();
+    news.TryAddPoisonedBrief(victim);
+    ASSERT_EQ(news.briefEntryList().size(), 1);
+    EXPECT_EQ(news.briefEntryList()[0].variant(), variant) << "grace " << grace << " of the 10 the cure costs";
+    EXPECT_EQ(news.briefEntryList()[0].family_id(), rival.familyId());
+  }
 }
 
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {

@@ -4,6 +4,7 @@
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/lineage/ceremonies/crown_gift_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -11,6 +12,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "messages/family.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/test_family_news.h"
@@ -119,8 +121,10 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   news.CollectColdChillBriefs(people);
   news.CollectLifespanWarnBriefs(people);
   news.CollectNianWarningBrief();
-  news.TryAddPoisonedBrief(grown.id());
   const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
+  // The cure on the shelf of a clan that owes us too little grace to hand it over.
+  if (!rivals.empty()) rivals.front()->Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_解毒丹_ID);
+  news.TryAddPoisonedBrief(grown.id());
   if (!rivals.empty()) {
     news.TryAddBrief(cfg::JoyfulBriefType::邻族委托, {.familyId = rivals.front()->familyId()},
                      JoyfulNewsManager::Dedupe::SameTypeFamily);

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <limits>
+
 #include "config/enums/family_behavior.h"
 #include "config/tables/tb_build_main.h"
 #include "core/global_defines.h"
@@ -71,10 +73,13 @@ void JoyfulNewsManager::TryAddAntidoteBrief(RoleId roleId) { TryAddBrief(BriefTy
 void JoyfulNewsManager::TryAddPoisonedBrief(RoleId victimId) {
   if (!IsOfPlayerFamily(victimId)) return;
   // The merchant comes only now and then and few shelves hold the cure, so the line names one that does, or says
-  // that none does.
-  const FamilyId holder = FamilyTreasuryProtocol::FindClanHolding(GlobalDefines::item_解毒丹_ID);
-  TryAddBrief(BriefType::本族中毒, {.roleId = victimId, .variant = holder != 0 ? 1 : 2, .familyId = holder},
-              Dedupe::SameTypeRole);
+  // that none does. A shelf is paid from with grace: one whose clan owes us too little is named as out of reach.
+  const int item = GlobalDefines::item_解毒丹_ID;
+  const FamilyId reachable = FamilyTreasuryProtocol::FindClanHolding(item, FamilyTreasuryProtocol::GetGraceCost(item));
+  const FamilyId holder =
+      reachable != 0 ? reachable : FamilyTreasuryProtocol::FindClanHolding(item, std::numeric_limits<int>::min());
+  const int variant = reachable != 0 ? 1 : holder != 0 ? 3 : 2;
+  TryAddBrief(BriefType::本族中毒, {.roleId = victimId, .variant = variant, .familyId = holder}, Dedupe::SameTypeRole);
 }
 
 // Rest goes on costing after the wound heals, until the member is called home: the line says so for one at rest.

@@ -62,9 +62,9 @@ void FamilyTreasuryProtocol::EnsureRefreshed(Family* clan, int year) {
   if (NeedsRefresh(clan->Npc()->TreasuryRefreshYear(), year)) RerollSlots(clan, year);
 }
 
-FamilyId FamilyTreasuryProtocol::FindClanHolding(int itemId) {
+FamilyId FamilyTreasuryProtocol::FindClanHolding(int itemId, int minGrace) {
   for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
-    if (clan == nullptr || clan->Npc() == nullptr) continue;
+    if (clan == nullptr || clan->Npc() == nullptr || clan->grace() < minGrace) continue;
     const auto& slots = clan->Npc()->Proto().treasury_slots();
     if (std::ranges::any_of(slots, [itemId](const auto& slot) { return slot.item_id() == itemId; }))
       return clan->familyId();

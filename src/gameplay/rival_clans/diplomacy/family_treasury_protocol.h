@@ -26,8 +26,9 @@ class FamilyTreasuryProtocol {
   static int GetGraceCost(int itemId);
   static int SumGraceCost(std::span<const int> itemIds);
   static bool TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
-  // A rival clan whose shelf holds the item now, or 0: the news sends the player there.
-  static FamilyId FindClanHolding(int itemId);
+  // A rival clan whose shelf holds the item now and whose grace toward us is at least minGrace, or 0: the news sends
+  // the player there.
+  static FamilyId FindClanHolding(int itemId, int minGrace);
 
  private:
   static bool NeedsRefresh(int lastRefreshYear, int currentYear);
