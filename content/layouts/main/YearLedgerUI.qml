@@ -40,7 +40,7 @@ PaperScreen {
                 Caption { objectName: "textp产出空"; x: 12; height: 64; text: "本年田庄尚无出产"; fontSize: Theme.fontBody }
                 Seed { objectName: "go产出Box"; YearLedgerBox { } }
             }
-            ButtonPro { objectName: "btnp家用"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "府中家用" } }
+            ButtonPro { objectName: "btnp家用"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "府中家用"; note: "现有 / 所需" } }
             Column { objectName: "go家用"; width: parent.width; Seed { objectName: "go家用Box"; YearLedgerBox { } } }
             ButtonPro { objectName: "btnp售卖"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "余粮售卖" } }
             Column {
