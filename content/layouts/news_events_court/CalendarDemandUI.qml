@@ -29,4 +29,11 @@ PopupScreen {
         horizontalAlignment: Text.AlignHCenter
         fontSize: Theme.fontHeading
     }
+    // What a lack of them leads to, said where they are asked.
+    TextPro {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.inkSoft
+        text: "节礼并入今年家用，只取当年出产；不足之数，年终须在账本中采买补足。"
+    }
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
 
+#include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
@@ -35,7 +36,10 @@ std::string CalendarDemandUI::BuildNeedText(const ItemCounts& demand) {
     if (count < 1) continue;
     if (!first) text += ' ';
     first = false;
-    text += std::to_string(count) + " " + EmojiHelper::GetEmoji(itemId);
+    // Two icons of one colour read alike: the good's name follows its icon.
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+    text +=
+        std::to_string(count) + " " + EmojiHelper::GetEmoji(itemId) + (item != nullptr ? item->Name : std::string());
   }
   return text;
 }
