@@ -111,6 +111,15 @@ SHOT(ButlerHouseholdUITransit) {
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
 }
 
+// On the road within its capacity: the note on what the estimate counts stands where the overload warning would.
+SHOT(ButlerHouseholdUITransitWithinCapacity) {
+  ClanWithCaravan();
+  ButlerProtocol::AutoFillShelf();
+  ButlerProtocol::TryDepartAutoTrade();
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+}
+
 SHOT(ButlerHouseholdUIArrived) {
   ClanWithCaravan();
   ButlerProtocol::AutoFillShelf();

@@ -157,6 +157,16 @@ UITab {
 
                     TextPro { objectName: "textp旅途中预估收入"; width: parent.width; height: 100; verticalAlignment: Text.AlignVCenter }
                     TextPro { objectName: "textp途中货物"; y: 100; width: parent.width; height: 50; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true; color: Theme.inkSoft }
+                    // What the estimate counts, since a market's fund pool and its distance seem to bear on it and do not.
+                    TextPro {
+                        objectName: "textp预估说明"
+                        y: 150
+                        width: parent.width
+                        height: 90
+                        verticalAlignment: Text.AlignVCenter
+                        color: Theme.inkSoft
+                        text: "按该集市今日售价估算，到达后照当日售价结清，不动用其资金池；商路不分远近，一律三年。"
+                    }
                     Item {
                         objectName: "go损失预估"
                         y: 150

@@ -100,8 +100,10 @@ void ButlerHouseholdUI::RefreshContent() {
     RefreshPreview();
   } else if (phase == Phase::InTransit) {
     RefreshTransitGoods(true);
-    view.go损失预估.SetActive(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip)) >
-                              AutoTradeComponent::GetFreightCapacity());
+    const bool overloaded = AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*trip)) >
+                            AutoTradeComponent::GetFreightCapacity();
+    view.go损失预估.SetActive(overloaded);
+    view.textp预估说明.SetActive(!overloaded);
     view.textp旅途中预估收入.SetText(AutoTradeComponent::FormatTransitText(trip));
     view.textp途中货物.SetText(LoadedText(AutoTradeComponent::CargoOf(*trip)));
   } else {
