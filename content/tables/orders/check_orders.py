@@ -26,6 +26,9 @@ def check(content):
             treasure = content.get("TbItem", item)
             if treasure and treasure.MaxLimit == 1 and count > 1:
                 content.fail(row, "Requirements", "a treasure does not stack; ask for one")
+            # The order's line shows a good by its icon alone, so its words name the good.
+            if treasure and treasure.Name not in row.Desc:
+                content.fail(row, "Desc", f"names the {treasure.Name} that the order asks for")
         # A lapsed court order wounds a member, and produce is sold at the year's end, so the court asks only for what
         # the player's own basic nodes make and keep, and gives a new estate time to make its first.
         if row.IssuerType == "朝廷":
