@@ -19,8 +19,10 @@ UILink {
     blackBg: true
     animPlayer: opening
 
+    // Tips rest clear of the panel where there is room: one over its frame hides the frame's edge and its buttons.
     Panel {
         id: panel
+        property bool keepClear: true
 
         anchors.centerIn: parent
         width: screen.panelWidth

@@ -195,6 +195,8 @@ TEST_F(ScreenTest, TheWorksAnswerRestsClearOfTheEventItBrought) {
     for (const engine::Text* text : words) {
       EXPECT_FALSE(tipRect.Overlaps(text->screenRect())) << text->plainText() << " after " << waited << " s";
     }
+    // Nor over the dialog's frame, where there is room beside it.
+    EXPECT_FALSE(tipRect.Overlaps(view.rtfbg.screenRect())) << "the frame after " << waited << " s";
   }
 }
 

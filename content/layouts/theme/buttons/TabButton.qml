@@ -1,9 +1,10 @@
 import QtQuick
 import Qelmara
 
-// One of a Row of tabs. It follows `selected`.
+// One of a Row of tabs. It follows `selected`. Tips rest clear of it, as of words.
 ButtonPro {
     id: tab
+    property bool keepClear: true
 
     implicitWidth: 220
     implicitHeight: Theme.tapSize

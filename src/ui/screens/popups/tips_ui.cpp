@@ -24,7 +24,7 @@ constexpr float kMaxTextWidth = 900;
 // Elsewhere a tip rises a short way only, at the same speed, so as not to cross what it keeps off: far enough that
 // three tips stack under each other, each rising clear of the start before the next appears.
 constexpr float kShortRise = 260;
-constexpr float kLowestLift = -100;
+constexpr float kLowestLift = -800;
 constexpr float kHighestLift = 1250;
 constexpr float kLiftStep = 25;
 constexpr float kRestWeight = 100;
