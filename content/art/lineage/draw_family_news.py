@@ -195,8 +195,9 @@ def shrub(x, y, r, seed):
 def graveyard():
     """The family's burial ground, seen from its foot: ink-wash peaks far off, a wooded slope with a shrine half lost
     in mist, then two grassed terraces held by stone walls, one for each row of graves, and stone steps in the middle
-    that climb from the forecourt. The lower terrace's right end never holds a grave: an incense burner stands there.
-    The rows' feet lie where the screen stands its stones: 336 and 600 of 680."""
+    that climb from the forecourt to an incense burner at the foot of the upper wall. The lower terrace is deep enough
+    for a whole stone below the wall, and its middle never holds a grave: the walk and the burner stand there. The rows'
+    feet lie where the screen stands its stones: 298 and 598 of 680."""
     sky = linear("gravesky", "#EADCB8", PAPER, "#E8E2CC") + rect(0, 0, 1000, 680, "url(#gravesky)", None)
     far = group("".join(massif(seed, x, 170, 420, height, 0.6, 3)
                         for seed, x, height in ((31, 120, 150), (32, 430, 110), (33, 700, 160), (34, 960, 130))))
@@ -218,42 +219,42 @@ def graveyard():
     pines = (pine(210, 168, 0.9) + pine(270, 160, 0.7, True) + pine(880, 158, 0.85, True) + pine(590, 150, 0.6))
     haze = mist(500, 250, 1300, 90) + mist(160, 300, 500, 60) + mist(840, 300, 500, 60)
     upper = (linear("graveupper", "#A9C795", "#8DB47E", "#7AA26C")
-             + path("M0 262Q250 248 500 256Q750 246 1000 260V350H0Z", "url(#graveupper)", darker(GREEN_DARK, 0.1), 2)
-             + grass(41, 268, 340, 0, 1000, 260, GREEN_DARK))
-    upper_wall = wall(42, 344, 384, 0, 1000)
+             + path("M0 240Q250 226 500 234Q750 224 1000 238V310H0Z", "url(#graveupper)", darker(GREEN_DARK, 0.1), 2)
+             + grass(41, 246, 300, 0, 1000, 260, GREEN_DARK))
+    upper_wall = wall(42, 300, 340, 0, 1000)
     lower = (linear("gravelower", "#9FC08C", "#8AB07A", "#739B66")
-             + path("M0 384H1000V606H0Z", "url(#gravelower)", None, 0)
-             + grass(43, 392, 600, 0, 1000, 520, GREEN_DARK)
+             + path("M0 340H1000V606H0Z", "url(#gravelower)", None, 0)
+             + grass(43, 348, 600, 0, 1000, 580, GREEN_DARK)
              + "".join(ellipse(x, y, 5, 3, color, None, opacity=0.85)
                        for x, y, color in ((130, 470, "#E8E0C8"), (300, 560, "#E3B65A"), (430, 430, "#E8E0C8"),
                                            (610, 520, "#E3B65A"), (760, 450, "#E8E0C8"), (690, 590, "#E8E0C8"))))
-    # A flagged walk from the steps to the foot of the upper wall.
+    # A flagged walk from the steps to the burner.
     flags = "".join(shaded(f"M{500 - w} {y}H{500 + w}L{500 + w + 4} {y + h}H{500 - w - 4}Z", "#C4BCA6", 1.5)
-                    for y, w, h in ((392, 30, 26), (424, 33, 30), (460, 36, 34), (500, 40, 38), (544, 44, 44)))
+                    for y, w, h in ((432, 32, 26), (464, 35, 30), (500, 38, 34), (540, 42, 40)))
     lower_wall = wall(44, 604, 644, 0, 1000, 2)
     forecourt = (path("M0 644H1000V680H0Z", "#C9B98E", None) + grass(45, 650, 680, 0, 1000, 90, darker(GREEN_DARK, 0.1)))
     # The flight cuts through the lower wall, each tread wider and nearer than the one above it.
     steps = (path("M434 600H566L590 680H410Z", "#7E786A", INK, 2)
              + "".join(shaded(f"M{436 - i * 6} {600 + i * 20}H{564 + i * 6}L{568 + i * 6} {612 + i * 20}"
                               f"H{432 - i * 6}Z", "#C4BCA6", 1.8) for i in range(4)))
-    shadow = linear("graveshadow", ("#2F4A35", 0.55), ("#2F4A35", 0)) + rect(0, 384, 1000, 40, "url(#graveshadow)", None)
+    shadow = linear("graveshadow", ("#2F4A35", 0.55), ("#2F4A35", 0)) + rect(0, 340, 1000, 40, "url(#graveshadow)", None)
     patches = "".join(ellipse(x, y, rx, ry, colour, None, opacity=0.35) for x, y, rx, ry, colour in (
         (150, 520, 160, 40, "#6E9A5E"), (780, 540, 190, 46, "#6E9A5E"), (330, 440, 140, 26, "#B9D2A0"),
         (700, 430, 120, 22, "#B9D2A0"), (240, 300, 200, 22, "#B9D2A0"), (760, 296, 220, 24, "#6E9A5E")))
-    burner = (shaded("M902 590H968L962 576H908Z", "#8E8C84", 2) + shaded("M906 576Q900 540 935 536Q970 540 964 576Z",
+    # The burner stands at the walk's head, moved there from the right end of the terrace where it was drawn.
+    burner = group(shaded("M902 590H968L962 576H908Z", "#8E8C84", 2) + shaded("M906 576Q900 540 935 536Q970 540 964 576Z",
                                                                        "#7C6A3C", 2.2)
               + shaded("M898 540H972V530H898Z", "#9C8646", 2) + fine("M926 530V512M935 530V506M944 530V512",
                                                                         VERMILION, 2.5)
               + "".join(path(f"M{x} 506Q{x - 8} 490 {x} 474Q{x + 8} 458 {x} 440", stroke=STONE, width=2,
-                             opacity=0.55) for x in (926, 935, 944)))
-    shrub_tree = tree_mass(880, 430, 26, GREEN_DARK) + pine(975, 440, 0.75, True)
-    hedge = "".join(shrub(x, 404, 20, i) for i, x in enumerate(range(30, 1000, 72)))
+                             opacity=0.55) for x in (926, 935, 944)), x=-435, y=-166)
+    hedge = "".join(shrub(x, 360, 20, i) for i, x in enumerate(range(30, 1000, 72)))
     front = (shrub(40, 668, 40, 50) + shrub(140, 676, 30, 51) + shrub(860, 676, 30, 52) + shrub(960, 668, 40, 53)
              + lantern(372, 676) + lantern(628, 676))
     light = radial("gravelight", ("#F6E7B8", 0.5), ("#F6E7B8", 0), x=0.15, y=0.1, radius=0.8) + rect(0, 0, 1000, 680,
                                                                                                    "url(#gravelight)", None)
     return svg(1000, 680, sky, far, middle, slope, copse, trail, shrine, woods, pines, haze, upper, upper_wall, lower,
-               patches, shadow, hedge, mist(500, 420, 1200, 50), flags, shrub_tree, burner, lower_wall, forecourt, steps,
+               patches, shadow, hedge, mist(500, 380, 1200, 50), flags, burner, lower_wall, forecourt, steps,
                front, light, paper_grain(1000, 680, 0.1))
 
 

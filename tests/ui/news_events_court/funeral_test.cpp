@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "core/global_defines.h"
@@ -175,6 +176,17 @@ TEST_F(FuneralTest, TheFourteenthBurialOpensASecondGraveyard) {
   Open<JoyfulDeathUI>({.selectedIndex = 0});
   EXPECT_EQ(Find(UIDefines::JoyfulDeathUI, "dropdown墓场").GetInt("value"), 0);
   EXPECT_EQ(TombstonesShown(), 13);
+
+  // The lower row stands on its own terrace, under the wall that holds the upper one, and leaves the middle to the
+  // walk and the burner.
+  const auto grave = [this](int n) {
+    return Find(UIDefines::JoyfulDeathUI, "go墓碑" + std::to_string(n)).screenRect();
+  };
+  const float middle = grave(4).center().x;
+  for (int lower = 8; lower <= 13; ++lower) {
+    for (int upper = 1; upper <= 7; ++upper) EXPECT_LE(grave(lower).yMax() + 40, grave(upper).y) << lower;
+    EXPECT_FALSE(grave(lower).x < middle && middle < grave(lower).xMax()) << lower;
+  }
 
   TapButton("btnp简单埋葬");
   EXPECT_EQ(Find(UIDefines::JoyfulDeathUI, "dropdown墓场").GetInt("value"), 1);

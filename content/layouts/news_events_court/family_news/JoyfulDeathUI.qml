@@ -40,7 +40,7 @@ PaperScreen {
 
             visible: !graveyards.visible
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 170
+            y: 140
             width: 560
             height: 96
             radius: 12
@@ -54,27 +54,30 @@ PaperScreen {
             text: "墓园之中，尚无族人长眠"
             color: Theme.ink
         }
-        Grid {
+        // The rows stand on the painted terraces, the lower one apart around the walk and the burner in its middle.
+        Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            // The rows stand on the painted terraces.
-            y: 86
-            columns: 7
-            columnSpacing: 0
-            rowSpacing: 14
+            y: 48
+            spacing: 50
 
-            JoyfulDeathBox { objectName: "go墓碑1" }
-            JoyfulDeathBox { objectName: "go墓碑2" }
-            JoyfulDeathBox { objectName: "go墓碑3" }
-            JoyfulDeathBox { objectName: "go墓碑4" }
-            JoyfulDeathBox { objectName: "go墓碑5" }
-            JoyfulDeathBox { objectName: "go墓碑6" }
-            JoyfulDeathBox { objectName: "go墓碑7" }
-            JoyfulDeathBox { objectName: "go墓碑8" }
-            JoyfulDeathBox { objectName: "go墓碑9" }
-            JoyfulDeathBox { objectName: "go墓碑10" }
-            JoyfulDeathBox { objectName: "go墓碑11" }
-            JoyfulDeathBox { objectName: "go墓碑12" }
-            JoyfulDeathBox { objectName: "go墓碑13" }
+            Row {
+                JoyfulDeathBox { objectName: "go墓碑1" }
+                JoyfulDeathBox { objectName: "go墓碑2" }
+                JoyfulDeathBox { objectName: "go墓碑3" }
+                JoyfulDeathBox { objectName: "go墓碑4" }
+                JoyfulDeathBox { objectName: "go墓碑5" }
+                JoyfulDeathBox { objectName: "go墓碑6" }
+                JoyfulDeathBox { objectName: "go墓碑7" }
+            }
+            Row {
+                JoyfulDeathBox { objectName: "go墓碑8" }
+                JoyfulDeathBox { objectName: "go墓碑9" }
+                JoyfulDeathBox { objectName: "go墓碑10" }
+                Item { width: 144; height: 250 }
+                JoyfulDeathBox { objectName: "go墓碑11" }
+                JoyfulDeathBox { objectName: "go墓碑12" }
+                JoyfulDeathBox { objectName: "go墓碑13" }
+            }
         }
     }
 
