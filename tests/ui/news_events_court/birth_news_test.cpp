@@ -70,7 +70,7 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
     return Role(std::ranges::find(births, baby, &msg::JoyfulBirthData::son_id)->mother_id()).fullName();
   };
   EXPECT_EQ(ownerLine(), "每个婴孩本年各可打3次，各自计数。\n「剩余」是" + motherOf(made.newborns[0]) +
-                             "所生2个婴孩同打之数，其他母亲的另计。");
+                             "所生2个婴孩都还可打的次数，其他母亲的另计。");
 
   TapButton("btnp洗三剩余次数");
   TapButton("btnp后一个角色");  // Refused while the rite plays.
@@ -88,7 +88,7 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   EXPECT_TRUE(Sees("剩余0次"));
   WaitUntil([this] { return MarkedIndex() == 1; });
   EXPECT_TRUE(Sees("剩余3次"));
-  EXPECT_THAT(ownerLine(), testing::HasSubstr("「剩余」是" + motherOf(made.newborns[1]) + "所生婴孩之数"));
+  EXPECT_THAT(ownerLine(), testing::HasSubstr("「剩余」是" + motherOf(made.newborns[1]) + "所生婴孩还可打的次数"));
   PerformRites();
   EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
   TapButton("btnp洗三剩余次数");

@@ -158,8 +158,8 @@ void JoyfulBirthNewsUI::RefreshDaSan() {
 // mother's babies together.
 std::string JoyfulBirthNewsUI::CountOwnerText(const RoleBasic* mother, int babies) const {
   if (mother == nullptr || babies < 1) return {};
-  const std::string whose = babies > 1 ? FormatText("{0}所生{1}个婴孩同打之数", mother->fullName(), babies)
-                                       : FormatText("{0}所生婴孩之数", mother->fullName());
+  const std::string whose = babies > 1 ? FormatText("{0}所生{1}个婴孩都还可打的次数", mother->fullName(), babies)
+                                       : FormatText("{0}所生婴孩还可打的次数", mother->fullName());
   return FormatText("每个婴孩本年各可打{0}次，各自计数。\n「剩余」是{1}{2}", BirthDaSanUtils::GetMaxCount(), whose,
                     std::ssize(birthGroups_) > 1 ? "，其他母亲的另计。" : "。");
 }
