@@ -520,6 +520,16 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   Tap(OptionButton(2).btnp按钮);
   ASSERT_TRUE(IsShown<GameTaskRollUI>());
   EXPECT_TRUE(Sees("?"));
+  // A line says how the die and the bar's two numbers make the chance, with the faces that pass.
+  const RollPreview& preview = instance->RollState().Preview();
+  const int needed = preview.Difficulty - preview.ParticipantBase;
+  int passing = 0;
+  for (const int face : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1, -3, -10}) passing += face >= needed ? 1 : 0;
+  ASSERT_GT(passing, 0);
+  ASSERT_LT(passing, 13);
+  EXPECT_TRUE(Sees("骰点共13面（1至10，及-1、-3、-10）；族人本领加骰点不低于须达之数即成"));
+  EXPECT_TRUE(Sees(fmt::format("即成。\n今骰点须不低于{}，13面中有{}面可成。", needed, passing)));
+  EXPECT_TRUE(Sees(fmt::format("成功率：{}%", passing * 100 / 13)));
   // Before a throw the dice cannot be left.
   Tap(UIDefines::GameTaskRollUI, "btnp关闭");
   EXPECT_TRUE(IsShown<GameTaskRollUI>());

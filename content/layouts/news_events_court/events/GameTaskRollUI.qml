@@ -104,6 +104,13 @@ PopupScreen {
         horizontalAlignment: Text.AlignHCenter
         fontSize: Theme.fontBody
     }
+    // How the die and the two numbers make the chance above.
+    Caption {
+        objectName: "textp骰面说明"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        lineHeight: 1.15
+    }
     Item {
         width: parent.width
         height: 120

@@ -28,6 +28,11 @@ class GameEventRollJudgment {
 
   // One face from the world stream, every entry of the table equally likely.
   static int DrawRollBonus();
+  // ---- Faces: 1 to the highest, then the faces below zero.
+  static int GetRollMax();
+  static int GetRollValueCount();
+  // 0 outside the table.
+  static int GetRollValueAt(int index);
 
   // ---- Participants
   static std::vector<RoleId> ReadParticipantIds(const GameEventInstance* instance);
@@ -56,11 +61,6 @@ class GameEventRollJudgment {
   static std::vector<GameEventSixArtsReq> FromProto(const msg::SixArtsReqList* list);
   static bool Evaluate(int participantBase, int rollBonus, int difficulty);
 
-  // ---- Faces
-  static int GetRollMax();
-  static int GetRollValueCount();
-  // 0 outside the table.
-  static int GetRollValueAt(int index);
   static int GetRollMaxBuff();
   static float GetRollDifficultyFactor(const GameEventInstance* instance);
   static int ComputeDifficulty(const msg::SixArtsReqList* requirements, float factor);

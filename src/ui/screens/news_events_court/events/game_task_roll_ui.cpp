@@ -1,9 +1,12 @@
 #include "ui/screens/news_events_court/events/game_task_roll_ui.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
@@ -22,6 +25,24 @@ namespace {
 
 constexpr char kReelSound[] = "Assets/ABs/Sound/SFX/老虎机_滚动.mp3";
 constexpr char kDoneSound[] = "Assets/ABs/Sound/SFX/老虎机_结束.mp3";
+
+// The bar may stand above the mark before the pull and the chance still fall short of a whole: the die has faces
+// below zero.
+std::string DescribeDie(int participantBase, int difficulty) {
+  const int count = GameEventRollJudgment::GetRollValueCount();
+  std::vector<int> faces;
+  for (int i = 0; i < count; ++i) faces.push_back(GameEventRollJudgment::GetRollValueAt(i));
+  const int max = GameEventRollJudgment::GetRollMax();
+  std::vector<std::string> low;
+  for (const int face : GameEventRollJudgment::NegativeRollValues) low.push_back(std::to_string(face));
+  const std::string die =
+      fmt::format("骰点共{}面（1至{}，及{}）；族人本领加骰点不低于须达之数即成", count, max, fmt::join(low, "、"));
+  const std::int64_t needed = std::int64_t{difficulty} - participantBase;
+  const auto passing = std::ranges::count_if(faces, [needed](int face) { return face >= needed; });
+  if (passing == count) return die + "。\n今掷出哪一面都成。";
+  if (passing == 0) return die + "。\n今掷出哪一面都不成。";
+  return die + fmt::format("。\n今骰点须不低于{}，{}面中有{}面可成。", needed, count, passing);
+}
 
 }  // namespace
 
@@ -123,6 +144,7 @@ void GameTaskRollUI::RefreshState() {
   view.btnp跳过.SetActive(isRolling_);
   view.rtfdone.SetActive(settled);
   view.graybg.SetIsGray(settled);
+  view.textp骰面说明.SetActive(!isRolling_);
   if (isRolling_) {
     view.textp成功率.SetActive(false);
     return;
@@ -144,6 +166,7 @@ void GameTaskRollUI::RefreshSuccessRateText(const char* color) {
   const int percent = GameEventRollJudgment::EstimateSuccessRatePercent(participantBase_, difficulty_);
   const std::string emojis = GameEventRollJudgment::FormatAttrEmojis(rollNode_->GetNeededSixArts());
   text.SetText(fmt::format("<color={}>成功率：{}%{}</color>", color, percent, emojis));
+  uiView().textp骰面说明.SetText(DescribeDie(participantBase_, difficulty_));
 }
 
 void GameTaskRollUI::RefreshReRollPriceText() {
