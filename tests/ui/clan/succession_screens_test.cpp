@@ -71,10 +71,12 @@ TEST_F(SuccessionScreensTest, ThePlayerNamesAnHeirAndTheYearGoesOn) {
   EXPECT_TRUE(main().IsPostCloudPopupSequenceRunning());
   ConfirmTheNotice();
   ASSERT_TRUE(IsShown<HeirSelectUI>());
-  // The main line only, oldest first; a child may be chosen.
+  // The main line only, oldest first, and the list says so; a child may be chosen.
   EXPECT_TRUE(Sees(brother.fullName()));
   EXPECT_TRUE(Sees(child.fullName()));
   EXPECT_FALSE(Sees(cousin.fullName()));
+  EXPECT_TRUE(Sees("本族在世直系血脉"));
+  EXPECT_FALSE(Sees("连各房与嫁入者"));
   PickNth(1);
 
   EXPECT_FALSE(IsShown<HeirSelectUI>());

@@ -54,6 +54,8 @@ void HeirSelectUI::Refresh() {
   // With the whole line gone there is no one to pick: the succession takes it from here once the picker is shut.
   if (HeirIds(FamilyManager::Instance().myFamily()).empty()) return Close();
   const RoleListQueryParam query = BuildHeirQuery();
+  // The query names the heirs one by one, which its own words cannot tell.
+  uiView().go继承人.SetScopeText("本族在世直系血脉");
   uiView().go继承人.Refresh(
       &query, [this](RoleId roleId) { OnRoleClick(roleId); }, uiView().atlasBinder(), 0, false, true);
 }

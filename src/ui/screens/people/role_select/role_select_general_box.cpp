@@ -285,6 +285,7 @@ void RoleSelectGeneralBox::RebuildList() {
   textp角色数量统计.SetActive(!roleIdList_.empty());
   // Where the difficulty is shown, its sign wants the word more than the scope does.
   textp名单范围.SetText(showMatchmakingDifficulty_ ? std::string(kDifficultyLegend)
+                        : !scopeText_.empty()      ? scopeText_
                         : queryParam_              ? ScopeText(*queryParam_)
                                                    : std::string());
   textp名单范围.SetActive(!roleIdList_.empty());

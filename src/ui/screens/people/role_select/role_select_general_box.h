@@ -38,6 +38,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   static std::pair<const char*, const char*> DirectionWords(const RoleListQueryParam* query);
 
   void SetSelectedRoleId(RoleId roleId);
+  // Whom the list takes in, for a list whose query names its people one by one; empty for the query's own words.
+  void SetScopeText(std::string text) { scopeText_ = std::move(text); }
 
   // Tutorial hooks.
   std::optional<Rect> TryGetFirstRoleClickRect() const { return firstRoleClickRect_; }
@@ -66,6 +68,7 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   void RenderRoleBox(RoleSelectBoxView& cell, int index);
 
   std::optional<RoleListQueryParam> queryParam_;
+  std::string scopeText_;
   RoleClick onRoleClick_;
   std::optional<AtlasBinder> atlasBinder_;
   std::vector<RoleId> roleIdList_;
