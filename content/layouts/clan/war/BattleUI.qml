@@ -81,7 +81,7 @@ PaperScreen {
             x: 40; y: 330
             width: parent.width - 80; height: 70
 
-            Caption { anchors.centerIn: parent; text: "胜负已分，点下方按钮收兵。" }
+            Caption { anchors.centerIn: parent; text: "胜负已分，点下方按钮了结此战。" }
         }
     }
 
