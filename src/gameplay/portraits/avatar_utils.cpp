@@ -14,6 +14,9 @@ using namespace GlobalDefines;
 using namespace avatar_fields;
 
 constexpr int kFirstChildAge = 3;
+// The hair styles that carry a crown of rank, in the drawn order of each adult set.
+constexpr int kLadysPhoenixCrown = 13;
+constexpr int kGentlemansGoldCrown = 9;
 constexpr int kFirstWrinkledAge = 60;
 
 int RollAdultSet(cfg::GenderType gender) {
@@ -55,6 +58,13 @@ msg::RoleAvatar AvatarUtils::RandomAvatar(cfg::GenderType gender) {
   avatar.set_eyebrow_hsl_index(avatar.hair_hsl_index());
   for (const Adjustment& field : kAdjustments) field.Set(avatar, MiscUtils::RandomNumber(field.min, field.max));
   return avatar;
+}
+
+void AvatarUtils::PutAsideCrownsOfRank(msg::RoleAvatar& avatar) {
+  const int crown = avatar.avatar_index() == AVATAR_ADULT_FEMALE ? kLadysPhoenixCrown
+                    : avatar.avatar_index() == AVATAR_ADULT_MALE ? kGentlemansGoldCrown
+                                                                 : 0;
+  if (crown != 0 && avatar.hair_index() == crown) avatar.set_hair_index(crown + 1);
 }
 
 int AvatarUtils::GetRandomAvatar(FamilyId familyId) {

@@ -14,6 +14,9 @@ class AvatarUtils {
   // The plain record of a face set.
   static msg::RoleAvatar GetCustomAvatar(int faceSet);
   static msg::RoleAvatar RandomAvatar(cfg::GenderType gender);
+  // Takes the crowns of rank off a commoner's face, the lady's phoenix crown and the gentleman's gold crown, for the
+  // style beside it; other sets are left as they are.
+  static void PutAsideCrownsOfRank(msg::RoleAvatar& avatar);
   // The face set of a nameless man or woman of a rival clan; an ordinary adult's when the clan has no figures.
   static int GetRandomAvatar(FamilyId familyId);
 

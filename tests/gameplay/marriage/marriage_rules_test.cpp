@@ -135,6 +135,23 @@ TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchAreDescribedAlikeWhileTheTableH
   for (const auto& match : context.matchInfoList()) EXPECT_EQ(match->desc, "甲");
 }
 
+// A fisherman's daughter is no lady in a phoenix crown, nor a shop's heir a gentleman in a gold one.
+TEST_F(MarriageRulesTest, ACommonersPortraitWearsNoCrownOfRank) {
+  constexpr int kLadysPhoenixCrown = 13;
+  constexpr int kGentlemansGoldCrown = 9;
+  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
+  MatchMarryContext& context = marriage.matchMarryContext();
+  for (const bool isMale : {false, true}) {
+    std::set<int> worn;
+    for (int batch = 0; batch < 60; ++batch) {
+      context.ResetMatchInfoList(isMale, false, "", /*isNotCounted=*/true);
+      for (const auto& match : context.matchInfoList()) worn.insert(match->roleInfo.avatar().hair_index());
+    }
+    EXPECT_FALSE(worn.contains(isMale ? kGentlemansGoldCrown : kLadysPhoenixCrown)) << isMale;
+    EXPECT_GE(worn.size(), 15u) << "the other styles are all still worn";
+  }
+}
+
 TEST_F(MarriageRulesTest, ABrokenPromiseIsClearedWithoutUndoingAThirdPersonsOwn) {
   RoleBasic& jilted = AddClanMember(*rival, {.age = 10, .isMale = false});
   RoleBasic& boy = AddClanMember(*rival, {.age = 10});

@@ -11,6 +11,7 @@
 #include "core/random/game_rng.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/matchmaking/spouse_generator.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 
@@ -69,6 +70,8 @@ MarryMatchInfoPtr MarryMatchComponent::GenerateSingleMatch(bool isMale, bool isN
   auto match = std::make_shared<MarryMatchInfo>();
   match->roleInfo = SpouseGenerator::Generate({isMale, age, recipe->InheritTraitLevel, propertyTemplateId, firstName});
   match->successRate = GameRng::Range(recipe->MinSuccessRate, recipe->MaxSuccessRate);
+  // The matchmaker's words tell a commoner's station, and the portrait should not crown her otherwise.
+  if (!isNobility) AvatarUtils::PutAsideCrownsOfRank(*match->roleInfo.mutable_avatar());
   match->desc = SelectRandomDescription(isMale, isNobility);
   return match;
 }
