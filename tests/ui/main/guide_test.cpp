@@ -1,6 +1,7 @@
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/link/link_trait.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
+#include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
@@ -813,6 +815,42 @@ TEST_F(GuideTest, TheCloseButtonLeavesTheClanScreensBarsInSight) {
   Step(20);
   const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
   EXPECT_FALSE(close.Overlaps(Find(UIDefines::MyFamilyMainUI, "slider威望进度").screenRect()));
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  EXPECT_TRUE(done);
+}
+
+// The offices guide lights the last card of the list scrolled to its foot: a player saw the button on the first card
+// in sight, beside its words, while the header's corner was free; the cards scrolled up behind the header are not
+// there to keep off.
+TEST_F(GuideTest, TheCloseButtonLiesOnNoCardOfAScrolledList) {
+  const PlayingWorld world(*this);
+  // The family offices' feature.
+  FeatureUnlockManager::Instance().Unlock(3);
+  Open<FamilyOfficeUI>();
+  auto* list = dynamic_cast<engine::ScrollArea*>(&Find(UIDefines::FamilyOfficeUI, "sv职司"));
+  ASSERT_NE(list, nullptr);
+  list->SetVerticalNormalizedPosition(0);
+  Step();
+  const FamilyOfficeUI* offices = UIManager::Instance().GetUI<FamilyOfficeUI>();
+  bool done = false;
+  RoutineHandle step = StartRoutine(RoutineOf([offices, &done]() -> Routine {
+    co_await ForceGuideRoutine::ShowUntil(
+        [offices] { return offices->TryGetOfficeBoxRect(cfg::FamilyOfficeType::数吏); }, "数吏", nullptr);
+    done = true;
+  }));
+  ExpectGuide("数吏");
+  Step(20);
+  const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+  const Rect view = list->screenRect();
+  for (const cfg::FamilyOfficeType office :
+       {cfg::FamilyOfficeType::礼伯, cfg::FamilyOfficeType::乐正, cfg::FamilyOfficeType::射尉,
+        cfg::FamilyOfficeType::舆御, cfg::FamilyOfficeType::书史, cfg::FamilyOfficeType::数吏}) {
+    const std::optional<Rect> card = offices->TryGetOfficeBoxRect(office);
+    ASSERT_TRUE(card);
+    const bool inSight = card->Overlaps(view);
+    EXPECT_FALSE(inSight && close.Overlaps(*card) && close.Overlaps(view)) << static_cast<int>(office);
+  }
   Tap(UIDefines::ForceGuideUI, "btnpClose");
   Step();
   EXPECT_TRUE(done);

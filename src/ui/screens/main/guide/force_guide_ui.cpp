@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/diagnostics/log.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "gameplay/map/grid/hex_metrics.h"
@@ -77,21 +78,41 @@ void ForceGuideUI::GatherPressables() {
   pressables_.clear();
   words_.clear();
   const Rect screen = uiView().rtfmask.screenRect();
-  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+  // What a list has scrolled out of its view is neither tapped nor read: only the part within every enclosing view
+  // counts, so that the rows behind a header leave its corner free.
+  const auto within = [](const Rect& rect, const Rect& view) -> std::optional<Rect> {
+    const float x = std::max(rect.x, view.x);
+    const float y = std::max(rect.y, view.y);
+    const float xMax = std::min(rect.xMax(), view.xMax());
+    const float yMax = std::min(rect.yMax(), view.yMax());
+    if (xMax <= x || yMax <= y) return std::nullopt;
+    return Rect{x, y, xMax - x, yMax - y};
+  };
+  const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
     if (!node.activeInHierarchy()) return;
     const Rect rect = node.screenRect();
+    const std::optional<Rect> seen = within(rect, view);
     // A backdrop that closes its dialog on a tap anywhere is no button to keep off.
-    if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) pressables_.push_back(rect);
+    if (seen && node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) {
+      pressables_.push_back(*seen);
+    }
     if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
-      if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) words_.push_back(*drawn);
+      if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) {
+        if (const std::optional<Rect> read = within(*drawn, view)) words_.push_back(*read);
+      }
     }
     // A bar is read as its figure is: the button should not hide it either.
-    if (dynamic_cast<const engine::Slider*>(&node) != nullptr) words_.push_back(rect);
-    for (const engine::Node* child : node.children()) self(self, *child);
+    if (seen && dynamic_cast<const engine::Slider*>(&node) != nullptr) words_.push_back(*seen);
+    Rect inner = view;
+    if (dynamic_cast<const engine::ScrollArea*>(&node) != nullptr) {
+      if (!seen) return;
+      inner = *seen;
+    }
+    for (const engine::Node* child : node.children()) self(self, *child, inner);
   };
   for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
     // A screen that another covers whole takes no tap.
-    if (shown != this && !shown->IsCovered()) walk(walk, shown->gameObject());
+    if (shown != this && !shown->IsCovered()) walk(walk, shown->gameObject(), screen);
   }
 }
 
@@ -158,11 +179,13 @@ void ForceGuideUI::PlaceCloseButton() {
     const auto covers = [&](const Rect& rect) { return spot.Overlaps(rect); };
     return !ofButtonsToo || std::ranges::none_of(pressables_, covers);
   };
-  // The screen's foot too, which a dialog seldom reaches, at the side margin's distance.
+  // The screen's foot and head too, which a dialog seldom reaches, at the side margin's distance: the head is a
+  // page's header, where a spot lies on no card of its list.
   const float footY = area.y + closeMargins_->x;
+  const float headY = area.yMax() - closeMargins_->x - now.height;
   const Vec2 corners[] = {{homeX, homeY}, {homeX, otherY}, {otherX, homeY}, {otherX, otherY}};
-  std::vector<Vec2> spots = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
-                             {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
+  std::vector<Vec2> spots = {{homeX, homeY},  {homeX, footY},  {homeX, headY},  {homeX, otherY},
+                             {otherX, footY}, {otherX, headY}, {otherX, homeY}, {otherX, otherY}};
   // Then up either side, for a screen whose corners all hold words.
   const float rungs = now.height + kCloseRungGap;
   for (float y = footY + rungs; y < otherY; y += rungs) {
