@@ -6,18 +6,26 @@ PaperScreen {
     title: "喜脉"
     closeButton.objectName: "btnpClose"
 
-    CeremonyCarousel { id: carousel; stage: 360 }
+    CeremonyCarousel { id: carousel; stage: 320 }
     Item {
         id: progress
 
         y: carousel.height
         width: parent.width
-        height: 100
+        height: 186
 
         Caption { y: 6; text: "祈福进度" }
         Slider { objectName: "slider祈福进度"; x: 150; y: 14; width: 620; height: 40; interactable: false }
         TextPro { objectName: "textp祈福进度"; x: 790; y: 6; width: 110; wrap: false; shrinkToFit: true }
         RoundButton { objectName: "btnp祈福进度说明"; x: parent.width - width; y: -10; width: 88; sign: "question" }
+        // What a tap gives, and why a woman once blessed leaves the stage.
+        Caption {
+            y: 76
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.2
+            text: "每胎只可祈福一次，祈过者不再列于上方。\n普通祈福+1，特殊+10；满1000的那一胎降生获随机血脉。"
+        }
     }
     Item {
         id: treeHead
