@@ -11,6 +11,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
+#include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/rival_clans/development/npc_clan_development_pass.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
@@ -22,6 +23,7 @@
 #include "gameplay/rival_clans/war/family_war_defines.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "messages/family.h"
 #include "support/test_clans.h"
 #include "support/test_schemes.h"
@@ -108,6 +110,25 @@ TEST_F(RivalClanScreensTest, TheClanScreenShowsTheClanAndOpensItsPopups) {
 
   TapMain("btnp志向介绍");
   EXPECT_TRUE(SeesTip("重心介绍"));
+}
+
+// The heads' portraits wear some bloodlines as horns, marks and tails; the page names those, once each.
+TEST_F(RivalClanScreensTest, TheClanScreenNamesTheBloodlinesItsHeadsWear) {
+  RoleBasic* leader = RoleManager::Instance().GetRole(rival_->leaderId());
+  ASSERT_NE(leader, nullptr);
+  for (RoleBasic* member : RoleManager::Instance().GetAliveRolesOfFamily(rivalId_)) member->bloodline().Clear();
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  EXPECT_FALSE(UIManager::Instance().GetUI<FamilyMainUI>()->uiView().textp血脉.activeInHierarchy());
+  UIManager::Instance().Close<FamilyMainUI>();
+
+  // 玄武 draws nothing on a face, and the sheet of each person lists it.
+  leader->bloodline().add_bloodline_id_list(4);
+  leader->bloodline().add_bloodline_id_list(2);
+  leader->bloodline().add_bloodline_id_list(1);
+  const PresumptiveHeirResult heir = FamilySuccessionManager::FindPresumptiveHeir(rival_);
+  if (heir.Heir != nullptr && heir.Heir != leader) heir.Heir->bloodline().add_bloodline_id_list(1);
+  Open<FamilyMainUI>({.familyId = rivalId_});
+  EXPECT_EQ(UIManager::Instance().GetUI<FamilyMainUI>()->uiView().textp血脉.text(), "血脉：青龙・朱雀");
 }
 
 TEST_F(RivalClanScreensTest, AGraceFavourSpendsGraceAndRefreshesBothScreens) {

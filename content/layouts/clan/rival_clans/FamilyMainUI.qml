@@ -45,6 +45,8 @@ PaperScreen {
 
         TextPro { objectName: "textp门第"; width: parent.width; color: Theme.wood; bold: true }
         TextPro { objectName: "textp家风"; width: parent.width; color: Theme.wood }
+        // The bloodlines that the heads' portraits wear as horns, marks and tails.
+        TextPro { objectName: "textp血脉"; width: parent.width; color: Theme.wood; fontSize: Theme.fontSmall; wrap: false; shrinkToFit: true }
         TextPro { objectName: "textp继承危机"; width: parent.width; color: Theme.bad; fontSize: Theme.fontSmall }
         Row {
             spacing: 16

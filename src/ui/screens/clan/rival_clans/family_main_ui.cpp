@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/ranges.h"
+#include "base/text.h"
 #include "config/enums/family_behavior.h"
 #include "config/tables/tb_family_clan_behavior.h"
 #include "config/tables/tb_family_clan_decadence.h"
 #include "config/tables/tb_family_clan_grace.h"
 #include "config/tables/tb_family_clan_harmony.h"
 #include "config/tables/tb_family_clan_infiltration.h"
+#include "config/tables/tb_role_bloodline.h"
 #include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
@@ -58,6 +61,20 @@ namespace qelmara {
 REGISTER_SCREEN(FamilyMainUI);
 
 namespace {
+
+// The bloodlines that the heads' portraits wear as horns, marks and tails, in the table's order: nothing else on the
+// page says what they are.
+std::string BloodlineNames(std::initializer_list<const RoleBasic*> heads) {
+  std::vector<std::string> names;
+  for (const cfg::RoleBloodline& row : Table<cfg::TbRoleBloodline>().DataList()) {
+    if (row.AvatarType <= 0) continue;
+    const bool worn = std::ranges::any_of(heads, [&](const RoleBasic* head) {
+      return head != nullptr && Contains(head->bloodline().bloodline_id_list(), row.Id);
+    });
+    if (worn) names.push_back(row.Name);
+  }
+  return Join(names, "・");
+}
 
 constexpr int kEnvoyPostId = 5;
 constexpr int kProposeInteractionId = 3;
@@ -159,6 +176,11 @@ void FamilyMainUI::RefreshContent() {
   view.avatar继承人头像.SetActive(heir.Heir != nullptr);
   if (heir.Heir != nullptr) view.avatar继承人头像.Fill(heir.Heir->MainInfo());
   view.textp继承人名称.SetText(heir.Heir != nullptr ? heir.Heir->fullName() : std::string());
+  // A succession crisis takes the line's place: the column holds one more line above its buttons, and the sheets
+  // still name each bloodline.
+  const std::string bloodlines = heir.HasCrisis() ? "" : BloodlineNames({leader, heir.Heir});
+  view.textp血脉.SetActive(!bloodlines.empty());
+  view.textp血脉.SetText(bloodlines.empty() ? "" : "血脉：" + bloodlines);
   view.textp继承危机.SetActive(heir.HasCrisis());
   view.textp继承危机.SetText(heir.HasCrisis() ? heir.CrisisText : std::string());
 
