@@ -7,6 +7,7 @@
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
 #include "core/global_defines.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -98,6 +99,22 @@ TEST_F(RoleUITest, WalksFromTheLeaderToHisKin) {
   EXPECT_TRUE(Sees("[长子]"));
   TapFrame("go母亲");
   EXPECT_EQ(Sheet().roleId(), wife_->id());
+}
+
+// The steward's focus training goes with any duty: a son sent out for social training and trained at home as well
+// reads as both on his mother's children and on his own sheet, as on the steward's screen.
+TEST_F(RoleUITest, ADutyReadsWithTheStewardsFocusTraining) {
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(son_->id(), true));
+  Open<RoleUI>({.roleId = wife_->id()});
+  EXPECT_TRUE(Sees("社会历练"));
+  EXPECT_FALSE(Sees("重点培养"));
+
+  ASSERT_TRUE(ButlerProtocol::TryAddFocusTrain(son_->id(), cfg::AttrType::礼));
+  Reopen();
+  EXPECT_TRUE(Sees("社会历练・重点培养"));
+  TapText("李长风");
+  EXPECT_EQ(Sheet().roleId(), son_->id());
+  EXPECT_TRUE(Sees("社会历练・重点培养"));
 }
 
 TEST_F(RoleUITest, UnknownPeopleAreAnsweredWithoutASheet) {

@@ -17,6 +17,7 @@
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
 #include "core/scene_values.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/interactions/role_interaction_component.h"
@@ -77,6 +78,13 @@ std::string LongevityAdvice(const RoleBasic& role) {
   if (left.empty()) return Join(taken, "、") + "皆已服过";
   if (taken.empty()) return "服" + Join(left, "、") + "可添寿元";
   return Join(taken, "、") + "已服过，尚可服" + Join(left, "、");
+}
+
+// Focus training is no duty and goes with any, so a member's duty alone read as if the steward's training had lapsed.
+std::string DutyText(const RoleBasic& role) {
+  if (!MarryFlowUtils::IsMyFamilyMember(&role)) return "";
+  const std::string duty = RoleDutyHelper::GetDisplayText(&role);
+  return ButlerManager::Instance().IsInFocusTrain(role.id()) ? duty + "・重点培养" : duty;
 }
 
 bool IsAnyResolved(std::span<const RoleId> ids) {
@@ -273,7 +281,7 @@ void RoleUI::RefreshRoleInfo() {
   if (lastYear) {
     view.textp职业.SetText(LongevityAdvice(*role));
   } else {
-    view.textp职业.SetText(MarryFlowUtils::IsMyFamilyMember(role) ? RoleDutyHelper::GetDisplayText(role) : "");
+    view.textp职业.SetText(DutyText(*role));
   }
 }
 
@@ -486,7 +494,7 @@ void RoleUI::RenderRelationList(const std::vector<RoleBasic*>& roles, bool betro
     row.textp名字.SetText(other->fullName());
     row.textp年龄.SetText(fmt::format("{}岁", other->yearAge()));
     row.textp关系.SetText(betrothal ? "娃娃亲" : RoleRelationUtils::GetRelation(sheetRoleId, otherId));
-    row.textp职业.SetText(MarryFlowUtils::IsMyFamilyMember(other) ? RoleDutyHelper::GetDisplayText(other) : "");
+    row.textp职业.SetText(DutyText(*other));
     row.btnpClick.OnClick([this, otherId] {
       if (otherId == roleId_) return;
       if (FindRole(otherId) == nullptr) return ShowTips(kLostPerson);
