@@ -37,7 +37,9 @@ void LocalLeaderboards::OpenLeaderboard(const std::string& leaderboardId, const 
                                       [&](const cfg::RankMain& row) { return row.TapLinkId == leaderboardId; });
   NotifyManager::Instance().SimpleNotify(
       board != nullptr ? board->Name : "排行榜",
-      lines.empty() ? "榜上尚无人名。每到岁末，家族的成绩便会记入此榜。" : Join(lines, "\n"));
+      // A board keeps each player's best, which a shrinking clan's figure of this year falls short of.
+      lines.empty() ? "榜上尚无人名。每到岁末，家族的成绩便会记入此榜。"
+                    : "榜上所记为各家历年最好的成绩：\n" + Join(lines, "\n"));
 }
 
 Pending<> LocalLeaderboards::SubmitScores(const std::vector<ScoreItem>& scores) {

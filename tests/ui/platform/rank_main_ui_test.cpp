@@ -31,6 +31,7 @@ class RankMainUITest : public ScreenTest {
 TEST_F(RankMainUITest, ListsEveryBoardAndMarksThoseThePlayerIsOn) {
   LogIn();
   Submit({{"longest_heritage", 12}});
+  Submit({{"longest_heritage", 9}});
   Open<RankMainUI>();
   WaitUntil([this] { return IsMarked(1); });
   EXPECT_FALSE(IsMarked(0));
@@ -41,7 +42,9 @@ TEST_F(RankMainUITest, ListsEveryBoardAndMarksThoseThePlayerIsOn) {
   Tap(UIDefines::RankMainUI, "btnp总榜", 1);
   EXPECT_TRUE(IsShown<NotifyUI>());
   EXPECT_TRUE(Sees("源远流长"));
+  // A later, smaller figure leaves the best on the board, and the board says so.
   EXPECT_TRUE(Sees("第一名　我　12"));
+  EXPECT_TRUE(Sees("榜上所记为各家历年最好的成绩："));
 }
 
 TEST_F(RankMainUITest, WithoutALoginMarksNothingAndABoardAsksForTheLogin) {
