@@ -91,7 +91,7 @@ PaperScreen {
                 rowSpacing: Theme.gap
 
                 ActionButton { objectName: "btnpBug反馈"; width: 494; height: Theme.tapSize; text: "问题反馈"; tone: "paper"; fontSize: Theme.fontBody }
-                ActionButton { objectName: "btnp异常清理"; width: 494; height: Theme.tapSize; text: "清理占地异常建筑"; tone: "paper"; fontSize: Theme.fontBody }
+                ActionButton { objectName: "btnp异常清理"; width: 494; height: Theme.tapSize; text: "清理领地内他家建筑"; tone: "paper"; fontSize: Theme.fontBody }
                 ActionButton { objectName: "btnp加入一群"; width: 494; height: Theme.tapSize; text: "加入玩家一群"; tone: "blue"; fontSize: Theme.fontBody }
                 ActionButton { objectName: "btnp加入二群"; width: 494; height: Theme.tapSize; text: "加入玩家二群"; tone: "blue"; fontSize: Theme.fontBody }
             }
