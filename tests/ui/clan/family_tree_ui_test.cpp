@@ -63,6 +63,14 @@ class FamilyTreeTest : public ScreenTest {
     auto* sheet = UIManager::Instance().GetUI<RoleUI>();
     return sheet != nullptr && IsShown<RoleUI>() ? sheet->uiParam()->roleId : 0;
   }
+  // Where a one-line name is drawn, from its first character to its last.
+  static Rect Ink(const engine::Text& text) {
+    const Rect first = text.CharacterScreenRect(0);
+    const Rect last = text.CharacterScreenRect(text.characterCount() - 1);
+    const float left = std::min(first.x, last.x);
+    const float top = std::min(first.y, last.y);
+    return {left, top, std::max(first.xMax(), last.xMax()) - left, std::max(first.yMax(), last.yMax()) - top};
+  }
   Vec2 TreeCentre() const { return tree().treeScrollRect()->screenRect().center(); }
 
   // The tree as drawn: people on a grid of rows from the top and columns from the left, the pieces of cord and of the
@@ -258,14 +266,31 @@ TEST_F(FamilyTreeTest, ThePersonsCardLeavesTheirFoldButtonInSight) {
   }
 }
 
-TEST_F(FamilyTreeTest, NamesGiveWayWhenZoomedOutPastReadingAndReturnWhenZoomedIn) {
+// Zoomed out as far as it goes, every name is still drawn large enough to read, below its own face and clear of its
+// neighbours'; zoomed in again it is drawn at its own size.
+TEST_F(FamilyTreeTest, NamesStayReadableAtEveryZoom) {
   OpenTree(grandson_->id());
-  tree().ApplyScale(0.5f);
-  EXPECT_EQ(FindText("长卿"), nullptr);
-  EXPECT_THAT(TextsSmallerThan(30), testing::IsEmpty());
-
-  tree().ApplyScale(1);
-  EXPECT_NE(FindText("长卿"), nullptr);
+  const auto& slider = tree().uiView().slider可视范围;
+  for (const float zoom : {slider.minValue(), 0.8f, 1.0f, slider.maxValue()}) {
+    SCOPED_TRACE(zoom);
+    tree().ApplyScale(zoom);
+    EXPECT_THAT(TextsSmallerThan(30), testing::IsEmpty());
+    const std::vector<const FamilyTreeBox*> cells = Shown(tree().uiView().goFamilyTreeBox);
+    for (const FamilyTreeBox* cell : cells) {
+      const engine::Text& name = cell->textp名字;
+      ASSERT_TRUE(name.activeInHierarchy()) << name.text();
+      EXPECT_GE(name.smallestCharacterSize(), 30) << name.text();
+      const Rect drawn = Ink(name);
+      const Rect face = cell->rtf头像框.screenRect();
+      EXPECT_FALSE(drawn.Overlaps({face.x + 8, face.y + 8, face.width - 16, face.height - 16})) << name.text();
+      for (const FamilyTreeBox* other : cells) {
+        if (other == cell) continue;
+        const engine::Text& theirs = other->textp名字;
+        EXPECT_FALSE(drawn.Overlaps(Ink(theirs))) << name.text() << " and " << theirs.text();
+      }
+    }
+  }
+  EXPECT_NEAR(Cell(*eldest_).textp名字.smallestCharacterSize(), 34 * slider.maxValue(), 1);
 }
 
 TEST_F(FamilyTreeTest, ADragPansTheTreeAndOpensNothing) {
@@ -431,6 +456,9 @@ TEST_F(FamilyTreeTest, AFingerThatBeganOffTheTreeNeverPinches) {
   const Vec2 centre = TreeCentre();
   const Vec2 slider = tree().uiView().slider可视范围.screenRect().center();
   SimulatedInput::Finger(1, TouchPhase::Began, slider);
+  Step(2);
+  // Pressing the slider may set it; only a pinch of the two fingers could change it further.
+  const float pressed = Zoom();
   SimulatedInput::Finger(2, TouchPhase::Began, centre);
   Step(2);
   for (int i = 1; i <= 5; ++i) {
@@ -440,7 +468,7 @@ TEST_F(FamilyTreeTest, AFingerThatBeganOffTheTreeNeverPinches) {
   SimulatedInput::Finger(1, TouchPhase::Ended, slider);
   SimulatedInput::Finger(2, TouchPhase::Ended, centre + Vec2{0, -200});
   Step(2);
-  EXPECT_EQ(Zoom(), 1);
+  EXPECT_EQ(Zoom(), pressed);
 }
 
 TEST_F(FamilyTreeTest, ABookWithoutPeopleOrWithoutNameShowsSo) {

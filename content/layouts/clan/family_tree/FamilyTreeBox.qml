@@ -31,6 +31,11 @@ Item {
         color: Theme.ink
         wrap: false
         shrinkToFit: true
+        // Grown against the zoom from its top, clear of the face above it; then it reaches over the cord below, which
+        // a rim of the well's own colour parts around the letters.
+        transformOrigin: Item.Top
+        outlineColor: "#E8DABA"
+        outlineWidth: 4
     }
     // A small disc with a wide reach.
     component FoldButton: ButtonPro {

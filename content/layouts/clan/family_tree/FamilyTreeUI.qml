@@ -25,7 +25,7 @@ PaperScreen {
         spacing: 4
 
         RoundButton { objectName: "btnp缩小"; anchors.verticalCenter: parent.verticalCenter; width: Theme.tapSize; sign: "minus" }
-        Slider { objectName: "slider可视范围"; anchors.verticalCenter: parent.verticalCenter; width: 340; minValue: 0.4; maxValue: 1.6; value: 1 }
+        Slider { objectName: "slider可视范围"; anchors.verticalCenter: parent.verticalCenter; width: 340; minValue: 0.6; maxValue: 1.6; value: 1 }
         RoundButton { objectName: "btnp放大"; anchors.verticalCenter: parent.verticalCenter; width: Theme.tapSize; sign: "plus" }
     }
     // The book's counts fall short of the clan's: those who married in, and the outer and servant houses, are

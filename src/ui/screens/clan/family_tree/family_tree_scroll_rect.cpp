@@ -242,6 +242,12 @@ void FamilyTreeScrollRect::FollowSurvivor(const Touch& touch) {
   SetScrollOffset(scrollOffset() + Vec2{-moved.x, moved.y});
 }
 
+void FamilyTreeScrollRect::ZoomAboutCentre(float newScale) {
+  if (applyScale_ == nullptr) return;
+  const Vec2 centre = screenRect().center();
+  ZoomAbout(centre, centre, std::clamp(newScale, minScale_, maxScale_));
+}
+
 void FamilyTreeScrollRect::ZoomAbout(Vec2 before, Vec2 after, float newScale) {
   engine::Node& tree = content();
   const Vec2 held = tree.ScreenToLocal(before);

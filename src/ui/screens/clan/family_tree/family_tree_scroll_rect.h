@@ -28,6 +28,8 @@ class FamilyTreeScrollRect : public engine::ScrollArea {
   void SetApplicationFocused(bool value);
   void SetApplicationPaused(bool value);
   bool SuppressNodeClicks();
+  // Zooms about the middle of the view, so that what the player looks at stays in sight.
+  void ZoomAboutCentre(float newScale);
   // Sizes the content, in its own unscaled points.
   void SetContentSize(Vec2 size);
 

@@ -43,8 +43,8 @@ void FamilyTreeUI::OnInit() {
   roleShowController_ = std::make_unique<FamilyTreeUI_RoleShowController>(*this);
   view.btnpClose.OnClick([this] { OnCloseClick(); });
   view.slider可视范围.OnValueChanged([this](float value) { ApplyScale(value); });
-  view.btnp缩小.OnClick([this] { ApplyScale(scale_ - ZoomStep); });
-  view.btnp放大.OnClick([this] { ApplyScale(scale_ + ZoomStep); });
+  view.btnp缩小.OnClick([this] { treeScrollRect_->ZoomAboutCentre(scale_ - ZoomStep); });
+  view.btnp放大.OnClick([this] { treeScrollRect_->ZoomAboutCentre(scale_ + ZoomStep); });
   treeScrollRect_->Configure(view.slider可视范围.minValue(), view.slider可视范围.maxValue(),
                              [this](float value) { ApplyScale(value); });
   engine::Host& host = engine::Host::Current();

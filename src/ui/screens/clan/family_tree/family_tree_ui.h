@@ -23,7 +23,7 @@ struct FamilyTreeUIParam {
 // One genealogy book as a tree, from its root ancestor down. It changes nothing in the game.
 class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
  public:
-  // What one tap on the − or + beside the slider changes the zoom by: six taps from end to end.
+  // What one tap on the − or + beside the slider changes the zoom by: five taps from end to end.
   static constexpr float ZoomStep = 0.2f;
 
   FamilyTreeUI();

@@ -247,11 +247,17 @@ void FamilyTreeUI_RoleShowController::RenderTreeBox(FamilyTreeBox& box, bool cre
 }
 
 void FamilyTreeUI_RoleShowController::ShowNamesIfReadable() {
-  // The smallest text that the screens draw, in canvas pixels.
+  // The smallest text that the screens draw, in canvas pixels, and a little over it to hold names at when zoomed out.
   constexpr float kSmallestReadable = 30;
+  constexpr float kHeldAt = 31;
   for (int i = 0; i < familyTreeContainer_.usedCount(); ++i) {
     engine::Text& name = familyTreeContainer_[i].textp名字;
-    const float size = name.smallestCharacterSize();
+    // A name grows against the zoom so that it stays readable; a name too long for its cell even so is hidden.
+    const float grown = name.scale().x;
+    const float unzoomed = grown > 0 ? name.smallestCharacterSize() / grown : 0;
+    const float growth = unzoomed > 0 ? std::max(1.0f, kHeldAt / unzoomed) : 1.0f;
+    name.SetScale(growth);
+    const float size = unzoomed * growth;
     name.SetActive(size == 0 || size >= kSmallestReadable);
   }
 }
