@@ -116,7 +116,7 @@ SHOT(NotifyUI_BagFull) {
 
 // The harvest would sell a rice that an open order still lacks: the question says so.
 SHOT(NotifyUI_BagFullOrderGoods) {
-  constexpr int kBanquet = 7, kRice = 30001;
+  constexpr int kBanquet = 25, kRice = 30001;
   StartNewWorld();
   IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kBanquet), 0);
   ItemProtocol::AddItem(40002, 15);
