@@ -67,7 +67,7 @@ class NotifyManager : public Singleton<NotifyManager> {
 };
 
 void ShowTips(std::string content);
-// The year's banner and what an event did: shown once no dialog is open, so as not to lie over its text.
+// The year's banner: shown once no dialog is open, so as not to lie over the year's first matters.
 void ShowTipsAfterDialogs(std::string content);
 
 // Shows why a command was refused, and gives the command's result.

@@ -11,6 +11,7 @@
 #include "core/preferences.h"
 #include "core/scene_values.h"
 #include "core/text/emoji_helper.h"
+#include "engine/widgets/text.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/butlers/butler_manager.h"
@@ -48,6 +49,8 @@
 #include "ui/screens/news_events_court/events/sudden_event_ui.h"
 #include "ui/screens/news_events_court/events/sudden_summary_ui.h"
 #include "ui/screens/platform/ad_placard.h"
+#include "ui/screens/popups/notify_presenter.h"
+#include "ui/screens/popups/tips_ui.h"
 #include "views/game_task_roll_ui_view.h"
 #include "views/settlement_sudden_box_view.h"
 #include "views/sudden_event_btn_box_view.h"
@@ -544,6 +547,30 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   EXPECT_TRUE(IsShown<SuddenEventUI>());
   EXPECT_EQ(ButtonLabels().size(), 1u);
   EXPECT_FALSE(eventView().goSuddenEventBtnBox1[0].textp获得.text().empty());
+}
+
+// What an option costs rises at once, beside its result, rather than screens later once the event is closed.
+TEST_F(SuddenEventScreensTest, AnOptionsCostIsToldWithItsResult) {
+  NotifyManager::Instance().SetPresenter(&NotifyPresenter::Instance());
+  const ScopeExit recorded([this] { NotifyManager::Instance().SetPresenter(&notify); });
+  AuthoredEvents()[0].prepare(*clan);
+  GameEventInstance* instance = Activate(30101);
+  ASSERT_NE(instance, nullptr);
+  OpenEvent(*instance);
+  Tap(OptionButton(1).btnp按钮);
+  ASSERT_TRUE(IsShown<SuddenEventUI>());
+  const auto tipSaysLoss = [this] {
+    if (!IsShown<TipsUI>()) return false;
+    const auto* tip = dynamic_cast<const engine::Text*>(&Find(UIDefines::TipsUI, "text内容"));
+    return tip != nullptr && tip->activeInHierarchy() && tip->plainText().find("失去") != std::string::npos;
+  };
+  bool toldWithResult = false;
+  for (int frame = 0; frame < 30 && !toldWithResult; ++frame) {
+    Step();
+    toldWithResult = tipSaysLoss();
+  }
+  EXPECT_TRUE(toldWithResult);
+  EXPECT_TRUE(IsShown<SuddenEventUI>());
 }
 
 TEST_F(SuddenEventScreensTest, ARollLeftUnthrownWaitsBehindAContinueButton) {

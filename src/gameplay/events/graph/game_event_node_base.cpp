@@ -78,7 +78,8 @@ GameEventTipCause::~GameEventTipCause() { tipCause = std::move(previous_); }
 
 void GameEventModifyBase::TryShowModifyTips(const std::string& text) const {
   if (!showTips || text.empty()) return;
-  ShowTipsAfterDialogs(tipCause.empty() ? text : tipCause + "：" + text);
+  // At once, beside the result that it belongs to: held behind the event's page it rose screens later, as if new.
+  ShowTips(tipCause.empty() ? text : tipCause + "：" + text);
 }
 
 }  // namespace qelmara
