@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -6,6 +7,7 @@
 #include "base/routines/frame_clock.h"
 #include "config/tables/tb_fetch_bride.h"
 #include "core/global_defines.h"
+#include "engine/widgets/text.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/interactions/social/propose_interaction_handlers.h"
@@ -17,6 +19,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/ui/screen_test.h"
 #include "ui/framework/widgets/ui_video_player.h"
 #include "ui/screens/people/marriage/marry_ui.h"
@@ -368,6 +371,20 @@ TEST_F(MarriageRoadsTest, APennilessPlayerCanLeaveEveryScreen) {
   Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
   if (Sees("确定")) TapText("确定");
   EXPECT_FALSE(IsShown<FetchBrideEventUI>());
+}
+
+// A guest with a long name: the favour's line breaks before its amount, and never leaves one character alone.
+TEST_F(MarriageRoadsTest, ARoadEventsFavourLineBreaksBeforeItsAmount) {
+  const RoleBasic& guest = AddPerson({.family = rival->familyId(), .surname = "公冶", .name = "元沛"});
+  Open<FetchBrideEventUI>(
+      {.newPersonId1 = me->id(), .newPersonId2 = bride->id(), .participantRoleId = guest.id(), .fetchBrideId = 301});
+  const auto* line = dynamic_cast<const engine::Text*>(FindText("[公冶元沛]"));
+  ASSERT_NE(line, nullptr);
+  const std::string text = line->plainText();
+  const std::size_t name = text.find("[公冶元沛]");
+  ASSERT_NE(text.find("[公冶元沛]\n"), std::string::npos) << text;
+  // Each line of the effect is drawn on one line of its own.
+  EXPECT_EQ(line->lineCount(), std::ranges::count(text, '\n') + 1) << text.substr(name);
 }
 
 TEST_F(MarriageRoadsTest, TheConcubineRoadRunsFromThePickerToTheNewSidePartner) {

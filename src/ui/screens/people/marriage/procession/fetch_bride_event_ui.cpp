@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "config/tables/tb_fetch_bride.h"
 #include "gameplay/marriage/procession/fetch_bride_road_event.h"
+#include "ui/framework/widgets/text_pro.h"
 #include "views/fetch_bride_event_ui_view.h"
 
 namespace qelmara {
@@ -16,6 +17,17 @@ constexpr float kButtonRowSpacing = 60;
 // Qt's values for a text's alignment.
 constexpr int kAlignLeft = 1;
 constexpr int kAlignHCenter = 4;
+
+// A line too wide for the option is broken at its last space, before the amount, so that a long name never leaves
+// the last character of the line alone under it.
+std::vector<std::string> BreakLongLines(TextPro& text, std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    text.SetText(line);
+    const std::size_t space = line.rfind(' ');
+    if (space != std::string::npos && text.preferredSize().x > text.size().x) line[space] = '\n';
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -39,7 +51,7 @@ void FetchBrideEventUI::OnShow() {
     button.btnp按钮.Set("tone", std::string(option->EventType == cfg::FetchBrideType::威胁型 ? "red" : "green"));
     const std::vector<std::string> lines = FetchBrideRoadEvent::BuildEffectLines(*option, participantName_);
     button.textp货币消耗.SetActive(!lines.empty());
-    button.textp货币消耗.SetText(Join(lines, "\n"));
+    button.textp货币消耗.SetText(Join(BreakLongLines(button.textp货币消耗, lines), "\n"));
     button.btnp按钮.OnClick([this, id = option->Id] { OnOptionClick(id); });
   });
 }
