@@ -1,5 +1,7 @@
 """The roaming merchant's badges and jade tokens, and the falling things, the bowl and the street of the begging game."""
 
+import math
+
 from ink import *
 
 JADE, JADE_DARK = "#7FB59A", "#3E7A62"
@@ -9,14 +11,30 @@ PORCELAIN = "#EEF2EE"
 RED = "#C24A3A"
 
 
-# ---- Quality badges: a knotted tassel under a round seal, the seal's colour by rank.
+# ---- Quality badges: a knotted tassel under a blossom, more petals and a richer colour the higher the rank, round a
+# pearl for the rarer two.
 
-def badge(word, colour):
+def blossom(petals, colour):
+    """Petals round the seal's centre, each a rounded leaf with a vein."""
+    leaves = ""
+    for (px, py) in ring(48, 40, 20, petals):
+        angle = math.degrees(math.atan2(py - 40, px - 48)) + 90
+        leaf = "M0 0C-13 -6 -12 -22 0 -30C12 -22 13 -6 0 0Z"
+        vein = path("M0 -4V-22", stroke=darker(colour, 0.35), width=1.5)
+        leaves += group(shaded(leaf, colour, 2.5, WOOD_DARK) + vein, x=48, y=40, rotate=angle)
+    return leaves
+
+
+def badge(rank, colour):
     cord = path("M48 70V92", stroke=GOLD, width=4) + path("M40 92L48 84L56 92", stroke=GOLD, width=3)
     tassel = "".join(path(f"M{x} 92Q{x + 1} 104 {x - 2} 116", stroke=darker(colour, 0.2), width=3) for x in (42, 46, 50, 54))
-    seal = (shaded(oval(48, 40, 34, 34), colour, 3, WOOD_DARK) + circle(48, 40, 27, "none", GOLD_LIGHT, 2)
-            + text(48, 40, 36, word, fill=PAPER_LIGHT, font_weight="bold"))
-    return svg(96, 120, cord, tassel, seal)
+    petals = (5, 6, 8)[rank]
+    heart = (circle(48, 40, 9, GOLD_LIGHT, WOOD_DARK, 2) + "".join(circle(x, y, 1.8, GOLD, "none", 0)
+                                                                    for x, y in ring(48, 40, 5, 5))
+             if rank == 0 else
+             shaded(oval(48, 40, 11, 11), PAPER_LIGHT if rank == 1 else GOLD_LIGHT, 2.5, WOOD_DARK)
+             + path("M42 36Q44 31 50 31", stroke="#FFFFFF", width=2.5, opacity=0.9))
+    return svg(96, 120, cord, tassel, blossom(petals, colour), heart)
 
 
 # ---- The merchant's harmony tokens: a carved jade plaque on a cord, whole or split.
@@ -102,8 +120,8 @@ def street():
 
 
 def pictures():
-    for word, colour in (("优", BLUE), ("珍", VERMILION), ("极", GOLD)):
-        yield f"Merchant/{word}", badge(word, colour)
+    for rank, (word, colour) in enumerate((("优", BLUE), ("珍", VERMILION), ("极", GOLD))):
+        yield f"Merchant/{word}", badge(rank, colour)
     yield "Merchant/token_whole", token_whole()
     yield "Merchant/token_broken", token_broken()
     for name, picture in (("铜币", coin), ("元宝", ingot), ("香蕉皮", banana_peel), ("磁铁", magnet), ("心型", heart),
