@@ -30,9 +30,9 @@ Phase CurrentPhase() { return AutoTradeComponent::GetPhase(Office().autoTradeTri
 
 constexpr int kFullSafety = 10000;
 
-// The goods on the shelf that an open order asks for and that the bag would no longer hold enough of once the
-// caravan set out, with the first order that asks for each: "胭脂米（贡米入京）".
-std::string OrderGoodsOnTheShelf() {
+}  // namespace
+
+std::string ButlerProtocol::OrderGoodsOnTheShelf() {
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
   if (orders == nullptr) return {};
   std::vector<int> named;
@@ -52,8 +52,6 @@ std::string OrderGoodsOnTheShelf() {
   }
   return text;
 }
-
-}  // namespace
 
 int ButlerProtocol::FreeShelfPlaces() {
   AutoTradeComponent& caravan = Caravan();

@@ -102,6 +102,9 @@ class ButlerProtocol {
   static bool TryClearShelfSlot(int slotIndex);
   // The pieces placed; when none, its refusal is shown.
   static int AutoFillShelf();
+  // The goods on the shelf that an open order asks for and that the bag would no longer hold enough of once the
+  // caravan set out, with the first order that asks for each: "胭脂米（贡米入京）"; empty when there are none.
+  static std::string OrderGoodsOnTheShelf();
   // Why the caravan cannot set out: its shelf, brought up to the current capacity first, holds nothing.
   static Refusal DepartAutoTradeRefusal();
   static bool TryDepartAutoTrade();

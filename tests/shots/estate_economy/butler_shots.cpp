@@ -101,6 +101,15 @@ SHOT(ButlerHouseholdUIFillForOrder) {
   ui.Wait(1.2f);
 }
 
+// Setting out with that rice still on the shelf: the departure asks first.
+SHOT(ButlerHouseholdUIDepartWithOrderGoods) {
+  ClanWithCaravan();
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  ui.Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  ui.Wait(3);
+  ui.Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+}
+
 SHOT(ButlerHouseholdUITransit) {
   const RoleId coachman = ClanWithCaravan();
   ButlerProtocol::AutoFillShelf();

@@ -213,11 +213,19 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
   WaitUntil([this] { return Sees("请先填充货物"); }, 3);
   Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  // The order's rice is on the shelf: the departure asks first, and a no sends nothing.
   Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+  EXPECT_TRUE(Sees("货架上有订单要用的胭脂米（"));
+  TapText("取消");
+  EXPECT_FALSE(Office().autoTradeTrip());
+  EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 2);
+  Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+  TapText("仍要出发");
   EXPECT_TRUE(Sees("确认出发前往"));
   TapText("确定");
   ASSERT_TRUE(Office().autoTradeTrip());
   EXPECT_EQ(ItemManager::Instance().GetCount(30005), 0);
+  EXPECT_EQ(ItemManager::Instance().GetCount(30001), 0);
   EXPECT_TRUE(Sees("剩余 3 年"));
 }
 

@@ -223,6 +223,16 @@ void ButlerHouseholdUI::OnAutoFill() {
 
 void ButlerHouseholdUI::OnDepart() {
   if (const Refusal refusal = ButlerProtocol::DepartAutoTradeRefusal()) return ShowTips(*refusal);
+  // The filling takes an order's goods as readily as any: ask before they leave, since the order's lapse may wound.
+  if (const std::string wanted = ButlerProtocol::OrderGoodsOnTheShelf(); !wanted.empty()) {
+    return NotifyManager::Instance().Notify(
+        "出发确认", FormatText("货架上有订单要用的{0}，商队带走便交不上订单。点货物可取下。仍要出发吗？", wanted),
+        "取消", "仍要出发", [this] { ConfirmDepart(); });
+  }
+  ConfirmDepart();
+}
+
+void ButlerHouseholdUI::ConfirmDepart() {
   int areaId = 0, income = 0;
   AutoTradeComponent::TryPickBestMarket(Caravan().BuildCargoFromShelf(), areaId, income);
   const std::string content = income < 1 ? "确认出发？"

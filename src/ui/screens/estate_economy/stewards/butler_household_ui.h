@@ -37,6 +37,8 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void OnFillSlotClick();
   void OnAutoFill();
   void OnDepart();
+  // The departure's own question, with the market and the estimate.
+  void ConfirmDepart();
   void OnClaim();
   void OnReassignDuties();
   void OnRecruitRefugees();
