@@ -214,7 +214,7 @@ UILink {
         }
     }
 
-    // The right column: places to go that come and go with the year.
+    // The right column: places to go, those that stay once opened above those that come and go with the year.
     Column {
         objectName: "go右栏"
         anchors { right: parent.right; rightMargin: 18 }
@@ -225,6 +225,23 @@ UILink {
         RoundButton { objectName: "btnp定位"; width: 100; icon: "main_icon_locate"; text: "定位" }
         RoundButton { objectName: "btnp账本"; width: 100; icon: "main_icon_ledger"; text: "账本" }
         RoundButton { objectName: "btnp排行榜"; width: 100; icon: "main_icon_rank"; text: "排行" }
+        RoundButton {
+            objectName: "btnp管家"
+            width: 100
+            icon: "main_icon_butler"
+            text: "管家"
+
+            RedDotComponent { objectName: "reddot管家"; redDotId: 26000 }
+        }
+        RoundButton {
+            objectName: "btnp仙灵供奉"
+            width: 100
+            icon: "main_icon_shrine"
+            text: "供奉"
+
+            RedDotComponent { objectName: "reddot仙灵供奉"; redDotId: 28000 }
+        }
+        // Those that come and go with the year stand below, so that the others keep their places.
         RoundButton {
             objectName: "btnp朝廷"
             width: 100
@@ -256,22 +273,6 @@ UILink {
             text: "游商"
 
             RedDotComponent { objectName: "reddot游商"; redDotId: 25000 }
-        }
-        RoundButton {
-            objectName: "btnp管家"
-            width: 100
-            icon: "main_icon_butler"
-            text: "管家"
-
-            RedDotComponent { objectName: "reddot管家"; redDotId: 26000 }
-        }
-        RoundButton {
-            objectName: "btnp仙灵供奉"
-            width: 100
-            icon: "main_icon_shrine"
-            text: "供奉"
-
-            RedDotComponent { objectName: "reddot仙灵供奉"; redDotId: 28000 }
         }
     }
 

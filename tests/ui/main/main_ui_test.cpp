@@ -1,4 +1,7 @@
 #include "ui/screens/main/main_ui.h"
+
+#include <vector>
+
 #include "config/tables/tb_achievenment_build.h"
 #include "config/tables/tb_family_scheme.h"
 #include "core/event_manager.h"
@@ -62,6 +65,28 @@ TEST_F(MainScreenTest, TheHeadShowsTheClanItsPurseAndWhatTheHouseholdLacks) {
   EXPECT_EQ(ShownCopper(), Copper());
   EXPECT_EQ(view.textp行动力.plainText(), std::to_string(RoleManager::Instance().ap()));
   EXPECT_THAT(view.textp家用漏洞.text(), testing::StartsWith("家用需要 <color=#B64E48>3</color> <sprite name="));
+}
+
+// A merchant's coming or an examination's year must not move the buttons a player has learnt to find.
+TEST_F(MainScreenTest, TheButtonsThatComeAndGoLeaveTheOthersOfTheRightColumnInPlace) {
+  const PlayingWorld world(*this);
+  MainUIView& view = main().uiView();
+  // As in a grown clan, whose butler and shrine are open.
+  for (auto* steady : {&view.btnp排行榜, &view.btnp管家, &view.btnp仙灵供奉}) steady->SetActive(true);
+  const auto places = [this, &view] {
+    Step();
+    std::vector<Vec2> found;
+    for (const auto* steady : {&view.btnp定位, &view.btnp账本, &view.btnp排行榜, &view.btnp管家, &view.btnp仙灵供奉}) {
+      found.push_back(steady->screenRect().center());
+    }
+    return found;
+  };
+  for (auto* coming : {&view.btnp朝廷, &view.btnp科举, &view.btnp武举, &view.btnp游商}) {
+    const std::vector<Vec2> before = places();
+    coming->SetActive(!coming->activeSelf());
+    EXPECT_EQ(places(), before) << coming->name();
+    coming->SetActive(!coming->activeSelf());
+  }
 }
 
 TEST_F(MainScreenTest, TheHouseholdHintNamesThreeShortfallsAtMost) {
