@@ -136,6 +136,9 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
           EXPECT_FALSE(box.Overlaps(word))
               << words << " over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
         }
+        // Wholly on the screen, where it is read.
+        EXPECT_GE(box.y, 0) << words;
+        EXPECT_LE(box.yMax(), 1920) << words;
       }
       last[words] = box;
     }

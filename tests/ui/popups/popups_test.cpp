@@ -195,8 +195,9 @@ TEST_F(ScreenTest, TheWorksAnswerRestsClearOfTheEventItBrought) {
     for (const engine::Text* text : words) {
       EXPECT_FALSE(tipRect.Overlaps(text->screenRect())) << text->plainText() << " after " << waited << " s";
     }
-    // Nor over the dialog's frame, where there is room beside it.
+    // Nor over the dialog's frame, where there is room beside it, nor off the screen.
     EXPECT_FALSE(tipRect.Overlaps(view.rtfbg.screenRect())) << "the frame after " << waited << " s";
+    EXPECT_GE(tipRect.y, 0) << "after " << waited << " s";
   }
 }
 

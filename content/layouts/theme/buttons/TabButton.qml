@@ -1,10 +1,9 @@
 import QtQuick
 import Qelmara
 
-// One of a Row of tabs. It follows `selected`. Tips rest clear of it, as of words.
+// One of a Row of tabs. It follows `selected`.
 ButtonPro {
     id: tab
-    property bool keepClear: true
 
     implicitWidth: 220
     implicitHeight: Theme.tapSize

@@ -5,6 +5,7 @@
 
 #include "base/rounding.h"
 #include "base/routines/frame_clock.h"
+#include "engine/screen.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "views/tips_ui_view.h"
@@ -28,6 +29,7 @@ constexpr float kLowestLift = -800;
 constexpr float kHighestLift = 1250;
 constexpr float kLiftStep = 25;
 constexpr float kRestWeight = 100;
+constexpr float kOffScreenWeight = 10000;
 
 constexpr int kSpeedUpThreshold = 3;
 constexpr float kMaxSpeedMultiplier = 5;
@@ -186,6 +188,10 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vecto
   // crowded with words no way is clear, and a way that grazes less must not win over a rest that hides a line.
   const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
   std::ranges::for_each(words, hide);
+  // A tip off the screen's edge is not read at all, which is worse than one over a line.
+  const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
+  const auto outside = [&](const Rect& part) { return part.width * part.height - overlap(part, screen); };
+  hidden += kOffScreenWeight * (outside(way) + outside(rest));
   // Nor across the tips of another stack still on screen.
   for (const Tip& tip : tipList_) {
     if (!(tip.spot == spot) && !(moving && tip.spot == *moving)) hide(tip.box->root.screenRect());
