@@ -251,5 +251,28 @@ TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfTheYearsSurplus) {
   EXPECT_FALSE(DutyOptimalAssign::Run().changed);
 }
 
+// A young clan's first spring with the shipped posts: the one grown manservant sweeps the house, since an empty 杂役
+// costs every member goodwill while a carter or an escort without a caravan does nothing; he was dealt to 趟子手 for
+// his archery and the house went unswept, undoing the pick the opening's guide had just taught.
+TEST_F(DutyAssignTest, TheHouseIsSweptBeforeTheCaravansHandsAreDealt) {
+  LoadRealTables();
+  clan.SetFamilyLevelId(1);
+  RoleBasic& wife = Member(false, 0);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, wife.id()));
+  const int book = AddBranch(clan, "戚", {30}, true);
+  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
+  RoleBasic& handsWife = AddClanMember(clan, {.age = 28, .isMale = false, .surname = "戚", .genealogy = book});
+  hand.ModifyAttr(Art::射, 90 - hand.GetAttr(Art::射));
+  handsWife.ModifyAttr(Art::射, -handsWife.GetAttr(Art::射));
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kServant, hand.id())) << "the guide's pick";
+  GainTribute();
+  ASSERT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 200) << "room for the servants' wages";
+
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  EXPECT_EQ(hand.internalPostId(), kServant);
+  EXPECT_EQ(handsWife.internalPostId(), DomesticStaffDefines::PostId_趟子手);
+  EXPECT_EQ(wife.internalPostId(), kButler);
+}
+
 }  // namespace
 }  // namespace qelmara
