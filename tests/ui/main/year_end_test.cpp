@@ -27,6 +27,8 @@
 #include "support/ui/screen_test.h"
 #include "support/worlds/test_estate.h"
 #include "ui/framework/ui_engine.h"
+#include "ui/screens/clan/succession/succession_screen_presenter.h"
+#include "ui/screens/clan/succession/the_clan_merge_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -365,6 +367,26 @@ TEST_F(YearEndTest, TheYearsBannerWaitsUntilTheYearsDialogsAreClosed) {
   EXPECT_FALSE(bannerOverDialog);
   PlayOutAfterClouds(*this);
   WaitUntil([this] { return Sees("第2年"); }, 2);
+}
+
+// A rival clan's end told in the year's turn stood behind the year's matters with its buttons under them.
+TEST_F(YearEndTest, TheYearsMattersWaitForAClansEndToBeRead) {
+  const PlayingWorld world(*this, {.slot = 1});
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 5000);
+  GameTurnManager::Instance().NextTurn();
+  SuccessionScreenPresenter::Instance().ShowClanMergeUI(
+      {.mergeTurn = 2, .absorbedFamilySurname = "闵", .receiverFamilySurname = "米"});
+  bool dialogOverNotice = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    dialogOverNotice = dialogOverNotice || ((IsShown<SuddenSummaryUI>() || IsShown<SuddenEventUI>()) &&
+                                            UIManager::Instance().IsUIOpenInStack<TheClanMergeUI>());
+  }
+  ASSERT_TRUE(IsShown<TheClanMergeUI>());
+  EXPECT_FALSE(dialogOverNotice);
+  Tap(UIDefines::TheClanMergeUI, "btnp知晓");
+  WaitUntil([this] { return IsShown<SuddenSummaryUI>() || IsShown<SuddenEventUI>(); }, 5);
+  PlayOutAfterClouds(*this);
 }
 
 // A tip that answers a tap still shows over a dialog; a report waits, and rises once the dialog is closed.

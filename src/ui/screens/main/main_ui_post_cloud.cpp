@@ -5,6 +5,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "ui/screens/clan/succession/succession_screen_presenter.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
@@ -46,6 +47,8 @@ Routine MainUI::WaitPlayerSuccessionSettled() {
     co_await NextFrame();
   }
   while (!IsPlayable() && screens.IsUIShow<NotifyUI>()) co_await NextFrame();
+  // A rival clan's end told in the year's turn is read before the year's matters open over it.
+  while (IsPlayable() && SuccessionScreenPresenter::Instance().IsAnnouncing()) co_await NextFrame();
 }
 
 Routine MainUI::WaitUnresolvedSuddenHandled() {

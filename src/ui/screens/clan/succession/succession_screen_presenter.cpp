@@ -62,6 +62,8 @@ void SuccessionScreenPresenter::ShowNextWhenFree() {
   if (waiting_.empty()) waiter_ = {};
 }
 
+bool SuccessionScreenPresenter::IsAnnouncing() const { return !waiting_.empty() || IsAnnouncementOpen(); }
+
 void SuccessionScreenPresenter::ReturnToMainMenu() {
   // What the ended game still had to tell belongs to it.
   waiting_.clear();

@@ -20,6 +20,8 @@ class SuccessionScreenPresenter final : public Singleton<SuccessionScreenPresent
   void ShowClanFellUI(const TheClanFellUIParam& snapshot) override;
   void ShowClanMergeUI(const TheClanMergeUIParam& snapshot) override;
   void ReturnToMainMenu() override;
+  // A clan's end told or still waiting its turn; the year's other dialogs wait behind it.
+  bool IsAnnouncing() const;
 
  private:
   using Announcement = std::variant<TheClanChangeUIParam, TheClanFellUIParam, TheClanMergeUIParam>;
