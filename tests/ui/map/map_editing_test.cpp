@@ -272,6 +272,26 @@ TEST_F(MapEditingTest, BuyingLandWithNoCellForSaleSaysWhy) {
       << "the line under the map says what would raise the limit for this clan";
 }
 
+// A lake sold at a field's price took the purse with no word that nothing stands on water but a bridge.
+TEST_F(MapEditingTest, TheBuyQuestionSaysWhenTheCellIsWater) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  const std::string ask = "请问是否消耗10" + EmojiHelper::GetEmoji(1) + "购买该地块？";
+  const struct {
+    Cell cell;
+    std::string question;
+  } cases[] = {{kPlot, ask}, {kRiver, ask + "\n此地为水面，须先架木桥，桥上方可营造。"}};
+  for (const auto& c : cases) {
+    notify.notify.reset();
+    ASSERT_TRUE(overlay().TryGetBuyButtonRect(c.cell));
+    overlay().InvokeGuideBuyButtonClick(c.cell);
+    ASSERT_TRUE(notify.notify);
+    EXPECT_EQ(notify.notify->content, c.question) << c.cell.x << "," << c.cell.y;
+    notify.Press("取消");
+    Step();
+  }
+}
+
 TEST_F(MapEditingTest, TheLandLessonPicksTwoNeighbouringDryCellsOnOffer) {
   states.ChangeState2BuildLane();
   Wait(0.5f);

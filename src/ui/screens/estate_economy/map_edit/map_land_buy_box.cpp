@@ -6,6 +6,7 @@
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_protocol.h"
 
@@ -20,8 +21,12 @@ void MapLandBuyBox::BuyLane() const {
   if (family == nullptr) return;
   const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), buyPos));
   if (ring == nullptr) return;
-  const std::string question = fmt::format("请问是否消耗{0}{1}购买该地块？", ring->Consume.NeedCount,
-                                           EmojiHelper::GetEmoji(ring->Consume.ItemId));
+  std::string question = fmt::format("请问是否消耗{0}{1}购买该地块？", ring->Consume.NeedCount,
+                                     EmojiHelper::GetEmoji(ring->Consume.ItemId));
+  // A lake costs what dry land does and holds no building of its own.
+  if (MapBuildTerrain::IsBridgeableWater(buyPos) && !MapBuildTerrain::IsBuildableSurface(buyPos)) {
+    question += "\n此地为水面，须先架木桥，桥上方可营造。";
+  }
   NotifyManager::Instance().Notify(question, [buyer = familyId, cell = buyPos] { MapProtocol::BuyPos(buyer, cell); });
 }
 
