@@ -6,8 +6,8 @@
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/families/family_manager.h"
-#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_protocol.h"
 
 namespace qelmara {
