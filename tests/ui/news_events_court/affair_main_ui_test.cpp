@@ -70,8 +70,6 @@ TEST_F(AffairMainUITest, RowsShowTheIssuerWhatIsAskedAndTheCourtsThreat) {
   EXPECT_FALSE(court.btnp任务方.interactable());
   EXPECT_EQ(court.textp剩余完成时间.text(), "剩余完成：6 年");
   EXPECT_TRUE(court.textp任务需求.text().starts_with("需要：1"));
-  // The good is named beside its icon: the court's rice looks like the table's.
-  EXPECT_THAT(court.textp任务需求.text(), testing::HasSubstr("胭脂米 获得"));
 
   AffairOrderBoxView& family = Row(1);
   EXPECT_EQ(family.textp任务方名称.text(), neighbour->name() + "氏世家");

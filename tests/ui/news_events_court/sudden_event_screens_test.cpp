@@ -832,7 +832,7 @@ TEST_F(SuddenEventScreensTest, ATrainingEventIsApprovedOnItsPetitionAndPlayedWit
   }
 }
 
-TEST_F(ScreenTest, TheFestivalsDemandListsEachGoodByIconAndNameAfterTheWords) {
+TEST_F(ScreenTest, TheFestivalsDemandListsEachGoodAfterTheWords) {
   Launch();
   SetRows<cfg::TbTbCalendarFestival>({{.Id = 1,
                                        .Name = "端午",
@@ -844,7 +844,7 @@ TEST_F(ScreenTest, TheFestivalsDemandListsEachGoodByIconAndNameAfterTheWords) {
   CalendarHouseholdManager::Instance().TryDrawForCurrentTurn();
   Open<CalendarDemandUI>();
   EXPECT_EQ(Find(UIDefines::CalendarDemandUI, "textp需要").GetString("text"),
-            fmt::format("需要准备{} {}稻谷 {} {}猪肉", 3 * members, EmojiHelper::GetEmoji(10001), 12 * members,
+            fmt::format("需要准备{} {} {} {}", 3 * members, EmojiHelper::GetEmoji(10001), 12 * members,
                         EmojiHelper::GetEmoji(10003)));
 }
 

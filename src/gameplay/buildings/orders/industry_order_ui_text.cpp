@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include "config/config_helper.h"
-#include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "core/global_defines.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
@@ -24,10 +23,7 @@ std::string IndustryOrderUIText::FormatRequirements(const OrderedMap<int, int>& 
   std::string text;
   for (const auto& [itemId, count] : items) {
     if (!text.empty()) text += " + ";
-    // Two icons of one colour read alike, as 胭脂米 beside 精米: a good's name follows its icon, as money's need not.
-    const bool money = itemId == GlobalDefines::item_铜币_ID || itemId == GlobalDefines::item_元宝_ID;
-    const cfg::Item* item = money ? nullptr : Table<cfg::TbItem>().GetOrDefault(itemId);
-    text += std::to_string(count) + ConfigHelper::EmojiTag(itemId) + (item != nullptr ? item->Name : std::string());
+    text += std::to_string(count) + ConfigHelper::EmojiTag(itemId);
   }
   return text;
 }

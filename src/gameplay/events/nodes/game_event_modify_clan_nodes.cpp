@@ -162,11 +162,8 @@ std::string GameEventModifyItemNode::GetModifyText() const {
   int amount = 0;
   if (!TryResolveItem(id, amount)) return {};
   const std::int64_t abs = amount < 0 ? -std::int64_t{amount} : amount;
-  // A good is named beside its icon, as money need not be.
-  const cfg::Item* row = Table<cfg::TbItem>().GetOrDefault(id);
-  const std::string name = row != nullptr && row->Type != cfg::ItemType::货币 ? row->Name : std::string();
-  return amount > 0 ? fmt::format("获得 {}{} x{}", EmojiHelper::GetEmoji(id), name, abs)
-                    : fmt::format("失去 {}{} x{}", EmojiHelper::GetEmoji(id), name, abs);
+  return amount > 0 ? fmt::format("获得 {} x{}", EmojiHelper::GetEmoji(id), abs)
+                    : fmt::format("失去 {} x{}", EmojiHelper::GetEmoji(id), abs);
 }
 
 // ---- Influence

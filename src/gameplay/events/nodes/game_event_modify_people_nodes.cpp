@@ -658,9 +658,7 @@ std::string GameEventModifySixArtsNode::GetModifyText() const {
   for (const GameEventSixArtsReq& change : sixArtsChanges) {
     if (change.value == 0 || change.attr == cfg::AttrType::None || change.attr == cfg::AttrType::All) continue;
     const std::int64_t abs = change.value < 0 ? -std::int64_t{change.value} : change.value;
-    // The art is named beside its icon: a brush read as a brush got, where the art of writing rose.
-    (change.value > 0 ? gains : losses)
-        .push_back(fmt::format("{}{}{}", abs, EmojiHelper::GetEmoji(change.attr), cfg::ToString(change.attr)));
+    (change.value > 0 ? gains : losses).push_back(fmt::format("{}{}", abs, EmojiHelper::GetEmoji(change.attr)));
   }
   if (gains.empty() && losses.empty()) return {};
   std::string text = names;

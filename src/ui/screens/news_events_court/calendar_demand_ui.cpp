@@ -1,6 +1,5 @@
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
 
-#include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
@@ -36,10 +35,7 @@ std::string CalendarDemandUI::BuildNeedText(const ItemCounts& demand) {
     if (count < 1) continue;
     if (!first) text += ' ';
     first = false;
-    // Two icons of one colour read alike: the good's name follows its icon.
-    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
-    text +=
-        std::to_string(count) + " " + EmojiHelper::GetEmoji(itemId) + (item != nullptr ? item->Name : std::string());
+    text += std::to_string(count) + " " + EmojiHelper::GetEmoji(itemId);
   }
   return text;
 }
