@@ -104,6 +104,15 @@ SHOT(SuddenSummaryUI) {
   ui.Open<SuddenSummaryUI>();
 }
 
+// The festival's dialog opened from the list, which steps aside under it.
+SHOT(SuddenSummaryUI_节礼) {
+  GameEventInstance* first = StartSickChild();
+  if (first == nullptr) return;
+  Start(30103);
+  ui.Open<SuddenSummaryUI>();
+  ui.Open<CalendarDemandUI>();
+}
+
 // The festival of a new game, before it is acknowledged.
 SHOT(CalendarDemandUI) {
   StartNewWorld();

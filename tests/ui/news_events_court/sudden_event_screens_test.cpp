@@ -748,8 +748,10 @@ TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEve
     Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
     ASSERT_TRUE(IsShown<CalendarDemandUI>());
     EXPECT_TRUE(Sees("需要准备"));
+    EXPECT_FALSE(summary.uiView().rtfbg.activeInHierarchy());
     Tap(UIDefines::CalendarDemandUI, "btnp确定");
     EXPECT_FALSE(IsShown<CalendarDemandUI>());
+    EXPECT_TRUE(summary.uiView().rtfbg.activeInHierarchy());
     EXPECT_FALSE(CalendarHouseholdManager::Instance().HasPendingAcknowledge());
     EXPECT_EQ(summary.uiView().goSettlementSuddenBox.usedCount(), 2);
   }
@@ -757,11 +759,16 @@ TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEve
   for (int round = 0; round < 2; ++round) {
     Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
     ASSERT_TRUE(IsShown<SuddenEventUI>());
+    // The list's panel and title plate step aside under the event and come back for the next one.
+    EXPECT_FALSE(summary.uiView().rtfbg.activeInHierarchy());
     // The option without dice in each: the first of the sick child, the last of the monk.
     const GameEventInstance* shown =
         events.GetInstance(UIManager::Instance().GetUI<SuddenEventUI>()->uiParam()->instanceId);
     ASSERT_NE(shown, nullptr);
     PlayByTaps(*shown, shown->GraphId() == 30101 ? 1 : 3, false);
+    if (round == 0) {
+      EXPECT_TRUE(summary.uiView().rtfbg.activeInHierarchy());
+    }
   }
   Step(2);
   EXPECT_FALSE(IsShown<SuddenSummaryUI>());

@@ -4,6 +4,7 @@ import Qelmara
 // What the new year asks of the family before it may play on.
 PopupScreen {
     title: "突发事件"
+    panel.objectName: "rtfbg"
     closeButton.objectName: "btnpClose"
     // Until every matter is settled the list cannot be left; a dead cross over the header's buttons only confuses.
     closeButton.visible: closeButton.interactable

@@ -27,7 +27,13 @@ void SuddenSummaryUI::OnInit() {
 
 void SuddenSummaryUI::OnShow() { RefreshContent(); }
 
-void SuddenSummaryUI::OnResume() { RefreshContent(); }
+// An entry's dialog is often shorter than the list, whose title plate then showed above the dialog's own.
+void SuddenSummaryUI::OnPause() { uiView().rtfbg.SetActive(false); }
+
+void SuddenSummaryUI::OnResume() {
+  uiView().rtfbg.SetActive(true);
+  RefreshContent();
+}
 
 void SuddenSummaryUI::RefreshDisplay() {
   if (IsShow()) RefreshContent();

@@ -24,6 +24,7 @@ class SuddenSummaryUI : public UIScreen<SuddenSummaryUI> {
 
   void OnInit() override;
   void OnShow() override;
+  void OnPause() override;
   void OnResume() override;
 
   void RefreshContent();
