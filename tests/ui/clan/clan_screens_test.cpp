@@ -1,5 +1,6 @@
 #include "config/tables/tb_family_level.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
@@ -182,6 +183,25 @@ TEST_F(ClanScreensTest, TheLandNoteNamesTheOfficeThatWidensTheLand) {
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp土地数量介绍"));
   EXPECT_TRUE(Sees(fmt::format("当前占地 {}/{}。", clan_->posList().size(), clan_->GetOwnPlotLimit())));
   EXPECT_TRUE(Sees("占地已超上限 2 块"));
+}
+
+TEST_F(ClanScreensTest, TheTroopNoteNamesTheRecruitersThatMakeTheCap) {
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp兵力介绍"));
+  EXPECT_TRUE(Sees("眼下无人募兵"));
+  EXPECT_TRUE(Sees("年终遣散至上限"));
+  TapText("确定");
+
+  clan_->SetFamilyLevelId(2);
+  RoleBasic& recruiter = AddClanMember(*clan_, {.age = 30});
+  recruiter.BaseProperty().set_charioteering(30);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_募兵, recruiter.id()));
+  const int share = DomesticStaffHelper::GetRoleContribute(&recruiter, DomesticStaffDefines::PostId_募兵);
+  ASSERT_GT(share, 0);
+  Open<MyFamilyMainUI>();
+  Tap(Find(UIDefines::MyFamilyMainUI, "btnp兵力介绍"));
+  EXPECT_TRUE(Sees(fmt::format("现任募兵：{} +{}。", recruiter.fullName(), share)));
+  EXPECT_FALSE(Sees("眼下无人募兵"));
 }
 
 TEST_F(ClanScreensTest, ServantHiringStopsAtWhatTheCopperPays) {

@@ -12,6 +12,8 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_changed_event.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_events.h"
@@ -308,6 +310,14 @@ void MyFamilyMainUI::OnTroopNoteClick() const {
   std::string text =
       fmt::format("当前部曲 {}/{}。", FamilyArmyHelper::GetTroopCount(clan), FamilyArmyHelper::GetTroopCap(clan));
   text += fmt::format("#n上限：基础 {} + 护院「募兵」贡献合计。", kBaseTroopCap);
+  // The cap follows whoever holds the post, so a change of holder, often the steward's spring seating, moves it.
+  std::string recruiters;
+  for (const RoleBasic* role : DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_募兵, clan)) {
+    recruiters += fmt::format("{}{} +{}", recruiters.empty() ? "" : "、", role->fullName(),
+                              DomesticStaffHelper::GetRoleContribute(role, DomesticStaffDefines::PostId_募兵));
+  }
+  text += recruiters.empty() ? std::string("#n眼下无人募兵。") : "#n现任募兵：" + recruiters + "。";
+  text += "#n募兵易人，上限随之升降；多于上限的部曲，年终遣散至上限。";
   text += fmt::format("#n部曲恢复率：{}%（基础 {}% + 护院「教习」{}%）", recover, kBaseRecoverPercent,
                       std::max(0, recover - kBaseRecoverPercent));
   NotifyManager::Instance().SimpleNotify("部曲兵力", text);
