@@ -13,16 +13,20 @@ PaperScreen {
         Card {
             objectName: "rtf汇总区"
             width: parent.width
-            height: 330
+            height: Math.max(330, restock.y + restock.height + 32)
 
             Picture { objectName: "img建筑"; x: 24; y: 20; width: 290; height: 290 }
             Column {
+                id: restock
+
                 x: 340; y: 40
                 width: parent.width - x - 36
                 spacing: 16
 
-                SectionTitle { text: "进货" }
+                SectionTitle { text: "供货集市" }
                 TextPro { objectName: "textp进货数量"; width: parent.width; lineHeight: 1.2 }
+                // The line counts from the market's side: the goods leave the estate, they do not come to it.
+                Caption { width: parent.width; text: "这几份运往该集市上架发卖，不入本族库房，本族所得见下方名产进度；无管事则不供货。" }
             }
         }
         Card {
