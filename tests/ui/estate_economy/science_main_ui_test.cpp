@@ -6,6 +6,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_protocol.h"
 #include "messages/estate/science.h"
+#include "support/test_clans.h"
 #include "support/test_tables.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
@@ -120,6 +121,20 @@ TEST_F(ScienceScreenTest, SeatsOpenInOrderAndForYuanbao) {
   EXPECT_TRUE(Seat(0).go姓名.activeSelf());
   Tap(Seat(0).btnp撤职);
   EXPECT_EQ(ScienceManager::Instance().ResearchProgress().researcher_list(0).npc_id(), 0);
+}
+
+// A servant in a research seat draws the dearest wage a servant can, and the steward may have put him there unasked:
+// the seat says what it costs, where the player can dismiss him or lock a clansman in.
+TEST_F(ScienceScreenTest, AServantsSeatShowsHisWage) {
+  AddBranch(clan, "孙", {30}, true);
+  const RoleId servant = clan.roleList().back();
+  ASSERT_TRUE(ScienceProtocol::AppointResearcher(0, servant));
+  Open<ScienceMainUI>();
+  EXPECT_THAT(Seat(0).textp加成.text(), testing::HasSubstr("年俸500"));
+
+  ASSERT_TRUE(ScienceProtocol::AppointResearcher(0, clan.leaderId()));
+  Step();
+  EXPECT_THAT(Seat(0).textp加成.text(), testing::Not(testing::HasSubstr("年俸"))) << "the clan's own draw nothing";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/science/science_events.h"
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/buildings/science/science_manager.h"
@@ -268,7 +270,12 @@ void ScienceMainUI::RenderResearchBox(ScienceResearchBoxView& box, int seat) {
     box.avatarRoleMask.Fill(researcher->id());
     box.textp姓名.SetText(researcher->fullName());
     const cfg::ScienceResearch* bonus = ScienceHelper::GetResearcherBonus(researcher->GetAttr(cfg::AttrType::书));
-    box.textp加成.SetText(fmt::format("+{0}/年", bonus != nullptr && bonus->AddValue >= 1 ? bonus->AddValue : 0));
+    std::string gain = fmt::format("+{0}/年", bonus != nullptr && bonus->AddValue >= 1 ? bonus->AddValue : 0);
+    // A servant draws the seat's wage, the dearest a servant can, and the steward may have seated him unasked.
+    if (FamilyFactionHelper::IsServantHouseMember(researcher))
+      gain += fmt::format(" <color=#B64E48>年俸{}</color>",
+                          FamilyFactionServantCostHelper::GetRoleAnnualSalary(researcher));
+    box.textp加成.SetText(gain);
   } else {
     box.textp姓名.SetText("");
     box.textp加成.SetText("");
