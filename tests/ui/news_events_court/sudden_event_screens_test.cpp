@@ -172,13 +172,14 @@ GameEventActivationContext WeddingFeast(Family&) {
   return {.RoleId2 = heir, .RoleId3 = bride, .FamilyId1 = host.familyId()};
 }
 
-// A member of middling arts sent to work for the first neighbour, as the family work names the worker and the clan.
+// A member new to every art sent to work for the first neighbour, as the family work names the worker and the clan;
+// the checks of paid work are within a beginner's reach, so a worker of any skill would seldom meet their losses.
 GameEventActivationContext WorkForNeighbour(Family& clan) {
   const Family& host = *FamilyManager::Instance().GetNpcFamilies().at(0);
   RoleBasic& worker = AddClanMember(clan, {.age = 24});
   for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
                                   cfg::AttrType::书, cfg::AttrType::数}) {
-    RoleProtocol::ModifyAttrVal(worker.id(), art, 3 - worker.GetAttr(art));
+    RoleProtocol::ModifyAttrVal(worker.id(), art, -worker.GetAttr(art));
   }
   return {.FamilyId1 = host.familyId(), .OptionParticipant1 = worker.id()};
 }

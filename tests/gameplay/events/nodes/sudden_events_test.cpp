@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "config/config_table.h"
+#include "config/tables/tb_family_level.h"
+#include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
@@ -12,6 +17,7 @@
 #include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/events/graph/game_event_graph.h"
 #include "gameplay/events/instances/game_event_instance.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
@@ -100,6 +106,31 @@ TEST_F(SuddenEventsTest, NoChoiceThatGoesStraightToTheDiceTakesAnything) {
       if (dynamic_cast<const GameEventRollNode*>(option->GetFirstFlowNode()) == nullptr) continue;
       EXPECT_THAT(option->GetModifyNodes(), testing::IsEmpty()) << graph->graphId << " " << option->optionTitle;
     }
+  }
+}
+
+// Paid work may be given by any neighbour, the greatest house included, whose rank raises every need; a worker of
+// modest arts must still stand a fair chance at each check it may bring, or the choice is a loss taken blind.
+TEST_F(SuddenEventsTest, EveryCheckOfPaidWorkCanBeWonAtTheGreatestHouse) {
+  float hardest = 0.0f;
+  for (const auto& level : Table<cfg::TbFamilyLevel>().DataList())
+    hardest = std::max(hardest, level.RollDifficultyFactor);
+  ASSERT_GT(hardest, 1.0f);
+  for (const int graphId : GlobalDefines::打工触发突发事件GraphIds) {
+    const GameEventGraph* graph = events.repository().GetGraph(graphId);
+    ASSERT_NE(graph, nullptr) << graphId;
+    int rolls = 0;
+    for (const auto& node : graph->nodes()) {
+      const auto* roll = dynamic_cast<const GameEventRollNode*>(node.get());
+      if (roll == nullptr) continue;
+      ++rolls;
+      int need = 0;
+      for (const GameEventSixArtsReq& req : roll->GetNeededSixArts()) need += req.value;
+      const int difficulty = static_cast<int>(std::floor(static_cast<float>(need) * hardest));
+      const int worker = 2 * static_cast<int>(roll->GetNeededSixArts().size());
+      EXPECT_GE(GameEventRollJudgment::EstimateSuccessRatePercent(worker, difficulty), 30) << graphId << " " << need;
+    }
+    EXPECT_GT(rolls, 0) << graphId;
   }
 }
 
