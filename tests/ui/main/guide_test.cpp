@@ -615,6 +615,18 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
   EXPECT_GE(hole.y, list.y - 1);
   EXPECT_LE(hole.yMax(), list.yMax() + 1);
   EXPECT_GE(hole.height, Find(UIDefines::YearLedgerUI, "go税收").screenRect().height - 1) << "every tax row in view";
+  // The words lay over the summary of the year's purchase under the list.
+  const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+  int summaryLines = 0;
+  for (const std::string& line : VisibleTexts()) {
+    if (line.find("采买") == std::string::npos) continue;
+    const auto* text = dynamic_cast<const engine::Text*>(FindText(line));
+    const std::optional<Rect> drawn = text != nullptr ? UIUtils::DrawnWords(*text) : std::nullopt;
+    if (!drawn) continue;
+    ++summaryLines;
+    EXPECT_FALSE(box.Overlaps(*drawn)) << line;
+  }
+  EXPECT_GT(summaryLines, 0);
   Follow("这便是税收，每年都要按时缴纳。");
   Follow("除此之外，还要其他订单要求。");
   Follow("点开「事务」，查看朝廷相关安排。");

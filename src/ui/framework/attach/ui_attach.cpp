@@ -1,5 +1,8 @@
 #include "ui/framework/attach/ui_attach.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/screen.h"
 #include "ui/framework/attach/out_of_screen_check.h"
 
@@ -42,6 +45,38 @@ void UIAttach::Attach(engine::Node& popup, const Rect& target, std::span<const U
         popup.screenPosition() + GetScreenPoint(target, staticType) - GetScreenPoint(popupRect, dynamicType);
     if (!OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) return popup.SetScreenPosition(position);
   }
+}
+
+void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear) {
+  engine::Node::RebuildLayout();
+  const Rect popupRect = popup.screenRect();
+  const auto covered = [&keepClear](const Rect& placed) {
+    float area = 0;
+    for (const Rect& kept : keepClear) {
+      const float width = std::min(placed.xMax(), kept.xMax()) - std::max(placed.x, kept.x);
+      const float height = std::min(placed.yMax(), kept.yMax()) - std::max(placed.y, kept.y);
+      if (width > 0 && height > 0) area += width * height;
+    }
+    return area;
+  };
+  std::optional<Vec2> best;
+  float bestCovered = 0;
+  for (const UIAttachRegularType rule : kDefaultAttachRegular) {
+    // Beside the target it lies across the target's own row, and in the middle of the screen away from it: either
+    // only when neither below nor above holds it.
+    if (rule == Left_Middle_2_Right_Middle && best) break;
+    const auto [dynamicType, staticType] = kType2Regular[static_cast<int>(rule)];
+    const Vec2 position =
+        popup.screenPosition() + GetScreenPoint(target, staticType) - GetScreenPoint(popupRect, dynamicType);
+    if (OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) continue;
+    const Vec2 shift = position - popup.screenPosition();
+    const float area = covered(Rect{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height});
+    if (!best || area < bestCovered) {
+      best = position;
+      bestCovered = area;
+    }
+  }
+  if (best) popup.SetScreenPosition(*best);
 }
 
 Vec2 UIAttach::GetScreenPoint(const Rect& rect, UIAttachType anchor) {

@@ -44,6 +44,8 @@ class UIAttach {
   static void Attach(engine::Node& popup, const Rect& target, UIAttachRegularType rule) {
     Attach(popup, target, std::span(&rule, 1));
   }
+  // As Attach, but below or above by the place that covers the least of keepClear, the first of equals.
+  static void AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear);
 
  private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);

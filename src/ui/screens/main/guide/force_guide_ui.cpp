@@ -9,6 +9,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/guide_hollow_mask.h"
@@ -124,7 +125,12 @@ void ForceGuideUI::ShowGuideBox(int session) {
   uiView().btnp引导框.SetActive(IsTapToGoOn());
   guideBoxVisible_ = true;
   engine::Node::RebuildLayout();
-  UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+  AttachGuideBox();
+}
+
+// Against the target, below or above as it hides the fewer of the screen's words.
+void ForceGuideUI::AttachGuideBox() {
+  UIAttach::AttachClear(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect(), words_);
 }
 
 void ForceGuideUI::PlaceAnchor() {
@@ -154,7 +160,7 @@ void ForceGuideUI::OnUpdate() {
   if (!guideActive_) return;
   PlaceAnchor();
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
-  if (guideBoxVisible_) UIUtils::AttachUI(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect());
+  if (guideBoxVisible_) AttachGuideBox();
   PlaceCloseButton();
 }
 

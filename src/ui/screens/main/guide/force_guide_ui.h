@@ -45,6 +45,7 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   void BeginGuide(const ForceGuideUIParam& param);
   void ShowGuideBox(int session);
   void PlaceAnchor();
+  void AttachGuideBox();
   void PlaceCloseButton();
   void GatherPressables();
   void OnInterceptClick();
