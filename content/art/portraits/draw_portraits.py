@@ -45,9 +45,9 @@ def adult(kind, hair_styles, wardrobe):
     yield "Wrinkle", 1, canvas(face.wrinkles(kind))
 
 
-def child(hair_style, robe):
-    yield from person(CHILD, [hair_style], [robe])
-    yield from features(CHILD, [face.CHILD_EYE], [face.CHILD_BROW], [face.CHILD_NOSE], [face.CHILD_MOUTH])
+def child(hair_styles, robe):
+    yield from person(CHILD, hair_styles, [robe])
+    yield from features(CHILD, face.CHILD_EYES, face.CHILD_BROWS, face.CHILD_NOSES, face.CHILD_MOUTHS)
 
 
 def baby(bonnet, swaddle):
@@ -60,8 +60,8 @@ def pictures():
     face_sets = {
         11: adult(MAN, hair.MEN, robes.MEN),
         12: adult(WOMAN, hair.WOMEN, robes.WOMEN),
-        13: child(hair.BOY, robes.child_robe("#6FA3BE", ink.BLUE_DARK, robes.clouds)),
-        14: child(hair.GIRL, robes.child_robe("#EE9A94", ink.VERMILION, robes.petals)),
+        13: child(hair.BOYS, robes.child_robe("#6FA3BE", ink.BLUE_DARK, robes.clouds)),
+        14: child(hair.GIRLS, robes.child_robe("#EE9A94", ink.VERMILION, robes.petals)),
         18: baby(headwear.tiger_bonnet(), robes.swaddle(ink.BLUE, robes.clouds)),
         19: baby(headwear.flower_bonnet(), robes.swaddle(ink.VERMILION, robes.petals)),
         **{face_set: [("Cloth", 1, canvas(figure))] for face_set, figure in FIGURES.items()},

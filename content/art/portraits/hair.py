@@ -4,7 +4,7 @@ from typing import NamedTuple
 
 import headwear as wear
 import ink
-from brush import HAIR, IVORY, JADE, PINK, along, blossom, flip, glow, painted, pair, stroke, whole
+from brush import HAIR, IVORY, JADE, PINK, along, band, blossom, flip, glow, painted, pair, stroke, whole
 
 OUTLINE = "#17100E"
 SHEEN = "#8F8582"
@@ -171,6 +171,21 @@ WOMEN = [
 ]
 
 # A child wears a fringe until the capping; a woman's hair is drawn up, and only wisps fall at her temples.
-BOY = Style(bun(0, 108, 26, 25) + cap(SNUG, ROUND), "", fringe(226, 26), wear.knot_tie(ink.BLUE))
-GIRL = Style(pair(bun(88, 140, 34, 34, 40)) + cap(SNUG, ROUND), NAPE, fringe(230),
-             pair(wear.bow(102, 172, ink.VERMILION), blossom(74, 160, 13)))
+# Every style of a child has a front, a fringe and an ornament (and a girl's a nape), since a child's style is taken
+# from whichever style the grown person will wear.
+BOYS = [
+    Style(bun(0, 108, 26, 25) + cap(SNUG, ROUND), "", fringe(226, 26), wear.knot_tie(ink.BLUE)),
+    Style(pair(bun(74, 134, 24, 24, 30)) + cap(SNUG, ROUND), "", fringe(224, 40),
+          pair(band("M54 152Q72 160 92 146", ink.VERMILION, 8))),
+    Style(bun(0, 100, 32, 28) + cap(SNUG, PARTED), "", fringe(232, 60), wear.knot_tie(ink.GOLD)),
+    Style(bun(0, 112, 22, 22) + cap(SNUG, ROUND), "", fringe(220, 18), wear.knot_tie(JADE)),
+]
+GIRLS = [
+    Style(pair(bun(88, 140, 34, 34, 40)) + cap(SNUG, ROUND), NAPE, fringe(230),
+          pair(wear.bow(102, 172, ink.VERMILION), blossom(74, 160, 13))),
+    Style(bun(0, 104, 34, 30) + cap(SNUG, PARTED), NAPE, fringe(226, 60), wear.bow(0, 92, PINK)),
+    Style(pair(bun(80, 150, 30, 30, 30)) + cap(SNUG, ROUND), NAPE, fringe(234, 70),
+          pair(blossom(84, 150, 14, ink.BLUE_LIGHT))),
+    Style(pair(bun(92, 132, 36, 32, 50)) + cap(SNUG, PARTED), NAPE, fringe(228),
+          pair(wear.bow(100, 162, JADE), blossom(70, 150, 12))),
+]

@@ -22,6 +22,7 @@ constexpr int kFeatureStyles = 16;
 constexpr int kHairStyles = 21;
 constexpr int kClothStyles = 26;
 constexpr int kHornStyles = 2;
+constexpr int kChildStyles = 4;
 
 constexpr AvatarType kFeatures[] = {Nose,    Mouth,    LeftEyebrow, RightEyebrow,
                                     LeftEye, RightEye, LeftEyeball, RightEyeball};
@@ -84,10 +85,11 @@ AvatarData AdultSet(int faceSet, const Styles& backHair, const Styles& bangs, co
 }
 
 AvatarData ChildSet(int faceSet) {
-  AvatarData set = SetOf(faceSet, {Head, FrontHair, FrontBangs, HairOrnaments, Cloth, Body, Tail, ForeheadOrnament});
-  for (const AvatarType type : kFeatures) AddLayer(set, type);
+  AvatarData set = SetOf(faceSet, {Head, Cloth, Body, Tail, ForeheadOrnament});
+  for (const AvatarType type : kFeatures) AddLayer(set, type, UpTo(kChildStyles));
+  for (const AvatarType type : {FrontHair, FrontBangs, HairOrnaments}) AddLayer(set, type, UpTo(kChildStyles));
   AddLayer(set, FrontHorn, UpTo(kHornStyles));
-  if (faceSet == AVATAR_CHILD_FEMALE) AddLayer(set, BackHair);
+  if (faceSet == AVATAR_CHILD_FEMALE) AddLayer(set, BackHair, UpTo(kChildStyles));
   return set;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/portrait/avatar_graphic.h"
 
 #include "engine/host.h"
+#include "gameplay/portraits/avatar_texture_config.h"
 #include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/portraits/creation/avatar_exchange_code.h"
 #include "gameplay/portraits/role_defines.h"
@@ -132,8 +133,18 @@ void AvatarGraphic::SetAvatarIndex(int faceSet) {
   PortraitLook& look = mutableLook();
   look.avatarIndex = faceSet;
   if (AvatarUtils::IsEditableSet(faceSet)) return;
-  look.headIndex = look.noseIndex = look.clothIndex = look.mouthIndex = 1;
-  look.eyebrowIndex = look.eyeIndex = look.hairIndex = 1;
+  look.headIndex = look.clothIndex = 1;
+  // A child's face set has a few styles of each feature and of hair: each child takes the one that its own grown
+  // styles fall on, so that brothers do not share one face. Sets without styles keep the first.
+  const auto childStyle = [faceSet](int own, AvatarType type) {
+    const int count = AvatarTextureConfig::GetMaxIndex(faceSet, type);
+    return count > 1 && own >= 1 ? (own - 1) % count + 1 : 1;
+  };
+  look.noseIndex = childStyle(look.noseIndex, AvatarType::Nose);
+  look.mouthIndex = childStyle(look.mouthIndex, AvatarType::Mouth);
+  look.eyebrowIndex = childStyle(look.eyebrowIndex, AvatarType::LeftEyebrow);
+  look.eyeIndex = childStyle(look.eyeIndex, AvatarType::LeftEye);
+  look.hairIndex = childStyle(look.hairIndex, AvatarType::FrontHair);
   look.openWrinkle = false;
   look.age = 0;
 }

@@ -26,7 +26,7 @@ using enum SkinColorType;
 TEST(PortraitCatalogue, HasEveryPictureAndItsGaps) {
   int total = 0;
   for (const AvatarData& set : AvatarTextureConfig::allAvatarData()) total += CountOf(set.textures);
-  EXPECT_EQ(total, 543);
+  EXPECT_EQ(total, 612);
   EXPECT_EQ(AvatarTextureConfig::GetTextureData(11, AvatarType::BackHair, 6), nullptr);
   EXPECT_EQ(AvatarTextureConfig::GetTextureData(11, AvatarType::BackHair, 21)->path,
             "Assets/ABs/Avatar/Texture/Avatar_11/avatar_11_BackHair_21.png");

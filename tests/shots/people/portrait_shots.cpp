@@ -111,7 +111,7 @@ SHOT(PortraitStyles) {
 
 // A family to a row: the parents, then their children from the eldest down.
 SHOT(PortraitFamilies) {
-  constexpr int kChildAges[] = {24, 22, 20, 18, 9, 1};
+  constexpr int kChildAges[] = {24, 20, 11, 9, 7, 1};
   MiscUtils::SeedRandom(2);
   GameRng::InitNew(2);
   std::vector<msg::RoleInfo> people;

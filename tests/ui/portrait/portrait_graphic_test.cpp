@@ -57,14 +57,23 @@ TEST_F(PortraitGraphicTest, AReusedItemShowsOnlyWhatTheNextPersonHas) {
     EXPECT_EQ(layers().front().texture->type, Cloth) << figure;
   }
 
-  // A child's set has one style of each part, whatever the record says.
+  // A child's set has fewer styles than a grown one: the record's style falls on one of them, every part is drawn,
+  // and two boys of different records do not share one face and one head of hair.
   msg::RoleInfo boy = Person(11, 8);
   boy.mutable_avatar()->set_eye_index(7);
   boy.mutable_avatar()->set_hair_index(12);
   graphic().Fill(boy);
   EXPECT_EQ(graphic().look().avatarIndex, 13);
-  EXPECT_EQ(LayerOf(layers(), LeftEye)->texture->index, 1);
+  EXPECT_EQ(LayerOf(layers(), LeftEye)->texture->index, 3);
+  EXPECT_EQ(LayerOf(layers(), FrontHair)->texture->index, 4);
+  EXPECT_TRUE(LayerOf(layers(), FrontBangs) && LayerOf(layers(), HairOrnaments) && LayerOf(layers(), Mouth));
   EXPECT_FALSE(LayerOf(layers(), Wrinkle));
+  msg::RoleInfo brother = Person(11, 8);
+  brother.mutable_avatar()->set_eye_index(1);
+  brother.mutable_avatar()->set_hair_index(1);
+  graphic().Fill(brother);
+  EXPECT_EQ(LayerOf(layers(), LeftEye)->texture->index, 1);
+  EXPECT_EQ(LayerOf(layers(), FrontHair)->texture->index, 1);
 }
 
 // A grown face, step by step: a youth's slighter build and no beard, a man's beard from twenty, the first folds from
