@@ -65,7 +65,13 @@ SHOT(SuddenEventUI_Work) {
   GameEventActivationContext context;
   context.FamilyId1 = neighbours.front();
   context.OptionParticipant1 = clan.leaderId();
-  if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(21017, context)) OpenSudden(ui, *instance);
+  GameEventInstance* instance = GameEventManager::Instance().TryActivate(21017, context);
+  if (instance == nullptr) return;
+  OpenSudden(ui, *instance);
+  ui.Save("SuddenEventUI_Work");
+  // The dice of its first choice, whose need a new clan's head can meet.
+  ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 0);
+  ui.Save("SuddenEventUI_WorkDice");
 }
 
 // A matter that a member out in the world asks the head to decide: one with a long letter and a long choice.
