@@ -123,6 +123,33 @@ TEST_F(TradeBasketTest, TheFundPoolCapsWhatTheMarketPaysAndPurchasesComeFromTheP
   EXPECT_EQ(trade.GetGoodsState(kArea, kRedRice)->stock(), 19);
 }
 
+// One basket settles as one sum: what is sold pays first for what is bought, and the pool pays only what is left.
+TEST_F(TradeBasketTest, ASaleInABasketOfLargerPurchasesLeavesThePoolWhole) {
+  Hold(kJade, 2);
+  items.AddItem(GlobalDefines::item_铜币_ID, 1000);
+  TradeSession mixed = TradeSession::Create(kArea);
+  ASSERT_TRUE(mixed.TrySellOne(kJade));
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(mixed.TryBuyOne(kRedRice));
+  const int revenue = mixed.GetRawSellRevenue();
+  const int cost = mixed.GetBuyCost();
+  ASSERT_LT(revenue, cost);
+  EXPECT_EQ(mixed.GetPreviewFundPool(), 1000);
+  int copper = items.copper();
+  ASSERT_TRUE(TradeProtocol::SettleMarketTrade(&mixed));
+  EXPECT_EQ(items.copper(), copper - (cost - revenue));
+  EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 1000);
+
+  TradeSession selling = TradeSession::Create(kArea);
+  ASSERT_TRUE(selling.TrySellOne(kJade));
+  ASSERT_TRUE(selling.TrySellOne(kRedRice));
+  const int net = selling.GetRawSellRevenue() - selling.GetBuyCost();
+  ASSERT_GT(net, 0);
+  copper = items.copper();
+  ASSERT_TRUE(TradeProtocol::SettleMarketTrade(&selling));
+  EXPECT_EQ(items.copper(), copper + net);
+  EXPECT_EQ(trade.GetAreaInfo(kArea)->fund_pool_remain(), 1000 - net);
+}
+
 TEST_F(TradeBasketTest, ASettlementIsRefusedWithoutChangingAnything) {
   EXPECT_FALSE(TradeProtocol::SettleMarketTrade(nullptr));
   TradeSession basket = TradeSession::Create(kArea);
