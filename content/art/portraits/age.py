@@ -81,6 +81,15 @@ def prime(kind):
     return pair(_line(fold, 2.2, 0.3), _line("M30 304Q48 312 66 302", 1.6, 0.22))
 
 
+def middle(kind):
+    """From fifty to sixty: the folds beside the nose drawn deeper, a line under each eye and across the brow, and the
+    first crow's feet, so that a face of fifty-odd no longer reads as one of forty in a list's small disc."""
+    fold = "M22 324C36 334 42 348 39 366" if kind == MAN else "M21 324C34 334 39 346 36 362"
+    return _line("M-30 212Q0 205 30 212", 2, 0.32) + pair(
+        _line(fold, 2.8, 0.5), _line("M29 302Q48 314 68 301", 2, 0.42), _line("M79 284L92 279", 1.8, 0.45),
+        _line("M79 291L91 293", 1.6, 0.4))
+
+
 def aged(kind):
     """From seventy: a third line on the brow, bags under the eyes, hollow cheeks and temples, the jaw's folds."""
     lines = _line("M-28 203Q0 196 28 203", 2.2, 0.5) + pair(
@@ -109,5 +118,6 @@ def pictures(canvas):
         yield f"beard_{name}", beard_picture(piece)
     for name, kind in (("man", MAN), ("woman", WOMAN)):
         yield f"prime_{name}", canvas(prime(kind))
+        yield f"middle_{name}", canvas(middle(kind))
         yield f"aged_{name}", canvas(aged(kind))
         yield f"ancient_{name}", canvas(ancient(kind))

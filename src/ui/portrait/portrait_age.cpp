@@ -54,6 +54,7 @@ constexpr int kFirstBeardAge = 20;
 constexpr int kGrownBeardAge = 30;
 constexpr int kPrimeAge = 35;
 constexpr int kGreyingAge = 45;
+constexpr int kFiftiesAge = 50;
 constexpr int kOldAge = 60;
 constexpr int kAgedAge = 70;
 constexpr int kAncientAge = 80;
@@ -101,9 +102,11 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
   } else if (age >= kPrimeAge && age < kGreyingAge) {
     look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
   } else if (age >= kGreyingAge && age < kOldAge) {
-    look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
-    // Greyer year by year, to three fifths of the way at fifty-nine.
-    look.hairSilverPercent = 24 + (age - kGreyingAge) * 5 / 2;
+    // From fifty the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list.
+    look.lines.push_back(AgePicture(fmt::format("{}_{}", age >= kFiftiesAge ? "middle" : "prime", sex)));
+    // Greyer year by year, half way at fifty and two thirds at fifty-nine, so that brown hair reads as greying
+    // rather than as a lighter brown.
+    look.hairSilverPercent = age >= kFiftiesAge ? 50 + (age - kFiftiesAge) * 2 : 30 + (age - kGreyingAge) * 4;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;
     look.showsFirstLines = true;
   } else if (age >= kOldAge && age < kAgedAge) {

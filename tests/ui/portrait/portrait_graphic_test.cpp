@@ -180,6 +180,14 @@ TEST_F(PortraitGraphicTest, TheYearsArePainted) {
 
   const auto cheek = [&](const engine::Bitmap& picture) { return sum(picture, 306, 330, 326, 350); };
   EXPECT_LT(cheek(paint(85)), cheek(paint(65)));
+
+  // The fold beside the nose deepens at fifty, so that a face of fifty-odd does not pass for one of forty.
+  const auto woman = [&](int age) {
+    graphic().Fill(Person(12, age));
+    return PortraitPainter::Instance().Paint(graphic().look());
+  };
+  const auto fold = [&](const engine::Bitmap& picture) { return sum(picture, 276, 320, 300, 370); };
+  EXPECT_LT(fold(woman(55)), fold(woman(40)) - 2000);
 }
 
 TEST_F(PortraitGraphicTest, HairDrawsOnlyTheLayersItsStyleHasAndEyesAreMirrored) {
