@@ -11,6 +11,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/role.h"
@@ -25,6 +26,30 @@ int DeathVariant(const RoleBasic& role) {
     if (it->has_death()) return it->variant();
   }
   return -1;
+}
+
+// Each art's highest, 90th-percentile and middle value among the player clan's living adults, as the people list
+// shows them (traits and pills included), so that a scale that drifts over the generations shows.
+std::string PlayerAdultArts(const std::vector<RoleId>& living) {
+  const RoleManager& roles = RoleManager::Instance();
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  std::vector<const RoleBasic*> adults;
+  for (const RoleId id : living) {
+    const RoleBasic* role = roles.GetRole(id);
+    if (role != nullptr && role->familyId() == mine && role->yearAge() >= GlobalDefines::ADULT_AGE_YEAR)
+      adults.push_back(role);
+  }
+  if (adults.empty()) return "-";
+  std::string line;
+  for (const cfg::AttrType art : SixArts::All) {
+    std::vector<int> values;
+    values.reserve(adults.size());
+    for (const RoleBasic* role : adults) values.push_back(role->GetAttr(art));
+    std::ranges::sort(values);
+    const auto at = [&](std::size_t percent) { return values[(values.size() - 1) * percent / 100]; };
+    line += fmt::format("{}{}/{}/{}", line.empty() ? "" : ",", values.back(), at(90), at(50));
+  }
+  return line;
 }
 
 }  // namespace
@@ -165,11 +190,11 @@ std::string PopulationCensus::TakeYear() {
       "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} short_lived_clans={} largest_rival={} "
       "unattached={} "
       "player_main={} player_outer={} player_servants={} nian={} "
-      "clan_sizes={}",
+      "player_adult_arts={} clan_sizes={}",
       CurrentTurn(), births, generated, generatedAdults, weddings, concubines, deaths, oldAge, illness, poison, starved,
       nianDead, battle, story, removed, other, deaths > 0 ? double(ageAtDeath) / deaths : 0.0, fertileWomen,
       marriedWomen, clans, newClans, endedClans, shortLivedClans, largest, unattached, mainHouse, outerHouses, servants,
-      nian, clanSizes.empty() ? "-" : clanSizes);
+      nian, PlayerAdultArts(living_), clanSizes.empty() ? "-" : clanSizes);
 }
 
 }  // namespace qelmara
