@@ -42,7 +42,7 @@ PaperScreen {
             }
             ButtonPro { objectName: "btnp家用"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "府中家用"; note: "现有 / 所需" } }
             Column { objectName: "go家用"; width: parent.width; Seed { objectName: "go家用Box"; YearLedgerBox { } } }
-            ButtonPro { objectName: "btnp售卖"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "余粮售卖" } }
+            ButtonPro { objectName: "btnp售卖"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "余粮售卖"; note: "年末售出，钱来年点收" } }
             Column {
                 objectName: "go售卖"
                 width: parent.width
@@ -50,7 +50,7 @@ PaperScreen {
                 Caption { objectName: "textp售卖空"; x: 12; height: 64; text: "家中并无余粮可卖"; fontSize: Theme.fontBody }
                 Seed { objectName: "go售卖Box"; YearLedgerBox { } }
             }
-            ButtonPro { objectName: "btnp税收"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "税赋开支" } }
+            ButtonPro { objectName: "btnp税收"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "税赋开支"; note: "年末从府库扣除" } }
             Column { objectName: "go税收"; width: parent.width; Seed { objectName: "go税收Box"; YearLedgerTaxBox { } } }
         }
     }

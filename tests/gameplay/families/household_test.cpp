@@ -92,6 +92,40 @@ TEST_F(HouseholdTest, TheYearsEndTellsWhatItTookInTheNews) {
   EXPECT_EQ(told(), "府库付出赋税12000文、仆家年俸20000文、家居静养1000文，共33000文；附庸进贡700文");
 }
 
+// The turn takes the purchase and gathers last year's waiting sale before the dues: the news gives both, and a purse
+// before and after that the items account for, or a player who saw only the two purses took the ledger for wrong.
+TEST_F(HouseholdTest, TheYearsEndNewsAccountsForThePurchaseAndTheSalesAtTheTurn) {
+  const auto told = [] {
+    for (const msg::JoyfulBriefEntry& entry : JoyfulNewsManager::Instance().briefEntryList()) {
+      if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::年终结算)) return entry.extra_name();
+    }
+    return std::string("(nothing)");
+  };
+  AddClanMember(clan);
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
+  Earn(5'000);
+  const int tax = Settlement::PreviewAnnualTax(&clan).Total();
+  ASSERT_GT(tax, 0);
+
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  Settlement::PayHouseholdPurchase(1'200);
+  Earn(800);  // last year's sale, gathered by the turn
+  Settlement::NoteSaleCollectedAtTurn(800);
+  BuildManager::Instance().SetUncollectedSaleCopper(2'500);
+  const PlayerAnnualSettlementResult result = Settlement::Run();
+  const int turn = result.turn;
+  EXPECT_EQ(result.copperEnd, 5'000 - 1'200 + 800 - tax);
+  EXPECT_EQ(told(), fmt::format("府库付出赋税{}文、采买家用1200文，共{}文；收进第{}年余粮售卖所得800文；"
+                                "府库由5000文变为{}文。第{}年余粮售得2500文，待在本家宅第上点收",
+                                tax, tax + 1'200, turn - 1, result.copperEnd, turn));
+
+  // Told once: the next year's end knows of no purchase.
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  BuildManager::Instance().ClearUncollectedSaleCopper();
+  EXPECT_EQ(Settlement::Run().householdBuyCopper, 0);
+  EXPECT_EQ(told(), fmt::format("府库付出赋税{}文", tax));
+}
+
 // The year's sale waits on the estate when the bill is paid: a purse that it will mend is not told of ruin.
 TEST_F(HouseholdTest, TheDeficitIsToldOnlyWhenTheWaitingSaleCannotCoverIt) {
   const auto warned = [] {

@@ -1,4 +1,5 @@
 #include "config/tables/tb_trait.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/items/ledger/year_ledger_steward.h"
@@ -53,6 +54,14 @@ TEST_F(YearLedgerTest, GoodsInStoreThatTheHouseholdLacksAreNamedWithWhatTheyAreG
   ItemProtocol::AddItem(kRice, 7);
   EXPECT_EQ(YearLedgerSteward::StockNote(YearLedgerSnapshot::BuildForPlayer()),
             "库房另存胭脂米1份，家用只取当年出产，存货可卖往集市或交付订单。");
+}
+
+// The page's sales are this year's, paid in the next: last year's, still waiting on the estate, is named apart.
+TEST_F(YearLedgerTest, LastYearsSaleThatStillWaitsIsNamedApart) {
+  EXPECT_EQ(YearLedgerSteward::WaitingSaleNote(), "");
+  BuildManager::Instance().SetUncollectedSaleCopper(5'120);
+  EXPECT_THAT(YearLedgerSteward::WaitingSaleNote(), testing::StartsWith("上年余粮售得5120"));
+  BuildManager::Instance().ClearUncollectedSaleCopper();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 
@@ -19,6 +20,7 @@ void BuildProductComponent::GameTurnEnd() {
     const int left = buildings.UncollectedSaleCopperCount();
     buildings.ClearUncollectedSaleCopper();
     ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, left);
+    PlayerAnnualSettlementPass::NoteSaleCollectedAtTurn(left);
   }
   buildings.SetUncollectedSaleCopper(YearLedgerSnapshot::CalcExpectedSaleCopper(player));
 

@@ -1,7 +1,9 @@
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 
 #include <cstdint>
+#include <utility>
 
+#include "base/game_reset.h"
 #include "base/rounding.h"
 #include "base/text.h"
 #include "config/tables/tb_family_annual_tax.h"
@@ -28,6 +30,11 @@ namespace {
 
 constexpr int kDefaultKeLiPercent = 10;
 
+// What the turn paid and gathered before the dues, kept until the dues are told.
+int turnPurchaseCopper = 0;
+int turnSaleCollectedCopper = 0;
+const ForgetWithGame forget([] { turnPurchaseCopper = turnSaleCollectedCopper = 0; });
+
 int Copper() { return ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID); }
 
 }  // namespace
@@ -51,6 +58,8 @@ PlayerAnnualSettlementResult PlayerAnnualSettlementPass::Run() {
   PlayerAnnualSettlementResult result;
   result.turn = CurrentTurn();
   result.copperStart = Copper();
+  result.householdBuyCopper = std::exchange(turnPurchaseCopper, 0);
+  result.saleCollectedCopper = std::exchange(turnSaleCollectedCopper, 0);
 
   Family* family = FamilyManager::Instance().myFamily();
   if (family != nullptr && family->IsPlayer()) {
@@ -60,6 +69,8 @@ PlayerAnnualSettlementResult PlayerAnnualSettlementPass::Run() {
     result.servantFoodCopper = servants.FoodCopper;
     result.servantSalaryCopper = servants.SalaryCopper;
     result.tributeCopper = FamilyVassalHelper::SettleAnnualTributeToPlayer();
+    result.saleWaitingCopper = BuildManager::Instance().UncollectedSaleCopperCount();
+    result.copperEnd = Copper();
     // The purse falls at the turn of the year, after the year's sale was seen: the news says by what.
     JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief(result);
     // The year's sale already waits on the estate to be collected, so only a purse that it cannot mend
@@ -73,6 +84,16 @@ PlayerAnnualSettlementResult PlayerAnnualSettlementPass::Run() {
 
   result.copperEnd = Copper();
   return result;
+}
+
+void PlayerAnnualSettlementPass::PayHouseholdPurchase(int copper) {
+  if (copper <= 0) return;
+  ItemProtocol::ForceRemoveCopper(copper);
+  turnPurchaseCopper = SaturatingAdd(turnPurchaseCopper, copper);
+}
+
+void PlayerAnnualSettlementPass::NoteSaleCollectedAtTurn(int copper) {
+  if (copper > 0) turnSaleCollectedCopper = SaturatingAdd(turnSaleCollectedCopper, copper);
 }
 
 void PlayerAnnualSettlementPass::SettleAnnualTax(const Family& family, PlayerAnnualSettlementResult& result) {

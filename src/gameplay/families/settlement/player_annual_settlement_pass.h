@@ -39,6 +39,12 @@ struct PlayerAnnualSettlementResult {
   int servantFoodCopper = 0;
   int servantSalaryCopper = 0;
   int tributeCopper = 0;
+  // Paid and collected as the year turned, before the dues: the household's purchase, and the last year's sale that
+  // the turn gathered from the estate unasked.
+  int householdBuyCopper = 0;
+  int saleCollectedCopper = 0;
+  // This year's sale, left on the estate to be collected in the new year.
+  int saleWaitingCopper = 0;
   bool starved = false;
   RoleId starvedRoleId = 0;
 };
@@ -47,6 +53,11 @@ struct PlayerAnnualSettlementResult {
 class PlayerAnnualSettlementPass {
  public:
   static PlayerAnnualSettlementResult Run();
+
+  // The household's purchase of the year that is turning, taken by force; the year's news tells it with the dues.
+  static void PayHouseholdPurchase(int copper);
+  // Sale copper that the turn itself gathered, which the player never saw come in.
+  static void NoteSaleCollectedAtTurn(int copper);
 
   // Without a revenue, the expected sale of this year's surplus is taxed.
   static AnnualTaxPreview PreviewAnnualTax(const Family* family, std::optional<int> industryRevenue = std::nullopt);

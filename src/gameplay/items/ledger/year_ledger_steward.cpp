@@ -335,4 +335,10 @@ std::string YearLedgerSteward::StockNote(const YearLedgerSnapshot& ledger) {
   return fmt::format("库房另存{}，家用只取当年出产，存货可卖往集市或交付订单。", fmt::join(held, "、"));
 }
 
+std::string YearLedgerSteward::WaitingSaleNote() {
+  const int waiting = BuildManager::Instance().UncollectedSaleCopperCount();
+  if (waiting < 1) return {};
+  return fmt::format("上年余粮售得{}{}，还在本家宅第上待点收；不点，跨年时也自会收进府库。", waiting, CopperTag());
+}
+
 }  // namespace qelmara

@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include <limits>
+#include <vector>
 
 #include "config/enums/family_behavior.h"
 #include "config/tables/tb_build_main.h"
@@ -147,11 +148,15 @@ void JoyfulNewsManager::TryAddSchemeWarAbortBrief(FamilyId targetFamilyId, const
 
 void JoyfulNewsManager::TryAddCopperDeficitBrief() { TryAddBrief(BriefType::府库亏空, {}); }
 
+// The purse moves at the turn in several steps that no screen shows together: the purchase and the estate's waiting
+// sale are taken and gathered as the year ends, then the dues; a player who saw only the two purses took the ledger
+// for wrong. So the news gives each step, the purse before and after, and when this year's sale comes in.
 void JoyfulNewsManager::TryAddYearEndSettlementBrief(const PlayerAnnualSettlementResult& result) {
   const std::pair<int, const char*> outgoes[] = {{result.tax.Total(), "赋税"},
                                                  {result.servantSalaryCopper, "仆家年俸"},
                                                  {result.servantFoodCopper, "仆家伙食"},
-                                                 {result.homeRestCopper, "家居静养"}};
+                                                 {result.homeRestCopper, "家居静养"},
+                                                 {result.householdBuyCopper, "采买家用"}};
   std::string items;
   std::int64_t paid = 0;
   int kinds = 0;
@@ -161,11 +166,21 @@ void JoyfulNewsManager::TryAddYearEndSettlementBrief(const PlayerAnnualSettlemen
     paid += copper;
     ++kinds;
   }
-  if (paid <= 0 && result.tributeCopper <= 0) return;
-  std::string text = paid > 0 ? "府库付出" + items : "";
-  if (kinds > 1) text += fmt::format("，共{}文", paid);
-  if (result.tributeCopper > 0) {
-    text += fmt::format("{}附庸进贡{}文", text.empty() ? "" : "；", result.tributeCopper);
+  if (paid <= 0 && result.tributeCopper <= 0 && result.saleCollectedCopper <= 0) return;
+  std::vector<std::string> parts;
+  if (paid > 0) parts.push_back("府库付出" + items + (kinds > 1 ? fmt::format("，共{}文", paid) : ""));
+  if (result.tributeCopper > 0) parts.push_back(fmt::format("附庸进贡{}文", result.tributeCopper));
+  if (result.saleCollectedCopper > 0)
+    parts.push_back(fmt::format("收进第{}年余粮售卖所得{}文", result.turn - 1, result.saleCollectedCopper));
+  std::string text = fmt::format("{}", fmt::join(parts, "；"));
+  // Only what the turn itself moved lies outside the dues: without it the purse's fall is the sum above.
+  if (result.householdBuyCopper > 0 || result.saleCollectedCopper > 0) {
+    const std::int64_t before =
+        std::int64_t{result.copperStart} + result.householdBuyCopper - result.saleCollectedCopper;
+    text += fmt::format("；府库由{}文变为{}文", before, result.copperEnd);
+  }
+  if (result.saleWaitingCopper > 0) {
+    text += fmt::format("。第{}年余粮售得{}文，待在本家宅第上点收", result.turn, result.saleWaitingCopper);
   }
   AddBriefOnce(BriefType::年终结算, text);
 }

@@ -5,12 +5,14 @@
 #include "config/tables/tb_tb_industry_order.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
+#include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/newgame/load_manager.h"
@@ -199,7 +201,11 @@ void MainUI::TryShowNegativeCopperInsistConfirm() {
 }
 
 void MainUI::TryProceedNextTurn(Action beforeYear) {
-  const auto advance = [beforeYear] {
+  // The harvest below gathers last year's sale unasked; the year's news tells it with the dues.
+  const int waitingSale = BuildManager::Instance().UncollectedSaleCopperCount();
+  const auto advance = [beforeYear, waitingSale] {
+    PlayerAnnualSettlementPass::NoteSaleCollectedAtTurn(waitingSale -
+                                                        BuildManager::Instance().UncollectedSaleCopperCount());
     Invoke(beforeYear);
     LoadManager::Instance().NextTurnOrLeave();
   };

@@ -13,7 +13,6 @@
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/items/item_manager.h"
-#include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_steward.h"
 #include "gameplay/newgame/load_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
@@ -62,10 +61,11 @@ void YearLedgerUI::OnShow() {
                          ledger.vassalTributeCopper > 0;
   view.btnp税收.SetActive(showTaxes);
   view.go税收.SetActive(showTaxes);
-  const std::string stock = YearLedgerSteward::StockNote(ledger);
-  view.textp提示.SetText(
-      YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID)) +
-      (stock.empty() ? "" : "\n" + stock));
+  std::string line = YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
+  for (const std::string& note : {YearLedgerSteward::WaitingSaleNote(), YearLedgerSteward::StockNote(ledger)}) {
+    if (!note.empty()) line += "\n" + note;
+  }
+  view.textp提示.SetText(line);
 
   RenderProduction();
   RenderHousehold();
@@ -160,9 +160,7 @@ void YearLedgerUI::ConfirmPurchase() {
 // The purchase is paid only as the year really turns, so a year that the harvest stops costs nothing.
 void YearLedgerUI::EndYear(int purchaseCopper) {
   Close();
-  const auto pay = [purchaseCopper] {
-    if (purchaseCopper > 0) ItemProtocol::ForceRemoveCopper(purchaseCopper);
-  };
+  const auto pay = [purchaseCopper] { PlayerAnnualSettlementPass::PayHouseholdPurchase(purchaseCopper); };
   if (MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr && main->IsAssetInit()) {
     return main->TryProceedNextTurnFromIntercept(pay);
   }
