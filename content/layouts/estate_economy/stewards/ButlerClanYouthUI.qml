@@ -8,7 +8,7 @@ UITab {
 
     Column {
         width: parent.width
-        spacing: 14
+        spacing: 10
 
         SectionTitle { width: parent.width; text: "重点培养" }
         Row {
@@ -31,6 +31,13 @@ UITab {
                 ActionButton { objectName: "btnp一键撤销"; width: 210; height: 96; fontSize: Theme.fontBody; tone: "red"; text: "一键撤销" }
             }
         }
+        // 一键安排 sends scores at once, so what a year out gives and costs is said before it is tapped.
+        Caption {
+            width: parent.width
+            text: "无职成年者出门历练，不费分文；每年各得铜钱、才艺或声望，亦有折损"
+            shrinkToFit: true
+            wrap: false
+        }
         Card {
             width: parent.width
             height: 310
@@ -47,7 +54,7 @@ UITab {
         }
         Item {
             width: parent.width
-            height: 72
+            height: 60
 
             SectionTitle { width: 380; anchors.verticalCenter: parent.verticalCenter; text: "家居静养" }
             Caption {
