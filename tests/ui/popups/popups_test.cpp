@@ -4,6 +4,7 @@
 #include "core/notify/notify_manager.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/dialog_script.h"
 #include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
@@ -19,6 +20,7 @@
 #include "ui/framework/link/link_trait.h"
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/news_events_court/events/sudden_event_ui.h"
+#include "ui/screens/news_events_court/joyful_news_main_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "views/sudden_event_btn_box_view.h"
 #include "views/sudden_event_ui_view.h"
@@ -162,6 +164,48 @@ TEST_F(ScreenTest, AReportAlreadyReadDoesNotRiseAgainAfterADialog) {
   }
   EXPECT_FALSE(marriageAgain);
   EXPECT_TRUE(bookAgain);
+}
+
+// An event's gains, read beside it, are done with when the year's news opens over them: on a page crowded with words
+// they fade where they are rather than rest over its tabs and first lines. A tip that comes once the page is open is
+// still shown.
+TEST_F(ScreenTest, TipsAlreadyReadKeepOffACrowdedPageThatOpensOverThem) {
+  Launch();
+  const PlayingWorld world(*this);
+  RoleList elders;
+  for (const int age : {62, 66, 71, 75, 80, 84}) {
+    RoleBasic& elder = AddClanMember(world.clan(), {.age = age, .isMale = age % 2 == 0});
+    elder.SetLifespan(age + 1);
+    elders.push_back(&elder);
+  }
+  JoyfulNewsManager::Instance().CollectLifespanWarnBriefs(elders);
+  JoyfulNewsManager::Instance().TryAddPoisonedBrief(elders.front()->id());
+  Open<TipsUI>();
+  const std::vector<std::string> gains = {"喻氏恩义 +10", "获得 10 点家族威望", "喻磊固 与 柏琳潼 结为夫妻"};
+  for (const std::string& gain : gains) ShowTips(gain);
+  Wait(1.2f);
+  ASSERT_TRUE(Sees(gains.front()));
+  Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+  Wait(0.5f);
+  std::vector<Rect> page{Find(UIDefines::JoyfulNewsMainUI, "btnp大事").screenRect(),
+                         Find(UIDefines::JoyfulNewsMainUI, "btnp近闻").screenRect()};
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    if (!node.activeInHierarchy()) return;
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr && !text->plainText().empty()) {
+      page.push_back(text->screenRect());
+    }
+    for (const engine::Node* child : node.children()) self(self, *child);
+  };
+  walk(walk, UIManager::Instance().GetUI<JoyfulNewsBriefUI>()->gameObject());
+  ASSERT_GT(page.size(), 8u);
+  for (const std::string& gain : gains) {
+    const engine::Node* tip = FindText(gain);
+    if (tip == nullptr) continue;
+    for (const Rect& words : page) EXPECT_FALSE(tip->parent()->screenRect().Overlaps(words)) << gain;
+  }
+  ShowTips("沈安获得1书");
+  Wait(0.3f);
+  EXPECT_TRUE(Sees("沈安获得1书"));
 }
 
 // A day's work that brings an event opens the event first and answers the tap after: the answer must come to rest

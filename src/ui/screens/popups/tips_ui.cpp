@@ -78,7 +78,9 @@ void TipsUI::OnUpdate() {
     const Tip*& over = stack->second;
     tip.aliveTime += seconds;
     bool isAlive = tip.aliveTime < kMaxAliveTime;
-    if (isAlive && HasArrived(tip)) {
+    if (isAlive && tip.leaving) {
+      isAlive = Fade(tip, seconds, dismissSpeed);
+    } else if (isAlive && HasArrived(tip)) {
       isAlive = Linger(tip, seconds, dismissSpeed);
     } else if (isAlive && (over == nullptr || over->posY - tip.posY > Clearance(*over))) {
       Rise(tip, seconds * moveSpeed);
@@ -129,7 +131,7 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   box->root.SetAnchoredPosition({0, 0});
   const Spot spot = ChooseSpot(*box);
   spotsChosenOver_ = NewestShownScreen();
-  tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot});
+  tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
   contentQueue_.erase(next);
 }
 
@@ -211,10 +213,17 @@ void TipsUI::ReconsiderSpots() {
     const auto first = std::ranges::find(tipList_, stack, &Tip::spot);
     if (Covered(stack, *first->box, words, stack) <= 0) continue;
     const Spot better = ChooseSpot(*first->box, stack);
+    // A page that opens over tips already read and leaves them no clear room would only have its tabs and first
+    // lines hidden by them: they are done with, and fade where they are. The others go where they hide the least.
+    if (Covered(better, *first->box, words, stack) > 0) {
+      for (Tip& tip : tipList_) {
+        if (tip.spot == stack && tip.shownOver < spotsChosenOver_ && HasBeenRead(tip)) tip.leaving = true;
+      }
+    }
     if (better == stack) continue;
     const Tip* over = nullptr;
     for (Tip& tip : tipList_) {
-      if (!(tip.spot == stack)) continue;
+      if (!(tip.spot == stack) || tip.leaving) continue;
       tip.spot = better;
       // The way is measured anew from the new start; a tip further along than the new rise rests at once, and one
       // that would then lie over the tip above it waits under it instead, on its way again.
@@ -255,6 +264,10 @@ bool TipsUI::Linger(Tip& tip, float seconds, float speed) {
     tip.waitTime += seconds;
     return true;
   }
+  return Fade(tip, seconds, speed);
+}
+
+bool TipsUI::Fade(Tip& tip, float seconds, float speed) {
   const float fadeTime = kFadeTime / speed;
   if (tip.fadeTime >= fadeTime) return false;
   tip.fadeTime += seconds;

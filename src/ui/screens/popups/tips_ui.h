@@ -40,6 +40,8 @@ class TipsUI : public UIScreen<TipsUI> {
     float waitTime = 0;
     float fadeTime = 0;
     float aliveTime = 0;
+    int shownOver = 0;     // The newest screen when it appeared.
+    bool leaving = false;  // Read, and put out of the way of a newer screen's words: it fades where it is.
   };
 
   void OnInit() override;
@@ -71,6 +73,7 @@ class TipsUI : public UIScreen<TipsUI> {
   static void Rise(Tip& tip, float seconds);
   // False when the tip has faded away.
   static bool Linger(Tip& tip, float seconds, float speed);
+  static bool Fade(Tip& tip, float seconds, float speed);
 
   std::optional<UIBoxPool<TipsBoxView>> tipsPool_;
   std::deque<Queued> contentQueue_;
