@@ -123,7 +123,7 @@ UILink {
                 Row {
                     spacing: 6
 
-                    Caption { text: "闲仆"; height: 38; color: Theme.inkSoft }
+                    Caption { text: "闲家丁"; height: 38; color: Theme.inkSoft }
                     TextPro { objectName: "textp人口"; height: 38; bold: true; color: Theme.ink }
                 }
             }
