@@ -1,5 +1,6 @@
 #include "gameplay/newgame/guide_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/diagnostics/log.h"
@@ -48,7 +49,11 @@ Routine GuideManager::RunGuide(std::unique_ptr<GuideBase> guide) {
   runningRoutine_.reset();
   runningGuideId_ = 0;
   if (id == GuideDefines::Guide_买地) TryStartGuide1004();
-  if (!IsRunning() && waitingGuideId_ != 0) TryStartById(std::exchange(waitingGuideId_, 0));
+  while (!IsRunning() && !waitingGuideIds_.empty()) {
+    const int next = waitingGuideIds_.front();
+    waitingGuideIds_.erase(waitingGuideIds_.begin());
+    TryStartById(next);
+  }
 }
 
 bool GuideManager::TryStartById(int guideId) {
@@ -61,10 +66,18 @@ bool GuideManager::TryStartById(int guideId) {
   // would come unexplained. It waits for the running guide instead.
   if (guideId == GuideDefines::Guide_田产入籍 && guideEnabled_ && IsRunning() && !IsFinished(guideId)) {
     LogWarning("[GuideManager] 已有引导 {} 在执行，{} 待其结束后启动", runningGuideId_, guideId);
-    waitingGuideId_ = guideId;
+    StartAfterRunning(guideId);
     return false;
   }
   return TryStart(std::move(guide));
+}
+
+void GuideManager::StartAfterRunning(int guideId) {
+  if (!IsRunning()) {
+    TryStartById(guideId);
+  } else if (std::ranges::find(waitingGuideIds_, guideId) == waitingGuideIds_.end()) {
+    waitingGuideIds_.push_back(guideId);
+  }
 }
 
 void GuideManager::StartIf(bool rule, int guideId) {
@@ -136,7 +149,7 @@ void GuideManager::StopCurrent() {
 void GuideManager::Load(msg::GameMainData& data) {
   // A guide of the game played before must not go on over this one.
   StopCurrent();
-  waitingGuideId_ = 0;
+  waitingGuideIds_.clear();
   finishedGuideIds_.clear();
   const msg::GuideModule& module = *data.mutable_guide_module();
   guideEnabled_ = module.guide_enabled();

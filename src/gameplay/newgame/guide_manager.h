@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "base/ids.h"
 #include "base/routines/routine.h"
@@ -38,6 +39,9 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   bool TryStart(std::unique_ptr<GuideBase> guide);
   // Event graphs start a guide by id.
   bool TryStartById(int guideId);
+  // Starts the guide by id as the running one ends, or at once when none runs. A script whose last step leaves the
+  // screen whose closing starts the next guide asks for it so: that close comes while the script still runs.
+  void StartAfterRunning(int guideId);
   void TryStartGuide1002();
   void TryStartGuide1003();
   void TryStartGuide1004();
@@ -75,8 +79,8 @@ class GuideManager : public Singleton<GuideManager>, public ISave, public IListe
   std::set<int> finishedGuideIds_;
   std::optional<RoutineHandle> runningRoutine_;
   int runningGuideId_ = 0;
-  // A guide that only an event graph starts, asked for while another ran: it has no trigger that would fire again.
-  int waitingGuideId_ = 0;
+  // Guides asked for while another ran whose triggers would not fire again, in the order asked.
+  std::vector<int> waitingGuideIds_;
   bool guideEnabled_ = true;
   bool surveyRewardClaimed_ = false;
   bool gameReviewHandled_ = false;

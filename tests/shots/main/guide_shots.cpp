@@ -10,12 +10,9 @@
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
-#include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
 #include "ui/screens/clan/my_family_main_ui.h"
-#include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/main/guide/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
-#include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/toast_ui.h"
 #include "views/force_guide_ui_view.h"
 
@@ -65,7 +62,7 @@ SHOT(ForceGuideUI) {
   ui.WaitUntil([&ui] { return ui.IsShown<ToastUI>(); });
   ui.Save("ForceGuideUI_TraitDetail");
   ui.Tap(UIDefines::ToastUI, "btnp关闭");
-  UIManager::Instance().Close<RoleUI>();
+  Follow(ui, "特质看过了，点左上角返回。", "ForceGuideUI_TraitsBack");
   Follow(ui, "既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。", "ForceGuideUI_More");
   Follow(ui, "点击「买地」，查看可购买的地块。");
   Follow(ui, "选中一块相邻的空地，扩张家族领地。", "ForceGuideUI_Plot");
@@ -79,8 +76,7 @@ SHOT(ForceGuideUI) {
   Follow(ui, "先开一片水田，种出稻谷，好应付本年家用。", "ForceGuideUI_Build");
   Follow(ui, "确认放置，将水田落在领地之上。", "ForceGuideUI_Place");
   Follow(ui, "点开水田，看看它如何经营。");
-  ui.WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  UIManager::Instance().Close<ResourceBuildingUI>();
+  Follow(ui, "升级可多产稻谷。点左上角返回。", "ForceGuideUI_FieldBack");
   Follow(ui, "既有良田，府务也需要招人打理。");
   Follow(ui, "请您先打开内务编制。", "ForceGuideUI_Clan");
   Follow(ui, "任命旧管家的孩子作为新一任管家。", "ForceGuideUI_Posts");
@@ -98,8 +94,7 @@ SHOT(ForceGuideUI) {
   Follow(ui, "应用筛选，查看符合条件的族人。", "ForceGuideUI_FilterApply");
   Follow(ui, "将此人任为杂役。");
   Follow(ui, "杂役负责府内清洁，达标可提升族人好感。", "ForceGuideUI_ServantRow");
-  ui.WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  Follow(ui, "府务已安排妥当，点左上角返回。", "ForceGuideUI_PostsBack");
   Follow(ui, "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Follow(ui, "展开这户仆家。", "ForceGuideUI_ServantBranch");
   Follow(ui, "仆家需要以铜币支付年俸与伙食。", "ForceGuideUI_ServantCost");

@@ -181,12 +181,11 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
     EXPECT_EQ(Find(UIDefines::ToastUI, "text内容").GetString("text"), LinkTrait::GetTraitDesc(lastTrait));
     Tap(UIDefines::ToastUI, "btnp关闭");
   }
-  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  // The sheet is left by its lit back button, and its closing starts the land guide, which closes the faction screen
+  // first.
+  Follow("特质看过了，点左上角返回。");
+  EXPECT_FALSE(IsShown<RoleUI>());
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本与特质));
-  ASSERT_TRUE(IsShown<RoleUI>());
-
-  // Closing the person sheet starts the land guide, which closes the faction screen first.
-  UIManager::Instance().Close<RoleUI>();
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_买地);
   Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
   EXPECT_FALSE(IsShown<FamilyFationUI>());
@@ -213,13 +212,42 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   TapHole();
   Follow("确认放置，将水田落在领地之上。");
   Follow("点开水田，看看它如何经营。");
-  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<ResourceBuildingUI>());
   // With someone to appoint, the steward guide begins with the steward's post.
   AddClanMember(world.clan(), {.age = 20});
-  UIManager::Instance().Close<ResourceBuildingUI>();
+  Follow("升级可多产稻谷。点左上角返回。");
+  EXPECT_FALSE(IsShown<ResourceBuildingUI>());
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
   ExpectGuide("既有良田，府务也需要招人打理。");
+}
+
+// A player who leaves the way back by the overlay's ✕ keeps the screen; the next guide starts as he closes it.
+TEST_F(GuideTest, AWayBackLeftByTheCloseButtonLetsTheScreensClosingStartTheNextGuide) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  for (int id : {1001, 1002}) guides().MarkFinished(id);
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1003>()));
+  for (const char* line :
+       {"既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。", "点击「买地」，查看可购买的地块。",
+        "选中一块相邻的空地，扩张家族领地。", "点击购买，将这块地纳入家族。", "确认购买，完成扩张。",
+        "再购一块相邻空地，让领地连成一片。", "点击购买，同样将这块地纳入家族。", "确认购买，完成第二次扩张。",
+        "购地完毕，点击完成返回主界面。", "领地既扩，可先营造产业，以供家用。",
+        "先开一片水田，种出稻谷，好应付本年家用。", "确认放置，将水田落在领地之上。", "点开水田，看看它如何经营。"}) {
+    Follow(line);
+  }
+  ExpectGuide("升级可多产稻谷。点左上角返回。");
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); }, 2);
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_营造农庄));
+  ASSERT_TRUE(IsShown<ResourceBuildingUI>());
+  Step(30);
+  EXPECT_FALSE(guides().IsRunning());
+
+  AddClanMember(world.clan(), {.age = 20});
+  Tap(UIDefines::ResourceBuildingUI, "btnp关闭");
+  EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
+  ExpectGuide("既有良田，府务也需要招人打理。");
+  guides().StopCurrent();
 }
 
 // On land with no free cell the place button is refused, with a tip that the guide would hide: the guide says why
@@ -331,11 +359,10 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   }
   Follow("将此人任为杂役。");
   Follow("杂役负责府内清洁，达标可提升族人好感。");
-  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  // Closing the household posts by their lit back button starts the servant branch's guide.
+  Follow("府务已安排妥当，点左上角返回。");
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
-
-  // Closing the household posts starts the servant branch's guide.
-  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  EXPECT_FALSE(IsShown<FamilyDomesticStaffUI>());
   Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Follow("展开这户仆家。");
   Follow("仆家需要以铜币支付年俸与伙食。");
@@ -462,11 +489,10 @@ TEST_F(GuideTest, TheStewardGuideInAClanOfOneGoesOnToTheRefugeesAndAServantFromT
   EXPECT_THAT(FindText("共 1 名角色"), testing::NotNull());
   Follow("将此人任为杂役。");
   Follow("杂役负责府内清洁，达标可提升族人好感。");
-  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
   EXPECT_EQ(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_家仆).size(), 1U);
   EXPECT_TRUE(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_管家).empty());
-  UIManager::Instance().Close<FamilyDomesticStaffUI>();
+  Follow("府务已安排妥当，点左上角返回。");
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
   ExpectGuide("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   guides().StopCurrent();
 }

@@ -362,6 +362,11 @@ std::optional<Rect> RoleUI::TryGetTraitsSectionRect() const {
   return uiView().rtf特质.screenRect();
 }
 
+std::optional<Rect> RoleUI::TryGetBackButtonRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  return uiView().btnpClose.screenRect();
+}
+
 void RoleUI::InvokeTraitClickAt(Vec2 screenPoint) const {
   if (!IsAssetInit()) return;
   const auto& box = uiView().goRoleTraitBox;

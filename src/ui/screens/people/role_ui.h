@@ -41,6 +41,7 @@ class RoleUI : public UIScreen<RoleUI> {
 
   // Tutorial hooks.
   std::optional<Rect> TryGetTraitsSectionRect() const;
+  std::optional<Rect> TryGetBackButtonRect() const;
   // Opens the detail of the trait at the point, or of the first trait where the point falls between them.
   void InvokeTraitClickAt(Vec2 screenPoint) const;
 

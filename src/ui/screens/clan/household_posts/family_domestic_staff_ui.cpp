@@ -114,6 +114,11 @@ std::optional<Rect> FamilyDomesticStaffUI::TryGetButlerBoxRect() const {
   return row->root.screenRect();
 }
 
+std::optional<Rect> FamilyDomesticStaffUI::TryGetBackButtonRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  return uiView().btnpClose.screenRect();
+}
+
 void FamilyDomesticStaffUI::ScrollHouseServantIntoViewForGuide() {
   FamilyDomesticStaffBox* row = FindPostBox(DomesticStaffDefines::PostId_家仆);
   if (row == nullptr) return;

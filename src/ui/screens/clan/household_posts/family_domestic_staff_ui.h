@@ -25,6 +25,7 @@ class FamilyDomesticStaffUI : public UIScreen<FamilyDomesticStaffUI> {
   std::optional<Rect> TryGetHouseServantEmptySlotClickRect() const;
   std::optional<Rect> TryGetHouseServantBoxRect() const;
   std::optional<Rect> TryGetButlerBoxRect() const;
+  std::optional<Rect> TryGetBackButtonRect() const;
   void ScrollHouseServantIntoViewForGuide();
 
  private:

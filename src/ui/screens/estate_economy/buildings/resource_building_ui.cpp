@@ -20,6 +20,11 @@ namespace qelmara {
 
 REGISTER_SCREEN(ResourceBuildingUI);
 
+std::optional<Rect> ResourceBuildingUI::TryGetBackButtonRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  return uiView().btnp关闭.screenRect();
+}
+
 void ResourceBuildingUI::OnInit() {
   auto& view = uiView();
   view.btnp关闭.OnClick([this] { Close(); });

@@ -21,6 +21,7 @@
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/popups/notify_ui.h"
+#include "ui/screens/popups/toast_ui.h"
 
 namespace qelmara {
 
@@ -152,6 +153,9 @@ Routine Guide1002::OnFlow() {
                                 role->InvokeTraitClickAt(engine::Input::pointerPosition());
                               }
                             });
+  // The detail is read first; a tap anywhere puts it away.
+  while (UIManager::Instance().IsUIOpenInStack<ToastUI>()) co_await NextFrame();
+  co_await ShowWayBack<RoleUI>("特质看过了，点左上角返回。", GuideDefines::Guide_买地);
 }
 
 Routine Guide1003::OnFlow() {
@@ -207,8 +211,10 @@ Routine Guide1004::OnFlow() {
   const BuildUnitId unitId = field->unitId();
   co_await R::ShowIntercept(field->pos(), "点开水田，看看它如何经营。",
                             [unitId] { UIManager::Instance().Show<ResourceBuildingUI>({.buildUnitId = unitId}); });
+  if (!Opened<ResourceBuildingUI>()) co_return;
   co_await WaitShow<ResourceBuildingUI>();
   co_await NextFrame();
+  co_await ShowWayBack<ResourceBuildingUI>("升级可多产稻谷。点左上角返回。", GuideDefines::Guide_应聘管事);
 }
 
 }  // namespace qelmara

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/geometry.h"
 #include "engine/node.h"
+#include "gameplay/newgame/guide_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/main/guide/force_guide_routine.h"
 
@@ -61,6 +64,17 @@ Routine WaitShow() {
 template <typename T>
 Routine WaitClose() {
   co_await ForceGuideRoutine::WaitClose(ScreenTraits<T>::kId);
+}
+
+// The step after a guide's last on a screen whose closing starts the next guide: a screen left with nothing lit reads
+// as the tutorial stuck, so it lights the screen's back button. Closed by that button, while this guide still runs, the
+// screen's own start of the next guide is refused: the next one follows this one's end instead. Left by the overlay's
+// ✕, the screen starts it as it closes.
+template <typename T>
+Routine ShowWayBack(std::string text, int nextGuideId) {
+  if (Left<T>()) co_return;
+  co_await ForceGuideRoutine::ShowUntil(Hook(&T::TryGetBackButtonRect), std::move(text), [] { return Left<T>(); });
+  if (Left<T>()) GuideManager::Instance().StartAfterRunning(nextGuideId);
 }
 
 // The dialog's first green button.

@@ -258,6 +258,7 @@ Routine Guide1005::OnFlow() {
   co_await NextFrame();
   co_await R::ShowIntercept(Hook(&FamilyDomesticStaffUI::TryGetHouseServantBoxRect),
                             "杂役负责府内清洁，达标可提升族人好感。", nullptr);
+  co_await ShowWayBack<FamilyDomesticStaffUI>("府务已安排妥当，点左上角返回。", GuideDefines::Guide_账本家用变动);
 }
 
 Routine Guide1006::OnFlow() {
