@@ -103,6 +103,13 @@ std::string NewButlerWords(const RoleBasic& butler) {
          "解锁」的，已经锁定。";
 }
 
+// The refugee household that the steward guide settles, which the servant branch's guide shows.
+void SettleGuideRefugees() {
+  int members = 0;
+  std::string surname;
+  ASSERT_TRUE(ButlerProtocol::TrySettleRefugeeHousehold(GuideDefines::GuideRefugeeHouseholdId, members, surname));
+}
+
 // A script with nothing to wait for, which ends inside its start.
 class InstantGuide final : public GuideBase {
  public:
@@ -382,6 +389,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
 TEST_F(GuideTest, TheServantBranchGuideWaitsForTheClanScreenToClose) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
+  SettleGuideRefugees();
   Open<MyFamilyMainUI>();
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1006>()));
   Step(30);
@@ -397,6 +405,7 @@ TEST_F(GuideTest, TheServantBranchGuideWaitsForTheClanScreenToClose) {
 TEST_F(GuideTest, AGuideLeftByItsCloseButtonEndsAndLetsTheNextOneRun) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
+  SettleGuideRefugees();
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1006>()));
   ExpectGuide("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Tap(UIDefines::ForceGuideUI, "btnpClose");
@@ -413,9 +422,7 @@ TEST_F(GuideTest, TheStewardGuideStepsPastRefugeesThatTheClanHasNoRoomFor) {
   guides().StopCurrent();
   const RoleBasic& child = AddClanMember(world.clan(), {.age = 20});
   for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
-  int members = 0;
-  std::string surname;
-  ASSERT_TRUE(ButlerProtocol::TrySettleRefugeeHousehold(GuideDefines::GuideRefugeeHouseholdId, members, surname));
+  SettleGuideRefugees();
   ASSERT_TRUE(FamilyFactionServantCostHelper::IsServantHouseholdAtCap());
   guides().TryStartGuide1005();
 
@@ -507,6 +514,14 @@ TEST_F(GuideTest, TheStewardGuideWithNobodyToAppointInTheFirstYearEnds) {
   guides().TryStartGuide1005();
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
+
+  // With no refugees settled there is no servant branch to show: its guide ends without lighting the faction button,
+  // whose screen it would leave with nothing lit.
+  Open<FamilyDomesticStaffUI>();
+  Tap(UIDefines::FamilyDomesticStaffUI, "btnpClose");
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
+  EXPECT_FALSE(IsShown<ForceGuideUI>());
 }
 
 // The house servant's lesson needs a man of the servant households free for the post: with the only one on another
@@ -515,9 +530,7 @@ TEST_F(GuideTest, TheStewardGuideTeachesNoHouseServantWhenThePickerWouldBeEmpty)
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
   for (int id : {1001, 1002, 1003, 1004}) guides().MarkFinished(id);
-  int members = 0;
-  std::string surname;
-  ASSERT_TRUE(ButlerProtocol::TrySettleRefugeeHousehold(GuideDefines::GuideRefugeeHouseholdId, members, surname));
+  SettleGuideRefugees();
   for (const RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(world.clan().familyId())) {
     if (role->isAdult() && role->isMale() && role->id() != world.clan().leaderId()) {
       ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, role->id()));

@@ -265,6 +265,9 @@ Routine Guide1006::OnFlow() {
   // It starts as the household posts close, and the clan screen may still lie over the main one: the step would
   // point through it at another button, and hold every other tap.
   co_await R::WaitMainUiIdle();
+  // A clan that settled no refugees, the steward guide having ended before them, has no servant branch to show: the
+  // guide would light the faction button and then leave its screen with nothing lit.
+  if (FamilyFactionServantCostHelper::GetServantHouseholdCount() == 0) co_return;
   co_await R::ShowUntil(Hook(&MainUI::TryGetFactionButtonRect),
                         "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。", IsShown<FamilyFationUI>());
   if (Left<FamilyFationUI>()) co_return;
