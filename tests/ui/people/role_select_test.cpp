@@ -11,6 +11,7 @@
 #include "ui/screens/people/role_select/role_select_filter_ui.h"
 #include "ui/screens/people/role_select/role_select_general_box.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
+#include "ui/screens/people/role_ui.h"
 #include "views/role_select_box_view.h"
 #include "views/role_select_perfect_ui_view.h"
 
@@ -135,6 +136,25 @@ TEST_F(RoleSelectTest, AMemberInTheLastYearOfLifeIsMarkedInTheRows) {
   // Eldest first: the leader, the nephew, the son and the daughter.
   EXPECT_THAT(ages, ElementsAre(testing::StartsWith("40岁 "), "30岁", "20岁", "12岁"));
   EXPECT_THAT(ages.front(), testing::HasSubstr("寿数将尽"));
+}
+
+// A pill taken on the sheet opened from the list adds years: back on the list, the row no longer says the last year.
+TEST_F(RoleSelectTest, ARowShowsWhatChangedOnTheSheetOpenedFromIt) {
+  leader_->SetLifespan(leader_->yearAge() + 1);
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery(),
+                             .onRoleClick = [](RoleId id) { UIManager::Instance().Show<RoleUI>({.roleId = id}); }});
+  const auto firstAge = [&] {
+    return ReadRows<RoleSelectBoxView>(List().sv角色.scrollView(),
+                                       [](const RoleSelectBoxView& row) { return row.textpAge.text(); })
+        .front();
+  };
+  ASSERT_THAT(firstAge(), testing::HasSubstr("寿数将尽"));
+  Tap(Find(UIDefines::RoleSelectPerfectUI, "btnpClick", 0));
+  ASSERT_TRUE(IsShown<RoleUI>());
+  leader_->SetLifespan(leader_->yearAge() + 10);
+  Tap(Find(UIDefines::RoleUI, "btnpClose"));
+  Step(2);
+  EXPECT_EQ(firstAge(), "40岁");
 }
 
 TEST_F(RoleSelectTest, WithoutAParameterListsClansmenWithoutDutyYoungestFirst) {

@@ -184,6 +184,8 @@ void RoleSelectGeneralBox::SetSelectedRoleId(RoleId roleId) {
   sv角色.ForceUpdate();
 }
 
+void RoleSelectGeneralBox::RedrawRows() { sv角色.ForceUpdate(); }
+
 void RoleSelectGeneralBox::InvokeFirstRoleClick() {
   if (roleIdList_.empty() || !onRoleClick_) return;
   const auto click = onRoleClick_;

@@ -38,6 +38,8 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   static std::pair<const char*, const char*> DirectionWords(const RoleListQueryParam* query);
 
   void SetSelectedRoleId(RoleId roleId);
+  // Fills the shown rows again from their people, in the same order and place.
+  void RedrawRows();
   // Whom the list takes in, for a list whose query names its people one by one; empty for the query's own words.
   void SetScopeText(std::string text) { scopeText_ = std::move(text); }
 

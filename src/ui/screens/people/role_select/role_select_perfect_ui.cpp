@@ -23,6 +23,10 @@ void RoleSelectPerfectUI::OnShow() {
       param != nullptr && param->showMatchmakingDifficulty, param != nullptr && param->restrictInteractionOnRoleUI);
 }
 
+void RoleSelectPerfectUI::OnResume() {
+  if (IsAssetInit()) uiView().goRoleSelectGeneralBox.RedrawRows();
+}
+
 std::optional<Rect> RoleSelectPerfectUI::TryGetFirstRoleClickRect() const {
   if (!IsAssetInit()) return std::nullopt;
   return uiView().goRoleSelectGeneralBox.TryGetFirstRoleClickRect();

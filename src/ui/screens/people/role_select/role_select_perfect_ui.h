@@ -33,6 +33,8 @@ class RoleSelectPerfectUI : public UIScreen<RoleSelectPerfectUI> {
  private:
   void OnInit() override;
   void OnShow() override;
+  // A sheet opened from the list may have changed its person: a pill taken there adds years.
+  void OnResume() override;
 };
 
 }  // namespace qelmara
