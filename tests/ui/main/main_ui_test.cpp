@@ -13,6 +13,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
@@ -24,6 +25,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/save_manager.h"
+#include "support/test_butler.h"
 #include "support/test_people.h"
 #include "support/test_schemes.h"
 #include "support/ui/after_clouds.h"
@@ -35,6 +37,9 @@
 #include "ui/framework/ui_utils.h"
 #include "ui/map/map_scene.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
+#include "ui/screens/estate_economy/stewards/butler_household_ui.h"
+#include "ui/screens/estate_economy/stewards/butler_main_ui.h"
+#include "ui/screens/estate_economy/stewards/butler_request_ui.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
@@ -193,6 +198,21 @@ TEST_F(MainScreenTest, OnlyNextYearResumesTheChecksAndGoingToWorkLightsItsDot) {
   EXPECT_TRUE(FamilyManager::Instance().NeedShowFamilyWorkRedDot());
   EXPECT_EQ(CurrentTurn(), 1);
   EXPECT_FALSE(IsShown<YearLedgerUI>());
+}
+
+// The year's turn asks to read the steward's unread letters first: 前往 opens them, not the page of his other matters
+// that the steward's button would open on.
+TEST_F(MainScreenTest, GoingToReadTheUnreadLettersOpensTheLetters) {
+  const PlayingWorld world(*this);
+  FileSocialTrainReport(world.clan().leaderId(), 101);
+  ButlerManager::Instance().SetAutoTradeTripForProtocol(msg::AutoTradeTrip{});
+  ASSERT_TRUE(ButlerManager::Instance().NeedShowHouseholdRedDot());
+  Tap(UIDefines::MainUI, "btnp下一回合");
+  ASSERT_TRUE(Sees("尚有未阅读的禀帖，是否前往查阅？"));
+  TapText("前往");
+  ASSERT_TRUE(IsShown<ButlerMainUI>());
+  EXPECT_TRUE(IsShown<ButlerRequestUI>());
+  EXPECT_FALSE(IsShown<ButlerHouseholdUI>());
 }
 
 TEST_F(MainScreenTest, ASingleHarvestFliesItsCopperBeforeTheCounterRises) {

@@ -125,7 +125,10 @@ bool MainUI::TryShowOpeningGuideTaskConfirm() {
 
 bool MainUI::TryShowButlerUnreadConfirm() {
   if (!ButlerManager::Instance().HasUnreadPetitions()) return false;
-  ShowGoOrCancel("尚有未阅读的禀帖，是否前往查阅？", [] { UIManager::Instance().Show<ButlerMainUI>(); });
+  // On the letters themselves: opened as the steward's button opens it, the page went to his other matters whenever
+  // one of them waited, and the letters the question spoke of were a tab away.
+  ShowGoOrCancel("尚有未阅读的禀帖，是否前往查阅？",
+                 [] { UIManager::Instance().Show<ButlerMainUI>({.openTab = ButlerMainTab::Request}); });
   return true;
 }
 
