@@ -19,6 +19,7 @@
 #include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_family_office.h"
+#include "config/tables/tb_family_office_bonus.h"
 #include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_marry_tier.h"
@@ -501,10 +502,19 @@ void ScriptedPlayer::Work() {
   const Family* family = MyFamily();
   const int ap = RoleManager::Instance().ap();
   if (ap <= 0) return;
-  // The most gifted adult works: the experience goes furthest with them.
+  // The most gifted adult works, the experience going furthest with them, until their art has reached the last step
+  // of the offices' bonuses: a point beyond it buys nothing, and year on year the one worker ran past every scale.
+  int lastStep = 0;
+  for (const cfg::FamilyOfficeBonus& row : Table<cfg::TbFamilyOfficeBonus>().DataList()) {
+    lastStep = std::max(lastStep, row.NeedMinAttr);
+  }
   RoleBasic* worker = nullptr;
-  for (RoleBasic* role : LivingAdults(*family)) {
-    if (worker == nullptr || role->GetAttr(BestArt(*role)) > worker->GetAttr(BestArt(*worker))) worker = role;
+  for (const bool belowLastStep : {true, false}) {
+    for (RoleBasic* role : LivingAdults(*family)) {
+      if (belowLastStep && role->GetAttr(BestArt(*role)) >= lastStep) continue;
+      if (worker == nullptr || role->GetAttr(BestArt(*role)) > worker->GetAttr(BestArt(*worker))) worker = role;
+    }
+    if (worker != nullptr) break;
   }
   if (worker != nullptr) FamilyProtocol::DoFamilyWork(worker->id(), BestArt(*worker), ap);
 }
