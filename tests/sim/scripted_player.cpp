@@ -17,6 +17,7 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_family_office.h"
 #include "config/tables/tb_family_office_bonus.h"
@@ -312,15 +313,25 @@ void ScriptedPlayer::Budget() {
   constexpr int kThrifty = -1;
   constexpr int kHarsh = -2;
   constexpr int kUsual = 0;
+  constexpr int kRich = 1;
   constexpr int kLavish = 2;
   constexpr int kYearsOfPurchaseToRelax = 5;
+  constexpr std::int64_t kStandingPurse = 30000;
   constexpr std::int64_t kRichPurse = 200000;
   constexpr int kYearsOfPurchaseToFeast = 50;
   Family* family = MyFamily();
   const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(family);
   if (mainHouse == 0) return;
   const std::int64_t buy = YearLedgerSnapshot::BuildHouseholdForPlayer().householdBuyCopper;
-  const int tier = FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, family);
+  // Where the usual fare costs a house its standing, its own table is set richly while the purse bears it, and the
+  // branches keep the fare that the purse chooses; so the branches' tier leads.
+  const cfg::FactionUpkeepFavor* usualFare =
+      Table<cfg::TbFactionUpkeepFavor>().GetDataByupkeep_tier_family_level_id(kUsual, family->level());
+  const bool usualFareCostsStanding = usualFare != nullptr && usualFare->InfluenceDelta < 0;
+  const int mainTier = FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, family);
+  const int tier = usualFareCostsStanding
+                       ? FamilyFactionHouseholdHelper::TryGetUniformOuterUpkeepTier(family).value_or(mainTier)
+                       : mainTier;
   int wanted = tier;
   if (keepUsualFare_) {
     wanted = kUsual;
@@ -335,8 +346,12 @@ void ScriptedPlayer::Budget() {
   } else if (tier >= kUsual && tier < kLavish && Spare() > kRichPurse && Spare() > buy * kYearsOfPurchaseToFeast) {
     wanted = tier + 1;
   }
-  if (wanted == tier) return;
-  FamilyFactionHouseholdHelper::TrySetUpkeepTier(mainHouse, wanted, family);
+  int mainWanted = wanted;
+  if (usualFareCostsStanding && !keepUsualFare_ && wanted >= kUsual && wanted < kRich && Spare() > kStandingPurse) {
+    mainWanted = kRich;
+  }
+  if (wanted == tier && mainWanted == mainTier) return;
+  FamilyFactionHouseholdHelper::TrySetUpkeepTier(mainHouse, mainWanted, family);
   FamilyFactionHouseholdHelper::TrySetAllOuterUpkeepTier(wanted, family);
   NextTap();
 }

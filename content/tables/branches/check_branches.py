@@ -38,6 +38,16 @@ def check(content):
     if sorted(upkeep_names) != list(range(min(upkeep_names), max(upkeep_names) + 1)):
         content.fail_table("TbFactionUpkeepTier", "a step up or down must always reach a tier")
 
+    # A richer table never earns less favour or standing than a leaner one at the same level: the branches screen
+    # offers the fares as a ladder.
+    fares = sorted(content.rows("TbFactionUpkeepFavor"), key=lambda row: (row["FamilyLevelId"], row["UpkeepTier"]))
+    for leaner, richer in zip(fares, fares[1:]):
+        if leaner["FamilyLevelId"] != richer["FamilyLevelId"]:
+            continue
+        for field in ("FavorDelta", "InfluenceDelta"):
+            if richer[field] < leaner[field]:
+                content.fail(richer, field, "is below that of the leaner fare at the same level")
+
     content.require_ids("TbInternalPost", POST_IDS)
     for post in content.rows("TbInternalPost"):
         check_post(content, post)
