@@ -134,13 +134,19 @@ class MarriageRoadsTest : public ScreenTest {
     Wait(0.5F);
   }
 
-  // The official matchmaker courts each candidate in turn until one says yes; a refusal greys that one.
+  // The official matchmaker courts each candidate in turn until one says yes; a refusal greys that one, and its card
+  // keeps the answer after the tip has faded.
   void CourtUntilOneSaysYes() {
+    const auto refusalsShown = [this] { return std::ranges::count(VisibleTexts(), std::string("缘分未到")); };
     for (int candidate = 0; candidate < 3 && IsShown<SelectMarryUI>(); ++candidate) {
+      EXPECT_EQ(refusalsShown(), candidate);
       Tap(UIDefines::SelectMarryUI, "btnp说媒", candidate);
       ASSERT_TRUE(IsShown<SelectMatchmakerUI>());
       Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
       Wait(3.5F);
+      if (IsShown<SelectMarryUI>()) {
+        EXPECT_EQ(refusalsShown(), candidate + 1);
+      }
     }
   }
 
@@ -187,6 +193,25 @@ TEST_F(MarriageRoadsTest, TheCommonersRoadRunsFromTheMatchmakerToTheWedding) {
   EXPECT_TRUE(me->IsMarry());
   Tap(UIDefines::MarrySuccessUI, "btnpClose");
   EXPECT_FALSE(IsShown<MarrySuccessUI>());
+}
+
+// A refusal's tip fades in two seconds over the list; the refused candidate's card keeps the answer.
+TEST_F(MarriageRoadsTest, ARefusedCandidatesCardSaysSoAfterTheTipHasGone) {
+  GiveMoney(0, 20);
+  Open<MatchmakingUI>();
+  Tap(UIDefines::MatchmakingUI, "btnp说媒");
+  TapText("托媒新缘");
+  ASSERT_TRUE(IsShown<SelectMarryUI>());
+  const auto refusalsShown = [this] { return std::ranges::count(VisibleTexts(), std::string("缘分未到")); };
+  EXPECT_EQ(refusalsShown(), 0);
+  // No draw can favour her: the list's records were made writable and are shown read-only.
+  const_cast<MarryMatchInfo&>(*MarryManager::Instance().matchMarryContext().matchInfoList().at(1)).successRate = -1000;
+  Tap(UIDefines::SelectMarryUI, "btnp说媒", 1);
+  Tap(UIDefines::SelectMatchmakerUI, "btnp说媒", 2);
+  Wait(3.5F);
+  ASSERT_TRUE(IsShown<SelectMarryUI>());
+  EXPECT_EQ(refusalsShown(), 1);
+  EXPECT_TRUE(Find(UIDefines::SelectMarryUI, "textp缘分未到").activeSelf());
 }
 
 // A leader of common birth weighs on his own proposal: the list of noble matches found for him counts it as the

@@ -50,6 +50,18 @@ Card {
         fontSize: Theme.fontHeading
         bold: true
     }
+    // A failed proposal's tip rises and fades in two seconds over the list; the card keeps the answer.
+    TextPro {
+        objectName: "textp缘分未到"
+        x: 740
+        y: 226
+        width: 240
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.bad
+        bold: true
+        visible: false
+        text: "缘分未到"
+    }
     GrayscaleComponent {
         objectName: "gray说媒"
         x: 750

@@ -60,7 +60,9 @@ void SelectMarryUI::RefreshMarryBox() {
     card.textp成功率.SetText(fmt::format("成功率\n{}%", info->successRate));
     card.textp描述.SetText(info->desc + " <color=#DD3E3E>" + info->GetInheritTraitDesc());
     card.img佳.SetActive(info->IsHighQuality());
-    card.gray说媒.SetGray(context.RoleMatchIsDone(info->roleInfo.id()));
+    const bool tried = context.RoleMatchIsDone(info->roleInfo.id());
+    card.gray说媒.SetGray(tried);
+    card.textp缘分未到.SetActive(tried);
   });
 }
 
