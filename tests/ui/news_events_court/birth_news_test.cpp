@@ -88,8 +88,11 @@ TEST_F(BirthNewsTest, OnePressHoldsEveryRiteOfTheTwinsAndTheNextPressGoesToTheNe
   EXPECT_TRUE(Sees("剩余0次"));
   WaitUntil([this] { return MarkedIndex() == 1; });
   EXPECT_TRUE(Sees("剩余3次"));
+  // The screen moved by itself while the first mother's tips may still be rising: it says whose rites they were.
+  EXPECT_THAT(ownerLine(), testing::StartsWith(motherOf(made.newborns[0]) + "所生婴孩本年已打满，转到下一位母亲。\n"));
   EXPECT_THAT(ownerLine(), testing::HasSubstr("「剩余」是" + motherOf(made.newborns[1]) + "所生婴孩还可打的次数"));
   PerformRites();
+  EXPECT_THAT(ownerLine(), testing::StartsWith("每个婴孩"));
   EXPECT_EQ(Role(made.newborns[1]).daSanCount(), 3);
   TapButton("btnp洗三剩余次数");
   EXPECT_EQ(notify.lastTip(), "打聪次数已用尽");

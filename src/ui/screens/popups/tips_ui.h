@@ -18,6 +18,8 @@ class TipsUI : public UIScreen<TipsUI> {
   void Enqueue(std::string content, bool waitsForDialogs = false) {
     contentQueue_.push_back({std::move(content), waitsForDialogs});
   }
+  // No tip is on screen or waiting to rise.
+  bool IsIdle() const { return contentQueue_.empty() && tipList_.empty(); }
 
  private:
   struct Queued {

@@ -22,6 +22,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "ui/screens/people/role_ui.h"
+#include "ui/screens/popups/tips_ui.h"
 #include "views/baby_rename_ui_view.h"
 #include "views/joyful_birth_news_ui_view.h"
 
@@ -30,9 +31,17 @@ namespace {
 
 constexpr auto FindRole = &CeremonyRoleCarousel::FindRole;
 
-// As long as the tips of three rites take to rise and fade, on the tips' clock: sliding on at once put the
-// first mother's tips over the next mother's babies and her full count.
+// As long as a tip takes to rise and fade, on the tips' clock: sliding on at once put the first mother's tips over
+// the next mother's babies and her full count. Later tips of the same rites rise after it, so the slide waits for
+// them too, up to a bound.
 constexpr float kRitesReadSeconds = 2.2f;
+constexpr float kTipsPollSeconds = 0.25f;
+constexpr float kRitesReadMostSeconds = 8.0f;
+
+bool TipsAreRead() {
+  const TipsUI* tips = UIManager::Instance().GetUI<TipsUI>();
+  return tips == nullptr || tips->IsIdle();
+}
 
 void DrawMother(AvatarGraphic& avatar, const RoleBasic& mother) { avatar.Fill(mother.id()); }
 
@@ -57,6 +66,7 @@ void JoyfulBirthNewsUI::OnInit() {
 
 void JoyfulBirthNewsUI::OnShow() {
   CancelMoveOn();
+  movedOnFromMotherId_ = 0;
   carousel_.Kill();
   carousel_.Open();
   ResetDaSanVideo();
@@ -151,7 +161,10 @@ void JoyfulBirthNewsUI::RefreshDaSan() {
   const std::vector<RoleId> babies = ShownBabyIds();
   const int remaining = babies.empty() ? 0 : std::max(0, BirthDaSanUtils::GetRemaining(babies));
   uiView().textp洗三剩余次数.SetText(FormatText("剩余{0}次", remaining));
-  uiView().textp打葱说明.SetText(CountOwnerText(SelectedMother(), std::ssize(babies)));
+  const RoleBasic* from = movedOnFromMotherId_ != 0 ? FindRole(movedOnFromMotherId_) : nullptr;
+  const std::string done =
+      from != nullptr ? FormatText("{0}所生婴孩本年已打满，转到下一位母亲。\n", from->fullName()) : std::string();
+  uiView().textp打葱说明.SetText(done + CountOwnerText(SelectedMother(), std::ssize(babies)));
 }
 
 // One count read as shared by every baby of the year: it is each baby's own, and the button holds the rites of one
@@ -185,6 +198,7 @@ void JoyfulBirthNewsUI::SwitchToGroup(int index, int step) {
   const RoleBasic* mother = FindRole(birthGroups_[index].motherId);
   if (mother == nullptr) return;
   CancelMoveOn();
+  movedOnFromMotherId_ = 0;
   selectedIndex_ = index;
   RefreshBabies();
   RefreshEnhance();
@@ -212,6 +226,7 @@ void JoyfulBirthNewsUI::OnDaSanClick() {
     return ShowTips(*refusal);
   }
   const int remaining = BirthDaSanUtils::GetRemaining(babies);
+  movedOnFromMotherId_ = 0;
   pendingDaSanBabyIds_ = babies;
   pendingDaSanPlayCount_ = remaining;
   isDaSanVideoPlaying_ = true;
@@ -243,16 +258,25 @@ void JoyfulBirthNewsUI::OnDaSanVideoEnded() {
   RefreshDaSan();
   ResetDaSanVideo();
   RefreshStepButtons();
-  if (Remaining(selectedIndex_) <= 0 && FindNextGroupWithRites()) {
-    moveOn_ = TimerEngine::Delay(
-        kRitesReadSeconds,
-        [this] {
-          moveOn_ = nullptr;
-          if (!IsShow() || isDaSanVideoPlaying_ || Remaining(selectedIndex_) > 0) return;
-          if (const std::optional<int> next = FindNextGroupWithRites()) SwitchToGroup(*next, +1);
-        },
-        /*useRealTime=*/true);
-  }
+  if (Remaining(selectedIndex_) <= 0 && FindNextGroupWithRites()) MoveOnOnceTipsAreRead(0);
+}
+
+void JoyfulBirthNewsUI::MoveOnOnceTipsAreRead(float waited) {
+  const float delay = waited < kRitesReadSeconds ? kRitesReadSeconds : kTipsPollSeconds;
+  moveOn_ = TimerEngine::Delay(
+      delay,
+      [this, waited = waited + delay] {
+        moveOn_ = nullptr;
+        if (!IsShow() || isDaSanVideoPlaying_ || Remaining(selectedIndex_) > 0) return;
+        if (!TipsAreRead() && waited < kRitesReadMostSeconds) return MoveOnOnceTipsAreRead(waited);
+        const std::optional<int> next = FindNextGroupWithRites();
+        if (!next) return;
+        const RoleId from = birthGroups_[selectedIndex_].motherId;
+        SwitchToGroup(*next, +1);
+        movedOnFromMotherId_ = from;
+        RefreshDaSan();
+      },
+      /*useRealTime=*/true);
 }
 
 void JoyfulBirthNewsUI::CancelMoveOn() {

@@ -53,6 +53,8 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
   void OnDaSanVideoEnded();
   void ResetDaSanVideo();
   void CancelMoveOn();
+  // Slides on to the next mother with rites left once the tips have all been read, polling while they rise.
+  void MoveOnOnceTipsAreRead(float waited);
   void OnEnhanceClick();
   void OnLongevityLockClick();
 
@@ -66,6 +68,8 @@ class JoyfulBirthNewsUI : public UIScreen<JoyfulBirthNewsUI> {
   int pendingDaSanPlayCount_ = 0;
   // The slide to the next mother once the rites' tips have been read under the mother whose babies had them.
   TimerPtr moveOn_;
+  // The mother whose rites were all done when the screen slid on by itself: the tips that rise name no baby.
+  RoleId movedOnFromMotherId_ = 0;
 };
 
 // Names a newborn of the player's family.
