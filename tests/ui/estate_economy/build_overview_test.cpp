@@ -78,6 +78,7 @@ TEST_F(BuildOverviewTest, ThePartialUpgradeSpendsTheCopperOnTheLowestFirst) {
   // The dialog names what the copper would raise, the lowest field, and not the other.
   EXPECT_TRUE(Sees("部分升级先升等级最低者：" + BuildManager::Instance().GetBuild(low)->buildName() + " Lv3→Lv4"));
   EXPECT_FALSE(Sees("Lv7→"));
+  EXPECT_TRUE(Sees("，用后府库余 0 铜币"));
   TapText("部分升级");
   EXPECT_EQ(LevelOf(low), 4);
   EXPECT_EQ(LevelOf(high), 7);

@@ -20,6 +20,7 @@
 #include "gameplay/buildings/school/build_school.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/map/ground/map_build_terrain.h"
 #include "ui/framework/atlas/atlas_engine.h"
 #include "ui/map/camera/camera_utils.h"
@@ -77,7 +78,7 @@ std::string LevelSpan(int low, int high) {
 // The partial upgrade raises the lowest buildings first, which may not be the ones the household lacks: name them
 // before the copper goes. Buildings of one name are counted together with the span of their levels, as two fish ponds
 // are not told apart by name; and when the copper reaches every cap, the two choices are the same and the line says so.
-std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan) {
+std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan, int copper) {
   if (plan.partialUpgradeBuildCount > 0 && plan.partialRemainNotMaxCount == 0) {
     return "铜币足以全部升到满级，部分升级与全部升级所费相同";
   }
@@ -121,6 +122,8 @@ std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan) {
   }
   if (line.empty()) return {};
   if (std::ssize(rises) > kNamed) line += fmt::format("等{}座", buildings);
+  // It spends down to the last level it can pay for, which a year of feasts or weddings may then find wanting.
+  if (copper >= plan.partialCopperCost) line += fmt::format("，用后府库余 {} 铜币", copper - plan.partialCopperCost);
   return "部分升级先升等级最低者：" + line;
 }
 
@@ -428,7 +431,7 @@ void BuildSelectPerfectUI::OnOneClickMaxClick() {
                                  }};
   NotifyManager::Instance().Notify(
       NotifyUIParam{.title = "一键满级",
-                    .content = Joined(ConfirmText(currentTab), PartialPlanLine(plan)),
+                    .content = Joined(ConfirmText(currentTab), PartialPlanLine(plan, ItemManager::Instance().copper())),
                     .btnParamList = {std::move(partial), std::move(full), std::move(cancel)}});
 }
 
