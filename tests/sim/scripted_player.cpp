@@ -324,14 +324,15 @@ void ScriptedPlayer::Budget() {
   if (mainHouse == 0) return;
   const std::int64_t buy = YearLedgerSnapshot::BuildHouseholdForPlayer().householdBuyCopper;
   // Where the usual fare costs a house its standing, its own table is set richly while the purse bears it, and the
-  // branches keep the fare that the purse chooses; so the branches' tier leads.
+  // branches keep the fare that the purse chooses; the purse's fare is then read from theirs.
   const cfg::FactionUpkeepFavor* usualFare =
       Table<cfg::TbFactionUpkeepFavor>().GetDataByupkeep_tier_family_level_id(kUsual, family->level());
   const bool usualFareCostsStanding = usualFare != nullptr && usualFare->InfluenceDelta < 0;
   const int mainTier = FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, family);
-  const int tier = usualFareCostsStanding
-                       ? FamilyFactionHouseholdHelper::TryGetUniformOuterUpkeepTier(family).value_or(mainTier)
-                       : mainTier;
+  const std::optional<int> branchesTier = FamilyFactionHouseholdHelper::TryGetUniformOuterUpkeepTier(family);
+  const bool tableKeptForStanding =
+      usualFareCostsStanding && mainTier == kRich && branchesTier.has_value() && *branchesTier < kRich;
+  const int tier = tableKeptForStanding ? *branchesTier : mainTier;
   int wanted = tier;
   if (keepUsualFare_) {
     wanted = kUsual;
