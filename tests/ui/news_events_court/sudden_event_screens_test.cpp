@@ -37,6 +37,7 @@
 #include "support/test_graphs.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
+#include "support/ui/after_clouds.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
@@ -816,6 +817,39 @@ TEST_F(SuddenEventYearTest, AWaitingEventOpensAfterTheCloudsAndIsPlayedThrough) 
   Step(5);
   EXPECT_FALSE(IsShown<SuddenEventUI>());
   EXPECT_FALSE(IsShown<SuddenSummaryUI>());
+}
+
+// The list closed itself under its last event, and the next year's list opened dimmed with its panel still put away:
+// nothing on screen to tap, and the game stood.
+TEST_F(SuddenEventYearTest, EachYearsListOpensWholeAfterTheLastClosedUnderAnEvent) {
+  const PlayingWorld world(*this, {.slot = 1});
+  GameEventManager& events = GameEventManager::Instance();
+  for (int year = 1; year <= 2; ++year) {
+    SCOPED_TRACE(year);
+    ForgetEventRests();
+    for (const int graphId : {30104, 30105}) {
+      GameEventInstance* instance = nullptr;
+      for (int attempt = 0; attempt < 200 && instance == nullptr; ++attempt) instance = events.TryActivate(graphId);
+      ASSERT_NE(instance, nullptr) << graphId;
+    }
+    ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 20000);
+    Tap(UIDefines::MainUI, "btnp下一回合");
+    if (Sees("下一年")) TapText("下一年");
+    if (Sees("采买并跨年")) {
+      TapText("采买并跨年");
+      TapText("确定");
+    }
+    WaitUntil([this] { return IsShown<SuddenSummaryUI>(); });
+    SuddenSummaryUI& summary = *UIManager::Instance().GetUI<SuddenSummaryUI>();
+    Step(2);
+    ASSERT_TRUE(summary.uiView().rtfbg.activeInHierarchy());
+    // Every row is played from the list, the last one closing the list under its event.
+    PlayOutAfterCloudsUntil(*this, [&events] { return !events.HasUnresolvedSudden(); });
+    ASSERT_FALSE(events.HasUnresolvedSudden());
+    Step(5);
+    EXPECT_FALSE(IsShown<SuddenSummaryUI>());
+    PlayOutAfterClouds(*this);
+  }
 }
 
 // A member's year out in the world that turned into an event: the steward's petition is approved and played through.

@@ -27,6 +27,9 @@ void SuddenSummaryUI::OnInit() {
 
 void SuddenSummaryUI::OnShow() { RefreshContent(); }
 
+// A list that closed itself under its last entry's dialog was never resumed; each opening puts the panel back.
+void SuddenSummaryUI::OnEnable() { uiView().rtfbg.SetActive(!IsCovered()); }
+
 // An entry's dialog is often shorter than the list, whose title plate then showed above the dialog's own.
 void SuddenSummaryUI::OnPause() { uiView().rtfbg.SetActive(false); }
 

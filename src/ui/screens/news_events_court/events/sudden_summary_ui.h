@@ -23,6 +23,7 @@ class SuddenSummaryUI : public UIScreen<SuddenSummaryUI> {
   };
 
   void OnInit() override;
+  void OnEnable() override;
   void OnShow() override;
   void OnPause() override;
   void OnResume() override;
