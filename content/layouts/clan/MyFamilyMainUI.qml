@@ -145,6 +145,8 @@ PaperScreen {
             Caption { text: "下一门第可得" }
             TextPro { objectName: "textp下一级权益预览"; width: parent.width; lineHeight: 1.15 }
         }
+        // At the last level, where the preview has nothing to show, what the prestige still brings.
+        TextPro { objectName: "textp门第已至顶"; x: 396; y: 96; width: parent.width - x - 28; lineHeight: 1.15; color: Theme.inkSoft }
     }
 
     // The offices.

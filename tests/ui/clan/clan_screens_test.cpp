@@ -1,9 +1,11 @@
+#include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
@@ -163,6 +165,24 @@ TEST_F(ClanScreensTest, WhileAStewardServesTheOfficePickerWarnsThatHeDealsTheSea
   ASSERT_EQ(clan_->GetOfficeRoleId(cfg::FamilyOfficeType::礼伯), scholar_->id());
   ASSERT_EQ(ButlerManager::Instance().handPicks().size(), 1u);
   EXPECT_EQ(ButlerManager::Instance().handPicks()[0].role_id(), scholar_->id());
+}
+
+// The last level cannot be broken through, but its prestige tiers still rise: the card says what the next brings.
+TEST_F(ClanScreensTest, AtTheLastLevelTheCardTellsWhatPrestigeStillBrings) {
+  const auto& levels = Table<cfg::TbFamilyLevel>().DataList();
+  const int last = levels.back().Id;
+  clan_->SetFamilyLevelId(last);
+  const cfg::FamilyInfluence* next = FamilyInfluenceHelper::GetNextInfluenceTierCfg(last, clan_->influence());
+  ASSERT_NE(next, nullptr);
+  Open<MyFamilyMainUI>();
+  EXPECT_TRUE(Sees("等级已满"));
+  EXPECT_FALSE(Sees("下一门第可得"));
+  EXPECT_TRUE(Sees(fmt::format("威望达到 {} 时称「{}」", next->Influence, next->Name)));
+
+  FamilyManager::Instance().ModifyPlayerInfluence(1000000);
+  UIManager::Instance().Close<MyFamilyMainUI>();
+  Open<MyFamilyMainUI>();
+  EXPECT_TRUE(Sees("门第已至最高一等，威望亦已至顶。"));
 }
 
 TEST_F(ClanScreensTest, TheLandNoteNamesTheOfficeThatWidensTheLand) {

@@ -246,10 +246,21 @@ void MyFamilyMainUI::RefreshBreakthrough() {
   view.gray突破门第.SetIsGray(!FamilyManager::Instance().CanBreakthroughLevel());
   view.go突破分割线.SetActive(next != 0);
   view.go下一级权益预览.SetActive(next != 0);
+  view.textp门第已至顶.SetActive(next == 0);
   if (next != 0) {
     view.textp下一级权益预览.SetText(FormatNextLevelPrivilege(Table<cfg::TbFamilyLevel>().Get(clan->level()),
                                                               Table<cfg::TbFamilyLevel>().Get(next)));
+    return;
   }
+  // The last level leaves its card empty but for a grey button, though its prestige tiers still rise.
+  const cfg::FamilyInfluence* tier = FamilyInfluenceHelper::GetNextInfluenceTierCfg(clan->level(), clan->influence());
+  if (tier == nullptr) {
+    view.textp门第已至顶.SetText("门第已至最高一等，威望亦已至顶。");
+    return;
+  }
+  const int gain = tier->OwnPlotLimit - TierPlotLimit(*clan);
+  view.textp门第已至顶.SetText(fmt::format("门第已至最高一等，无可再突破。威望达到 {} 时称「{}」{}。", tier->Influence,
+                                           tier->Name, gain > 0 ? fmt::format("，地块上限 +{}", gain) : ""));
 }
 
 void MyFamilyMainUI::OnLeaderClick() const {
