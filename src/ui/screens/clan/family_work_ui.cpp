@@ -11,6 +11,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
+#include "core/timers/timer_engine.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
@@ -26,6 +27,33 @@ namespace qelmara {
 namespace {
 
 constexpr char NoJobTip[] = "请先选择杂工";
+
+// The work may start an event whose dialog opens at once over the tip of what it earned, and the tip gave way to it
+// unread: the tip waits until the work screen is on top again, polling, up to a bound.
+constexpr float kTipPollSeconds = 0.25f;
+constexpr int kTipPollsAtMost = 600;
+
+bool ScreenOverTheWork() {
+  static constexpr UIDefines kOverlays[] = {UIDefines::MainUI,      UIDefines::TurnCloudUI, UIDefines::TipsUI,
+                                            UIDefines::ToastUI,     UIDefines::MoneyFlyUI,  UIDefines::ForceGuideUI,
+                                            UIDefines::FamilyWorkUI};
+  const UICtrl* work = UIManager::Instance().GetUI(UIDefines::FamilyWorkUI);
+  const int workPriority = work != nullptr && work->IsShow() ? work->showPriority() : 0;
+  return std::ranges::any_of(UIManager::Instance().ShownRoots(), [&](const UICtrl* shown) {
+    return shown->showPriority() > workPriority &&
+           std::ranges::find(kOverlays, shown->uiDefine()) == std::end(kOverlays);
+  });
+}
+
+// A closing dialog fades out over a few frames: the work screen must have been on top for a whole poll.
+void ShowTipOnceTheWorkIsOnTop(std::string tip, int polls = 0, bool wasOnTop = false) {
+  const bool onTop = !ScreenOverTheWork();
+  if ((onTop && (polls == 0 || wasOnTop)) || polls >= kTipPollsAtMost) return ShowTips(std::move(tip));
+  TimerEngine::Delay(
+      kTipPollSeconds,
+      [tip = std::move(tip), polls, onTop]() mutable { ShowTipOnceTheWorkIsOnTop(std::move(tip), polls + 1, onTop); },
+      /*useRealTime=*/true);
+}
 
 using cfg::AttrType;
 
@@ -252,8 +280,9 @@ void FamilyWorkUI::OnStartWorkClick() {
   if (costAp_ == 0) return ShowTips(RoleProtocol::NoApTip);
   const std::optional<FamilyWorkGain> gain = FamilyProtocol::DoFamilyWork(selectedRoleId_, art, costAp_);
   if (!gain) return;
-  ShowTips(fmt::format("打工完成，获得 {} +{}，{}经验 +{}", EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID),
-                       gain->copperGain, cfg::ToString(art), gain->expGain));
+  ShowTipOnceTheWorkIsOnTop(fmt::format("打工完成，获得 {} +{}，{}经验 +{}",
+                                        EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID), gain->copperGain,
+                                        cfg::ToString(art), gain->expGain));
   RefreshAll();
 }
 
