@@ -17,6 +17,7 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_family_office.h"
@@ -28,6 +29,7 @@
 #include "config/tables/tb_refugee_household.h"
 #include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_science_tree.h"
+#include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trade_area.h"
 #include "core/global_defines.h"
@@ -198,6 +200,7 @@ void ScriptedPlayer::PlayYear() {
   lifePillsTaken_ = 0;
   lifePillsBought_ = 0;
   curesBought_ = 0;
+  if (reportSudden_) ReportPetitions();
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
                                          &ScriptedPlayer::HireSteward,
                                          &ScriptedPlayer::Harvest,
@@ -777,6 +780,28 @@ void ScriptedPlayer::BuyLand() {
     MapProtocol::BuyPos(family->familyId(), cell);
     return;
   }
+}
+
+// The year's letters of members out in the world, left unread: what reading them all would pay, and each matter that
+// asks for the head's word.
+void ScriptedPlayer::ReportPetitions() {
+  const ButlerManager& office = ButlerManager::Instance();
+  int letters = 0, gain = 0, loss = 0;
+  for (const msg::ButlerRequest& request : office.requestList()) {
+    if (!request.has_social_train()) continue;
+    const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().GetOrDefault(request.social_train().event_id());
+    if (row == nullptr) continue;
+    ++letters;
+    if (row->RequestType == cfg::ButlerRequestType::历练获金钱) gain += row->CopperDelta;
+    if (row->RequestType == cfg::ButlerRequestType::历练失金钱) loss += row->CopperDelta;
+    const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row->RequestType, row->Variant);
+    if (petition == nullptr || petition->Action != cfg::ButlerPetitionAction::批示) continue;
+    const GameEventGraph* graph = GameEventManager::Instance().repository().GetGraph(petition->SuddenGraphId);
+    fmt::print("matter year={} event={} name={}\n", CurrentTurn(), row->Id, graph != nullptr ? graph->graphName : "");
+  }
+  fmt::print("letters year={} members={} training={} count={} gain={} loss={}\n", CurrentTurn(),
+             RoleManager::Instance().GetAliveRolesOfFamily(FamilyManager::Instance().myFamilyId()).size(),
+             office.socialTrainRoleIds().size(), letters, gain, loss);
 }
 
 // Answers each waiting sudden event as its screen would, first thing in the year as the screens open after the clouds:

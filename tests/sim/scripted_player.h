@@ -90,6 +90,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void BuyLifePills();
   void GiveLifePills();
   void PlayTasks();
+  void ReportPetitions();
   void AnswerSuddenEvents();
   void Budget();
   void CutShortfall();
