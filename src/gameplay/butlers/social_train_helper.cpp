@@ -26,6 +26,16 @@ std::vector<int> SocialTrainHelper::MattersAsked(const std::vector<msg::ButlerRe
   return matters;
 }
 
+void SocialTrainHelper::RestMatters(const std::vector<int>& matters) {
+  for (const int id : matters) {
+    const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().GetOrDefault(id);
+    if (row == nullptr) continue;
+    const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row->RequestType, row->Variant);
+    if (petition != nullptr && petition->SuddenGraphId > 0)
+      GameEventManager::Instance().RestGraph(petition->SuddenGraphId);
+  }
+}
+
 bool SocialTrainHelper::AsksForTheHeadsWord(const cfg::SocialTrainEvent& row) {
   const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
   return petition != nullptr && petition->Action == cfg::ButlerPetitionAction::批示;

@@ -24,6 +24,8 @@ class SocialTrainHelper {
   static bool AsksForTheHeadsWord(const cfg::SocialTrainEvent& row);
   // The outcomes of the matters for the head's word among the petitions.
   static std::vector<int> MattersAsked(const std::vector<msg::ButlerRequest>& requests);
+  // Starts the rest of each matter's story, answered or not: a letter left unanswered came back two years on.
+  static void RestMatters(const std::vector<int>& matters);
 
  private:
   // One draw from the world stream; a negative weight counts as 0.

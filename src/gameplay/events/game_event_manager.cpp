@@ -151,6 +151,13 @@ bool GameEventManager::IsGraphResting(int graphId) const {
   return graph != nullptr && IsResting(*graph);
 }
 
+void GameEventManager::RestGraph(int graphId) {
+  const GameEventGraph* graph = repository_.GetGraph(graphId);
+  if (graph == nullptr || graph->restTurns <= 0) return;
+  const std::optional<int> last = store_.LastTriggerTurnOfName(graph->graphName);
+  if (!last || *last < CurrentTurn()) store_.SetLastTriggerTurnOfName(graph->graphName, CurrentTurn());
+}
+
 bool GameEventManager::IsResting(const GameEventGraph& graph) const {
   if (graph.restTurns <= 0) return false;
   const std::optional<int> last = store_.LastTriggerTurnOfName(graph.graphName);

@@ -76,6 +76,9 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
   // Whether the graph, or another of its name, started fewer than its rest of years ago; false for no such graph.
   bool IsGraphResting(int graphId) const;
+  // Starts the graph's rest now, as if it had started, unless it started later; for a story put to the player and
+  // left unanswered.
+  void RestGraph(int graphId);
   // A dry run: stores nothing and publishes nothing.
   bool CanActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   // Opens the preparation of a task or the screen of a sudden event.

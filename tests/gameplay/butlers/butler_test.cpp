@@ -354,6 +354,32 @@ TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
   }
 }
 
+// A matter left unanswered rests like one answered: a grown clan that let the letters lie met the same ones every
+// second year.
+TEST_F(ButlerTest, AMatterLeftUnansweredRestsItsStorysRest) {
+  LoadGraph(R"({"graphId": 21298, "graphName": "渡口争船", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+    "allowRepeatTrigger": true, "restTurns": 10, "nodes": [
+    {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+    {"id": "go", "type": "Option", "links": {"output": "end"}},
+    {"id": "end", "type": "End"}]})");
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>({{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 6}});
+  AddRows<cfg::TbButlerPetition>({{.Id = 706,
+                                   .Type = ButlerRequestType::历练事件,
+                                   .Variant = 6,
+                                   .Action = cfg::ButlerPetitionAction::批示,
+                                   .SuddenGraphId = 21298}});
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(AddClanMember(clan, {.age = 30}).id(), false));
+  std::vector<int> askedIn;
+  for (int turn = 10; turn <= 32; ++turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    OuterFamilyMarriagePass::Run();
+    if (!SocialTrainHelper::MattersAsked(Office().requestList()).empty()) askedIn.push_back(turn);
+  }
+  // Asked in 10, left; its rest runs from the turn the letter was put away.
+  EXPECT_EQ(askedIn, (std::vector<int>{10, 21, 32}));
+}
+
 // The old and those in their last year write home only of how the year went: no academy or gambling den for them.
 TEST_F(ButlerTest, TheOldAndTheDyingAreAskedNoMatter) {
   SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});

@@ -47,8 +47,9 @@ void TryMatchAndRegister() {
 
 void OuterFamilyMarriagePass::Run() {
   FulfillPendingSilent();
-  // Last year's matters for the head's word rest a year.
+  // Last year's matters for the head's word rest their story's rest, answered or not.
   const std::vector<int> resting = SocialTrainHelper::MattersAsked(ButlerManager::Instance().requestList());
+  SocialTrainHelper::RestMatters(resting);
   ButlerProtocol::SettlePendingNoneActionRequests();
   ButlerProtocol::ClearAllRequests();
   ButlerProtocol::RollAndRegisterSocialTrainPetitions(resting);
