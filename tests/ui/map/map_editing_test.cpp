@@ -106,6 +106,32 @@ TEST_F(MapEditingTest, APriceUnderTheHeaderCannotBeTapped) {
   EXPECT_TRUE(clan.ExistPos(kPlot));
 }
 
+// A player pressed the land button while the map showed a far market, and the estate's prices lay off screen: the view
+// goes home, at the zoom it had.
+TEST_F(MapEditingTest, BuyingLandOpensOnTheEstateAtTheSameZoom) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  BuyByTap(kPlot);
+  Tap(UIDefines::MapEditorUI, "btnp完成");
+  ASSERT_GT(clan.posList().size(), 1u);
+
+  const engine::Camera& camera = engine::Camera::Main();
+  const auto seen = [&] {
+    return camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+  };
+  const Vec2 home = TileMapUtils::GetWorldPositionFromGrid(clan.centerPos());
+  scene.cameraMovement().UpdateBound({-100, 100}, {100, -100});
+  scene.cameraMovement().MoveToPositionWithZoom(home + Vec2{30, -20}, 4.5f, 0);
+  Step(2);
+  ASSERT_GT((seen() - home).length(), 10.0f);
+  const float zoom = camera.orthographicSize();
+
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  EXPECT_LT((seen() - home).length(), 0.5f);
+  EXPECT_FLOAT_EQ(camera.orthographicSize(), zoom);
+}
+
 TEST_F(MapEditingTest, LandIsBoughtAFieldPlacedMovedMirroredStoredAndPlacedAgain) {
   states.ChangeState2BuildLane();
   Wait(0.5f);

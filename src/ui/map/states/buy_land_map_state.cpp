@@ -19,10 +19,15 @@ void TellWhyNoLandIsForSale() {
 }  // namespace
 
 void BuyLandMapState::OnEnter(const MapStateParam&) {
-  // A first purchase begins with a look at home.
+  // A first purchase begins with a look at home. A larger estate's land is for sale round its border, which the map
+  // need not show when the land button is pressed (a player came to it from a far market): the view moves home and
+  // keeps its zoom.
   const Family* family = FamilyManager::Instance().myFamily();
-  if (family != nullptr && family->posList().size() == 1)
+  if (family != nullptr && family->posList().size() == 1) {
     scene_.cameraMovement().FocusOn(HexMetrics::CellToWorld(family->centerPos()));
+  } else if (family != nullptr && !family->posList().empty()) {
+    scene_.cameraMovement().MoveToPositionWithZoom(HexMetrics::CellToWorld(family->centerPos()));
+  }
 
   purchases_ = Subscribe<MapGridEvent>([](const MapGridEvent&) {
     MapScreens::SetLaneBuyActive(true);
