@@ -293,6 +293,20 @@ TEST_F(FamilyTreeTest, NamesStayReadableAtEveryZoom) {
   EXPECT_NEAR(Cell(*eldest_).textp名字.smallestCharacterSize(), 34 * slider.maxValue(), 1);
 }
 
+// Cells that a branch brings when it opens take the zoom's size too: a new one was drawn at the unzoomed size, the
+// smallest name of the tree, until the next zoom.
+TEST_F(FamilyTreeTest, NamesOfABranchOpenedWhileZoomedOutAreReadable) {
+  RoleBasic& greatGrandson = AddClanMember(*clan_, {.age = 0, .parent = grandson_});
+  AddClanMember(*clan_, {.age = 0, .parent = &greatGrandson});
+  OpenTree(grandson_->id());
+  tree().ApplyScale(tree().uiView().slider可视范围.minValue());
+  Tap(Cell(*grandson_).btnp展开);
+  ASSERT_TRUE(IsDrawn(greatGrandson));
+  EXPECT_THAT(TextsSmallerThan(30), testing::IsEmpty());
+  const float eldest = Cell(*eldest_).textp名字.smallestCharacterSize();
+  EXPECT_NEAR(Cell(greatGrandson).textp名字.smallestCharacterSize(), eldest, 0.5f);
+}
+
 TEST_F(FamilyTreeTest, ADragPansTheTreeAndOpensNothing) {
   OpenTree(grandson_->id());
   tree().ApplyScale(1.6f);

@@ -87,6 +87,8 @@ void FamilyTreeUI_RoleShowController::ShowTree() {
   familyTreeContainer_.StartRender();
   ShowNode(directAncestorRoleId_, 0, 0);
   familyTreeContainer_.EndRender();
+  // A branch opened or folded can bring new cells, whose names are grown only here and at each zoom.
+  ShowNamesIfReadable();
   RefreshRope();
   RefreshFind();
   ShowEmpty(false);
