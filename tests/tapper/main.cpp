@@ -7,9 +7,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "base/diagnostics/log.h"
+#include "base/paths.h"
 #include "core/event_manager.h"
 #include "support/files/temporary_data_dir.h"
 #include "support/recorders/log_capture.h"
@@ -23,7 +25,7 @@
 namespace qelmara {
 namespace {
 
-constexpr std::string_view kUsage = "usage: qelmara-tapper --seed N --taps N [--print-steps]\n";
+constexpr std::string_view kUsage = "usage: qelmara-tapper --seed N --taps N [--print-steps] [--from DATA_DIR]\n";
 
 std::optional<int> ParseCount(std::string_view text) {
   int value = 0;
@@ -62,24 +64,29 @@ int main(int argc, char** argv) {
   std::optional<int> seed;
   std::optional<int> taps;
   bool printSteps = false;
+  std::filesystem::path from;
   bool understood = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--print-steps") {
       printSteps = true;
+    } else if (arg == "--from" && i + 1 < argc) {
+      from = argv[++i];
     } else if ((arg == "--seed" || arg == "--taps") && i + 1 < argc) {
       (arg == "--seed" ? seed : taps) = ParseCount(argv[++i]);
     } else {
       understood = false;
     }
   }
-  if (!understood || !seed || !taps) {
+  if (!understood || !seed || !taps || (!from.empty() && !std::filesystem::is_directory(from))) {
     std::fputs(kUsage.data(), stderr);
     return 2;
   }
 
   PrintStepOnCrash();
   const TemporaryDataDir dataDir;
+  // A copy, so that a grown world can be tapped through again and again.
+  if (!from.empty()) std::filesystem::copy(from, DataDir(), std::filesystem::copy_options::recursive);
   SetPrintedLogLevel(LogLevel::Warning);
   EventManager::Instance().Init();
   TapDriver driver;
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
   const Subscription errors = ListenToLog([&tapper](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error && !LogCapture::isAnyActive()) tapper.OnErrorLog(line);
   });
-  const bool passed = tapper.Run(*taps);
+  const bool passed = tapper.Run(*taps, !from.empty());
   fmt::print("seed={} taps={} years={} deepest_year={} screens={}: {}\n", *seed, tapper.stepsRun(),
              tapper.yearsPlayed(), tapper.deepestYear(), tapper.screensReached().size(),
              fmt::join(tapper.screensReached(), " "));

@@ -186,10 +186,14 @@ void RandomTapper::OnErrorLog(std::string_view line) {
   if (!IsGuideLeftByThePlayer(line)) errors_.emplace_back(line);
 }
 
-bool RandomTapper::Run(int taps) {
+bool RandomTapper::Run(int taps, bool continueSavedGame) {
   try {
     driver_.LaunchToSplash();
     driver_.WaitUntil([] { return UIManager::Instance().IsUIShow(UIDefines::MainMenuUI); });
+    if (continueSavedGame) {
+      driver_.Tap(UIDefines::MainMenuUI, "btnp继续游戏");
+      driver_.WaitUntil([] { return LoadManager::Instance().isInGame() && !LoadManager::Instance().isLoading(); }, 60);
+    }
     lastYear_ = CurrentTurn();
     for (step_ = 1; step_ <= taps && !failed_; ++step_) {
       NoteScreens();

@@ -22,8 +22,8 @@ class RandomTapper {
   RandomTapper(TapDriver& driver, std::uint32_t seed, bool printSteps = false);
 
   // Launches the game and plays until the taps are spent or a fault is found. The fault and the last steps go to
-  // standard error.
-  bool Run(int taps);
+  // standard error. The first tap may continue the game saved in the data folder.
+  bool Run(int taps, bool continueSavedGame = false);
 
   // Called with each error line that the log prints.
   void OnErrorLog(std::string_view line);
