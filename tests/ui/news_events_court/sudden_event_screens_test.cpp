@@ -535,13 +535,14 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   EXPECT_TRUE(Sees("骰点共13面（1至10，及-1、-3、-10）；族人本领加骰点不低于须达之数即成"));
   EXPECT_TRUE(Sees(fmt::format("即成。\n今骰点须不低于{}，13面中有{}面可成。", needed, passing)));
   EXPECT_TRUE(Sees(fmt::format("成功率：{}%", passing * 100 / 13)));
-  // Before a throw the dice cannot be left.
-  Tap(UIDefines::GameTaskRollUI, "btnp关闭");
-  EXPECT_TRUE(IsShown<GameTaskRollUI>());
+  // Before a throw the dice cannot be left, so no cross is offered until it is settled.
+  EXPECT_FALSE(roll().uiView().btnp关闭.activeInHierarchy());
   Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
   EXPECT_TRUE(Find(UIDefines::GameTaskRollUI, "btnp跳过").activeSelf()) << "a throw can be skipped only while it rolls";
+  EXPECT_FALSE(roll().uiView().btnp关闭.activeInHierarchy());
   Wait(GameTaskRollUI::ROLL_DURATION + GameTaskRollUI::SLIDER_DURATION + 0.5f);
   EXPECT_TRUE(roll().uiView().rtfdone.activeInHierarchy());
+  EXPECT_TRUE(roll().uiView().btnp关闭.activeInHierarchy());
   const RollResult result = instance->RollState().LastResult();
   EXPECT_TRUE(Sees(fmt::format("{}/{}", result.TotalValue(), result.Difficulty)));
   Tap(UIDefines::GameTaskRollUI, "btnp确认");

@@ -142,6 +142,8 @@ void GameTaskRollUI::RefreshState() {
   view.go拉杆朝下.SetActive(isRolling_ || isDone_);
   view.go按钮区.SetActive(settled);
   view.btnp跳过.SetActive(isRolling_);
+  // The dice cannot be left before a throw is settled, so a cross that answered nothing read as broken.
+  view.btnp关闭.SetActive(settled);
   view.rtfdone.SetActive(settled);
   view.graybg.SetIsGray(settled);
   view.textp骰面说明.SetActive(!isRolling_);
