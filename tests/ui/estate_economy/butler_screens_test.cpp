@@ -147,15 +147,18 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
 
   // The tips pass; the net stays in one line above the button, over no petition.
   EXPECT_TRUE(Sees("阅毕5封，铜钱合计+350"));
-  EXPECT_TRUE(Sees("（得550，失200），家族威望+3。"));
+  EXPECT_TRUE(Sees("（得550，失200），家族威望合计+3。"));
   const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
 }
 
-// A year that costs more than it brings says so in its sum, and a new visit to the page starts without one.
+// A year that costs more than it brings says so in its sum, with each side's gross as the tips give it, and a new
+// visit to the page starts without one.
 TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
-  for (const int eventId : {203, 101}) FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
+  for (const int eventId : {203, 101, 502, 602, 603}) {
+    FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
+  }
   const int copper = ItemManager::Instance().copper();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
@@ -163,7 +166,9 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
       Table<cfg::TbSocialTrainEvent>().Get(101)->CopperDelta - Table<cfg::TbSocialTrainEvent>().Get(203)->CopperDelta;
   ASSERT_LT(net, 0);
   EXPECT_EQ(ItemManager::Instance().copper(), copper + net);
-  EXPECT_TRUE(Sees(fmt::format("阅毕2封，铜钱合计{}", net)));
+  EXPECT_TRUE(Sees(fmt::format("阅毕5封，铜钱合计{}", net)));
+  // 6 gained and 5 + 2 lost: the tips say 6 and 7, the sum the net beside both.
+  EXPECT_TRUE(Sees("家族威望合计-1（得6，失7）。"));
   UIManager::Instance().Close<ButlerMainUI>();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_FALSE(Sees("阅毕"));

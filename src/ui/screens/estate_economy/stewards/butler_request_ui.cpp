@@ -158,8 +158,12 @@ std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& r
       sum += FormatText("（得{0}，失{1}）", result.CopperGain, result.CopperLost);
   }
   const long long prestige = static_cast<long long>(result.PrestigeGain) - result.PrestigeLost;
-  if (prestige != 0) sum += FormatText("，家族威望{0}{1}", prestige > 0 ? "+" : "", prestige);
-  if (result.CopperGain <= 0 && result.CopperLost <= 0 && prestige == 0) sum += "，无银钱与威望进出";
+  const bool prestigeMoved = result.PrestigeGain > 0 || result.PrestigeLost > 0;
+  if (prestigeMoved) sum += FormatText("，家族威望合计{0}{1}", prestige > 0 ? "+" : "", prestige);
+  // The tips give each side apart; the sum names both, so that it reads as their total and not as another figure.
+  if (result.PrestigeGain > 0 && result.PrestigeLost > 0)
+    sum += FormatText("（得{0}，失{1}）", result.PrestigeGain, result.PrestigeLost);
+  if (result.CopperGain <= 0 && result.CopperLost <= 0 && !prestigeMoved) sum += "，无银钱与威望进出";
   return sum + "。";
 }
 
