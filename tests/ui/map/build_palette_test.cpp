@@ -1,4 +1,5 @@
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/ui/build_palette_boxes.h"
@@ -46,6 +47,22 @@ TEST_F(BuildPaletteTest, ShowsTimeAndPriceAndHooksOnlyTheShownTab) {
   Tap(UIDefines::BuildMainUI, "btnp经营");
   EXPECT_EQ(Entry(kFarm).textp建造时间.text(), "2回合");
   EXPECT_FALSE(palette().TryGetWaterFieldBuildButtonRect()) << "the paddy field is not on this tab";
+}
+
+// A full estate is told in the list, before the tap that would only find out on the map; the tap still leads there.
+TEST_F(BuildPaletteTest, AKindWithNoFreeCellSaysSoBeforeItIsPicked) {
+  Open<BuildMainUI>();
+  ASSERT_TRUE(MapProtocol::NoRoomReason(kField)) << "the mansion fills the clan's only cell";
+  EXPECT_TRUE(Entry(kField).textp无空地.activeInHierarchy());
+  EXPECT_TRUE(Sees("领地已无空地"));
+  EXPECT_THAT(Entry(kField).textp价格.text(), testing::EndsWith(" 100"));
+  UIManager::Instance().Close<BuildMainUI>();
+  Step();
+  clan.AddPos(kPlot);
+  Open<BuildMainUI>();
+  EXPECT_FALSE(Entry(kField).textp无空地.activeInHierarchy());
+  Tap(Entry(kField).btnp营造);
+  EXPECT_FALSE(IsShown<BuildMainUI>());
 }
 
 TEST_F(BuildPaletteTest, ALockedKindRefusesUntilACopyIsStored) {

@@ -35,6 +35,14 @@ Card {
 
             Caption { text: "工期"; height: 44; verticalAlignment: Text.AlignVCenter }
             Chip { label.objectName: "textp建造时间"; color: Theme.blue }
+            // Said before the tap: the placement would only find out on the map.
+            Caption {
+                objectName: "textp无空地"
+                height: 44
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.bad
+                text: "领地已无空地"
+            }
         }
         TextPro {
             objectName: "textp效果"

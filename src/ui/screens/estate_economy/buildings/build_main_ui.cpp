@@ -136,6 +136,7 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
   } else {
     box.textp解锁条件.SetText(*lock);
   }
+  box.textp无空地.SetActive(available && MapProtocol::NoRoomReason(buildId).has_value());
   box.reddotDot.UnBind();
   box.reddotDot.RefreshWithCount(0);
 }
