@@ -109,8 +109,8 @@ TEST_F(ButlerScreensTest, AReportIsReadFromItsRowAndPaysWhatItSays) {
   WaitUntil([this] { return Sees("暂无未阅读的禀帖"); }, 10);
 }
 
-// What a page of reports read at once brings rises to rest where it hides none of the page's words, the steward's
-// line above the reports among them.
+// What a page of reports read at once brings rises to rest clear of the steward's line, the tabs, the sum and the
+// button; on a page full of letters, over the letters just read, which is the only room left.
 TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   for (const int eventId : {102, 101, 101, 201, 501}) {
     FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
@@ -118,6 +118,10 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Wait(0.5f);
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  const Rect letters = Find(UIDefines::ButlerRequestUI, "sv请示").screenRect();
+  std::vector<Rect> kept = {Find(UIDefines::ButlerMainUI, "textp管家通告").parent()->screenRect()};
+  for (const char* tab : {"btnp请示", "btnp子弟", "btnp府务"})
+    kept.push_back(Find(UIDefines::ButlerMainUI, tab).screenRect());
   constexpr UIDefines kTips[] = {UIDefines::TipsUI};
   const std::string tips[] = {"获得 550", "失去 200", "获得 3 点家族威望"};
   std::map<std::string, Rect> last;
@@ -133,9 +137,11 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
       if (before != last.end() && before->second.x == box.x && before->second.y == box.y &&
           rested.insert(words).second) {
         for (const Rect& word : UIUtils::ReadableWords(kTips)) {
+          if (letters.Contains(word.center())) continue;
           EXPECT_FALSE(box.Overlaps(word))
               << words << " over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
         }
+        for (const Rect& rect : kept) EXPECT_FALSE(box.Overlaps(rect)) << words << " over the head or a tab";
         // Wholly on the screen, where it is read.
         EXPECT_GE(box.y, 0) << words;
         EXPECT_LE(box.yMax(), 1920) << words;
@@ -151,6 +157,33 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
+}
+
+// On a page too full of letters for any clear room, the tips rest over the letters just read rather than over the
+// steward's line and the tabs, which say where the player stands and where he may go.
+TEST_F(ButlerScreensTest, ReadingAFullPageKeepsItsTipsOffTheHeadAndTabs) {
+  for (int i = 0; i < 12; ++i) {
+    for (const int eventId : {102, 201, 501, 601})
+      FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
+  }
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Wait(0.5f);
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  std::vector<Rect> kept = {Find(UIDefines::ButlerMainUI, "textp管家通告").parent()->screenRect()};
+  for (const char* tab : {"btnp请示", "btnp子弟", "btnp府务"})
+    kept.push_back(Find(UIDefines::ButlerMainUI, tab).screenRect());
+  const std::string tips[] = {"失去 2400", "获得 3000", "失去 24 点家族威望", "获得 36 点家族威望"};
+  std::set<std::string> seen;
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    for (const std::string& words : tips) {
+      const engine::Node* tip = FindText(words);
+      if (tip == nullptr) continue;
+      seen.insert(words);
+      for (const Rect& rect : kept) EXPECT_FALSE(tip->parent()->screenRect().Overlaps(rect)) << words;
+    }
+  }
+  EXPECT_EQ(seen.size(), std::size(tips));
 }
 
 // A year that costs more than it brings says so in its sum, with each side's gross as the tips give it, and a new

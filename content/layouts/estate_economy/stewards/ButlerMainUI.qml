@@ -11,6 +11,8 @@ PaperScreen {
 
         width: parent.width
         height: 156
+        // Tips rest over the page's own lines rather than over what says where the player stands and goes.
+        property bool keepClear: true
 
         // The steward in office speaks with his own face; the drawn clerk stands in while the seat is empty.
         Picture { objectName: "img管家"; x: 20; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; source: "butler_steward" }
@@ -28,6 +30,7 @@ PaperScreen {
 
         y: notice.height + Theme.gap
         spacing: 12
+        property bool keepClear: true
 
         TabButton {
             objectName: "btnp请示"
