@@ -123,7 +123,10 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   for (const char* tab : {"btnp请示", "btnp子弟", "btnp府务"})
     kept.push_back(Find(UIDefines::ButlerMainUI, tab).screenRect());
   constexpr UIDefines kTips[] = {UIDefines::TipsUI};
-  const std::string tips[] = {"获得 550", "失去 200", "获得 3 点家族威望"};
+  const auto delta = [](int eventId) { return Table<cfg::TbSocialTrainEvent>().Get(eventId)->CopperDelta; };
+  const int gain = delta(102) + 2 * delta(101);
+  const std::string tips[] = {fmt::format("获得 {}", gain), fmt::format("失去 {}", delta(201)),
+                              fmt::format("获得 {} 点家族威望", delta(501))};
   std::map<std::string, Rect> last;
   std::set<std::string> rested;
   for (int frame = 0; frame < 400 && rested.size() < std::size(tips); ++frame) {
@@ -152,8 +155,8 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   EXPECT_EQ(rested.size(), std::size(tips));
 
   // The tips pass; the net stays in one line above the button, over no petition.
-  EXPECT_TRUE(Sees("阅毕5封，铜钱合计+350"));
-  EXPECT_TRUE(Sees("（得550，失200），家族威望合计+3。"));
+  EXPECT_TRUE(Sees(fmt::format("阅毕5封，铜钱合计+{}", gain - delta(201))));
+  EXPECT_TRUE(Sees(fmt::format("（得{}，失{}），家族威望合计+{}。", gain, delta(201), delta(501))));
   const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
@@ -172,7 +175,10 @@ TEST_F(ButlerScreensTest, ReadingAFullPageKeepsItsTipsOffTheHeadAndTabs) {
   std::vector<Rect> kept = {Find(UIDefines::ButlerMainUI, "textp管家通告").parent()->screenRect()};
   for (const char* tab : {"btnp请示", "btnp子弟", "btnp府务"})
     kept.push_back(Find(UIDefines::ButlerMainUI, tab).screenRect());
-  const std::string tips[] = {"失去 2400", "获得 3000", "失去 24 点家族威望", "获得 36 点家族威望"};
+  const auto delta = [](int eventId) { return 12 * Table<cfg::TbSocialTrainEvent>().Get(eventId)->CopperDelta; };
+  const std::string tips[] = {fmt::format("失去 {}", delta(201)), fmt::format("获得 {}", delta(102)),
+                              fmt::format("失去 {} 点家族威望", delta(601)),
+                              fmt::format("获得 {} 点家族威望", delta(501))};
   std::set<std::string> seen;
   for (int frame = 0; frame < 300; ++frame) {
     Step();
