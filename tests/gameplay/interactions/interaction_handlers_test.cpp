@@ -205,6 +205,7 @@ TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
                 testing::HasSubstr(resting == 0 ? "静养每年另付1000文" : "静养每年另付2000文"));
     // The wound's healing does not end the rest: only a recall does.
     EXPECT_THAT(notices.notify->content, testing::HasSubstr("伤愈后也照付"));
+    EXPECT_THAT(notices.notify->content, testing::HasSubstr("无人任管家也可撤回"));
     ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(wounded.id(), true));
   }
   // A child cannot rest at home: the offer says so instead of a price for it.

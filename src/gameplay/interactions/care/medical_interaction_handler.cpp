@@ -44,10 +44,10 @@ bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
   // would cost and what ends it.
   // A child cannot be sent to rest, which the offer says before the button refuses.
   const int restSlot = static_cast<int>(ButlerManager::Instance().homeRestRoleIds().size());
-  const std::string restTerms = target.isAdult()
-                                    ? "\n静养每年另付" + std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
-                                          "文，伤愈后也照付，在管家「子弟」页撤回方止。"
-                                    : "\n" + target.fullName() + "年幼，尚不能送去静养，唯有延请名医。";
+  const std::string restTerms =
+      target.isAdult() ? "\n静养每年另付" + std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
+                             "文，伤愈后也照付，到地图右侧「管家」的「子弟」页撤回方止（无人任管家也可撤回）。"
+                       : "\n" + target.fullName() + "年幼，尚不能送去静养，唯有延请名医。";
   const std::string content = target.fullName() +
                               "身受重伤，每年有伤病暴毙之虞。\n家居静养：静养期间增加少许健康，减少暴毙风险。\n"
                               "延请名医：消耗" +

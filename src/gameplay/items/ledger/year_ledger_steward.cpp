@@ -184,7 +184,7 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
       {ledger.totalTaxCopper, "主子，今年入不敷出，赋税{}{}最重。宜多建作坊、田庄，以所产售卖抵税。"},
       {ledger.homeRestCopper,
        "主子，今年入不敷出，族人家居静养花费{}{}最重：静养头一人一年千文，每多一人便加倍，伤愈了也照付，"
-       "在管家「子弟」页撤回才止。"},
+       "到地图右侧「管家」的「子弟」页撤回才止，无人任管家也可撤回。"},
   };
   const Outgo* heaviest = &outgoes[0];
   for (const Outgo& outgo : outgoes) {
