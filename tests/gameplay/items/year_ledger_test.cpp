@@ -1,3 +1,5 @@
+#include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_item.h"
 #include "config/tables/tb_trait.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -54,6 +56,30 @@ TEST_F(YearLedgerTest, GoodsInStoreThatTheHouseholdLacksAreNamedWithWhatTheyAreG
   ItemProtocol::AddItem(kRice, 7);
   EXPECT_EQ(YearLedgerSteward::StockNote(YearLedgerSnapshot::BuildForPlayer()),
             "库房另存胭脂米1份，家用只取当年出产，存货可卖往集市或交付订单。");
+}
+
+// A good the estate makes none of is bought at each year's end, so its row reads short again every year: the steward
+// says so with what it costs, and which building would make it where one does.
+TEST_F(YearLedgerTest, GoodsTheEstateMakesNoneOfAreToldAsBoughtEachYear) {
+  EXPECT_EQ(YearLedgerSteward::BoughtNote(YearLedgerSnapshot::BuildForPlayer()),
+            "胭脂米本家不产，跨年时照价采买2份（200文）补足，故年年账上仍见0/2；建农庄得人打理，便可自产。");
+  constexpr int kCocoon = 10005;
+  constexpr int kSilk = 20005;
+  constexpr int kSilkTastes = 8015;
+  AddRows<cfg::TbItem>({{.Id = kCocoon, .Name = "蚕茧", .Type = cfg::ItemType::物资, .MaxLimit = 99, .Price = {1, 20}},
+                        {.Id = kSilk, .Name = "绢帛", .Type = cfg::ItemType::物资, .MaxLimit = 99, .Price = {1, 170}}});
+  AddRows<cfg::TbBuildingProcessMain>({{.Id = 3014000, .Name = "织坊", .ConsumeItems = kCocoon, .GainItems = kSilk}});
+  AddRows<cfg::TbTrait>({{.Id = kSilkTastes, .TraitType = cfg::TraitType::家用特质, .HouseholdItems = {{kSilk, 2}}}});
+  AddPerson({.family = player.familyId(), .traits = {kSilkTastes}});
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer();
+  EXPECT_THAT(YearLedgerSteward::BoughtNote(ledger),
+              testing::HasSubstr("绢帛本家不产，跨年时照价采买2份（340文）补足，故年年账上仍见0/2；"
+                                 "建织坊将蚕茧制成绢帛，便可自产。"));
+  // Milled rice is made, if short: its row is no puzzle, and the note leaves it out.
+  EXPECT_THAT(YearLedgerSteward::BoughtNote(ledger), testing::Not(testing::HasSubstr("精米")));
+  // An estate that makes none of its goods yet is told only to buy, in the steward's line.
+  const YearLedgerSnapshot bare{.householdEntries = {{kSilk, 0, 2}, {kRedRice, 0, 2}}};
+  EXPECT_EQ(YearLedgerSteward::BoughtNote(bare), "");
 }
 
 // The page's sales are this year's, paid in the next: last year's, still waiting on the estate, is named apart.

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building_industry_node_main.h"
+#include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
@@ -333,6 +337,51 @@ std::string YearLedgerSteward::StockNote(const YearLedgerSnapshot& ledger) {
   }
   if (held.empty()) return {};
   return fmt::format("库房另存{}，家用只取当年出产，存货可卖往集市或交付订单。", fmt::join(held, "、"));
+}
+
+namespace {
+
+std::string ItemName(int itemId) {
+  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+  return item != nullptr ? item->Name : std::string();
+}
+
+// The building that makes a good, as a player would build it: a workshop from its raw good, or a raw building.
+std::string MadeBy(int itemId) {
+  for (const cfg::BuildingProcessMain& row : Table<cfg::TbBuildingProcessMain>().DataList()) {
+    if (row.GainItems == itemId)
+      return fmt::format("建{}将{}制成{}", row.Name, ItemName(row.ConsumeItems), ItemName(itemId));
+  }
+  for (const cfg::BuildingResourceMain& row : Table<cfg::TbBuildingResourceMain>().DataList()) {
+    const cfg::BuildMain* build = Table<cfg::TbBuildMain>().GetOrDefault(row.Id);
+    if (row.GainItems == itemId && build != nullptr) return "建" + build->Name;
+  }
+  for (const cfg::BuildingIndustryNodeMain& row : Table<cfg::TbBuildingIndustryNodeMain>().DataList()) {
+    if (row.SpecialtyItemId == itemId) return fmt::format("建{}得人打理", row.Label);
+  }
+  return {};
+}
+
+constexpr std::size_t kNamedBought = 3;
+
+}  // namespace
+
+std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
+  // An estate that makes none of its household's goods yet is told to buy them in the steward's line itself.
+  const auto made = [](const YearLedgerSnapshot::HouseholdEntry& entry) { return entry.have > 0; };
+  if (std::ranges::none_of(ledger.householdEntries, made)) return {};
+  std::vector<std::string> bought;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    if (entry.have > 0 || entry.need < 1 || bought.size() == kNamedBought) continue;
+    const std::string name = ItemName(entry.itemId);
+    if (name.empty()) continue;
+    const int copper = YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * entry.need;
+    const std::string maker = MadeBy(entry.itemId);
+    bought.push_back(fmt::format("{}本家不产，跨年时照价采买{}份（{}文）补足，故年年账上仍见0/{}{}", name, entry.need,
+                                 copper, entry.need, maker.empty() ? "" : "；" + maker + "，便可自产"));
+  }
+  if (bought.empty()) return {};
+  return fmt::format("{}。", fmt::join(bought, "。"));
 }
 
 std::string YearLedgerSteward::WaitingSaleNote() {

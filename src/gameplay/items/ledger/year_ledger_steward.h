@@ -17,6 +17,9 @@ class YearLedgerSteward {
   // Goods the household lacks this year that lie in the storehouse, which the household does not draw on: where an
   // event's gain went, and what it is good for. Empty when there are none.
   static std::string StockNote(const YearLedgerSnapshot& ledger);
+  // Goods the household needs that the estate makes none of: the year's end buys them every year, so their row reads
+  // short again each year, and the note says so and which building would make them. Empty when there are none.
+  static std::string BoughtNote(const YearLedgerSnapshot& ledger);
   // Last year's sale that still waits on the estate: this page's sales are this year's, paid next year, and the purse
   // rose at the turn by one that had lain there unseen. Empty when none waits.
   static std::string WaitingSaleNote();
