@@ -129,11 +129,14 @@ UILink {
             }
         }
         Item { objectName: "rtf铜币栏"; x: 266; y: 192; width: 300; height: Theme.tapSize }
+        // On paper, where the shortfall's red reads as it does in the ledger; on the dark pill it was lost.
         PriceTag {
             x: 22
             y: 300
             height: 58
+            color: Theme.paperLight
             label.fontSize: Theme.fontSmall + 2
+            label.color: Theme.ink
             label.objectName: "textp家用漏洞"
         }
     }

@@ -18,6 +18,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
@@ -101,7 +102,11 @@ TEST_F(MainScreenTest, TheHouseholdHintNamesThreeShortfallsAtMost) {
   main().RefreshHouseholdShortageHint();
   const std::string hint = main().uiView().textp家用漏洞.text();
   EXPECT_EQ(std::ranges::count(hint, '<') / 3, 3) << hint;
-  EXPECT_THAT(hint, testing::EndsWith("..."));
+  // The rest is counted, with all the goods short, rather than cut off with an ellipsis.
+  const auto& entries = YearLedgerSnapshot::BuildHouseholdForPlayer().householdEntries;
+  const auto shortCount = std::ranges::count_if(entries, [](const auto& entry) { return !entry.satisfied(); });
+  ASSERT_GT(shortCount, 3);
+  EXPECT_THAT(hint, testing::EndsWith(fmt::format(" 等{}样", shortCount)));
 }
 
 TEST_F(MainScreenTest, AManualSaveNeedsASlotAndTheMenuClosesBehindWhatItOpens) {

@@ -449,16 +449,19 @@ void MainUI::RefreshHouseholdShortageHint() {
   hint.SetActive(true);
   std::string text;
   int shown = 0;
+  int more = 0;
   for (const auto& entry : preview.householdEntries) {
     if (entry.satisfied()) continue;
     if (shown == kMaxShortagePieces) {
-      text += "...";
-      break;
+      ++more;
+      continue;
     }
     text += fmt::format(" <color={}>{}</color> {}", kBadColor, entry.need - entry.have,
                         EmojiHelper::GetEmoji(entry.itemId));
     ++shown;
   }
+  // A bare ellipsis read as words cut off; the count says the rest is in the ledger.
+  if (more > 0) text += fmt::format(" 等{}样", shown + more);
   hint.SetText(shown == 0 ? "家用已满足" : "家用需要" + text);
 }
 
