@@ -198,6 +198,11 @@ std::string ButlerProtocol::HandPickReassignNote() {
   return "管家在任，每年开春按才重排未锁定的岗位。要留住此人，任命后在其岗位上点「锁定」。";
 }
 
+std::string ButlerProtocol::EmptiedSeatNote() {
+  if (!DutyOptimalAssign::HasLivingButler()) return {};
+  return "管家明年开春会按才补上此缺；不愿为此付俸，可换上本家子弟再点「锁定」（本家子弟任差不领俸）。";
+}
+
 // ---- Duties
 
 void ButlerProtocol::ClearOtherDutiesBeforeButlerAssign(RoleBasic* role) {

@@ -40,6 +40,8 @@ class ButlerProtocol {
   static void NoteHandPick(RoleId roleId);
   // Empty while no steward serves.
   static std::string HandPickReassignNote();
+  // Told when the player empties a seat himself, since the steward fills it again next spring. Empty while none serves.
+  static std::string EmptiedSeatNote();
 
   // ---- Duties. Each clear is harmless when the member holds nothing here.
   static void ClearOtherDutiesBeforeButlerAssign(RoleBasic* role);

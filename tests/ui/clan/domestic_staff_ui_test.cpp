@@ -1,6 +1,7 @@
 #include "config/tables/tb_family_level.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/role_basic.h"
 #include "support/test_clans.h"
@@ -59,6 +60,26 @@ TEST_F(DomesticStaffUITest, AClosedSeatNamesTheLevelThatOpensItAndTabsSwitchTheC
   EXPECT_TRUE(Sees("持帖驻于别家府上"));  // where the other clan's envoy button sends the player
   Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnp护院"));
   EXPECT_TRUE(Sees("部曲上限"));
+}
+
+// A steward refills in spring whatever the player empties, so a seat he empties to save its wage would be filled
+// again with no word; the dismissal says so while one serves, and what keeps the wage off.
+TEST_F(DomesticStaffUITest, EmptyingASeatSaysTheStewardRefillsItWhileOneServes) {
+  using Defines = DomesticStaffDefines;
+  const auto seatAndEmpty = [this] {
+    ASSERT_TRUE(DomesticStaffProtocol::Assign(Defines::PostId_家仆, driver_->id()));
+    Open<FamilyDomesticStaffUI>({.category = Category::外院});
+    Tap(Find(UIDefines::FamilyDomesticStaffUI, "btnp撤职", 0));
+    ASSERT_EQ(driver_->internalPostId(), 0);
+    Step();
+  };
+  seatAndEmpty();
+  EXPECT_FALSE(Sees("开春")) << "nobody refills a seat without a steward";
+
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(Defines::PostId_管家, AddClanMember(*clan_, {.age = 40}).id()));
+  seatAndEmpty();
+  EXPECT_TRUE(Sees("管家明年开春会按才补上此缺"));
+  EXPECT_TRUE(Sees("换上本家子弟再点「锁定」"));
 }
 
 }  // namespace

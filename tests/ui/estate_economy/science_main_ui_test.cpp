@@ -1,5 +1,7 @@
 #include "ui/screens/estate_economy/science/science_main_ui.h"
 #include "config/tables/tb_science_tree.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/buildings/science/science_helper.h"
 #include "gameplay/buildings/science/science_manager.h"
 #include "gameplay/buildings/science/science_protocol.h"
@@ -121,6 +123,19 @@ TEST_F(ScienceScreenTest, SeatsOpenInOrderAndForYuanbao) {
   EXPECT_TRUE(Seat(0).go姓名.activeSelf());
   Tap(Seat(0).btnp撤职);
   EXPECT_EQ(ScienceManager::Instance().ResearchProgress().researcher_list(0).npc_id(), 0);
+  EXPECT_FALSE(SeesTip("开春")) << "nobody refills a seat without a steward";
+}
+
+// The steward deals a servant into an emptied research seat each spring at the dearest wage; dismissing him says so.
+TEST_F(ScienceScreenTest, EmptyingASeatWhileAStewardServesSaysHeRefillsIt) {
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, AddClanMember(clan, {.age = 40}).id()));
+  AddBranch(clan, "孙", {30}, true);
+  const RoleId servant = clan.roleList().back();
+  ASSERT_TRUE(ScienceProtocol::AppointResearcher(0, servant));
+  Open<ScienceMainUI>();
+  Tap(Seat(0).btnp撤职);
+  EXPECT_EQ(ScienceManager::Instance().ResearchProgress().researcher_list(0).npc_id(), 0);
+  EXPECT_TRUE(SeesTip("管家明年开春会按才补上此缺"));
 }
 
 // A servant in a research seat draws the dearest wage a servant can, and the steward may have put him there unasked:

@@ -152,7 +152,9 @@ void FamilyDomesticStaffRoleBox::FinishAssign(int postId, RoleId roleId) {
 
 void FamilyDomesticStaffRoleBox::OnDismissClick() {
   if (!slot_ || visual_ != SlotVisual::Filled || slot_->RosterIndex < 0) return;
-  if (DomesticStaffProtocol::ClearAt(slot_->PostId, slot_->RosterIndex) && owner_ != nullptr) owner_->RefreshDisplay();
+  if (!DomesticStaffProtocol::ClearAt(slot_->PostId, slot_->RosterIndex)) return;
+  if (std::string note = ButlerProtocol::EmptiedSeatNote(); !note.empty()) ShowTips(note);
+  if (owner_ != nullptr) owner_->RefreshDisplay();
 }
 
 void FamilyDomesticStaffRoleBox::OnLockClick(bool lock) {
