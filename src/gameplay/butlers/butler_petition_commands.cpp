@@ -217,6 +217,12 @@ bool ButlerProtocol::TryApplySocialTrainReward(const msg::ButlerRequest* request
 void ButlerProtocol::RemoveRequestsHeldByRole(RoleId roleId) {
   if (roleId == 0) return;
   std::vector<msg::ButlerRequest>& list = Requests();
+  // A matter put to the head rests though the member is gone, else it came back the next year.
+  std::vector<msg::ButlerRequest> held;
+  std::ranges::copy_if(list, std::back_inserter(held), [roleId](const msg::ButlerRequest& request) {
+    return ButlerManager::GetRequestRoleId(&request) == roleId;
+  });
+  SocialTrainHelper::RestMatters(SocialTrainHelper::MattersAsked(held));
   const auto removed = std::erase_if(list, [roleId](const msg::ButlerRequest& request) {
     return ButlerManager::GetRequestRoleId(&request) == roleId;
   });

@@ -378,6 +378,18 @@ TEST_F(ButlerTest, AMatterLeftUnansweredRestsItsStorysRest) {
   }
   // Asked in 10, left; its rest runs from the turn the letter was put away.
   EXPECT_EQ(askedIn, (std::vector<int>{10, 21, 32}));
+
+  // A letter taken away with its writer, who left the clan or died, rests from that day.
+  const auto askedInTurn = [](int turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    OuterFamilyMarriagePass::Run();
+    return !SocialTrainHelper::MattersAsked(Office().requestList()).empty();
+  };
+  ASSERT_FALSE(askedInTurn(43));
+  ASSERT_TRUE(askedInTurn(53));
+  ButlerProtocol::RemoveRequestsHeldByRole(Office().requestList()[0].social_train().role_id());
+  EXPECT_FALSE(askedInTurn(54));
+  EXPECT_TRUE(askedInTurn(63));
 }
 
 // The old and those in their last year write home only of how the year went: no academy or gambling den for them.
