@@ -1,3 +1,5 @@
+#include "config/tables/tb_family_level.h"
+#include "config/tables/tb_keju_sponsor.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/court_protocol.h"
@@ -14,6 +16,7 @@
 #include "messages/save/main.h"
 #include "persistence/save_manager.h"
 #include "support/test_clans.h"
+#include "support/test_tables.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
@@ -75,6 +78,38 @@ TEST_F(ExamRoadTest, AChanceBelowNothingShowsAsNoneAndTheFeeIsNamedOnBothSides) 
   // trunc((-3 × 0.8 + 2 × 0.2) ÷ 50 × 100) = -4, and the first sponsorship adds 8.
   Tap(UIDefines::KejuReadyUI, "btnp资助");
   EXPECT_TRUE(Sees("上榜概率：4%"));
+}
+
+// Five sent and each sponsored to the last plan: every tap on every row is paid, the tap past the last finds no
+// button, and the screen says what the road and the sponsorships have cost so far.
+TEST_F(ExamRoadTest, EverySponsorshipTappedOnEveryRowIsPaidAndTheScreenSaysWhatWasPaid) {
+  GameTurnManager::Instance().SetTurn(8);
+  cfg::FamilyLevel level = *world.clan().GetLevelCfg();
+  level.KejuLimit = 5;
+  SetRows<cfg::TbFamilyLevel>({level});
+  const std::vector<std::string> names = {"承甲", "承乙", "承丙", "承丁", "承戊"};
+  for (const std::string& name : names) Son(name.c_str(), 10, 5);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  ItemProtocol::AddItem(1, 60000);
+  const int copper = ItemManager::Instance().GetCount(1);
+  int plansCost = 0;
+  for (const cfg::KejuSponsor& row : Table<cfg::TbKejuSponsor>().DataList()) plansCost += row.Price.Count;
+  const int plans = static_cast<int>(Table<cfg::TbKejuSponsor>().DataList().size());
+
+  Tap(UIDefines::MainUI, "btnp科举");
+  for (const std::string& name : names) TapText("沈" + name);
+  EXPECT_EQ(Find(UIDefines::KejuSelectUI, "textp派遣名额").GetString("text"), "5 / 5");
+  Tap(UIDefines::KejuSelectUI, "btnp确认派遣");
+  ASSERT_TRUE(IsShown<KejuReadyUI>());
+  EXPECT_EQ(ItemManager::Instance().GetCount(1), copper - 5000);
+  EXPECT_TRUE(Sees("5人路费共5000文，已于确认派遣时付讫；尚未资助"));
+
+  // A plan bought hides its row's button only after the last one, so the topmost button is always a row's next plan.
+  for (int tap = 0; tap < 5 * plans; ++tap) Tap(UIDefines::KejuReadyUI, "btnp资助");
+  EXPECT_EQ(ItemManager::Instance().GetCount(1), copper - 5000 - 5 * plansCost);
+  EXPECT_TRUE(Sees(fmt::format("资助已付{}文", 5 * plansCost)));
+  const std::vector<std::string> texts = VisibleTexts();
+  EXPECT_EQ(std::ranges::count(texts, std::string(KejuSponsorship::UsedUpTip)), 5);
 }
 
 // The whole road: the main screen's button, the choice, the fee, a sponsorship, the roll and the list.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include "config/tables/tb_keju_sponsor.h"
 #include "core/audio/audio_engine.h"
+#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/court/keju/keju_protocol.h"
@@ -29,14 +31,32 @@ void KejuReadyUI::OnShow() {
   isCivil = param->isCivil;
   sponsorship = KejuSponsorship::Offered();
   roleIdList = param->roleIdList;
-  // The fee was taken as the screen before closed; the player should not have to count the purse to find it.
-  const int fee = KejuProtocol::TravelFee(static_cast<int>(std::ssize(roleIdList))).Count;
-  uiView().textp说明.SetText(fmt::format(
-      "{0}人路费共{1}文，已于确认派遣时付讫。资助另按各人名下所标付钱，一次贵过一次。", roleIdList.size(), fee));
+  sponsorPaid.clear();
   RefreshContent();
 }
 
-void KejuReadyUI::RefreshContent() { uiView().sv子弟.ForceUpdate(); }
+void KejuReadyUI::RefreshContent() {
+  RefreshPaid();
+  uiView().sv子弟.ForceUpdate();
+}
+
+// The fee was taken as the screen before closed, and each sponsorship as it is tapped; the player should not have to
+// count the purse to find either.
+void KejuReadyUI::RefreshPaid() {
+  const int fee = KejuProtocol::TravelFee(static_cast<int>(std::ssize(roleIdList))).Count;
+  std::string paid = "尚未资助";
+  if (!sponsorPaid.empty()) {
+    std::vector<std::string> parts;
+    for (const cfg::ItemPrice& price : sponsorPaid) {
+      parts.push_back(price.ItemId == GlobalDefines::item_铜币_ID ? fmt::format("{0}文", price.Count)
+                                                                  : price.GetText());
+    }
+    paid = fmt::format("资助已付{0}", fmt::join(parts, "、"));
+  }
+  uiView().textp说明.SetText(
+      fmt::format("{0}人路费共{1}文，已于确认派遣时付讫；{2}。资助另按各人名下所标付钱，一次贵过一次。",
+                  roleIdList.size(), fee, paid));
+}
 
 void KejuReadyUI::RenderRoleBox(KejuReadyBoxView& box, int index) {
   const RoleId id = roleIdList[index];
@@ -72,7 +92,15 @@ std::string KejuReadyUI::GetSponsorText(RoleId roleId) const {
 }
 
 void KejuReadyUI::OnSponsorClick(RoleId roleId) {
+  const cfg::KejuSponsor* plan = sponsorship.NextPlan(roleId);
+  const cfg::ItemPrice price = plan != nullptr ? plan->Price : cfg::ItemPrice{};
   if (!sponsorship.Sponsor(roleId)) return;
+  const auto same = std::ranges::find(sponsorPaid, price.ItemId, &cfg::ItemPrice::ItemId);
+  if (same == sponsorPaid.end()) {
+    sponsorPaid.push_back(price);
+  } else {
+    same->Count += price.Count;
+  }
   PlayRewardSound();
   RefreshContent();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "config/records/item_price.h"
 #include "gameplay/court/keju/keju_sponsorship.h"
 #include "ui/framework/ui_screen.h"
 
@@ -20,6 +21,7 @@ struct KejuReadyUIParam {
 class KejuReadyUI : public UIScreen<KejuReadyUI> {
  private:
   void RefreshContent();
+  void RefreshPaid();
 
   void OnInit() override;
   void OnShow() override;
@@ -32,6 +34,8 @@ class KejuReadyUI : public UIScreen<KejuReadyUI> {
   bool isCivil = true;
   std::vector<RoleId> roleIdList;
   KejuSponsorship sponsorship;
+  // What the sponsorships bought on this screen have cost, by item, in the order first paid.
+  std::vector<cfg::ItemPrice> sponsorPaid;
 };
 
 }  // namespace qelmara
