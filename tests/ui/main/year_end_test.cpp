@@ -260,7 +260,8 @@ TEST(YearLedgerSteward, ALosingYearOfRestNamesWhoRestsAndWhoIsWell) {
   EXPECT_THAT(line, testing::HasSubstr(wounded.fullName() + "、" + healed.fullName() + "（已无伤病）"));
 }
 
-// A workshop without its steward makes nothing while the year's figures look well: the steward says so even then.
+// A workshop without its steward grows no specialty while the year's figures look well: the steward says so even then,
+// and that its fields, which the ledger lists, yield as before.
 TEST(YearLedgerSteward, AQuietYearNamesAWorkshopWithoutItsSteward) {
   UseTestEconomy();
   Family& clan = MakePlayerClan();
@@ -271,7 +272,7 @@ TEST(YearLedgerSteward, AQuietYearNamesAWorkshopWithoutItsSteward) {
   const BuildUnitId farm = AddBuilding(&clan, economy::kFarm).unitId();
   const std::string line = YearLedgerSteward::Line(ledger, 5000);
   EXPECT_THAT(line, testing::StartsWith(YearLedgerSteward::TipDefault));
-  EXPECT_THAT(line, testing::HasSubstr("尚无管事，停着工"));
+  EXPECT_THAT(line, testing::HasSubstr("尚无管事，名产不长、不供集市（田地出产照旧）"));
 
   ASSERT_TRUE(BuildProtocol::AddLeader(farm, AddClanMember(clan, {.age = 30}).id()));
   EXPECT_EQ(YearLedgerSteward::Line(ledger, 5000), YearLedgerSteward::TipDefault);

@@ -101,9 +101,10 @@ std::string Resting() {
   return fmt::format("正在静养的是{}。", fmt::join(named, "、"));
 }
 
-// What the rules know that a losing clan could mend before it cuts its fare: a workshop without its steward stands
-// still, a grown member without a seat earns nothing, a caravan without its leader carries nothing, and land without a
-// building yields nothing. An inherited clan was told only to cut its fare while two hundred of its people sat idle.
+// What the rules know that a losing clan could mend before it cuts its fare: a workshop without its steward grows no
+// specialty and supplies no market, though the fields around it yield as before, a grown member without a seat earns
+// nothing, a caravan without its leader carries nothing, and land without a building yields nothing. An inherited clan
+// was told only to cut its fare while two hundred of its people sat idle.
 constexpr std::size_t kNamedIdleNodes = 2;
 // The workshops that stand still for want of a steward, named; empty when none does.
 std::string StalledNodes(const Family& family) {
@@ -119,7 +120,7 @@ std::string StalledNodes(const Family& family) {
     if (stalled.size() < kNamedIdleNodes) stalled.push_back(fmt::format("「{}」", node->fullName()));
   }
   if (stalledCount == 0) return {};
-  return fmt::format("{}{}尚无管事，停着工", fmt::join(stalled, ""),
+  return fmt::format("{}{}尚无管事，名产不长、不供集市", fmt::join(stalled, ""),
                      stalledCount > static_cast<int>(stalled.size()) ? fmt::format("等{}处", stalledCount) : "");
 }
 
@@ -164,7 +165,7 @@ std::string QuietLine(std::string_view tip) {
   const Family* family = PlayerFamily();
   const std::string stalled = family != nullptr ? StalledNodes(*family) : std::string();
   if (stalled.empty()) return std::string(tip);
-  return fmt::format("{}。{}，点开该产业安排管事，便可开工。", tip, stalled);
+  return fmt::format("{}。{}（田地出产照旧），点开该产业安排管事即可。", tip, stalled);
 }
 
 // A line of advice with the ways out that the clan has besides.
