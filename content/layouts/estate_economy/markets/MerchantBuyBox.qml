@@ -33,10 +33,11 @@ Item {
             TextPro { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "已售出"; color: Theme.inkSoft }
         }
     }
+    // Stamped across the picture, so that even turned it stays clear of the card's frame.
     Plate {
         objectName: "go售罄"
-        x: 150; y: 40
-        width: 150; height: 70
+        x: 88; y: 80
+        width: 140; height: 64
         rotation: -16
         radius: 10
         color: "transparent"
