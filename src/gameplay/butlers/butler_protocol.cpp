@@ -198,9 +198,11 @@ std::string ButlerProtocol::HandPickReassignNote() {
   return "管家在任，每年开春按才重排未锁定的岗位。要留住此人，任命后在其岗位上点「锁定」。";
 }
 
-std::string ButlerProtocol::EmptiedSeatNote() {
+std::string ButlerProtocol::EmptiedSeatNote(const RoleBasic* holder) {
   if (!DutyOptimalAssign::HasLivingButler()) return {};
-  return "管家明年开春会按才补上此缺；不愿为此付俸，可换上本家子弟再点「锁定」（本家子弟任差不领俸）。";
+  if (holder != nullptr && FamilyFactionHelper::IsServantHouseMember(holder))
+    return "管家明年开春会补上此缺，空位锁不住；不愿付俸，可换上本家子弟再点「锁定」（不领俸）。";
+  return "管家明年开春会补上此缺，空位锁不住；要定下由谁来任，任命后在岗位上点「锁定」。";
 }
 
 // ---- Duties

@@ -40,8 +40,9 @@ class ButlerProtocol {
   static void NoteHandPick(RoleId roleId);
   // Empty while no steward serves.
   static std::string HandPickReassignNote();
-  // Told when the player empties a seat himself, since the steward fills it again next spring. Empty while none serves.
-  static std::string EmptiedSeatNote();
+  // Told when the player empties a seat himself, since the steward fills it again next spring and an empty seat cannot
+  // be locked; a servant's says how to keep his wage off. Empty while none serves.
+  static std::string EmptiedSeatNote(const RoleBasic* holder);
 
   // ---- Duties. Each clear is harmless when the member holds nothing here.
   static void ClearOtherDutiesBeforeButlerAssign(RoleBasic* role);

@@ -78,8 +78,9 @@ TEST_F(DomesticStaffUITest, EmptyingASeatSaysTheStewardRefillsItWhileOneServes) 
 
   ASSERT_TRUE(DomesticStaffProtocol::Assign(Defines::PostId_管家, AddClanMember(*clan_, {.age = 40}).id()));
   seatAndEmpty();
-  EXPECT_TRUE(Sees("管家明年开春会按才补上此缺"));
-  EXPECT_TRUE(Sees("换上本家子弟再点「锁定」"));
+  EXPECT_TRUE(Sees("管家明年开春会补上此缺，空位锁不住"));
+  EXPECT_TRUE(Sees("任命后在岗位上点「锁定」"));
+  EXPECT_FALSE(Sees("付俸")) << "a clansman draws no wage";
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(ScienceScreenTest, EmptyingASeatWhileAStewardServesSaysHeRefillsIt) {
   Open<ScienceMainUI>();
   Tap(Seat(0).btnp撤职);
   EXPECT_EQ(ScienceManager::Instance().ResearchProgress().researcher_list(0).npc_id(), 0);
-  EXPECT_TRUE(SeesTip("管家明年开春会按才补上此缺"));
+  EXPECT_TRUE(SeesTip("管家明年开春会补上此缺，空位锁不住"));
+  EXPECT_TRUE(Sees("不愿付俸，可换上本家子弟再点「锁定」")) << "a servant's seat says how to keep his wage off";
 }
 
 // A servant in a research seat draws the dearest wage a servant can, and the steward may have put him there unasked:

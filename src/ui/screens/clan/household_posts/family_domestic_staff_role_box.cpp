@@ -152,8 +152,9 @@ void FamilyDomesticStaffRoleBox::FinishAssign(int postId, RoleId roleId) {
 
 void FamilyDomesticStaffRoleBox::OnDismissClick() {
   if (!slot_ || visual_ != SlotVisual::Filled || slot_->RosterIndex < 0) return;
+  const RoleBasic* holder = GetFilledRole();
   if (!DomesticStaffProtocol::ClearAt(slot_->PostId, slot_->RosterIndex)) return;
-  if (std::string note = ButlerProtocol::EmptiedSeatNote(); !note.empty()) ShowTips(note);
+  if (std::string note = ButlerProtocol::EmptiedSeatNote(holder); !note.empty()) ShowTips(note);
   if (owner_ != nullptr) owner_->RefreshDisplay();
 }
 

@@ -289,8 +289,9 @@ void ScienceMainUI::BindResearchBox(ScienceResearchBoxView& box) {
   box.btnp撤职.OnClick([this, &box] {
     const int seat = box.boxIndex;
     if (!ScienceHelper::IsResearcherSlotUnlocked(seat) || SeatedId(seat) == 0) return;
+    const RoleBasic* holder = LivingRole(SeatedId(seat));
     if (!ScienceProtocol::ClearResearcher(seat)) return;
-    if (std::string note = ButlerProtocol::EmptiedSeatNote(); !note.empty()) ShowTips(note);
+    if (std::string note = ButlerProtocol::EmptiedSeatNote(holder); !note.empty()) ShowTips(note);
     RefreshDisplay();
   });
   box.btnp锁职位.OnClick([this, &box] {
