@@ -1134,12 +1134,42 @@ bool ScriptedPlayer::CourtLikeliestCandidate(std::optional<int> maxAge) {
   return MatchmakerCourtship::ReadyMatch(*matchmaker, candidate);
 }
 
+// What the court's open orders lack, by item: a neighbour's order must leave it.
+OrderedMap<int, int> CourtNeeds() {
+  OrderedMap<int, int> needs;
+  for (const auto& order : *IndustryOrderManager::Instance().ActiveOrders()) {
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+    if (row == nullptr || order.issuer_type() != static_cast<int>(cfg::OrderIssuerType::朝廷)) continue;
+    for (const auto& [itemId, count] : row->Requirements) needs[itemId] += count;
+  }
+  return needs;
+}
+
+bool LeavesCourtCovered(const cfg::IndustryOrder& row) {
+  const OrderedMap<int, int> court = CourtNeeds();
+  return std::ranges::all_of(row.Requirements, [&](const auto& need) {
+    const auto found = court.find(need.first);
+    const int kept = found != court.end() ? found->second : 0;
+    return kept == 0 || ItemManager::Instance().GetCount(need.first) - need.second >= kept;
+  });
+}
+
+bool IsOpen(int instanceId) { return IndustryOrderManager::Instance().GetOrder(instanceId) != nullptr; }
+
+// The court's orders first, since a lapsed one wounds a member and a neighbour's only lapses.
 void ScriptedPlayer::FulfilOrders() {
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
   if (orders == nullptr) return;
   std::vector<int> ids;
+  for (const bool court : {true, false}) {
+    for (const auto& order : *orders) {
+      if ((order.issuer_type() == static_cast<int>(cfg::OrderIssuerType::朝廷)) == court) {
+        ids.push_back(order.instance_id());
+      }
+    }
+  }
+  if (reportSudden_) ReportLapsedOrders(ids);
   for (const auto& order : *orders) {
-    ids.push_back(order.instance_id());
     if (reportSudden_ && order.instance_id() > lastReportedOrder_ &&
         order.issuer_type() == static_cast<int>(cfg::OrderIssuerType::朝廷)) {
       const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
@@ -1149,9 +1179,33 @@ void ScriptedPlayer::FulfilOrders() {
     lastReportedOrder_ = std::max(lastReportedOrder_, order.instance_id());
   }
   for (const int id : ids) {
+    const msg::IndustryOrderActive* order = IndustryOrderManager::Instance().GetOrder(id);
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(order);
+    if (row == nullptr) continue;
+    if (row->IssuerType != cfg::OrderIssuerType::朝廷 && !LeavesCourtCovered(*row)) continue;
+    const int templateId = order->template_id();
+    const bool court = row->IssuerType == cfg::OrderIssuerType::朝廷;
     IndustryOrderProtocol::TryCompleteFromUI(id);
     screens_.AnswerDialogs();
     NextTap();
+    if (reportSudden_ && !IsOpen(id)) {
+      fmt::print("order year={} issuer={} template={} outcome=delivered\n", CurrentTurn(), court ? "court" : "clan",
+                 templateId);
+    }
+  }
+  openOrders_.clear();
+  for (const auto& order : *IndustryOrderManager::Instance().ActiveOrders()) {
+    openOrders_.push_back({order.instance_id(), order.template_id(),
+                           order.issuer_type() == static_cast<int>(cfg::OrderIssuerType::朝廷)});
+  }
+}
+
+// The orders left open last year that are gone though none was handed in: they lapsed at this year's start.
+void ScriptedPlayer::ReportLapsedOrders(const std::vector<int>& openIds) const {
+  for (const OpenOrder& order : openOrders_) {
+    if (std::ranges::find(openIds, order.instanceId) != openIds.end()) continue;
+    fmt::print("order year={} issuer={} template={} outcome=lapsed\n", CurrentTurn(), order.court ? "court" : "clan",
+               order.templateId);
   }
 }
 

@@ -81,6 +81,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void TakeConcubineForAnHeir();
   void Rise();
   void FulfilOrders();
+  void ReportLapsedOrders(const std::vector<int>& openIds) const;
   void SitExams();
   void Trade();
   void BuyForOrders();
@@ -120,6 +121,13 @@ class ScriptedPlayer : public IMarriagePresenter {
   bool keepUsualFare_ = false;
   // The court orders already printed, by instance id.
   int lastReportedOrder_ = 0;
+  // The orders left open at the end of the last year's turn, to tell a lapse from a delivery.
+  struct OpenOrder {
+    int instanceId = 0;
+    int templateId = 0;
+    bool court = false;
+  };
+  std::vector<OpenOrder> openOrders_;
 };
 
 }  // namespace qelmara

@@ -3,13 +3,19 @@
 BASIC = "基础产业"
 # Building a farmstead, staffing it and growing its first specialty.
 FIRST_DEADLINE = 6
+# Years of one market season: an order open that long sees the markets restocked once.
+SEASON_YEARS = 3
 
 
 def check(content):
     orders = content.rows("TbTbIndustryOrder")
-    basic_specialties = {
-        node.SpecialtyItemId for node in content.rows("TbBuildingIndustryNodeMain") if node.NodeType == BASIC
-    }
+    nodes = content.rows("TbBuildingIndustryNodeMain")
+    basic_specialties = {node.SpecialtyItemId for node in nodes if node.NodeType == BASIC}
+    # The year's raw and processed goods are eaten or sold at the year's end and never reach the storehouse; what a
+    # clan keeps is the specialties that nodes grow, and the markets stock those of the nodes their areas hold.
+    area_nodes = {node_id for area in content.rows("TbTradeArea") for node_id in area.IndustryNodeIdList}
+    kept = {node.SpecialtyItemId for node in nodes if node.SpecialtyItemId}
+    stocked = {node.SpecialtyItemId for node in nodes if node.SpecialtyItemId and node.Id in area_nodes}
     for issuer in ("朝廷", "世家"):
         if not any(row.IssuerType == issuer and row.MinTurn <= 1 for row in orders):
             content.fail_table("TbTbIndustryOrder", f"some order of the {issuer} can be placed in the first year")
@@ -21,6 +27,10 @@ def check(content):
         if row.IssuerType == "朝廷" and row.RewardInfluence < 1:
             content.fail(row, "RewardInfluence", "the court pays in influence")
         for item, count in row.Requirements.items():
+            if item not in kept:
+                content.fail(row, "Requirements", f"asks for {item}, which never reaches the storehouse")
+            elif item not in stocked:
+                content.fail(row, "Requirements", f"asks for {item}, which no market stocks")
             if count < 1:
                 content.fail(row, "Requirements", "asks for at least one of each")
             treasure = content.get("TbItem", item)
@@ -29,6 +39,8 @@ def check(content):
             # The order's line shows a good by its icon alone, so its words name the good.
             if treasure and treasure.Name not in row.Desc:
                 content.fail(row, "Desc", f"names the {treasure.Name} that the order asks for")
+        if row.DeadlineTurns < SEASON_YEARS:
+            content.fail(row, "DeadlineTurns", f"stays open {SEASON_YEARS} years, so that the markets restock once")
         # A lapsed court order wounds a member, and produce is sold at the year's end, so the court asks only for what
         # the player's own basic nodes make and keep, and gives a new estate time to make its first.
         if row.IssuerType == "朝廷":

@@ -25,7 +25,7 @@ SHOT(AffairMainUI) {
       orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(templateId), issuer);
     }
   }
-  ItemProtocol::AddItem(10001, 3);
+  ItemProtocol::AddItem(30005, 1);  // the 缂丝 of the second neighbour's order
   ui.Open<AffairMainUI>();
 }
 

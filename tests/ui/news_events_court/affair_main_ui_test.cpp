@@ -18,7 +18,7 @@ namespace qelmara {
 namespace {
 
 constexpr int kCourtOrder = 1;     // 采办名米: one 胭脂米
-constexpr int kFamilyOrder = 101;  // 婚宴借粮: three 稻谷
+constexpr int kFamilyOrder = 101;  // 喜宴名米: one 胭脂米
 constexpr int kRouge = 30001;
 
 class AffairMainUITest : public ScreenTest {
