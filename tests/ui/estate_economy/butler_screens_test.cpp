@@ -156,7 +156,7 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
 
   // The tips pass; the net stays in one line above the button, over no petition.
   EXPECT_TRUE(Sees(fmt::format("阅毕5封，铜钱合计+{}", gain - delta(201))));
-  EXPECT_TRUE(Sees(fmt::format("（得{}，失{}），家族威望合计+{}。", gain, delta(201), delta(501))));
+  EXPECT_TRUE(Sees(fmt::format("（得{}，失{}），\n家族威望合计+{}。", gain, delta(201), delta(501))));
   const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));

@@ -159,7 +159,10 @@ std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& r
   }
   const long long prestige = static_cast<long long>(result.PrestigeGain) - result.PrestigeLost;
   const bool prestigeMoved = result.PrestigeGain > 0 || result.PrestigeLost > 0;
-  if (prestigeMoved) sum += FormatText("，家族威望合计{0}{1}", prestige > 0 ? "+" : "", prestige);
+  // Each sum on its own line, so that a long copper line does not break the prestige's words apart.
+  const bool copperMoved = result.CopperGain > 0 || result.CopperLost > 0;
+  if (prestigeMoved)
+    sum += FormatText("{0}家族威望合计{1}{2}", copperMoved ? "，\n" : "，", prestige > 0 ? "+" : "", prestige);
   // The tips give each side apart; the sum names both, so that it reads as their total and not as another figure.
   if (result.PrestigeGain > 0 && result.PrestigeLost > 0)
     sum += FormatText("（得{0}，失{1}）", result.PrestigeGain, result.PrestigeLost);
