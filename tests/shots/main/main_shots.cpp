@@ -35,6 +35,15 @@ SHOT(MainUI) {
   ui.Save("MainUI_Menu");
 }
 
+// A household short of more goods than the chip names: the rest is counted.
+SHOT(MainUI_HouseholdShort) {
+  const PlayingWorld world(ui, {.slot = 1});
+  RoleBasic& leader = *RoleManager::Instance().GetMyRole();
+  for (const int taste : {8017, 8015, 8018}) leader.AddTrait(taste);
+  UIManager::Instance().GetUI<MainUI>()->RefreshHouseholdShortageHint();
+  ui.Save("MainUI_HouseholdShort");
+}
+
 SHOT(MainUI_Years) {
   const PlayingWorld world(ui, {.slot = 1});
   // Enough for the year's sudden events too, so that no year ends in debt.
