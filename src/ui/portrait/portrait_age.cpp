@@ -45,7 +45,8 @@ constexpr Beard kThree{"first", "three", "long_three"};
 constexpr Beard kFull{"first_tuft", "whiskers", "long_whiskers"};
 constexpr Beard kDrooping{"first", "drooping", "drooping_goatee"};
 
-// By the mouth's style, which sons take from their fathers as often as not. Two in sixteen shave until old age.
+// By the mouth's style, which sons take from their fathers as often as not. Two in sixteen shave until fifty: a smooth
+// chin under grey hair read as an old woman's face.
 constexpr std::array<Beard, 16> kBeardOfMouth{kThree,    kMoustache, kGoatee, kFull,      kTufted, kDrooping,
                                               kGoatee,   kShaven,    kThree,  kMoustache, kTufted, kFull,
                                               kDrooping, kGoatee,    kShaven, kThree};
@@ -53,6 +54,7 @@ constexpr std::array<Beard, 16> kBeardOfMouth{kThree,    kMoustache, kGoatee, kF
 constexpr int kFirstBeardAge = 20;
 constexpr int kGrownBeardAge = 30;
 constexpr int kPrimeAge = 35;
+constexpr int kFortiesAge = 40;
 constexpr int kGreyingAge = 45;
 constexpr int kFiftiesAge = 50;
 constexpr int kOldAge = 60;
@@ -64,7 +66,8 @@ constexpr int kYouthAge = 13;
 std::string_view BeardAt(int mouthIndex, int age) {
   if (mouthIndex < 1 || mouthIndex > std::ssize(kBeardOfMouth) || age < kFirstBeardAge) return {};
   const Beard& beard = kBeardOfMouth[mouthIndex - 1];
-  return age >= kOldAge ? beard.old : age >= kGrownBeardAge ? beard.grown : beard.young;
+  if (age >= kOldAge || (beard.grown.empty() && age >= kFiftiesAge)) return beard.old;
+  return age >= kGrownBeardAge ? beard.grown : beard.young;
 }
 
 }  // namespace
@@ -101,6 +104,13 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     look.bodyWidth = isMan ? 0.88f : 0.92f;
   } else if (age >= kPrimeAge && age < kGreyingAge) {
     look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
+    // From forty the first grey at a fifth and the first lines, or a woman's face, which has no beard to grow, read
+    // as it did at sixteen until forty-five.
+    if (age >= kFortiesAge) {
+      look.hairSilverPercent = 20 + (age - kFortiesAge) * 2;
+      look.browSilverPercent = look.hairSilverPercent * 2 / 3;
+      look.showsFirstLines = true;
+    }
   } else if (age >= kGreyingAge && age < kOldAge) {
     // From fifty the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list.
     look.lines.push_back(AgePicture(fmt::format("{}_{}", age >= kFiftiesAge ? "middle" : "prime", sex)));

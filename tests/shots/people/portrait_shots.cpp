@@ -54,7 +54,7 @@ SHOT(Portraits) {
 // Four people of one sex, each over two rows from childhood to old age: the first and the third capped at 13, as the
 // ceremony may, the others at 15.
 void ShowAges(ShotDriver& ui, GenderType sex, const std::string& name) {
-  constexpr int kAgesOfOne[] = {6, 10, 13, 15, 18, 25, 35, 45, 55, 60, 70, 80};
+  constexpr int kAgesOfOne[] = {6, 10, 13, 15, 18, 28, 35, 42, 52, 60, 70, 80};
   MiscUtils::SeedRandom(sex == GenderType::Male ? 3 : 4);
   std::vector<msg::RoleInfo> people;
   for (int person = 0; person < 4; ++person) {

@@ -76,9 +76,9 @@ TEST_F(PortraitGraphicTest, AReusedItemShowsOnlyWhatTheNextPersonHas) {
   EXPECT_EQ(LayerOf(layers(), FrontHair)->texture->index, 1);
 }
 
-// A grown face, step by step: a youth's slighter build and no beard, a man's beard from twenty, the first folds from
-// thirty-five, grey from forty-five, and from seventy and again from eighty whiter hair, deeper lines, a narrower face
-// and a lower head.
+// A grown face, step by step: a youth's slighter build and no beard, a man's beard from twenty (a shaven man's from
+// fifty), the first folds from thirty-five, the first grey and lines from forty, and from seventy and again from eighty
+// whiter hair, deeper lines, a narrower face and a lower head.
 TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   struct Step {
     int hair = 0;
@@ -121,7 +121,8 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   EXPECT_NE(grown.beard, twenties.beard);
   EXPECT_EQ(middle.beard, grown.beard);
   EXPECT_NE(sixty.beard, grown.beard);
-  EXPECT_EQ(stepOf(11, 35, kShavenMouth).beard, "");
+  EXPECT_EQ(stepOf(11, 49, kShavenMouth).beard, "");
+  EXPECT_NE(stepOf(11, 52, kShavenMouth).beard, "");
   EXPECT_NE(stepOf(11, 65, kShavenMouth).beard, "");
   for (const int age : {14, 25, 35, 65, 85}) EXPECT_EQ(stepOf(12, age, kBeardedMouth).beard, "") << age;
 
@@ -129,6 +130,13 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   EXPECT_GT(youth.eyeScale, grown.eyeScale);
   EXPECT_FALSE(grown.firstLines);
   EXPECT_TRUE(middle.firstLines);
+  // A woman's face, with no beard to tell her years, greys and lines from forty, still short of fifty's.
+  const Step woman39 = stepOf(12, 39, kBeardedMouth), woman42 = stepOf(12, 42, kBeardedMouth);
+  const Step woman50 = stepOf(12, 50, kBeardedMouth);
+  EXPECT_FALSE(woman39.firstLines);
+  EXPECT_TRUE(woman42.firstLines);
+  EXPECT_LT(woman39.hair, woman42.hair);
+  EXPECT_LT(woman42.hair, woman50.hair);
   for (const auto& [younger, older] :
        {std::pair{grown, middle}, {middle, sixty}, {sixty, seventy}, {seventy, eighty}}) {
     EXPECT_LT(younger.hair, older.hair);
