@@ -81,6 +81,35 @@ TEST_F(ScreenTest, ATipStandsStillInTheFrameItAppearsAndRisesFromTheNext) {
   EXPECT_GE(tip->anchoredPosition().y, 599);
 }
 
+// A tip's first frame already stands where it then rises from, with its own size, though its plate comes from the
+// pool sized for other words and its spot lies off the usual way: the renderer repaints only what changed, and a
+// frame drawn elsewhere leaves a hole in the page.
+TEST_F(ScreenTest, ATipIsDrawnInItsPlaceFromItsFirstFrame) {
+  Launch();
+  const PlayingWorld world(*this);
+  Open<TipsUI>();
+  ShowTips("已升级");
+  Wait(3);
+  GameEventActivationContext context;
+  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
+  context.OptionParticipant1 = world.clan().leaderId();
+  ForgetEventRests();
+  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+  WaitUntil([this] { return IsShown<SuddenEventUI>(); });
+  Wait(0.5f);
+  const std::string answer = "打工完成，获得 x500，书经验 +5，此番所得尽数入库";
+  ShowTips(answer);
+  Step();
+  const engine::Node* tip = FindText(answer)->parent();
+  const Rect first = tip->screenRect();
+  Step();
+  const Rect second = tip->screenRect();
+  EXPECT_FLOAT_EQ(first.x, second.x);
+  EXPECT_FLOAT_EQ(first.width, second.width);
+  EXPECT_FLOAT_EQ(first.height, second.height);
+  EXPECT_NEAR(first.y, second.y, 600 * FrameClock::kFrameSeconds / 1.5f + 0.01f);
+}
+
 // The answer to a tap in a dialog rests where it hides none of the dialog's words.
 TEST_F(ScreenTest, ATipShownOverADialogRestsClearOfItsWords) {
   Launch();

@@ -5,6 +5,7 @@
 
 #include "base/rounding.h"
 #include "base/routines/frame_clock.h"
+#include "engine/node.h"
 #include "engine/screen.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
@@ -128,8 +129,13 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   // Hanging from its top edge, a tip of several lines needs room only under itself.
   box->root.SetPivot({0.5f, 1});
   box->root.SetAlpha(1);
+  // The plate takes its size from the words only when the layout runs. Its first frame must already stand at its
+  // spot with its own size: the renderer repaints only what changed, and a frame drawn elsewhere, from a pooled
+  // tip's size, can leave a hole in the page under it.
+  engine::Node::RebuildLayout();
   box->root.SetAnchoredPosition({0, 0});
   const Spot spot = ChooseSpot(*box);
+  box->root.SetAnchoredPosition({0, spot.lift});
   spotsChosenOver_ = NewestShownScreen();
   tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
   contentQueue_.erase(next);
