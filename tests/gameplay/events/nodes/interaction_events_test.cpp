@@ -25,6 +25,7 @@
 #include "support/recorders/forget_event_rests.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
+#include "support/test_people.h"
 #include "support/worlds/new_world.h"
 
 // The stories that the people's interactions and the yearly betrothals start, played to each of their ends.
@@ -235,6 +236,27 @@ TEST_F(InteractionEventsTest, AGreetingEndsInAGameOfChessAGiftOrAFarewell) {
     EXPECT_THAT(PlaySudden(*greeting, ending.option, ending.faces), testing::ElementsAre(ending.result));
     EXPECT_EQ(RoleManager::Instance().GetRole(me)->IsFriend(host.id()), ending.friends);
     EXPECT_EQ(Copper() - copper, ending.copper);
+  }
+}
+
+// The story is a stranger pressing tea on a guest: a wife, a concubine or close kin of the head never starts it.
+TEST_F(InteractionEventsTest, AGreetingToTheHeadsOwnHouseholdStartsNoGuestsStory) {
+  RoleBasic& head = *Role(clan.leaderId());
+  RoleBasic& wife = AddClanMember(clan, {.age = 38, .isMale = false, .surname = "汪"});
+  Wed(head, wife);
+  RoleBasic& concubine = AddClanMember(clan, {.age = 30, .isMale = false, .surname = "柳"});
+  TakeConcubine(head, concubine);
+  const RoleBasic& son = AddClanMember(clan, {.age = 16, .parent = &head});
+  RoleBasic& strangersWife = AddClanMember(rival, {.age = 38, .isMale = false, .surname = "周"});
+  Wed(*Role(rival.leaderId()), strangersWife);
+  for (const auto& [who, starts] :
+       {std::pair<const RoleBasic*, bool>{&wife, false}, {&concubine, false}, {&son, false}, {&strangersWife, true}}) {
+    SCOPED_TRACE(who->fullName());
+    GameEventActivationContext context;
+    context.RoleId1 = who->id();
+    GameEventInstance* greeting = events.TryActivate(kGreet, context);
+    EXPECT_EQ(greeting != nullptr, starts);
+    if (greeting != nullptr) events.CompleteInstance(greeting->InstanceId());
   }
 }
 
