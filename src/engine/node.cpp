@@ -2,6 +2,7 @@
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgabstractsoftwarerenderer_p.h>
 
 #include <QJsonDocument>
 #include <QQmlContext>
@@ -219,6 +220,15 @@ Vec2 Node::ScreenToLocal(Vec2 point) const {
 }
 
 void Node::RebuildLayout() { QQuickWindowPrivate::get(Scene::Current().canvas().window())->polishItems(); }
+
+void Node::RepaintWindow() {
+  QQuickWindow* window = Scene::Current().canvas().window();
+  if (window == nullptr) return;
+  if (auto* renderer = dynamic_cast<QSGAbstractSoftwareRenderer*>(QQuickWindowPrivate::get(window)->renderer)) {
+    renderer->markDirty();
+  }
+  window->update();
+}
 
 bool Node::Has(const char* property) const { return impl_->item.property(property).isValid(); }
 

@@ -84,6 +84,9 @@ class Node {
   Vec2 ScreenToLocal(Vec2 point) const;
   // Lays out all rows, columns and grids now, so that sizes and positions can be read in this frame.
   static void RebuildLayout();
+  // Paints the whole window in the next frame. The software renderer repaints only the regions it thinks changed,
+  // and a small plate that moves across a page can leave a stretch of it unpainted.
+  static void RepaintWindow();
 
   // --- Properties that the layout declares. Setting one replaces its binding.
   using Value = std::variant<bool, int, float, std::string, Color, std::vector<std::string>>;

@@ -54,6 +54,14 @@ void TipsUI::OnShow() {
 }
 
 void TipsUI::OnUpdate() {
+  // A tip that appears, jumps to another spot or goes away has the whole window painted anew, so that nothing it
+  // covered for a frame stays unpainted; the rise from frame to frame is left to the renderer.
+  const auto placed = [this] {
+    std::vector<std::pair<const TipsBoxView*, Spot>> tips;
+    for (const Tip& tip : tipList_) tips.emplace_back(tip.box.get(), tip.spot);
+    return tips;
+  };
+  const auto placedBefore = placed();
   const bool dialogOpen = IsDialogOpen();
   if (dialogOpen) WithdrawWaiting();
   const float seconds = FrameClock::unscaledDeltaTime();
@@ -94,6 +102,7 @@ void TipsUI::OnUpdate() {
     }
   }
   std::erase_if(tipList_, [](const Tip& tip) { return tip.box == nullptr; });
+  if (placed() != placedBefore) engine::Node::RepaintWindow();
 }
 
 // Anything over the main screen but the curtain and the other overlays: its text stands where the tips rise.
