@@ -90,6 +90,26 @@ class ButlerTest : public testing::Test {
     Office().Load(data);
   }
 
+  // Members out in the world write of one matter only: an asking letter whose story, a plain sudden graph, rests
+  // `restTurns` once told.
+  static void OnlyAskingMatter(int graphId, int restTurns, int variant) {
+    LoadGraph(R"({"graphId": )" + std::to_string(graphId) +
+              R"(, "graphName": "历练所遇", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+      "allowRepeatTrigger": true, "restTurns": )" +
+              std::to_string(restTurns) + R"(, "nodes": [
+      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+      {"id": "go", "type": "Option", "links": {"output": "end"}},
+      {"id": "end", "type": "End"}]})");
+    SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
+    SetRows<cfg::TbSocialTrainEvent>(
+        {{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
+    AddRows<cfg::TbButlerPetition>({{.Id = 700 + variant,
+                                     .Type = ButlerRequestType::历练事件,
+                                     .Variant = variant,
+                                     .Action = cfg::ButlerPetitionAction::批示,
+                                     .SuddenGraphId = graphId}});
+  }
+
   NotifyRecorder screen;
   Family& clan = MakePlayerClan();
   RoleBasic& son = AddClanMember(clan, {.age = 20});
@@ -329,18 +349,7 @@ TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
 // A matter whose story was told lately is not written home about again until the story's rest is over, since the
 // story would refuse to start and the letter could not be answered.
 TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
-  LoadGraph(R"({"graphId": 21299, "graphName": "书院留讲", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
-    "allowRepeatTrigger": true, "restTurns": 8, "nodes": [
-    {"id": "entry", "type": "Entry", "links": {"options": "go"}},
-    {"id": "go", "type": "Option", "links": {"output": "end"}},
-    {"id": "end", "type": "End"}]})");
-  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
-  SetRows<cfg::TbSocialTrainEvent>({{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 9}});
-  AddRows<cfg::TbButlerPetition>({{.Id = 709,
-                                   .Type = ButlerRequestType::历练事件,
-                                   .Variant = 9,
-                                   .Action = cfg::ButlerPetitionAction::批示,
-                                   .SuddenGraphId = 21299}});
+  OnlyAskingMatter(21299, 8, 9);
   GameTurnManager::Instance().SetTurn(10);
   ASSERT_NE(SocialTrainHelper::TryRollEvent(), nullptr);
   ASSERT_NE(GameEventManager::Instance().TryActivate(21299), nullptr);
@@ -357,18 +366,7 @@ TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
 // A matter left unanswered rests like one answered: a grown clan that let the letters lie met the same ones every
 // second year.
 TEST_F(ButlerTest, AMatterLeftUnansweredRestsItsStorysRest) {
-  LoadGraph(R"({"graphId": 21298, "graphName": "渡口争船", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
-    "allowRepeatTrigger": true, "restTurns": 10, "nodes": [
-    {"id": "entry", "type": "Entry", "links": {"options": "go"}},
-    {"id": "go", "type": "Option", "links": {"output": "end"}},
-    {"id": "end", "type": "End"}]})");
-  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
-  SetRows<cfg::TbSocialTrainEvent>({{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = 6}});
-  AddRows<cfg::TbButlerPetition>({{.Id = 706,
-                                   .Type = ButlerRequestType::历练事件,
-                                   .Variant = 6,
-                                   .Action = cfg::ButlerPetitionAction::批示,
-                                   .SuddenGraphId = 21298}});
+  OnlyAskingMatter(21298, 10, 6);
   ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(AddClanMember(clan, {.age = 30}).id(), false));
   std::vector<int> askedIn;
   for (int turn = 10; turn <= 32; ++turn) {
