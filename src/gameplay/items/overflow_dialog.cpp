@@ -24,22 +24,39 @@ int TotalCount(std::span<const cfg::ItemPrice> amounts) {
   return total;
 }
 
-// The overflowing goods that an open order still lacks, with the first order that asks for each: "胭脂米（贡米入京）".
-std::string WantedByOrders(std::span<const cfg::ItemPrice> overflow) {
+// The overflowing goods that open orders ask for, each with the first order that asks for it: "胭脂米（贡米入京）".
+// Those the store holds enough of once the batch's room is filled are told apart: their sale costs no delivery.
+struct WantedGoods {
+  std::vector<std::string> lacking;
+  std::vector<std::string> stocked;
+};
+
+WantedGoods WantedByOrders(std::span<const cfg::ItemPrice> overflow, std::span<const cfg::ItemPrice> stored) {
+  WantedGoods wanted;
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
-  if (orders == nullptr) return {};
-  std::vector<std::string> wanted;
+  if (orders == nullptr) return wanted;
   for (const cfg::ItemPrice goods : overflow) {
+    const cfg::IndustryOrder* asking = nullptr;
+    bool lacking = false;
     for (const msg::IndustryOrderActive& order : *orders) {
       const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
       if (row == nullptr) continue;
       const auto need = row->Requirements.find(goods.ItemId);
-      if (need == row->Requirements.end() || ItemManager::Instance().GetCount(goods.ItemId) >= need->second) continue;
-      wanted.push_back(fmt::format("{}（{}）", ItemUtils::GetName(goods.ItemId), row->Name));
-      break;
+      if (need == row->Requirements.end()) continue;
+      if (asking == nullptr) asking = row;
+      const cfg::ItemPrice* kept = FindIf(stored, [&](cfg::ItemPrice other) { return other.ItemId == goods.ItemId; });
+      const int held = SaturatingAdd(ItemManager::Instance().GetCount(goods.ItemId), kept == nullptr ? 0 : kept->Count);
+      if (held < need->second) {
+        asking = row;
+        lacking = true;
+        break;
+      }
     }
+    if (asking == nullptr) continue;
+    (lacking ? wanted.lacking : wanted.stocked)
+        .push_back(fmt::format("{}（{}）", ItemUtils::GetName(goods.ItemId), asking->Name));
   }
-  return Join(wanted, "、");
+  return wanted;
 }
 
 // A full store comes back every year once treasures, one to a slot, pile up: say where room is made, so that a good
@@ -76,8 +93,10 @@ std::string OverflowDialog::Describe(const ItemAddPreview& preview) {
 
 std::string OverflowDialog::Describe(const ItemAddBatchPreview& batch) {
   std::vector<cfg::ItemPrice> overflow;
+  std::vector<cfg::ItemPrice> stored;
   for (const ItemAddPreview& item : batch.items) {
     if (item.HasOverflow()) AddToSums(overflow, {item.templateId, item.overflowCount});
+    if (item.addableCount > 0) AddToSums(stored, {item.templateId, item.addableCount});
   }
   const auto saleOf = [](cfg::ItemPrice goods) { return ItemUtils::GetDeductionPrice(goods.ItemId, goods.Count); };
   std::vector<cfg::ItemPrice> proceeds;
@@ -96,8 +115,11 @@ std::string OverflowDialog::Describe(const ItemAddBatchPreview& batch) {
   if (const auto rest = std::span(overflow).subspan(listed); !rest.empty()) {
     text += fmt::format("\n· 其余 {} 种，共 {} 件", rest.size(), TotalCount(rest));
   }
-  if (const std::string wanted = WantedByOrders(overflow); !wanted.empty()) {
-    text += fmt::format("\n其中{}是订单所要之物。", wanted);
+  const WantedGoods wanted = WantedByOrders(overflow, stored);
+  if (!wanted.lacking.empty()) text += fmt::format("\n其中{}是订单所要之物。", Join(wanted.lacking, "、"));
+  if (!wanted.stocked.empty()) {
+    text += fmt::format("\n{}{}也是订单所要之物，但库中已备足，卖掉不误交付。",
+                        wanted.lacking.empty() ? "其中" : "另有", Join(wanted.stocked, "、"));
   }
   if (const std::optional<cfg::ItemType> kind = batch.GetFirstOverflowBagType()) text += "\n" + WhereToMakeRoom(*kind);
   return text;

@@ -188,22 +188,46 @@ TEST_F(Items, ABatchSharesItsRoomAndListsTheDearestOverflowFirst) {
 }
 
 // Treasures take a slot each, so a rich estate's store fills every year: the question says where room is made, and
-// which of the goods it would sell an open order still lacks.
-TEST_F(Items, AFullStoreSaysWhereRoomIsMadeAndWhichGoodsAnOrderStillLacks) {
+// which of the goods it would sell open orders ask for, telling those still lacking from those the store has enough
+// of once the batch's room is filled.
+TEST_F(Items, AFullStoreSaysWhereRoomIsMadeAndWhichGoodsOrdersAskFor) {
   SetRows<cfg::TbTbIndustryOrder>({{.Id = 7, .Name = "送礼名珠", .Requirements = {{kPearl, 2}}},
-                                   {.Id = 8, .Name = "供瓶", .Requirements = {{kVase, 1}}}});
-  StartWithSlots(1, ItemType::珍品);
-  items.AddItem(kVase, 1);
-  for (const int order : {7, 8}) {
-    IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(order), 0);
+                                   {.Id = 8, .Name = "供瓶", .Requirements = {{kVase, 1}}},
+                                   {.Id = 9, .Name = "寿礼", .Requirements = {{kPearl, 1}}}});
+  const struct {
+    const char* story;
+    int vasesHeld;
+    std::vector<int> orders;
+    std::vector<cfg::IdCount> batch;
+    const char* said;
+  } cases[] = {
+      {"one lacking, one held",
+       1,
+       {7, 8},
+       {{kVase, 1}, {kPearl, 2}},
+       "\n其中东珠（送礼名珠）是订单所要之物。\n另有青瓷瓶（供瓶）也是订单所要之物，但库中已备足，卖掉不误交付。\n"},
+      {"the piece that fits fills the order",
+       0,
+       {9},
+       {{kPearl, 2}},
+       "\n· 东珠 1\n其中东珠（寿礼）也是订单所要之物，但库中已备足，卖掉不误交付。\n要留下余货"},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.story);
+    StartWithSlots(1, ItemType::珍品);
+    items.AddItem(kVase, expected.vasesHeld);
+    msg::GameMainData noOrders;
+    IndustryOrderManager::Instance().Load(noOrders);
+    for (const int order : expected.orders) {
+      IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(order), 0);
+    }
+    notices.notify.reset();
+    ItemProtocol::AddItemsWithOverflowConfirm(expected.batch);
+    ASSERT_TRUE(notices.notify);
+    const std::string& asked = notices.notify->content;
+    EXPECT_THAT(asked, HasSubstr(expected.said));
+    EXPECT_THAT(asked, testing::EndsWith("用不着的珍品送「集市」卖掉或交商队运走，腾出格子再收。"));
   }
-  ItemProtocol::AddItemsWithOverflowConfirm({{kVase, 1}, {kPearl, 2}});
-  ASSERT_TRUE(notices.notify);
-  const std::string& asked = notices.notify->content;
-  EXPECT_THAT(asked, HasSubstr("尚有 3 件"));
-  EXPECT_THAT(asked, HasSubstr("\n其中东珠（送礼名珠）是订单所要之物。"))
-      << "the vase in store already fills its order";
-  EXPECT_THAT(asked, testing::EndsWith("用不着的珍品送「集市」卖掉或交商队运走，腾出格子再收。"));
 }
 
 TEST_F(Items, TreasuresWithoutASubKindAreRareAndTheBestSortFirst) {
