@@ -32,25 +32,50 @@ constexpr int kFullSafety = 10000;
 
 }  // namespace
 
-std::string ButlerProtocol::OrderGoodsOnTheShelf() {
+namespace {
+
+struct ShelvedOrderGoods {
+  int itemId = 0;
+  std::string orderName;
+};
+
+// Each good on the shelf that an open order asks for and that the bag would no longer hold enough of once the caravan
+// set out, with the first order that asks for it.
+std::vector<ShelvedOrderGoods> CollectOrderGoodsOnTheShelf() {
+  std::vector<ShelvedOrderGoods> found;
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
-  if (orders == nullptr) return {};
-  std::vector<int> named;
-  std::string text;
+  if (orders == nullptr) return found;
   for (const msg::IndustryOrderActive& order : *orders) {
     const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
     if (row == nullptr) continue;
     for (const auto& [itemId, count] : row->Requirements) {
       const int onShelf = Caravan().CountShelfReserved(itemId);
-      if (onShelf < 1 || std::ranges::find(named, itemId) != named.end()) continue;
+      if (onShelf < 1 || std::ranges::any_of(found, [&](const auto& goods) { return goods.itemId == itemId; })) {
+        continue;
+      }
       if (ItemManager::Instance().GetCount(itemId) - onShelf >= count) continue;
-      const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
-      if (item == nullptr) continue;
-      named.push_back(itemId);
-      text += fmt::format("{}{}（{}）", text.empty() ? "" : "、", item->Name, row->Name);
+      if (Table<cfg::TbItem>().GetOrDefault(itemId) == nullptr) continue;
+      found.push_back({itemId, row->Name});
     }
   }
+  return found;
+}
+
+}  // namespace
+
+std::string ButlerProtocol::OrderGoodsOnTheShelf() {
+  std::string text;
+  for (const ShelvedOrderGoods& goods : CollectOrderGoodsOnTheShelf()) {
+    text += fmt::format("{}{}（{}）", text.empty() ? "" : "、", Table<cfg::TbItem>().Get(goods.itemId)->Name,
+                        goods.orderName);
+  }
   return text;
+}
+
+std::vector<int> ButlerProtocol::OrderGoodIdsOnTheShelf() {
+  std::vector<int> ids;
+  for (const ShelvedOrderGoods& goods : CollectOrderGoodsOnTheShelf()) ids.push_back(goods.itemId);
+  return ids;
 }
 
 int ButlerProtocol::FreeShelfPlaces() {
@@ -93,7 +118,7 @@ int ButlerProtocol::AutoFillShelf() {
   // The filling takes the best-selling goods, which are often those just gathered for an order: say so before they
   // leave with the caravan.
   if (const std::string wanted = OrderGoodsOnTheShelf(); !wanted.empty()) {
-    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，点货物可取下", wanted));
+    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，已标「订」，点「－」可取下", wanted));
   }
   return placed;
 }

@@ -108,6 +108,8 @@ class ButlerProtocol {
   // The goods on the shelf that an open order asks for and that the bag would no longer hold enough of once the
   // caravan set out, with the first order that asks for each: "胭脂米（贡米入京）"; empty when there are none.
   static std::string OrderGoodsOnTheShelf();
+  // The same goods' template ids, which the shelf marks.
+  static std::vector<int> OrderGoodIdsOnTheShelf();
   // Why the caravan cannot set out: its shelf, brought up to the current capacity first, holds nothing.
   static Refusal DepartAutoTradeRefusal();
   static bool TryDepartAutoTrade();

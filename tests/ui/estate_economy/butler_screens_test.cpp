@@ -276,6 +276,44 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   EXPECT_TRUE(Sees("剩余 3 年"));
 }
 
+// The shelf shows two rows of its slots, and the filling puts the dearest goods first, so the piece an order needs may
+// land out of view: it is marked and brought into view, after the filling and before the departure's question.
+TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
+  AppointCaravanLeader();
+  clan.SetFamilyLevelId(2);
+  for (int i = 0; i < 2; ++i) {
+    RoleBasic& driver = AddClanMember(clan, {.age = 30});
+    driver.BaseProperty().set_charioteering(100);
+    ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, driver.id()));
+  }
+  const int capacity = AutoTradeComponent::GetFreightCapacity();
+  ASSERT_GT(capacity, 10) << "more pieces than two rows of five";
+  ItemManager::Instance().AddItem(30005, capacity - 1);
+  ItemManager::Instance().AddItem(30001, 1);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  ASSERT_EQ(Office().autoTrade().ShelfSlots().back(), 30001) << "the court's rice sells cheapest and comes last";
+  EXPECT_TRUE(SeesTip("已标「订」，点「－」可取下"));
+  Step(5);
+  const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").screenRect();
+  const auto visible = [this](const char* key) {
+    std::vector<engine::Node*> found;
+    try {
+      for (int nth = 0;; ++nth) found.push_back(&Find(UIDefines::ButlerHouseholdUI, key, nth));
+    } catch (const std::runtime_error&) {
+    }
+    return found;
+  };
+  const std::vector<engine::Node*> marks = visible("go订单");
+  ASSERT_EQ(marks.size(), 1u) << "only the rice is marked, and it is in view";
+  const Rect piece = marks[0]->parent()->screenRect();
+  EXPECT_TRUE(shelf.Contains(piece.center()));
+  for (engine::Node* revoke : visible("btnp撤销")) {
+    if (piece.Contains(revoke->screenRect().center())) Tap(*revoke);
+  }
+  EXPECT_EQ(Office().autoTrade().CountShelfReserved(30001), 0);
+}
+
 // One slot holds one piece and taking one out moves the rest up, so the line under the shelf counts each good, the
 // one an order wants first; the trip's cargo is counted the same way on the road.
 TEST_F(ButlerScreensTest, TheShelfCountsEachGoodLoadedAndATakenPieceLowersItsCount) {

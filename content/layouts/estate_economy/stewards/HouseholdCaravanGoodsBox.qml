@@ -18,6 +18,8 @@ Item {
 
         Picture { anchors.centerIn: parent; width: 80; height: 80; source: "sign_plus"; color: Theme.line }
     }
+    // A piece that an open order still needs, so that the one to take off is found among a row of its kind.
+    Chip { objectName: "go订单"; x: 8; y: parent.height - height - 8; color: Theme.vermilion; text: "订" }
     RoundButton { objectName: "btnp撤销"; x: parent.width - 64; y: -4; width: 64; height: 64; tone: "red"; sign: "minus" }
     Item {
         objectName: "go危险"

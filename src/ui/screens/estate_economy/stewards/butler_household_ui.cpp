@@ -127,7 +127,20 @@ void ButlerHouseholdUI::RefreshIdleGoods() {
   goodsDisplayIds_ = Caravan().ShelfSlots();
   goodsCanFill_ = true;
   goodsDangerFromIndex_ = INT_MAX;
+  goodsForOrders_ = ButlerProtocol::OrderGoodIdsOnTheShelf();
   uiView().sv货物栏.ForceUpdate();
+}
+
+// The shelf shows two rows of its slots: bring the first piece an order needs into view, since it is the one to take
+// off and the filling puts the dearest goods first.
+void ButlerHouseholdUI::ShowFirstOrderPiece() {
+  const auto first = std::ranges::find_if(goodsDisplayIds_, [this](int id) { return IsForAnOrder(id); });
+  if (first == goodsDisplayIds_.end()) return;
+  uiView().sv货物栏.scrollView().ScrollToRow(static_cast<int>(first - goodsDisplayIds_.begin()));
+}
+
+bool ButlerHouseholdUI::IsForAnOrder(int templateId) const {
+  return goodsCanFill_ && templateId != 0 && std::ranges::find(goodsForOrders_, templateId) != goodsForOrders_.end();
 }
 
 // A slot holds one piece, and taking one out moves the later pieces up, so a row of fish looks the same after one of
@@ -184,6 +197,7 @@ void ButlerHouseholdUI::RenderGoodsBox(HouseholdCaravanGoodsBoxView& box, int in
   box.btnp填充.SetActive(goodsCanFill_ && templateId == 0);
   box.btnp撤销.SetActive(goodsCanFill_ && templateId != 0);
   box.go危险.SetActive(index >= goodsDangerFromIndex_);
+  box.go订单.SetActive(IsForAnOrder(templateId));
   if (templateId != 0 && Table<cfg::TbItem>().Get(templateId) != nullptr) {
     box.img道具.SetSprite(AtlasEngine::Instance().GetItemSprite(templateId));
   }
@@ -219,14 +233,17 @@ void ButlerHouseholdUI::OnFillSlotClick() {
 void ButlerHouseholdUI::OnAutoFill() {
   ButlerProtocol::AutoFillShelf();
   RefreshContent();
+  ShowFirstOrderPiece();
 }
 
 void ButlerHouseholdUI::OnDepart() {
   if (const Refusal refusal = ButlerProtocol::DepartAutoTradeRefusal()) return ShowTips(*refusal);
   // The filling takes an order's goods as readily as any: ask before they leave, since the order's lapse may wound.
   if (const std::string wanted = ButlerProtocol::OrderGoodsOnTheShelf(); !wanted.empty()) {
+    ShowFirstOrderPiece();
     return NotifyManager::Instance().Notify(
-        "出发确认", FormatText("货架上有订单要用的{0}，商队带走便交不上订单。点货物可取下。仍要出发吗？", wanted),
+        "出发确认",
+        FormatText("货架上有订单要用的{0}，商队带走便交不上订单。标「订」的货物点「－」可取下。仍要出发吗？", wanted),
         "取消", "仍要出发", [this] { ConfirmDepart(); });
   }
   ConfirmDepart();

@@ -30,6 +30,8 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void RefreshDutyInfo();
   void RefreshLeaderAndStats();
   void RefreshIdleGoods();
+  void ShowFirstOrderPiece();
+  bool IsForAnOrder(int templateId) const;
   void RefreshPreview();
   static std::string LoadedText(AutoTradeComponent::Cargo cargo);
   void RefreshTransitGoods(bool inTransit);
@@ -46,6 +48,7 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
 
   std::vector<int> goodsDisplayIds_;
   int goodsDangerFromIndex_ = INT_MAX;
+  std::vector<int> goodsForOrders_;
   bool goodsCanFill_ = false;
 };
 
