@@ -49,12 +49,15 @@ TEST_F(BuildPaletteTest, ShowsTimeAndPriceAndHooksOnlyTheShownTab) {
   EXPECT_FALSE(palette().TryGetWaterFieldBuildButtonRect()) << "the paddy field is not on this tab";
 }
 
-// A full estate is told in the list, before the tap that would only find out on the map; the tap still leads there.
-TEST_F(BuildPaletteTest, AKindWithNoFreeCellSaysSoBeforeItIsPicked) {
+// A full estate is told in the list, before the tap that would only find out on the map, with what would make room,
+// since the clan page counts owned cells against the cap and shows room that is not yet bought; the tap still leads
+// there.
+TEST_F(BuildPaletteTest, AKindWithNoFreeCellSaysSoAndWhatWouldMakeRoomBeforeItIsPicked) {
   Open<BuildMainUI>();
   ASSERT_TRUE(MapProtocol::NoRoomReason(kField)) << "the mansion fills the clan's only cell";
+  ASSERT_FALSE(MapProtocol::NoLandForSaleReason()) << "the cells around are for sale";
   EXPECT_TRUE(Entry(kField).textp无空地.activeInHierarchy());
-  EXPECT_TRUE(Sees("领地已无空地"));
+  EXPECT_TRUE(Sees("无空地可建，需先买地"));
   EXPECT_THAT(Entry(kField).textp价格.text(), testing::EndsWith(" 100"));
   UIManager::Instance().Close<BuildMainUI>();
   Step();

@@ -106,6 +106,32 @@ TEST_F(MapEditingTest, APriceUnderTheHeaderCannotBeTapped) {
   EXPECT_TRUE(clan.ExistPos(kPlot));
 }
 
+// A cell for sale at the screen's side edge showed "200" for a price of 2200, its tag cut by the edge: a tag whose cell
+// lies near either edge stays whole on the screen, and still buys its cell.
+TEST_F(MapEditingTest, APriceAtTheScreensEdgeIsShownWhole) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  const Vec2 plot = TileMapUtils::GetWorldPositionFromGrid(kPlot);
+  scene.cameraMovement().UpdateBound({-100, 100}, {100, -100});
+  for (const float edge : {10.0f, engine::Screen::kWidth - 10}) {
+    SCOPED_TRACE(edge);
+    scene.cameraMovement().MoveToPositionWithZoom(plot, 2.0f, 0);
+    Step(2);
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+    const Vec2 atEdge = camera.ScreenToWorldPoint({edge, engine::Screen::kHeight / 2});
+    scene.cameraMovement().MoveToPositionWithZoom(plot + middle - atEdge, 2.0f, 0);
+    Step(2);
+    ASSERT_NEAR(camera.WorldToScreenPoint(plot).x, edge, 1);
+    const auto price = overlay().TryGetBuyButtonRect(kPlot);
+    ASSERT_TRUE(price);
+    EXPECT_GE(price->x, 0);
+    EXPECT_LE(price->xMax(), engine::Screen::kWidth);
+  }
+  BuyByTap(kPlot);
+  EXPECT_TRUE(clan.ExistPos(kPlot));
+}
+
 // A player pressed the land button while the map showed a far market, and the estate's prices lay off screen: the view
 // goes home, at the zoom it had.
 TEST_F(MapEditingTest, BuyingLandOpensOnTheEstateAtTheSameZoom) {

@@ -41,7 +41,7 @@ Card {
                 height: 44
                 verticalAlignment: Text.AlignVCenter
                 color: Theme.bad
-                text: "领地已无空地"
+                text: "无空地可建"
             }
         }
         TextPro {

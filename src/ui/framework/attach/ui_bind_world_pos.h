@@ -2,6 +2,7 @@
 
 #include "base/routines/frame_clock.h"
 #include "engine/node.h"
+#include "engine/screen.h"
 #include "engine/world/camera.h"
 
 namespace qelmara {
@@ -16,6 +17,13 @@ class UIBindWorldPos : public engine::Node {
     Follow();
   }
 
+  // A label this far from its pivot on either side is kept wholly on the screen while its point lies near an edge,
+  // rather than cut by it; a point farther off is left to go off the screen.
+  void SetEdgeInset(float halfWidth) {
+    edgeInset_ = halfWidth;
+    Follow();
+  }
+
   // Late in the frame, when the camera has moved.
   void OnEnable() override {
     lateUpdate_ = FrameClock::OnLateUpdate([this] { Follow(); });
@@ -23,9 +31,18 @@ class UIBindWorldPos : public engine::Node {
   void OnDisable() override { lateUpdate_.Reset(); }
 
  private:
-  void Follow() { SetScreenPosition(engine::Camera::Main().WorldToScreenPoint(worldPos_)); }
+  void Follow() {
+    Vec2 point = engine::Camera::Main().WorldToScreenPoint(worldPos_);
+    if (edgeInset_ > 0) {
+      constexpr float kWidth = engine::Screen::kWidth;
+      if (point.x < edgeInset_ && point.x > -edgeInset_) point.x = edgeInset_;
+      if (point.x > kWidth - edgeInset_ && point.x < kWidth + edgeInset_) point.x = kWidth - edgeInset_;
+    }
+    SetScreenPosition(point);
+  }
 
   Vec2 worldPos_;
+  float edgeInset_ = 0;
   Subscription lateUpdate_;
 };
 

@@ -18,6 +18,14 @@
 namespace qelmara {
 namespace {
 
+// Every owned cell is built on, while the clan page counts owned cells against the cap, so "57/71" beside
+// "no free cell" read as a contradiction: say what would make room.
+std::string NoRoomCaption() {
+  const Refusal noLand = MapProtocol::NoLandForSaleReason();
+  if (!noLand) return "无空地可建，需先买地";
+  return *noLand == MapProtocol::PlotLimitTip ? "无空地可建，地块已达上限" : "无空地可建，四周无地可买";
+}
+
 using BuildTab = BuildMainUI::BuildTab;
 using cfg::BuildType;
 
@@ -136,7 +144,9 @@ void BuildMainUI::RenderEntry(BuildBuildingBoxView& box, int buildId) {
   } else {
     box.textp解锁条件.SetText(*lock);
   }
-  box.textp无空地.SetActive(available && MapProtocol::NoRoomReason(buildId).has_value());
+  const bool noRoom = available && MapProtocol::NoRoomReason(buildId).has_value();
+  box.textp无空地.SetActive(noRoom);
+  if (noRoom) box.textp无空地.SetText(NoRoomCaption());
   box.reddotDot.UnBind();
   box.reddotDot.RefreshWithCount(0);
 }
