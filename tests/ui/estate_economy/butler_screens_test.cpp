@@ -162,15 +162,16 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
 }
 
-// On a page too full of letters for any clear room, the tips rest over the letters just read rather than over the
-// steward's line and the tabs, which say where the player stands and where he may go.
-TEST_F(ButlerScreensTest, ReadingAFullPageKeepsItsTipsOffTheHeadAndTabs) {
+// On a page too full of letters for any clear room, the tips of a reading of all had only the letters to rest on: the
+// list makes room above the sum for them, which closes once they have gone.
+TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
   for (int i = 0; i < 12; ++i) {
     for (const int eventId : {102, 201, 501, 601})
       FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
   }
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Wait(0.5f);
+  const float fullList = Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height;
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
   std::vector<Rect> kept = {Find(UIDefines::ButlerMainUI, "textp管家通告").parent()->screenRect()};
   for (const char* tab : {"btnp请示", "btnp子弟", "btnp府务"})
@@ -179,17 +180,31 @@ TEST_F(ButlerScreensTest, ReadingAFullPageKeepsItsTipsOffTheHeadAndTabs) {
   const std::string tips[] = {fmt::format("失去 {}", delta(201)), fmt::format("获得 {}", delta(102)),
                               fmt::format("失去 {} 点家族威望", delta(601)),
                               fmt::format("获得 {} 点家族威望", delta(501))};
-  std::set<std::string> seen;
-  for (int frame = 0; frame < 300; ++frame) {
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  std::map<std::string, Rect> last;
+  std::set<std::string> rested;
+  for (int frame = 0; frame < 400 && rested.size() < std::size(tips); ++frame) {
     Step();
     for (const std::string& words : tips) {
       const engine::Node* tip = FindText(words);
       if (tip == nullptr) continue;
-      seen.insert(words);
-      for (const Rect& rect : kept) EXPECT_FALSE(tip->parent()->screenRect().Overlaps(rect)) << words;
+      const Rect box = tip->parent()->screenRect();
+      for (const Rect& rect : kept) EXPECT_FALSE(box.Overlaps(rect)) << words;
+      const auto before = last.find(words);
+      if (before != last.end() && before->second.x == box.x && before->second.y == box.y &&
+          rested.insert(words).second) {
+        for (const Rect& word : UIUtils::ReadableWords(kTips)) {
+          EXPECT_FALSE(box.Overlaps(word))
+              << words << " over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
+        }
+      }
+      last[words] = box;
     }
   }
-  EXPECT_EQ(seen.size(), std::size(tips));
+  EXPECT_EQ(rested.size(), std::size(tips));
+  // The room closes once the tips have gone, and only the sum keeps its line.
+  const float withSum = fullList - Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect().height - 12;
+  WaitUntil([&] { return std::abs(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height - withSum) < 2; }, 15);
 }
 
 // A year that costs more than it brings says so in its sum, with each side's gross as the tips give it, and a new

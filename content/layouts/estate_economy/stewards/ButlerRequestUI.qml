@@ -11,6 +11,7 @@ UITab {
         width: parent.width
         // The sum of a reading of all takes a line above the button, so that it lies over no petition.
         height: parent.height - Theme.footerHeight - (readSum.visible ? readSum.height + 12 : 0)
+                - (tipRoom.visible ? tipRoom.height : 0)
         spacing: 16
 
         ButlerRequestBox {}
@@ -21,6 +22,17 @@ UITab {
         anchors.centerIn: parent
         width: 820
         text: "今年尚无禀帖呈上。\n一年大事见「更多」里的「喜讯」，\n朝廷与世家的订单见「更多」里的「事务」。"
+    }
+    // Room for the tips of a reading of all, which on a page full of letters had nowhere to rest but over them; it
+    // closes once they have gone.
+    Item {
+        id: tipRoom
+
+        objectName: "go阅读提示位"
+        visible: false
+        anchors { bottom: readSum.top; bottomMargin: 6 }
+        width: parent.width
+        height: 400
     }
     // What the last reading of all brought in and cost, in one sum.
     TextPro {

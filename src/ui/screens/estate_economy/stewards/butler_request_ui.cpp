@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/routines/frame_clock.h"
 #include "base/text.h"
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_social_train_event.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/link/link_manager.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/people/role_ui.h"
+#include "ui/screens/popups/tips_ui.h"
 #include "views/butler_request_box_view.h"
 #include "views/butler_request_ui_view.h"
 
@@ -52,6 +54,7 @@ void ButlerRequestUI::OnInit() {
 
 void ButlerRequestUI::OnShow() {
   uiView().textp阅读合计.SetActive(false);
+  uiView().go阅读提示位.SetActive(false);
   RefreshContent();
 }
 
@@ -178,7 +181,20 @@ void ButlerRequestUI::OnClickReadAll() {
   ShowMergedReadTips(result);
   uiView().textp阅读合计.SetText(BuildReadAllSum(result));
   uiView().textp阅读合计.SetActive(true);
+  uiView().go阅读提示位.SetActive(true);
+  tipRoomSeconds_ = 0;
   RefreshContent();
+}
+
+void ButlerRequestUI::OnUpdate() {
+  if (!uiView().go阅读提示位.activeSelf()) return;
+  // The tips arrive a frame or more after the tap, and a stuck queue must not hold the room for good.
+  tipRoomSeconds_ += FrameClock::unscaledDeltaTime();
+  const TipsUI* tips = UIManager::Instance().GetUI<TipsUI>();
+  const bool gone = tips == nullptr || tips->IsIdle();
+  if ((gone && tipRoomSeconds_ > kTipRoomLeastSeconds) || tipRoomSeconds_ > kTipRoomMostSeconds) {
+    uiView().go阅读提示位.SetActive(false);
+  }
 }
 
 }  // namespace qelmara

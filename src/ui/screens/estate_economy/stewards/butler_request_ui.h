@@ -24,6 +24,7 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
 
   void OnInit() override;
   void OnShow() override;
+  void OnUpdate() override;
   void RenderBox(ButlerRequestBoxView& box, int index);
   void OnClickApprove(const msg::ButlerRequest& request);
   void OnClickRead(const msg::ButlerRequest& request);
@@ -33,6 +34,9 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result);
 
   std::vector<msg::ButlerRequest> displayList_;
+  static constexpr float kTipRoomLeastSeconds = 0.5f;
+  static constexpr float kTipRoomMostSeconds = 12;
+  float tipRoomSeconds_ = 0;
 };
 
 }  // namespace qelmara
