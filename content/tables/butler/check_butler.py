@@ -22,3 +22,30 @@ def check(content):
             content.fail(row, "RequestType", "the kind is drawn but has no outcome")
     if not any(slot.UnlockFamilyLevelId <= 1 for slot in content.rows("TbFocusTrainSlot")):
         content.fail_table("TbFocusTrainSlot", "a new clan needs one open seat")
+    check_letter_copper(content)
+
+
+# Every member out in the world writes each year, so what a letter pays on average is multiplied by the clan's
+# hundreds: a few copper a letter is a thousand a year for a great house.
+MOST_COPPER_PER_LETTER = 8
+
+
+def check_letter_copper(content):
+    kinds = [row for row in content.rows("TbSocialTrainTypeWeight") if row.Weight > 0]
+    total = sum(row.Weight for row in kinds)
+    if total < 1:
+        return
+    per_letter = 0.0
+    for kind in kinds:
+        sign = {"历练获金钱": 1, "历练失金钱": -1}.get(kind.RequestType)
+        outcomes = [e for e in content.rows("TbSocialTrainEvent") if e.RequestType == kind.RequestType and e.Weight > 0]
+        weight = sum(e.Weight for e in outcomes)
+        if sign is None or weight < 1:
+            continue
+        mean = sum(e.Weight * e.CopperDelta for e in outcomes) / weight
+        per_letter += sign * kind.Weight / total * mean
+    if not 0 <= per_letter <= MOST_COPPER_PER_LETTER:
+        content.fail_table(
+            "TbSocialTrainTypeWeight",
+            f"a letter pays {per_letter:.1f} copper on average; keep it between 0 and {MOST_COPPER_PER_LETTER}",
+        )
