@@ -41,7 +41,9 @@ Card {
         width: 340; height: 88
         verticalAlignment: Text.AlignVCenter
         color: Theme.bad
-        text: "逾期未交，族人将受重罚"
+        // Broken at its comma: left to wrap, the last character stood alone against the button.
+        text: "逾期未交，\n族人将受重罚"
+        lineHeight: 1
         shrinkToFit: true
     }
     ActionButton {
