@@ -58,6 +58,10 @@ def check_levels(content):
         for field in RISING:
             if level[field] < lower[field]:
                 content.fail(level, field, "must not be below the level before")
+        # A clan of higher standing is not paid less for a member who marries out.
+        for field in ("BridePrice", "CommonBridePrice"):
+            if level[field].Count < lower[field].Count:
+                content.fail(level, field, "must not be below the level before")
         # The year's news tells a full main house that a higher level makes room for more.
         if level["PlayerHouseholdCap"] <= lower["PlayerHouseholdCap"]:
             content.fail(level, "PlayerHouseholdCap", "must be above the level before")
