@@ -804,6 +804,27 @@ void ScriptedPlayer::ReportPetitions() {
              office.socialTrainRoleIds().size(), letters, gain, loss);
 }
 
+namespace {
+
+// Who a sudden event speaks of, so that one drawn for the wrong people can be found in the log: each person key as
+// name/age/sex/house (main, servant or branch, or another clan).
+std::string DescribeSuddenPeople(const GameEventInstance& sudden) {
+  std::string text;
+  const FamilyId mine = FamilyManager::Instance().myFamilyId();
+  for (const char* key : {"RoleId1", "RoleId2", "RoleId3", "RoleId4"}) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(sudden.GetI64(key));
+    if (role == nullptr) continue;
+    const char* house = role->familyId() != mine                          ? "other"
+                        : FamilyFactionHelper::IsMainHouseMember(role)    ? "main"
+                        : FamilyFactionHelper::IsServantHouseMember(role) ? "servant"
+                                                                          : "branch";
+    text += fmt::format(" {}={}/{}/{}/{}", key, role->fullName(), role->yearAge(), role->isMale() ? "m" : "f", house);
+  }
+  return text;
+}
+
+}  // namespace
+
 // Answers each waiting sudden event as its screen would, first thing in the year as the screens open after the clouds:
 // the first option that may be taken, and one pull of the reel at each dice check. A neighbour's invasion is met in
 // arms.
@@ -823,8 +844,10 @@ void ScriptedPlayer::AnswerSuddenEvents() {
     const bool invasion = sudden->GraphId() == GameEventDefines::GraphId_邻族犯境;
     if (reportSudden_) {
       const GameEventGraph* graph = events.repository().GetGraph(sudden->GraphId());
-      fmt::print("sudden year={} graph={} name={}\n", sudden->TriggerTurn(), sudden->GraphId(),
-                 graph != nullptr ? graph->graphName : "");
+      fmt::print("sudden year={} graph={} name={} clan={}{}\n", sudden->TriggerTurn(), sudden->GraphId(),
+                 graph != nullptr ? graph->graphName : "",
+                 RoleManager::Instance().GetAliveRolesOfFamily(FamilyManager::Instance().myFamilyId()).size(),
+                 DescribeSuddenPeople(*sudden));
     }
     GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(sudden, entry);
     const auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
