@@ -150,6 +150,27 @@ TEST_F(EventNodesTest, ARoleCheckSaysWhyTheRoleDoesNotFit) {
   EXPECT_TRUE(log.Has("[RoleCheck] 性别判定为输入，但未连接性别端口"));
 }
 
+// A wedding's couple comes from elsewhere, so its graph checks their years on the people it is given.
+TEST_F(EventNodesTest, ARoleCheckCanAskForAnAgeBand) {
+  struct Case {
+    int age;
+    RoleAgeGroups groups;
+    bool passes;
+  };
+  for (const Case& c :
+       {Case{16, RoleAgeGroups::Youth, true}, Case{29, RoleAgeGroups::Youth, true},
+        Case{30, RoleAgeGroups::Youth, false}, Case{58, RoleAgeGroups::Youth, false},
+        Case{44, RoleAgeGroups::Youth | RoleAgeGroups::Middle, true},
+        Case{58, RoleAgeGroups::Youth | RoleAgeGroups::Middle, false}, Case{95, RoleAgeGroups::All, true}}) {
+    screen.tips.clear();
+    auto& check = Add<GameEventRoleCheckCondition>();
+    check.ageGroups = c.groups;
+    Link(Value(AddPerson({.male = false, .age = c.age}).id()), "value", check, "roleId");
+    EXPECT_EQ(Read(check), c.passes) << c.age;
+    EXPECT_EQ(screen.lastTip(), c.passes ? "" : "委派角色年岁不合") << c.age;
+  }
+}
+
 TEST_F(EventNodesTest, ADataWriteLeavesNoStaleValueWhenItFails) {
   auto& write = Add<GameEventSetDataNode>();
   const auto writeWith = [&](std::string key, GameEventValueSource source) {

@@ -120,6 +120,10 @@ bool GameEventRoleCheckCondition::Evaluate() const {
   const RoleBasic* role = nullptr;
   std::string failure;
   bool passed = TryResolveRole(role, failure) && CheckGender(*role, failure);
+  if (passed && !RoleAgeGroupsUtils::Matches(ageGroups, role->yearAge())) {
+    failure = "委派角色年岁不合";
+    passed = false;
+  }
   if (passed && checkEmptyConcubineSlot && !role->HasEmptyConcubineSlot()) {
     failure = "委派角色侧室栏位已满";
     passed = false;
@@ -136,6 +140,9 @@ void GameEventRoleCheckCondition::ReadFields(GameEventNodeFields& fields) {
                    {"Input", GameEventGenderCheckMode::Input}});
   fields.ReadEnum("gender", gender, cfg::ParseGenderType);
   fields.Read("checkEmptyConcubineSlot", checkEmptyConcubineSlot);
+  int groups = static_cast<int>(ageGroups);
+  fields.Read("ageGroups", groups);
+  ageGroups = static_cast<RoleAgeGroups>(groups);
 }
 
 GAME_EVENT_NODE_CLASS(GameEventAndCondition);

@@ -4,6 +4,7 @@
 
 #include "config/enums/gender_type.h"
 #include "gameplay/events/graph/game_event_node_base.h"
+#include "gameplay/roles/life_stage/age_utils.h"
 
 namespace qelmara {
 
@@ -71,7 +72,7 @@ class GameEventCloseKinCondition : public GameEventConditionNodeBase {
 
 enum class GameEventGenderCheckMode { None = 0, Static = 1, Input = 2 };
 
-// Whether a person sent on an event fits it: exists, has the gender asked for, has room for a side partner.
+// Whether a person sent on an event fits it: exists, has the gender and age asked for, has room for a side partner.
 class GameEventRoleCheckCondition : public GameEventTipConditionNodeBase {
  public:
   GameEventRoleCheckCondition();
@@ -81,6 +82,8 @@ class GameEventRoleCheckCondition : public GameEventTipConditionNodeBase {
   GameEventGenderCheckMode genderCheck = GameEventGenderCheckMode::None;
   cfg::GenderType gender = cfg::GenderType::Male;
   bool checkEmptyConcubineSlot = false;
+  // An event told of someone already known, as a wedding's couple, checks here that its words fit their years.
+  RoleAgeGroups ageGroups = RoleAgeGroups::All;
 
  private:
   bool TryResolveRole(const RoleBasic*& role, std::string& failure) const;
