@@ -272,8 +272,10 @@ void CourtManager::GameTurnEnd() {
   if (!KejuCourtFeatureHelper::IsUnlocked() || family == nullptr) return;
   const int total = GetFamilyTotalInfluencePerYear(family->familyId());
   if (total <= 0) return;
+  // The news tells what was granted, which at the cap is nothing.
+  const int before = family->influence();
   family->ModifyInfluence(total);
-  JoyfulNewsManager::Instance().TryAddCourtInfluenceBrief(total);
+  JoyfulNewsManager::Instance().TryAddCourtInfluenceBrief(family->influence() - before);
 }
 
 void CourtManager::GameTurnStart() {

@@ -162,6 +162,21 @@ TEST_F(CourtTest, ALockedCourtStillAdvancesButPaysNothing) {
   EXPECT_TRUE(JoyfulNewsManager::Instance().briefEntryList().empty());
 }
 
+TEST_F(CourtTest, AHouseAtItsCapIsNotToldOfInfluenceItCouldNotGain) {
+  Official(1);
+  FamilyManager& families = FamilyManager::Instance();
+  const Family& family = *families.myFamily();
+  families.ModifyPlayerInfluence(family.GetInfluenceCap() - family.influence() - 20);
+  court.GameTurnEnd();
+  // Twenty short of the cap the news tells the twenty that landed.
+  ASSERT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+  EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList()[0].extra_name(), "20");
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  court.GameTurnEnd();
+  EXPECT_EQ(families.PlayerInfluence(), family.GetInfluenceCap());
+  EXPECT_TRUE(JoyfulNewsManager::Instance().briefEntryList().empty());
+}
+
 TEST_F(CourtTest, FamilyQueriesOrderTheOfficials) {
   EXPECT_FALSE(court.HasFamilyOfficial());
 

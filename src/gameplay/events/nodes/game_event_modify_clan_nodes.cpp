@@ -168,6 +168,10 @@ std::string GameEventModifyItemNode::GetModifyText() const {
 
 // ---- Influence
 
+namespace {
+constexpr const char* kInfluenceAtCapText = "家族威望已至极，无可再增";
+}  // namespace
+
 void GameEventModifyMyFamilyInfluenceNode::ReadFields(GameEventNodeFields& fields) {
   GameEventModifyBase::ReadFields(fields);
   ReadTier(fields, tier, sign);
@@ -180,12 +184,17 @@ int GameEventModifyMyFamilyInfluenceNode::ResolveCount() const {
 void GameEventModifyMyFamilyInfluenceNode::Execute() const {
   Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return;
+  // Told before the change, so that a gain that fills the cap still reads as a gain.
+  const std::string text = GetModifyText();
   family->ModifyInfluence(ResolveCount());
-  TryShowModifyTips(GetModifyText());
+  TryShowModifyTips(text);
 }
 
 std::string GameEventModifyMyFamilyInfluenceNode::GetModifyText() const {
   const int amount = ResolveCount();
+  // A gain at the cap lands nowhere, and is not to be told as one.
+  const Family* family = FamilyManager::Instance().myFamily();
+  if (amount > 0 && family != nullptr && family->influence() >= family->GetInfluenceCap()) return kInfluenceAtCapText;
   return amount >= 0 ? fmt::format("获得 {} 点家族威望", amount) : fmt::format("失去 {} 点家族威望", -amount);
 }
 

@@ -326,6 +326,21 @@ TEST_F(WorldNodesTest, ItemsInfluenceAndClanValues) {
   EXPECT_THAT(screen.tips, testing::Contains(testing::HasSubstr("失去")));
 }
 
+TEST_F(WorldNodesTest, AGainOfInfluenceThatCannotLandIsNotToldAsOne) {
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap() - clan.influence() - 5);
+  const std::string fame = R"({"id": "fame", "type": "ModifyMyFamilyInfluence", "tier": "Small"})";
+  // Five short of the cap the gain still lands, in part, and is told as it stood.
+  Run(fame, {}, {"fame"});
+  EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
+  EXPECT_EQ(screen.lastTip(), "获得 10 点家族威望");
+  Run(fame, {}, {"fame"});
+  EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
+  EXPECT_EQ(screen.lastTip(), "家族威望已至极，无可再增");
+  // A loss at the cap is told as ever.
+  Run(R"({"id": "fame", "type": "ModifyMyFamilyInfluence", "tier": "Small", "sign": "Decrease"})", {}, {"fame"});
+  EXPECT_EQ(screen.lastTip(), "失去 10 点家族威望");
+}
+
 TEST_F(WorldNodesTest, BuildingsAndLand) {
   const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
   Run(R"({"id": "fire", "type": "ModifyDestroyBuild", "links": {"buildUnitId": "b1.outputLong"}})", {}, {"fire"},
