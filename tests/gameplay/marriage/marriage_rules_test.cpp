@@ -90,6 +90,24 @@ TEST_F(MarriageRulesTest, BuyingBackTheYearsMatchmakingsChargesItsPriceOrChanges
   EXPECT_EQ(items.GetCount(price.ItemId), 0);
 }
 
+// The dot asks the head to find a match for the unwed of a marrying age, never for a widow of eighty.
+TEST_F(MarriageRulesTest, TheMatchmakingDotLightsOnlyTheUnwedOfAMarryingAge) {
+  struct Case {
+    int age;
+    bool leader, dot;
+  };
+  for (const Case& c : {Case{18, false, false}, Case{21, false, true}, Case{44, false, true}, Case{45, false, false},
+                        Case{84, false, false}, Case{17, true, true}, Case{44, true, true}, Case{68, true, false}}) {
+    RoleBasic& member =
+        c.leader
+            ? *me
+            : AddPerson(
+                  {.male = false, .age = c.age, .family = clan->familyId(), .genealogy = clan->officialGenealogyId()});
+    member.SetAge(c.age);
+    EXPECT_EQ(marriage.IsMatchmakingRedDotRole(member.id()), c.dot) << c.age << (c.leader ? " head" : "");
+  }
+}
+
 TEST_F(MarriageRulesTest, AMatchmakingForNobodyCountsNothingAndNoRecipeGivesNoCandidate) {
   EXPECT_FALSE(MarryProtocol::StartMatchmaking(987654, 0));
   EXPECT_EQ(marriage.GetMatchmakingTimesCurTurn(), 0);
