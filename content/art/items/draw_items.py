@@ -116,6 +116,15 @@ def packet(colour):
             + path("M46 47L68 38L86 47L63 57Z", colour, width=2) + rod("M38 99V59L92 37M88 100V58L42 37", colour, 2))
 
 
+def powder(colour):
+    """A medicine powder: its paper opened on a heap of it, a horn spoon laid across."""
+    grains = "".join(circle(x, y, 2, colour, None) for x, y in ((30, 86), (100, 84), (44, 96), (86, 98), (64, 102)))
+    return (shaded("M64 44L122 76L64 110L6 76Z", SILK) + fine("M20 76L64 52L108 76M34 88L64 100L94 88", INK_SOFT, 1.5)
+            + shaded("M26 84Q40 62 64 58Q88 62 102 84Q64 96 26 84Z", colour) + grains
+            + "".join(circle(x, y, 1.8, GREEN_LIGHT, None) for x, y in ((48, 72), (60, 66), (72, 70), (84, 76), (56, 80), (70, 82)))
+            + rod("M84 58L118 22", "#E3CFA0", 4) + shaded(oval(80, 62, 10, 6), "#E3CFA0", 2.5))
+
+
 def pill(colour, grade):
     """On a leaf, in a dish or in a lacquer box, by its grade."""
     holder = [shaded("M8 92Q50 58 120 84Q80 126 8 92Z", GREEN_LIGHT) + fine("M14 92Q66 100 112 86", GREEN_DARK),
@@ -264,7 +273,7 @@ def icons():
         40013: pearl(), 40014: glow() + ding(),
         50001: herb(), 50002: flask(PAPER_LIGHT), 50003: flask("#227C78", PURPLE), 50004: gourd(GREEN_LIGHT),
         50005: pill("#5B4638", 0), 50006: packet("#D9728A"), 50007: flask("#E59AA8", GOLD),
-        50026: packet(GREEN), 50027: gourd("#D9A441"), 50028: pill("#F0C850", 2),
+        50026: powder(GREEN), 50027: gourd("#D9A441"), 50028: pill("#F0C850", 2),
         60001: deed(), 60002: tally(), 60003: feather_fan(), 60004: ruyi(), 60005: bowl(), 60006: pipa(), 60007: bell(), 60008: glow() + qin(),
         60009: weapon("M-12 6Q16 20 10 100H-8Q-2 50 -12 6Z", grip(VERMILION), stars),
         60010: weapon("M0 -4L8 12V100H-8V12Z", grip(BLUE_DARK), fine("M0 10V98", STONE)),
