@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "core/scene_values.h"
 #include "core/text/emoji_helper.h"
 #include "engine/widgets/text.h"
+#include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/butlers/butler_manager.h"
@@ -248,9 +250,19 @@ std::function<void(Family&)> GreyHeadWithChild(int age) {
 }
 
 // A head of forty; with a living father, who saw him grow up in the house.
+// The old hand who takes his leave serves the house, once however often the event is prepared.
+void HireAnOldHand(Family& clan) {
+  const bool hired = std::ranges::any_of(clan.aliveRoleList(), [](RoleId id) {
+    const RoleBasic* member = RoleManager::Instance().GetRole(id);
+    return FamilyFactionHelper::IsServantHouseMember(member) && member->isMale() && member->yearAge() >= 45;
+  });
+  if (!hired) AddBranch(clan, "鲁", {58}, true);
+}
+
 std::function<void(Family&)> HeadOfForty(bool withFather) {
   return [withFather](Family& clan) {
     PlainHeadAged(40)(clan);
+    HireAnOldHand(clan);
     if (!withFather) return;
     RoleProtocol::AcknowledgeKinship(clan.leaderId(), AddClanMember(clan, {.age = 66}).id(), 0,
                                      msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
@@ -474,8 +486,8 @@ TEST_F(SuddenEventScreensTest, AnOldHeadIsNotAskedToJumpIntoThePond) {
 }
 
 // The old servant who carried the head to school comes only where a parent of the head still lives; the same
-// leave-taking that speaks only of the years he served comes to any house. Every work a neighbour may give is played
-// above.
+// leave-taking that speaks only of the years he served comes to any house where an old hand serves. Every work a
+// neighbour may give is played above.
 TEST_F(SuddenEventScreensTest, TheOldServantRemembersOnlyAChildhoodThatWasSpentInTheHouse) {
   ForgetEventRests();
   HeadOfForty(false)(*clan);

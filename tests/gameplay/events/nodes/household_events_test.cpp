@@ -62,6 +62,7 @@ class HouseholdEventsTest : public testing::Test {
     Replenish();
     RoleBasic& clerk = AddClanMember(clan, {.age = 38});
     CourtManager::Instance().AddOfficial(clerk.id(), OfficialType::Civil, 9);
+    AddBranch(clan, "鲁", {58, 30}, true);
   }
 
   // What a story may take away: a sick child may die, a workshop burn down.
@@ -144,6 +145,17 @@ TEST_F(HouseholdEventsTest, TheExamFraudComesToAYoungScholarOfTheHouseOnly) {
   GameEventInstance* offer = Activate(kExamFraud);
   ASSERT_NE(offer, nullptr);
   EXPECT_EQ(offer->RoleId1(), scholar.id());
+}
+
+// The old hand who asks leave must be there: a house that has hired nobody hears no farewell.
+TEST_F(HouseholdEventsTest, AnOldHandTakesHisLeaveOnlyWhereOneServes) {
+  constexpr int kOldHandLeaves = 30179;
+  LeaderOf(clan).SetAge(47);
+  EXPECT_EQ(Activate(kOldHandLeaves), nullptr);
+  AddBranch(clan, "鲁", {30, 8}, true);
+  EXPECT_EQ(Activate(kOldHandLeaves), nullptr);
+  AddBranch(clan, "鲍", {58}, true);
+  EXPECT_NE(Activate(kOldHandLeaves), nullptr);
 }
 
 }  // namespace

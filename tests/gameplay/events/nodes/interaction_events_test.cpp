@@ -249,8 +249,13 @@ TEST_F(InteractionEventsTest, AGreetingToTheHeadsOwnHouseholdStartsNoGuestsStory
   const RoleBasic& son = AddClanMember(clan, {.age = 16, .parent = &head});
   RoleBasic& strangersWife = AddClanMember(rival, {.age = 38, .isMale = false, .surname = "周"});
   Wed(*Role(rival.leaderId()), strangersWife);
-  for (const auto& [who, starts] :
-       {std::pair<const RoleBasic*, bool>{&wife, false}, {&concubine, false}, {&son, false}, {&strangersWife, true}}) {
+  // Nor does a child of another clan, who cannot host a guest over tea and chess.
+  const RoleBasic& strangersBaby = AddClanMember(rival, {.age = 1, .parent = &strangersWife});
+  for (const auto& [who, starts] : {std::pair<const RoleBasic*, bool>{&wife, false},
+                                    {&concubine, false},
+                                    {&son, false},
+                                    {&strangersBaby, false},
+                                    {&strangersWife, true}}) {
     SCOPED_TRACE(who->fullName());
     GameEventActivationContext context;
     context.RoleId1 = who->id();
