@@ -343,6 +343,28 @@ TEST_F(YearEndTest, ASecondTapUnderTheCloudsRunsNoSecondYear) {
 namespace qelmara {
 namespace {
 
+// What the year's turn brings in was told over the clouds, beside the year's banner, where it reads as part of the
+// curtain: it rises once the clouds have opened, while the banner rises over them.
+TEST_F(YearEndTest, WhatTheTurnBringsRisesOnceTheCloudsHaveOpened) {
+  const PlayingWorld world(*this);
+  SetActionPoints(0);
+  EndYearThroughLedger();
+  ASSERT_TRUE(clouds().IsOverTheTurn());
+  ShowTips("获得 1 鲜鱼");
+  bool tipOverClouds = false;
+  bool bannerOverClouds = false;
+  for (int frame = 0; frame < 900 && clouds().IsOverTheTurn(); ++frame) {
+    Step();
+    if (!clouds().IsOverTheTurn()) break;
+    tipOverClouds = tipOverClouds || Sees("获得 1 鲜鱼");
+    bannerOverClouds = bannerOverClouds || Sees("第2年");
+  }
+  ASSERT_FALSE(clouds().IsOverTheTurn());
+  EXPECT_FALSE(tipOverClouds);
+  EXPECT_TRUE(bannerOverClouds);
+  WaitUntil([this] { return Sees("获得 1 鲜鱼"); }, 3);
+}
+
 // The year's matters open as the clouds part; the year's banner must not rise over their text, nor be lost.
 TEST_F(YearEndTest, TheYearsBannerWaitsUntilTheYearsDialogsAreClosed) {
   const PlayingWorld world(*this, {.slot = 1});

@@ -4,10 +4,11 @@
 
 #include "base/routines/frame_clock.h"
 #include "core/event_manager.h"
-#include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_event.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/host.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/screens/popups/tips_ui.h"
 #include "views/turn_cloud_ui_view.h"
 
 namespace qelmara {
@@ -34,6 +35,7 @@ void TurnCloudUI::OnShow() {
 bool TurnCloudUI::IsCloudCovering() const { return IsAssetInit() && uiView().go云.activeSelf(); }
 
 void TurnCloudUI::Reset() {
+  isOpeningOverTheTurn_ = false;
   auto& view = uiView();
   view.dtAnim收缩.Kill();
   view.dtAnim展开.Kill();
@@ -60,7 +62,7 @@ void TurnCloudUI::PlayStartAnimation() {
   Reset();
   uiView().go云.SetActive(true);
   uiView().dtAnim展开.Play();
-  ShowTipsAfterDialogs(fmt::format("第{}年", CurrentTurn()));
+  UIManager::Instance().Show<TipsUI>()->EnqueueOverCurtain(fmt::format("第{}年", CurrentTurn()));
 }
 
 void TurnCloudUI::OnUpdate() {
@@ -83,12 +85,14 @@ void TurnCloudUI::PlayExpandAnim() {
   uiView().img云底.SetActive(false);
   uiView().dtAnim展开.Play();
   isPlayingTurnAnimation_ = false;
-  ShowTipsAfterDialogs(fmt::format("第{}年", CurrentTurn()));
+  isOpeningOverTheTurn_ = true;
+  UIManager::Instance().Show<TipsUI>()->EnqueueOverCurtain(fmt::format("第{}年", CurrentTurn()));
   Publish(GameTurnEvent{GameTurnEvent::EventType::CloudStartExpend});
 }
 
 void TurnCloudUI::OnExpandAnimComplete() {
   uiView().go云.SetActive(false);
+  isOpeningOverTheTurn_ = false;
   Publish(GameTurnEvent{GameTurnEvent::EventType::CloudEndExpend});
 }
 

@@ -16,6 +16,8 @@ class TurnCloudUI : public UIScreen<TurnCloudUI> {
   // Opens once over a game that has just been loaded.
   void PlayStartAnimation();
   bool IsCloudCovering() const;
+  // From the closing of a year's curtain until its clouds have opened again.
+  bool IsOverTheTurn() const { return isPlayingTurnAnimation_ || isOpeningOverTheTurn_; }
 
  private:
   void OnInit() override;
@@ -30,6 +32,7 @@ class TurnCloudUI : public UIScreen<TurnCloudUI> {
 
   bool isPlayingTurnAnimation_ = false;
   bool receivedTurnEvent_ = false;
+  bool isOpeningOverTheTurn_ = false;
   double shrinkStartTime_ = 0;
   Subscription expandDone_;
   Subscription shrinkDone_;

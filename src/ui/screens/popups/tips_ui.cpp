@@ -9,6 +9,7 @@
 #include "engine/screen.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
+#include "ui/screens/main/turn_cloud_ui.h"
 #include "views/tips_ui_view.h"
 
 namespace qelmara {
@@ -125,10 +126,19 @@ void TipsUI::WithdrawWaiting() {
                        std::make_move_iterator(withdrawn.end()));
 }
 
+bool TipsUI::IsCurtainDown() {
+  const TurnCloudUI* clouds = UIManager::Instance().GetUI<TurnCloudUI>();
+  return clouds != nullptr && clouds->IsShow() && clouds->IsOverTheTurn();
+}
+
 void TipsUI::SpawnNext(bool dialogOpen) {
-  // Answers to a tap go first; reports wait behind an open dialog without holding them up.
-  auto next = std::ranges::find_if(contentQueue_, [](const Queued& queued) { return !queued.waitsForDialogs; });
-  if (next == contentQueue_.end() && !dialogOpen) next = contentQueue_.begin();
+  // Answers to a tap go first; reports wait behind an open dialog without holding them up. Behind the curtain only its
+  // own words rise.
+  const bool curtainDown = IsCurtainDown();
+  const auto mayRise = [curtainDown](const Queued& queued) { return !curtainDown || queued.overCurtain; };
+  auto next = std::ranges::find_if(contentQueue_,
+                                   [&](const Queued& queued) { return !queued.waitsForDialogs && mayRise(queued); });
+  if (next == contentQueue_.end() && !dialogOpen) next = std::ranges::find_if(contentQueue_, mayRise);
   if (next == contentQueue_.end()) return;
   // One at a time, each once the newest has risen clear of its start.
   if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back())) return;

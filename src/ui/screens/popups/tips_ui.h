@@ -18,6 +18,11 @@ class TipsUI : public UIScreen<TipsUI> {
   void Enqueue(std::string content, bool waitsForDialogs = false) {
     contentQueue_.push_back({std::move(content), waitsForDialogs});
   }
+  // The curtain's own words for the new year, which rise over its opening clouds; every other tip waits until the
+  // clouds have gone, since over them it reads as part of the curtain.
+  void EnqueueOverCurtain(std::string content) {
+    contentQueue_.push_back({std::move(content), /*waitsForDialogs=*/true, /*overCurtain=*/true});
+  }
   // No tip is on screen or waiting to rise.
   bool IsIdle() const { return contentQueue_.empty() && tipList_.empty(); }
 
@@ -25,6 +30,7 @@ class TipsUI : public UIScreen<TipsUI> {
   struct Queued {
     std::string content;
     bool waitsForDialogs = false;
+    bool overCurtain = false;
   };
   // Where a stack of tips rises: from its start, this far above the column's foot, by its rise.
   struct Spot {
@@ -67,6 +73,7 @@ class TipsUI : public UIScreen<TipsUI> {
   // dialog is gone.
   void WithdrawWaiting();
   static bool IsDialogOpen();
+  static bool IsCurtainDown();
   static bool HasArrived(const Tip& tip);
   static bool HasBeenRead(const Tip& tip);
   static float TargetOf(const Tip& tip);
