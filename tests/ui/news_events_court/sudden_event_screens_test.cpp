@@ -549,10 +549,18 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   EXPECT_TRUE(Sees(fmt::format("成功率：{}%", passing * 100 / 13)));
   // Before a throw the dice cannot be left, so no cross is offered until it is settled.
   EXPECT_FALSE(roll().uiView().btnp关闭.activeInHierarchy());
+  // The panel keeps its place through the throw: the chance, hidden while the reel turns, keeps its room.
+  const auto panelTop = [this] { return Find(UIDefines::GameTaskRollUI, "textp内容").screenRect().yMax(); };
+  Wait(1);
+  const float top = panelTop();
   Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
   EXPECT_TRUE(Find(UIDefines::GameTaskRollUI, "btnp跳过").activeSelf()) << "a throw can be skipped only while it rolls";
   EXPECT_FALSE(roll().uiView().btnp关闭.activeInHierarchy());
+  Step(3);
+  EXPECT_FALSE(roll().uiView().textp成功率.activeInHierarchy());
+  EXPECT_NEAR(panelTop(), top, 1) << "while it rolls";
   Wait(GameTaskRollUI::ROLL_DURATION + GameTaskRollUI::SLIDER_DURATION + 0.5f);
+  EXPECT_NEAR(panelTop(), top, 1) << "once it is settled";
   EXPECT_TRUE(roll().uiView().rtfdone.activeInHierarchy());
   EXPECT_TRUE(roll().uiView().btnp关闭.activeInHierarchy());
   const RollResult result = instance->RollState().LastResult();

@@ -98,18 +98,34 @@ PopupScreen {
         height: 48
         label.objectName: "textp进度"
     }
-    TextPro {
-        objectName: "textp成功率"
+    // The chance and the die's account are hidden while the reel turns; their room is kept, so that the panel, which
+    // sits in the middle, does not jump down and back up with each throw.
+    Item {
         width: parent.width
-        horizontalAlignment: Text.AlignHCenter
-        fontSize: Theme.fontBody
+        height: rate.height
+
+        TextPro {
+            id: rate
+
+            objectName: "textp成功率"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSize: Theme.fontBody
+        }
     }
     // How the die and the two numbers make the chance above.
-    Caption {
-        objectName: "textp骰面说明"
+    Item {
         width: parent.width
-        horizontalAlignment: Text.AlignHCenter
-        lineHeight: 1.15
+        height: die.height
+
+        Caption {
+            id: die
+
+            objectName: "textp骰面说明"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 1.15
+        }
     }
     Item {
         width: parent.width
