@@ -61,6 +61,22 @@ RoleId ResearcherAt(const msg::ScienceResearchProgress& progress, int seat) {
   return seat < progress.researcher_list_size() ? progress.researcher_list(seat).npc_id() : 0;
 }
 
+// The carter and the escort work only while the caravan has a leader, the page boy only beside a finished school; a
+// servant dealt there without them drew a wage for nothing, and a clan of one went from a balanced year into debt.
+std::function<bool()> PostWork(int postId, const Family& family) {
+  const Family* clan = &family;
+  if (postId == Defines::PostId_车夫 || postId == Defines::PostId_趟子手) {
+    return [clan] { return !DomesticStaffHelper::GetAliveAssignees(Defines::PostId_商运领队, clan).empty(); };
+  }
+  if (postId == Defines::PostId_书童) {
+    return [clan] {
+      const std::vector<BuildSchool*> schools = clan->GetSchoolBuildList();
+      return std::ranges::any_of(schools, [](const BuildSchool* school) { return school->IsConstructionComplete(); });
+    };
+  }
+  return {};
+}
+
 int FreePostSlots(int postId, Family& family) {
   DomesticStaffProtocol::EnsureRoster(postId, &family);
   return DomesticStaffHelper::GetUnlockedSlotCount(postId, &family) -
@@ -235,6 +251,7 @@ void DutyOptimalAssign::CollectInternalPostSlots(Family& family, std::vector<Ass
                        .RequireMale = male,
                        .ExcludeServant = row->Category == cfg::DomesticStaffCategory::管家,
                        .ServantWage = FamilyFactionServantCostHelper::GetPostSalary(postId),
+                       .HasWork = PostWork(postId, family),
                        .Appoint = [postId](RoleId id) { return DomesticStaffProtocol::Assign(postId, id); }});
     }
   }
@@ -268,15 +285,18 @@ DutyOptimalAssign::ServantPay DutyOptimalAssign::CollectServantPay(const std::ve
 
 // Servants whom the pass moved to dearer seats each spring turned a small clan's balanced household into a losing one:
 // a research seat pays five hundred a year and a steward's two hundred and fifty, and the player never chose to pay it.
+// Nor is a servant paid for a seat whose work the estate lacks; one of the clan, who draws nothing, may still take it.
 int DutyOptimalAssign::FindBestIndex(const std::vector<RoleBasic*>& pool, const AssignSlot& slot,
                                      const ServantPay& pay) {
   const bool byArt = slot.AttrType != cfg::AttrType::None && slot.AttrType != cfg::AttrType::All;
+  const bool work = !slot.HasWork || slot.HasWork();
   int best = -1;
   for (int i = 0; i < static_cast<int>(pool.size()); ++i) {
     const RoleBasic* role = pool[i];
     if (slot.RequireMale && role->isMale() != *slot.RequireMale) continue;
     if (slot.ExcludeServant && FamilyFactionHelper::IsServantHouseMember(role)) continue;
     if (pay.RaiseFor(role->id(), slot) > pay.room) continue;
+    if (!work && slot.ServantWage > 0 && pay.before.find(role->id()) != pay.before.end()) continue;
     if (best < 0) {
       best = i;
       if (!byArt) break;

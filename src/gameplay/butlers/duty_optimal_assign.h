@@ -30,6 +30,9 @@ class DutyOptimalAssign {
     bool ExcludeServant = false;
     // What a servant would draw a year in the seat.
     int ServantWage = 0;
+    // Whether the seat's work is there to be done; asked as it is dealt, since a heavier seat dealt before it (the
+    // caravan's leader) may open it. None: always.
+    std::function<bool()> HasWork;
     std::function<bool(RoleId)> Appoint;
   };
 

@@ -8,6 +8,7 @@
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
@@ -253,8 +254,9 @@ TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfTheYearsSurplus) {
 
 // A young clan's first spring with the shipped posts: the one grown manservant sweeps the house, since an empty 杂役
 // costs every member goodwill while a carter or an escort without a caravan does nothing; he was dealt to 趟子手 for
-// his archery and the house went unswept, undoing the pick the opening's guide had just taught.
-TEST_F(DutyAssignTest, TheHouseIsSweptBeforeTheCaravansHandsAreDealt) {
+// his archery and the house went unswept, undoing the pick the opening's guide had just taught. Nor is the other
+// servant paid as an escort while the caravan has no leader: a clan of one went from a balanced year into debt so.
+TEST_F(DutyAssignTest, TheHouseIsSweptAndTheCaravansHandsArePaidOnlyWhileItHasALeader) {
   LoadRealTables();
   clan.SetFamilyLevelId(1);
   RoleBasic& wife = Member(false, 0);
@@ -267,11 +269,21 @@ TEST_F(DutyAssignTest, TheHouseIsSweptBeforeTheCaravansHandsAreDealt) {
   ASSERT_TRUE(DomesticStaffProtocol::Assign(kServant, hand.id())) << "the guide's pick";
   GainTribute();
   ASSERT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 200) << "room for the servants' wages";
+  const auto wages = [this] { return FamilyFactionServantCostHelper::PreviewPlayerTotal(&clan).SalaryCopper; };
 
   ButlerProtocol::TryAnnualButlerDutyAssign();
   EXPECT_EQ(hand.internalPostId(), kServant);
-  EXPECT_EQ(handsWife.internalPostId(), DomesticStaffDefines::PostId_趟子手);
   EXPECT_EQ(wife.internalPostId(), kButler);
+  EXPECT_TRUE(handsWife.isSocialTrain()) << "no caravan runs, so no escort's wage";
+  EXPECT_EQ(wages(), FamilyFactionServantCostHelper::GetPostSalary(kServant));
+
+  // With a leader of the clan's own kept on the caravan, its escort has work and is paid for it.
+  RoleBasic& leader = LeaderOf(clan);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_商运领队, leader.id()));
+  ASSERT_TRUE(DutyLockHelper::TrySetLocked(&leader, true));
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  EXPECT_EQ(hand.internalPostId(), kServant);
+  EXPECT_EQ(handsWife.internalPostId(), DomesticStaffDefines::PostId_趟子手);
 }
 
 }  // namespace
