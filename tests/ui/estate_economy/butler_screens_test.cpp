@@ -249,6 +249,22 @@ TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {
   WaitUntil([this] { return Sees("已撤销 2 人"); }, 10);
 }
 
+// Dealing the seats again frees everyone before it seats them, and the page redrew its count at each freed seat: a
+// second press that changed nothing left "空闲族人:209" on a household where nobody was idle.
+TEST_F(ButlerScreensTest, TheDutyCountIsTheHouseholdsAfterEveryDealing) {
+  for (int i = 0; i < 7; ++i) AddClanMember(clan, {.age = 20 + i});
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  const auto summary = [this] {
+    return dynamic_cast<engine::Text&>(Find(UIDefines::ButlerHouseholdUI, "textp岗位信息")).plainText();
+  };
+  for (const char* press : {"the first dealing", "a second that changes nothing"}) {
+    Tap(UIDefines::ButlerHouseholdUI, "btnp一键安排空缺岗位");
+    TapText("确定");
+    ASSERT_FALSE(Office().socialTrainRoleIds().empty()) << press;
+    EXPECT_THAT(summary(), testing::HasSubstr("空闲族人:0")) << press;
+  }
+}
+
 TEST_F(ButlerScreensTest, WithoutALeaderTheCaravanButtonOpensTheLeadersPost) {
   ButlerProtocol::AutoArrangeIdleToSocialTrain();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});

@@ -300,6 +300,8 @@ void ButlerHouseholdUI::OnReassignDuties() {
       "提示", "是否按照才能重新安排全部岗位？闲人将安排社会历练。", "取消", "确定", [this] {
         const DutyOptimalAssign::Result result = DutyOptimalAssign::Run();
         if (!result.changed) {
+          // The pass frees every seat before it deals them again, and the page counted the idle at each freed one.
+          RefreshDutyInfo();
           return ShowTips(DutyOptimalAssign::CountUnfilledSeats() < 1 ? "岗位已是当前最优配置" : "暂无合适族人可安排");
         }
         PlayRewardSound();
