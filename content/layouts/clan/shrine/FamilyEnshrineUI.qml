@@ -78,15 +78,20 @@ PaperScreen {
 
             Item {
                 width: parent.width
-                height: 364
+                height: 410
 
                 Card { anchors.fill: parent }
                 Picture { x: 24; y: 24; width: 180; height: 180; source: "shrine_nian" }
                 Heading { x: 228; y: 30; text: "年兽灾乱" }
-                Caption { x: 228; y: 96; width: parent.width - 260; text: "灾乱逐年积聚，满条之年须镇压，否则来年岁首年兽降世，天下人口折损近两成。"; lineHeight: 1.1 }
-                ProgressBar { objectName: "slider灾乱进度"; x: 228; y: 190; width: parent.width - 260; height: 40; label.objectName: "textp灾乱进度" }
-                ActionButton { objectName: "btnp激发灾乱"; x: parent.width - 364; y: 252; width: 340; height: Theme.tapSize; tone: "red"; text: "唤年兽降世"; fontSize: Theme.fontBody }
-                ActionButton { objectName: "btnp镇压年兽"; x: parent.width - 364; y: 252; width: 340; height: Theme.tapSize; text: "镇压年兽"; fontSize: Theme.fontBody }
+                // Says how the bar is answered, since until it is full the only button here summons the beast.
+                Caption {
+                    x: 228; y: 96; width: parent.width - 260
+                    text: "灾乱每年积一分，满百之年此处换作「镇压年兽」，一按即平，不费分文；任其满条不理，来年岁首年兽降世，天下人口折损近两成。"
+                    lineHeight: 1.1
+                }
+                ProgressBar { objectName: "slider灾乱进度"; x: 228; y: 236; width: parent.width - 260; height: 40; label.objectName: "textp灾乱进度" }
+                ActionButton { objectName: "btnp激发灾乱"; x: parent.width - 364; y: 298; width: 340; height: Theme.tapSize; tone: "red"; text: "唤年兽降世"; fontSize: Theme.fontBody }
+                ActionButton { objectName: "btnp镇压年兽"; x: parent.width - 364; y: 298; width: 340; height: Theme.tapSize; text: "镇压年兽"; fontSize: Theme.fontBody }
             }
         }
     }
