@@ -133,6 +133,13 @@ void Family::ModifyInfluence(int delta) {
 
 int Family::GetInfluenceCap() const { return IsPlayer() ? FamilyInfluenceHelper::GetInfluenceCap(level()) : 0; }
 
+std::string Family::DescribeInfluenceCap() const {
+  if (!IsPlayer() || influence() < GetInfluenceCap()) return {};
+  // Below the top level the cap lifts with the next level.
+  return FamilyInfluenceHelper::GetNextFamilyLevelId(level()) != 0 ? "家族威望已满，突破门第后方可再增"
+                                                                   : "家族威望已至极，无可再增";
+}
+
 const cfg::FamilyInfluence* Family::GetInfluenceTierCfg() const {
   if (!IsPlayer() || !HasEstate()) return nullptr;
   return FamilyInfluenceHelper::GetInfluenceTierCfg(level(), influence());

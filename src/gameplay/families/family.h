@@ -94,6 +94,8 @@ class Family {
   int influence() const;
   void ModifyInfluence(int delta);
   int GetInfluenceCap() const;
+  // Empty while a gain of influence would land; otherwise what holds it back, told in place of the gain.
+  std::string DescribeInfluenceCap() const;
   const cfg::FamilyInfluence* GetInfluenceTierCfg() const;
   int GetOwnPlotLimit() const;
   int level() const;

@@ -55,8 +55,10 @@ void CelebrateNewBuild(FamilyId familyId, const cfg::BuildMain& row, bool fromSt
   std::string tip = Highlighted(row.Name) + (fromStorage || row.BuildTurn < 1 ? "修建完成" : "开始修建了");
   Family* player = FamilyManager::Instance().myFamily();
   if (!fromStorage && player != nullptr && player->familyId() == familyId && EarnsInfluence(row.BuildType)) {
+    // At the cap the building is told alone.
+    const bool capped = !player->DescribeInfluenceCap().empty();
     player->ModifyInfluence(kNewBuildInfluence);
-    tip += fmt::format("，获得 {0} 点家族威望", kNewBuildInfluence);
+    if (!capped) tip += fmt::format("，获得 {0} 点家族威望", kNewBuildInfluence);
   }
   ShowTips(tip);
   PlayRewardSound();

@@ -34,8 +34,9 @@ namespace {
 void GrantWeddingReward(const cfg::MarryReward& reward, FamilyId partnerFamilyId) {
   Family* family = FamilyManager::Instance().myFamily();
   if (family != nullptr && reward.AddInfluence != 0) {
+    const std::string capped = reward.AddInfluence > 0 ? family->DescribeInfluenceCap() : std::string();
     family->ModifyInfluence(reward.AddInfluence);
-    ShowTips(fmt::format("获得 {} 点家族威望", reward.AddInfluence));
+    ShowTips(capped.empty() ? fmt::format("获得 {} 点家族威望", reward.AddInfluence) : capped);
   }
   if (reward.AddMoney.Count > 0) {
     ItemProtocol::AddItem(reward.AddMoney);

@@ -81,6 +81,14 @@ TEST_F(MapProtocolTest, ABuildingThatResearchStillLocksIsRefusedAndCostsNothingU
   EXPECT_EQ(Copper(), 1000);
 }
 
+TEST_F(MapProtocolTest, ABuildingBegunAtTheCapOfPrestigeIsToldWithoutAGain) {
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  clan.AddPos(kPlot);
+  ASSERT_TRUE(Build(kFarm, kPlot));
+  EXPECT_EQ(notify.lastTip(), "<color=#3FA572>农庄</color>开始修建了");
+  EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
+}
+
 TEST_F(MapProtocolTest, ANewNodeIsPaidNamedAndOwnedAndDoesNotBlockItself) {
   clan.AddPos(kPlot);
   ASSERT_TRUE(Build(kFarm, kPlot));

@@ -1,8 +1,12 @@
-#include "messages/estate/scenic_chest.h"
+#include <gmock/gmock.h>
+
+#include "gameplay/families/family_manager.h"
 #include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 #include "gameplay/map/scenic_chests/scenic_chest_protocol.h"
+#include "messages/estate/scenic_chest.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
+#include "support/recorders/notify_recorder.h"
 #include "support/worlds/test_map.h"
 
 namespace qelmara {
@@ -25,8 +29,12 @@ TEST(ScenicChestTest, EachChestPaysOnceEvenAcrossASave) {
   chests.Save(save);
   chests.Load(save);
   EXPECT_FALSE(ScenicChestProtocol::ClaimScenicChest(2));
+  // A chest opened at the cap tells what holds the prestige back, not a gain.
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  const NotifyRecorder notify;
   EXPECT_TRUE(ScenicChestProtocol::ClaimScenicChest(1));
-  EXPECT_EQ(clan.influence(), 15);
+  EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
+  EXPECT_THAT(notify.lastTip(), testing::StartsWith("家族威望已"));
 
   LogCapture log;
   save.clear_scenic_chest_module();

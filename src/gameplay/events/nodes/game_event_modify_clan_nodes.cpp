@@ -168,10 +168,6 @@ std::string GameEventModifyItemNode::GetModifyText() const {
 
 // ---- Influence
 
-namespace {
-constexpr const char* kInfluenceAtCapText = "家族威望已至极，无可再增";
-}  // namespace
-
 void GameEventModifyMyFamilyInfluenceNode::ReadFields(GameEventNodeFields& fields) {
   GameEventModifyBase::ReadFields(fields);
   ReadTier(fields, tier, sign);
@@ -194,7 +190,7 @@ std::string GameEventModifyMyFamilyInfluenceNode::GetModifyText() const {
   const int amount = ResolveCount();
   // A gain at the cap lands nowhere, and is not to be told as one.
   const Family* family = FamilyManager::Instance().myFamily();
-  if (amount > 0 && family != nullptr && family->influence() >= family->GetInfluenceCap()) return kInfluenceAtCapText;
+  if (amount > 0 && family != nullptr && !family->DescribeInfluenceCap().empty()) return family->DescribeInfluenceCap();
   return amount >= 0 ? fmt::format("获得 {} 点家族威望", amount) : fmt::format("失去 {} 点家族威望", -amount);
 }
 

@@ -16,8 +16,9 @@ bool ScenicChestProtocol::ClaimScenicChest(int uid) {
   const bool isAtSite = chest->Quality == ScenicChestRuntimeEntry::kQualityScenic;
   const int influence = (isAtSite ? GlobalDefines::风景宝箱品质2奖励 : GlobalDefines::风景宝箱品质1奖励).Count;
   chest->RewardClaimed = true;
+  const std::string capped = family->DescribeInfluenceCap();
   family->ModifyInfluence(influence);
-  ShowTips(fmt::format("获得 {0} 点家族威望", influence));
+  ShowTips(capped.empty() ? fmt::format("获得 {0} 点家族威望", influence) : capped);
   PlayRewardSound();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/routines/frame_clock.h"
+#include "config/tables/tb_family_level.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/buildings/build_manager.h"
@@ -327,14 +328,20 @@ TEST_F(WorldNodesTest, ItemsInfluenceAndClanValues) {
 }
 
 TEST_F(WorldNodesTest, AGainOfInfluenceThatCannotLandIsNotToldAsOne) {
-  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap() - clan.influence() - 5);
+  FamilyManager& families = FamilyManager::Instance();
+  families.ModifyPlayerInfluence(clan.GetInfluenceCap() - clan.influence() - 5);
   const std::string fame = R"({"id": "fame", "type": "ModifyMyFamilyInfluence", "tier": "Small"})";
   // Five short of the cap the gain still lands, in part, and is told as it stood.
   Run(fame, {}, {"fame"});
   EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
   EXPECT_EQ(screen.lastTip(), "获得 10 点家族威望");
+  // Below the top level the next level lifts the cap; at the top nothing does.
   Run(fame, {}, {"fame"});
   EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
+  EXPECT_EQ(screen.lastTip(), "家族威望已满，突破门第后方可再增");
+  clan.SetFamilyLevelId(Table<cfg::TbFamilyLevel>().DataList().back().Id);
+  families.ModifyPlayerInfluence(clan.GetInfluenceCap());
+  Run(fame, {}, {"fame"});
   EXPECT_EQ(screen.lastTip(), "家族威望已至极，无可再增");
   // A loss at the cap is told as ever.
   Run(R"({"id": "fame", "type": "ModifyMyFamilyInfluence", "tier": "Small", "sign": "Decrease"})", {}, {"fame"});
