@@ -19,12 +19,14 @@
 namespace qelmara {
 namespace {
 
-// Waits for the line in the guide box, saves the picture when it has a name, and taps the highlighted target.
-void Follow(ShotDriver& ui, const std::string& line, const std::string& shot = {}) {
-  ui.WaitUntil([&ui, &line] {
+// Waits for the line in the guide box, or for one that begins with it, saves the picture when it has a name, and taps
+// the highlighted target.
+void Follow(ShotDriver& ui, const std::string& line, const std::string& shot = {}, bool beginsWith = false) {
+  ui.WaitUntil([&ui, &line, beginsWith] {
     const ForceGuideUI* overlay = UIManager::Instance().GetUI<ForceGuideUI>();
-    return overlay != nullptr && overlay->IsShow() && overlay->guideBoxVisible() &&
-           ui.Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text") == line;
+    if (overlay == nullptr || !overlay->IsShow() || !overlay->guideBoxVisible()) return false;
+    const std::string shown = ui.Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text");
+    return beginsWith ? shown.starts_with(line) : shown == line;
   });
   if (!shot.empty()) ui.Save(shot);
   engine::Node& intercept = UIManager::Instance().GetUI<ForceGuideUI>()->uiView().btnp自定义回调;
@@ -50,7 +52,7 @@ SHOT(ForceGuideUI) {
   guides.TryStart(std::make_unique<Guide1002>());
   Follow(ui, "先看本年账本，核对收入与支出。", "ForceGuideUI_Ledger");
   ui.Wait(0.3f);
-  Follow(ui, "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。", "ForceGuideUI_LedgerHousehold");
+  Follow(ui, "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。", "ForceGuideUI_LedgerHousehold", true);
   Follow(ui, "账本上的家用从哪来呢？打开「家族势力」一看便知。");
   Follow(ui, "展开本家详情。", "ForceGuideUI_Faction");
   Follow(ui, "这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。", "ForceGuideUI_FactionList");
@@ -80,11 +82,12 @@ SHOT(ForceGuideUI) {
   Follow(ui, "既有良田，府务也需要招人打理。");
   Follow(ui, "请您先打开内务编制。", "ForceGuideUI_Clan");
   Follow(ui, "任命旧管家的孩子作为新一任管家。", "ForceGuideUI_Posts");
-  Follow(ui,
-         child.fullName() +
-             "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写"
-             "着「解锁」的，已经锁定。",
-         "ForceGuideUI_NewButler");
+  Follow(
+      ui,
+      child.fullName() +
+          "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；锁定之后"
+          "按钮改作「解锁」，再点便放开。",
+      "ForceGuideUI_NewButler");
   Follow(ui, "家族领地附近，似乎来了一伙流民。");
   Follow(ui, "招纳一户逃荒至此的流民来吧。", "ForceGuideUI_Butler");
   Follow(ui, "确认安置。");
@@ -98,6 +101,8 @@ SHOT(ForceGuideUI) {
   Follow(ui, "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Follow(ui, "展开这户仆家。", "ForceGuideUI_ServantBranch");
   Follow(ui, "仆家需要以铜币支付年俸与伙食。", "ForceGuideUI_ServantCost");
+  Follow(ui, "仆家看过了，点左上角返回。", "ForceGuideUI_ServantBack", true);
+  Follow(ui, "营造任务「开垦一块水田」已完成", "ForceGuideUI_Mission", true);
 }
 
 SHOT(ForceGuideUI_Task) {

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/scroll/scroll_area.h"
+#include "engine/widgets/text.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -94,13 +97,30 @@ class GuideTest : public ScreenTest {
     ExpectGuide(line);
     TapHole();
   }
+  std::string GuideWords() { return Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text"); }
+  // The lines of a shown screen that the guide box lies over.
+  std::vector<std::string> LinesUnderGuideBox(UIDefines screen) {
+    Step(2);
+    const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+    std::vector<std::string> under;
+    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+      if (!node.activeInHierarchy()) return;
+      if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+        const std::optional<Rect> drawn = UIUtils::DrawnWords(*text);
+        if (drawn && drawn->Overlaps(box)) under.push_back(text->plainText());
+      }
+      for (const engine::Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, UIManager::Instance().GetUI(screen)->gameObject());
+    return under;
+  }
 };
 
 // What the steward guide says once it has appointed the steward.
 std::string NewButlerWords(const RoleBasic& butler) {
   return butler.fullName() +
-         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「"
-         "解锁」的，已经锁定。";
+         "已接任管家。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；"
+         "锁定之后按钮改作「解锁」，再点便放开。";
 }
 
 // The refugee household that the steward guide settles, which the servant branch's guide shows.
@@ -226,6 +246,75 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_FALSE(IsShown<ResourceBuildingUI>());
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
   ExpectGuide("既有良田，府务也需要招人打理。");
+}
+
+// The ledger's step names every good its list asks for, and the first year's words lie clear of the lines they
+// explain and of the rest of each screen's words, moving on down or up the page where the place against the target
+// holds words: the ledger's production line, the faction screen's count and cards, the sheet's name, the question of
+// the land purchase.
+TEST_F(GuideTest, TheFirstYearsWordsNameTheWholeListAndLieOverNoLineOfTheScreens) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
+  // A member who came with the opening task and wants milled rice and salted fish besides.
+  RoleBasic& member = AddClanMember(world.clan(), {.age = 30});
+  for (const int taste : {8017, 8018}) member.AddTrait(taste);
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
+  Follow("先看本年账本，核对收入与支出。");
+  const std::string household =
+      "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。另需「精米」两份、「腌鱼」一份。";
+  ExpectGuide(household);
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::YearLedgerUI), testing::IsEmpty());
+  TapHole();
+  Follow("账本上的家用从哪来呢？打开「家族势力」一看便知。");
+  for (const char* line : {"展开本家详情。", "这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。",
+                           "供养档次影响家用消耗的高低。", "尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。",
+                           "家用从族人的身上来。点开我们的人物，看看我们的特质。"}) {
+    ExpectGuide(line);
+    EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty()) << line;
+    TapHole();
+  }
+  ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
+  TapHole();
+  WaitUntil([this] { return IsShown<ToastUI>(); });
+  Tap(UIDefines::ToastUI, "btnp关闭");
+  ExpectGuide("特质看过了，点左上角返回。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
+  TapHole();
+  Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
+  Follow("点击「买地」，查看可购买的地块。");
+  Follow("选中一块相邻的空地，扩张家族领地。");
+  Follow("点击购买，将这块地纳入家族。");
+  // Under the dialog's dim only the dialog is read: its question stays in sight.
+  ExpectGuide("确认购买，完成扩张。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::NotifyUI), testing::IsEmpty());
+  guides().StopCurrent();
+}
+
+// The first year's last guide does not leave the player on the faction screen with nothing said: it lights the way
+// back, then the building mission whose reward waits, and says which of the household's goods are still short and
+// that the year's end buys them.
+TEST_F(GuideTest, TheFirstYearsLastGuideEndsOnTheMissionsRewardAndTheGoodsStillShort) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  SettleGuideRefugees();
+  AddBuilding(&world.clan(), GuideDefines::BuildId_水田);
+  LeaderOf(world.clan()).AddTrait(8017);
+  // The field's harvest covers the rice; the milled rice is bought at the year's end.
+  const std::string shortGoods = "家用还缺「精米」两份：点「下一年」时，账本会照价采买补齐。";
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1006>()));
+  Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
+  Follow("展开这户仆家。");
+  Follow("仆家需要以铜币支付年俸与伙食。");
+  Follow("仆家看过了，点左上角返回。");
+  EXPECT_FALSE(IsShown<FamilyFationUI>());
+  const int copper = ItemManager::Instance().copper();
+  // The tap reaches the mission itself, which pays.
+  Follow("营造任务「开垦一块水田」已完成，点此领取200铜币。" + shortGoods);
+  WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + 200);
+  EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
 }
 
 // A player who leaves the way back by the overlay's ✕ keeps the screen; the next guide starts as he closes it.
@@ -373,6 +462,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Follow("展开这户仆家。");
   Follow("仆家需要以铜币支付年俸与伙食。");
+  Follow("仆家看过了，点左上角返回。家用还缺「稻谷」三份：点「下一年」时，账本会照价采买补齐。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
 
@@ -447,9 +537,10 @@ TEST_F(GuideTest, TheStewardGuideSaysWhichSeatItsStewardLeft) {
   Follow("既有良田，府务也需要招人打理。");
   Follow("请您先打开内务编制。");
   Follow("任命旧管家的孩子作为新一任管家。");
-  ExpectGuide(husband.fullName() + "已接任管家，原任的「" + seat +
-              "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写"
-              "着「解锁」的，已经锁定。");
+  ExpectGuide(
+      husband.fullName() + "已接任管家，原任的「" + seat +
+      "」暂且空缺。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；锁定之后"
+      "按钮改作「解锁」，再点便放开。");
   EXPECT_THAT(seat, testing::HasSubstr("商运领队"));
   EXPECT_TRUE(DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_商运领队).empty());
   guides().StopCurrent();

@@ -32,6 +32,22 @@ constexpr UIAttachRegularType kDefaultAttachRegular[] = {
 
 constexpr int kPointsPerRow = 3;
 
+// Down the screen for a rule that puts the popup below its target, up for one that puts it above, else none.
+float SlideDirection(UIAttachRegularType rule) {
+  switch (rule) {
+    case Left_Up_2_Left_Down:
+    case Right_Up_2_Right_Down:
+    case Middle_Up_2_Middle_Down:
+      return -1;
+    case Left_Down_2_Left_Up:
+    case Right_Down_2_Right_Up:
+    case Middle_Down_2_Middle_Up:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void UIAttach::Attach(engine::Node& popup, const Rect& target) { Attach(popup, target, kDefaultAttachRegular); }
@@ -48,35 +64,58 @@ void UIAttach::Attach(engine::Node& popup, const Rect& target, std::span<const U
 }
 
 void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear) {
+  // How far a step moves a popup on from its side of the target, in screen pixels.
+  constexpr float kSlideStep = 8;
+  // The room kept between a popup and words beside it, so that it does not sit on their last line.
+  constexpr float kClearance = 8;
   engine::Node::RebuildLayout();
   const Rect popupRect = popup.screenRect();
-  const auto covered = [&keepClear](const Rect& placed) {
+  const auto covered = [&keepClear](const Rect& placed, float margin) {
     float area = 0;
     for (const Rect& kept : keepClear) {
-      const float width = std::min(placed.xMax(), kept.xMax()) - std::max(placed.x, kept.x);
-      const float height = std::min(placed.yMax(), kept.yMax()) - std::max(placed.y, kept.y);
+      const float width = std::min(placed.xMax() + margin, kept.xMax()) - std::max(placed.x - margin, kept.x);
+      const float height = std::min(placed.yMax() + margin, kept.yMax()) - std::max(placed.y - margin, kept.y);
       if (width > 0 && height > 0) area += width * height;
     }
     return area;
   };
-  std::optional<Vec2> best;
-  float bestCovered = 0;
+  // What a place hides, whether it keeps its room from the words beside it, and how far it lies from the target.
+  struct Place {
+    Vec2 position;
+    float hidden;
+    bool roomy;
+    float slid;
+    bool operator<(const Place& other) const {
+      if (hidden != other.hidden) return hidden < other.hidden;
+      if (roomy != other.roomy) return roomy;
+      return slid < other.slid;
+    }
+  };
+  std::optional<Place> best;
   for (const UIAttachRegularType rule : kDefaultAttachRegular) {
     // Beside the target it lies across the target's own row, and in the middle of the screen away from it: either
     // only when neither below nor above holds it.
     if (rule == Left_Middle_2_Right_Middle && best) break;
     const auto [dynamicType, staticType] = kType2Regular[static_cast<int>(rule)];
-    const Vec2 position =
+    const Vec2 against =
         popup.screenPosition() + GetScreenPoint(target, staticType) - GetScreenPoint(popupRect, dynamicType);
-    if (OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) continue;
-    const Vec2 shift = position - popup.screenPosition();
-    const float area = covered(Rect{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height});
-    if (!best || area < bestCovered) {
-      best = position;
-      bestCovered = area;
+    // Below or above, a popup whose place against the target hides words, or sits on them, moves on away from it,
+    // down or up the screen, to the nearest place with room; the target stays clear all the way.
+    const float direction = SlideDirection(rule);
+    for (float slid = 0;; slid += kSlideStep) {
+      const Vec2 position = against + Vec2{0, direction * slid};
+      // Further on only leaves the screen further.
+      if (OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) break;
+      const Vec2 shift = position - popup.screenPosition();
+      const Rect placed{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
+      const Place place{position, covered(placed, 0), covered(placed, kClearance) == 0, slid};
+      // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
+      // than one against what it speaks of.
+      if ((slid == 0 || place.roomy) && (!best || place < *best)) best = place;
+      if (direction == 0 || place.roomy) break;
     }
   }
-  if (best) popup.SetScreenPosition(*best);
+  if (best) popup.SetScreenPosition(best->position);
 }
 
 Vec2 UIAttach::GetScreenPoint(const Rect& rect, UIAttachType anchor) {

@@ -44,7 +44,8 @@ class UIAttach {
   static void Attach(engine::Node& popup, const Rect& target, UIAttachRegularType rule) {
     Attach(popup, target, std::span(&rule, 1));
   }
-  // As Attach, but below or above by the place that covers the least of keepClear, the first of equals.
+  // As Attach, but below or above by the place that covers the least of keepClear: against the target, or moved on
+  // away from it to the nearest place that covers none of it; the first of equals.
   static void AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear);
 
  private:

@@ -549,6 +549,7 @@ std::optional<Rect> MainUI::TryGetBuyLandButtonRect() const { return RectOf(uiVi
 std::optional<Rect> MainUI::TryGetConstructButtonRect() const { return RectOf(uiView().btnp营造); }
 std::optional<Rect> MainUI::TryGetAffairButtonRect() const { return RectOf(uiView().btnp事务); }
 std::optional<Rect> MainUI::TryGetScienceButtonRect() const { return RectOf(uiView().btnp科研, true); }
+std::optional<Rect> MainUI::TryGetMissionButtonRect() const { return RectOf(uiView().btnp任务, true); }
 std::optional<Rect> MainUI::TryGetTaskGainButton(int graphId) const {
   return gainComponent_->TryGetTaskGainButton(graphId);
 }

@@ -67,6 +67,7 @@ class MainUI : public UIScreen<MainUI> {
   std::optional<Rect> TryGetAffairButtonRect() const;
   std::optional<Rect> TryGetScienceButtonRect() const;
   std::optional<Rect> TryGetTaskGainButton(int graphId) const;
+  std::optional<Rect> TryGetMissionButtonRect() const;
   void InvokeOpenButlerHousehold();
   void InvokeOpenBuildIndustry();
 

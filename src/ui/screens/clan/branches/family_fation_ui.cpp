@@ -177,4 +177,9 @@ std::optional<Rect> FamilyFationUI::TryGetFirstServantCostRect() const {
   return AskBox(TryGetFirstServantBox(), &FamilyFationBox::TryGetServantCostRect);
 }
 
+std::optional<Rect> FamilyFationUI::TryGetBackButtonRect() const {
+  if (!IsAssetInit()) return std::nullopt;
+  return uiView().btnpClose.screenRect();
+}
+
 }  // namespace qelmara

@@ -47,6 +47,7 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   std::optional<Rect> TryGetFirstServantExpandButtonRect() const;
   bool IsFirstServantBoxExpanded() const;
   std::optional<Rect> TryGetFirstServantCostRect() const;
+  std::optional<Rect> TryGetBackButtonRect() const;
 
  private:
   FamilyFationBox* TryGetFirstBox() const;

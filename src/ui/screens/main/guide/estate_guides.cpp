@@ -1,12 +1,16 @@
+#include <array>
 #include <string>
 
 #include "base/diagnostics/log.h"
+#include "config/config_mgr.h"
+#include "config/tables/tb_item.h"
 #include "engine/input/input.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
@@ -38,6 +42,19 @@ std::optional<Rect> TaskPreparationFirstRoleSlot() {
 std::optional<Rect> TaskPreparationConfirmButton() {
   const auto* screen = UIManager::Instance().GetUI<GameTaskPreparationUI>();
   return screen != nullptr ? screen->TryGetConfirmButtonRect() : std::nullopt;
+}
+
+// Small counts in words, as the guide's own lines write them.
+std::string CountWords(int count) {
+  constexpr std::array<const char*, 10> kWords{"一", "两", "三", "四", "五", "六", "七", "八", "九", "十"};
+  return count >= 1 && count <= std::ssize(kWords) ? kWords[count - 1] : std::to_string(count);
+}
+
+// The household step names the rice alone; a member who came with the opening task may need other goods too.
+std::string HouseholdSectionWords() {
+  const std::string others = HouseholdGoodsWords(false, "稻谷");
+  return "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。" +
+         (others.empty() ? "" : "另需" + others + "。");
 }
 
 bool IsMapState(MapState state) { return MapStateController::Instance().GetCurMapState() == state; }
@@ -83,6 +100,19 @@ GuideTargetGetter guide::NotifyConfirmButton() {
   };
 }
 
+std::string guide::HouseholdGoodsWords(bool shortOnly, std::string_view leaveOut) {
+  std::string words;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry :
+       YearLedgerSnapshot::BuildHouseholdForPlayer().householdEntries) {
+    const int count = shortOnly ? entry.need - entry.have : entry.need;
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(entry.itemId);
+    if (count <= 0 || item == nullptr || item->Name == leaveOut) continue;
+    if (!words.empty()) words += "、";
+    words += "「" + item->Name + "」" + CountWords(count) + "份";
+  }
+  return words;
+}
+
 void guide::BringIntoView(const engine::Node& target) {
   engine::Node::RebuildLayout();
   for (engine::Node* outer = target.parent(); outer != nullptr; outer = outer->parent()) {
@@ -123,8 +153,7 @@ Routine Guide1002::OnFlow() {
   if (Left<YearLedgerUI>()) co_return;
   co_await WaitShow<YearLedgerUI>();
   // A tap on the highlighted rows goes on: the close button alone reads as leaving the tutorial.
-  co_await R::ShowIntercept(Hook(&YearLedgerUI::TryGetHouseholdSectionRect),
-                            "这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。", nullptr);
+  co_await R::ShowIntercept(Hook(&YearLedgerUI::TryGetHouseholdSectionRect), HouseholdSectionWords(), nullptr);
   UIManager::Instance().Close<YearLedgerUI>();
   co_await WaitClose<YearLedgerUI>();
   co_await R::ShowUntil(Hook(&MainUI::TryGetFactionButtonRect), "账本上的家用从哪来呢？打开「家族势力」一看便知。",

@@ -1,15 +1,18 @@
 #include "ui/screens/main/guide/force_guide_ui.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "base/diagnostics/log.h"
+#include "base/routines/frame_clock.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/attach/ui_attach.h"
+#include "ui/framework/ui_link.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/guide_hollow_mask.h"
@@ -89,6 +92,13 @@ void ForceGuideUI::GatherPressables() {
     if (xMax <= x || yMax <= y) return std::nullopt;
     return Rect{x, y, xMax - x, yMax - y};
   };
+  // Under a dialog's dim only the dialog's words, and those of what opened over it, are read then.
+  int dimmedBelow = 0;
+  for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
+    if (shown != this && shown->uiLink() != nullptr && shown->uiLink()->blackBg())
+      dimmedBelow = std::max(dimmedBelow, shown->showPriority());
+  }
+  bool readWords = true;
   const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
     if (!node.activeInHierarchy()) return;
     const Rect rect = node.screenRect();
@@ -97,13 +107,13 @@ void ForceGuideUI::GatherPressables() {
     if (seen && node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 4) {
       pressables_.push_back(*seen);
     }
-    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+    if (const auto* text = readWords ? dynamic_cast<const engine::Text*>(&node) : nullptr) {
       if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) {
         if (const std::optional<Rect> read = within(*drawn, view)) words_.push_back(*read);
       }
     }
     // A bar is read as its figure is: the button should not hide it either.
-    if (seen && dynamic_cast<const engine::Slider*>(&node) != nullptr) words_.push_back(*seen);
+    if (readWords && seen && dynamic_cast<const engine::Slider*>(&node) != nullptr) words_.push_back(*seen);
     Rect inner = view;
     if (dynamic_cast<const engine::ScrollArea*>(&node) != nullptr) {
       if (!seen) return;
@@ -113,7 +123,9 @@ void ForceGuideUI::GatherPressables() {
   };
   for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
     // A screen that another covers whole takes no tap.
-    if (shown != this && !shown->IsCovered()) walk(walk, shown->gameObject(), screen);
+    if (shown == this || shown->IsCovered()) continue;
+    readWords = shown->showPriority() >= dimmedBelow;
+    walk(walk, shown->gameObject(), screen);
   }
 }
 
@@ -160,7 +172,12 @@ void ForceGuideUI::OnUpdate() {
   if (!guideActive_) return;
   PlaceAnchor();
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
-  if (guideBoxVisible_) AttachGuideBox();
+  if (guideBoxVisible_) {
+    // A list filled or laid out anew after the box showed moves its words: look again every few frames.
+    constexpr std::int64_t kGatherEveryFrames = 6;
+    if (FrameClock::frameCount() % kGatherEveryFrames == 0) GatherPressables();
+    AttachGuideBox();
+  }
   PlaceCloseButton();
 }
 

@@ -69,7 +69,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   // What the screens below would answer a tap on, gathered as the guide box shows: the close button keeps off them
   // where it can, so that it is not taken for a dialog's own close or confirm.
   std::vector<Rect> pressables_;
-  // Where the screens below draw words, gathered with the buttons: the close button hides none where it can help it.
+  // Where the screens below draw words to be read now, gathered with the buttons: the guide box and the close button
+  // hide none where they can help it.
   std::vector<Rect> words_;
 };
 

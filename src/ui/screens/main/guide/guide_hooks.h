@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/geometry.h"
@@ -79,6 +80,10 @@ Routine ShowWayBack(std::string text, int nextGuideId) {
 
 // The dialog's first green button.
 GuideTargetGetter NotifyConfirmButton();
+
+// The goods of the player's household this year, as "「精米」两份、「腌鱼」一份": those still short of the year's need,
+// or the whole need of each but the one left out.
+std::string HouseholdGoodsWords(bool shortOnly, std::string_view leaveOut = {});
 
 // Scrolls the lists that hold a target until its middle is in sight, since the dimming stops the player's drags.
 void BringIntoView(const engine::Node& target);

@@ -4,6 +4,7 @@
 
 #include "base/diagnostics/log.h"
 #include "config/config_mgr.h"
+#include "config/tables/tb_achievenment_build.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trade_area.h"
@@ -19,6 +20,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "gameplay/progress/achievement_build_helper.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
@@ -102,8 +104,8 @@ std::string NewButlerWords() {
   if (butler == nullptr) return {};
   const std::string& left = SeatLeftByButler();
   return butler->fullName() + "已接任管家" + (left.empty() ? "" : "，原任的「" + left + "」暂且空缺") +
-         "。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；按钮写着「解锁」的，"
-         "已经锁定。";
+         "。往后每年开春，管家会照各人所长重排府中岗位；想让谁留在原职，在其岗位上点「锁定」即可；"
+         "锁定之后按钮改作「解锁」，再点便放开。";
 }
 
 // A clan that took in refugees before the guide came, or has none at hand, cannot settle the guide's household: the
@@ -131,6 +133,19 @@ bool HasServantToAppoint() {
   query.isWorking = false;
   query.isEstateFamily = false;
   return !RoleListQuery::Find(query).empty();
+}
+
+// What the first year still asks once its guides are done: the household's goods that the estate has not made, which
+// the year's end buys at the market's price.
+std::string YearOneNextWords() {
+  const std::string shortGoods = HouseholdGoodsWords(true);
+  if (shortGoods.empty()) return "家用已齐，诸事办妥，便可点「下一年」。";
+  return "家用还缺" + shortGoods + "：点「下一年」时，账本会照价采买补齐。";
+}
+
+std::string RewardName(int itemId) {
+  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+  return item != nullptr ? item->Name : "";
 }
 
 bool IsSecondaryMenuOpen() {
@@ -279,6 +294,27 @@ Routine Guide1006::OnFlow() {
   });
   co_await R::ShowIntercept(Hook(&FamilyFationUI::TryGetFirstServantCostRect), "仆家需要以铜币支付年俸与伙食。",
                             nullptr);
+  // The first year's last guide: the player is told what is left to do before the year may end, not left on a
+  // screen with nothing said.
+  const cfg::AchievenmentBuild* mission = AchievementBuildHelper::CurrentMission();
+  const bool missionToClaim = mission != nullptr && AchievementBuildHelper::GetProgress(mission).done;
+  if (Left<FamilyFationUI>()) co_return;
+  // Worded before the co_await: temporaries built inside its expression do not outlive the suspension.
+  std::string wayBack = "仆家看过了，点左上角返回。";
+  if (!missionToClaim) wayBack += YearOneNextWords();
+  co_await R::ShowUntil(Hook(&FamilyFationUI::TryGetBackButtonRect), wayBack, [] { return Left<FamilyFationUI>(); });
+  if (!missionToClaim || !Left<FamilyFationUI>()) co_return;
+  co_await R::WaitMainUiIdle();
+  co_await NextFrame();
+  const int missionId = mission->Id;
+  const std::string claim = "营造任务「" + mission->Title + "」已完成，点此领取" +
+                            std::to_string(mission->Reward.Count) + RewardName(mission->Reward.ItemId) + "。" +
+                            YearOneNextWords();
+  // Not intercepted: the tap reaches the mission itself, which pays its reward.
+  co_await R::ShowUntil(Hook(&MainUI::TryGetMissionButtonRect), claim, [missionId] {
+    const cfg::AchievenmentBuild* now = AchievementBuildHelper::CurrentMission();
+    return now == nullptr || now->Id != missionId;
+  });
 }
 
 Routine Guide1007::OnFlow() {
