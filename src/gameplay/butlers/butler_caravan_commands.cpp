@@ -118,7 +118,7 @@ int ButlerProtocol::AutoFillShelf() {
   // The filling takes the best-selling goods, which are often those just gathered for an order: say so before they
   // leave with the caravan.
   if (const std::string wanted = OrderGoodsOnTheShelf(); !wanted.empty()) {
-    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，已标「订」，点「－」可取下", wanted));
+    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，标「订」者可取下", wanted));
   }
   return placed;
 }

@@ -193,7 +193,7 @@ TEST_F(CaravanTest, FillingSaysWhichLoadedGoodsAnOpenOrderNeeds) {
   Stock(kSilk, 1);
   Stock(kJade, 5);
   EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
-  EXPECT_EQ(screen.lastTip(), "订单要用蜀锦（贡米入京），已标「订」，点「－」可取下");
+  EXPECT_EQ(screen.lastTip(), "订单要用蜀锦（贡米入京），标「订」者可取下");
 
   screen.tips.clear();
   Caravan().ClearShelf();

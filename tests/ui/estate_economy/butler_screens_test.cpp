@@ -324,7 +324,7 @@ TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
   Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
   ASSERT_EQ(Office().autoTrade().ShelfSlots().back(), 30001) << "the court's rice sells cheapest and comes last";
-  EXPECT_TRUE(SeesTip("已标「订」，点「－」可取下"));
+  EXPECT_TRUE(SeesTip("标「订」者可取下"));
   Step(5);
   const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").screenRect();
   const auto visible = [this](const char* key) {
