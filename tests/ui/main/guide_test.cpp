@@ -298,6 +298,8 @@ TEST_F(GuideTest, TheFirstYearsWordsNameTheWholeListAndLieOverNoLineOfTheScreens
 TEST_F(GuideTest, TheFirstYearsLastGuideEndsOnTheMissionsRewardAndTheGoodsStillShort) {
   const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
   guides().StopCurrent();
+  // An outer branch above the servants', as the opening task brings one, puts the servants' costs at the page's foot.
+  AddBranch(world.clan(), "冯", {30});
   SettleGuideRefugees();
   AddBuilding(&world.clan(), GuideDefines::BuildId_水田);
   LeaderOf(world.clan()).AddTrait(8017);
@@ -306,7 +308,10 @@ TEST_F(GuideTest, TheFirstYearsLastGuideEndsOnTheMissionsRewardAndTheGoodsStillS
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1006>()));
   Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Follow("展开这户仆家。");
-  Follow("仆家需要以铜币支付年俸与伙食。");
+  // The costs open at the page's foot: they are brought up, and the words go below them, not over the tiers above.
+  ExpectGuide("仆家需要以铜币支付年俸与伙食。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty());
+  TapHole();
   Follow("仆家看过了，点左上角返回。");
   EXPECT_FALSE(IsShown<FamilyFationUI>());
   const int copper = ItemManager::Instance().copper();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/scroll/scroll_area.h"
 #include "gameplay/branches/family_faction_events.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
@@ -175,6 +176,14 @@ bool FamilyFationUI::IsFirstServantBoxExpanded() const {
 
 std::optional<Rect> FamilyFationUI::TryGetFirstServantCostRect() const {
   return AskBox(TryGetFirstServantBox(), &FamilyFationBox::TryGetServantCostRect);
+}
+
+void FamilyFationUI::CenterFirstServantCostForGuide() {
+  FamilyFationBox* box = TryGetFirstServantBox();
+  if (box == nullptr) return;
+  for (engine::Node* outer = box->rtf仆家消耗.parent(); outer != nullptr; outer = outer->parent()) {
+    if (auto* area = dynamic_cast<engine::ScrollArea*>(outer)) return area->CenterOn(box->rtf仆家消耗);
+  }
 }
 
 std::optional<Rect> FamilyFationUI::TryGetBackButtonRect() const {

@@ -48,6 +48,9 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   bool IsFirstServantBoxExpanded() const;
   std::optional<Rect> TryGetFirstServantCostRect() const;
   std::optional<Rect> TryGetBackButtonRect() const;
+  // Scrolls the first servant branch's costs up to the list's middle, as far as the list goes, so that the words
+  // about them find room below rather than over the branch's upkeep tiers above.
+  void CenterFirstServantCostForGuide();
 
  private:
   FamilyFationBox* TryGetFirstBox() const;

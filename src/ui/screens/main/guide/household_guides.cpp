@@ -292,6 +292,10 @@ Routine Guide1006::OnFlow() {
     const FamilyFationUI* faction = Shown<FamilyFationUI>();
     return faction != nullptr && faction->IsFirstServantBoxExpanded();
   });
+  // The costs open at the foot of the page, where the words could only lie over the tiers just above them.
+  if (FamilyFationUI* faction = UIManager::Instance().GetUI<FamilyFationUI>())
+    faction->CenterFirstServantCostForGuide();
+  co_await NextFrame();
   co_await R::ShowIntercept(Hook(&FamilyFationUI::TryGetFirstServantCostRect), "仆家需要以铜币支付年俸与伙食。",
                             nullptr);
   // The first year's last guide: the player is told what is left to do before the year may end, not left on a
