@@ -80,11 +80,11 @@ def brush():
 
 
 def abacus():
-    rods = range(30, 100, 17)
-    beads = "".join(ellipse(x, y + (9 if y > 60 and (x + y) % 3 == 0 else 0), 7.5, 4.5, VERMILION, width=2)
-                    for x in rods for y in (38, 63, 73, 83))
-    return (rect(12, 26, 104, 76, PAPER_DARK, None) + "".join(fine(f"M{x} 26V102") for x in rods) + beads
-            + rod("M12 26H116V102H12ZM12 52H116", WOOD, 5))
+    """Three rods of large beads, so that it still reads as an abacus at the size of a line of text."""
+    rods = (38, 64, 90)
+    beads = "".join(ellipse(x, y, 11, 7, VERMILION, width=2.5) for x in rods for y in (38, 70, 86))
+    return (rect(12, 24, 104, 80, PAPER_DARK, None) + "".join(fine(f"M{x} 24V104", INK, 3) for x in rods) + beads
+            + rod("M12 24H116V104H12ZM12 54H116", WOOD, 6))
 
 
 def servant():
