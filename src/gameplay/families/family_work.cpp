@@ -56,10 +56,13 @@ std::optional<FamilyWorkGain> FamilyProtocol::DoFamilyWork(RoleId roleId, cfg::A
   if (!CheckWork(roleId, art, costAp)) return std::nullopt;
 
   // Saturating, since a damaged slot can hold action points at the integer limit.
-  const FamilyWorkGain gain{.copperGain = SaturatingMultiply(costAp, GlobalDefines::打工铜币每点行动力),
-                            .expGain = SaturatingMultiply(costAp, GlobalDefines::打工经验每点行动力)};
+  const int practice = SaturatingMultiply(costAp, GlobalDefines::打工经验每点行动力);
+  // The worker's traits scale the practice; report what is added, as the screen's preview shows it.
+  const FamilyWorkGain gain{
+      .copperGain = SaturatingMultiply(costAp, GlobalDefines::打工铜币每点行动力),
+      .expGain = RoleManager::Instance().GetRole(roleId)->CalcTraitAdjustedExpGain(art, practice)};
   RoleProtocol::ModifyAP(-costAp);
-  RoleProtocol::AddAttrExp(roleId, art, gain.expGain);
+  RoleProtocol::AddAttrExp(roleId, art, practice);
   ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, gain.copperGain);
   PlayRewardSound();
   TryTriggerWorkSuddenEvent(roleId, costAp, art);

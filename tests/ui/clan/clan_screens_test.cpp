@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
@@ -15,6 +17,7 @@
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "messages/genealogy.h"
 #include "support/test_clans.h"
 #include "support/test_people.h"
@@ -88,6 +91,30 @@ TEST_F(ClanScreensTest, WorkTurnsActionPointsIntoCopper) {
   EXPECT_EQ(ItemManager::Instance().GetCount(kCopper), copper + 500);
   EXPECT_TRUE(Find(UIDefines::FamilyWorkUI, "btnp重置行动力").activeInHierarchy());
   EXPECT_TRUE(Sees("本年行动力已用尽"));
+}
+
+// A scholar's trait speeds the practice: the preview, the tip after the work and the card agree, and an art raised
+// while the screen is open shows at once.
+TEST_F(ClanScreensTest, WorkTellsThePracticeThatTheWorkerGains) {
+  RoleBasic& scholar = AddClanMember(*clan_, {.age = 50});
+  scholar.AddTrait(5125);
+  scholar.BaseProperty().set_calligraphy(10);
+  SetActionPoints(4);
+  RoleManager::Instance().SetFamilyWorkSelectedRoleId(scholar.id());
+  RoleManager::Instance().SetFamilyWorkSelectedJobId(5);
+  Open<FamilyWorkUI>();
+  const int before = scholar.GetAttr(cfg::AttrType::书);
+  const int exp = scholar.GetAttrExpCurrent(cfg::AttrType::书);
+  const int after = exp + 6;  // 4 action points at half as much again.
+  EXPECT_TRUE(Sees(fmt::format("书：{}\t书经验： {} / 9", before + after / 9, after % 9)));
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
+  EXPECT_TRUE(SeesTip("书经验 +6"));
+  EXPECT_EQ(scholar.GetAttr(cfg::AttrType::书), before + after / 9);
+  EXPECT_EQ(scholar.GetAttrExpCurrent(cfg::AttrType::书), after % 9);
+
+  const int reckoning = scholar.GetAttr(cfg::AttrType::数);
+  RoleProtocol::ModifyAttrVal(scholar.id(), cfg::AttrType::数, 2);
+  EXPECT_EQ(Find(UIDefines::FamilyWorkUI, "textp数").GetString("text"), std::to_string(reckoning + 2));
 }
 
 TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {

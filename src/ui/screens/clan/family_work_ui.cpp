@@ -18,6 +18,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_event.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
@@ -97,6 +98,10 @@ void FamilyWorkUI::OnInit() {
   view.slider进度.SetWholeNumbers(true);
   view.slider进度.OnValueChanged([this](float value) { OnSliderChanged(value); });
   view.dropdown打工产业选择.OnValueChanged([this](int index) { OnDropdownChanged(index); });
+  // A work event may raise the worker's arts under its dialog; the card shows them as they are.
+  Listen<RoleEvent>([this](const RoleEvent& event) {
+    if (event.eventType == RoleEvent::EventType::AttrChange && event.roleId == selectedRoleId_) RefreshAll();
+  });
 }
 
 void FamilyWorkUI::OnShow() {
