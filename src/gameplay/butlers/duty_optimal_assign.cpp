@@ -275,11 +275,16 @@ int DutyOptimalAssign::ServantPay::RaiseFor(RoleId roleId, const AssignSlot& slo
 
 DutyOptimalAssign::ServantPay DutyOptimalAssign::CollectServantPay(const std::vector<RoleBasic*>& pool) {
   ServantPay pay;
+  int wages = 0;
   for (const RoleBasic* role : pool) {
-    if (FamilyFactionHelper::IsServantHouseMember(role))
-      pay.before[role->id()] = FamilyFactionServantCostHelper::GetRoleAnnualSalary(role);
+    if (!FamilyFactionHelper::IsServantHouseMember(role)) continue;
+    pay.before[role->id()] = FamilyFactionServantCostHelper::GetRoleAnnualSalary(role);
+    wages += pay.before[role->id()];
   }
-  pay.room = std::max(0, YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer());
+  // The servants he seats draw at most half of what the year has over before their wages: a steward who spent all of
+  // it on raises, spring after spring, left the player nothing however the estate grew.
+  const int over = YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer() + wages;
+  pay.room = std::max(0, over / 2 - wages);
   return pay;
 }
 

@@ -16,8 +16,8 @@ class RoleBasic;
 
 // The butler staffs the family's seats by talent: every free adult is taken off the seats that may be reassigned,
 // then each seat, the weightiest first, goes to the member best in its art. Who is left goes into social training.
-// A greedy pass; no search over combinations is made. The butler raises the servants' wages only out of what the year's
-// ledger has left over: a household that balanced before the pass still balances after it.
+// A greedy pass; no search over combinations is made. The butler raises the servants' wages only out of half of what
+// the year's ledger has left over: a household that balanced before the pass still balances after it.
 class DutyOptimalAssign {
  public:
   struct AssignSlot {

@@ -209,15 +209,16 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesThePlayersOwnPicksThatHeMoved) {
   EXPECT_THAT(JoyfulBriefUtils::FormatEntry(brief.Get(brief.size() - 1)), testing::Not(testing::HasSubstr("亲点的")));
 }
 
-// The steward moves people unasked and a servant's seat is paid: he raises the servants' wages only out of what the
-// year's ledger has over, so that a household that balanced still balances, and seats the clan's own for nothing.
-TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfTheYearsSurplus) {
+// The steward moves people unasked and a servant's seat is paid: he raises the servants' wages only out of half of
+// what the year's ledger has over, so that a household that balanced keeps the rest, and seats the clan's own for
+// nothing.
+TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfHalfTheYearsSurplus) {
   SetRows<cfg::TbInternalPost>({{.Id = kServant,
                                  .Category = Category::外院,
                                  .Name = "杂役",
                                  .AttrType = Art::射,
                                  .AuthorityWeight = 3,
-                                 .AnnualSalary = 300}});
+                                 .AnnualSalary = 150}});
   OpenSlots({{1, kServant, 0, 0}, {2, kServant, 1, 0}});
   AddBranch(clan, "孙", {30, 28}, true);
   std::vector<RoleBasic*> servants;
@@ -241,13 +242,14 @@ TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfTheYearsSurplus) {
   EXPECT_EQ(leader.internalPostId(), kServant);
   EXPECT_EQ(DutyOptimalAssign::CountUnfilledSeats(), 1);
 
-  // Enough over for one wage: one servant is seated, and the ledger still balances.
+  // Half of what is over pays one wage: one servant is seated, and the other half stays the player's.
   GainTribute();
-  ASSERT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 300);
-  ASSERT_LT(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 600);
+  const int over = YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer();
+  ASSERT_GE(over, 300);
+  ASSERT_LT(over, 600);
   DutyOptimalAssign::Run();
   EXPECT_EQ(seated(), 1);
-  EXPECT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 0);
+  EXPECT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), over / 2);
   // A servant already paid keeps his seat the next spring: keeping it raises nothing.
   EXPECT_FALSE(DutyOptimalAssign::Run().changed);
 }

@@ -82,8 +82,8 @@ std::string SeatWages() {
                                             ? fmt::format("产业管事、学堂授业{}文", steward)
                                             : fmt::format("产业管事{}文、学堂授业{}文", steward, teacher);
   return fmt::format(
-      "仆人在「科研」任研究员年俸{}文，{}，内务各职见「内务编制」。管家按才任用时，给仆人加俸只以当年账上结余为限；"
-      "要仆人任更贵的差事，须主子亲自任命。",
+      "仆人在「科研」任研究员年俸{}文，{}，内务各职见「内务编制」。"
+      "管家按才任用时，所派仆人的年俸至多用去当年结余的一半；要仆人任更贵的差事，须主子亲自任命。",
       Cost::GetResearcherSalary(), stewardAndTeacher);
 }
 
