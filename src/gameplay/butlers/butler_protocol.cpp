@@ -30,6 +30,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/refugees/refugee_recruit_helper.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
+#include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -174,9 +175,11 @@ void ButlerProtocol::TryAnnualButlerDutyAssign() {
   const std::vector<HeldSeat> before = family != nullptr ? TakeSeats(*family) : std::vector<HeldSeat>{};
   const int wagesBefore = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
   const std::optional<CaravanLoad> caravanBefore = CaravanOnTheRoad();
+  const int troopCapBefore = FamilyArmyHelper::GetTroopCap(family);
   if (!DutyOptimalAssign::Run().changed) return;
   ButlerDutyAssignChanges changes = DescribeMoves(before);
   changes.caravanLoss = CaravanLossAfterDealing(caravanBefore);
+  changes.troopLoss = TroopLossNote(troopCapBefore);
   changes.wagesBefore = wagesBefore;
   changes.wagesAfter = FamilyFactionServantCostHelper::PreviewPlayerTotal(family).SalaryCopper;
   ForgetLapsedHandPicks();
@@ -203,6 +206,17 @@ std::string ButlerProtocol::EmptiedSeatNote(const RoleBasic* holder) {
   if (holder != nullptr && FamilyFactionHelper::IsServantHouseMember(holder))
     return "管家明年开春会补上此缺，空位锁不住；不愿付俸，可换上本家子弟再点「锁定」（不领俸）。";
   return "管家明年开春会补上此缺，空位锁不住；要定下由谁来任，任命后在岗位上点「锁定」。";
+}
+
+std::string ButlerProtocol::TroopLossNote(int capBefore) {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const int cap = FamilyArmyHelper::GetTroopCap(family);
+  const int troops = FamilyArmyHelper::GetTroopCount(family);
+  if (cap >= capBefore || troops <= cap) return {};
+  return fmt::format(
+      "部曲上限由{}降为{}，年终将遣散{}人；募兵添兵多少看其御术，"
+      "可在「内务编制」换上御术高的族人再点「锁定」",
+      capBefore, cap, troops - cap);
 }
 
 // ---- Duties

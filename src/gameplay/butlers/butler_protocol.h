@@ -43,6 +43,9 @@ class ButlerProtocol {
   // Told when the player empties a seat himself, since the steward fills it again next spring and an empty seat cannot
   // be locked; a servant's says how to keep his wage off. Empty while none serves.
   static std::string EmptiedSeatNote(const RoleBasic* holder);
+  // Told when a dealing of the seats leaves the recruiters able to keep fewer troops than the clan has: the excess is
+  // disbanded at the year's end, and a dealing by talent can put lesser horsemen there. Empty when nothing is lost.
+  static std::string TroopLossNote(int capBefore);
 
   // ---- Duties. Each clear is harmless when the member holds nothing here.
   static void ClearOtherDutiesBeforeButlerAssign(RoleBasic* role);

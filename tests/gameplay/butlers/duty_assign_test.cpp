@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "config/tables/tb_family_level.h"
@@ -16,6 +17,7 @@
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
+#include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
@@ -286,6 +288,31 @@ TEST_F(DutyAssignTest, TheHouseIsSweptAndTheCaravansHandsArePaidOnlyWhileItHasAL
   ButlerProtocol::TryAnnualButlerDutyAssign();
   EXPECT_EQ(hand.internalPostId(), kServant);
   EXPECT_EQ(handsWife.internalPostId(), DomesticStaffDefines::PostId_趟子手);
+}
+
+// A dealing by talent gives the ablest horseman the heavier seats first, so the recruiters may come out lesser riders
+// and the clan able to keep fewer troops; the excess goes at the year's end. A player found a third of his gone with
+// nothing said, so the letter says it while there is a year to mend it.
+TEST_F(DutyAssignTest, TheLetterSaysWhenTheNewRecruitersKeepFewerTroops) {
+  LoadRealTables();
+  clan.SetFamilyLevelId(2);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, Member(false, 0).id()));
+  RoleBasic& rider = Member(true, 0);
+  rider.ModifyAttr(Art::御, 25 - rider.GetAttr(Art::御));
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_募兵, rider.id()));
+  const int capBefore = FamilyArmyHelper::GetTroopCap(&clan);
+  FamilyArmyHelper::SetTroopCount(&clan, capBefore);
+
+  ButlerProtocol::TryAnnualButlerDutyAssign();
+  const int cap = FamilyArmyHelper::GetTroopCap(&clan);
+  ASSERT_LT(cap, capBefore) << "the rider was dealt a heavier seat";
+  const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_FALSE(brief.empty());
+  EXPECT_THAT(JoyfulBriefUtils::FormatEntry(brief.Get(brief.size() - 1)),
+              testing::HasSubstr(fmt::format("部曲上限由{}降为{}，年终将遣散{}人", capBefore, cap, capBefore - cap)));
+
+  // Nothing is said when no troop would go.
+  EXPECT_EQ(ButlerProtocol::TroopLossNote(cap), "");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
+#include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/economy/butler.h"
 #include "support/test_butler.h"
@@ -263,6 +264,21 @@ TEST_F(ButlerScreensTest, TheDutyCountIsTheHouseholdsAfterEveryDealing) {
     ASSERT_FALSE(Office().socialTrainRoleIds().empty()) << press;
     EXPECT_THAT(summary(), testing::HasSubstr("空闲族人:0")) << press;
   }
+}
+
+// The troops that a dealing leaves without a recruiter go only at the year's end; the page says so before the tip.
+TEST_F(ButlerScreensTest, ADealingThatCostsTroopsSaysSoBeforeItsTip) {
+  clan.SetFamilyLevelId(2);
+  RoleBasic& rider = AddClanMember(clan, {.age = 30});
+  rider.BaseProperty().set_charioteering(25);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_募兵, rider.id()));
+  FamilyArmyHelper::SetTroopCount(&clan, FamilyArmyHelper::GetTroopCap(&clan));
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键安排空缺岗位");
+  TapText("确定");
+  EXPECT_TRUE(Sees("年终将遣散"));
+  TapText("确定");
+  EXPECT_TRUE(SeesTip("已按才任用"));
 }
 
 TEST_F(ButlerScreensTest, WithoutALeaderTheCaravanButtonOpensTheLeadersPost) {

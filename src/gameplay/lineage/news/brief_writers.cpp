@@ -192,6 +192,7 @@ void JoyfulNewsManager::TryAddRefugeeTeamBrief() { AddBriefOnce(BriefType::流�
 // The letter's variants: the wages stayed, rose or fell.
 void JoyfulNewsManager::TryAddButlerDutyAssignBrief(const ButlerDutyAssignChanges& changes) {
   std::string told = changes.caravanLoss;
+  if (!changes.troopLoss.empty()) told += fmt::format("{}{}", told.empty() ? "" : "；", changes.troopLoss);
   if (!changes.named.empty()) told += fmt::format("{}{}", told.empty() ? "" : "；", fmt::join(changes.named, "；"));
   if (changes.movedCount > static_cast<int>(changes.named.size())) {
     told += fmt::format("{}共{}人换了差事", told.empty() ? "" : "，", changes.movedCount);

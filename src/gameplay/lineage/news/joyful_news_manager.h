@@ -29,6 +29,8 @@ struct ButlerDutyAssignChanges {
   int wagesAfter = 0;
   // What the new seating costs a caravan on the road; empty when nothing.
   std::string caravanLoss;
+  // The troops the new seating will disband at the year's end; empty when none.
+  std::string troopLoss;
 };
 
 // The family's pending ceremonies and its yearly news brief.

@@ -20,6 +20,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
+#include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/atlas/atlas_engine.h"
@@ -298,6 +299,7 @@ void ButlerHouseholdUI::RefreshDutyInfo() {
 void ButlerHouseholdUI::OnReassignDuties() {
   NotifyManager::Instance().Notify(
       "提示", "是否按照才能重新安排全部岗位？闲人将安排社会历练。", "取消", "确定", [this] {
+        const int troopCapBefore = FamilyArmyHelper::GetTroopCap(FamilyManager::Instance().myFamily());
         const DutyOptimalAssign::Result result = DutyOptimalAssign::Run();
         if (!result.changed) {
           // The pass frees every seat before it deals them again, and the page counted the idle at each freed one.
@@ -306,8 +308,13 @@ void ButlerHouseholdUI::OnReassignDuties() {
         }
         PlayRewardSound();
         const int moved = result.appointed + result.socialTrain;
-        ShowTips(moved < 1 ? std::string("府中岗位已按才任用") : FormatText("已按才任用 {0} 人", moved));
+        std::string told = moved < 1 ? std::string("府中岗位已按才任用") : FormatText("已按才任用 {0} 人", moved);
         RefreshContent();
+        // Troops are lost only at the year's end, with nothing said: a player who reseated a grown clan found a third
+        // of them gone the next year.
+        const std::string troopLoss = ButlerProtocol::TroopLossNote(troopCapBefore);
+        if (troopLoss.empty()) return ShowTips(told);
+        NotifyManager::Instance().SimpleNotify("提示", troopLoss + "。", [told] { ShowTips(told); });
       });
 }
 
