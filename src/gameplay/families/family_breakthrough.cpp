@@ -18,6 +18,7 @@
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/map/map_drawer.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
@@ -43,12 +44,19 @@ void FamilyManager::ModifyPlayerInfluence(int delta) {
   if (delta == 0 || family == nullptr) return;
 
   const int old = playerInfluence_;
+  const cfg::FamilyInfluence* tierBefore = family->GetInfluenceTierCfg();
+  const int plotLimitBefore = family->GetOwnPlotLimit();
   playerInfluence_ =
       static_cast<int>(std::clamp<std::int64_t>(std::int64_t{old} + delta, 0, family->GetInfluenceCap()));
-  // A damaged slot can start from any value, so the change is taken wide.
-  if (playerInfluence_ != old) {
-    Publish(FamilyPlayerInfluenceChangedEvent{SaturateToInt(std::int64_t{playerInfluence_} - old)});
+  if (playerInfluence_ == old) return;
+  // The header's rank and the land cap follow the tier at once; the year's news says so, and why.
+  const cfg::FamilyInfluence* tierAfter = family->GetInfluenceTierCfg();
+  if (tierBefore != nullptr && tierAfter != nullptr) {
+    JoyfulNewsManager::Instance().TryAddInfluenceTierBrief(*tierBefore, *tierAfter, playerInfluence_, plotLimitBefore,
+                                                           family->GetOwnPlotLimit());
   }
+  // A damaged slot can start from any value, so the change is taken wide.
+  Publish(FamilyPlayerInfluenceChangedEvent{SaturateToInt(std::int64_t{playerInfluence_} - old)});
 }
 
 bool FamilyManager::CanBreakthroughLevel() const {

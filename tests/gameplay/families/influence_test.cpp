@@ -3,12 +3,15 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
+#include "config/tables/tb_joyful_brief.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -60,6 +63,30 @@ TEST_F(InfluenceTest, InfluenceStaysBetweenZeroAndTheNextLevel) {
       Subscribe<FamilyPlayerInfluenceChangedEvent>([&](const auto& event) { deltas.push_back(event.delta); });
   for (const int delta : {480, 100, 100, -1000}) clan.ModifyInfluence(delta);
   EXPECT_THAT(deltas, ElementsAre(480, 20, -500));
+}
+
+// The header's rank and the land cap follow the tier at once, so the year's news tells each crossing, which way and
+// what it moved; a change within a tier tells nothing.
+TEST_F(InfluenceTest, CrossingATierIsToldInTheYearsNews) {
+  SetRows<cfg::TbFamilyInfluence>({{.Id = 1, .Name = "初立", .LevelId = 1, .Influence = 0, .OwnPlotLimit = 3},
+                                   {.Id = 2, .Name = "耕读", .LevelId = 1, .Influence = 100, .OwnPlotLimit = 5},
+                                   {.Id = 3, .Name = "称雄", .LevelId = 1, .Influence = 300, .OwnPlotLimit = 5},
+                                   {.Id = 4, .LevelId = 2, .Influence = 500}});
+  SetRows<cfg::TbJoyfulBrief>({{.Id = 1, .Type = cfg::JoyfulBriefType::门第升降, .Body = "升{changes}"},
+                               {.Id = 2, .Type = cfg::JoyfulBriefType::门第升降, .Variant = 1, .Body = "降{changes}"}});
+  const auto told = [] {
+    std::vector<std::string> lines;
+    for (const auto& entry : JoyfulNewsManager::Instance().briefEntryList()) {
+      lines.push_back(JoyfulBriefUtils::FormatEntry(entry));
+    }
+    return lines;
+  };
+  for (const int delta : {60, 50, -20, 230, 20, -30, -20}) clan.ModifyInfluence(delta);
+  EXPECT_THAT(told(),
+              ElementsAre("升「初立」升为「耕读」：威望增至110，可占土地上限由3增至5",
+                          "降「耕读」降为「初立」：威望跌至90，可占土地上限由5减为3；威望回到100，便复为「耕读」",
+                          "升「初立」升为「称雄」：威望增至320，可占土地上限由3增至5",
+                          "降「称雄」降为「耕读」：威望跌至290；威望回到300，便复为「称雄」"));
 }
 
 TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAndRaisesTheMansion) {

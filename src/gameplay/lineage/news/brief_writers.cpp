@@ -6,6 +6,7 @@
 
 #include "config/enums/family_behavior.h"
 #include "config/tables/tb_build_main.h"
+#include "config/tables/tb_family_influence.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/shrine/nian_calamity_result.h"
@@ -236,6 +237,19 @@ void JoyfulNewsManager::TryAddMilitaryExamBrief() {
 
 void JoyfulNewsManager::TryAddCourtInfluenceBrief(int influence) {
   if (influence > 0) AddBriefOnce(BriefType::在朝岁进, std::to_string(influence));
+}
+
+void JoyfulNewsManager::TryAddInfluenceTierBrief(const cfg::FamilyInfluence& from, const cfg::FamilyInfluence& to,
+                                                 int influence, int plotLimitBefore, int plotLimitAfter) {
+  if (from.Id == to.Id) return;
+  const bool fell = to.Influence < from.Influence;
+  std::string told = fmt::format("「{}」{}「{}」：威望{}至{}", from.Name, fell ? "降为" : "升为", to.Name,
+                                 fell ? "跌" : "增", influence);
+  if (plotLimitAfter != plotLimitBefore) {
+    told += fmt::format("，可占土地上限由{}{}{}", plotLimitBefore, fell ? "减为" : "增至", plotLimitAfter);
+  }
+  if (fell) told += fmt::format("；威望回到{}，便复为「{}」", from.Influence, from.Name);
+  TryAddBrief(BriefType::门第升降, {.variant = fell ? 1 : 0, .extraName = told});
 }
 
 void JoyfulNewsManager::NotifyPrimaryMarriageForServantBrief(const RoleBasic* roleA, const RoleBasic* roleB,

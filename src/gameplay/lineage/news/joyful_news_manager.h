@@ -15,7 +15,8 @@ namespace qelmara {
 
 namespace cfg {
 enum class FamilyBehavior;
-}
+struct FamilyInfluence;
+}  // namespace cfg
 class Family;
 struct NianCalamityResult;
 struct PlayerAnnualSettlementResult;
@@ -122,6 +123,9 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void TryAddCivilExamBrief();
   void TryAddMilitaryExamBrief();
   void TryAddCourtInfluenceBrief(int influence);
+  // The player's influence crossed a tier of its level, which renames the family and moves its land cap.
+  void TryAddInfluenceTierBrief(const cfg::FamilyInfluence& from, const cfg::FamilyInfluence& to, int influence,
+                                int plotLimitBefore, int plotLimitAfter);
 
   // Servants
   void NotifyPrimaryMarriageForServantBrief(const RoleBasic* roleA, const RoleBasic* roleB, FamilyId familyIdABefore,
