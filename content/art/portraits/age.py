@@ -76,9 +76,10 @@ def _line(d, width=2.6, opacity=0.6):
 
 
 def prime(kind):
-    """From thirty-five to sixty: the folds beside the nose and under the eyes, faint."""
+    """From thirty, fainter until thirty-five, to fifty: the folds beside the nose and under the eyes, light, so that
+    a face of thirty-odd is no longer the one it was at nineteen."""
     fold = "M23 326C35 336 40 348 38 362" if kind == MAN else "M22 326C33 335 37 346 35 358"
-    return pair(_line(fold, 2.2, 0.3), _line("M30 304Q48 312 66 302", 1.6, 0.22))
+    return pair(_line(fold, 2.3, 0.34), _line("M30 304Q48 312 66 302", 1.7, 0.26))
 
 
 def middle(kind):

@@ -103,16 +103,17 @@ WHISKERS = mass(whole("M0 384C30 386 52 372 66 352C82 340 92 316 96 290L102 292C
                 pair(*(strand(f"M{i * 11} {388 - i * i}L{i * 10} {436 - i * i}", i)
                        for i in range(9))))
 
+# A man's hair is tied up or back: worn loose over the shoulders it read as a girl's on a beardless youth.
 MEN = [
-    Style(TOPKNOT + cap(SNUG, PEAK), loose(108, 520), TEMPLE_LOCKS, wear.crown(JADE)),
+    Style(TOPKNOT + cap(SNUG, PEAK), NAPE, TEMPLE_LOCKS, wear.crown(JADE)),
     Style(TOPKNOT + cap(SNUG, PEAK), PONYTAIL, STRAY, wear.knot_tie(ink.VERMILION)),
     Style(cap(SNUG, SQUARE), NAPE, "", wear.futou(wear.SOFT_WINGS)),
-    Style(TOPKNOT + cap(SNUG, SQUARE), loose(112, 500), WISPS),
+    Style(TOPKNOT + cap(SNUG, SQUARE), NAPE, WISPS, wear.pin(-60, 100, 60, 96, JADE)),
     Style(TOPKNOT + cap(SNUG, SQUARE), NAPE, STRAY, wear.knot_cloth(ink.BLUE)),
     Style(cap(SNUG, SQUARE), "", "", wear.tall_cap()),
     Style(TOPKNOT + cap(SNUG, SQUARE), flip(PONYTAIL), flip(STRAY)),
     Style(cap(SNUG, ROUND), "", "", wear.straw_hat()),
-    Style(TOPKNOT + cap(SNUG, SQUARE), loose(104, 480), TEMPLE_LOCKS + STRAY, wear.crown(ink.GOLD) + wear.headband(IVORY)),
+    Style(TOPKNOT + cap(SNUG, SQUARE), NAPE, TEMPLE_LOCKS + STRAY, wear.crown(ink.GOLD) + wear.headband(IVORY)),
     Style(TOPKNOT + cap(SNUG, SQUARE), "", "", wear.knot_tie(ink.BLUE_DARK) + wear.pin(-62, 100, 62, 94, ink.GOLD_LIGHT)),
     Style(TOPKNOT + rope("M-24 120Q0 128 24 120", 12) + cap(SNUG, PEAK)),
     Style(cap(SNUG, SQUARE), "", "", wear.scholar_cap(ink.BLUE_DARK)),
@@ -120,7 +121,7 @@ MEN = [
     Style(bun(26, 102, 32, 30, 24) + cap(SNUG, ROUND) + lock("M40 84Q74 70 84 108", 12)),
     Style(TOPKNOT + cap(SNUG, SQUARE), "", "", wear.knot_tie(ink.WOOD) + wear.headband(ink.VERMILION)),
     Style(bun(0, 84, 24, 30) + bun(0, 112, 38, 18) + cap(SNUG, PEAK)),
-    Style(TOPKNOT + cap(SNUG, PEAK), loose(104, 500), "", wear.lotus_crown(IVORY)),
+    Style(TOPKNOT + cap(SNUG, PEAK), NAPE, "", wear.lotus_crown(IVORY)),
     Style(cap(SNUG, SQUARE), "", "", wear.turban("#8C9A78")),
     Style(cap(SNUG, SQUARE), "", "", wear.futou(wear.ROUND_WINGS) + blossom(82, 150, 27, ink.VERMILION, 3)),
     Style(TOPKNOT + cap(SNUG, ROUND), "", "", wear.knot_cloth("#B9A078") + wear.pin(-62, 112, 62, 104, ink.WOOD)),

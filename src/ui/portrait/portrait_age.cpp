@@ -53,6 +53,8 @@ constexpr std::array<Beard, 16> kBeardOfMouth{kThree,    kMoustache, kGoatee, kF
 
 constexpr int kFirstBeardAge = 20;
 constexpr int kGrownBeardAge = 30;
+constexpr int kSettledAge = 25;
+constexpr int kThirtiesAge = 30;
 constexpr int kPrimeAge = 35;
 constexpr int kFortiesAge = 40;
 constexpr int kGreyingAge = 45;
@@ -94,31 +96,48 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     }
   }
   const std::string_view sex = isMan ? "man" : "woman";
-  // Until two years past coming of age, when the face and shoulders are those of a grown person.
+  // A settled face from twenty-five until the narrowing of seventy: the eyes no longer wide, the features higher on a
+  // fuller jaw.
+  if (age >= kSettledAge && age < kAgedAge) {
+    look.featureScale[0] = 0.95f;
+    look.featureDrop = -2;
+    look.headWidth = 1.02f;
+  }
+  // Until two years past coming of age, when the face and shoulders are those of a grown person. A boy keeps his
+  // brows' weight and most of his eyes': a youth's thinner brows and larger eyes read as a girl's.
   if (age >= kYouthAge && age < ADULT_AGE_YEAR + 2) {
-    look.featureScale[0] = 1.08f;
-    look.featureScale[1] = 0.9f;
+    look.featureScale[0] = isMan ? 1.04f : 1.08f;
+    look.featureScale[1] = isMan ? 1 : 0.9f;
     look.featureScale[2] = 0.86f;
     look.featureScale[3] = 0.9f;
     look.featureDrop = 4;
     look.bodyWidth = isMan ? 0.88f : 0.92f;
+  } else if (age >= kSettledAge && age < kPrimeAge) {
+    // From thirty the folds of thirty-five, fainter, so that a face of thirty-odd is not the one it was at nineteen.
+    if (age >= kThirtiesAge) {
+      look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
+      look.linesOpacity = 0.6f;
+    }
   } else if (age >= kPrimeAge && age < kGreyingAge) {
     look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
-    // From forty the first grey at a fifth and the first lines, or a woman's face, which has no beard to grow, read
-    // as it did at sixteen until forty-five.
+    // From forty the first grey and the first lines, or a woman's face, which has no beard to grow, reads as it did
+    // at thirty until forty-five.
     if (age >= kFortiesAge) {
-      look.hairSilverPercent = 20 + (age - kFortiesAge) * 2;
+      look.hairSilverPercent = 10 + (age - kFortiesAge) * 2;
       look.browSilverPercent = look.hairSilverPercent * 2 / 3;
       look.showsFirstLines = true;
+      look.firstLinesOpacity = 0.3f;
     }
   } else if (age >= kGreyingAge && age < kOldAge) {
     // From fifty the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list.
-    look.lines.push_back(AgePicture(fmt::format("{}_{}", age >= kFiftiesAge ? "middle" : "prime", sex)));
-    // Greyer year by year, half way at fifty and two thirds at fifty-nine, so that brown hair reads as greying
-    // rather than as a lighter brown.
-    look.hairSilverPercent = age >= kFiftiesAge ? 50 + (age - kFiftiesAge) * 2 : 30 + (age - kGreyingAge) * 4;
+    const bool isFifties = age >= kFiftiesAge;
+    look.lines.push_back(AgePicture(fmt::format("{}_{}", isFifties ? "middle" : "prime", sex)));
+    // Greyer year by year, a quarter at forty-nine, two fifths at fifty and three fifths at fifty-nine. Grey all over
+    // and the full lines of the brow at forty-nine read as a woman of seventy.
+    look.hairSilverPercent = isFifties ? 40 + (age - kFiftiesAge) * 2 : 20 + (age - kGreyingAge) * 2;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;
     look.showsFirstLines = true;
+    look.firstLinesOpacity = isFifties ? 0.55f : 0.4f;
   } else if (age >= kOldAge && age < kAgedAge) {
     look.hairSilverPercent = 72;
     look.browSilverPercent = 64;

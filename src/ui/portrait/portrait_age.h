@@ -13,8 +13,10 @@ struct AgeLook {
   int hairSilverPercent = 0;
   int browSilverPercent = 0;
   bool showsFirstLines = false;  // The upper half of the wrinkles, faint.
+  float firstLinesOpacity = 0;
   const TextureData* beard = nullptr;
   std::vector<const TextureData*> lines;  // Over the wrinkles.
+  float linesOpacity = 1;
 
   float featureScale[4] = {1, 1, 1, 1};  // Eyes, eyebrows, nose, mouth.
   float featureDrop = 0;                 // Canvas units the features sit lower on the face.

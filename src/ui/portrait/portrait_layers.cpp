@@ -1,5 +1,7 @@
 #include "ui/portrait/portrait_layers.h"
 
+#include <algorithm>
+
 #include "ui/portrait/portrait_age.h"
 
 namespace qelmara {
@@ -18,7 +20,6 @@ constexpr int kWrinkleStyle = 1;
 // lines of the brow and the eyes, lighter, above this line.
 constexpr Dye::Rgb kSilver{0xDC, 0xDA, 0xD6};
 constexpr float kFirstLinesEnd = 18;
-constexpr float kFirstLinesOpacity = 0.55f;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel * 255 + 0.5f); }
 
@@ -32,7 +33,14 @@ std::optional<Dye> HairDyeOf(const PartColor& color, int silverPercent) {
   const std::optional<Dye> young = DyeOf(color, kPaintedHair);
   if (silverPercent == 0) return young;
   Dye dye = young.value_or(Dye{kPaintedHair, kPaintedHair});
-  for (size_t i = 0; i < dye.to.size(); ++i) dye.to[i] += (kSilver[i] - dye.to[i]) * silverPercent / 100;
+  // Greying hair loses its colour faster than it lightens: lightened alone, brown reads as a lighter brown, and black
+  // as grey all over.
+  const int grey = (dye.to[0] * 3 + dye.to[1] * 6 + dye.to[2]) / 10;
+  const int faded = std::min(100, silverPercent * 2);
+  for (size_t i = 0; i < dye.to.size(); ++i) {
+    const int dull = dye.to[i] + (grey - dye.to[i]) * faded / 100;
+    dye.to[i] = static_cast<uint8_t>(dull + (kSilver[i] - dull) * silverPercent / 100);
+  }
   return dye;
 }
 
@@ -85,9 +93,11 @@ std::vector<PortraitLayer> LayersOf(const PortraitLook& look) {
     add(part(Wrinkle, kWrinkleStyle), sunk);
   } else if (age.showsFirstLines && add(part(Wrinkle, kWrinkleStyle), sunk)) {
     layers.back().cutBelow = kFirstLinesEnd;
-    layers.back().opacity = kFirstLinesOpacity;
+    layers.back().opacity = age.firstLinesOpacity;
   }
-  for (const TextureData* lines : age.lines) add(lines, sunk);
+  for (const TextureData* lines : age.lines) {
+    if (add(lines, sunk)) layers.back().opacity = age.linesOpacity;
+  }
   add(age.beard, mouthST, eyebrow);
   add(part(FrontBangs, look.hairIndex), sunk, hair);
   add(part(HairOrnaments, look.hairIndex), sunk);

@@ -73,6 +73,24 @@ void ShowAges(ShotDriver& ui, GenderType sex, const std::string& name) {
 SHOT(PortraitAgesOfMen) { ShowAges(ui, GenderType::Male, "PortraitAgesOfMen"); }
 SHOT(PortraitAgesOfWomen) { ShowAges(ui, GenderType::Female, "PortraitAgesOfWomen"); }
 
+// Two men and two women, each over two rows through the decades of a grown life.
+SHOT(PortraitDecades) {
+  constexpr int kAgesOfOne[] = {16, 20, 25, 30, 35, 40, 45, 49, 55, 65, 75, 85};
+  MiscUtils::SeedRandom(5);
+  std::vector<msg::RoleInfo> people;
+  for (const GenderType sex : {GenderType::Male, GenderType::Male, GenderType::Female, GenderType::Female}) {
+    const msg::RoleAvatar avatar = AvatarUtils::RandomAvatar(sex);
+    for (const int age : kAgesOfOne) {
+      msg::RoleInfo role = Person(avatar, age);
+      role.mutable_life_stage()->set_is_crown_gift(true);
+      people.push_back(std::move(role));
+    }
+  }
+  const auto sheet = ShowSampleLayout<SamplePortraitAgesBoxView>("SamplePortraitAgesBox");
+  sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
+  ui.Save("PortraitDecades");
+}
+
 // Each kind of beard, by the mouth that decides it, at 18, 25, 35, 50, 65 and 80.
 SHOT(PortraitBeards) {
   constexpr int kAgesOfOne[] = {18, 25, 35, 50, 65, 80};

@@ -84,7 +84,8 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
     int hair = 0;
     std::string beard;
     size_t lines = 0;
-    float headWidth = 0, headHeight = 0, bodyWidth = 0, eyeScale = 0;
+    float headWidth = 0, headHeight = 0, bodyWidth = 0, eyeScale = 0, browScale = 0;
+    float linesOpacity = 0, firstLinesOpacity = 0;
     bool firstLines = false;
   };
   const auto stepOf = [&](int faceSet, int age, int mouth) {
@@ -96,8 +97,14 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
     for (const PortraitLayer& layer : layers()) {
       const std::string& name = layer.texture->name;
       if (name.starts_with("avatar_age_beard_")) step.beard = name;
-      if (name.starts_with("avatar_age_") && !name.starts_with("avatar_age_beard_")) ++step.lines;
-      if (layer.texture->type == Wrinkle && layer.opacity < 1) step.firstLines = true;
+      if (name.starts_with("avatar_age_") && !name.starts_with("avatar_age_beard_")) {
+        ++step.lines;
+        step.linesOpacity = layer.opacity;
+      }
+      if (layer.texture->type == Wrinkle && layer.opacity < 1) {
+        step.firstLines = true;
+        step.firstLinesOpacity = layer.opacity;
+      }
     }
     const PortraitLayer& head = *LayerOf(layers(), Head);
     const PortraitLayer& hair = *LayerOf(layers(), FrontHair);
@@ -106,6 +113,7 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
     step.headHeight = head.placement.height;
     step.bodyWidth = LayerOf(layers(), Cloth)->widthScale;
     step.eyeScale = LayerOf(layers(), LeftEye)->placement.scale;
+    step.browScale = LayerOf(layers(), LeftEyebrow)->placement.scale;
     return step;
   };
 
@@ -141,6 +149,22 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
        {std::pair{grown, middle}, {middle, sixty}, {sixty, seventy}, {seventy, eighty}}) {
     EXPECT_LT(younger.hair, older.hair);
   }
+  // The twenties and thirties are not nineteen: settled eyes from twenty-five, the first folds faintly from thirty.
+  EXPECT_LT(twenties.eyeScale, nineteen.eyeScale);
+  for (const int faceSet : {11, 12}) {
+    const Step thirty = stepOf(faceSet, 30, kShavenMouth), prime = stepOf(faceSet, 36, kShavenMouth);
+    EXPECT_EQ(thirty.lines, 1u) << faceSet;
+    EXPECT_LT(thirty.linesOpacity, prime.linesOpacity) << faceSet;
+    EXPECT_EQ(stepOf(faceSet, 29, kShavenMouth).lines, 0u) << faceSet;
+  }
+  // A woman of forty-nine is of middle years: greying and lined, but less than at fifty-five and far from sixty-five.
+  const Step woman49 = stepOf(12, 49, kBeardedMouth), woman55 = stepOf(12, 55, kBeardedMouth);
+  EXPECT_LT(woman49.hair, woman55.hair);
+  EXPECT_LT(woman55.hair, stepOf(12, 65, kBeardedMouth).hair);
+  EXPECT_LT(woman49.firstLinesOpacity, woman55.firstLinesOpacity);
+  // A youth's brows thin only on a girl: on a boy they read as a girl's.
+  EXPECT_EQ(youth.browScale, grown.browScale);
+  EXPECT_LT(stepOf(12, 14, kBeardedMouth).browScale, stepOf(12, 35, kBeardedMouth).browScale);
   EXPECT_EQ(twenties.lines, 0u);
   EXPECT_EQ(grown.lines, 1u);
   EXPECT_EQ(middle.lines, 1u);
@@ -152,6 +176,26 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   EXPECT_GT(sixty.headHeight, seventy.headHeight);
   EXPECT_GT(seventy.headHeight, eighty.headHeight);
   EXPECT_EQ(stepOf(12, 85, kBeardedMouth).lines, eighty.lines);
+}
+
+// Brown hair that only lightened read as a lighter brown, and black as grey all over: greying hair loses its colour
+// before it whitens.
+TEST_F(PortraitGraphicTest, GreyingHairLosesItsColourFirst) {
+  const auto hairAt = [](int age) {
+    PortraitLook look;
+    look.avatarIndex = 12;
+    look.hairIndex = 1;
+    look.hairColor = {true, {25, 60, -30}};
+    look.age = age;
+    const Dye::Rgb to = LayerOf(LayersOf(look), FrontHair)->dye->to;
+    return std::pair{std::ranges::max(to) - std::ranges::min(to), to[0] + to[1] + to[2]};
+  };
+  const auto [youngColour, youngLight] = hairAt(25);
+  const auto [greyingColour, greyingLight] = hairAt(49);
+  ASSERT_GT(youngColour, 30);
+  EXPECT_LT(greyingColour * 2, youngColour);
+  EXPECT_GT(greyingLight, youngLight);
+  EXPECT_LT(greyingLight, hairAt(65).second);
 }
 
 // The editor and the haircut draw a record alone, at the age of the person it is for.
