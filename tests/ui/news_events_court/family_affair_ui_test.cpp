@@ -95,6 +95,7 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
     GameTaskRollUI& roll = *UIManager::Instance().GetUI<GameTaskRollUI>();
     if (!win) LoadTheWorstThrow();
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+    const Vec2 skipAt = Find(UIDefines::GameTaskRollUI, "btnp跳过").screenRect().center();
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     for (int retry = 0; win && !roll.uiView().go成功.activeInHierarchy() && retry < 80; ++retry) {
       Tap(UIDefines::GameTaskRollUI, "btnp重新Roll");
@@ -102,6 +103,11 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
       Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     }
     ASSERT_EQ(roll.uiView().go成功.activeInHierarchy(), win);
+    // 确定 lies where 跳过 lay, with a retry beside it or without, so that one spot taps through every throw.
+    EXPECT_TRUE(Find(UIDefines::GameTaskRollUI, "btnp确认").screenRect().Contains(skipAt)) << (win ? "won" : "lost");
+    if (!win) {
+      EXPECT_TRUE(roll.uiView().btnp重新Roll.activeInHierarchy());
+    }
     Tap(UIDefines::GameTaskRollUI, "btnp确认");
   }
 };

@@ -137,18 +137,28 @@ PopupScreen {
             text: "跳过"
             tone: "paper"
         }
-        Row {
+        // 确定 stays where 跳过 was, whether or not a retry is offered beside it.
+        Item {
             objectName: "go按钮区"
-            anchors.centerIn: parent
-            spacing: Theme.margin
+            anchors.fill: parent
 
             ActionButton {
                 objectName: "btnp重新Roll"
+                anchors.right: confirmButton.left
+                anchors.rightMargin: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                width: 260
                 text: "再试一次"
                 tone: "gold"
                 caption.objectName: "textp尝试价格"
             }
-            ActionButton { objectName: "btnp确认"; text: "确定" }
+            ActionButton {
+                id: confirmButton
+                objectName: "btnp确认"
+                anchors.centerIn: parent
+                width: 260
+                text: "确定"
+            }
         }
     }
 }
