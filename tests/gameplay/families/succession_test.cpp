@@ -266,6 +266,15 @@ TEST_F(SuccessionTest, AnOnlyChildInAFallenClanEndsTheGame) {
   ExpectGameOver("家族已无力传承");
 }
 
+TEST_F(SuccessionTest, TheOfficesFallWithTheHouse) {
+  RoleBasic& steward = AddClanMember(player, {.mainLine = false});
+  player.SetOfficeRoleId(cfg::FamilyOfficeType::礼伯, steward.id());
+  steward.SetFamilyOffice(cfg::FamilyOfficeType::礼伯);
+  Kill(LeaderOf(player));
+  ExpectGameOver("家族已无在世直系血脉成员");
+  EXPECT_FALSE(steward.familyOffice());
+}
+
 TEST_F(SuccessionTest, TheLastHeirDyingUnderTheNoticeEndsTheGame) {
   RoleBasic& heir = AddClanMember(player);
   Kill(LeaderOf(player));

@@ -110,6 +110,9 @@ void ShowGameOverNotice() {
 }
 
 void EndGame(Family& family, const char* text) {
+  // The offices are the estate's, which the fall takes away; those left in the house, servants and the like,
+  // give them up with it rather than hold an office of nothing.
+  for (const RoleId id : family.roleList()) FamilyProtocol::ClearOfficesHeldByRole(id);
   family.MarkDestroyed();
   Pending().gameOverText = text;
   if (!IsYearAdvancing()) ShowUntilAnswered(ShowGameOverNotice);
