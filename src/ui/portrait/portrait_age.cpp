@@ -123,7 +123,7 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     // From forty the first grey and the first lines, or a woman's face, which has no beard to grow, reads as it did
     // at thirty until forty-five.
     if (age >= kFortiesAge) {
-      look.hairSilverPercent = 10 + (age - kFortiesAge) * 2;
+      look.hairSilverPercent = 6 + (age - kFortiesAge) * 2;
       look.browSilverPercent = look.hairSilverPercent * 2 / 3;
       look.showsFirstLines = true;
       look.firstLinesOpacity = 0.3f;
@@ -132,12 +132,12 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     // From fifty the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list.
     const bool isFifties = age >= kFiftiesAge;
     look.lines.push_back(AgePicture(fmt::format("{}_{}", isFifties ? "middle" : "prime", sex)));
-    // Greyer year by year, a quarter at forty-nine, two fifths at fifty and three fifths at fifty-nine. Grey all over
+    // Greyer year by year, a fifth at forty-nine, a third at fifty and three fifths at fifty-nine. Grey all over
     // and the full lines of the brow at forty-nine read as a woman of seventy.
-    look.hairSilverPercent = isFifties ? 40 + (age - kFiftiesAge) * 2 : 20 + (age - kGreyingAge) * 2;
+    look.hairSilverPercent = isFifties ? 36 + (age - kFiftiesAge) * 5 / 2 : 14 + (age - kGreyingAge) * 2;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;
     look.showsFirstLines = true;
-    look.firstLinesOpacity = isFifties ? 0.55f : 0.4f;
+    look.firstLinesOpacity = isFifties ? 0.55f : 0.35f;
   } else if (age >= kOldAge && age < kAgedAge) {
     look.hairSilverPercent = 72;
     look.browSilverPercent = 64;
