@@ -131,5 +131,15 @@ TEST_F(EnvoyTreasuryTest, GraceInteractionsSpendTheirCostAndSayWhyNot) {
   EXPECT_EQ(screen_.lastTip(), "该行为尚未实装");
 }
 
+// A treasure priced under a thousand costs no grace, so the shelves stock none: nothing is free for the taking.
+TEST(TreasuryContent, EveryItemAShelfCanHoldCostsGrace) {
+  LoadRealTables();
+  for (const auto& row : Table<cfg::TbFamilyTreasuryPool>().DataList()) {
+    if (row.Weight <= 0) continue;
+    ASSERT_NE(Table<cfg::TbItem>().GetOrDefault(row.Id), nullptr) << row.Id;
+    EXPECT_GT(FamilyTreasuryProtocol::GetGraceCost(row.Id), 0) << Table<cfg::TbItem>().GetOrDefault(row.Id)->Name;
+  }
+}
+
 }  // namespace
 }  // namespace qelmara
