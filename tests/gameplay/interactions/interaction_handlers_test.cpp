@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "config/tables/tb_role_interaction.h"
 #include "core/global_defines.h"
@@ -193,10 +194,13 @@ TEST_F(InteractionTest, AStackThatTheInteractionCannotGiveIsRefusedAndKept) {
 }
 
 // Home rest is paid at every year's end: the dialog that offers it names the price of the next place, which doubles,
-// and that it goes on after the wound heals; a child is told he cannot rest.
+// and that it goes on after the wound heals; one already resting is told the price of her own place, which the
+// ledger charges; a child is told he cannot rest.
 TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
+  std::vector<RoleBasic*> wounds;
   for (const int resting : {0, 1}) {
     RoleBasic& wounded = Mine({.age = 30});
+    wounds.push_back(&wounded);
     wounded.AddTrait(特质_身受重伤);
     notices.notify.reset();
     ASSERT_TRUE(interactions.TryExecute(me, &wounded, Ids::Medical));
@@ -207,6 +211,13 @@ TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
     EXPECT_THAT(notices.notify->content, testing::HasSubstr("伤愈后也照付"));
     EXPECT_THAT(notices.notify->content, testing::HasSubstr("无人任管家也可撤回"));
     ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(wounded.id(), true));
+  }
+  for (const int place : {0, 1}) {
+    notices.notify.reset();
+    ASSERT_TRUE(interactions.TryExecute(me, wounds[place], Ids::Medical));
+    ASSERT_TRUE(notices.notify);
+    EXPECT_THAT(notices.notify->content,
+                testing::HasSubstr(place == 0 ? "现已在家居静养，每年付1000文" : "现已在家居静养，每年付2000文"));
   }
   // A child cannot rest at home: the offer says so instead of a price for it.
   RoleBasic& child = Mine({.age = 8});

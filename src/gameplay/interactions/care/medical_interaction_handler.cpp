@@ -1,5 +1,9 @@
 #include "gameplay/interactions/care/medical_interaction_handler.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/butlers/butler_manager.h"
@@ -43,9 +47,13 @@ bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
   // Home rest is paid each year at the year's end, healed or not, so the dialog that offers it says what its place
   // would cost and what ends it.
   // A child cannot be sent to rest, which the offer says before the button refuses.
-  const int restSlot = static_cast<int>(ButlerManager::Instance().homeRestRoleIds().size());
+  // One already resting keeps her own place and its price, which the ledger charges; a newcomer takes the next place.
+  const std::vector<RoleId>& resting = ButlerManager::Instance().homeRestRoleIds();
+  const auto own = std::ranges::find(resting, target.id());
+  const int restSlot = static_cast<int>(own - resting.begin());
+  const std::string restPay = own != resting.end() ? "\n现已在家居静养，每年付" : "\n静养每年另付";
   const std::string restTerms =
-      target.isAdult() ? "\n静养每年另付" + std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
+      target.isAdult() ? restPay + std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
                              "文，伤愈后也照付，到地图右侧「管家」的「子弟」页撤回方止（无人任管家也可撤回）。"
                        : "\n" + target.fullName() + "年幼，尚不能送去静养，唯有延请名医。";
   const std::string content = target.fullName() +
