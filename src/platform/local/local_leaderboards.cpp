@@ -37,9 +37,11 @@ void LocalLeaderboards::OpenLeaderboard(const std::string& leaderboardId, const 
                                       [&](const cfg::RankMain& row) { return row.TapLinkId == leaderboardId; });
   NotifyManager::Instance().SimpleNotify(
       board != nullptr ? board->Name : "排行榜",
-      // A board keeps each player's best, which a shrinking clan's figure of this year falls short of.
+      // A board keeps each player's best, which a shrinking clan's figure of this year falls short of. Its names are
+      // the players of this machine: the clans of the world are no players, and a lone "我" read as though they had
+      // been left off.
       lines.empty() ? "榜上尚无人名。每到岁末，家族的成绩便会记入此榜。"
-                    : "榜上所记为各家历年最好的成绩：\n" + Join(lines, "\n"));
+                    : "榜上只记本机玩家，不记世间他族；所记为各人历年最好的成绩：\n" + Join(lines, "\n"));
 }
 
 Pending<> LocalLeaderboards::SubmitScores(const std::vector<ScoreItem>& scores) {

@@ -44,7 +44,7 @@ TEST_F(RankMainUITest, ListsEveryBoardAndMarksThoseThePlayerIsOn) {
   EXPECT_TRUE(Sees("源远流长"));
   // A later, smaller figure leaves the best on the board, and the board says so.
   EXPECT_TRUE(Sees("第一名　我　12"));
-  EXPECT_TRUE(Sees("榜上所记为各家历年最好的成绩："));
+  EXPECT_TRUE(Sees("榜上只记本机玩家，不记世间他族；所记为各人历年最好的成绩："));
 }
 
 TEST_F(RankMainUITest, WithoutALoginMarksNothingAndABoardAsksForTheLogin) {
