@@ -129,8 +129,10 @@ UILink {
             }
         }
         Item { objectName: "rtf铜币栏"; x: 266; y: 192; width: 300; height: Theme.tapSize }
-        // On paper, where the shortfall's red reads as it does in the ledger; on the dark pill it was lost.
+        // On paper, where the shortfall's red reads as it does in the ledger; on the dark pill it was lost. It
+        // stops touches, so that a tap on it does not open the building drawn beneath.
         PriceTag {
+            property bool raycastTarget: true
             x: 22
             y: 300
             height: 58

@@ -9,6 +9,7 @@
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_event.h"
 #include "core/turn/game_turn_manager.h"
+#include "engine/input/input.h"
 #include "engine/widgets/text.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
@@ -71,6 +72,8 @@ TEST_F(MainScreenTest, TheHeadShowsTheClanItsPurseAndWhatTheHouseholdLacks) {
   EXPECT_EQ(ShownCopper(), Copper());
   EXPECT_EQ(view.textp行动力.plainText(), std::to_string(RoleManager::Instance().ap()));
   EXPECT_THAT(view.textp家用漏洞.text(), testing::StartsWith("家用需要 <color=#B64E48>3</color> <sprite name="));
+  // The chip lies over the map; a tap on it must not reach the building under it.
+  EXPECT_TRUE(engine::Input::IsOverInterface(view.textp家用漏洞.screenRect().center()));
 }
 
 // A merchant's coming or an examination's year must not move the buttons a player has learnt to find.
