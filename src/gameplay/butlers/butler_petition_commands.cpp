@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_social_train_event.h"
@@ -55,6 +58,18 @@ msg::ButlerRequest* FindInOffice(const msg::ButlerRequest* request) {
 bool HasAction(const msg::ButlerRequest& request, ButlerPetitionAction action) {
   const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
   return row != nullptr && row->Action == action;
+}
+
+// What a letter that was just read did to its member's arts, mirroring the ±1 of the read itself.
+std::optional<SocialTrainArtChange> ArtChangeOf(const msg::ButlerRequest& request) {
+  const RoleId roleId = request.social_train().role_id();
+  const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().Get(request.social_train().event_id());
+  if (row == nullptr || roleId == 0 || row->Attr == cfg::AttrType::None || row->Attr == cfg::AttrType::All) {
+    return std::nullopt;
+  }
+  if (row->RequestType == ButlerRequestType::历练获属性) return SocialTrainArtChange{roleId, row->Attr, 1};
+  if (row->RequestType == ButlerRequestType::历练失属性) return SocialTrainArtChange{roleId, row->Attr, -1};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -152,10 +167,13 @@ bool ButlerProtocol::TryReadRequest(const msg::ButlerRequest* request) {
 SocialTrainReadBatchResult ButlerProtocol::ReadAllUnreadRequests() {
   SocialTrainRewardDelta delta;
   std::vector<std::size_t> read;
+  std::vector<SocialTrainArtChange> arts;
   std::vector<msg::ButlerRequest>& list = Requests();
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i].executed() || !HasAction(list[i], ButlerPetitionAction::阅读)) continue;
-    if (TryAccumulateSocialTrainReward(&list[i], delta)) read.push_back(i);
+    if (!TryAccumulateSocialTrainReward(&list[i], delta)) continue;
+    read.push_back(i);
+    if (const std::optional<SocialTrainArtChange> art = ArtChangeOf(list[i])) arts.push_back(*art);
   }
   if (read.empty()) return {};
   ApplySocialTrainRewardDelta(delta);
@@ -166,6 +184,7 @@ SocialTrainReadBatchResult ButlerProtocol::ReadAllUnreadRequests() {
   SocialTrainReadBatchResult result;
   static_cast<SocialTrainRewardDelta&>(result) = delta;
   result.Count = static_cast<int>(read.size());
+  result.Arts = std::move(arts);
   return result;
 }
 

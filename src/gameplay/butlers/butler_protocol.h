@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/ids.h"
 #include "config/enums/attr_type.h"
@@ -23,9 +24,18 @@ struct SocialTrainRewardDelta {
   int PrestigeGain = 0;
 };
 
-// The petitions read at once, and the sums that were paid for them.
+// One art of one member moved by a letter read.
+struct SocialTrainArtChange {
+  RoleId roleId = 0;
+  cfg::AttrType art = cfg::AttrType::None;
+  int delta = 0;
+};
+
+// The petitions read at once, and the sums that were paid for them. The arts are listed too, since a letter read in a
+// batch is never shown, and a member's art that fell by it would fall with nothing saying why.
 struct SocialTrainReadBatchResult : SocialTrainRewardDelta {
   int Count = 0;
+  std::vector<SocialTrainArtChange> Arts;
 };
 
 // The butler's commands. A refusal returns false and changes nothing; only the two tips for minors are shown here.

@@ -208,6 +208,20 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
   WaitUntil([&] { return std::abs(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height - withSum) < 2; }, 15);
 }
 
+// Letters read together are never shown, so the sum names the arts they moved, and the head's own: her 射 that
+// fell by a letter fell with nothing saying why.
+TEST_F(ButlerScreensTest, ReadingAllSaysWhichArtsTheLettersMoved) {
+  RoleBasic& head = LeaderOf(clan);
+  const int archery = head.BaseProperty().archery();
+  FileSocialTrainReport(head.id(), 402);
+  FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), 303);
+  FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), 403);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  EXPECT_EQ(head.BaseProperty().archery(), archery - 1);
+  EXPECT_TRUE(Sees("族人六艺：射+1−1 书−1（家主" + head.fullName() + "射−1）。"));
+}
+
 // A year that costs more than it brings says so in its sum, with each side's gross as the tips give it, and a new
 // visit to the page starts without one.
 TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {

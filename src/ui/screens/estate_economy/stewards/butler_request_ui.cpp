@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "base/routines/frame_clock.h"
 #include "base/text.h"
@@ -12,6 +14,7 @@
 #include "core/text/emoji_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/link/link_actions.h"
 #include "ui/framework/link/link_manager.h"
@@ -32,6 +35,38 @@ constexpr int kCopper = 1;
 const cfg::SocialTrainEvent* EventOf(const msg::ButlerRequest& request) {
   if (!request.has_social_train()) return nullptr;
   return Table<cfg::TbSocialTrainEvent>().Get(request.social_train().event_id());
+}
+
+// The arts the letters moved, summed by art in the arts' order, and the head's own named: a batch shows no letter, and
+// an art that fell by one would fall with nothing saying why.
+std::string ArtsSum(const std::vector<SocialTrainArtChange>& arts) {
+  if (arts.empty()) return {};
+  std::vector<std::string> byArt;
+  for (int art = 1; art <= 6; ++art) {
+    int gained = 0;
+    int lost = 0;
+    for (const SocialTrainArtChange& change : arts) {
+      if (static_cast<int>(change.art) != art) continue;
+      (change.delta > 0 ? gained : lost) += change.delta;
+    }
+    if (gained == 0 && lost == 0) continue;
+    std::string part = cfg::ToString(static_cast<cfg::AttrType>(art));
+    if (gained != 0) part += FormatText("+{0}", gained);
+    if (lost != 0) part += FormatText("−{0}", -lost);
+    byArt.push_back(part);
+  }
+  // Spaced, not comma-joined, so that a long line breaks between arts and not inside one.
+  std::string sum = "，\n族人六艺：" + Join(byArt, " ");
+  const RoleBasic* head = RoleManager::Instance().GetMyRole();
+  if (head == nullptr) return sum;
+  std::vector<std::string> own;
+  for (const SocialTrainArtChange& change : arts) {
+    if (change.roleId != head->id()) continue;
+    own.push_back(cfg::ToString(change.art) +
+                  (change.delta > 0 ? FormatText("+{0}", change.delta) : FormatText("−{0}", -change.delta)));
+  }
+  if (!own.empty()) sum += "（家主" + head->fullName() + Join(own, " ") + "）";
+  return sum;
 }
 
 int RowIdOf(const msg::ButlerRequest& request) {
@@ -170,7 +205,7 @@ std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& r
   if (result.PrestigeGain > 0 && result.PrestigeLost > 0)
     sum += FormatText("（得{0}，失{1}）", result.PrestigeGain, result.PrestigeLost);
   if (result.CopperGain <= 0 && result.CopperLost <= 0 && !prestigeMoved) sum += "，无银钱与威望进出";
-  return sum + "。";
+  return sum + ArtsSum(result.Arts) + "。";
 }
 
 void ButlerRequestUI::OnClickReadAll() {
