@@ -230,7 +230,7 @@ TEST_F(MarriageRoadsTest, TheNobleListShowsTheDifficultyOfTheMembersOwnProposal)
   Tap(UIDefines::RoleSelectPerfectUI, "btnpClick");
   ASSERT_TRUE(IsShown<RoleMarrySelectUI>());
   EXPECT_EQ(Find(UIDefines::RoleMarrySelectUI, "textp说媒难度").GetString("text"), expected);
-  EXPECT_TRUE(Sees("说媒难度为负则易成，为正则难成")) << "the sign says which way it goes";
+  EXPECT_TRUE(Sees("难度越低越易，成算满600方必成")) << "which way it goes, and how far";
 }
 
 TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToTheWedding) {

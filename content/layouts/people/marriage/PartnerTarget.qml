@@ -16,8 +16,8 @@ Card {
         TextPro { objectName: "textp年龄"; anchors.bottom: parent.bottom; color: Theme.inkSoft }
     }
     TextPro { objectName: "textp说媒难度"; x: 270; y: 100 }
-    // A bare minus read as nothing; the sign is the point.
-    Caption { x: 270; y: 236; text: "说媒难度为负则易成，为正则难成" }
+    // A bare minus read as nothing; the sign is the point, and a match is sure only at 600.
+    Caption { x: 270; y: 236; text: "难度越低越易，成算满600方必成" }
     Caption { x: 270; y: 170; text: "子嗣可承血脉：" }
     Caption { objectName: "textp血脉提示"; x: 516; y: 170 }
     Row {

@@ -24,7 +24,9 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
 
   void OnInit() override;
 
-  static constexpr std::string_view kDifficultyLegend = "说媒难度为负则易成，为正则难成";
+  // The difficulty is the proposal's points with the sign turned, and a proposal is sure only at 600 of them: "negative
+  // is easy" read as a near-certain match beside a 求亲 page giving it under one in a hundred.
+  static constexpr std::string_view kDifficultyLegend = "难度越低越易，成算满600方必成";
 
   // A null query lists the player's living clansmen without duty. The caller's query is never changed.
   void Refresh(const RoleListQueryParam* param, RoleClick onClick, std::optional<AtlasBinder> binder,
