@@ -29,7 +29,11 @@ def silhouette(kind, style):
                    id="wash")
     shape = figure(kind, (0, 0, 0, 0), style, (robes.crossed, IVORY, IVORY, robes.plain))
     collar = stroke("M46 420Q20 480 -80 560", 5, ink.PAPER_DARK) + stroke("M-46 420Q-34 454 -4 484", 5, ink.PAPER_DARK)
-    return wash + ink.group(shape, filter="url(#wash)") + collar + stroke("M-84 352Q0 452 84 352", 4, ink.PAPER_DARK)
+    # A brushed question on the blank face, so that the figure reads as someone unknown rather than a picture missing.
+    unknown = (stroke("M-30 262C-30 226 30 222 30 256C30 282 0 284 0 314", 15, ink.PAPER, 0.4, blunt=1) +
+               ink.circle(0, 346, 9, ink.PAPER, "none"))
+    return (wash + ink.group(shape, filter="url(#wash)") + collar + stroke("M-84 352Q0 452 84 352", 4, ink.PAPER_DARK) +
+            unknown)
 
 
 def _veil(colour):
