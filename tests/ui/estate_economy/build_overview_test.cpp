@@ -134,6 +134,21 @@ TEST_F(BuildOverviewTest, ThePlayersOwnLeadToTheirScreensInOrderOfNeed) {
   EXPECT_FALSE(screen.uiView().btnp一键满级.activeSelf());
 }
 
+// An industry's last figure is its specialty's progress toward the next piece, which a "yearly yield" caption misread;
+// the caption follows the row when the tabs reuse it.
+TEST_F(BuildOverviewTest, AnIndustrysFigureIsNamedAsItsSpecialtysProgress) {
+  Own(kPaddy, 10);
+  Own(economy::kFarm);
+  auto& screen = Open<BuildSelectPerfectUI>();
+  TapText("原料");
+  EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp年收名目", 0).GetString("text"), "预计年收");
+  TapText("产业");
+  ASSERT_TRUE(screen.uiView().btnp产业.GetBool("selected"));
+  EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp年收名目", 0).GetString("text"), "名产进度");
+  TapText("原料");
+  EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp年收名目", 0).GetString("text"), "预计年收");
+}
+
 // The overview stays open beneath the detail screen, and shows what was done there once it is back in front.
 TEST_F(BuildOverviewTest, ARiseOnTheDetailScreenShowsWhenTheOverviewIsBack) {
   const BuildUnitId field = Own(kPaddy, 9);

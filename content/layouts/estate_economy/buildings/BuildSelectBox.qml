@@ -35,7 +35,8 @@ Item {
 
             Row { spacing: 10; Caption { text: "原料端"; width: 150 } TextPro { objectName: "textp原料端" } }
             Row { spacing: 10; Caption { text: "加工端"; width: 150 } TextPro { objectName: "textp加工端" } }
-            Row { spacing: 10; Caption { text: "预计年收"; width: 150 } TextPro { objectName: "textp预计年收入" } }
+            // An industry's figure is its specialty's progress to the next piece, not a year's yield: the row names it.
+            Row { spacing: 10; Caption { objectName: "textp年收名目"; text: "预计年收"; width: 150 } TextPro { objectName: "textp预计年收入" } }
         }
         Column {
             objectName: "go学堂"

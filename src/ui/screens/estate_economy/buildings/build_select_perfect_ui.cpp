@@ -147,6 +147,7 @@ void FillIndustryLines(BuildSelectBoxView& row, BuildIndustryNode& node, bool ow
   row.textp类型.SetText(fmt::format("{}・{}", specialty ? "特产" : "基础", main != nullptr ? main->Name : ""));
   row.textp原料端.SetText(node.GetEffectiveMarketListCount());
   row.textp加工端.SetText(node.GetAnnualSpecialtyProgressGain());
+  row.textp年收名目.SetText("名产进度");
   if (!own) return row.textp预计年收入.SetText("未知");
   const int itemId = node.specialtyItemId();
   row.textp预计年收入.SetText(itemId < 1
@@ -161,6 +162,7 @@ void FillResourceLines(BuildSelectBoxView& row, BuildResource& field, bool own) 
   row.textp类型.SetText("原料建筑");
   row.textp原料端.SetText(output);
   row.textp加工端.SetText("-");
+  row.textp年收名目.SetText("预计年收");
   const int itemId = field.gainItemId();
   row.textp预计年收入.SetText(!own         ? std::string("未知")
                               : itemId < 1 ? std::string("-")
@@ -173,6 +175,7 @@ void FillProcessLines(BuildSelectBoxView& row, BuildProcess& workshop, bool own)
   row.textp类型.SetText("加工建筑");
   row.textp原料端.SetText(WithEmoji(workshop.consumeItemId(), capacity));
   row.textp加工端.SetText(WithEmoji(workshop.gainItemId(), capacity));
+  row.textp年收名目.SetText("预计年收");
   const int itemId = workshop.gainItemId();
   row.textp预计年收入.SetText(!own         ? std::string("未知")
                               : itemId < 1 ? std::string("-")
