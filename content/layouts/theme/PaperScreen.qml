@@ -14,6 +14,8 @@ UILink {
     property alias corner: cornerRow.data
 
     layerType: LayerType.Bottom
+    // It hides the screens under it, whose words are then not read.
+    property bool wholePage: true
 
     Picture { anchors.fill: parent; source: "backdrop_page"; mode: Picture.Stretch }
     Picture {

@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "base/diagnostics/log.h"
+#include "engine/screen.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "engine/world/camera.h"
@@ -76,12 +78,22 @@ std::optional<Rect> UIUtils::DrawnWords(const engine::Text& text) {
   return drawn;
 }
 
-std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except) {
+std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons) {
+  // A button as large as a page is a tap-anywhere background or a whole card list, not a face to keep off.
+  constexpr float kLargestButtonShare = 0.125f;
+  const auto hasWords = [](const auto& self, const engine::Node& node) -> bool {
+    if (!node.activeInHierarchy() || node.alpha() < 0.05f) return false;
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr && text->characterCount() > 0) {
+      return true;
+    }
+    return std::ranges::any_of(node.children(), [&](const engine::Node* child) { return self(self, *child); });
+  };
   std::vector<UICtrl*> shown = UIManager::Instance().ShownRoots();
   std::erase_if(shown, [&](const UICtrl* ctrl) { return std::ranges::find(except, ctrl->uiDefine()) != except.end(); });
   int dimmedBelow = 0;
   for (const UICtrl* ctrl : shown) {
-    if (ctrl->uiLink() != nullptr && ctrl->uiLink()->blackBg())
+    const UILink* link = ctrl->uiLink();
+    if (link != nullptr && (link->blackBg() || (link->Has("wholePage") && link->GetBool("wholePage"))))
       dimmedBelow = std::max(dimmedBelow, ctrl->showPriority());
   }
   std::vector<Rect> words;
@@ -92,6 +104,13 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except) {
       if (const std::optional<Rect> drawn = DrawnWords(*text)) words.push_back(*drawn);
     }
     if (node.Has("keepClear") && node.GetBool("keepClear")) words.push_back(node.screenRect());
+    if (withButtons && dynamic_cast<const engine::Button*>(&node) != nullptr) {
+      const Rect face = node.screenRect();
+      if (face.width * face.height < kLargestButtonShare * engine::Screen::kWidth * engine::Screen::kHeight &&
+          hasWords(hasWords, node)) {
+        words.push_back(face);
+      }
+    }
     for (const engine::Node* child : node.children()) self(self, *child);
   };
   for (const UICtrl* ctrl : shown) {

@@ -28,9 +28,10 @@ class UIUtils {
   // Where a text draws its characters, which is often much less than the box it is laid out in.
   static std::optional<Rect> DrawnWords(const engine::Text& text);
   // The words that the shown screens, but the ones named, put before the player, and what their layouts mark to keep
-  // clear (`keepClear`): under a dialog's dim only the dialog's and those shown after it, since the rest is not read
-  // then.
-  static std::vector<Rect> ReadableWords(std::span<const UIDefines> except);
+  // clear (`keepClear`): under a dialog's dim or a whole page (`wholePage`) only its own and those shown after it,
+  // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads
+  // as part of it.
+  static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false);
 };
 
 }  // namespace qelmara

@@ -1,5 +1,7 @@
 #include "ui/screens/people/role_ui.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -7,6 +9,8 @@
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
 #include "core/global_defines.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
@@ -284,8 +288,28 @@ TEST_F(RoleUITest, AMembersOwnCareKeepsItsPlaceInTheMenu) {
   }
 }
 
-// The word that a pill was taken rests where it hides none of the sheet's words: the head's, whose sheet lists his
-// children with their ages, and a child's own.
+// What a tip must keep off on the sheet: each line of words and each labelled button, with a little room around, so
+// that it does not sit on the edge of the 近况 button or the name above the portrait.
+std::vector<Rect> SheetWordsAndButtons(const engine::Node& sheet) {
+  constexpr float kRoom = 6;
+  std::vector<Rect> kept;
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+      if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) kept.push_back(*drawn);
+    }
+    if (dynamic_cast<const engine::Button*>(&node) != nullptr && node.screenRect().width < 600) {
+      kept.push_back(node.screenRect());
+    }
+    for (const engine::Node* child : node.children()) self(self, *child);
+  };
+  walk(walk, sheet);
+  for (Rect& rect : kept) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
+  return kept;
+}
+
+// The word that a pill was taken rests where it hides none of the sheet's words and buttons: the head's, whose sheet
+// lists his children with their ages, and a child's own.
 TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
   ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
   constexpr UIDefines kTips[] = {UIDefines::TipsUI};
@@ -303,15 +327,22 @@ TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
     const std::string words = member->fullName() + "已服用丹药";
     std::optional<Rect> last;
     bool rested = false;
+    bool moved = false;
     for (int frame = 0; frame < 400 && !rested; ++frame) {
       Step();
       const engine::Node* tip = FindText(words);
       if (tip == nullptr) continue;
       const Rect box = tip->parent()->screenRect();
-      rested = last && last->x == box.x && last->y == box.y;
+      // It stands still for its first frame, before it rises.
+      const bool still = last && last->x == box.x && last->y == box.y;
+      moved = moved || (last && !still);
+      rested = moved && still;
       last = box;
       if (!rested) continue;
-      for (const Rect& word : UIUtils::ReadableWords(kTips)) {
+      std::vector<Rect> kept = UIUtils::ReadableWords(kTips);
+      std::ranges::copy(SheetWordsAndButtons(UIManager::Instance().GetUI<RoleUI>()->gameObject()),
+                        std::back_inserter(kept));
+      for (const Rect& word : kept) {
         EXPECT_FALSE(box.Overlaps(word)) << "over " << word.x << "," << word.y << " " << word.width << "x"
                                          << word.height;
       }

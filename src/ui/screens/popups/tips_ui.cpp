@@ -1,7 +1,9 @@
 #include "ui/screens/popups/tips_ui.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
+#include <utility>
 
 #include "base/rounding.h"
 #include "base/routines/frame_clock.h"
@@ -28,10 +30,15 @@ constexpr float kMaxTextWidth = 900;
 // three tips stack under each other, each rising clear of the start before the next appears.
 constexpr float kShortRise = 260;
 constexpr float kLowestLift = -800;
+// Or only this far, so that one near the screen's foot rises from on the screen: the foot of a page is often its
+// emptiest part.
+constexpr float kFootRise = 50;
+constexpr float kSideMargin = 24;
 constexpr float kHighestLift = 1250;
 constexpr float kLiftStep = 25;
-constexpr float kRestWeight = 100;
-constexpr float kOffScreenWeight = 10000;
+// A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
+constexpr float kRestWeight = 1e6f;
+constexpr float kOffScreenWeight = 1e8f;
 
 constexpr int kSpeedUpThreshold = 3;
 constexpr float kMaxSpeedMultiplier = 5;
@@ -96,7 +103,7 @@ void TipsUI::OnUpdate() {
       Rise(tip, seconds * moveSpeed);
     }
     if (isAlive) {
-      tip.box->root.SetAnchoredPosition({0, tip.spot.lift + tip.posY});
+      tip.box->root.SetAnchoredPosition({tip.spot.shift, tip.spot.lift + tip.posY});
       over = &tip;
     } else {
       tipsPool_->Release(std::exchange(tip.box, nullptr));
@@ -140,8 +147,8 @@ void TipsUI::SpawnNext(bool dialogOpen) {
                                    [&](const Queued& queued) { return !queued.waitsForDialogs && mayRise(queued); });
   if (next == contentQueue_.end() && !dialogOpen) next = std::ranges::find_if(contentQueue_, mayRise);
   if (next == contentQueue_.end()) return;
-  // One at a time, each once the newest has risen clear of its start.
-  if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back())) return;
+  // One at a time, each once the newest has risen clear of its start, or has come to rest short of that.
+  if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back()) && !HasArrived(tipList_.back())) return;
   const auto box = tipsPool_->Get();
   box->text内容.SetText(next->content);
   box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
@@ -154,7 +161,7 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   engine::Node::RebuildLayout();
   box->root.SetAnchoredPosition({0, 0});
   const Spot spot = ChooseSpot(*box);
-  box->root.SetAnchoredPosition({0, spot.lift});
+  box->root.SetAnchoredPosition({spot.shift, spot.lift});
   spotsChosenOver_ = NewestShownScreen();
   tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
   contentQueue_.erase(next);
@@ -163,6 +170,15 @@ void TipsUI::SpawnNext(bool dialogOpen) {
 namespace {
 
 constexpr UIDefines kOwnOverlays[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI};
+// The paper kept between a resting tip and the lines and buttons beside it, so that it does not sit on their edge.
+constexpr float kRoom = 12;
+
+// What a tip keeps off: the screens' words and labelled buttons, each with its room.
+std::vector<Rect> KeptClear() {
+  std::vector<Rect> kept = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true);
+  for (Rect& rect : kept) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
+  return kept;
+}
 
 }  // namespace
 
@@ -176,15 +192,26 @@ int TipsUI::NewestShownScreen() {
 }
 
 TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving) const {
-  const std::vector<Rect> words = UIUtils::ReadableWords(kOwnOverlays);
+  const std::vector<Rect> words = KeptClear();
   std::vector<Spot> spots;
   if (moving) spots.push_back(*moving);
   if (!tipList_.empty()) spots.push_back(tipList_.back().spot);
   spots.push_back({0, kTargetY});
   std::vector<Spot> others;
-  for (float lift = kLowestLift; lift <= kHighestLift; lift += kLiftStep) others.push_back({lift, kShortRise});
+  // Against either side of the screen it may pass beside a page's words, as right of a row of tabs.
+  const float side = std::max(engine::Screen::kWidth / 2 - kSideMargin - box.root.size().x / 2, 0.f);
+  for (const float shift : {0.f, side, -side}) {
+    if (shift != 0 && side == 0) break;
+    for (float lift = kLowestLift; lift <= kHighestLift; lift += kLiftStep) {
+      others.push_back({lift, kShortRise, shift});
+      others.push_back({lift, kFootRise, shift});
+    }
+  }
   // Low on the screen first, where the usual way starts: the camera keeps the estate in the middle.
-  std::ranges::stable_sort(others, {}, [](const Spot& spot) { return std::abs(spot.lift); });
+  // Beside the middle only where no place in it is as clear.
+  std::ranges::stable_sort(others, {}, [](const Spot& spot) {
+    return std::pair{spot.shift != 0, std::abs(spot.lift)};
+  });
   spots.insert(spots.end(), others.begin(), others.end());
   return *std::ranges::min_element(spots, {}, [&](const Spot& spot) { return Covered(spot, box, words, moving); });
 }
@@ -196,12 +223,14 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vecto
   const Vec2 size = box.root.size();
   const float top = foot.y + spot.lift + spot.rise;
   const float bottom = foot.y + spot.lift - size.y;
-  const Rect way{foot.x - size.x / 2, bottom, size.x, top - bottom};
+  const Rect way{foot.x + spot.shift - size.x / 2, bottom, size.x, top - bottom};
   // The tips of a stack stop one under another: a tip joining one rests under those already in it, and a stack
   // that moves takes all of its tips along.
   const auto inStack = [&](const Tip& tip) { return tip.spot == (moving ? *moving : spot); };
   const auto stacked = static_cast<float>(std::ranges::count_if(tipList_, inStack));
   const float step = size.y + kSpace;
+  // A way shorter than a tip leaves no room to stop one under another.
+  if (spot.rise < step && stacked > (moving ? 1.f : 0.f)) return std::numeric_limits<float>::max();
   const Rect rest = moving ? Rect{way.x, top - size.y - std::max(stacked - 1, 0.f) * step, size.x,
                                   size.y + std::max(stacked - 1, 0.f) * step}
                            : Rect{way.x, top - size.y - stacked * step, size.x, size.y};
@@ -233,7 +262,7 @@ void TipsUI::ReconsiderSpots() {
   for (const Tip& tip : tipList_) {
     if (std::ranges::find(stacks, tip.spot) == stacks.end()) stacks.push_back(tip.spot);
   }
-  const std::vector<Rect> words = UIUtils::ReadableWords(kOwnOverlays);
+  const std::vector<Rect> words = KeptClear();
   for (const Spot& stack : stacks) {
     const auto first = std::ranges::find(tipList_, stack, &Tip::spot);
     if (Covered(stack, *first->box, words, stack) <= 0) continue;
@@ -259,7 +288,7 @@ void TipsUI::ReconsiderSpots() {
         tip.moveTime = MoveTimeOf(tip) * tip.posY / TargetOf(tip);
         tip.waitTime = 0;
       }
-      tip.box->root.SetAnchoredPosition({0, tip.spot.lift + tip.posY});
+      tip.box->root.SetAnchoredPosition({tip.spot.shift, tip.spot.lift + tip.posY});
       over = &tip;
     }
   }
@@ -269,7 +298,11 @@ bool TipsUI::HasArrived(const Tip& tip) {
   return tip.moveTime >= MoveTimeOf(tip) || tip.posY >= TargetOf(tip) - kReachEpsilon;
 }
 
-bool TipsUI::HasBeenRead(const Tip& tip) { return HasArrived(tip) || tip.moveTime >= MoveTimeOf(tip) / 2; }
+// One with a short way arrives before it can be read: it is read no sooner than one with a short rise.
+bool TipsUI::HasBeenRead(const Tip& tip) {
+  constexpr float kLeastReadTime = kMoveTime * kShortRise / kTargetY / 2;
+  return tip.aliveTime >= kLeastReadTime && (HasArrived(tip) || tip.moveTime >= MoveTimeOf(tip) / 2);
+}
 
 float TipsUI::MoveTimeOf(const Tip& tip) { return kMoveTime * TargetOf(tip) / kTargetY; }
 

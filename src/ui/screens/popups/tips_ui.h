@@ -32,10 +32,12 @@ class TipsUI : public UIScreen<TipsUI> {
     bool waitsForDialogs = false;
     bool overCurtain = false;
   };
-  // Where a stack of tips rises: from its start, this far above the column's foot, by its rise.
+  // Where a stack of tips rises: from its start, this far above the column's foot and this far beside its middle, by
+  // its rise.
   struct Spot {
     float lift = 0;
     float rise = 0;
+    float shift = 0;
     bool operator==(const Spot&) const = default;
   };
   // The times are the seconds spent in each phase.
