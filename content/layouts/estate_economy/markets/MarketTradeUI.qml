@@ -84,10 +84,11 @@ PaperScreen {
         TextPro { objectName: "textp铜币"; x: 460; y: 82; width: parent.width - x - 36 }
         TextPro { objectName: "textp行动力消耗"; x: 460; y: 140; width: parent.width - x - 36; color: Theme.inkSoft }
         // A basket settles as one sum, so a sale beside larger purchases leaves the pool as it was, which reads as a
-        // payment gone astray unless it is said.
+        // payment gone astray unless it is said. Goods sold are not put up for sale again, and a fish that left the
+        // shelf with the deal read as lost.
         Caption {
             x: 36; y: 214; width: parent.width - 72
-            text: "一单之中，卖出之款先抵买入之价：卖多于买，资金池兑付其差；买多于卖，资金池不动。买入所付铜币不入资金池。"
+            text: "一单之中，卖出之款先抵买入之价：卖多于买，资金池兑付其差；买多于卖，资金池不动。买入所付铜币不入资金池；卖与店家之货不上货架。"
         }
     }
 
