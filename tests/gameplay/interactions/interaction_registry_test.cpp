@@ -105,6 +105,23 @@ RoleBasic& Outsider(InteractionTest& t) { return t.Theirs({.age = 20, .isMale = 
 RoleBasic& OutsideMan(InteractionTest& t) { return t.Theirs({.age = 22, .isMale = true}); }
 RoleBasic& Member(InteractionTest& t) { return t.Mine({.age = 20, .isMale = false}); }
 
+TEST_F(InteractionTest, SecretLoverIsNeverOfferedWithOnesSpouseOrChild) {
+  // The clan holds only the main role, his wife and their daughter, so the main role is the only man to pair.
+  RoleBasic& wife = Mine({.age = 30, .isMale = false});
+  Wed(*me, wife);
+  RoleBasic& daughter = Mine({.age = 18, .isMale = false, .parent = me});
+  const IRoleInteractionHandler* handler = interactions.GetHandler(Ids::SecretLover);
+  struct Case {
+    const char* who;
+    RoleBasic& target;
+    bool offered;
+  };
+  for (const Case& test :
+       {Case{"wife", wife, false}, Case{"daughter", daughter, false}, Case{"stranger", Outsider(*this), true}}) {
+    EXPECT_EQ(handler->CanShow(me, &test.target), test.offered) << test.who;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AllInteractions, InteractionCaseTest,
     testing::Values(

@@ -156,12 +156,22 @@ bool FriendInteractionHandler::TryMakeFriend(RoleId targetId, RoleId memberId, s
 
 int SecretLoverInteractionHandler::InteractionId() const { return RoleInteractionComponent::SecretLover; }
 
+namespace {
+
+// A married pair are no one's secret lovers: the offer would pair the target with its own spouse.
+bool ArePrimarySpouses(const RoleBasic& a, const RoleBasic& b) {
+  return a.curMarryId() == b.id() || b.curMarryId() == a.id();
+}
+
+}  // namespace
+
 RoleListQueryParam SecretLoverInteractionHandler::BuildMyFamilySecretLoverQuery(const RoleBasic& target) {
   RoleListQueryParam query = FriendInteractionHandler::BuildMyFamilyFriendQuery(target);
   query.isAdult = true;
   query.isMale = !target.isMale();
   for (const RoleBasic* member : RoleListQuery::Find(query)) {
-    if (member->IsSecretLover(target.id()) || GenealogyRules::IsCloseKinForbidden(member, &target)) {
+    if (member->IsSecretLover(target.id()) || GenealogyRules::IsCloseKinForbidden(member, &target) ||
+        ArePrimarySpouses(*member, target)) {
       query.excludedRoles.insert(member->id());
     }
   }
@@ -179,7 +189,8 @@ bool SecretLoverInteractionHandler::IsEligibleTarget(const RoleBasic* actor, con
 bool SecretLoverInteractionHandler::IsEligibleMyMember(const RoleBasic* member, const RoleBasic* target) {
   return member != nullptr && target != nullptr && !member->isDead() && member != target && member->isAdult() &&
          member->isMale() != target->isMale() && IsOfPlayerClan(member) &&
-         !GenealogyRules::IsCloseKinForbidden(member, target) && !member->IsSecretLover(target->id());
+         !GenealogyRules::IsCloseKinForbidden(member, target) && !member->IsSecretLover(target->id()) &&
+         !ArePrimarySpouses(*member, *target);
 }
 
 bool SecretLoverInteractionHandler::Execute(RoleBasic&, RoleBasic& target,
