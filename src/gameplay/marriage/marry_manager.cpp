@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/ranges.h"
-#include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
@@ -68,8 +67,6 @@ std::vector<RoleId> MarryManager::GetUnmarriedList() const {
 bool MarryManager::IsMatchmakingRedDotRole(RoleId roleId) const {
   const RoleBasic* role = RoleManager::Instance().GetAliveRole(roleId);
   if (!IsFreeMember(role) || role->isMarry() || !FamilyFactionHelper::IsMainHouseMember(role)) return false;
-  // Past the last band that bears children a match is nobody's duty, and an old widow's dot hid the young.
-  if (role->yearAge() > GlobalDefines::MAX_MIDDLE_AGE) return false;
   return MarryFlowUtils::IsFamilyLeader(role) || role->yearAge() > kRedDotAboveAge;
 }
 

@@ -90,14 +90,14 @@ TEST_F(MarriageRulesTest, BuyingBackTheYearsMatchmakingsChargesItsPriceOrChanges
   EXPECT_EQ(items.GetCount(price.ItemId), 0);
 }
 
-// The dot asks the head to find a match for the unwed of a marrying age, never for a widow of eighty.
-TEST_F(MarriageRulesTest, TheMatchmakingDotLightsOnlyTheUnwedOfAMarryingAge) {
+// The dot lights the head at any age and every other unwed member past twenty, old widows too.
+TEST_F(MarriageRulesTest, TheMatchmakingDotLightsTheHeadAndTheUnwedPastTwenty) {
   struct Case {
     int age;
     bool leader, dot;
   };
-  for (const Case& c : {Case{18, false, false}, Case{21, false, true}, Case{44, false, true}, Case{45, false, false},
-                        Case{84, false, false}, Case{17, true, true}, Case{44, true, true}, Case{68, true, false}}) {
+  for (const Case& c : {Case{18, false, false}, Case{21, false, true}, Case{44, false, true}, Case{45, false, true},
+                        Case{84, false, true}, Case{17, true, true}, Case{44, true, true}, Case{68, true, true}}) {
     RoleBasic& member =
         c.leader
             ? *me
