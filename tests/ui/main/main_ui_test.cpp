@@ -42,6 +42,7 @@
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_request_ui.h"
+#include "ui/screens/main/main_ui_family_token_component.h"
 #include "ui/screens/main/main_ui_gain_component.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/money/money_box.h"
@@ -466,6 +467,37 @@ TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
   ASSERT_TRUE(main().IsPostCloudPopupSequenceRunning());
   UIManager::Instance().CloseAll();
   EXPECT_FALSE(main().IsPostCloudPopupSequenceRunning());
+}
+
+// Boards keep their size on the screen, cells grow with the zoom: a board one cell from another stays on its own
+// building when both fit inside their cells, and hangs lower only when they truly cover each other at this zoom.
+TEST(MapNameBoards, StayOnTheirBuildingUnlessTheyCoverAnotherAtThisZoom) {
+  const Vec2 seat = HexMetrics::CellToWorld({4, 4});
+  const Vec2 beside = HexMetrics::CellToWorld(HexMetrics::GetNeighbor({4, 4}, HexDirection::E));
+  const Vec2 below = HexMetrics::CellToWorld(HexMetrics::GetNeighbor({4, 4}, HexDirection::SE));
+  struct Case {
+    const char* what;
+    Vec2 wanted;
+    Vec2 halfSize;
+    bool staysPut;
+  };
+  const Case cases[] = {
+      {"zoomed in, the cell beside", beside, {HexMetrics::kCellWidth * 0.3f, 0.1f}, true},
+      {"zoomed in, the cell below", below, {HexMetrics::kCellWidth * 0.3f, 0.1f}, true},
+      {"zoomed out, the cell beside", beside, {HexMetrics::kCellWidth * 0.7f, 0.2f}, false},
+      {"same cell", seat, {HexMetrics::kCellWidth * 0.3f, 0.1f}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<BoardSpan> placed = {{seat, c.halfSize}};
+    const Vec2 spot = FreeBoardSpot(c.wanted, c.halfSize, placed);
+    EXPECT_EQ(spot.x, c.wanted.x);
+    if (c.staysPut) {
+      EXPECT_EQ(spot.y, c.wanted.y);
+    } else {
+      EXPECT_LT(spot.y, c.wanted.y);
+    }
+  }
 }
 
 }  // namespace

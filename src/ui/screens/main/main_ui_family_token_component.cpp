@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_custom.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
@@ -20,21 +21,22 @@ namespace {
 
 constexpr int kNameFontSize = 36;
 constexpr int kPlaceFontSize = 44;
-// A board's size at the usual zoom, in world units: a little wider than a cell, under half a row high.
-constexpr float kBoardReachX = HexMetrics::kCellWidth * 1.1f;
-constexpr float kBoardReachY = HexMetrics::kRowPitch * 0.45f;
 constexpr int kMaxDrops = 3;
 // Half a row further down the screen, in world units: just clear of the board above, still by its own building.
 const float kDrop =
     (HexMetrics::CellToWorld(HexMetrics::GetNeighbor({0, 0}, HexDirection::SE)).y - HexMetrics::CellToWorld({0, 0}).y) /
     2;
 
-// Two names on cells side by side would cover each other: the later board hangs half a row lower, then lower again.
-Vec2 FreeSpot(Vec2 wanted, const std::vector<Vec2>& placed) {
+}  // namespace
+
+// Boards keep their size on the screen while the cells grow with the zoom, so whether two cover each other is
+// decided from their sizes at this zoom; a later board that would cover an earlier one hangs half a row lower.
+Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed) {
   Vec2 spot = wanted;
   for (int drop = 0; drop < kMaxDrops; ++drop) {
-    const bool covers = std::ranges::any_of(placed, [&](Vec2 other) {
-      return std::abs(other.x - spot.x) < kBoardReachX && std::abs(other.y - spot.y) < kBoardReachY;
+    const bool covers = std::ranges::any_of(placed, [&](const BoardSpan& other) {
+      return std::abs(other.center.x - spot.x) < other.halfSize.x + halfSize.x &&
+             std::abs(other.center.y - spot.y) < other.halfSize.y + halfSize.y;
     });
     if (!covers) break;
     spot.y += kDrop;
@@ -42,9 +44,16 @@ Vec2 FreeSpot(Vec2 wanted, const std::vector<Vec2>& placed) {
   return spot;
 }
 
-}  // namespace
+MainUI_FamilyTokenComponent::MainUI_FamilyTokenComponent(MainUI& mainUI)
+    : mainUI_(mainUI), zoom_(engine::Camera::Main().orthographicSize()) {
+  // Panning keeps the boards' places on the screen; only a zoom changes which of them cover each other.
+  cameraChanged_ = engine::Camera::Main().onChanged.Connect([this] {
+    if (engine::Camera::Main().orthographicSize() != zoom_) RefreshContent();
+  });
+}
 
 void MainUI_FamilyTokenComponent::RefreshContent() {
+  zoom_ = engine::Camera::Main().orthographicSize();
   std::vector<const BuildIndustryNode*> nodes;
   std::vector<const BuildCustom*> customs;
   std::vector<const BuildHistoricScenic*> sites;
@@ -90,8 +99,9 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   token.textp家族名.SetFontSize(static_cast<float>(fontSize));
   token.img令牌.SetSprite(mainUI_.uiView().atlasBinder().GetSprite(spriteName));
   token.img令牌.SetNativeSize();
-  const Vec2 spot = FreeSpot(worldPosition, placed_);
-  placed_.push_back(spot);
+  const Vec2 halfSize = token.img令牌.size() / (2 * engine::Camera::Main().pixelsPerUnit());
+  const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_);
+  placed_.push_back({spot, halfSize});
   token.root.SetWorldPos(spot);
 }
 

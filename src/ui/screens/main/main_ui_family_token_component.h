@@ -4,15 +4,25 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "base/signal.h"
 
 namespace qelmara {
 
 class MainUI;
 
+// Where a name board hangs and half its size, in world units.
+struct BoardSpan {
+  Vec2 center;
+  Vec2 halfSize;
+};
+
+// Where a board of this half size may hang by `wanted` without covering one already placed.
+Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed);
+
 // The name boards over the map: the clans' seats, the industries, the markets and the scenic sites.
 class MainUI_FamilyTokenComponent {
  public:
-  explicit MainUI_FamilyTokenComponent(MainUI& mainUI) : mainUI_(mainUI) {}
+  explicit MainUI_FamilyTokenComponent(MainUI& mainUI);
 
   void RefreshContent();
 
@@ -20,7 +30,9 @@ class MainUI_FamilyTokenComponent {
   void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
 
   MainUI& mainUI_;
-  std::vector<Vec2> placed_;  // Where this refresh's boards hang, in world units.
+  std::vector<BoardSpan> placed_;  // This refresh's boards.
+  float zoom_;                     // The camera's size the boards were placed for.
+  Subscription cameraChanged_;
 };
 
 }  // namespace qelmara
