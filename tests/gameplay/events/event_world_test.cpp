@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_family_scheme_quest.h"
 #include "config/tables/tb_outer_faction_intrigue_event.h"
@@ -12,6 +14,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/events/instances/game_event_instance.h"
+#include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_sudden_session.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -99,6 +102,32 @@ TEST(EventWorldTest, TheSwallowsNameTheHeadOfTheClanAndEndThroughTheirSession) {
   EXPECT_EQ(session.Phase(), GameEventSuddenPhase::Completed);
   EXPECT_FALSE(events.HasUnresolvedSudden());
   EXPECT_TRUE(events.IsGraphFinished(21090));
+}
+
+// The bandits' raid calls the whole household to the gate: its defence rolls the arts of up to four grown men of the
+// main house, the first the one the event names.
+TEST(EventWorldTest, TheHouseholdsMenDefendTheGateAgainstTheBandits) {
+  const NotifyRecorder screen;
+  Family& clan = StartNewWorld();
+  for (const int age : {25, 30, 35}) AddClanMember(clan, {.age = age});
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* raid = events.TryActivate(30107);
+  ASSERT_NE(raid, nullptr);
+  ASSERT_NE(raid->RoleId1(), 0);
+
+  GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(raid, events.repository().GetEntry(30107));
+  ASSERT_TRUE(session.SelectOption(session.Options().at(0), session.Revision()));
+  ASSERT_EQ(session.Phase(), GameEventSuddenPhase::WaitingForRoll);
+  const std::vector<RoleId> guards = GameEventRollJudgment::ReadParticipantIds(raid);
+  ASSERT_EQ(guards.size(), 4U) << "four men of the house stand at the gate";
+  EXPECT_EQ(guards.front(), raid->RoleId1());
+  EXPECT_EQ(std::set<RoleId>(guards.begin(), guards.end()).size(), guards.size()) << "no one is counted twice";
+  for (const RoleId id : guards) {
+    const RoleBasic& guard = *RoleManager::Instance().GetRole(id);
+    EXPECT_TRUE(guard.isMale());
+    EXPECT_TRUE(guard.isAdult());
+    EXPECT_EQ(guard.familyId(), clan.familyId());
+  }
 }
 
 TEST(EventWorldTest, TextsNameThePeopleClanAndItemOfTheirEvent) {
