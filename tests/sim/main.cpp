@@ -38,6 +38,7 @@
 #include "persistence/save_manager.h"
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
+#include "sim/cure_census.h"
 #include "sim/mutation_run.h"
 #include "sim/population_census.h"
 #include "sim/scripted_player.h"
@@ -54,7 +55,7 @@ constexpr int kSlot = 1;
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census] "
-    "[--steward] [--usual-fare]\n"
+    "[--cures] [--steward] [--usual-fare]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -65,6 +66,7 @@ struct Options {
   bool resume = false;
   bool events = false;
   bool census = false;
+  bool cures = false;
   bool steward = false;
   bool usualFare = false;
 };
@@ -88,6 +90,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.events = true;
     } else if (arg == "--census") {
       options.census = true;
+    } else if (arg == "--cures") {
+      options.cures = true;
     } else if (arg == "--steward") {
       options.steward = true;
     } else if (arg == "--usual-fare") {
@@ -257,6 +261,7 @@ class Simulation {
 
   void PlayYear() {
     const Warned warned = TakeWarned();
+    if (options_.cures) cures_.BeginYear();
     player_.PlayYear();
     saveMs_ = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -277,6 +282,10 @@ class Simulation {
     Print(rulesMs, digest.value_or(SlotDigest{}));
     if (options_.census) {
       fmt::print("{}\n", census_.TakeYear());
+      std::fflush(stdout);
+    }
+    if (options_.cures) {
+      fmt::print("{}\n", cures_.TakeYear());
       std::fflush(stdout);
     }
   }
@@ -399,6 +408,7 @@ class Simulation {
   SimPresenter screens_;
   ScriptedPlayer player_;
   PopulationCensus census_;
+  CureCensus cures_;
   int firstTurn_ = 0;
   double saveMs_ = 0;
   int warnedDeaths_ = 0;
