@@ -20,6 +20,11 @@ def check(content):
             event.RequestType == row.RequestType and event.Weight > 0 for event in content.rows("TbSocialTrainEvent")
         ):
             content.fail(row, "RequestType", "the kind is drawn but has no outcome")
+        elif row.Weight > 0 and not any(
+            event.RequestType == row.RequestType and event.Weight > 0 and event.MaxAge == 0
+            for event in content.rows("TbSocialTrainEvent")
+        ):
+            content.fail(row, "RequestType", "the kind has no outcome for a member of any age")
     if not any(slot.UnlockFamilyLevelId <= 1 for slot in content.rows("TbFocusTrainSlot")):
         content.fail_table("TbFocusTrainSlot", "a new clan needs one open seat")
     check_letter_copper(content)

@@ -261,7 +261,8 @@ void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>&
     if (id == 0) continue;
     const RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
     const cfg::SocialTrainEvent* row =
-        SocialTrainHelper::TryRollEvent(asked, member != nullptr && IsFitForAMatter(*member));
+        SocialTrainHelper::TryRollEvent(asked, member != nullptr && IsFitForAMatter(*member),
+                                        member != nullptr ? std::optional<int>(member->yearAge()) : std::nullopt);
     if (row == nullptr) continue;
     if (SocialTrainHelper::AsksForTheHeadsWord(*row)) asked.push_back(row->Id);
     msg::ButlerRequest request;

@@ -9,12 +9,13 @@
 
 namespace qelmara {
 
-const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent(const std::vector<int>& asked, bool mattersAllowed) {
+const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent(const std::vector<int>& asked, bool mattersAllowed,
+                                                             std::optional<int> age) {
   std::vector<const cfg::SocialTrainTypeWeight*> kinds;
   for (const cfg::SocialTrainTypeWeight& row : Table<cfg::TbSocialTrainTypeWeight>().DataList()) kinds.push_back(&row);
   const auto kind = PickWeighted(kinds, [](const cfg::SocialTrainTypeWeight* row) { return row->Weight; });
   if (!kind) return nullptr;
-  return TryRollEventOfType((*kind)->RequestType, asked, mattersAllowed);
+  return TryRollEventOfType((*kind)->RequestType, asked, mattersAllowed, age);
 }
 
 std::vector<int> SocialTrainHelper::MattersAsked(const std::vector<msg::ButlerRequest>& requests) {
@@ -48,10 +49,13 @@ bool SocialTrainHelper::IsMatterResting(const cfg::SocialTrainEvent& row) {
 }
 
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
-                                                                   const std::vector<int>& asked, bool mattersAllowed) {
+                                                                   const std::vector<int>& asked, bool mattersAllowed,
+                                                                   std::optional<int> age) {
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {
     if (row.RequestType != type || row.Weight <= 0) continue;
+    // A man of sixty-eight wrote home of hunting in the hills with the trappers.
+    if (age && row.MaxAge > 0 && *age > row.MaxAge) continue;
     if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row)) && AsksForTheHeadsWord(row)) continue;
     candidates.push_back(&row);
   }

@@ -404,6 +404,36 @@ TEST_F(ButlerTest, TheOldAndTheDyingAreAskedNoMatter) {
   EXPECT_EQ(Office().requestList()[0].social_train().role_id(), grown.id());
 }
 
+// A hard year of hunting in the hills is written home only by a member young enough for it; at its age or under, and
+// where the writer is unknown, it is drawn as before.
+TEST_F(ButlerTest, AnOutcomeWithAnAgeIsNotSentToAnOlderMember) {
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练获属性, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>(
+      {{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练获属性, .Variant = 1, .MaxAge = 50},
+       {.Id = 2, .Weight = 1, .RequestType = ButlerRequestType::历练获属性, .Variant = 2}});
+  const struct {
+    std::optional<int> age;
+    bool hunts;
+  } cases[] = {{68, false}, {51, false}, {50, true}, {20, true}, {std::nullopt, true}};
+  for (const auto& [age, hunts] : cases) {
+    std::set<int> drawn;
+    for (int i = 0; i < 60; ++i)
+      if (const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent({}, true, age)) drawn.insert(row->Id);
+    EXPECT_EQ(drawn.contains(1), hunts) << "at " << age.value_or(-1);
+    EXPECT_TRUE(drawn.contains(2)) << "at " << age.value_or(-1);
+  }
+
+  // The yearly letters ask it of each member out in the world by his years.
+  RoleBasic& elder = AddClanMember(clan, {.age = 68});
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(elder.id(), false));
+  for (int year = 0; year < 30; ++year) {
+    ButlerProtocol::ClearAllRequests();
+    ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+    ASSERT_EQ(Office().requestList().size(), 1u);
+    EXPECT_EQ(Office().requestList()[0].social_train().event_id(), 2);
+  }
+}
+
 TEST_F(ButlerTest, WeightedPicksSkipWhatCannotBeDrawn) {
   GameRng::InitNew(7);
   // One outcome of each kind, the kinds weighing 0, 3, -2 and 1.
