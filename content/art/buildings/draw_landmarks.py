@@ -5,7 +5,7 @@ import random
 from kit import *
 from landscape import AZURITE, peak
 
-MARBLE, SANDSTONE, OLD_STONE = "#F7F3EA", "#D2A868", "#9A9C84"
+MARBLE, SANDSTONE = "#F7F3EA", "#D2A868"
 
 
 def mansion(level):
@@ -67,16 +67,20 @@ def school(art, stage):
             + exhibit(26, 8) + person(0, 14, colour) + (exhibit(-8, 36) + person(22, 34, PAPER_LIGHT) if stage > 1 else "") + (blossom(42, 30, 0.8) if stage > 2 else ""))
 
 
-def dome(u, v, z, size):
-    return stand(u, v, shaded("M-8 0C-16 -14 -2 -18 0 -25C2 -18 16 -14 8 0Q0 3 -8 0Z", MARBLE, 1.2 / size), path("M0 -25V-30", stroke=GOLD, width=1.5 / size), z=z, scale=size)
-
-
-def taj(stage):
-    minaret = lambda u, v: block(u, v, 2.5, 2.5, 46, MARBLE, 4) + dome(u, v, 49, 0.5) if stage > 1 else ""
-    arch = path(f"M{xy(-7, 20, 4)}L{xy(-7, 20, 20)}Q{xy(0, 20, 34)} {xy(7, 20, 20)}L{xy(7, 20, 4)}Z", BLUE_DARK, INK, 1)
-    side_arch = path(f"M{xy(20, -7, 4)}L{xy(20, -7, 20)}Q{xy(20, 0, 34)} {xy(20, 7, 20)}L{xy(20, 7, 4)}Z", BLUE_DARK, INK, 1)
-    return (yard(GRASS) + block(0, 0, 36, 36, 4, "#D9A890") + minaret(-33, -33) + minaret(33, -33) + minaret(-33, 33) + block(0, 0, 20, 20, 32, MARBLE, 4) + arch + side_arch
-            + dome(0, 0, 34, 2.1) + dome(-15, 15, 36, 0.7) + dome(15, -15, 36, 0.7) + (patch(0, 44, 20, 4, WATER) + bush(44, 10) + bush(44, -14) if stage > 2 else ""))
+def famen(stage):
+    """A temple's slender brick pagoda over the relic crypt, its eaves stepping in towards the spire."""
+    parts, z, size = [block(0, -4, 16, 16, 5, "#C8B48C")], 5, 10.5
+    for storey in range(3 + 2 * stage):
+        height = 14 if storey == 0 else 8
+        parts.append(block(0, -4, size, size, height, "#E8DCC0", z))
+        parts.append(face(WOOD_DARK, (-2, size - 4, z + 1.5), (2, size - 4, z + 1.5), (2, size - 4, z + height - 1.5), (-2, size - 4, z + height - 1.5), width=0.8))
+        z += height
+        parts.append(block(0, -4, size + 2.6, size + 2.6, 1.5, "#7D8A90", z))
+        z, size = z + 1.5, size * 0.94
+    spire = stand(0, -4, path("M0 0V-16", stroke=GOLD, width=2), circle(0, -7, 2.6, GOLD, width=0.8), circle(0, -12, 2, GOLD, width=0.8), z=z)
+    hall = house(28, 24, 12, 8, TILE if stage < 3 else GLAZE, "#E4C77A", posts=VERMILION) if stage > 1 else ""
+    return (yard(GRASS) + patch(4, 26, 6, 18, PAVING) + pine(-36, 4, 1.1) + "".join(parts) + spire + hall
+            + (jar(-22, 30, "#6F8F78", scale=1.3) + smoke(-22, 30, 14) if stage > 1 else rock(-20, 30, 0.6)) + (pine(34, -22, 0.9) + person(6, 40, "#B68A4C") if stage > 2 else ""))
 
 
 def loulan(stage):
@@ -85,14 +89,18 @@ def loulan(stage):
     return yard("#E6CC94") + stupa + ruins + (tree(38, 22, "#DDAA3A") if stage > 1 else rock(32, 24, 0.7, SANDSTONE)) + (beast(12, 26, OCHRE, scale=1.3) if stage > 2 else "")
 
 
-def angkor(stage):
-    def tower(u, v, z, size):
-        tiers = path("M-10 -8H10M-9 -16H9M-7 -24H7M-4 -31H4", width=1 / size)
-        return stand(u, v, shaded("M-9 0Q-14 -20 0 -39Q14 -20 9 0Q0 5 -9 0Z", OLD_STONE, 1.2 / size), tiers, z=z, scale=size)
-
-    corners = [tower(u, v, 18, 0.9) for u, v in ((-19, -19), (19, -19), (-19, 19), (19, 19))]
-    return (yard(WATER if stage > 2 else GRASS) + tree(-42, -10, scale=1.3) + block(0, 0, 34, 34, 9, OLD_STONE) + block(0, 0, 25, 25, 9, OLD_STONE, 9) + corners[0]
-            + tower(0, 0, 18, 1.5 + 0.2 * stage) + "".join(corners[1:3 + (stage > 1)]) + block(0, 40, 6, 7, 5, OLD_STONE) + bush(42, 20))
+def hanshan(stage):
+    """A temple of ochre walls beside a canal, its bell pavilion by the water and a humped stone bridge over it."""
+    ochre = "#E2B24E"
+    canal = patch(30, 2, 9, 40, WATER, edge=darker(WATER, 0.35))
+    hump = lambda v: [(18, v, 1), (25, v, 7), (35, v, 7), (42, v, 1)]
+    side = face(BRICK, *hump(18), (42, 18, -1), (35, 18, -1), (34, 18, 3), (30, 18, 5), (26, 18, 3), (25, 18, -1), (18, 18, -1))
+    deck = "".join(face(lighter(BRICK, 0.2), (*far[:2], far[2]), (*near[:2], near[2]), (near[0], 10, near[2]), (far[0], 10, far[2])) for far, near in zip(hump(18), hump(18)[1:]))
+    bell = house(-2, 26, 6, 6, TILE, ochre, storeys=2, height=12, posts=VERMILION) if stage > 1 else shed(-2, 26, 7, 6, TILE, VERMILION)
+    maple = tree(12, -40, "#C8553C", 1.1) + (tree(-40, 20, "#D9703C") if stage > 2 else "")
+    return (yard(GRASS) + canal + wall(-12, -38, 28, 1, ochre) + wall(-40, -10, 1, 28, ochre) + maple
+            + house(-14, -12, 15, 11, GLAZE if stage > 2 else TILE, ochre, posts=VERMILION) + bell + deck + side
+            + (boat(32, 34, 0.8) if stage > 1 else "") + (lantern(-20, 44) + boat(28, -24, 0.7) if stage > 2 else ""))
 
 
 def mountains(seed, summits, top):
@@ -134,7 +142,7 @@ def pictures():
         yield tile(1001000, level, mansion(level))
     for stage in (1, 2, 3):
         yield tile(4003000, stage, market(stage))
-        for i, site in enumerate((taj, loulan, angkor, changbai, yueyang, wuyi)):
+        for i, site in enumerate((famen, loulan, hanshan, changbai, yueyang, wuyi)):
             yield tile(5001000 + 1000 * i, stage, site(stage))
         for art in range(len(SCHOOLS)):
             yield tile(9001000 + 1000 * art, stage, school(art, stage))

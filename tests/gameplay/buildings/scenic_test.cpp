@@ -22,14 +22,14 @@ using namespace economy;
 using cfg::AttrType;
 using cfg::HistorySubType;
 
-constexpr int kTajMahal = 5001000;
+constexpr int kFamenTemple = 5001000;
 constexpr int kLoulan = 5002000;
 constexpr int kTeaCake = 40001;
 
 class ScenicTest : public EstateFixture, public IHistoricScenicPresenter {
  protected:
   ScenicTest() {
-    for (const int site : {kTajMahal, kLoulan}) {
+    for (const int site : {kFamenTemple, kLoulan}) {
       AddRows<cfg::TbBuildMain>({{.Id = site, .BuildType = cfg::BuildType::名胜古迹}});
       for (int level = 1; level <= 3; ++level)
         AddRows<cfg::TbBuilding>({{.Id = site + level, .MainId = site, .Lv = level}});
@@ -40,7 +40,7 @@ class ScenicTest : public EstateFixture, public IHistoricScenicPresenter {
                                             {301, HistorySubType::大机遇, AttrType::射, "学箭"},
                                             {401, HistorySubType::坏机遇, AttrType::数, "被骗"}});
     AddRows<cfg::TbItem>({{.Id = kTeaCake, .Name = "团茶", .Quality = 3, .Type = cfg::ItemType::物资, .MaxLimit = 99}});
-    taj = MakeSite(kTajMahal, &player);
+    temple = MakeSite(kFamenTemple, &player);
     loulan = MakeSite(kLoulan, nullptr);
     buildings.historicScenicComponent().ForceUpdate();
     buildings.historicScenicComponent().SetPresenter(this);
@@ -70,7 +70,7 @@ class ScenicTest : public EstateFixture, public IHistoricScenicPresenter {
 
   void ShowStudyTourSettlement(const std::vector<StudyTourSettleInfo>& settleList) override { shown = settleList; }
 
-  BuildHistoricScenic* taj = nullptr;
+  BuildHistoricScenic* temple = nullptr;
   BuildHistoricScenic* loulan = nullptr;
   std::vector<StudyTourSettleInfo> shown;
   BuildHistoricScenicComponent& index = buildings.historicScenicComponent();
@@ -78,9 +78,9 @@ class ScenicTest : public EstateFixture, public IHistoricScenicPresenter {
 
 TEST_F(ScenicTest, APerfectTourSendsEveryTouristBackBetterAndSettlesTheSiteForTheYear) {
   GameTurnManager::Instance().SetTurn(1);
-  RoleBasic& first = Tourist(*taj);
+  RoleBasic& first = Tourist(*temple);
   RoleBasic& second = Tourist(*loulan);
-  EXPECT_FALSE(index.CanStudyTour(taj->unitId()));
+  EXPECT_FALSE(index.CanStudyTour(temple->unitId()));
   BuildProtocol::HistoricScenicStartStudyAll(true);
   EXPECT_EQ(screen.lastTip(), "本年度不存在游历子弟");
 
@@ -97,10 +97,10 @@ TEST_F(ScenicTest, APerfectTourSendsEveryTouristBackBetterAndSettlesTheSiteForTh
   for (const StudyTourSettleInfo& back : shown) EXPECT_NE(back.SubType, HistorySubType::坏机遇);
   EXPECT_EQ(ArtsSum(first) - before[0], shown[0].SubType == HistorySubType::大机遇 ? 2 : 1);
   EXPECT_EQ(ArtsSum(second) - before[1], shown[1].SubType == HistorySubType::大机遇 ? 2 : 1);
-  EXPECT_EQ(shown[0].Entry.study_tour().build_unit_id(), taj->unitId());
+  EXPECT_EQ(shown[0].Entry.study_tour().build_unit_id(), temple->unitId());
   EXPECT_EQ(first.MainInfo().chronicle_list_size(), 1);
-  EXPECT_TRUE(taj->studyRoleIdList().empty());
-  EXPECT_EQ(taj->lastStudyIndex(), 2);
+  EXPECT_TRUE(temple->studyRoleIdList().empty());
+  EXPECT_EQ(temple->lastStudyIndex(), 2);
 
   // The year's end finds nothing left to settle at either site.
   loulan->AddStudyRoleId(second.id());
@@ -110,7 +110,7 @@ TEST_F(ScenicTest, APerfectTourSendsEveryTouristBackBetterAndSettlesTheSiteForTh
 }
 
 TEST_F(ScenicTest, TheYearsEndSettlesDueToursAndAnOutcomeWithoutTemplatesStillStampsTheSite) {
-  RoleBasic& tourist = Tourist(*taj);
+  RoleBasic& tourist = Tourist(*temple);
   const int before = ArtsSum(tourist);
   buildings.GameTurnEnd();
   ASSERT_EQ(tourist.MainInfo().chronicle_list_size(), 1);
@@ -122,23 +122,23 @@ TEST_F(ScenicTest, TheYearsEndSettlesDueToursAndAnOutcomeWithoutTemplatesStillSt
 
   SetRows<cfg::TbRoleChronicleStudyTour>({});
   GameTurnManager::Instance().SetTurn(3);
-  Tourist(*taj);
-  EXPECT_TRUE(index.SettleStudyTour(taj->unitId(), false).empty());
-  EXPECT_TRUE(taj->studyRoleIdList().empty());
-  EXPECT_EQ(taj->lastStudyIndex(), 3);
+  Tourist(*temple);
+  EXPECT_TRUE(index.SettleStudyTour(temple->unitId(), false).empty());
+  EXPECT_TRUE(temple->studyRoleIdList().empty());
+  EXPECT_EQ(temple->lastStudyIndex(), 3);
   int turnsLeft = -1;
-  EXPECT_FALSE(index.CheckCanDispatchStudyTour(taj->unitId(), turnsLeft));
+  EXPECT_FALSE(index.CheckCanDispatchStudyTour(temple->unitId(), turnsLeft));
   EXPECT_EQ(turnsLeft, 1);
 }
 
 // A damaged slot can hold the last tour's year at either integer limit; the years since and left must not wrap.
 TEST_F(ScenicTest, ALastTourAtTheIntegerLimitDoesNotWrapTheYears) {
   int turnsLeft = -1;
-  taj->SetLastStudyIndex(std::numeric_limits<int>::min());
-  EXPECT_TRUE(index.CheckCanDispatchStudyTour(taj->unitId(), turnsLeft));
+  temple->SetLastStudyIndex(std::numeric_limits<int>::min());
+  EXPECT_TRUE(index.CheckCanDispatchStudyTour(temple->unitId(), turnsLeft));
   EXPECT_EQ(turnsLeft, 0);
-  taj->SetLastStudyIndex(std::numeric_limits<int>::max());
-  EXPECT_FALSE(index.CheckCanDispatchStudyTour(taj->unitId(), turnsLeft));
+  temple->SetLastStudyIndex(std::numeric_limits<int>::max());
+  EXPECT_FALSE(index.CheckCanDispatchStudyTour(temple->unitId(), turnsLeft));
   EXPECT_EQ(turnsLeft, std::numeric_limits<int>::max() - 2 + GlobalDefines::名胜古迹游历间隔);
 }
 
@@ -146,19 +146,19 @@ TEST_F(ScenicTest, BothLaddersNeedTheSiteAndPayTheCurrentStep) {
   items.AddItem(1, 1000);
   BuildProtocol::UpgradeHistoricScenicLevel(loulan->unitId());
   EXPECT_EQ(screen.lastTip(), "需要占据后才可升级");
-  BuildProtocol::UpgradeHistoricScenicLevel(taj->unitId());
-  EXPECT_EQ(taj->level(), 2);
+  BuildProtocol::UpgradeHistoricScenicLevel(temple->unitId());
+  EXPECT_EQ(temple->level(), 2);
   EXPECT_EQ(items.GetCount(1), 700);  // the level-1 row's price
   EXPECT_EQ(screen.lastTip(), "升级成功");
-  taj->SetBuildLv(3);
-  BuildProtocol::UpgradeHistoricScenicLevel(taj->unitId());
+  temple->SetBuildLv(3);
+  BuildProtocol::UpgradeHistoricScenicLevel(temple->unitId());
   EXPECT_EQ(screen.lastTip(), "已达最高等级");
 
-  BuildProtocol::UpgradeHistoricScenicRestoreLevel(taj->unitId());
-  EXPECT_EQ(taj->restoreLevel(), 2);
-  EXPECT_EQ(taj->studyCapacity(), 2);
+  BuildProtocol::UpgradeHistoricScenicRestoreLevel(temple->unitId());
+  EXPECT_EQ(temple->restoreLevel(), 2);
+  EXPECT_EQ(temple->studyCapacity(), 2);
   EXPECT_EQ(items.GetCount(1), 500);
-  BuildProtocol::UpgradeHistoricScenicRestoreLevel(taj->unitId());
+  BuildProtocol::UpgradeHistoricScenicRestoreLevel(temple->unitId());
   EXPECT_EQ(screen.lastTip(), "已达最高等级");
   BuildProtocol::UpgradeHistoricScenicLevel(999999);
   EXPECT_EQ(screen.lastTip(), "名胜古迹不存在");
@@ -166,39 +166,39 @@ TEST_F(ScenicTest, BothLaddersNeedTheSiteAndPayTheCurrentStep) {
 
 TEST_F(ScenicTest, ABindingMovesFromTheSiteThatHeldIt) {
   BuildProtocol::ChangeHistoricScenicBindIndustry(loulan->unitId(), kFarm);
-  BuildProtocol::ChangeHistoricScenicBindIndustry(taj->unitId(), kFarm);
+  BuildProtocol::ChangeHistoricScenicBindIndustry(temple->unitId(), kFarm);
   EXPECT_EQ(loulan->bindIndustryNode(), 0);
-  EXPECT_EQ(index.IsIndustryBoundByHistoricScenic(kFarm), taj->unitId());
-  BuildProtocol::ChangeHistoricScenicBindIndustry(taj->unitId(), kFarm);
-  EXPECT_EQ(taj->bindIndustryNode(), kFarm);
-  BuildProtocol::ChangeHistoricScenicBindIndustry(taj->unitId(), 0);
+  EXPECT_EQ(index.IsIndustryBoundByHistoricScenic(kFarm), temple->unitId());
+  BuildProtocol::ChangeHistoricScenicBindIndustry(temple->unitId(), kFarm);
+  EXPECT_EQ(temple->bindIndustryNode(), kFarm);
+  BuildProtocol::ChangeHistoricScenicBindIndustry(temple->unitId(), 0);
   EXPECT_EQ(index.IsIndustryBoundByHistoricScenic(kFarm), std::nullopt);
 }
 
 TEST_F(ScenicTest, RefillsReplaceWhatIsLeftAndBeginInTheSecondYear) {
   GameTurnManager::Instance().SetTurn(1);
   for (int year = 0; year < 500; ++year) index.GameTurnStart();
-  EXPECT_EQ(taj->exploreTimes(), 0);
+  EXPECT_EQ(temple->exploreTimes(), 0);
 
   GameTurnManager::Instance().SetTurn(2);
-  taj->SetBuildLv(3);
-  taj->historicScenicComponent().set_explore_times(2);
-  for (int year = 0; year < 2000 && taj->exploreTimes() == 2; ++year) index.GameTurnStart();
-  EXPECT_EQ(taj->exploreTimes(), 3);
+  temple->SetBuildLv(3);
+  temple->historicScenicComponent().set_explore_times(2);
+  for (int year = 0; year < 2000 && temple->exploreTimes() == 2; ++year) index.GameTurnStart();
+  EXPECT_EQ(temple->exploreTimes(), 3);
 }
 
 TEST_F(ScenicTest, ExploringFindsWeightedRewardsAndExploringAllMergesThem) {
   SetRows<cfg::TbHistoricScenicExploreReward>({{1, {kTeaCake, 2}, 3}, {2, {kTeaCake, 1}, 0}});
-  taj->historicScenicComponent().set_explore_times(3);
-  BuildProtocol::StartExplore(taj->unitId());
-  EXPECT_EQ(taj->exploreTimes(), 2);
+  temple->historicScenicComponent().set_explore_times(3);
+  BuildProtocol::StartExplore(temple->unitId());
+  EXPECT_EQ(temple->exploreTimes(), 2);
   EXPECT_EQ(items.GetCount(kTeaCake), 2);
   ASSERT_EQ(screen.rewards.size(), 1u);
   EXPECT_EQ(screen.rewards[0].extraStr, "寻幽探秘，竟然有：<color=#AE4A4A>[团茶]</color>");
 
   SetRows<cfg::TbHistoricScenicExploreFlavor>({{1, "古塔檐下掏出了："}});
-  BuildProtocol::StartExploreAll(taj->unitId());
-  EXPECT_EQ(taj->exploreTimes(), 0);
+  BuildProtocol::StartExploreAll(temple->unitId());
+  EXPECT_EQ(temple->exploreTimes(), 0);
   EXPECT_EQ(items.GetCount(kTeaCake), 6);
   ASSERT_EQ(screen.rewards.size(), 2u);
   EXPECT_EQ(screen.rewards[1].rewards, (std::vector<cfg::IdCount>{{kTeaCake, 4}}));
@@ -206,16 +206,16 @@ TEST_F(ScenicTest, ExploringFindsWeightedRewardsAndExploringAllMergesThem) {
 
   // A reward the item table lacks is named by its id.
   SetRows<cfg::TbHistoricScenicExploreReward>({{1, {777, 1}, 1}});
-  taj->historicScenicComponent().set_explore_times(1);
-  BuildProtocol::StartExplore(taj->unitId());
+  temple->historicScenicComponent().set_explore_times(1);
+  BuildProtocol::StartExplore(temple->unitId());
   ASSERT_EQ(screen.rewards.size(), 3u);
   EXPECT_EQ(screen.rewards[2].extraStr, "古塔檐下掏出了：<color=#72655B>[777]</color>");
 
   // Weights that sum to nothing make a single attempt a silent no-op.
   SetRows<cfg::TbHistoricScenicExploreReward>({{1, {kTeaCake, 2}, 0}});
-  taj->historicScenicComponent().set_explore_times(1);
-  BuildProtocol::StartExplore(taj->unitId());
-  EXPECT_EQ(taj->exploreTimes(), 1);
+  temple->historicScenicComponent().set_explore_times(1);
+  BuildProtocol::StartExplore(temple->unitId());
+  EXPECT_EQ(temple->exploreTimes(), 1);
 }
 
 }  // namespace
