@@ -105,6 +105,7 @@
 #include "gameplay/progress/achievement_build_helper.h"
 #include "gameplay/progress/guide_red_dot_protocol.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
+#include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"
@@ -199,6 +200,7 @@ void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   lifePillsTaken_ = 0;
   lifePillsBought_ = 0;
+  lifePillsRedeemed_ = 0;
   curesBought_ = 0;
   if (reportSudden_) ReportPetitions();
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
@@ -207,6 +209,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Heal,
                                          &ScriptedPlayer::Budget,
                                          &ScriptedPlayer::BuyLifePills,
+                                         &ScriptedPlayer::RedeemLifePills,
                                          &ScriptedPlayer::GiveLifePills,
                                          &ScriptedPlayer::Staff,
                                          &ScriptedPlayer::Guard,
@@ -470,7 +473,7 @@ int KeptForTheHead(const Family& family, int pillId) {
 
 // A longevity pill is bought when the merchant has one that someone in the last year of life may take and the store
 // lacks, or one that the store keeps for an ageing head, if the purse holds its price above the reserve; a rich clan
-// keeps a few in store besides.
+// keeps a few in store besides. One still wanted is bought for yuanbao.
 void ScriptedPlayer::BuyLifePills() {
   RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
   if (!merchant.IsPresent()) return;
@@ -489,6 +492,57 @@ void ScriptedPlayer::BuyLifePills() {
     if (RoamingMerchantProtocol::TryBuyCopperSlot(slot)) ++lifePillsBought_;
     screens_.AnswerDialogs();
     NextTap();
+  }
+  // The yuanbao that the court pays a grown clan buy a pill for someone warned that the copper shelf left unserved.
+  for (int slot = 0; slot < merchant.YuanbaoSlots().size(); ++slot) {
+    const auto& place = merchant.YuanbaoSlots().Get(slot);
+    const int pill = place.item_id();
+    if (place.sold() || !IsLifePill(pill)) continue;
+    const bool wanted = ItemManager::Instance().GetCount(pill) < KeptForTheHead(*MyFamily(), pill) + 1 &&
+                        std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
+    if (!wanted ||
+        ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID) < RoamingMerchantComponent::GetYuanbaoPrice(pill))
+      continue;
+    if (RoamingMerchantProtocol::TryBuyYuanbaoSlot(slot)) ++lifePillsBought_;
+    screens_.AnswerDialogs();
+    NextTap();
+  }
+}
+
+// In the years the merchant stays away, or sells none that fits, the year's news sends a clan with a member warned to
+// a friendly neighbour's inner treasury: the weakest pill that the member may still take is redeemed with grace, the
+// grace that keeps a land neighbour at peace left untouched.
+void ScriptedPlayer::RedeemLifePills() {
+  constexpr int kGraceAtPeace = 80;
+  FamilyManager& families = FamilyManager::Instance();
+  const std::vector<FamilyId> nearby = families.GetLandNearbyFamilies(MyFamily()->familyId());
+  for (RoleBasic* role : InLastYear(*MyFamily())) {
+    for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
+      if (!MayTake(*role, pill)) continue;
+      if (ItemManager::Instance().GetCount(pill) > KeptForTheHead(*MyFamily(), pill)) break;
+      const int cost = FamilyTreasuryProtocol::GetGraceCost(pill);
+      const auto spare = [&](const Family* clan) {
+        return clan->grace() - cost >=
+               (std::ranges::find(nearby, clan->familyId()) != nearby.end() ? kGraceAtPeace : 0);
+      };
+      const auto holds = [pill](const Family* clan) {
+        return std::ranges::any_of(clan->Npc()->Proto().treasury_slots(),
+                                   [pill](const auto& slot) { return slot.item_id() == pill; });
+      };
+      const std::vector<Family*> clans = families.GetNpcFamilies();
+      const auto clan = std::ranges::find_if(clans, [&](const Family* c) {
+        return c != nullptr && !c->IsDestroyed() && c->Npc() != nullptr && holds(c) && spare(c);
+      });
+      if (clan == clans.end()) continue;
+      const std::vector<int> wanted = {pill};
+      const bool redeemed = FamilyTreasuryProtocol::TryRedeem((*clan)->familyId(), wanted, nullptr);
+      screens_.AnswerDialogs();
+      NextTap();
+      if (redeemed) {
+        ++lifePillsRedeemed_;
+        break;
+      }
+    }
   }
 }
 

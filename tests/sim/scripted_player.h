@@ -40,6 +40,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int lifePillsTaken() const { return lifePillsTaken_; }
   // The longevity pills bought from the merchant in the year, and the wounds cured by a physician at once.
   int lifePillsBought() const { return lifePillsBought_; }
+  int lifePillsRedeemed() const { return lifePillsRedeemed_; }
   int curesBought() const { return curesBought_; }
   // The servants' wages of the last year's ledger.
   int servantWagesCopper() const { return servantWagesCopper_; }
@@ -89,6 +90,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Settle(const TradeSession& basket);
   void Heal();
   void BuyLifePills();
+  void RedeemLifePills();
   void GiveLifePills();
   void PlayTasks();
   void ReportPetitions();
@@ -114,6 +116,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int upkeepTier_ = 0;
   int lifePillsTaken_ = 0;
   int lifePillsBought_ = 0;
+  int lifePillsRedeemed_ = 0;
   int curesBought_ = 0;
   int servantWagesCopper_ = 0;
   bool reportSudden_ = false;
