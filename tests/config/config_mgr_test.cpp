@@ -32,7 +32,7 @@ struct FakeSource : IConfigSource {
 
 TEST(ConfigMgrTest, LoadsTheRealTablesOnceWithoutWaitingForAFrame) {
   StartRoutine(ConfigMgr::InitializeAsync(std::make_shared<FileConfigSource>()));
-  EXPECT_EQ(Tables::configFiles().size(), 140u);
+  EXPECT_EQ(Tables::configFiles().size(), 141u);
   EXPECT_FALSE(Table<cfg::TbCreditsMain>().DataList().empty());
 
   const LogCapture log;

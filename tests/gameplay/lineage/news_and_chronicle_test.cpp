@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "config/tables/tb_role_flag.h"
+#include "config/tables/tb_short_span_death.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family_manager.h"
@@ -176,12 +178,48 @@ TEST(NewsBriefTest, ADeathAtTheEndOfAShortSpanSaysItWasBornToIt) {
       {39, 39, GlobalDefines::角色编年史_离世_伤病, "伤重不治。"},
       {39, 72, GlobalDefines::角色编年史_离世_寿尽, "尘缘已尽，溘然长逝。"},
   };
+  SetRows<cfg::TbShortSpanDeath>({});
   for (const Case& c : cases) {
     RoleBasic& dead = AddClanMember(clan, {.age = c.age});
     dead.SetLifespan(c.lifespan);
     RoleManager::Instance().roleDeathComponent().KillRole(&dead, c.cause, true, false);
     RoleChronicleArchive::Seal(dead.MainInfo());
     EXPECT_EQ(RoleChronicleUtils::DescribeDeath(dead), c.told) << c.age << " of " << c.lifespan;
+  }
+}
+
+// Several who die young in one year are not all told in one sentence: each is told in words that fit their sex and
+// age, the same words wherever the death is shown.
+TEST(NewsBriefTest, AShortSpanEndIsToldInWordsThatFitTheDead) {
+  SetRows<cfg::TbRoleChronicleBody>({{1, cfg::RoleChronicleType::离世, 0, "尘缘已尽，溘然长逝。"}});
+  SetRows<cfg::TbShortSpanDeath>({{1, cfg::GenderType::None, 0, 49, "凡"},
+                                  {2, cfg::GenderType::Male, 0, 39, "男少"},
+                                  {3, cfg::GenderType::Female, 0, 39, "女少"},
+                                  {4, cfg::GenderType::None, 40, 49, "半百"}});
+  Family& clan = MakePlayerClan();
+  struct Case {
+    bool male;
+    int age;
+    std::set<std::string> fitting;
+  };
+  const Case cases[] = {
+      {true, 33, {"凡", "男少"}},
+      {false, 33, {"凡", "女少"}},
+      {true, 45, {"凡", "半百"}},
+      {false, 47, {"凡", "半百"}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> told;
+    for (int i = 0; i < 8; ++i) {
+      RoleBasic& dead = AddClanMember(clan, {.age = c.age, .isMale = c.male});
+      dead.SetLifespan(c.age);
+      RoleManager::Instance().roleDeathComponent().KillRole(&dead, GlobalDefines::角色编年史_离世_寿尽, true, false);
+      const std::string first = RoleChronicleUtils::DescribeDeath(dead);
+      RoleChronicleArchive::Seal(dead.MainInfo());
+      EXPECT_EQ(RoleChronicleUtils::DescribeDeath(dead), first);
+      told.insert(first);
+    }
+    EXPECT_EQ(told, c.fitting) << (c.male ? "a man of " : "a woman of ") << c.age;
   }
 }
 

@@ -29,14 +29,17 @@ SHOT(AffairMainUI) {
   ui.Open<AffairMainUI>();
 }
 
-// A court order of the later years that pays in a longevity pill, in place of the new game's.
+// A court order of the later years that pays in a longevity pill, in place of the new game's, the longest of them.
 SHOT(AffairMainUIPillOrder) {
   StartNewWorld();
   IndustryOrderManager& orders = IndustryOrderManager::Instance();
   for (const auto& order : std::vector(orders.ActiveOrders()->begin(), orders.ActiveOrders()->end())) {
     orders.RemoveOrder(order.instance_id());
   }
-  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(38), FamilyId{});
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(43), FamilyId{});
+  // And a neighbour's that adds one to its copper.
+  const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
+  if (!rivals.empty()) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(112), rivals.front()->familyId());
   ui.Open<AffairMainUI>();
 }
 

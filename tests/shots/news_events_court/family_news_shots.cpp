@@ -86,6 +86,23 @@ SHOT(JoyfulNewsBriefUI_ServantDeaths) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
+// Servants of short spans who died young in one year, each told in words of their own sex and age.
+SHOT(JoyfulNewsBriefUI_ShortSpanDeaths) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  const int servants = AddBranch(clan, "米", {34, 36, 45, 47, 31}, true);
+  RoleManager& roles = RoleManager::Instance();
+  std::vector<RoleBasic*> household;
+  for (RoleBasic* role : roles.GetAliveRolesOfFamily(clan.familyId())) {
+    if (role->factionId() == servants) household.push_back(role);
+  }
+  for (std::size_t i = 0; i < household.size() && i < 3; ++i) {
+    household[i]->SetLifespan(household[i]->yearAge());
+    roles.roleDeathComponent().KillRole(household[i], GlobalDefines::角色编年史_离世_寿尽, true, false);
+  }
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
 // A main house that holds all that its level keeps.
 SHOT(JoyfulNewsBriefUI_HouseholdFull) {
   StartNewWorld();

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "base/text.h"
 #include "config/enums/history_type.h"
 #include "config/tables/tb_fortune_pick.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_story.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
+#include "config/tables/tb_short_span_death.h"
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
 #include "gameplay/events/game_event_text_resolver.h"
@@ -83,6 +86,22 @@ std::string ResolveSuffix(const Entry& entry) {
   return parts.empty() ? "" : "(" + Join(parts, ",") + ")";
 }
 
+// The words for a short span's end that fit the dead's sex and age.
+std::string DescribeShortSpanEnd(const RoleBasic& dead, const std::string& cause) {
+  const cfg::GenderType sex = dead.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female;
+  std::vector<const cfg::ShortSpanDeath*> fitting;
+  for (const cfg::ShortSpanDeath& row : Table<cfg::TbShortSpanDeath>().DataList()) {
+    if ((row.Gender == cfg::GenderType::None || row.Gender == sex) && row.MinAge <= dead.yearAge() &&
+        dead.yearAge() <= row.MaxAge && !row.Body.empty()) {
+      fitting.push_back(&row);
+    }
+  }
+  if (fitting.empty()) return "生来福薄，年纪尚轻便" + cause;
+  // Chosen by the person, not drawn, so that the news, the funeral and the clan's page tell one death alike.
+  const auto pick = static_cast<std::size_t>(dead.id() % static_cast<RoleId>(fitting.size()));
+  return fitting[pick]->Body;
+}
+
 cfg::HistoryType HistoryTypeOf(Type type) {
   if (type == Type::抓周 || type == Type::赐冠) return cfg::HistoryType::求学;
   return type == Type::名胜游学 ? cfg::HistoryType::游历 : cfg::HistoryType::日常;
@@ -112,7 +131,7 @@ std::string RoleChronicleUtils::DescribeDeath(const RoleBasic& dead) {
   }
   // A short span was born to the dead, as the year's warning said: the words for the old alone left a player asking
   // what had killed a woman of thirty-nine.
-  if (spanRanOut && dead.yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN) return "生来福薄，年纪尚轻便" + cause;
+  if (spanRanOut && dead.yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN) return DescribeShortSpanEnd(dead, cause);
   return cause;
 }
 
