@@ -10,6 +10,8 @@ BAG_TYPES = ("物资", "珍品", "方药", "特殊")
 # Trade counts a stack as one piece, so a stack of these must be a single piece.
 SINGLE_PIECE_TYPES = ("珍品", "方药")
 MIN_TREASURES = 12
+# The years that each longevity pill adds, as the pill interaction gives them; its words must say the same.
+LONGEVITY_YEARS = {50026: 5, 50027: 10, 50028: 20}
 
 
 def check(content):
@@ -35,3 +37,6 @@ def check_item(content, item):
         content.fail(item, "Price", "a good has a price in copper, or an overflow sells for nothing")
     if item.Type in SINGLE_PIECE_TYPES and item.MaxLimit != 1:
         content.fail(item, "MaxLimit", "a treasure or medicine is one to a stack")
+    years = LONGEVITY_YEARS.get(item.Id)
+    if years is not None and not (f"寿元+{years}" in item.SimpleDesc and f"寿元+{years}" in item.Desc):
+        content.fail(item, "SimpleDesc", f"a longevity pill says the {years} years it adds")
