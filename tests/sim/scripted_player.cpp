@@ -23,6 +23,7 @@
 #include "config/tables/tb_family_office.h"
 #include "config/tables/tb_family_office_bonus.h"
 #include "config/tables/tb_internal_post.h"
+#include "config/tables/tb_item.h"
 #include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
@@ -95,6 +96,7 @@
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_protocol.h"
+#include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 #include "gameplay/markets/trade/trade_session.h"
@@ -215,11 +217,13 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Guard,
                                          &ScriptedPlayer::SendEnvoys,
                                          &ScriptedPlayer::FillPosts,
+                                         &ScriptedPlayer::SellSurplus,
+                                         &ScriptedPlayer::SendCaravan,
                                          &ScriptedPlayer::Work,
                                          &ScriptedPlayer::Marry,
                                          &ScriptedPlayer::TakeConcubineForAnHeir,
                                          &ScriptedPlayer::Rise,
-                                         &ScriptedPlayer::Trade,
+                                         &ScriptedPlayer::BuyForOrders,
                                          &ScriptedPlayer::FulfilOrders,
                                          &ScriptedPlayer::Build,
                                          &ScriptedPlayer::ProvideHousehold,
@@ -1299,9 +1303,18 @@ OrderedMap<int, int> OrderedGoods() {
   return wanted;
 }
 
-void ScriptedPlayer::Trade() {
-  BuyForOrders();
-  SellSurplus();
+// The treasures in store beyond what the open orders ask for, by item, in the store's order.
+OrderedMap<int, int> SurplusTreasures() {
+  const OrderedMap<int, int> wanted = OrderedGoods();
+  OrderedMap<int, int> surplus;
+  for (const GoodsStack& stack : ItemManager::Instance().GetGoodsByType(cfg::ItemType::珍品)) {
+    surplus[stack.templateId] += stack.count;
+  }
+  for (auto it = surplus.begin(); it != surplus.end(); ++it) {
+    const auto found = wanted.find(it->first);
+    it.value() -= found != wanted.end() ? found->second : 0;
+  }
+  return surplus;
 }
 
 void ScriptedPlayer::Settle(const TradeSession& basket) {
@@ -1337,18 +1350,10 @@ void ScriptedPlayer::BuyForOrders() {
 }
 
 // Sells each treasure that no order asks for at the market that pays most for it, one action point a piece, while
-// the market's funds cover the sale.
+// the market's funds cover the sale. It comes before the year's paid work: a treasure fetches more than a year's
+// point of work pays, and left unsold the treasures fill the store, one to a slot, until the harvest overflows.
 void ScriptedPlayer::SellSurplus() {
-  const OrderedMap<int, int> wanted = OrderedGoods();
-  OrderedMap<int, int> surplus;
-  for (const GoodsStack& stack : ItemManager::Instance().GetGoodsByType(cfg::ItemType::珍品)) {
-    surplus[stack.templateId] += stack.count;
-  }
-  for (auto it = surplus.begin(); it != surplus.end(); ++it) {
-    const auto found = wanted.find(it->first);
-    it.value() -= found != wanted.end() ? found->second : 0;
-  }
-  for (const auto& [itemId, count] : surplus) {
+  for (const auto& [itemId, count] : SurplusTreasures()) {
     if (count < 1) continue;
     int bestArea = 0;
     int bestPrice = 0;
@@ -1368,6 +1373,34 @@ void ScriptedPlayer::SellSurplus() {
     }
     Settle(basket);
   }
+}
+
+// Claims the caravan once it is back and sends it out again with what the markets would not buy, the dearest
+// first: no market's funds pay for a rare root or a load of fish at once, and kept, they would be a century's hoard.
+void ScriptedPlayer::SendCaravan() {
+  if (ButlerManager::Instance().NeedShowAutoTradeClaimRedDot()) {
+    int income = 0;
+    ButlerProtocol::TryClaimAutoTradeIncome(income);
+    NextTap();
+  }
+  if (AutoTradeComponent::GetPhase(ButlerManager::Instance().autoTradeTripOrNull()) !=
+      AutoTradeComponent::TripPhase::Idle) {
+    return;
+  }
+  std::vector<std::pair<int, int>> load;
+  for (const auto& [itemId, count] : SurplusTreasures()) {
+    const cfg::Item* row = Table<cfg::TbItem>().GetOrDefault(itemId);
+    for (int i = 0; i < count && row != nullptr; ++i) load.emplace_back(-row->Price.Count, itemId);
+  }
+  std::stable_sort(load.begin(), load.end());
+  ButlerManager::Instance().autoTrade().ClearShelf();
+  int slot = 0;
+  for (const auto& [price, itemId] : load) {
+    if (!ButlerProtocol::TryFillShelfSlot(slot, itemId)) break;
+    ++slot;
+  }
+  if (slot > 0) ButlerProtocol::TryDepartAutoTrade();
+  NextTap();
 }
 
 void ScriptedPlayer::Rise() {

@@ -13,11 +13,11 @@ class TradeSession;
 // gathers the harvest, puts everyone to work, staffs what stands idle, builds what the open orders need and buys land
 // when money allows (more raw buildings as the clan grows), tends the injured and calls the healed home from rest,
 // lays by longevity pills for an ageing head, finds a match for those of age, takes a young concubine while the line
-// has no son, raises the clan's rank, buys at the markets what an order about to lapse lacks and sells the treasures
-// that none asks for. Once it has hands to spare it holds the war posts, keeps envoys at its strongest neighbours,
-// researches, and raises riders and archers in their schools; a rich clan holds grand weddings. At the shrine it
-// suppresses a full Nian, as the year's button asks, and summons it, sparing its own house when it can pay, only while
-// the world is crowded.
+// has no son, raises the clan's rank, buys at the markets what an order about to lapse lacks, sells the treasures
+// that none asks for before the year's work and sends what no market can pay for on the caravan. Once it has hands to
+// spare it holds the war posts, keeps envoys at its strongest neighbours, researches, and raises riders and archers in
+// their schools; a rich clan holds grand weddings. At the shrine it suppresses a full Nian, as the year's button asks,
+// and summons it, sparing its own house when it can pay, only while the world is crowded.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
@@ -84,9 +84,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   void FulfilOrders();
   void ReportLapsedOrders(const std::vector<int>& openIds) const;
   void SitExams();
-  void Trade();
   void BuyForOrders();
   void SellSurplus();
+  void SendCaravan();
   void Settle(const TradeSession& basket);
   void Heal();
   void BuyLifePills();
