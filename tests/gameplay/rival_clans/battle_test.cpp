@@ -3,7 +3,9 @@
 #include "config/tables/tb_battle_report.h"
 #include "config/tables/tb_family_level.h"
 #include "core/random/game_rng.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/rival_clans/war/battle_simulator.h"
+#include "gameplay/rival_clans/war/family_army_annual_pass.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_army_protocol.h"
 #include "gameplay/roles/role_basic.h"
@@ -144,6 +146,30 @@ TEST(Troops, CapsRecoveryAndTheRefill) {
   FamilyArmyHelper::SetTroopCount(&rival, 40);
   EXPECT_EQ(FamilyArmyHelper::ApplyAnnualRecovery(&rival), -40) << "a level without troops loses them all";
   EXPECT_TRUE(FamilyArmyHelper::IsTroopFull(nullptr));
+}
+
+// A recruiter who leaves or dies lowers the cap, and the year's end sends home the troops above it: the news says how
+// many and why, else 500 troops became 400 with no word.
+TEST(Troops, TheYearsNewsTellsTroopsSentHomeAboveTheCap) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣", .ArmyTroopCap = 60}});
+  Family& player = MakePlayerClan();
+  Family& rival = MakeRivalClan();
+  const auto dismissals = [] {
+    std::vector<std::string> told;
+    for (const msg::JoyfulBriefEntry& entry : JoyfulNewsManager::Instance().briefEntryList())
+      if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::部曲遣散)) told.push_back(entry.extra_name());
+    return told;
+  };
+  FamilyArmyHelper::SetTroopCount(&player, 100);
+  FamilyArmyHelper::SetTroopCount(&rival, 90);
+  FamilyArmyAnnualPass::Run();
+  EXPECT_TRUE(dismissals().empty()) << "a full army and a rival's cut are no news of the player's";
+  EXPECT_EQ(FamilyArmyHelper::GetTroopCount(&rival), 60);
+
+  FamilyArmyHelper::SetTroopCount(&player, 500);
+  FamilyArmyAnnualPass::Run();
+  EXPECT_EQ(FamilyArmyHelper::GetTroopCount(&player), 100);
+  EXPECT_THAT(dismissals(), testing::ElementsAre("400人，余100人，合今年上限（基础100人，募兵添0人）"));
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ SHOT(JoyfulNewsBriefUI_Wounds) {
   news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.variant = 1, .extraName = "常平献米"});
   const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
   news.TryAddBrief(cfg::JoyfulBriefType::世家订单作罢, {.familyId = neighbour, .extraName = "祭祖供品"});
+  news.TryAddTroopDismissalBrief(100, 400, 100);
   news.CollectSeriousInjuryBriefs(people);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -250,6 +251,12 @@ void JoyfulNewsManager::TryAddInfluenceTierBrief(const cfg::FamilyInfluence& fro
   }
   if (fell) told += fmt::format("；威望回到{}，便复为「{}」", from.Influence, from.Name);
   TryAddBrief(BriefType::门第升降, {.variant = fell ? 1 : 0, .extraName = told});
+}
+
+void JoyfulNewsManager::TryAddTroopDismissalBrief(int dismissed, int cap, int baseCap) {
+  if (dismissed <= 0) return;
+  TryAddBrief(BriefType::部曲遣散, {.extraName = fmt::format("{}人，余{}人，合今年上限（基础{}人，募兵添{}人）",
+                                                             dismissed, cap, baseCap, std::max(0, cap - baseCap))});
 }
 
 void JoyfulNewsManager::NotifyPrimaryMarriageForServantBrief(const RoleBasic* roleA, const RoleBasic* roleB,
