@@ -2,8 +2,10 @@
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "shots/shot.h"
 #include "support/worlds/new_world.h"
@@ -70,6 +72,21 @@ SHOT(BuildSelectPerfectUIOneClick) {
   ui.Open<BuildSelectPerfectUI>();
   ui.Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
   ui.Save("BuildSelectPerfectUIOneClick");
+}
+
+// A purse that the partial upgrade would leave short of what the year's end pays first.
+SHOT(BuildSelectPerfectUIOneClickLeavesTooLittle) {
+  const Estate estate;
+  Family* clan = FamilyManager::Instance().myFamily();
+  AddBuilding(clan, 3001000, {.level = 3});
+  AddBuilding(clan, 3001000, {.level = 2});
+  ButlerProtocol::TryAddHomeRest(clan->leaderId(), true);
+  ItemManager& items = ItemManager::Instance();
+  items.ForceRemoveCopper(items.copper());
+  ItemProtocol::AddItem(1, 1500);
+  ui.Open<BuildSelectPerfectUI>();
+  ui.Tap(UIDefines::BuildSelectPerfectUI, "btnp一键满级");
+  ui.Save("BuildSelectPerfectUIOneClickLeavesTooLittle");
 }
 
 SHOT(IndustryBuildingUI) { ui.Open<IndustryBuildingUI>({Estate().farm}); }

@@ -1,10 +1,12 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
 #include "support/worlds/test_estate.h"
@@ -49,6 +51,7 @@ TEST_F(BuildOverviewTest, EverythingIsRaisedAtOnceForThePriceShown) {
   // Both choices then cost the same, and the dialog says why.
   EXPECT_EQ(plan.partialCopperCost, plan.fullCopperCost);
   EXPECT_TRUE(Sees("铜币足以全部升到满级，部分升级与全部升级所费相同"));
+  EXPECT_FALSE(Sees("余钱不足")) << "a purse that still covers the year's end is not warned";
   TapText("全部升级");
   EXPECT_EQ(LevelOf(high), 10);
   EXPECT_EQ(LevelOf(low), 10);
@@ -70,6 +73,8 @@ TEST_F(BuildOverviewTest, ThePartialUpgradeSpendsTheCopperOnTheLowestFirst) {
   // The shortage offers an exchange instead.
   TapText("取消");
 
+  // A member resting at home, whose keep the year's end pays.
+  ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(clan.leaderId(), false));
   const BuildProtocol::OneClickMaxPlan plan = PlanFor({high, low});
   EXPECT_EQ(plan.fullCopperCost, 0);
   EXPECT_GT(plan.fullYuanbaoCost, 0);
@@ -79,6 +84,13 @@ TEST_F(BuildOverviewTest, ThePartialUpgradeSpendsTheCopperOnTheLowestFirst) {
   EXPECT_TRUE(Sees("部分升级先升等级最低者：" + BuildManager::Instance().GetBuild(low)->buildName() + " Lv3→Lv4"));
   EXPECT_FALSE(Sees("Lv7→"));
   EXPECT_TRUE(Sees("，用后府库余 0 铜币"));
+  // Nothing is left for what the year's end pays before the sales come.
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
+  const int outgo = ledger.totalTaxCopper + ledger.homeRestCopper + ledger.servantFoodCopper +
+                    ledger.servantSalaryCopper + ledger.householdBuyCopper;
+  ASSERT_GT(outgo, 0);
+  EXPECT_TRUE(Sees("约 " + std::to_string(outgo) + " 铜币，余钱不足，府库将一时见底"));
+  EXPECT_TRUE(Sees("年末须先付")) << "and names what it pays";
   TapText("部分升级");
   EXPECT_EQ(LevelOf(low), 4);
   EXPECT_EQ(LevelOf(high), 7);

@@ -1,6 +1,7 @@
 #include "ui/screens/estate_economy/buildings/build_select_perfect_ui.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/ground/map_build_terrain.h"
 #include "ui/framework/atlas/atlas_engine.h"
 #include "ui/map/camera/camera_utils.h"
@@ -125,6 +127,27 @@ std::string PartialPlanLine(const BuildProtocol::OneClickMaxPlan& plan, int copp
   // It spends down to the last level it can pay for, which a year of feasts or weddings may then find wanting.
   if (copper >= plan.partialCopperCost) line += fmt::format("，用后府库余 {} 铜币", copper - plan.partialCopperCost);
   return "部分升级先升等级最低者：" + line;
+}
+
+// The year's end pays the taxes, the rest, the servants and the purchase before the year's sales come in, so a purse
+// spent down on levels meets it short: a head left 1,186 with 17,539 of tax to come was not told.
+std::string YearEndLine(std::int64_t left) {
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
+  const std::int64_t outgo = std::int64_t{ledger.totalTaxCopper} + ledger.homeRestCopper + ledger.servantFoodCopper +
+                             ledger.servantSalaryCopper + ledger.householdBuyCopper;
+  if (outgo <= 0 || left >= outgo) return {};
+  std::vector<std::string> parts;
+  if (ledger.totalTaxCopper > 0) parts.emplace_back("赋税");
+  if (ledger.homeRestCopper > 0) parts.emplace_back("静养");
+  if (ledger.servantFoodCopper + ledger.servantSalaryCopper > 0) parts.emplace_back("仆家开销");
+  if (ledger.householdBuyCopper > 0) parts.emplace_back("采买");
+  std::string what = parts.back();
+  if (parts.size() > 1) {
+    parts.pop_back();
+    what = fmt::format("{}与{}", fmt::join(parts, "、"), what);
+  }
+  return fmt::format("年末须先付{}约 {} 铜币，余钱不足，府库将一时见底；售卖所得 {} 铜币来年方到", what, outgo,
+                     ledger.expectedSaleCopper);
 }
 
 template <typename Build>
@@ -408,6 +431,7 @@ void BuildSelectPerfectUI::OnOneClickMaxClick() {
   const OneClickMaxKind kind = KindOf(currentTab);
   const BuildProtocol::OneClickMaxPlan plan = BuildProtocol::BuildOneClickMaxPlan(kind, targets);
   if (plan.targetBuildCount < 1) return;
+  const int copper = ItemManager::Instance().copper();
 
   NotifyUIParam::BtnParam full{.text = "全部升级"};
   if (plan.fullYuanbaoCost < 1) {
@@ -434,7 +458,8 @@ void BuildSelectPerfectUI::OnOneClickMaxClick() {
                                  }};
   NotifyManager::Instance().Notify(
       NotifyUIParam{.title = "一键满级",
-                    .content = Joined(ConfirmText(currentTab), PartialPlanLine(plan, ItemManager::Instance().copper())),
+                    .content = Joined(Joined(ConfirmText(currentTab), PartialPlanLine(plan, copper)),
+                                      YearEndLine(copper - plan.partialCopperCost)),
                     .btnParamList = {std::move(partial), std::move(full), std::move(cancel)}});
 }
 
