@@ -1,6 +1,7 @@
 #include "gameplay/items/overflow_dialog.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/ranges.h"
 #include "base/rounding.h"
@@ -59,16 +60,17 @@ WantedGoods WantedByOrders(std::span<const cfg::ItemPrice> overflow, std::span<c
   return wanted;
 }
 
-// A full store comes back every year once treasures, one to a slot, pile up: say where room is made, so that a good
-// worth keeping need not go for a fifth of its price.
+// A full store comes back every year once treasures, one to a slot, pile up: say what a cancel keeps, the year's end
+// included, and where room is made, so that a good worth keeping need not go for a fifth of its price.
 std::string WhereToMakeRoom(cfg::ItemType bagType) {
+  constexpr std::string_view kCancel = "不想贱卖，就点「取消」：这批货先不收（年终收货时，这一年也暂不结束），";
   switch (bagType) {
     case cfg::ItemType::珍品:
-      return "要留下余货，可先「取消」：用不着的珍品送「集市」卖掉或交商队运走，腾出格子再收。";
+      return fmt::format("{}把用不着的珍品送「集市」卖掉或装上「管家」的商队运走，腾出格子再收。", kCancel);
     case cfg::ItemType::方药:
-      return "要留下余货，可先「取消」：让族人服下用得着的丹药（人物页「更多」里「服用丹药」），腾出格子再收。";
+      return fmt::format("{}让族人服下用得着的丹药（人物页「更多」里「服用丹药」），腾出格子再收。", kCancel);
     default:
-      return "要留下余货，可先「取消」：用不着的货物送「集市」卖掉，腾出格子再收。";
+      return fmt::format("{}把用不着的货物送「集市」卖掉，腾出格子再收。", kCancel);
   }
 }
 
@@ -116,9 +118,11 @@ std::string OverflowDialog::Describe(const ItemAddBatchPreview& batch) {
     text += fmt::format("\n· 其余 {} 种，共 {} 件", rest.size(), TotalCount(rest));
   }
   const WantedGoods wanted = WantedByOrders(overflow, stored);
-  if (!wanted.lacking.empty()) text += fmt::format("\n其中{}是订单所要之物。", Join(wanted.lacking, "、"));
+  if (!wanted.lacking.empty()) {
+    text += fmt::format("\n其中{}是订单要交的货，卖掉便交不了单。", Join(wanted.lacking, "、"));
+  }
   if (!wanted.stocked.empty()) {
-    text += fmt::format("\n{}{}也是订单所要之物，但库中已备足，卖掉不误交付。",
+    text += fmt::format("\n{}{}也是订单要交的货，但库中已备足，卖掉不误交付。",
                         wanted.lacking.empty() ? "其中" : "另有", Join(wanted.stocked, "、"));
   }
   if (const std::optional<cfg::ItemType> kind = batch.GetFirstOverflowBagType()) text += "\n" + WhereToMakeRoom(*kind);

@@ -205,12 +205,13 @@ TEST_F(Items, AFullStoreSaysWhereRoomIsMadeAndWhichGoodsOrdersAskFor) {
        1,
        {7, 8},
        {{kVase, 1}, {kPearl, 2}},
-       "\n其中东珠（送礼名珠）是订单所要之物。\n另有青瓷瓶（供瓶）也是订单所要之物，但库中已备足，卖掉不误交付。\n"},
+       "\n其中东珠（送礼名珠）是订单要交的货，卖掉便交不了单。\n另有青瓷瓶（供瓶）也是订单要交的货，但库中已备足，卖掉"
+       "不误交付。\n"},
       {"the piece that fits fills the order",
        0,
        {9},
        {{kPearl, 2}},
-       "\n· 东珠 1\n其中东珠（寿礼）也是订单所要之物，但库中已备足，卖掉不误交付。\n要留下余货"},
+       "\n· 东珠 1\n其中东珠（寿礼）也是订单要交的货，但库中已备足，卖掉不误交付。\n不想贱卖，就点「取消」"},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.story);
@@ -226,7 +227,8 @@ TEST_F(Items, AFullStoreSaysWhereRoomIsMadeAndWhichGoodsOrdersAskFor) {
     ASSERT_TRUE(notices.notify);
     const std::string& asked = notices.notify->content;
     EXPECT_THAT(asked, HasSubstr(expected.said));
-    EXPECT_THAT(asked, testing::EndsWith("用不着的珍品送「集市」卖掉或交商队运走，腾出格子再收。"));
+    EXPECT_THAT(asked, testing::EndsWith(
+                           "这一年也暂不结束），把用不着的珍品送「集市」卖掉或装上「管家」的商队运走，腾出格子再收。"));
   }
 }
 
