@@ -4,7 +4,8 @@ import Qelmara
 // One thing the family may do, with what it brings.
 Item {
     width: 400
-    height: 196
+    // What an option brings may take four lines; the box grows rather than squeeze them over the button and frame.
+    height: Math.max(196, gains.y + gains.implicitHeight)
 
     ActionButton {
         objectName: "btnp按钮"
@@ -31,13 +32,14 @@ Item {
     }
     TextPro { objectName: "textp货币消耗"; visible: false }
     TextPro {
+        id: gains
+
         objectName: "textp获得"
         y: 112
-        width: parent.width; height: 84
+        width: parent.width
         horizontalAlignment: Text.AlignHCenter
         fontSize: Theme.fontSmall - 2
         color: Theme.inkSoft
         lineHeight: 1.05
-        shrinkToFit: true
     }
 }
