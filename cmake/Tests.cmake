@@ -89,6 +89,16 @@ if(TARGET qelmara-sim)
      grep -o 'digest=[0-9a-f]*' reloaded.txt > reloaded.digests; grep -o 'digest=[0-9a-f]*' plain.txt > plain.digests; \
      cmp plain.digests reloaded.digests")
   set_tests_properties(LongPlay.ReloadEveryYear PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
+  # The player sells or ships the treasures that no order asks for, so that each year's harvest finds room: they lie
+  # one to a slot, fifteen to a page, and a store left to fill sold every later harvest at a fifth of its price.
+  set(store_dir ${CMAKE_BINARY_DIR}/long_play_store)
+  add_test(NAME LongPlay.StoreKeepsRoom COMMAND sh -c
+    "set -e; rm -rf '${store_dir}'; mkdir -p '${store_dir}'; cd '${store_dir}'; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 3 --years 80 > years.txt; \
+     awk '/^year=/ { n++; for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
+       if ((f[1] == \"store_overflow\" && f[2] > 0) || (f[1] == \"treasures\" && f[2] > 5)) bad++ } } \
+       END { exit !(n > 0 && bad == 0) }' years.txt")
+  set_tests_properties(LongPlay.StoreKeepsRoom PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # Damaged copies of a real slot are each refused with a tip, or load and play a year, or stop with a logged error.
   add_test(NAME LongPlay.SlotMutations COMMAND qelmara-sim --mutate 300 --seed 2 --years 6 --jobs 2)
   set_tests_properties(LongPlay.SlotMutations PROPERTIES LABELS sim TIMEOUT 600)

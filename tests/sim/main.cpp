@@ -387,7 +387,7 @@ class Simulation {
         "debt_years={} upkeep={} "
         "life_pills={} pills_bought={} pills_redeemed={} cures_bought={} warned_deaths={} head_warned_deaths={} "
         "wound_deaths={} "
-        "wounds_healed={} yuanbao={} "
+        "wounds_healed={} yuanbao={} treasures={} store_overflow={} "
         "rules_ms={:.1f} save_ms={:.1f} plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
         CurrentTurn(), living, people - living, people, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID),
         family ? family->level() : 0, family ? family->GetAliveRoleCount() : 0, CountOfficials(),
@@ -395,7 +395,8 @@ class Simulation {
         player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(),
         player_.servantWagesCopper(), player_.forcedDebtYears(), player_.upkeepTier(), player_.lifePillsTaken(),
         player_.lifePillsBought(), player_.lifePillsRedeemed(), player_.curesBought(), warnedDeaths_, headWarnedDeaths_,
-        woundDeaths_, woundsHealed_, ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID), rulesMs, saveMs_,
+        woundDeaths_, woundsHealed_, ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID),
+        ItemManager::Instance().GetGoodsByType(cfg::ItemType::珍品).size(), player_.storeOverflow(), rulesMs, saveMs_,
         digest.plainSerializeMs, digest.plainParseMs, digest.bytes, digest.digest);
     std::fflush(stdout);
   }

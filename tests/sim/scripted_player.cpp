@@ -397,7 +397,14 @@ void ScriptedPlayer::PayHousehold() {
 
 void ScriptedPlayer::Harvest() {
   const BuildProtocol::EconomyHarvestPlan plan = BuildProtocol::TryBuildEconomyHarvestPlan();
-  if (plan.HasAny()) BuildProtocol::HarvestAllEconomyProducts(plan);
+  storeOverflow_ = 0;
+  if (plan.HasAny()) {
+    // What does not fit is sold at a fifth of its price once the full store's question is answered.
+    for (const ItemAddPreview& item : ItemManager::Instance().PreviewAddBatch(plan.AddEntries).items) {
+      storeOverflow_ += item.overflowCount;
+    }
+    BuildProtocol::HarvestAllEconomyProducts(plan);
+  }
   screens_.AnswerDialogs();
   if (BuildManager::Instance().HasUncollectedSaleCopper()) BuildProtocol::HarvestUncollectedSaleCopper();
 }

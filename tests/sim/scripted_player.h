@@ -41,6 +41,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   // The longevity pills bought from the merchant in the year, and the wounds cured by a physician at once.
   int lifePillsBought() const { return lifePillsBought_; }
   int lifePillsRedeemed() const { return lifePillsRedeemed_; }
+  // The pieces of the year's harvest that the store had no room for.
+  int storeOverflow() const { return storeOverflow_; }
   int curesBought() const { return curesBought_; }
   // The servants' wages of the last year's ledger.
   int servantWagesCopper() const { return servantWagesCopper_; }
@@ -117,6 +119,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int lifePillsTaken_ = 0;
   int lifePillsBought_ = 0;
   int lifePillsRedeemed_ = 0;
+  int storeOverflow_ = 0;
   int curesBought_ = 0;
   int servantWagesCopper_ = 0;
   bool reportSudden_ = false;
