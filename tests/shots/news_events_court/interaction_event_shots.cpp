@@ -9,6 +9,7 @@
 #include "support/test_clans.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/news_events_court/events/game_task_preparation_ui.h"
+#include "ui/screens/news_events_court/events/game_task_roll_ui.h"
 #include "ui/screens/news_events_court/events/sudden_event_ui.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
@@ -70,12 +71,14 @@ SHOT(GreetingSuddenEvent) {
   ui.Save("OldPromiseSuddenEvent");
 }
 
-// A neighbour's wedding feast with a quarrel at it: the options, the quiet payment's warning, and the wedding held.
-SHOT(WeddingFeastSuddenEvent) {
+// A neighbour's wedding feast with a quarrel at it, for a young couple of two neighbours: a groom under 45 and a
+// bride of 16 to 29, as the feast asks. Prestige at its cap adds the words that say why the feast's gain cannot land.
+static GameEventInstance* StartWeddingFeast() {
   StartNewWorld();
-  // A grown, unwed child of a neighbour's leader and an unwed woman of another clan, with their own faces.
   const RoleManager& roles = RoleManager::Instance();
-  const auto free = [](const RoleBasic& role) { return role.yearAge() >= 16 && !role.isMarry(); };
+  const auto free = [](const RoleBasic& role) {
+    return role.yearAge() >= 16 && role.yearAge() < (role.isMale() ? 45 : 30) && !role.isMarry();
+  };
   const RoleBasic* heir = nullptr;
   const RoleBasic* bride = nullptr;
   for (const Family* family : FamilyManager::Instance().GetNpcFamilies()) {
@@ -89,13 +92,34 @@ SHOT(WeddingFeastSuddenEvent) {
       }
     }
   }
-  if (heir == nullptr || bride == nullptr) return;
-  OpenSudden(ui, GameEventManager::Instance().TryActivate(
-                     11001, GameEventActivationContext{
-                                .RoleId2 = heir->id(), .RoleId3 = bride->id(), .FamilyId1 = heir->familyId()}));
+  if (heir == nullptr || bride == nullptr) return nullptr;
+  FamilyManager::Instance().ModifyPlayerInfluence(1000000);
+  return GameEventManager::Instance().TryActivate(
+      11001,
+      GameEventActivationContext{.RoleId2 = heir->id(), .RoleId3 = bride->id(), .FamilyId1 = heir->familyId()});
+}
+
+// The options, the quiet payment's warning, and the wedding held.
+SHOT(WeddingFeastSuddenEvent) {
+  GameEventInstance* feast = StartWeddingFeast();
+  if (feast == nullptr) return;
+  OpenSudden(ui, feast);
   ui.Save("WeddingFeastSuddenEvent");
   TapOption(ui, 2);
   ui.Save("WeddingFeastResult");
+}
+
+// The host speaks up and the dice decide: the answer's lines under its button.
+SHOT(WeddingFeastSpoken) {
+  GameEventInstance* feast = StartWeddingFeast();
+  if (feast == nullptr) return;
+  OpenSudden(ui, feast);
+  TapOption(ui, 1);
+  TapOption(ui, 1);
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+  ui.Wait(1.0f);
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp跳过");
+  ui.Tap(UIDefines::GameTaskRollUI, "btnp确认");
 }
 
 // A man who would keep the clan's books, and the letter that sends him on.
