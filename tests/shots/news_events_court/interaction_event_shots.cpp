@@ -95,8 +95,7 @@ static GameEventInstance* StartWeddingFeast() {
   if (heir == nullptr || bride == nullptr) return nullptr;
   FamilyManager::Instance().ModifyPlayerInfluence(1000000);
   return GameEventManager::Instance().TryActivate(
-      11001,
-      GameEventActivationContext{.RoleId2 = heir->id(), .RoleId3 = bride->id(), .FamilyId1 = heir->familyId()});
+      11001, GameEventActivationContext{.RoleId2 = heir->id(), .RoleId3 = bride->id(), .FamilyId1 = heir->familyId()});
 }
 
 // The options, the quiet payment's warning, and the wedding held.
