@@ -497,9 +497,9 @@ void ScriptedPlayer::BuyLifePills() {
     const int kept = KeptForTheHead(*MyFamily(), pill);
     const bool wanted = ItemManager::Instance().GetCount(pill) < kept + 1 &&
                         std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
-    // The head's life comes before the cushion that the reserve keeps for the household.
+    // A life that ends this year, and the head's, come before the cushion that the reserve keeps for the household.
     const bool keep = ItemManager::Instance().GetCount(pill) < kept;
-    if (keep ? Copper() - Dues() < price : Spare() < (wanted ? price : price * kSpareTimesThePrice)) continue;
+    if (keep || wanted ? Copper() - Dues() < price : Spare() < price * kSpareTimesThePrice) continue;
     if (RoamingMerchantProtocol::TryBuyCopperSlot(slot)) ++lifePillsBought_;
     screens_.AnswerDialogs();
     NextTap();
@@ -522,7 +522,7 @@ void ScriptedPlayer::BuyLifePills() {
 
 // In the years the merchant stays away, or sells none that fits, the year's news sends a clan with a member warned to
 // a friendly neighbour's inner treasury: the weakest pill that the member may still take is redeemed with grace, the
-// grace that keeps a land neighbour at peace left untouched.
+// grace that keeps a land neighbour at peace left untouched but for one who dies young.
 void ScriptedPlayer::RedeemLifePills() {
   constexpr int kGraceAtPeace = 80;
   FamilyManager& families = FamilyManager::Instance();
@@ -532,9 +532,11 @@ void ScriptedPlayer::RedeemLifePills() {
       if (!MayTake(*role, pill)) continue;
       if (ItemManager::Instance().GetCount(pill) > KeptForTheHead(*MyFamily(), pill)) break;
       const int cost = FamilyTreasuryProtocol::GetGraceCost(pill);
+      // A young life born short is worth a neighbour's goodwill too.
+      const bool young = role->yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN;
       const auto spare = [&](const Family* clan) {
-        return clan->grace() - cost >=
-               (std::ranges::find(nearby, clan->familyId()) != nearby.end() ? kGraceAtPeace : 0);
+        const bool nearbyClan = std::ranges::find(nearby, clan->familyId()) != nearby.end();
+        return clan->grace() - cost >= (nearbyClan && !young ? kGraceAtPeace : 0);
       };
       const auto holds = [pill](const Family* clan) {
         return std::ranges::any_of(clan->Npc()->Proto().treasury_slots(),
@@ -559,7 +561,7 @@ void ScriptedPlayer::RedeemLifePills() {
 
 // Whoever the year's news names as in their last year takes the pills in store that they may still take, the head
 // first, the weakest pill first so that the dearer ones are kept for those with more years in them; what the store
-// keeps for an ageing head goes to no one else.
+// keeps for an ageing head goes to no one else but the young.
 void ScriptedPlayer::GiveLifePills() {
   RoleBasic* actor = RoleManager::Instance().GetMyRole();
   if (actor == nullptr) return;
@@ -570,7 +572,10 @@ void ScriptedPlayer::GiveLifePills() {
       const std::vector<GoodsStack> stacks = ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药);
       const auto stack = std::ranges::find(stacks, pill, &GoodsStack::templateId);
       if (stack == stacks.end() || !MayTake(*role, pill)) continue;
-      if (role->id() != head && ItemManager::Instance().GetCount(pill) <= KeptForTheHead(*MyFamily(), pill)) continue;
+      // A young life born short, ending now, comes before the head's years to come: the merchant may yet bring another.
+      const bool young = role->yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN;
+      if (role->id() != head && !young && ItemManager::Instance().GetCount(pill) <= KeptForTheHead(*MyFamily(), pill))
+        continue;
       const int lifespan = role->lifespan();
       pickUnit_ = stack->unitId;
       RoleInteractions().TryExecute(actor, role, RoleInteractionComponent::Pill);
