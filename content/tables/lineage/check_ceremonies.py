@@ -20,6 +20,7 @@ BRIEFS = {
     "世家订单作罢": ([0], ["family_name", "event_name"]),
     "门第升降": ([0, 1], ["changes"]),
     "部曲遣散": ([0], ["changes"]),
+    "供养降门第": ([0], ["changes"]),
     "朝廷订单下达": ([0, 1], ["event_name"]),
     "族长辞世": ([0], ["role_name", "count"]),
     "年终结算": ([0], ["count"]),

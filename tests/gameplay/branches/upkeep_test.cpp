@@ -2,6 +2,8 @@
 #include "config/tables/tb_faction_authority_tier.h"
 #include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_faction_upkeep_tier.h"
+#include "config/tables/tb_family_influence.h"
+#include "config/tables/tb_family_level.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_trait.h"
@@ -13,6 +15,7 @@
 #include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/branches/loyalty/family_faction_loyalty_pass.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_tables.h"
@@ -83,6 +86,33 @@ TEST_F(Upkeep, FavourFallsBackToTheFirstLevelAndThenTheDefaultTier) {
             "权柄：100% · 高（系数 ×1.0）\n合计倍率：×0.5\n\n"
             "【供养档】\n苛刻 ×0.5 好感-3｜常供 ×1.0 好感-6｜优厚 ×1.25 好感-6\n\n"
             "【权柄档】\n低（不足30%）×1.0｜中（30%起）×1.0｜高（60%起）×1.0\n");
+}
+
+// At the top the usual fare takes a little standing each year-end; when that takes the clan down a tier, the year's
+// news says what took it and which fares add instead, else the same fall was told every year with no cause.
+TEST_F(Upkeep, AFareThatTakesTheClanDownATierIsNamed) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "门阀"}, {.Id = 2, .Name = "天下"}});
+  SetRows<cfg::TbFamilyInfluence>({{.Id = 1, .Name = "冠冕", .LevelId = 1, .Influence = 0},
+                                   {.Id = 2, .Name = "千秋", .LevelId = 1, .Influence = 100},
+                                   {.Id = 3, .LevelId = 2, .Influence = 500}});
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, -20}, {2, 1, 1, 0, 30}, {3, -1, 1, 0, -40}});
+  clan.SetFamilyLevelId(1);
+  const auto fares = [] {
+    std::vector<std::string> told;
+    for (const msg::JoyfulBriefEntry& entry : JoyfulNewsManager::Instance().briefEntryList())
+      if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::供养降门第)) told.push_back(entry.extra_name());
+    return told;
+  };
+  clan.ModifyInfluence(130);
+  Household::ApplyMainHouseInfluenceDelta();
+  EXPECT_TRUE(fares().empty()) << "a fall within the tier is no news";
+  Household::ApplyMainHouseInfluenceDelta();
+  EXPECT_THAT(fares(), ElementsAre("「常供」，门阀之家年终因此减威望20；「优厚」每年增30"));
+
+  // A fare that adds standing tells nothing of it here.
+  Household::TrySetUpkeepTier(mainHouse, 1);
+  Household::ApplyMainHouseInfluenceDelta();
+  EXPECT_EQ(fares().size(), 1u);
 }
 
 TEST_F(Upkeep, AShareJustShortOfAThresholdReachesIt) {

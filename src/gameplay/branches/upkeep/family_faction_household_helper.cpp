@@ -1,16 +1,21 @@
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
 
+#include <fmt/format.h>
+
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_faction_upkeep_tier.h"
+#include "config/tables/tb_family_level.h"
 #include "core/event_manager.h"
 #include "gameplay/branches/branched_family.h"
 #include "gameplay/branches/family_faction_events.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/branches/family_faction_member_snapshot.h"
+#include "gameplay/families/family.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/family.h"
 
@@ -173,7 +178,32 @@ int FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta(const Family* famil
 }
 
 void FamilyFactionHouseholdHelper::ApplyMainHouseInfluenceDelta(Family* family) {
-  if (const int delta = GetMainHouseInfluenceDelta(family)) OrPlayerFamily(family)->ModifyInfluence(delta);
+  const int delta = GetMainHouseInfluenceDelta(family);
+  if (delta == 0) return;
+  Family* paying = OrPlayerFamily(family);
+  const cfg::FamilyInfluence* tierBefore = paying->GetInfluenceTierCfg();
+  paying->ModifyInfluence(delta);
+  // At the top the usual fare takes a little standing each year-end, and a house held at the cap then fell a tier every
+  // year with only the fall told: say what took it and what would add instead.
+  if (delta < 0 && paying->IsPlayer() && paying->GetInfluenceTierCfg() != tierBefore) {
+    JoyfulNewsManager::Instance().TryAddUpkeepTierFallBrief(DescribeFareThatTookStanding(family, delta));
+  }
+}
+
+std::string FamilyFactionHouseholdHelper::DescribeFareThatTookStanding(const Family* family, int delta) {
+  family = BranchedFamily(family);
+  if (family == nullptr) return {};
+  const cfg::FactionUpkeepTier* fare = GetUpkeepTierCfg(GetUpkeepTier(family->officialGenealogyId(), family));
+  const cfg::FamilyLevel* level = family->GetLevelCfg();
+  if (fare == nullptr || level == nullptr) return {};
+  std::string told = fmt::format("「{}」，{}之家年终因此减威望{}", fare->Name, level->Name, -delta);
+  std::string better;
+  for (const cfg::FactionUpkeepTier& row : Table<cfg::TbFactionUpkeepTier>().DataList()) {
+    const cfg::FactionUpkeepFavor* favor = GetUpkeepFavorCfg(row.Tier, family->level());
+    if (favor == nullptr || favor->InfluenceDelta <= 0) continue;
+    better += fmt::format("{}「{}」每年增{}", better.empty() ? "" : "、", row.Name, favor->InfluenceDelta);
+  }
+  return better.empty() ? told : told + "；" + better;
 }
 
 }  // namespace qelmara

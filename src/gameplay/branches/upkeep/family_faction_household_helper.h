@@ -50,6 +50,8 @@ class FamilyFactionHouseholdHelper {
   static std::vector<int> CollectOuterFactionIds(const Family* family = nullptr);
 
   static const cfg::FactionUpkeepFavor* GetUpkeepFavorCfg(int tier, int familyLevelId = 0);
+  // The main house's fare, what it took from the clan's standing, and the fares that add to it.
+  static std::string DescribeFareThatTookStanding(const Family* family, int delta);
   static float GetUpkeepHouseholdRate(int factionId, const Family* family = nullptr);
   // Rounds each count up.
   static Demand ScaleDemand(const Demand& demand, float rate);

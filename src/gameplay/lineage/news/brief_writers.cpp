@@ -253,6 +253,10 @@ void JoyfulNewsManager::TryAddInfluenceTierBrief(const cfg::FamilyInfluence& fro
   TryAddBrief(BriefType::门第升降, {.variant = fell ? 1 : 0, .extraName = told});
 }
 
+void JoyfulNewsManager::TryAddUpkeepTierFallBrief(const std::string& fare) {
+  if (!fare.empty()) TryAddBrief(BriefType::供养降门第, {.extraName = fare});
+}
+
 void JoyfulNewsManager::TryAddTroopDismissalBrief(int dismissed, int cap, int baseCap) {
   if (dismissed <= 0) return;
   TryAddBrief(BriefType::部曲遣散, {.extraName = fmt::format("{}人，余{}人，合今年上限（基础{}人，募兵添{}人）",

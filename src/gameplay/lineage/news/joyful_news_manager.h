@@ -126,6 +126,8 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   // The player's influence crossed a tier of its level, which renames the family and moves its land cap.
   void TryAddInfluenceTierBrief(const cfg::FamilyInfluence& from, const cfg::FamilyInfluence& to, int influence,
                                 int plotLimitBefore, int plotLimitAfter);
+  // The main house's fare took the standing that kept the clan's tier: `fare` names the fare and what it took.
+  void TryAddUpkeepTierFallBrief(const std::string& fare);
   // The year's end sent home the player's troops above a cap that had fallen.
   void TryAddTroopDismissalBrief(int dismissed, int cap, int baseCap);
 
