@@ -15,6 +15,8 @@ const Sprite& Image::sprite() const { return PictureOf(*this).picture(); }
 void Image::SetSprite(const Sprite& sprite) { PictureOf(*this).SetPicture(sprite); }
 void Image::SetSprite(std::string_view source) { SetSprite(ResolvePicture(source)); }
 
+bool Image::isSliced() const { return PictureOf(*this).mode() == PictureItem::Sliced; }
+
 void Image::SetNativeSize() {
   if (sprite()) SetSize(sprite().size());
 }

@@ -15,6 +15,8 @@ class Image : public Node {
   // A sprite's name, "<atlas>/<name>" or a whole address.
   void SetSprite(std::string_view source);
   void SetNativeSize();
+  // Drawn as a frame whose border keeps its width at any size: a card, a panel, a plaque.
+  bool isSliced() const;
 
   void SetFillAmount(float amount) { Set("fillAmount", amount); }
 };

@@ -7,7 +7,9 @@
 #include "base/diagnostics/log.h"
 #include "engine/screen.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/text.h"
 #include "engine/world/camera.h"
 #include "ui/framework/attach/ui_attach.h"
@@ -78,7 +80,45 @@ std::optional<Rect> UIUtils::DrawnWords(const engine::Text& text) {
   return drawn;
 }
 
-std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons) {
+std::vector<Rect> UIUtils::DrawnShapes(const engine::Node& node) {
+  // No larger than this either way, a picture or a plate is a thing to see whole, as a word is read whole.
+  constexpr float kIconSide = 200;
+  // How deep into a frame its border reaches.
+  constexpr float kBorder = 6;
+  constexpr float kSeen = 0.05f;
+  if (!node.activeInHierarchy() || node.alpha() < kSeen) return {};
+  bool framed = false;
+  if (const auto* image = dynamic_cast<const engine::Image*>(&node)) {
+    if (!image->sprite()) return {};
+    framed = image->isSliced();
+  } else if (node.Has("borderColor") && node.Has("borderWidth") && node.Has("color")) {
+    // A plate shows only where it is filled or bordered.
+    const bool filled = node.GetColor("color").a >= kSeen;
+    const bool bordered = node.GetFloat("borderWidth") > 0 && node.GetColor("borderColor").a >= kSeen;
+    if (!filled && !bordered) return {};
+    framed = true;
+  } else {
+    return {};
+  }
+  const Rect rect = node.screenRect();
+  if (rect.width <= 0 || rect.height <= 0) return {};
+  if (rect.width <= kIconSide && rect.height <= kIconSide) return {rect};
+  if (!framed) return {};
+  return {Rect{rect.x, rect.y, rect.width, kBorder}, Rect{rect.x, rect.yMax() - kBorder, rect.width, kBorder},
+          Rect{rect.x, rect.y, kBorder, rect.height}, Rect{rect.xMax() - kBorder, rect.y, kBorder, rect.height}};
+}
+
+std::optional<Rect> UIUtils::Within(const Rect& rect, const Rect& view) {
+  const float x = std::max(rect.x, view.x);
+  const float y = std::max(rect.y, view.y);
+  const float xMax = std::min(rect.xMax(), view.xMax());
+  const float yMax = std::min(rect.yMax(), view.yMax());
+  if (xMax <= x || yMax <= y) return std::nullopt;
+  return Rect{x, y, xMax - x, yMax - y};
+}
+
+std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons,
+                                         std::vector<Rect>* shapes) {
   // A button as large as a page is a tap-anywhere background or a whole card list, not a face to keep off.
   constexpr float kLargestButtonShare = 0.125f;
   const auto hasWords = [](const auto& self, const engine::Node& node) -> bool {
@@ -97,24 +137,37 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
       dimmedBelow = std::max(dimmedBelow, ctrl->showPriority());
   }
   std::vector<Rect> words;
-  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+  const auto keep = [](std::vector<Rect>& into, const Rect& rect, const Rect& view) {
+    if (const std::optional<Rect> seen = Within(rect, view)) into.push_back(*seen);
+  };
+  const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
     // A faded part, such as a folded menu, shows nothing.
     if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
     if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
-      if (const std::optional<Rect> drawn = DrawnWords(*text)) words.push_back(*drawn);
+      if (const std::optional<Rect> drawn = DrawnWords(*text)) keep(words, *drawn, view);
     }
-    if (node.Has("keepClear") && node.GetBool("keepClear")) words.push_back(node.screenRect());
+    if (node.Has("keepClear") && node.GetBool("keepClear")) keep(words, node.screenRect(), view);
+    if (shapes != nullptr) {
+      for (const Rect& shape : DrawnShapes(node)) keep(*shapes, shape, view);
+    }
     if (withButtons && dynamic_cast<const engine::Button*>(&node) != nullptr) {
       const Rect face = node.screenRect();
       if (face.width * face.height < kLargestButtonShare * engine::Screen::kWidth * engine::Screen::kHeight &&
           hasWords(hasWords, node)) {
-        words.push_back(face);
+        keep(words, face, view);
       }
     }
-    for (const engine::Node* child : node.children()) self(self, *child);
+    Rect inner = view;
+    if (dynamic_cast<const engine::ScrollArea*>(&node) != nullptr) {
+      const std::optional<Rect> seen = Within(node.screenRect(), view);
+      if (!seen) return;
+      inner = *seen;
+    }
+    for (const engine::Node* child : node.children()) self(self, *child, inner);
   };
+  const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   for (const UICtrl* ctrl : shown) {
-    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject());
+    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen);
   }
   return words;
 }

@@ -27,11 +27,18 @@ class UIUtils {
   static void AttachUI(engine::Node& popup, const Rect& target);
   // Where a text draws its characters, which is often much less than the box it is laid out in.
   static std::optional<Rect> DrawnWords(const engine::Text& text);
+  // What a node draws besides words that a popup must not lie across: a frame (a card, a panel, a plate) by its
+  // border, so that a popup may rest inside it but not across its edge; a small picture (an icon, a face, a badge, a
+  // back arrow) or a small plate (a count's label) whole. Empty for anything else.
+  static std::vector<Rect> DrawnShapes(const engine::Node& node);
+  // The part of a rectangle within a view, if any: what a list has scrolled out of its view is not seen.
+  static std::optional<Rect> Within(const Rect& rect, const Rect& view);
   // The words that the shown screens, but the ones named, put before the player, and what their layouts mark to keep
   // clear (`keepClear`): under a dialog's dim or a whole page (`wholePage`) only its own and those shown after it,
   // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads
-  // as part of it.
-  static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false);
+  // as part of it. Only what lies within a list's view counts. With `shapes`, the screens' DrawnShapes go there.
+  static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false,
+                                         std::vector<Rect>* shapes = nullptr);
 };
 
 }  // namespace qelmara

@@ -24,6 +24,7 @@
 #include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
 #include "support/ui/after_clouds.h"
+#include "support/ui/drawn_shapes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
 #include "support/worlds/test_estate.h"
@@ -98,6 +99,12 @@ class GuideTest : public ScreenTest {
     TapHole();
   }
   std::string GuideWords() { return Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text"); }
+  // The cards' borders that the guide box crosses and the icons and faces that it covers on a shown screen.
+  std::vector<std::string> ShapesUnderGuideBox(UIDefines screen) {
+    Step(2);
+    return ShapesUnder(UIManager::Instance().GetUI(screen)->gameObject(),
+                       Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect());
+  }
   // The lines of a shown screen that the guide box lies over.
   std::vector<std::string> LinesUnderGuideBox(UIDefines screen) {
     Step(2);
@@ -289,6 +296,55 @@ TEST_F(GuideTest, TheFirstYearsWordsNameTheWholeListAndLieOverNoLineOfTheScreens
   // Under the dialog's dim only the dialog is read: its question stays in sight.
   ExpectGuide("确认购买，完成扩张。");
   EXPECT_THAT(LinesUnderGuideBox(UIDefines::NotifyUI), testing::IsEmpty());
+  guides().StopCurrent();
+}
+
+// Nor do they lie across a card's or a dialog's border or over an icon or a face, where the screen has room clear of
+// them: the opening task's items, the faction screen's cards and its household's goods, the sheet's portrait, the land
+// purchase's question, the picker's cards.
+TEST_F(GuideTest, TheFirstYearsWordsCrossNoCardsBorderAndHideNoIcon) {
+  const PlayingWorld world(*this, {.guideEnabled = true, .openingTask = true});
+  guides().StopCurrent();
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1001>()));
+  Follow("这里是你的家族族宅，世家基业由此开始。");
+  Follow("点击「旧宅搜藏」，进入旧宅查找可用物品。");
+  ExpectGuide("选择一名族人，派他前往。");
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
+  TapHole();
+  Follow("确认选择此人。");
+  ExpectGuide("准备完成，确认派遣。");
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
+  guides().StopCurrent();
+  UIManager::Instance().Close<GameTaskPreparationUI>();
+  Step(2);
+
+  guides().MarkFinished(GuideDefines::Guide_旧宅搜藏);
+  ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
+  Follow("先看本年账本，核对收入与支出。");
+  Follow("这里是本年家用汇总，每年都必须满足，今年需要消耗「稻谷」三份。");
+  Follow("账本上的家用从哪来呢？打开「家族势力」一看便知。");
+  for (const char* line : {"展开本家详情。", "这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。",
+                           "供养档次影响家用消耗的高低。"}) {
+    ExpectGuide(line);
+    EXPECT_THAT(ShapesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty()) << line;
+    TapHole();
+  }
+  Follow("尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
+  Follow("家用从族人的身上来。点开我们的人物，看看我们的特质。");
+  ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
+  TapHole();
+  WaitUntil([this] { return IsShown<ToastUI>(); });
+  Tap(UIDefines::ToastUI, "btnp关闭");
+  ExpectGuide("特质看过了，点左上角返回。");
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
+  TapHole();
+  Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
+  Follow("点击「买地」，查看可购买的地块。");
+  Follow("选中一块相邻的空地，扩张家族领地。");
+  Follow("点击购买，将这块地纳入家族。");
+  ExpectGuide("确认购买，完成扩张。");
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::NotifyUI), testing::IsEmpty());
   guides().StopCurrent();
 }
 

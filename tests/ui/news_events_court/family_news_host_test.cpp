@@ -13,8 +13,10 @@
 #include "support/recorders/notify_recorder.h"
 #include "support/test_family_news.h"
 #include "support/ui/after_clouds.h"
+#include "support/ui/drawn_shapes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/screens/main/turn_cloud_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
 
@@ -104,6 +106,37 @@ TEST_F(FamilyNewsHostTest, AnEmptyBriefSaysSoAndIsStillRead) {
   // The brief's own tab is pressed again: nothing changes.
   Tap(UIDefines::JoyfulNewsMainUI, "btnp近闻");
   EXPECT_TRUE(IsShown<JoyfulNewsBriefUI>());
+}
+
+// The news page's cards fill it but for its foot: a tip told there rests clear of their words and their borders.
+TEST_F(FamilyNewsHostTest, ATipOverTheNewsRestsAcrossNoCardsBorder) {
+  Family& clan = StartNewWorld();
+  AddFamilyNews(clan, 4);
+  Open<JoyfulNewsMainUI>();
+  Open<TipsUI>();
+  const std::string words = "沈安获得1书，家族威望 +8";
+  ShowTips(words);
+  std::optional<Rect> last;
+  bool moved = false;
+  bool rested = false;
+  for (int frame = 0; frame < 400 && !rested; ++frame) {
+    Step();
+    const engine::Node* tip = FindText(words);
+    if (tip == nullptr) continue;
+    const Rect box = tip->parent()->screenRect();
+    // It stands still for its first frame, before it rises.
+    const bool still = last && last->x == box.x && last->y == box.y;
+    moved = moved || (last && !still);
+    rested = moved && still;
+    last = box;
+  }
+  ASSERT_TRUE(rested);
+  const Rect box = FindText(words)->parent()->screenRect();
+  for (const UIDefines screen : {UIDefines::JoyfulNewsMainUI, UIDefines::JoyfulNewsMajorUI}) {
+    EXPECT_THAT(ShapesUnder(UIManager::Instance().GetUI(screen)->gameObject(), box), testing::IsEmpty());
+  }
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  for (const Rect& word : UIUtils::ReadableWords(kTips)) EXPECT_FALSE(box.Overlaps(word));
 }
 
 TEST_F(FamilyNewsHostTest, FourOfAKindOfferOneClickAndTheBurialIsHeldOnceAfterItsDialog) {

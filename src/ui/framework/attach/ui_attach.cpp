@@ -63,18 +63,19 @@ void UIAttach::Attach(engine::Node& popup, const Rect& target, std::span<const U
   }
 }
 
-void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear) {
+void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear,
+                           std::span<const Rect> keepOff) {
   // How far a step moves a popup on from its side of the target, in screen pixels.
   constexpr float kSlideStep = 8;
   // The room kept between a popup and words beside it, so that it does not sit on their last line.
   constexpr float kClearance = 8;
   engine::Node::RebuildLayout();
   const Rect popupRect = popup.screenRect();
-  const auto covered = [&keepClear](const Rect& placed, float margin) {
+  const auto covered = [](std::span<const Rect> kept, const Rect& placed, float margin) {
     float area = 0;
-    for (const Rect& kept : keepClear) {
-      const float width = std::min(placed.xMax() + margin, kept.xMax()) - std::max(placed.x - margin, kept.x);
-      const float height = std::min(placed.yMax() + margin, kept.yMax()) - std::max(placed.y - margin, kept.y);
+    for (const Rect& rect : kept) {
+      const float width = std::min(placed.xMax() + margin, rect.xMax()) - std::max(placed.x - margin, rect.x);
+      const float height = std::min(placed.yMax() + margin, rect.yMax()) - std::max(placed.y - margin, rect.y);
       if (width > 0 && height > 0) area += width * height;
     }
     return area;
@@ -83,10 +84,12 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
   struct Place {
     Vec2 position;
     float hidden;
+    float hiddenOff;
     bool roomy;
     float slid;
     bool operator<(const Place& other) const {
       if (hidden != other.hidden) return hidden < other.hidden;
+      if (hiddenOff != other.hiddenOff) return hiddenOff < other.hiddenOff;
       if (roomy != other.roomy) return roomy;
       return slid < other.slid;
     }
@@ -100,7 +103,8 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
     const Vec2 against =
         popup.screenPosition() + GetScreenPoint(target, staticType) - GetScreenPoint(popupRect, dynamicType);
     // Below or above, a popup whose place against the target hides words, or sits on them, moves on away from it,
-    // down or up the screen, to the nearest place with room; the target stays clear all the way.
+    // down or up the screen, to the nearest place with room; the target stays clear all the way. Past words, it
+    // moves on over frames and icons to the nearest place clear of them too, if there is one.
     const float direction = SlideDirection(rule);
     for (float slid = 0;; slid += kSlideStep) {
       const Vec2 position = against + Vec2{0, direction * slid};
@@ -108,10 +112,12 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
       if (OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) break;
       const Vec2 shift = position - popup.screenPosition();
       const Rect placed{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
-      const Place place{position, covered(placed, 0), covered(placed, kClearance) == 0, slid};
+      const bool roomy = covered(keepClear, placed, kClearance) == 0;
+      const Place place{position, covered(keepClear, placed, 0), covered(keepOff, placed, 0),
+                        roomy && covered(keepOff, placed, kClearance) == 0, slid};
       // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
       // than one against what it speaks of.
-      if ((slid == 0 || place.roomy) && (!best || place < *best)) best = place;
+      if ((slid == 0 || roomy) && (!best || place < *best)) best = place;
       if (direction == 0 || place.roomy) break;
     }
   }

@@ -45,8 +45,10 @@ class UIAttach {
     Attach(popup, target, std::span(&rule, 1));
   }
   // As Attach, but below or above by the place that covers the least of keepClear: against the target, or moved on
-  // away from it to the nearest place that covers none of it; the first of equals.
-  static void AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear);
+  // away from it to the nearest place that covers none of it; the first of equals. Among places that cover as much
+  // of keepClear, the one that covers the least of keepOff, such as frames' borders and icons.
+  static void AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear,
+                          std::span<const Rect> keepOff = {});
 
  private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);

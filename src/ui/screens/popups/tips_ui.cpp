@@ -173,14 +173,17 @@ constexpr UIDefines kOwnOverlays[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, 
 // The paper kept between a resting tip and the lines and buttons beside it, so that it does not sit on their edge.
 constexpr float kRoom = 12;
 
-// What a tip keeps off: the screens' words and labelled buttons, each with its room.
-std::vector<Rect> KeptClear() {
-  std::vector<Rect> kept = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true);
-  for (Rect& rect : kept) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
+}  // namespace
+
+// Each with its room.
+TipsUI::KeptClear TipsUI::GatherKeptClear() {
+  KeptClear kept;
+  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes);
+  for (std::vector<Rect>* rects : {&kept.words, &kept.shapes}) {
+    for (Rect& rect : *rects) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
+  }
   return kept;
 }
-
-}  // namespace
 
 int TipsUI::NewestShownScreen() {
   int newest = 0;
@@ -192,7 +195,7 @@ int TipsUI::NewestShownScreen() {
 }
 
 TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving) const {
-  const std::vector<Rect> words = KeptClear();
+  const KeptClear words = GatherKeptClear();
   std::vector<Spot> spots;
   if (moving) spots.push_back(*moving);
   if (!tipList_.empty()) spots.push_back(tipList_.back().spot);
@@ -217,8 +220,10 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
 }
 
 // A spot that grazes a word is better than one across a line.
-float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vector<Rect>& words,
+float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept,
                       std::optional<Spot> moving) const {
+  // A rest across a card's border or over an icon reads better than one over a line, and worse than a clear one.
+  constexpr float kShapeWeight = 0.05f;
   const Vec2 foot = box.root.parent()->screenRect().center();
   const Vec2 size = box.root.size();
   const float top = foot.y + spot.lift + spot.rise;
@@ -243,7 +248,8 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const std::vecto
   // Where a tip rests it is read and hides what lies under it for a while; on its way it only passes. On a page
   // crowded with words no way is clear, and a way that grazes less must not win over a rest that hides a line.
   const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
-  std::ranges::for_each(words, hide);
+  std::ranges::for_each(kept.words, hide);
+  for (const Rect& shape : kept.shapes) hidden += kShapeWeight * kRestWeight * overlap(rest, shape);
   // A tip off the screen's edge is not read at all, which is worse than one over a line.
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   const auto outside = [&](const Rect& part) { return part.width * part.height - overlap(part, screen); };
@@ -262,7 +268,7 @@ void TipsUI::ReconsiderSpots() {
   for (const Tip& tip : tipList_) {
     if (std::ranges::find(stacks, tip.spot) == stacks.end()) stacks.push_back(tip.spot);
   }
-  const std::vector<Rect> words = KeptClear();
+  const KeptClear words = GatherKeptClear();
   for (const Spot& stack : stacks) {
     const auto first = std::ranges::find(tipList_, stack, &Tip::spot);
     if (Covered(stack, *first->box, words, stack) <= 0) continue;

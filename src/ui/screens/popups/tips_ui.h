@@ -40,6 +40,11 @@ class TipsUI : public UIScreen<TipsUI> {
     float shift = 0;
     bool operator==(const Spot&) const = default;
   };
+  // What a tip keeps off: the screens' words and labelled buttons, and, less, their frames' borders and icons.
+  struct KeptClear {
+    std::vector<Rect> words;
+    std::vector<Rect> shapes;
+  };
   // The times are the seconds spent in each phase.
   struct Tip {
     std::shared_ptr<TipsBoxView> box;
@@ -65,12 +70,12 @@ class TipsUI : public UIScreen<TipsUI> {
   Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving = std::nullopt) const;
   // How much of what the player reads the spot's way and rest would hide for a tip of that box; the tips of the
   // moving stack are no obstacle.
-  float Covered(const Spot& spot, const TipsBoxView& box, const std::vector<Rect>& words,
-                std::optional<Spot> moving) const;
+  float Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept, std::optional<Spot> moving) const;
   // A screen that opened or closed since may now lie under a stack on its way: such a stack moves to a spot clear of
   // it.
   void ReconsiderSpots();
   static int NewestShownScreen();
+  static KeptClear GatherKeptClear();
   // A waiting tip that a dialog has opened over before it was read goes back to the queue, to rise again once the
   // dialog is gone.
   void WithdrawWaiting();

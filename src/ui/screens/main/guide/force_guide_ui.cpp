@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -81,22 +82,30 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
 void ForceGuideUI::GatherPressables() {
   pressables_.clear();
   words_.clear();
+  keptClear_.clear();
+  shapes_.clear();
   const Rect screen = uiView().rtfmask.screenRect();
   // What a list has scrolled out of its view is neither tapped nor read: only the part within every enclosing view
   // counts, so that the rows behind a header leave its corner free.
-  const auto within = [](const Rect& rect, const Rect& view) -> std::optional<Rect> {
-    const float x = std::max(rect.x, view.x);
-    const float y = std::max(rect.y, view.y);
-    const float xMax = std::min(rect.xMax(), view.xMax());
-    const float yMax = std::min(rect.yMax(), view.yMax());
-    if (xMax <= x || yMax <= y) return std::nullopt;
-    return Rect{x, y, xMax - x, yMax - y};
+  const auto within = &UIUtils::Within;
+  // A labelled button's face is read with its label, as in the tips' placing.
+  const auto hasWords = [](const auto& self, const engine::Node& node) -> bool {
+    if (!node.activeInHierarchy()) return false;
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr && text->characterCount() > 0) {
+      return true;
+    }
+    return std::ranges::any_of(node.children(), [&](const engine::Node* child) { return self(self, *child); });
   };
   // Under a dialog's dim only the dialog's words, and those of what opened over it, are read then.
   int dimmedBelow = 0;
+  // A screen under a whole page is not seen at all. The overlay itself covers those of its layer, a dialog too, but
+  // only with its dim and the hole.
+  int hiddenBelow = 0;
   for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
-    if (shown != this && shown->uiLink() != nullptr && shown->uiLink()->blackBg())
-      dimmedBelow = std::max(dimmedBelow, shown->showPriority());
+    const UILink* link = shown != this ? shown->uiLink() : nullptr;
+    if (link != nullptr && link->blackBg()) dimmedBelow = std::max(dimmedBelow, shown->showPriority());
+    if (link != nullptr && link->Has("wholePage") && link->GetBool("wholePage"))
+      hiddenBelow = std::max(hiddenBelow, shown->showPriority());
   }
   bool readWords = true;
   const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
@@ -114,6 +123,16 @@ void ForceGuideUI::GatherPressables() {
     }
     // A bar is read as its figure is: the button should not hide it either.
     if (readWords && seen && dynamic_cast<const engine::Slider*>(&node) != nullptr) words_.push_back(*seen);
+    if (readWords && seen) {
+      // Cards and panels by their borders, icons and faces whole, and what the layout keeps clear.
+      for (const Rect& shape : UIUtils::DrawnShapes(node)) {
+        if (const std::optional<Rect> read = within(shape, view)) shapes_.push_back(*read);
+      }
+      if (node.Has("keepClear") && node.GetBool("keepClear")) keptClear_.push_back(*seen);
+      if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 8 &&
+          hasWords(hasWords, node))
+        shapes_.push_back(*seen);
+    }
     Rect inner = view;
     if (dynamic_cast<const engine::ScrollArea*>(&node) != nullptr) {
       if (!seen) return;
@@ -123,7 +142,7 @@ void ForceGuideUI::GatherPressables() {
   };
   for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
     // A screen that another covers whole takes no tap.
-    if (shown == this || shown->IsCovered()) continue;
+    if (shown == this || shown->showPriority() < hiddenBelow) continue;
     readWords = shown->showPriority() >= dimmedBelow;
     walk(walk, shown->gameObject(), screen);
   }
@@ -140,9 +159,21 @@ void ForceGuideUI::ShowGuideBox(int session) {
   AttachGuideBox();
 }
 
-// Against the target, below or above as it hides the fewer of the screen's words.
+// Against the target, below or above as it hides the fewer of the screen's words, then of its frames and icons.
 void ForceGuideUI::AttachGuideBox() {
-  UIAttach::AttachClear(uiView().rtf引导框, uiView().rtfGuideAnchor.screenRect(), words_);
+  // The box never lies over its target, whose own frame and words then only keep it from resting against it.
+  const Rect target = uiView().rtfGuideAnchor.screenRect();
+  const Rect reach{target.x - 1, target.y - 1, target.width + 2, target.height + 2};
+  const auto outside = [&reach](const std::vector<Rect>& rects) {
+    std::vector<Rect> kept;
+    std::ranges::copy_if(rects, std::back_inserter(kept), [&reach](const Rect& rect) {
+      return rect.x < reach.x || rect.y < reach.y || rect.xMax() > reach.xMax() || rect.yMax() > reach.yMax();
+    });
+    return kept;
+  };
+  std::vector<Rect> clear = outside(words_);
+  std::ranges::copy(outside(keptClear_), std::back_inserter(clear));
+  UIAttach::AttachClear(uiView().rtf引导框, target, clear, outside(shapes_));
 }
 
 void ForceGuideUI::PlaceAnchor() {

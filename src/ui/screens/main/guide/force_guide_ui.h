@@ -72,6 +72,11 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   // Where the screens below draw words to be read now, gathered with the buttons: the guide box and the close button
   // hide none where they can help it.
   std::vector<Rect> words_;
+  // What else the guide box keeps off as it does words: what the layouts keep clear, such as a page's header with its
+  // title and way back. The close button may lie there.
+  std::vector<Rect> keptClear_;
+  // And, less, cards' borders, icons and labelled buttons, where the close button may lie too.
+  std::vector<Rect> shapes_;
 };
 
 }  // namespace qelmara
