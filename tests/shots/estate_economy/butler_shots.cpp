@@ -57,6 +57,13 @@ SHOT(ButlerRequestUI) {
   ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
 }
 
+// The longest tellings of a name won or lost and of an art lost, each in its card.
+SHOT(ButlerRequestUILongTellings) {
+  Family& clan = StartNewWorld();
+  for (const int eventId : {505, 508, 605, 404}) FileSocialTrainReport(Member(clan, 24, eventId != 508).id(), eventId);
+  ui.Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+}
+
 // A stewardess in office speaks with her own face.
 SHOT(ButlerRequestUISteward) {
   Family& clan = StartNewWorld();
