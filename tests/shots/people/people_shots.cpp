@@ -148,6 +148,14 @@ SHOT(RoleUI_LastYear) {
   ui.Open<RoleUI>({.roleId = head.id()});
 }
 
+// A poisoned head with no antidote in store: the sheet names the poison beside his age and where the cure is found.
+SHOT(RoleUI_Poisoned) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  RoleProtocol::ApplyRoleFlag(head.id(), GlobalDefines::角色Flag_中级中毒);
+  ui.Open<RoleUI>({.roleId = head.id()});
+}
+
 // A clansman who has died: the sheet marks it and offers nothing to do to him.
 SHOT(RoleUI_Dead) {
   Family& clan = StartNewWorld();

@@ -163,6 +163,24 @@ TEST_F(RoleUITest, AMembersLastYearIsShownWithWhatAddsYears) {
   EXPECT_FALSE(Sees("寿数将尽"));
 }
 
+// A poison kills at the next year's start unless an antidote is in store: the sheet says so beside the age, as it says
+// a last year, and what eases it.
+TEST_F(RoleUITest, AMembersPoisonIsShownWithWhatEasesIt) {
+  RoleProtocol::ApplyRoleFlag(wife_->id(), GlobalDefines::角色Flag_高级中毒);
+  Open<RoleUI>({.roleId = wife_->id()});
+  EXPECT_TRUE(Sees("身中剧毒"));
+  EXPECT_TRUE(Sees("库中无解毒丹，可向游商或邻族「内库」求取"));
+  ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
+  ItemProtocol::AddItem(GlobalDefines::item_解毒丹_ID, 1);
+  Reopen();
+  EXPECT_TRUE(Sees("库中备有解毒丹，毒发时自会服下"));
+
+  RoleBasic& stranger = AddPerson({.age = 60});
+  RoleProtocol::ApplyRoleFlag(stranger.id(), GlobalDefines::角色Flag_高级中毒);
+  UIManager::Instance().Show<RoleUI>(RoleUIParam{stranger.id()});
+  EXPECT_FALSE(Sees("身中剧毒"));
+}
+
 TEST_F(RoleUITest, MarksAFavouriteAndReadsTheChronicle) {
   RoleChronicleService::PushBirth(son_->id());
   RoleChronicleService::PushPrimaryMarriageBidirectional(son_, daughter_, MarriageForm::TakeWife);

@@ -11,6 +11,7 @@
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_role_attr.h"
 #include "config/tables/tb_role_bloodline.h"
+#include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_trait.h"
 #include "core/color_utility.h"
 #include "core/global_defines.h"
@@ -21,6 +22,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/names/role_relation_utils.h"
 #include "gameplay/marriage/marry_flow_utils.h"
 #include "gameplay/marriage/marry_protocol.h"
@@ -78,6 +80,24 @@ std::string LongevityAdvice(const RoleBasic& role) {
   if (left.empty()) return Join(taken, "、") + "皆已服过";
   if (taken.empty()) return "服" + Join(left, "、") + "可添寿元";
   return Join(taken, "、") + "已服过，尚可服" + Join(left, "、");
+}
+
+// A poison settles at the next year's start, as a short span does: the worst one held, if any.
+const cfg::RoleFlag* HeldPoison(const RoleBasic& role) {
+  if (role.isDead() || !MarryFlowUtils::IsMyFamilyMember(&role)) return nullptr;
+  const RoleFlagComponent& flags = RoleManager::Instance().roleFlagComponent();
+  for (const int flag :
+       {GlobalDefines::角色Flag_高级中毒, GlobalDefines::角色Flag_中级中毒, GlobalDefines::角色Flag_低级中毒}) {
+    if (flags.HasActiveFlag(&role, flag)) return Table<cfg::TbRoleFlag>().GetOrDefault(flag);
+  }
+  return nullptr;
+}
+
+// What eases it, as the news says: the antidote in store is taken by itself when the poison strikes.
+std::string AntidoteAdvice() {
+  return ItemManager::Instance().GetCount(GlobalDefines::item_解毒丹_ID) > 0
+             ? "库中备有解毒丹，毒发时自会服下"
+             : "库中无解毒丹，可向游商或邻族「内库」求取";
 }
 
 // Focus training is no duty and goes with any, so a member's duty alone read as if the steward's training had lapsed.
@@ -276,10 +296,16 @@ void RoleUI::RefreshRoleInfo() {
   const std::string title = me != nullptr ? RoleRelationUtils::GetRelation(me->id(), role->id()) : "";
   view.textp角色关系.SetText(title.empty() ? "" : "[" + title + "]");
   const bool lastYear = RoleUI::IsInLastYear(*role);
-  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) + LastYearMark(*role));
+  // One mark beside the age, so that a long kinship title still leaves it room; a last year outranks a poison, which
+  // the news and 近况 name too.
+  const cfg::RoleFlag* poison = lastYear ? nullptr : HeldPoison(*role);
+  const std::string poisonMark = poison != nullptr ? " <color=#B64E48>" + poison->Name + "</color>" : "";
+  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) + LastYearMark(*role) + poisonMark);
   view.textpID.SetText(SceneValues::Current().isDebug ? fmt::format("ID:{}", role->id()) : "");
   if (lastYear) {
     view.textp职业.SetText(LongevityAdvice(*role));
+  } else if (poison != nullptr) {
+    view.textp职业.SetText(AntidoteAdvice());
   } else {
     view.textp职业.SetText(DutyText(*role));
   }
