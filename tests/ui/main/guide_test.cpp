@@ -24,6 +24,7 @@
 #include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
 #include "support/ui/after_clouds.h"
+#include "support/ui/build_palette_boxes.h"
 #include "support/ui/drawn_shapes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -239,6 +240,16 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
   ExpectGuide("先开一片水田，种出稻谷，好应付本年家用。");
   Step(2);
+  // The list has no room clear of words: the words lie past the paddy field's own card, whose lines they speak of.
+  {
+    const BuildBuildingBoxView* field = ShownPaletteBox(GuideDefines::BuildId_水田);
+    ASSERT_NE(field, nullptr);
+    const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+    for (const engine::Text* line : {&field->textp建筑名称, &field->textp效果, &field->textp价格}) {
+      const std::optional<Rect> drawn = UIUtils::DrawnWords(*line);
+      EXPECT_TRUE(drawn && !box.Overlaps(*drawn)) << line->plainText();
+    }
+  }
   // The tutorial's close button hides no price of the list it points into.
   EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "btnpClose")
                    .screenRect()

@@ -64,7 +64,7 @@ void UIAttach::Attach(engine::Node& popup, const Rect& target, std::span<const U
 }
 
 void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear,
-                           std::span<const Rect> keepOff) {
+                           std::span<const Rect> keepOff, std::span<const Rect> keepWhole) {
   // How far a step moves a popup on from its side of the target, in screen pixels.
   constexpr float kSlideStep = 8;
   // The room kept between a popup and words beside it, so that it does not sit on their last line.
@@ -83,11 +83,13 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
   // What a place hides, whether it keeps its room from the words beside it, and how far it lies from the target.
   struct Place {
     Vec2 position;
+    float hiddenWhole;
     float hidden;
     float hiddenOff;
     bool roomy;
     float slid;
     bool operator<(const Place& other) const {
+      if (hiddenWhole != other.hiddenWhole) return hiddenWhole < other.hiddenWhole;
       if (hidden != other.hidden) return hidden < other.hidden;
       if (hiddenOff != other.hiddenOff) return hiddenOff < other.hiddenOff;
       if (roomy != other.roomy) return roomy;
@@ -106,6 +108,7 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
     // down or up the screen, to the nearest place with room; the target stays clear all the way. Past words, it
     // moves on over frames and icons to the nearest place clear of them too, if there is one.
     const float direction = SlideDirection(rule);
+    bool passedWhole = false;
     for (float slid = 0;; slid += kSlideStep) {
       const Vec2 position = against + Vec2{0, direction * slid};
       // Further on only leaves the screen further.
@@ -113,11 +116,18 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
       const Vec2 shift = position - popup.screenPosition();
       const Rect placed{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
       const bool roomy = covered(keepClear, placed, kClearance) == 0;
-      const Place place{position, covered(keepClear, placed, 0), covered(keepOff, placed, 0),
-                        roomy && covered(keepOff, placed, kClearance) == 0, slid};
+      const Place place{position,
+                        covered(keepWhole, placed, 0),
+                        covered(keepClear, placed, 0),
+                        covered(keepOff, placed, 0),
+                        roomy && covered(keepOff, placed, kClearance) == 0,
+                        slid};
       // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
-      // than one against what it speaks of.
-      if ((slid == 0 || roomy) && (!best || place < *best)) best = place;
+      // than one against what it speaks of, or just past it.
+      if (slid == 0) passedWhole = place.hiddenWhole == 0;
+      const bool justPast = !passedWhole && place.hiddenWhole == 0;
+      passedWhole = passedWhole || justPast;
+      if ((slid == 0 || roomy || justPast) && (!best || place < *best)) best = place;
       if (direction == 0 || place.roomy) break;
     }
   }

@@ -46,9 +46,11 @@ class UIAttach {
   }
   // As Attach, but below or above by the place that covers the least of keepClear: against the target, or moved on
   // away from it to the nearest place that covers none of it; the first of equals. Among places that cover as much
-  // of keepClear, the one that covers the least of keepOff, such as frames' borders and icons.
+  // of keepClear, the one that covers the least of keepOff, such as frames' borders and icons. Where no place is
+  // clear, one that covers none of keepWhole, the words that the popup speaks of, wins: the nearest such place is
+  // tried too.
   static void AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear,
-                          std::span<const Rect> keepOff = {});
+                          std::span<const Rect> keepOff = {}, std::span<const Rect> keepWhole = {});
 
  private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);

@@ -8,6 +8,7 @@
 
 #include "base/diagnostics/log.h"
 #include "base/routines/frame_clock.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -84,6 +85,7 @@ void ForceGuideUI::GatherPressables() {
   words_.clear();
   keptClear_.clear();
   shapes_.clear();
+  frames_.clear();
   const Rect screen = uiView().rtfmask.screenRect();
   // What a list has scrolled out of its view is neither tapped nor read: only the part within every enclosing view
   // counts, so that the rows behind a header leave its corner free.
@@ -129,6 +131,8 @@ void ForceGuideUI::GatherPressables() {
         if (const std::optional<Rect> read = within(shape, view)) shapes_.push_back(*read);
       }
       if (node.Has("keepClear") && node.GetBool("keepClear")) keptClear_.push_back(*seen);
+      if (const auto* image = dynamic_cast<const engine::Image*>(&node); image != nullptr && image->isSliced())
+        frames_.push_back(rect);
       if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 8 &&
           hasWords(hasWords, node))
         shapes_.push_back(*seen);
@@ -173,7 +177,22 @@ void ForceGuideUI::AttachGuideBox() {
   };
   std::vector<Rect> clear = outside(words_);
   std::ranges::copy(outside(keptClear_), std::back_inserter(clear));
-  UIAttach::AttachClear(uiView().rtf引导框, target, clear, outside(shapes_));
+  // The words of the card that holds the target are what the step speaks of.
+  const auto holds = [](const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.xMax() <= outer.xMax() + 1 &&
+           inner.yMax() <= outer.yMax() + 1;
+  };
+  std::optional<Rect> card;
+  for (const Rect& frame : frames_) {
+    // Not the target's own face.
+    if (holds(frame, target) && !holds(target, frame) &&
+        (!card || frame.width * frame.height < card->width * card->height)) {
+      card = frame;
+    }
+  }
+  std::vector<Rect> own;
+  if (card) std::ranges::copy_if(clear, std::back_inserter(own), [&](const Rect& word) { return holds(*card, word); });
+  UIAttach::AttachClear(uiView().rtf引导框, target, clear, outside(shapes_), own);
 }
 
 void ForceGuideUI::PlaceAnchor() {

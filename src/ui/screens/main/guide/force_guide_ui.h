@@ -77,6 +77,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   std::vector<Rect> keptClear_;
   // And, less, cards' borders, icons and labelled buttons, where the close button may lie too.
   std::vector<Rect> shapes_;
+  // The cards and panels shown, whole.
+  std::vector<Rect> frames_;
 };
 
 }  // namespace qelmara
