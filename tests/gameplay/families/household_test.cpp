@@ -119,6 +119,14 @@ TEST_F(HouseholdTest, TheYearsEndNewsAccountsForThePurchaseAndTheSalesAtTheTurn)
                                 "府库由5000文变为{}文。第{}年余粮售得2500文，待在本家宅第上点收",
                                 tax, tax + 1'200, turn - 1, result.copperEnd, turn));
 
+  // A purse that the dues take below nothing is told so, and that the waiting sale mends it.
+  JoyfulNewsManager::Instance().BeginNewYearBrief();
+  JoyfulNewsManager::Instance().TryAddYearEndSettlementBrief(
+      {.turn = 9, .copperStart = 1'000, .copperEnd = -2'000, .tax = {.KeLiTax = 3'000}, .saleWaitingCopper = 2'500});
+  EXPECT_EQ(
+      told(),
+      "府库付出赋税3000文；府库由1000文变为-2000文。第9年余粮售得2500文，待在本家宅第上点收，点收之后亏空便可补上");
+
   // Told once: the next year's end knows of no purchase.
   JoyfulNewsManager::Instance().BeginNewYearBrief();
   BuildManager::Instance().ClearUncollectedSaleCopper();

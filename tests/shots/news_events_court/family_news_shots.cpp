@@ -42,15 +42,20 @@ SHOT(JoyfulNewsBriefUI) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
-// What the year's end took from a grown clan's purse, item by item, and a caravan come home.
+// What the year's end took from a grown clan's purse, item by item, taking it below nothing until the year's sale is
+// collected, and a caravan come home.
 SHOT(JoyfulNewsBriefUI_YearEnd) {
   StartNewWorld();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  news.TryAddYearEndSettlementBrief({.tax = {.KeLiTax = 9'412, .TianFuTax = 3'360, .DingTax = 6'340},
+  news.TryAddYearEndSettlementBrief({.turn = 305,
+                                     .copperStart = 4'000,
+                                     .copperEnd = -29'282,
+                                     .tax = {.KeLiTax = 9'412, .TianFuTax = 3'360, .DingTax = 6'340},
                                      .homeRestCopper = 3'000,
                                      .servantFoodCopper = 4'120,
                                      .servantSalaryCopper = 7'650,
-                                     .tributeCopper = 600});
+                                     .tributeCopper = 600,
+                                     .saleWaitingCopper = 72'855});
   news.TryAddAutoTradeArrivedBrief("关陇");
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }

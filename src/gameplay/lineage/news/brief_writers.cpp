@@ -175,14 +175,17 @@ void JoyfulNewsManager::TryAddYearEndSettlementBrief(const PlayerAnnualSettlemen
   if (result.saleCollectedCopper > 0)
     parts.push_back(fmt::format("收进第{}年余粮售卖所得{}文", result.turn - 1, result.saleCollectedCopper));
   std::string text = fmt::format("{}", fmt::join(parts, "；"));
-  // Only what the turn itself moved lies outside the dues: without it the purse's fall is the sum above.
-  if (result.householdBuyCopper > 0 || result.saleCollectedCopper > 0) {
+  // Only what the turn itself moved lies outside the dues: without it the purse's fall is the sum above, unless it fell
+  // below nothing, which the red purse alone showed.
+  const bool owing = result.copperEnd < 0;
+  if (result.householdBuyCopper > 0 || result.saleCollectedCopper > 0 || owing) {
     const std::int64_t before =
         std::int64_t{result.copperStart} + result.householdBuyCopper - result.saleCollectedCopper;
     text += fmt::format("；府库由{}文变为{}文", before, result.copperEnd);
   }
   if (result.saleWaitingCopper > 0) {
     text += fmt::format("。第{}年余粮售得{}文，待在本家宅第上点收", result.turn, result.saleWaitingCopper);
+    if (owing && std::int64_t{result.copperEnd} + result.saleWaitingCopper >= 0) text += "，点收之后亏空便可补上";
   }
   AddBriefOnce(BriefType::年终结算, text);
 }
