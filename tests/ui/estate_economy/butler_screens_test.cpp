@@ -9,6 +9,7 @@
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_social_train_event.h"
 #include "core/turn/game_turn_manager.h"
+#include "engine/screen.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
@@ -191,6 +192,8 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
       if (tip == nullptr) continue;
       const Rect box = tip->parent()->screenRect();
       for (const Rect& rect : kept) EXPECT_FALSE(box.Overlaps(rect)) << words;
+      // Whole on the screen, the wider ones of a stack too.
+      EXPECT_TRUE(box.x >= 0 && box.xMax() <= engine::Screen::kWidth) << words << " at " << box.x;
       const auto before = last.find(words);
       if (before != last.end() && before->second.x == box.x && before->second.y == box.y &&
           rested.insert(words).second) {

@@ -103,7 +103,7 @@ void TipsUI::OnUpdate() {
       Rise(tip, seconds * moveSpeed);
     }
     if (isAlive) {
-      tip.box->root.SetAnchoredPosition({tip.spot.shift, tip.spot.lift + tip.posY});
+      tip.box->root.SetAnchoredPosition({ShiftOf(tip.spot, *tip.box), tip.spot.lift + tip.posY});
       over = &tip;
     } else {
       tipsPool_->Release(std::exchange(tip.box, nullptr));
@@ -161,7 +161,7 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   engine::Node::RebuildLayout();
   box->root.SetAnchoredPosition({0, 0});
   const Spot spot = ChooseSpot(*box);
-  box->root.SetAnchoredPosition({spot.shift, spot.lift});
+  box->root.SetAnchoredPosition({ShiftOf(spot, *box), spot.lift});
   spotsChosenOver_ = NewestShownScreen();
   tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
   contentQueue_.erase(next);
@@ -228,7 +228,7 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   const Vec2 size = box.root.size();
   const float top = foot.y + spot.lift + spot.rise;
   const float bottom = foot.y + spot.lift - size.y;
-  const Rect way{foot.x + spot.shift - size.x / 2, bottom, size.x, top - bottom};
+  const Rect way{foot.x + ShiftOf(spot, box) - size.x / 2, bottom, size.x, top - bottom};
   // The tips of a stack stop one under another: a tip joining one rests under those already in it, and a stack
   // that moves takes all of its tips along.
   const auto inStack = [&](const Tip& tip) { return tip.spot == (moving ? *moving : spot); };
@@ -294,10 +294,17 @@ void TipsUI::ReconsiderSpots() {
         tip.moveTime = MoveTimeOf(tip) * tip.posY / TargetOf(tip);
         tip.waitTime = 0;
       }
-      tip.box->root.SetAnchoredPosition({tip.spot.shift, tip.spot.lift + tip.posY});
+      tip.box->root.SetAnchoredPosition({ShiftOf(tip.spot, *tip.box), tip.spot.lift + tip.posY});
       over = &tip;
     }
   }
+}
+
+// A spot beside the middle was measured for the tip that opened it: a wider one in its stack keeps the same margin
+// from the screen's edge, so that none is cut by it.
+float TipsUI::ShiftOf(const Spot& spot, const TipsBoxView& box) {
+  const float reach = std::max(engine::Screen::kWidth / 2 - kSideMargin - box.root.size().x / 2, 0.f);
+  return Clamp(spot.shift, -reach, reach);
 }
 
 bool TipsUI::HasArrived(const Tip& tip) {

@@ -81,6 +81,7 @@ class TipsUI : public UIScreen<TipsUI> {
   void WithdrawWaiting();
   static bool IsDialogOpen();
   static bool IsCurtainDown();
+  static float ShiftOf(const Spot& spot, const TipsBoxView& box);
   static bool HasArrived(const Tip& tip);
   static bool HasBeenRead(const Tip& tip);
   static float TargetOf(const Tip& tip);
