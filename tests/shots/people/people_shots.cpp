@@ -48,6 +48,20 @@ SHOT(RoleSelectPerfectUI) {
   ui.Open<RoleSelectPerfectUI>({.queryParam = LivingQuery()});
 }
 
+// The clan's rows with a member in her last year and one poisoned, each marked beside the age as on the sheet.
+SHOT(RoleSelectPerfectUI_Mortal) {
+  Family& clan = StartNewWorld();
+  RoleBasic& aunt = AddClanMember(clan, {.age = 63, .isMale = false});
+  aunt.SetLifespan(64);
+  *aunt.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Female);
+  RoleBasic& uncle = AddClanMember(clan, {.age = 54});
+  *uncle.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  RoleProtocol::ApplyRoleFlag(uncle.id(), GlobalDefines::角色Flag_高级中毒);
+  RoleListQueryParam query = LivingQuery();
+  query.familyId = clan.familyId();
+  ui.Open<RoleSelectPerfectUI>({.queryParam = query});
+}
+
 // A post to fill in a clan whose every adult already holds one: the empty list points to the toggle.
 SHOT(RoleSelectPerfectUI_AllOnDuty) {
   Family& clan = StartNewWorld();

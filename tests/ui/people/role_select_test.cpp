@@ -1,9 +1,11 @@
+#include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/roles/queries/role_select_filter_manager.h"
 #include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "messages/save/main.h"
 #include "support/test_clans.h"
 #include "support/ui/list_rows.h"
@@ -126,16 +128,20 @@ TEST_F(RoleSelectTest, TapReportsThePersonAndLeavesThePickerOpen) {
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());
 }
 
-// The news warns of a member's last year; the rows where a pill or a seat is given say it too, for the clan's own.
+// The news warns of a member's last year and of a poison; the rows where a pill or a seat is given say it too, for the
+// clan's own.
 TEST_F(RoleSelectTest, AMemberInTheLastYearOfLifeIsMarkedInTheRows) {
   leader_->SetLifespan(leader_->yearAge() + 1);
   son_->SetLifespan(son_->yearAge() + 30);
+  // A poison kills at the next year's start too, and is named the same way.
+  RoleProtocol::ApplyRoleFlag(son_->id(), GlobalDefines::角色Flag_高级中毒);
   Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
   const auto ages = ReadRows<RoleSelectBoxView>(List().sv角色.scrollView(),
                                                 [](const RoleSelectBoxView& row) { return row.textpAge.text(); });
   // Eldest first: the leader, the nephew, the son and the daughter.
-  EXPECT_THAT(ages, ElementsAre(testing::StartsWith("40岁 "), "30岁", "20岁", "12岁"));
+  EXPECT_THAT(ages, ElementsAre(testing::StartsWith("40岁 "), "30岁", testing::StartsWith("20岁 "), "12岁"));
   EXPECT_THAT(ages.front(), testing::HasSubstr("寿数将尽"));
+  EXPECT_THAT(ages[2], testing::HasSubstr("身中剧毒"));
 }
 
 // A pill taken on the sheet opened from the list adds years: back on the list, the row no longer says the last year.

@@ -296,11 +296,8 @@ void RoleUI::RefreshRoleInfo() {
   const std::string title = me != nullptr ? RoleRelationUtils::GetRelation(me->id(), role->id()) : "";
   view.textp角色关系.SetText(title.empty() ? "" : "[" + title + "]");
   const bool lastYear = RoleUI::IsInLastYear(*role);
-  // One mark beside the age, so that a long kinship title still leaves it room; a last year outranks a poison, which
-  // the news and 近况 name too.
   const cfg::RoleFlag* poison = lastYear ? nullptr : HeldPoison(*role);
-  const std::string poisonMark = poison != nullptr ? " <color=#B64E48>" + poison->Name + "</color>" : "";
-  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) + LastYearMark(*role) + poisonMark);
+  view.textp角色年龄.SetText(fmt::format("{}岁", role->yearAge()) + MortalMark(*role));
   view.textpID.SetText(SceneValues::Current().isDebug ? fmt::format("ID:{}", role->id()) : "");
   if (lastYear) {
     view.textp职业.SetText(LongevityAdvice(*role));
@@ -443,9 +440,12 @@ bool RoleUI::IsInLastYear(const RoleBasic& role) {
          role.lifespan() <= role.yearAge() + 1;
 }
 
-// In the news's own words, for the old and the short-lived alike: a second word read as a second state.
-std::string RoleUI::LastYearMark(const RoleBasic& role) {
-  return IsInLastYear(role) ? " <color=#B64E48>寿数将尽</color>" : "";
+// In the news's own words, for the old and the short-lived alike: a second word read as a second state. One mark, so
+// that a long kinship title still leaves it room; a last year outranks a poison, which the news and 近况 name too.
+std::string RoleUI::MortalMark(const RoleBasic& role) {
+  if (IsInLastYear(role)) return " <color=#B64E48>寿数将尽</color>";
+  const cfg::RoleFlag* poison = HeldPoison(role);
+  return poison != nullptr ? " <color=#B64E48>" + poison->Name + "</color>" : "";
 }
 
 void RoleUI::SortRolesByAgeDesc(std::vector<RoleBasic*>& roles) {

@@ -46,8 +46,9 @@ class RoleUI : public UIScreen<RoleUI> {
   void InvokeTraitClickAt(Vec2 screenPoint) const;
 
   static void SortRolesByAgeDesc(std::vector<RoleBasic*>& roles);
-  // " 寿数将尽" in red after a member's age in the last year, as the news says it; empty otherwise.
-  static std::string LastYearMark(const RoleBasic& role);
+  // " 寿数将尽" in red after a member's age in the last year, as the news says it, or else the poison the member
+  // holds; empty otherwise.
+  static std::string MortalMark(const RoleBasic& role);
 
   // One concubine seat, read when it is tapped.
   struct ConcubineBoxData {

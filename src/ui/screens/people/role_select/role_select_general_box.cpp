@@ -319,7 +319,7 @@ void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {
   cell.go工作中.SetActive(role->hasDuty());
   cell.textpName.SetText(role->fullName());
   // The dying whom the news names are found in any list of the clan, where a pill is given.
-  cell.textpAge.SetText(fmt::format("{}岁", role->yearAge()) + RoleUI::LastYearMark(*role));
+  cell.textpAge.SetText(fmt::format("{}岁", role->yearAge()) + RoleUI::MortalMark(*role));
   const std::array values = {&cell.textp礼, &cell.textp乐, &cell.textp射, &cell.textp御, &cell.textp书, &cell.textp数};
   for (std::size_t i = 0; i < SixArts::All.size(); ++i) values[i]->SetText(role->GetAttr(SixArts::All[i]));
   cell.textp家族名称.SetText(FamilyLabel(*role));
