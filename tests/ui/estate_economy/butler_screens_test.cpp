@@ -378,6 +378,51 @@ TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
   EXPECT_EQ(Office().autoTrade().CountShelfReserved(30001), 0);
 }
 
+// Taking pieces off moves the later ones up. The filling shows the order's rice after the goods kept, a row down; once
+// the rice is off, the shelf ends its view on the goods still loaded rather than on empty slots with them scrolled
+// away above.
+TEST_F(ButlerScreensTest, TakingPiecesOffLeavesTheLoadedGoodsInView) {
+  AppointCaravanLeader();
+  clan.SetFamilyLevelId(2);
+  for (int i = 0; i < 2; ++i) {
+    RoleBasic& driver = AddClanMember(clan, {.age = 30});
+    driver.BaseProperty().set_charioteering(100);
+    ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, driver.id()));
+  }
+  const int capacity = AutoTradeComponent::GetFreightCapacity();
+  ASSERT_GT(capacity, 10) << "more pieces than two rows of five";
+  // The kept goods reach into the second row.
+  constexpr int kKept = 6;
+  ItemManager::Instance().AddItem(30005, kKept);
+  ItemManager::Instance().AddItem(30001, capacity - kKept);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  Step(5);
+  const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").screenRect();
+  const auto revokesInView = [&] {
+    std::vector<engine::Node*> found;
+    try {
+      for (int nth = 0;; ++nth) {
+        engine::Node& node = Find(UIDefines::ButlerHouseholdUI, "btnp撤销", nth);
+        if (shelf.Contains(node.screenRect().center())) found.push_back(&node);
+      }
+    } catch (const std::runtime_error&) {
+    }
+    return found;
+  };
+  // The rice, cheapest, fills the shelf's end: take off the last piece in view until none is left.
+  while (Office().autoTrade().CountShelfReserved(30001) > 0) {
+    const std::vector<engine::Node*> revokes = revokesInView();
+    ASSERT_FALSE(revokes.empty());
+    const int before = Office().autoTrade().CountFilledShelf();
+    Tap(*revokes.back());
+    ASSERT_EQ(Office().autoTrade().CountFilledShelf(), before - 1);
+    Step(5);
+  }
+  EXPECT_EQ(Office().autoTrade().CountFilledShelf(), kKept);
+  EXPECT_EQ(revokesInView().size(), static_cast<std::size_t>(kKept)) << "every loaded piece is in view";
+}
+
 // One slot holds one piece and taking one out moves the rest up, so the line under the shelf counts each good, the
 // one an order wants first; the trip's cargo is counted the same way on the road.
 TEST_F(ButlerScreensTest, TheShelfCountsEachGoodLoadedAndATakenPieceLowersItsCount) {

@@ -133,11 +133,25 @@ void ButlerHouseholdUI::RefreshIdleGoods() {
 }
 
 // The shelf shows two rows of its slots: bring the first piece an order needs into view, since it is the one to take
-// off and the filling puts the dearest goods first.
-void ButlerHouseholdUI::ShowFirstOrderPiece() {
+// off and the filling puts the dearest goods first. False when none is loaded.
+bool ButlerHouseholdUI::ShowFirstOrderPiece() {
   const auto first = std::ranges::find_if(goodsDisplayIds_, [this](int id) { return IsForAnOrder(id); });
-  if (first == goodsDisplayIds_.end()) return;
+  if (first == goodsDisplayIds_.end()) return false;
   uiView().sv货物栏.scrollView().ScrollToRow(static_cast<int>(first - goodsDisplayIds_.begin()));
+  return true;
+}
+
+// Taking a piece off moves the later ones up, so the shelf was left showing empty slots under a loaded row scrolled
+// out of sight above: show the next piece an order needs, or else end the view on the last row that holds goods.
+void ButlerHouseholdUI::KeepLoadedInView() {
+  constexpr int kRowsInView = 2;
+  if (ShowFirstOrderPiece()) return;
+  engine::ScrollList& shelf = uiView().sv货物栏.scrollView();
+  const int columns = std::max(1, shelf.GetInt("columns"));
+  const auto last =
+      std::ranges::find_if(goodsDisplayIds_.rbegin(), goodsDisplayIds_.rend(), [](int id) { return id != 0; });
+  const int lastIndex = last == goodsDisplayIds_.rend() ? 0 : static_cast<int>(goodsDisplayIds_.rend() - last) - 1;
+  shelf.ScrollToRow(std::max(0, lastIndex / columns - (kRowsInView - 1)) * columns);
 }
 
 bool ButlerHouseholdUI::IsForAnOrder(int templateId) const {
@@ -207,7 +221,9 @@ void ButlerHouseholdUI::RenderGoodsBox(HouseholdCaravanGoodsBoxView& box, int in
   });
   box.btnp填充.OnClick([this] { OnFillSlotClick(); });
   box.btnp撤销.OnClick([this, index] {
-    if (ButlerProtocol::TryClearShelfSlot(index)) RefreshContent();
+    if (!ButlerProtocol::TryClearShelfSlot(index)) return;
+    RefreshContent();
+    KeepLoadedInView();
   });
 }
 

@@ -30,7 +30,8 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void RefreshDutyInfo();
   void RefreshLeaderAndStats();
   void RefreshIdleGoods();
-  void ShowFirstOrderPiece();
+  bool ShowFirstOrderPiece();
+  void KeepLoadedInView();
   bool IsForAnOrder(int templateId) const;
   void RefreshPreview();
   static std::string LoadedText(AutoTradeComponent::Cargo cargo);
