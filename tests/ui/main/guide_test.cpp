@@ -379,7 +379,11 @@ TEST_F(GuideTest, TheFirstYearsLastGuideEndsOnTheMissionsRewardAndTheGoodsStillS
   ExpectGuide("仆家需要以铜币支付年俸与伙食。");
   EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty());
   TapHole();
-  Follow("仆家看过了，点左上角返回。");
+  // The branch seen folds again, and the way back finds room below the rows, over none of the page's count or cards.
+  ExpectGuide("仆家看过了，点左上角返回。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty());
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty());
+  TapHole();
   EXPECT_FALSE(IsShown<FamilyFationUI>());
   const int copper = ItemManager::Instance().copper();
   // The tap reaches the mission itself, which pays.

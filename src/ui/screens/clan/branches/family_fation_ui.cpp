@@ -186,6 +186,12 @@ void FamilyFationUI::CenterFirstServantCostForGuide() {
   }
 }
 
+void FamilyFationUI::FoldForGuide() {
+  if (expandedFactionId_ == 0) return;
+  expandedFactionId_ = 0;
+  RefreshContent();
+}
+
 std::optional<Rect> FamilyFationUI::TryGetBackButtonRect() const {
   if (!IsAssetInit()) return std::nullopt;
   return uiView().btnpClose.screenRect();

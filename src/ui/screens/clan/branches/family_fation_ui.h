@@ -51,6 +51,8 @@ class FamilyFationUI : public UIScreen<FamilyFationUI> {
   // Scrolls the first servant branch's costs up to the list's middle, as far as the list goes, so that the words
   // about them find room below rather than over the branch's upkeep tiers above.
   void CenterFirstServantCostForGuide();
+  // Folds the row open, so that the rows fit the page again with room below them.
+  void FoldForGuide();
 
  private:
   FamilyFationBox* TryGetFirstBox() const;

@@ -304,6 +304,10 @@ Routine Guide1006::OnFlow() {
   const bool missionToClaim = mission != nullptr && AchievementBuildHelper::GetProgress(mission).done;
   if (Left<FamilyFationUI>()) co_return;
   // Worded before the co_await: temporaries built inside its expression do not outlive the suspension.
+  // The branch open fills the page with its rows: folded, it leaves the words room below them, clear of the count and
+  // the cards.
+  if (FamilyFationUI* faction = UIManager::Instance().GetUI<FamilyFationUI>()) faction->FoldForGuide();
+  co_await NextFrame();
   std::string wayBack = "仆家看过了，点左上角返回。";
   if (!missionToClaim) wayBack += YearOneNextWords();
   co_await R::ShowUntil(Hook(&FamilyFationUI::TryGetBackButtonRect), wayBack, [] { return Left<FamilyFationUI>(); });
