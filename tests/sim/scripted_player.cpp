@@ -131,10 +131,8 @@ constexpr int kConcubineFromAge = 22;
 constexpr int kYoungestMotherAge = 26;
 // What the raw buildings of one node yield is about what its workshop can work.
 constexpr int kRawBuildingsPerNode = 2;
-// A clan that grows needs more land under grain: about one raw building a node for so many members, while the node
-// makes less than the household eats of its good, raw or worked, and this much more to sell, in percent.
+// A clan that grows needs more land under grain: about one raw building a node for so many members.
 constexpr int kMembersPerRawBuilding = 10;
-constexpr int kRawForTheTablePercent = 125;
 // The shrine's summons speaks of a world too full for its own good: the player calls the Nian only past this many
 // living, about twice what a settled world holds.
 constexpr int kCrowdedWorld = 4000;
@@ -680,23 +678,7 @@ bool TableRicherThanUsual(const Family& family) {
   return mainHouse != 0 && FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, &family) > 0;
 }
 
-// Whether the estate makes less of a raw good than the household eats of it, raw and worked, with the margin to sell.
-// A great house that built one paddy for every ten members, and raised them while its table was rich, made four
-// times the rice it ate once the table was usual again.
-bool FallsShortOfTheTable(const Family& family, int rawId) {
-  if (TableRicherThanUsual(family)) return false;
-  const std::optional<ItemCounts> demand = FamilyProductionCollector::Collect(&family).householdDemand;
-  if (!demand.has_value()) return false;
-  const auto eaten = [&](int itemId) { return demand->contains(itemId) ? std::int64_t{demand->at(itemId)} : 0; };
-  std::int64_t made = 0;
-  for (const BuildResource* resource : family.GetResourceBuildList()) {
-    if (resource->gainItemId() == rawId) made += resource->GetEffectiveOutputPerYear();
-  }
-  return made * 100 < (eaten(rawId) + eaten(rawId + 10000)) * kRawForTheTablePercent;
-}
-
-// Places a raw building for the first owned node that has fewer than perNode of them; past the first few, only where
-// the household's table wants more of its good. True when one was placed.
+// Places a raw building for the first owned node that has fewer than perNode of them. True when one was placed.
 bool FeedNodes(Family& family, int perNode) {
   for (const BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
     const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(node->buildId());
@@ -705,10 +687,7 @@ bool FeedNodes(Family& family, int perNode) {
     const auto fed = std::ranges::count_if(
         resources, [&](const BuildResource* resource) { return resource->buildId() == row->ResourceBuildId; });
     const cfg::BuildMain* raw = ConfigUtils::GetBuildMainCfg(row->ResourceBuildId);
-    const cfg::BuildingResourceMain* rawRow = Table<cfg::TbBuildingResourceMain>().GetOrDefault(row->ResourceBuildId);
-    if (fed >= perNode || raw == nullptr || rawRow == nullptr) continue;
-    if (fed >= kRawBuildingsPerNode && !FallsShortOfTheTable(family, rawRow->GainItems)) continue;
-    if (TryPlace(family, *raw)) return true;
+    if (fed < perNode && raw != nullptr && TryPlace(family, *raw)) return true;
   }
   return false;
 }
