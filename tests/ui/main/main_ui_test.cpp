@@ -99,6 +99,31 @@ TEST_F(MainScreenTest, TheButtonsThatComeAndGoLeaveTheOthersOfTheRightColumnInPl
   }
 }
 
+// A round button's name hangs below its medallion; a finger on the name must reach the button, not the map beneath.
+TEST_F(MainScreenTest, ATapOnARoundButtonsNameBelowItsMedallionIsATapOnTheButton) {
+  const PlayingWorld world(*this);
+  MainUIView& view = main().uiView();
+  for (engine::Node* button : std::initializer_list<engine::Node*>{
+           &view.btnp存档, &view.btnp定位, &view.btnp账本, &view.btnp排行榜, &view.btnp管家, &view.btnp仙灵供奉,
+           &view.btnp朝廷, &view.btnp游商, &view.btnp家族, &view.btnp势力, &view.btnp总览, &view.btnp寻访,
+           &view.btnp仓库, &view.btnp营造, &view.btnp更多}) {
+    button->SetActive(true);
+    Step();
+    // Screen points rise upwards: the name is the child that reaches lowest.
+    const engine::Node* label = nullptr;
+    for (const engine::Node* child : button->children()) {
+      if (label == nullptr || child->screenRect().y < label->screenRect().y) label = child;
+    }
+    ASSERT_NE(label, nullptr) << button->name();
+    const Rect words = label->screenRect();
+    const Vec2 lowOnTheName{words.center().x, words.y + 4};
+    ASSERT_LT(lowOnTheName.y, button->screenRect().y) << button->name() << ": the name does not hang below";
+    const std::vector<engine::Node*> hits = engine::Input::RaycastAll(lowOnTheName);
+    ASSERT_FALSE(hits.empty()) << button->name();
+    EXPECT_EQ(hits.front(), button) << button->name();
+  }
+}
+
 TEST_F(MainScreenTest, TheHouseholdHintNamesThreeShortfallsAtMost) {
   const PlayingWorld world(*this);
   RoleBasic& leader = *RoleManager::Instance().GetMyRole();

@@ -12,6 +12,16 @@ ButtonPro {
 
     implicitWidth: 96
     implicitHeight: implicitWidth
+    // The label hangs below the medallion; a tap on it is a tap on the button, not on what lies beneath.
+    containmentMask: touchArea
+
+    Item {
+        id: touchArea
+
+        x: Math.min(0, label.x)
+        width: Math.max(parent.width, label.x + label.width) - x
+        height: label.text !== "" ? Math.max(parent.height, label.y + label.height) : parent.height
+    }
 
     Picture {
         width: parent.width
@@ -30,5 +40,5 @@ ButtonPro {
             color: button.icon !== "" ? "white" : button.tone === "paper" && !button.selected ? Theme.wood : Theme.paperLight
         }
     }
-    OutlinedText { anchors.horizontalCenter: parent.horizontalCenter; y: parent.width - 22; text: button.text }
+    OutlinedText { id: label; anchors.horizontalCenter: parent.horizontalCenter; y: parent.width - 22; text: button.text }
 }
