@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/global_defines.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -23,12 +24,22 @@
 #include "ui/screens/news_events_court/family_news/joyful_death_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_fortune_pick_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
+#include "ui/screens/popups/tips_ui.h"
 
 namespace qelmara {
 
 SHOT(JoyfulNewsMainUI) {
   AddFamilyNews(StartNewWorld());
   ui.Open<JoyfulNewsMainUI>();
+}
+
+// The gains of a ceremony rest where the page's cards leave room, across none of their borders.
+SHOT(JoyfulNewsMainUITips) {
+  AddFamilyNews(StartNewWorld(), 4);
+  ui.Open<JoyfulNewsMainUI>();
+  ui.Open<TipsUI>();
+  for (const char* gain : {"获得 12 点家族威望", "沈安获得1书", "失去 x200"}) ShowTips(gain);
+  ui.Wait(1.2f);
 }
 
 SHOT(JoyfulNewsMainUIFew) {
