@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QLinearGradient>
 #include <QPainter>
+#include <mutex>
 #include <set>
 
 #include "base/diagnostics/log.h"
@@ -58,17 +59,25 @@ Bitmap::Bitmap(int width, int height, Color fill) {
 Bitmap Bitmap::Load(std::string_view address) {
   static QCache<QString, Bitmap> loaded(kLoadedBytesKept);
   static std::set<std::string, std::less<>> missing;
+  // Pictures are read on several threads at once; the decoding itself runs outside the lock.
+  static std::mutex guard;
   // Each game logs its own missing pictures once.
-  static const ForgetWithGame forget([] { missing.clear(); });
+  static const ForgetWithGame forget([] {
+    const std::scoped_lock lock(guard);
+    missing.clear();
+  });
 
   const QString key = ToQt(address);
-  if (const Bitmap* known = loaded.object(key)) return *known;
-  if (missing.contains(address)) return {};
+  {
+    const std::scoped_lock lock(guard);
+    if (const Bitmap* known = loaded.object(key)) return *known;
+    if (missing.contains(address)) return {};
+  }
 
   Bitmap bitmap = BitmapAccess::Wrap(QImage(ToQt(AssetPath(address).string())));
+  const std::scoped_lock lock(guard);
   if (!bitmap) {
-    LogError("[Bitmap] Cannot load the picture {}", address);
-    missing.emplace(address);
+    if (missing.emplace(address).second) LogError("[Bitmap] Cannot load the picture {}", address);
     return {};
   }
   loaded.insert(key, new Bitmap(bitmap), bitmap.data_->image.sizeInBytes());

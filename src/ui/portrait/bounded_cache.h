@@ -27,6 +27,7 @@ class BoundedCache {
     return value;
   }
 
+  bool Contains(const Key& key) const { return byKey_.contains(key); }
   size_t bytes() const { return bytes_; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace qelmara {
 namespace {
@@ -97,7 +98,31 @@ PortraitPainter::Piece PortraitPainter::LoadPiece(const TextureData& texture, in
   return {whole.Cropped(area), Vec2{area.x, area.y} - whole.size() * 0.5f};
 }
 
+// A crowded page's first faces need many pictures not yet read, and reading them one after another made its first
+// opening slow; those of one face are read side by side.
+void PortraitPainter::LoadMissingPieces(const Recipe& recipe) {
+  const int shrink = recipe.format.shrink;
+  std::vector<const TextureData*> missing;
+  for (const PortraitLayer& layer : recipe.layers) {
+    const TextureData* texture = layer.texture;
+    if (textures_.Contains({texture->id, shrink})) continue;
+    if (std::ranges::none_of(missing, [texture](const TextureData* known) { return known->id == texture->id; })) {
+      missing.push_back(texture);
+    }
+  }
+  if (missing.size() < 2) return;
+  std::vector<std::future<Piece>> pieces;
+  pieces.reserve(missing.size());
+  for (const TextureData* texture : missing) {
+    pieces.push_back(std::async(std::launch::async, [texture, shrink] { return LoadPiece(*texture, shrink); }));
+  }
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    textures_.GetOrMake({missing[i]->id, shrink}, [&piece = pieces[i]] { return piece.get(); });
+  }
+}
+
 Bitmap PortraitPainter::Compose(const Recipe& recipe) {
+  LoadMissingPieces(recipe);
   const Rect area = AreaOf(recipe.format);
   const int shrink = recipe.format.shrink;
   Bitmap canvas(static_cast<int>(area.width) / shrink, static_cast<int>(area.height) / shrink);

@@ -48,6 +48,7 @@ class PortraitPainter : public Singleton<PortraitPainter> {
   };
 
   static Piece LoadPiece(const TextureData& texture, int shrink);
+  void LoadMissingPieces(const Recipe& recipe);
   engine::Bitmap Compose(const Recipe& recipe);
   void DrawLayer(engine::Bitmap& canvas, const PortraitLayer& layer, PortraitFormat format);
 
