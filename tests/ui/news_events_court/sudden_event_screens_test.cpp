@@ -848,6 +848,11 @@ TEST_F(SuddenEventYearTest, EachYearsListOpensWholeAfterTheLastClosedUnderAnEven
   for (int year = 1; year <= 2; ++year) {
     SCOPED_TRACE(year);
     ForgetEventRests();
+    // The estate's stories are told of a head at home; the spring may have sent him on a study tour.
+    if (RoleBasic* head = RoleManager::Instance().GetRole(FamilyManager::Instance().myFamily()->leaderId())) {
+      head->ClearSocialTrainDuty();
+      head->ClearPlace();
+    }
     for (const int graphId : {30104, 30105}) {
       GameEventInstance* instance = nullptr;
       for (int attempt = 0; attempt < 200 && instance == nullptr; ++attempt) instance = events.TryActivate(graphId);

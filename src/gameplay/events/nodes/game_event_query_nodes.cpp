@@ -94,6 +94,7 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   ReadTri(fields, "hasChildhoodFriend", hasChildhoodFriend);
   ReadTri(fields, "hasJinLan", hasJinLan);
   ReadTri(fields, "hasChild", hasChild);
+  ReadTri(fields, "away", away);
   MigrateLegacyAgeFilter();
 }
 
@@ -123,6 +124,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.hasSecretLover = E::ToNullableBool(hasSecretLover);
   param.hasChildhoodFriend = E::ToNullableBool(hasChildhoodFriend);
   param.hasJinLan = E::ToNullableBool(hasJinLan);
+  param.isAwayFromHome = E::ToNullableBool(away);
   param.hasChild = E::ToNullableBool(hasChild);
   return param;
 }

@@ -40,6 +40,8 @@ struct GameEventRoleFilters {
   RoleAgeGroups ageGroups = RoleAgeGroupsUtils::Legacy;
   GameEventTriState male{}, married{}, official{}, leader{}, leaderChild{}, mainHouse{}, estateFamily{}, inheritTrait{},
       hasEnemy{}, hasFriend{}, hasSecretLover{}, hasChildhoodFriend{}, hasJinLan{}, hasChild{};
+  // A story set at home does not take one who is away from it for the year.
+  GameEventTriState away{};
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

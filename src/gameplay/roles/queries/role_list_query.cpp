@@ -6,6 +6,7 @@
 
 #include "base/ranges.h"
 #include "base/text.h"
+#include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/families/family.h"
@@ -18,6 +19,10 @@
 
 namespace qelmara {
 namespace {
+
+bool IsAwayFromHome(const RoleBasic& role) {
+  return role.isSocialTrain() || role.placeId() == GlobalDefines::RolePlaceId_名胜游学;
+}
 
 bool IsFavorite(const RoleBasic& role) { return RoleManager::Instance().IsFavorite(role.id()); }
 bool IsMainHouse(const RoleBasic& role) { return FamilyFactionHelper::IsMainHouseMember(&role); }
@@ -72,7 +77,8 @@ class Matcher {
   }
 
   bool MatchesLife() const {
-    return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAdult, &RoleBasic::isAdult) &&
+    return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAwayFromHome, IsAwayFromHome) &&
+           Is(param_.isAdult, &RoleBasic::isAdult) &&
            (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&
            Is(param_.internalPostId, &RoleBasic::internalPostId) && Is(param_.isMale, &RoleBasic::isMale) &&

@@ -18,6 +18,8 @@ struct RoleListQueryParam {
   std::optional<int> factionId;
   std::optional<bool> isAdult;
   std::optional<bool> isWorking;
+  // Out in the world for the year, or on a study tour at a scenic site.
+  std::optional<bool> isAwayFromHome;
   std::optional<bool> isMale;
   std::optional<bool> hasInheritTrait;
   std::optional<bool> isEstateFamily;  // Written in the official book of a family that still stands.

@@ -110,6 +110,26 @@ TEST_F(WorldNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
   EXPECT_FALSE(found->HasVar("RoleId4")) << "no age band matches no one";
 }
 
+// A story set at home passes over one who is out in the world or on a study tour: a head away on social training pulled
+// on a straw cloak to look at the snow on the shed.
+TEST_F(WorldNodesTest, ARoleQueryCanPassOverThoseAwayFromHome) {
+  RoleBasic& head = LeaderOf(clan);
+  RoleBasic& touring = AddClanMember(clan, {.age = 20});
+  head.SetSocialTrainDuty();
+  touring.SetPlace(GlobalDefines::RolePlaceId_名胜游学, BuildUnitId{1});
+  const auto found = [&](const std::string& filters) {
+    const GameEventInstance* instance = Run(fmt::format(R"({{"id": "who", "type": "QueryRole", {}, "pick": "First"}},
+                       {{"id": "set", "type": "SetData", "key": "RoleId2", "source": "Input", "links": {{"inputLong": "who"}}}})",
+                                                        filters),
+                                            {"set"}, {});
+    return instance != nullptr && instance->HasVar("RoleId2") ? instance->RoleId2() : RoleId{0};
+  };
+  EXPECT_EQ(found(R"("leader": "True")"), head.id());
+  EXPECT_EQ(found(R"("leader": "True", "away": "False")"), RoleId{0});
+  EXPECT_EQ(found(R"("leader": "False", "ageGroups": 4, "away": "True")"), touring.id());
+  EXPECT_EQ(found(R"("leader": "False", "ageGroups": 4, "away": "False")"), RoleId{0});
+}
+
 TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const GameEventInstance* found = Run(
