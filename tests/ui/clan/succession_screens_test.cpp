@@ -77,6 +77,8 @@ TEST_F(SuccessionScreensTest, ThePlayerNamesAnHeirAndTheYearGoesOn) {
   EXPECT_FALSE(Sees(cousin.fullName()));
   EXPECT_TRUE(Sees("本族在世直系血脉"));
   EXPECT_FALSE(Sees("连各房与嫁入者"));
+  // Kinship is told from a living head; the dead one's "你的儿子" would name the player as the dead.
+  EXPECT_FALSE(Sees("你的"));
   PickNth(1);
 
   EXPECT_FALSE(IsShown<HeirSelectUI>());

@@ -144,6 +144,20 @@ TEST_F(RoleSelectTest, AMemberInTheLastYearOfLifeIsMarkedInTheRows) {
   EXPECT_THAT(ages[2], testing::HasSubstr("身中剧毒"));
 }
 
+// Out in the world or resting at home is a duty but no post: the mark says which, so a clan of travellers does not read
+// as a clan of officials.
+TEST_F(RoleSelectTest, TheDutyMarkSaysWhetherAMemberServesTravelsOrRests) {
+  RoleInfoExtensions::EnsureDuty(nephew_->MainInfo()).mutable_steward();
+  RoleInfoExtensions::EnsureDuty(son_->MainInfo()).mutable_social_train();
+  RoleInfoExtensions::EnsureDuty(daughter_->MainInfo()).mutable_home_rest();
+  Open<RoleSelectPerfectUI>({.queryParam = ClanQuery()});
+  const auto marks = ReadRows<RoleSelectBoxView>(List().sv角色.scrollView(), [](const RoleSelectBoxView& row) {
+    return row.go工作中.activeSelf() ? row.textp工作中.text() : std::string();
+  });
+  // Eldest first: the leader, the nephew, the son and the daughter.
+  EXPECT_THAT(marks, ElementsAre("", "任职中", "历练中", "静养中"));
+}
+
 // A pill taken on the sheet opened from the list adds years: back on the list, the row no longer says the last year.
 TEST_F(RoleSelectTest, ARowShowsWhatChangedOnTheSheetOpenedFromIt) {
   leader_->SetLifespan(leader_->yearAge() + 1);

@@ -43,6 +43,7 @@ ListRow {
     }
     Chip {
         objectName: "go工作中"
+        label.objectName: "textp工作中"
         anchors.horizontalCenter: parent.left
         anchors.horizontalCenterOffset: 119
         y: 226

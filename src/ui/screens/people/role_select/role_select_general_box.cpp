@@ -37,13 +37,20 @@ std::string FamilyLabel(const RoleBasic& role) {
   return fmt::format("未知家族(ID:{})", role.familyId());
 }
 
-// The kinship seen from the player's clan leader; empty when there is none.
+// The kinship seen from the player's clan leader; empty when there is none, as while a dead head's heir is chosen.
 std::string PlayerRelationLabel(const RoleBasic& role) {
   const RoleBasic* leader = RoleManager::Instance().GetMyRole();
-  if (leader == nullptr) return {};
+  if (leader == nullptr || leader->isDead()) return {};
   const std::string term = RoleRelationUtils::GetRelation(leader->id(), role.id());
   if (term.empty()) return {};
   return term == "自己" ? "这是你" : "你的" + term;
+}
+
+// A member out in the world or resting at home holds a duty but no post, so the mark says which.
+std::string DutyMark(const RoleBasic& role) {
+  if (role.isSocialTrain()) return "历练中";
+  if (role.isHomeRest()) return "静养中";
+  return "任职中";
 }
 
 bool HasFilterBeyondScope(const RoleListQueryParam& query) {
@@ -317,6 +324,7 @@ void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {
 
   cell.avatarRoleMask.Fill(role->MainInfo());
   cell.go工作中.SetActive(role->hasDuty());
+  cell.textp工作中.SetText(DutyMark(*role));
   cell.textpName.SetText(role->fullName());
   // The dying whom the news names are found in any list of the clan, where a pill is given.
   cell.textpAge.SetText(fmt::format("{}岁", role->yearAge()) + RoleUI::MortalMark(*role));
