@@ -8,6 +8,7 @@
 #include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_trait.h"
 #include "core/event_manager.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/branch_fixture.h"
 #include "gameplay/branches/family_faction_authority_helper.h"
 #include "gameplay/branches/family_faction_events.h"
@@ -104,15 +105,29 @@ TEST_F(Upkeep, AFareThatTakesTheClanDownATierIsNamed) {
     return told;
   };
   clan.ModifyInfluence(130);
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
   Household::ApplyMainHouseInfluenceDelta();
   EXPECT_TRUE(fares().empty()) << "a fall within the tier is no news";
   Household::ApplyMainHouseInfluenceDelta();
   EXPECT_THAT(fares(), ElementsAre("「常供」，门阀之家年终因此减威望20；「优厚」每年增30"));
 
-  // A fare that adds standing tells nothing of it here.
-  Household::TrySetUpkeepTier(mainHouse, 1);
+  // A rise in the same year that takes the clan back leaves neither the fall nor its cause in the news.
+  ASSERT_TRUE(Household::TrySetUpkeepTier(mainHouse, 1));
   Household::ApplyMainHouseInfluenceDelta();
-  EXPECT_EQ(fares().size(), 1u);
+  EXPECT_TRUE(fares().empty());
+  EXPECT_TRUE(std::ranges::none_of(JoyfulNewsManager::Instance().briefEntryList(), [](const auto& entry) {
+    return entry.turn_index() == CurrentTurn() && entry.type() == static_cast<int>(cfg::JoyfulBriefType::门第升降);
+  }));
+
+  // Nor is a fall that takes back a rise of the same year, nor its fare.
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  ASSERT_TRUE(Household::TrySetUpkeepTier(mainHouse, 0));
+  clan.ModifyInfluence(-30);
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  clan.ModifyInfluence(15);
+  Household::ApplyMainHouseInfluenceDelta();
+  EXPECT_EQ(clan.influence(), 85);
+  EXPECT_TRUE(fares().empty());
 }
 
 TEST_F(Upkeep, AShareJustShortOfAThresholdReachesIt) {

@@ -6,6 +6,7 @@
 #include "config/tables/tb_joyful_brief.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_influence_helper.h"
@@ -66,7 +67,7 @@ TEST_F(InfluenceTest, InfluenceStaysBetweenZeroAndTheNextLevel) {
 }
 
 // The header's rank and the land cap follow the tier at once, so the year's news tells each crossing, which way and
-// what it moved; a change within a tier tells nothing.
+// what it moved; a change within a tier tells nothing, and a crossing that undoes one of the same year takes it back.
 TEST_F(InfluenceTest, CrossingATierIsToldInTheYearsNews) {
   SetRows<cfg::TbFamilyInfluence>({{.Id = 1, .Name = "初立", .LevelId = 1, .Influence = 0, .OwnPlotLimit = 3},
                                    {.Id = 2, .Name = "耕读", .LevelId = 1, .Influence = 100, .OwnPlotLimit = 5},
@@ -82,11 +83,14 @@ TEST_F(InfluenceTest, CrossingATierIsToldInTheYearsNews) {
     return lines;
   };
   for (const int delta : {60, 50, -20, 230, 20, -30, -20}) clan.ModifyInfluence(delta);
-  EXPECT_THAT(told(),
-              ElementsAre("升「初立」升为「耕读」：威望增至110，可占土地上限由3增至5",
-                          "降「耕读」降为「初立」：威望跌至90，可占土地上限由5减为3；威望回到100，便复为「耕读」",
-                          "升「初立」升为「称雄」：威望增至320，可占土地上限由3增至5",
-                          "降「称雄」降为「耕读」：威望跌至290；威望回到300，便复为「称雄」"));
+  EXPECT_THAT(told(), ElementsAre("升「初立」升为「称雄」：威望增至320，可占土地上限由3增至5",
+                                  "降「称雄」降为「耕读」：威望跌至290；威望回到300，便复为「称雄」"));
+
+  // Across the year's turn both are told.
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  clan.ModifyInfluence(20);
+  EXPECT_EQ(told().size(), 3u);
+  EXPECT_EQ(told().back(), "升「耕读」升为「称雄」：威望增至310");
 }
 
 TEST_F(InfluenceTest, TheFirstBreakthroughOpensFeaturesLiftsTheCommonerOriginAndRaisesTheMansion) {

@@ -9,6 +9,7 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_family_influence.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/shrine/nian_calamity_result.h"
 #include "gameplay/buildings/build_manager.h"
@@ -247,6 +248,25 @@ void JoyfulNewsManager::TryAddInfluenceTierBrief(const cfg::FamilyInfluence& fro
                                                  int influence, int plotLimitBefore, int plotLimitAfter) {
   if (from.Id == to.Id) return;
   const bool fell = to.Influence < from.Influence;
+  // A crossing that undoes one told this year leaves the tier where it was: a house at the top fell at the year's end
+  // and rose again with its officials' standing, and the news told both, the fare that took it between them.
+  const std::string undone = fmt::format("「{}」{}「{}」", to.Name, fell ? "升为" : "降为", from.Name);
+  google::protobuf::RepeatedPtrField<msg::JoyfulBriefEntry>& entries = *briefNews_.mutable_entry_list();
+  const auto isUndone = [&](const msg::JoyfulBriefEntry& entry) {
+    return entry.turn_index() == CurrentTurn() && entry.type() == static_cast<int>(BriefType::门第升降) &&
+           entry.extra_name().starts_with(undone);
+  };
+  if (const auto found = std::ranges::find_if(entries, isUndone); found != entries.end()) {
+    entries.erase(found);
+    if (!fell) {
+      const auto fare = std::ranges::find_if(entries, [this](const msg::JoyfulBriefEntry& entry) {
+        return entry.turn_index() == CurrentTurn() && entry.type() == static_cast<int>(BriefType::供养降门第);
+      });
+      if (fare != entries.end()) entries.erase(fare);
+    }
+    NotifyBriefRedDotChanged();
+    return;
+  }
   std::string told = fmt::format("「{}」{}「{}」：威望{}至{}", from.Name, fell ? "降为" : "升为", to.Name,
                                  fell ? "跌" : "增", influence);
   if (plotLimitAfter != plotLimitBefore) {
@@ -257,7 +277,12 @@ void JoyfulNewsManager::TryAddInfluenceTierBrief(const cfg::FamilyInfluence& fro
 }
 
 void JoyfulNewsManager::TryAddUpkeepTierFallBrief(const std::string& fare) {
-  if (!fare.empty()) TryAddBrief(BriefType::供养降门第, {.extraName = fare});
+  // Only beside the fall it explains: one that took back a rise of the same year is not told.
+  const bool fallTold = std::ranges::any_of(briefEntryList(), [](const msg::JoyfulBriefEntry& entry) {
+    return entry.turn_index() == CurrentTurn() && entry.type() == static_cast<int>(BriefType::门第升降) &&
+           entry.variant() == 1;
+  });
+  if (fallTold && !fare.empty()) TryAddBrief(BriefType::供养降门第, {.extraName = fare});
 }
 
 void JoyfulNewsManager::TryAddTroopDismissalBrief(int dismissed, int cap, int baseCap) {
