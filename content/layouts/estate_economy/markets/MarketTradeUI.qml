@@ -85,10 +85,10 @@ PaperScreen {
         TextPro { objectName: "textp行动力消耗"; x: 460; y: 140; width: parent.width - x - 36; color: Theme.inkSoft }
         // A basket settles as one sum, so a sale beside larger purchases leaves the pool as it was, which reads as a
         // payment gone astray unless it is said. Goods sold are not put up for sale again, and a fish that left the
-        // shelf with the deal read as lost.
+        // shelf with the deal read as lost. Only a sale costs action points, which a buyer never learns before.
         Caption {
             x: 36; y: 214; width: parent.width - 72
-            text: "一单之中，卖出之款先抵买入之价：卖多于买，资金池兑付其差；买多于卖，资金池不动。买入所付铜币不入资金池；卖与店家之货不上货架。"
+            text: "一单之中，卖出之款先抵买入之价：卖多于买，资金池兑付其差；买多于卖，资金池不动。买入所付铜币不入资金池；卖与店家之货不上货架；每卖一件耗行动力一点，买入不耗。"
         }
     }
 
