@@ -354,6 +354,51 @@ TEST_F(FamilyTreeTest, ThePanReachesTheFarthestFoldButtonWhole) {
   }
 }
 
+// Names grow against the zoom past their boxes; panned to either end, the first column's, the last row's and the last
+// column's names are whole inside the frame.
+TEST_F(FamilyTreeTest, ThePanReachesTheNamesAtTheTreesEdgesWhole) {
+  RoleBasic* last = nullptr;
+  for (int i = 0; i < 3; ++i) last = &AddClanMember(*clan_, {.age = 14 - i, .parent = root_});
+  Named(*last, "婉清如");
+  Named(*root_, "承宗嗣");
+  RoleBasic& greatGrandson = AddClanMember(*clan_, {.age = 0, .parent = grandson_});
+  Named(AddClanMember(*clan_, {.age = 0, .parent = &greatGrandson}), "长孙");
+  RoleBasic& below = AddClanMember(*clan_, {.age = 0, .parent = &greatGrandson});
+  // Seven rows, deeper than the least height the tree is given.
+  RoleBasic& deepest = AddClanMember(*clan_, {.age = 0, .parent = &below});
+  Named(AddClanMember(*clan_, {.age = 0, .parent = &deepest}), "末孙");
+  OpenTree(deepest.id());
+  Tap(Cell(deepest).btnp展开);
+  const auto& slider = tree().uiView().slider可视范围;
+  for (const float zoom : {slider.minValue(), 1.f, slider.maxValue()}) {
+    tree().ApplyScale(zoom);
+    auto& area = *tree().treeScrollRect();
+    for (const bool farEnd : {false, true}) {
+      area.SetScrollOffset(farEnd ? area.maxScrollOffset() : Vec2{});
+      Step(2);
+      const Rect frame = area.screenRect();
+      const Spot farthest = FarthestSpot();
+      for (const FamilyTreeBox* cell : Shown(tree().uiView().goFamilyTreeBox)) {
+        const Spot spot = SpotOf(cell->root);
+        const engine::Text& name = cell->textp名字;
+        if (!name.activeInHierarchy()) continue;
+        const Rect ink = Ink(name);
+        const std::string said = name.text() + " at zoom " + std::to_string(zoom);
+        if (!farEnd && spot.column == 0) {
+          EXPECT_GE(ink.x, frame.x - 0.5f) << said;
+        }
+        if (farEnd && spot.column == farthest.column) {
+          EXPECT_LE(ink.xMax(), frame.xMax() + 0.5f) << said;
+        }
+        if (farEnd && spot.row == farthest.row) {
+          EXPECT_GE(ink.y, frame.y - 0.5f) << said;
+          EXPECT_LE(ink.yMax(), frame.yMax() + 0.5f) << said;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(FamilyTreeTest, TwoFingersZoomAndTheTapThatEndsThePinchIsIgnored) {
   OpenTree(grandson_->id());
   const Vec2 centre = TreeCentre();

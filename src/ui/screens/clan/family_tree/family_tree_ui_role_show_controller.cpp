@@ -26,7 +26,7 @@ using Controller = FamilyTreeUI_RoleShowController;
 void PlaceAt(engine::Node& node, int column, int row, float below) {
   node.SetAnchor({0, 1});
   node.SetPivot({0, 1});
-  node.SetAnchoredPosition({static_cast<float>(column) * Controller::HORIZONTAL_OFFSET,
+  node.SetAnchoredPosition({Controller::NAME_REACH + static_cast<float>(column) * Controller::HORIZONTAL_OFFSET,
                             static_cast<float>(row) * Controller::VERTICAL_OFFSET + below});
 }
 
@@ -93,11 +93,11 @@ void FamilyTreeUI_RoleShowController::ShowTree() {
   RefreshFind();
   ShowEmpty(false);
 
-  const float width =
-      std::max(static_cast<float>(maxHorizontalIndex_) * HORIZONTAL_OFFSET + ROLE_AVATAR_WIDTH + FOLD_BUTTON_REACH,
-               HORIZONTAL_DEFAULT);
-  const float height =
-      std::max(static_cast<float>(maxVerticalIndex_) * -VERTICAL_OFFSET + ROLE_AVATAR_HEIGHT, VERTICAL_DEFAULT);
+  const float width = std::max(
+      NAME_REACH + static_cast<float>(maxHorizontalIndex_) * HORIZONTAL_OFFSET + ROLE_AVATAR_WIDTH + FOLD_BUTTON_REACH,
+      HORIZONTAL_DEFAULT);
+  const float height = std::max(
+      static_cast<float>(maxVerticalIndex_) * -VERTICAL_OFFSET + ROLE_AVATAR_HEIGHT + NAME_REACH, VERTICAL_DEFAULT);
   if (FamilyTreeScrollRect* area = ui_->treeScrollRect()) area->SetContentSize({width, height});
 }
 

@@ -27,6 +27,8 @@ class FamilyTreeUI_RoleShowController {
   // The fold button's reach past a person's box on the right, with a little room beyond.
   static constexpr float FOLD_BUTTON_REACH = 40;
   static constexpr float ROLE_AVATAR_HEIGHT = 158;
+  // A name grown against the zoom reaches past its box: below the lowest row, and a long one beside the first column.
+  static constexpr float NAME_REACH = 32;
   static constexpr float HORIZONTAL_DEFAULT = 871;
   static constexpr float VERTICAL_DEFAULT = 1417.9f;
   // What lies beyond the grid is not drawn.
