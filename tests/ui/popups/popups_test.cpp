@@ -167,6 +167,28 @@ TEST_F(ScreenTest, ABurstThatMakesWayForADialogKeepsItsTipsApart) {
   }
 }
 
+// A wedding's gains come as a burst at the end of a heavy frame: a tip that rises after one in its stack stops under
+// it however long the frame, also when the one above arrives within that frame and rises no further.
+TEST_F(ScreenTest, ALongFrameDoesNotCarryATipIntoTheOneAboveIt) {
+  Launch();
+  Open<TipsUI>();
+  const std::vector<std::string> gains = {"获得 1200", "恩义 +8"};
+  for (const float longFrame : {0.15f, 0.25f, 0.4f}) {
+    for (const std::string& gain : gains) ShowTips(gain);
+    WaitUntil([this, &gains] { return Sees(gains[1]); });
+    for (int frame = 0; frame < 40; ++frame) {
+      FrameClock::Step(frame % 3 == 0 ? longFrame : FrameClock::kFrameSeconds);
+      engine::Node::RebuildLayout();
+      const engine::Node* first = FindText(gains[0]);
+      const engine::Node* second = FindText(gains[1]);
+      if (first == nullptr || second == nullptr) break;
+      ASSERT_FALSE(first->parent()->screenRect().Overlaps(second->parent()->screenRect()))
+          << longFrame << " s, frame " << frame;
+    }
+    Wait(3);
+  }
+}
+
 // A report read once is done with: a dialog that opens as it rests or fades puts it away, and it does not come back
 // after the dialog, where it would be read a second time beside the next year's news. One still low on its way
 // waits for the dialog instead.

@@ -101,6 +101,11 @@ void TipsUI::OnUpdate() {
       isAlive = Linger(tip, seconds, dismissSpeed);
     } else if (isAlive && (over == nullptr || over->posY - tip.posY > Clearance(*over))) {
       Rise(tip, seconds * moveSpeed);
+      // A long frame's step would carry it into the one above when that one has stopped.
+      if (over != nullptr && over->posY - tip.posY < Clearance(*over)) {
+        tip.posY = std::max(over->posY - Clearance(*over), 0.f);
+        tip.moveTime = MoveTimeOf(tip) * tip.posY / TargetOf(tip);
+      }
     }
     if (isAlive) {
       tip.box->root.SetAnchoredPosition({ShiftOf(tip.spot, *tip.box), tip.spot.lift + tip.posY});
