@@ -34,7 +34,8 @@ PaperScreen {
         y: names.y + 150
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        text: "洗三之礼：以葱轻打婴孩，每打一次，六艺之一增长一点。"
+        // One press strikes every rite left, which a count of "剩余3次" over one button does not tell.
+        text: "洗三之礼：以葱轻打婴孩，每打一次，六艺之一增长一点。\n一按「打葱」，剩余各次一并打完。"
     }
     // Whose babies the count below is for: each baby keeps a count of its own.
     Caption {
