@@ -25,6 +25,7 @@
 #include "gameplay/lineage/chronicle/role_chronicle_utils.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
@@ -335,15 +336,35 @@ TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
     }
     ASSERT_EQ(news.briefEntryList().size(), 1) << level << " " << living;
     EXPECT_EQ(news.briefEntryList()[0].variant(), variant) << level << " " << living;
-    EXPECT_EQ(news.briefEntryList()[0].extra_name(), std::to_string(living) + "|" + (level == 1 ? "8" : "12"));
+    EXPECT_TRUE(
+        news.briefEntryList()[0].extra_name().starts_with(std::to_string(living) + "|" + (level == 1 ? "8|" : "12|")))
+        << news.briefEntryList()[0].extra_name();
   }
 }
 
 TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
   // A house not yet full is told its room, since "nearly full" read as wrong while it shrank.
-  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::人丁将满, 0, "本家{count}口（宅第可容{cap}口）。"}});
-  EXPECT_EQ(Render(BriefType::人丁将满, 0, "282|360"), "本家282口（宅第可容360口）。");
-  EXPECT_EQ(Render(BriefType::人丁将满, 0, "8"), "本家8口。") << "a line saved before the room was kept";
+  SetRows<cfg::TbJoyfulBrief>(
+      {{1, BriefType::人丁将满, 0, "本家{count}口（宅第可容{cap}口），添丁渐少，眼下只及宽裕时的{share}。"}});
+  EXPECT_EQ(Render(BriefType::人丁将满, 0, "282|360|28"),
+            "本家282口（宅第可容360口），添丁渐少，眼下只及宽裕时的约三成。");
+  EXPECT_EQ(Render(BriefType::人丁将满, 0, "262|300|4"),
+            "本家262口（宅第可容300口），添丁渐少，眼下只及宽裕时的不足一成。");
+  EXPECT_EQ(Render(BriefType::人丁将满, 0, "282|360"), "本家282口（宅第可容360口），添丁渐少。")
+      << "a line saved before the share was kept";
+  EXPECT_EQ(Render(BriefType::人丁将满, 0, "8"), "本家8口，添丁渐少。") << "a line saved before the room was kept";
+}
+
+// The share told is the one the year's conceptions are drawn with: all of it while roomy, two fifths at three fifths
+// full, none when full.
+TEST(NewsBriefTest, TheShareOfBirthsToldIsTheOneDrawn) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣", .PlayerHouseholdCap = 10}});
+  Family& clan = MakePlayerClan();
+  clan.SetFamilyLevelId(1);
+  for (const auto& [living, percent] : {std::pair{5, 100}, std::pair{6, 40}, std::pair{8, 20}, std::pair{10, 0}}) {
+    while (clan.GetAliveRoleCount() < living) AddClanMember(clan);
+    EXPECT_EQ(RoleConceptionComponent::PlayerMainHouseFill().birthPercent, percent) << living;
+  }
 }
 
 // The cure is on few shelves and the merchant comes now and then, so the news of a poisoning names a clan whose

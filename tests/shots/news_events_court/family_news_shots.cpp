@@ -129,6 +129,16 @@ SHOT(JoyfulNewsBriefUI_HouseholdFull) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
+// A main house nearing what its level keeps, told what share of births it keeps.
+SHOT(JoyfulNewsBriefUI_HouseholdThinning) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  for (int i = 0; i < 60; ++i) AddClanMember(clan);
+  AddBriefLines();
+  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
 // The year's warnings of what may kill, and of a commission waiting, each with what to do.
 SHOT(JoyfulNewsBriefUI_Warnings) {
   StartNewWorld();

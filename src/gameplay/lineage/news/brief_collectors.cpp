@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -139,13 +141,14 @@ void JoyfulNewsManager::CollectNianWarningBrief() {
 void JoyfulNewsManager::CollectHouseholdFullBrief() {
   const Family* family = PlayerFamily();
   if (family == nullptr) return;
-  const auto [living, cap] = RoleConceptionComponent::PlayerMainHouseFill();
+  const auto [living, cap, birthPercent] = RoleConceptionComponent::PlayerMainHouseFill();
   if (cap < 1 || living * 100 < cap * GlobalDefines::本家人丁渐稀百分比) return;
   const bool full = living >= cap;
   const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
+  // The share kept is told, since "fewer births" read as a mild word in a year with none.
   TryAddBrief(
       BriefType::人丁将满,
-      {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = std::to_string(living) + "|" + std::to_string(cap)},
+      {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = fmt::format("{}|{}|{}", living, cap, birthPercent)},
       Dedupe::SameTypeRole);
 }
 

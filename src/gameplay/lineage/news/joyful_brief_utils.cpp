@@ -1,5 +1,7 @@
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -78,15 +80,27 @@ std::string GetTraitName(int traitId) {
   return trait != nullptr ? trait->Name : "";
 }
 
+constexpr std::string_view kBirthShareClause = "，眼下只及宽裕时的{share}";
+
+// Tenths, as a household counts its luck: "约三成", or "不足一成" below one.
+std::string BirthShareText(const std::string& percent) {
+  static constexpr std::array<std::string_view, 11> kTenths = {"",   "一", "二", "三", "四", "五",
+                                                               "六", "七", "八", "九", "十"};
+  const int tenths = std::clamp((ParseInt(percent).value_or(0) + 5) / 10, 0, 10);
+  return tenths == 0 ? "不足一成" : "约" + std::string(kTenths[static_cast<std::size_t>(tenths)]) + "成";
+}
+
 // The calamity's payload is its three counts joined by "|", and a missing one reads as 0. Any other payload is one
 // count, which only the built-in texts read as 0 when it is missing.
 std::string FillCounts(const Body& body, BriefType type, const std::string& extra) {
   std::string text(body.text);
   const bool builtIn = body.source == Body::Source::BuiltIn;
   if (type == BriefType::人丁将满) {
-    // "living|cap"; a line saved with the living alone drops the room it cannot tell.
+    // "living|cap|percent of births kept"; a line saved with less drops what it cannot tell.
     const std::vector<std::string> counts = Split(extra, "|");
     text = ReplaceAll(text, "{count}", !counts.empty() && !counts[0].empty() ? counts[0] : "0");
+    text = counts.size() < 3 || counts[2].empty() ? ReplaceAll(text, kBirthShareClause, "")
+                                                  : ReplaceAll(text, "{share}", BirthShareText(counts[2]));
     if (counts.size() < 2 || counts[1].empty()) return ReplaceAll(text, "（宅第可容{cap}口）", "");
     return ReplaceAll(text, "{cap}", counts[1]);
   }

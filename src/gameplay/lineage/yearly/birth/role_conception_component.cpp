@@ -1,6 +1,7 @@
 #include "gameplay/lineage/yearly/birth/role_conception_component.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "base/ordered.h"
@@ -153,7 +154,10 @@ RoleConceptionComponent::HouseholdFill RoleConceptionComponent::PlayerMainHouseF
   const Family* player = FamilyManager::Instance().myFamily();
   const cfg::FamilyLevel* level = player != nullptr ? player->GetLevelCfg() : nullptr;
   if (level == nullptr || level->PlayerHouseholdCap < 1) return {};
-  return {.living = CountPlayerMainHouse(), .cap = level->PlayerHouseholdCap};
+  const int living = CountPlayerMainHouse();
+  const float room = MainHouseRoom(static_cast<float>(living) / static_cast<float>(level->PlayerHouseholdCap));
+  return {
+      .living = living, .cap = level->PlayerHouseholdCap, .birthPercent = static_cast<int>(std::lround(room * 100.0f))};
 }
 
 void RoleConceptionComponent::GameTurnStart(const RoleList& aliveRoles) {

@@ -21,9 +21,11 @@ class RoleConceptionComponent {
   static std::vector<RoleId>& conceptionList();
 
   // The player's main house against the household that its level keeps; a cap of 0 when the level keeps none.
+  // birthPercent is the share of the full rate of conception that its mothers keep at that fill.
   struct HouseholdFill {
     int living = 0;
     int cap = 0;
+    int birthPercent = 100;
   };
   static HouseholdFill PlayerMainHouseFill();
 };
