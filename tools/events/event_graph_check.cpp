@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -74,6 +76,9 @@ class GraphFile {
     std::string error;
     const std::unique_ptr<GameEventGraph> graph = GameEventGraphReader::Read(*text, error);
     if (graph == nullptr) return Fail(error);
+    name_ = graph->graphName;
+    kind_ = {static_cast<int>(graph->lifecycle), static_cast<int>(graph->triggerMode),
+             static_cast<int>(graph->triggerPool)};
     if (std::to_string(graph->graphId) != path_.stem().string())
       Fail(fmt::format("图号 {} 与文件名不合", graph->graphId));
     // The reader has accepted the file, so it is an object with a list of nodes.
@@ -89,9 +94,14 @@ class GraphFile {
   }
 
   const std::vector<std::string>& faults() const { return faults_; }
+  const std::string& name() const { return name_; }
+  const std::array<int, 3>& kind() const { return kind_; }
   void Fail(std::string_view message) { faults_.push_back(fmt::format("{}: error: {}", path_.string(), message)); }
 
  private:
+  std::string name_;
+  std::array<int, 3> kind_{};
+
   // A bracketed name that no resolver fills would reach the player as written.
   void CheckTexts(const Json& value, const std::string& where) {
     static const std::regex kBracketed(R"(\[[A-Za-z][A-Za-z0-9]*\])");
@@ -149,6 +159,9 @@ int main(int argc, char** argv) {
   }
   std::ranges::sort(files, {}, [](const std::filesystem::path& path) { return std::pair(path.filename(), path); });
   int faults = 0;
+  // Graphs of one name rest together, so that the tellings of one story do not follow each other; a graph of another
+  // kind under the same name would keep the story resting whenever it is offered.
+  std::map<std::string, std::pair<std::array<int, 3>, std::filesystem::path>> kinds;
   for (std::size_t index = 0; index < files.size(); ++index) {
     const std::filesystem::path& path = files[index];
     GraphFile file(path);
@@ -156,6 +169,11 @@ int main(int argc, char** argv) {
     // One id in two folders would leave the game only one of them.
     if (index > 0 && files[index - 1].filename() == path.filename())
       file.Fail(fmt::format("图号 {} 已见于 {}", path.stem().string(), files[index - 1].string()));
+    if (!file.name().empty()) {
+      const auto [seen, first] = kinds.try_emplace(file.name(), file.kind(), path);
+      if (!first && seen->second.first != file.kind())
+        file.Fail(fmt::format("事件名 {} 已见于另一类事件 {}", file.name(), seen->second.second.string()));
+    }
     for (const std::string& fault : file.faults()) fmt::print(stderr, "{}\n", fault);
     faults += static_cast<int>(file.faults().size());
   }
