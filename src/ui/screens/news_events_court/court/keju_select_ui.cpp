@@ -126,11 +126,12 @@ void KejuSelectUI::RefreshInfo() {
   auto& view = uiView();
   view.go文举.SetActive(isCivil);
   view.go武举.SetActive(!isCivil);
-  // A grown member no longer goes to school: the line says where his two arts still grow.
+  // A grown member no longer goes to school: the line says where his two arts still grow. The first art weighs four
+  // times the second, which the chances of two candidates otherwise leave a riddle.
   view.textp说明.SetText(fmt::format(
-      "年满十六、尚未出仕的族人方可应试，上榜概率看{0}二艺，管家「子弟」页的「重点培养」可令其一艺每年长进一点。"
-      "每人路费{1}文，确认派遣时付讫。",
-      isCivil ? "书、礼" : "射、御", KejuProtocol::TravelFee(1).Count));
+      "年满十六、尚未出仕的族人方可应试，上榜概率看{0}、{1}二艺，{0}一点抵{1}四点；管家「子弟」页的「重点培养」"
+      "可令其一艺每年长进一点。每人路费{2}文，确认派遣时付讫。",
+      isCivil ? "书" : "射", isCivil ? "礼" : "御", KejuProtocol::TravelFee(1).Count));
   view.textp派遣名额.SetText(fmt::format("{0} / {1}", selectedRoleIdList.size(), KejuProtocol::ExamineeLimit()));
   const cfg::ItemPrice fee = KejuProtocol::TravelFee(static_cast<int>(std::ssize(selectedRoleIdList)));
   const bool short_ = !ItemManager::Instance().CheckItemEnough(fee);
