@@ -99,6 +99,16 @@ if(TARGET qelmara-sim)
        if ((f[1] == \"store_overflow\" && f[2] > 0) || (f[1] == \"treasures\" && f[2] > 5)) bad++ } } \
        END { exit !(n > 0 && bad == 0) }' years.txt")
   set_tests_properties(LongPlay.StoreKeepsRoom PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
+  # The clan handed over after decades has had the year's free rites held and its steward's seat kept: the blessing
+  # tree has grown and a steward serves.
+  set(rites_dir ${CMAKE_BINARY_DIR}/long_play_rites)
+  add_test(NAME LongPlay.KeepsRitesAndSteward COMMAND sh -c
+    "set -e; rm -rf '${rites_dir}'; mkdir -p '${rites_dir}'; cd '${rites_dir}'; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 60 --census > years.txt; \
+     awk '/^census / { bless = -1; steward = -1; for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
+       if (f[1] == \"bless\") bless = f[2]; if (f[1] == \"steward\") steward = f[2] } } \
+       END { exit !(bless > 0 && steward > 0) }' years.txt")
+  set_tests_properties(LongPlay.KeepsRitesAndSteward PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # Damaged copies of a real slot are each refused with a tip, or load and play a year, or stop with a logged error.
   add_test(NAME LongPlay.SlotMutations COMMAND qelmara-sim --mutate 300 --seed 2 --years 6 --jobs 2)
   set_tests_properties(LongPlay.SlotMutations PROPERTIES LABELS sim TIMEOUT 600)

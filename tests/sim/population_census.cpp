@@ -7,9 +7,13 @@
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/heir_rules.h"
+#include "gameplay/lineage/ceremonies/conception_bless_utils.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
@@ -48,6 +52,29 @@ std::string PlayerAdultArts(const std::vector<RoleId>& living) {
     std::ranges::sort(values);
     const auto at = [&](std::size_t percent) { return values[(values.size() - 1) * percent / 100]; };
     line += fmt::format("{}{}/{}/{}", line.empty() ? "" : ",", values.back(), at(90), at(50));
+  }
+  return line;
+}
+
+// Each art's highest and mean value among the grown members of the player's line, those an heir is chosen from, so
+// that what the line's upbringing gives them over the generations shows apart from the spouses who marry in.
+std::string PlayerLineArts() {
+  const Family* mine = FamilyManager::Instance().myFamily();
+  if (mine == nullptr) return "-";
+  std::vector<const RoleBasic*> adults;
+  for (const RoleBasic* role : HeirRules::CollectGenealogyAliveMembers(*mine)) {
+    if (role->yearAge() >= GlobalDefines::ADULT_AGE_YEAR) adults.push_back(role);
+  }
+  if (adults.empty()) return "-";
+  std::string line = fmt::format("{}:", adults.size());
+  for (const cfg::AttrType art : SixArts::All) {
+    int best = adults.front()->GetAttr(art);
+    long sum = 0;
+    for (const RoleBasic* role : adults) {
+      best = std::max(best, role->GetAttr(art));
+      sum += role->GetAttr(art);
+    }
+    line += fmt::format("{}{}/{:.1f}", line.back() == ':' ? "" : ",", best, double(sum) / double(adults.size()));
   }
   return line;
 }
@@ -190,11 +217,13 @@ std::string PopulationCensus::TakeYear() {
       "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} short_lived_clans={} largest_rival={} "
       "unattached={} "
       "player_main={} player_outer={} player_servants={} nian={} "
-      "player_adult_arts={} clan_sizes={}",
+      "player_adult_arts={} player_line_arts={} bless={} steward={} clan_sizes={}",
       CurrentTurn(), births, generated, generatedAdults, weddings, concubines, deaths, oldAge, illness, poison, starved,
       nianDead, battle, story, removed, other, deaths > 0 ? double(ageAtDeath) / deaths : 0.0, fertileWomen,
       marriedWomen, clans, newClans, endedClans, shortLivedClans, largest, unattached, mainHouse, outerHouses, servants,
-      nian, PlayerAdultArts(living_), clanSizes.empty() ? "-" : clanSizes);
+      nian, PlayerAdultArts(living_), PlayerLineArts(), ConceptionBlessUtils::Progress(),
+      DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_管家).size(),
+      clanSizes.empty() ? "-" : clanSizes);
 }
 
 }  // namespace qelmara

@@ -232,6 +232,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Educate,
                                          &ScriptedPlayer::PlayTasks,
                                          &ScriptedPlayer::BuryTheDead,
+                                         &ScriptedPlayer::HoldRites,
                                          &ScriptedPlayer::ClaimMissions,
                                          &ScriptedPlayer::FightWars,
                                          &ScriptedPlayer::SitExams,
@@ -1031,10 +1032,15 @@ void ScriptedPlayer::SendEnvoys() {
 
 // Holds the clan's offices and the household's other posts, as a player does who opens their screens once the clan
 // has hands to spare: the offices add to the head's actions, the land and the research, the posts keep the house and
-// its favour, the school and the caravan. The steward's post is left to a player who keeps a steward.
+// its favour, the school and the caravan. The steward's seat is filled first, with the ablest in its art: while it
+// stands empty no one seats the idle hands and the workshops lose their share.
 void ScriptedPlayer::FillPosts() {
   Family* family = MyFamily();
   if (LivingAdults(*family).size() < kAdultsToSpare) return;
+  using Posts = DomesticStaffDefines;
+  if (const cfg::InternalPost* steward = DomesticStaffHelper::GetPostCfg(Posts::PostId_管家)) {
+    FillPost(*family, Posts::PostId_管家, steward->AttrType);
+  }
   if (FamilyOfficeHelper::IsOfficeUnlocked(family)) {
     for (const cfg::FamilyOffice& office : Table<cfg::TbFamilyOffice>().DataList()) {
       if (RoleManager::Instance().GetAliveRole(family->GetOfficeRoleId(office.OfficeType)) != nullptr) continue;
@@ -1044,7 +1050,6 @@ void ScriptedPlayer::FillPosts() {
       NextTap();
     }
   }
-  using Posts = DomesticStaffDefines;
   const auto male = [](const RoleBasic& role) { return role.isMale(); };
   const auto female = [](const RoleBasic& role) { return !role.isMale(); };
   for (const auto& [postId, fits] : {std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_家仆, male},
@@ -1065,6 +1070,20 @@ void ScriptedPlayer::BuryTheDead() {
     RoleProtocol::Funeral(id, GlobalDefines::葬入族祠);
     NextTap();
   }
+}
+
+// Holds the year's free rites from the news, as a player does who opens it each year: the common blessing of each
+// pregnancy, which fills the blessing tree; every birth rite a newborn may have, each adding to an art; the fortune
+// pick; and the crowning with the guests the screen would choose. None costs anything.
+void ScriptedPlayer::HoldRites() {
+  if (!JoyfulNewsOneClickProtocol::CollectBlessableRoleIds().empty()) JoyfulNewsOneClickProtocol::TryBlessAll(false);
+  NextTap();
+  if (!JoyfulNewsOneClickProtocol::CollectDaSanBabyIds().empty()) JoyfulNewsOneClickProtocol::TryDaSanAll();
+  NextTap();
+  if (!JoyfulNewsOneClickProtocol::CollectFortunePickRoleIds().empty()) JoyfulNewsOneClickProtocol::TryFortunePickAll();
+  NextTap();
+  if (!JoyfulNewsOneClickProtocol::CollectCrownGiftRoleIds().empty()) JoyfulNewsOneClickProtocol::TryCrownGiftAll();
+  NextTap();
 }
 
 // Claims each building mission that the estate has met, in the chain's order, as the main screen's card does: a

@@ -77,6 +77,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void SendEnvoys();
   void FillPosts();
   void BuryTheDead();
+  void HoldRites();
   void ClaimMissions();
   void Research();
   void Educate();
