@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "config/tables/tb_betrothal_gift.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_match_marry_describe.h"
+#include "config/tables/tb_matchmaker_main.h"
 #include "config/tables/tb_matchmaking_template.h"
 #include "config/tables/tb_role_interaction.h"
 #include "core/global_defines.h"
@@ -19,6 +23,7 @@
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/marry_utils.h"
+#include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/marriage/proposal/betrothal_offer.h"
 #include "gameplay/marriage/proposal/marriage_pick_rules.h"
 #include "gameplay/marriage/yearly/childhood_betrothal_fulfillment_pass.h"
@@ -249,6 +254,67 @@ TEST_F(MarriageRulesTest, AGiftIsCountedChargedAndDepositedAsOneUnitAndNothingIs
   ASSERT_TRUE(deposit);
   ASSERT_EQ(deposit->gifts.size(), 1U);
   EXPECT_EQ(deposit->gifts[0].Count, 1);
+}
+
+// Successes of many rolls beside the chances shown before each.
+class OddsTally {
+ public:
+  void Add(double shownChance, bool succeeded) {
+    ++rolls_;
+    expected_ += shownChance;
+    variance_ += shownChance * (1 - shownChance);
+    if (succeeded) ++successes_;
+  }
+  // Four standard deviations: a fair roll strays further about once in 15,000 runs.
+  bool MatchesShown() const { return std::abs(successes_ - expected_) <= 4 * std::sqrt(variance_) + 0.5; }
+  std::string Describe() const {
+    return fmt::format("{} of {} succeeded, the shown chances promise {:.1f}", successes_, rolls_, expected_);
+  }
+
+ private:
+  int rolls_ = 0;
+  int successes_ = 0;
+  double expected_ = 0;
+  double variance_ = 0;
+};
+
+// A chance shown that is not the chance rolled would mislead every choice made on it: a matchmade candidate's rate
+// with the matchmaker's, and a proposal's points out of 600, over many worlds.
+TEST_F(MarriageRulesTest, MatchmakingsAndProposalsSucceedAsOftenAsTheirScreensSay) {
+  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
+  MatchMarryContext& context = marriage.matchMarryContext();
+  for (const cfg::MatchmakerMain& matchmaker : Table<cfg::TbMatchmakerMain>().DataList()) {
+    OddsTally courtships;
+    for (int seed = 1; seed <= 1500; ++seed) {
+      GameRng::Bind(seed, 0);
+      context.ResetMatchInfoList(context.isMale(), false, "", /*isNotCounted=*/true);
+      ASSERT_EQ(context.matchInfoList().size(), 3U);
+      const MarryMatchInfoPtr candidate = context.matchInfoList()[seed % 3];
+      // The candidate's card and the matchmaker's add up; past a hundred is certain.
+      const int shown = std::min(candidate->successRate + matchmaker.AddSuccessRate, 100);
+      courtships.Add(shown / 100.0, MatchmakerCourtship::ReadyMatch(matchmaker, candidate));
+    }
+    EXPECT_TRUE(courtships.MatchesShown()) << matchmaker.Name << ": " << courtships.Describe();
+  }
+
+  // Each refusal cools the bride's favour, so the points are read afresh before every proposal.
+  RoleBasic& bride = AddClanMember(*rival, {.age = 18, .isMale = false});
+  for (const int copper : {0, 4000, 10000}) {
+    OddsTally proposals;
+    for (int seed = 1; seed <= 1500; ++seed) {
+      GameRng::Bind(seed, 0);
+      items.AddItem(item_铜币_ID, copper);
+      BetrothalOffer offer(BetrothalOffer::Kind::Proposal, me->id(), bride.id());
+      offer.SetCopper(copper);
+      offer.SetDivinationResult(1);
+      const int shown = offer.CalcShownSuccessPoints();
+      const BetrothalOffer::Outcome outcome = offer.Commit();
+      ASSERT_NE(outcome, BetrothalOffer::Outcome::Refused) << seed;
+      proposals.Add(static_cast<double>(shown) / BetrothalOffer::MaxSuccessPoints,
+                    outcome == BetrothalOffer::Outcome::Accepted);
+    }
+    EXPECT_TRUE(proposals.MatchesShown()) << copper << ": " << proposals.Describe();
+  }
 }
 
 // The line under the bar says what the points give: the roll of 1 to 600 must not pass them.

@@ -87,18 +87,21 @@ bool KejuProtocol::OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& rol
   return true;
 }
 
+int KejuProtocol::ListingChance(bool isCivil, RoleId roleId, int bonus) {
+  return std::max(std::min(KejuManager::GetBaseListingProbability(isCivil, roleId) + bonus, 100), 0);
+}
+
 bool KejuProtocol::ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
                                const OrderedMap<RoleId, int>* bonusByRole) {
   if (const Refusal refusal = StartRefusal(roleIds, isCivil)) return Refuse(*refusal);
   const std::vector<RoleId> examinees = FilterAliveExamRoles(roleIds);
   std::vector<KejuResultEntry> results;
   for (const RoleId id : examinees) {
-    const int base = KejuManager::GetBaseListingProbability(isCivil, id);
     int bonus = 0;
     if (bonusByRole != nullptr) {
       if (const auto it = bonusByRole->find(id); it != bonusByRole->end()) bonus = it->second;
     }
-    const int percent = std::max(std::min(base + bonus, 100), 0);
+    const int percent = ListingChance(isCivil, id, bonus);
     // Drawn for everyone, the certain and the hopeless too, so that the stream does not depend on the odds.
     const int roll = GameRng::Range(1, 100);
     const bool passed = roll <= percent;

@@ -27,6 +27,8 @@ class KejuProtocol {
   static bool OpenKejuReadyAfterPayTravelFee(const std::vector<RoleId>& roleIds, bool isCivil);
   // Keeps, in order, the living who are not of the servant house.
   static std::vector<RoleId> FilterAliveExamRoles(const std::vector<RoleId>& roleIds);
+  // The chance the readiness screen shows and the examination rolls against: base plus bonus, within 0 to 100.
+  static int ListingChance(bool isCivil, RoleId roleId, int bonus);
   // Rolls each examinee against base plus bonus; those who pass enter office at the ninth rank.
   static bool ExecuteExam(const std::vector<RoleId>& roleIds, bool isCivil,
                           const OrderedMap<RoleId, int>* bonusByRole = nullptr);

@@ -8,7 +8,6 @@
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
-#include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/court/keju/keju_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -74,9 +73,8 @@ void KejuReadyUI::RenderRoleBox(KejuReadyBoxView& box, int index) {
     box.textp射.SetText(role->GetArchery());
     box.textp御.SetText(role->GetCharioteering());
   }
-  // The examination takes a sum below nothing as no chance at all and one above a hundred as a certain pass.
-  const int chance = std::clamp(KejuManager::GetBaseListingProbability(isCivil, id) + sponsorship.Bonus(id), 0, 100);
-  box.textp上榜概率.SetText(fmt::format("上榜概率：{0}%", chance));
+  box.textp上榜概率.SetText(
+      fmt::format("上榜概率：{0}%", KejuProtocol::ListingChance(isCivil, id, sponsorship.Bonus(id))));
   box.textp增加上榜概率.SetText(GetSponsorText(id));
   box.btnp资助.SetActive(sponsorship.NextPlan(id) != nullptr);
   box.btnp资助.OnClick([this, id] { OnSponsorClick(id); });

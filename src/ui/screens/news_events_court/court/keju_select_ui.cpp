@@ -91,8 +91,7 @@ void KejuSelectUI::RenderSelectBox(KejuSelectBoxView& box, const RoleBasic& role
     box.textp御.SetText(role.GetCharioteering());
   }
   // The examination takes a figure below nothing as no chance at all and one above a hundred as a certain pass.
-  box.textp上榜概率.SetText(fmt::format(
-      "基础上榜概率：{0}%", std::clamp(KejuManager::GetBaseListingProbability(isCivil, role.id()), 0, 100)));
+  box.textp上榜概率.SetText(fmt::format("基础上榜概率：{0}%", KejuProtocol::ListingChance(isCivil, role.id(), 0)));
   const RoleId id = role.id();
   box.btnpClick.OnClick([this, id] { ToggleRole(id); });
 }
