@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "core/global_defines.h"
@@ -27,6 +28,30 @@
 #include "ui/screens/popups/tips_ui.h"
 
 namespace qelmara {
+namespace {
+
+// A servant household of these ages in the player's clan, its living members.
+std::vector<RoleBasic*> AddServantHousehold(std::vector<int> ages) {
+  Family& clan = *FamilyManager::Instance().myFamily();
+  const int servants = AddBranch(clan, "米", std::move(ages), true);
+  std::vector<RoleBasic*> household;
+  for (RoleBasic* role : RoleManager::Instance().GetAliveRolesOfFamily(clan.familyId())) {
+    if (role->factionId() == servants) household.push_back(role);
+  }
+  return household;
+}
+
+// The year's brief of a new world whose main house has this many more members, with its word on the house's room.
+void ShowHouseholdBrief(ShotDriver& ui, int members) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  for (int i = 0; i < members; ++i) AddClanMember(clan);
+  AddBriefLines();
+  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+}  // namespace
 
 SHOT(JoyfulNewsMainUI) {
   AddFamilyNews(StartNewWorld());
@@ -89,13 +114,8 @@ SHOT(JoyfulNewsBriefUI_Neighbours) {
 // The servants who died this year, named with their age and how each died, and the rest counted.
 SHOT(JoyfulNewsBriefUI_ServantDeaths) {
   StartNewWorld();
-  Family& clan = *FamilyManager::Instance().myFamily();
-  const int servants = AddBranch(clan, "米", {66, 41, 38, 19, 12}, true);
+  const std::vector<RoleBasic*> household = AddServantHousehold({66, 41, 38, 19, 12});
   RoleManager& roles = RoleManager::Instance();
-  std::vector<RoleBasic*> household;
-  for (RoleBasic* role : roles.GetAliveRolesOfFamily(clan.familyId())) {
-    if (role->factionId() == servants) household.push_back(role);
-  }
   const int causes[] = {GlobalDefines::角色编年史_离世_寿尽, GlobalDefines::角色编年史_离世_伤病,
                         GlobalDefines::角色编年史_离世_风寒, GlobalDefines::角色编年史_离世_饥寒};
   for (int i = 0; i < 4; ++i) roles.roleDeathComponent().KillRole(household[i], causes[i], true, false);
@@ -105,13 +125,8 @@ SHOT(JoyfulNewsBriefUI_ServantDeaths) {
 // Servants of short spans who died young in one year, each told in words of their own sex and age.
 SHOT(JoyfulNewsBriefUI_ShortSpanDeaths) {
   StartNewWorld();
-  Family& clan = *FamilyManager::Instance().myFamily();
-  const int servants = AddBranch(clan, "米", {34, 36, 45, 47, 31}, true);
+  const std::vector<RoleBasic*> household = AddServantHousehold({34, 36, 45, 47, 31});
   RoleManager& roles = RoleManager::Instance();
-  std::vector<RoleBasic*> household;
-  for (RoleBasic* role : roles.GetAliveRolesOfFamily(clan.familyId())) {
-    if (role->factionId() == servants) household.push_back(role);
-  }
   for (std::size_t i = 0; i < household.size() && i < 3; ++i) {
     household[i]->SetLifespan(household[i]->yearAge());
     roles.roleDeathComponent().KillRole(household[i], GlobalDefines::角色编年史_离世_寿尽, true, false);
@@ -120,24 +135,10 @@ SHOT(JoyfulNewsBriefUI_ShortSpanDeaths) {
 }
 
 // A main house that holds all that its level keeps.
-SHOT(JoyfulNewsBriefUI_HouseholdFull) {
-  StartNewWorld();
-  Family& clan = *FamilyManager::Instance().myFamily();
-  for (int i = 0; i < 80; ++i) AddClanMember(clan);
-  AddBriefLines();
-  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
-  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
-}
+SHOT(JoyfulNewsBriefUI_HouseholdFull) { ShowHouseholdBrief(ui, 80); }
 
 // A main house nearing what its level keeps, told what share of births it keeps.
-SHOT(JoyfulNewsBriefUI_HouseholdThinning) {
-  StartNewWorld();
-  Family& clan = *FamilyManager::Instance().myFamily();
-  for (int i = 0; i < 60; ++i) AddClanMember(clan);
-  AddBriefLines();
-  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
-  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
-}
+SHOT(JoyfulNewsBriefUI_HouseholdThinning) { ShowHouseholdBrief(ui, 60); }
 
 // The year's warnings of what may kill, and of a commission waiting, each with what to do.
 SHOT(JoyfulNewsBriefUI_Warnings) {

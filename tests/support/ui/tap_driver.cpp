@@ -147,6 +147,23 @@ Node* TapDriver::FindText(std::string_view words) {
   return containing;
 }
 
+std::optional<Rect> TapDriver::RestingTip(std::string_view words, int frames) {
+  std::optional<Rect> last;
+  bool moved = false;
+  for (int frame = 0; frame < frames; ++frame) {
+    Step();
+    const Node* tip = FindText(words);
+    if (tip == nullptr) continue;
+    const Rect box = tip->parent()->screenRect();
+    // It stands still for its first frame, before it rises.
+    const bool still = last && last->x == box.x && last->y == box.y;
+    if (moved && still) return box;
+    moved = moved || (last && !still);
+    last = box;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::string> TapDriver::VisibleTexts() {
   std::vector<std::string> texts;
   for (const engine::Text* text : TextsTopmostFirst()) {

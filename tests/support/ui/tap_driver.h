@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/geometry.h"
 #include "engine/host.h"
 #include "engine/input/input.h"
 #include "ui/framework/ui_manager.h"
@@ -49,6 +51,9 @@ class TapDriver {
   // The topmost visible text that contains the words, tags left aside; one that equals them is preferred.
   engine::Node* FindText(std::string_view words);
   bool Sees(std::string_view words) { return FindText(words) != nullptr; }
+  // Steps until the tip that holds the words has risen and come to rest: the box it rests in, or none if it did not
+  // within the frames.
+  std::optional<Rect> RestingTip(std::string_view words, int frames = 400);
   std::vector<std::string> VisibleTexts();
   // Each shown text whose smallest character is under the size in canvas pixels, with that size.
   std::vector<std::pair<std::string, float>> TextsSmallerThan(float pixels);

@@ -55,6 +55,25 @@ class ButlerScreensTest : public ScreenTest {
     leader.BaseProperty().set_charioteering(30);
     ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_商运领队, leader.id()));
   }
+  // The leader and two able carters: a caravan that carries more pieces than the shelf's two rows of five show.
+  void FitOutCaravanWithTwoCarters() {
+    AppointCaravanLeader();
+    clan.SetFamilyLevelId(2);
+    for (int i = 0; i < 2; ++i) {
+      RoleBasic& driver = AddClanMember(clan, {.age = 30});
+      driver.BaseProperty().set_charioteering(100);
+      ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, driver.id()));
+    }
+  }
+  // Every shown widget of the household page with this key, top first.
+  std::vector<engine::Node*> AllShownOnHousehold(const char* key) {
+    std::vector<engine::Node*> found;
+    try {
+      for (int nth = 0;; ++nth) found.push_back(&Find(UIDefines::ButlerHouseholdUI, key, nth));
+    } catch (const std::runtime_error&) {
+    }
+    return found;
+  }
 
   Family& clan = StartNewWorld();
 };
@@ -343,13 +362,7 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
 // The shelf shows two rows of its slots, and the filling puts the dearest goods first, so the piece an order needs may
 // land out of view: it is marked and brought into view, after the filling and before the departure's question.
 TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
-  AppointCaravanLeader();
-  clan.SetFamilyLevelId(2);
-  for (int i = 0; i < 2; ++i) {
-    RoleBasic& driver = AddClanMember(clan, {.age = 30});
-    driver.BaseProperty().set_charioteering(100);
-    ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, driver.id()));
-  }
+  FitOutCaravanWithTwoCarters();
   const int capacity = AutoTradeComponent::GetFreightCapacity();
   ASSERT_GT(capacity, 10) << "more pieces than two rows of five";
   ItemManager::Instance().AddItem(30005, capacity - 1);
@@ -360,19 +373,11 @@ TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
   EXPECT_TRUE(SeesTip("标「订」者可取下"));
   Step(5);
   const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").screenRect();
-  const auto visible = [this](const char* key) {
-    std::vector<engine::Node*> found;
-    try {
-      for (int nth = 0;; ++nth) found.push_back(&Find(UIDefines::ButlerHouseholdUI, key, nth));
-    } catch (const std::runtime_error&) {
-    }
-    return found;
-  };
-  const std::vector<engine::Node*> marks = visible("go订单");
+  const std::vector<engine::Node*> marks = AllShownOnHousehold("go订单");
   ASSERT_EQ(marks.size(), 1u) << "only the rice is marked, and it is in view";
   const Rect piece = marks[0]->parent()->screenRect();
   EXPECT_TRUE(shelf.Contains(piece.center()));
-  for (engine::Node* revoke : visible("btnp撤销")) {
+  for (engine::Node* revoke : AllShownOnHousehold("btnp撤销")) {
     if (piece.Contains(revoke->screenRect().center())) Tap(*revoke);
   }
   EXPECT_EQ(Office().autoTrade().CountShelfReserved(30001), 0);
@@ -382,13 +387,7 @@ TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
 // the rice is off, the shelf ends its view on the goods still loaded rather than on empty slots with them scrolled
 // away above.
 TEST_F(ButlerScreensTest, TakingPiecesOffLeavesTheLoadedGoodsInView) {
-  AppointCaravanLeader();
-  clan.SetFamilyLevelId(2);
-  for (int i = 0; i < 2; ++i) {
-    RoleBasic& driver = AddClanMember(clan, {.age = 30});
-    driver.BaseProperty().set_charioteering(100);
-    ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, driver.id()));
-  }
+  FitOutCaravanWithTwoCarters();
   const int capacity = AutoTradeComponent::GetFreightCapacity();
   ASSERT_GT(capacity, 10) << "more pieces than two rows of five";
   // The kept goods reach into the second row.
@@ -400,14 +399,8 @@ TEST_F(ButlerScreensTest, TakingPiecesOffLeavesTheLoadedGoodsInView) {
   Step(5);
   const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").screenRect();
   const auto revokesInView = [&] {
-    std::vector<engine::Node*> found;
-    try {
-      for (int nth = 0;; ++nth) {
-        engine::Node& node = Find(UIDefines::ButlerHouseholdUI, "btnp撤销", nth);
-        if (shelf.Contains(node.screenRect().center())) found.push_back(&node);
-      }
-    } catch (const std::runtime_error&) {
-    }
+    std::vector<engine::Node*> found = AllShownOnHousehold("btnp撤销");
+    std::erase_if(found, [&](const engine::Node* node) { return !shelf.Contains(node->screenRect().center()); });
     return found;
   };
   // The rice, cheapest, fills the shelf's end: take off the last piece in view until none is left.

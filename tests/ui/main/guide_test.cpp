@@ -122,6 +122,31 @@ class GuideTest : public ScreenTest {
     walk(walk, UIManager::Instance().GetUI(screen)->gameObject());
     return under;
   }
+  // What of a screen the guide's words must lie clear of.
+  enum class Kept { Lines, Shapes };
+  std::vector<std::string> UnderGuideBox(Kept kept, UIDefines screen) {
+    return kept == Kept::Lines ? LinesUnderGuideBox(screen) : ShapesUnderGuideBox(screen);
+  }
+  // The rest of the ledger guide, from the sheet's traits through the land purchase, each spoken step's words clear of
+  // what is kept of the screen they are spoken over.
+  void FollowTraitsThroughLandPurchase(Kept kept) {
+    ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
+    EXPECT_THAT(UnderGuideBox(kept, UIDefines::RoleUI), testing::IsEmpty());
+    TapHole();
+    WaitUntil([this] { return IsShown<ToastUI>(); });
+    Tap(UIDefines::ToastUI, "btnp关闭");
+    ExpectGuide("特质看过了，点左上角返回。");
+    EXPECT_THAT(UnderGuideBox(kept, UIDefines::RoleUI), testing::IsEmpty());
+    TapHole();
+    Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
+    Follow("点击「买地」，查看可购买的地块。");
+    Follow("选中一块相邻的空地，扩张家族领地。");
+    Follow("点击购买，将这块地纳入家族。");
+    // Under the dialog's dim only the dialog is read: its question stays in sight.
+    ExpectGuide("确认购买，完成扩张。");
+    EXPECT_THAT(UnderGuideBox(kept, UIDefines::NotifyUI), testing::IsEmpty());
+    guides().StopCurrent();
+  }
 };
 
 // What the steward guide says once it has appointed the steward.
@@ -292,22 +317,7 @@ TEST_F(GuideTest, TheFirstYearsWordsNameTheWholeListAndLieOverNoLineOfTheScreens
     EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty()) << line;
     TapHole();
   }
-  ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
-  EXPECT_THAT(LinesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
-  TapHole();
-  WaitUntil([this] { return IsShown<ToastUI>(); });
-  Tap(UIDefines::ToastUI, "btnp关闭");
-  ExpectGuide("特质看过了，点左上角返回。");
-  EXPECT_THAT(LinesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
-  TapHole();
-  Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
-  Follow("点击「买地」，查看可购买的地块。");
-  Follow("选中一块相邻的空地，扩张家族领地。");
-  Follow("点击购买，将这块地纳入家族。");
-  // Under the dialog's dim only the dialog is read: its question stays in sight.
-  ExpectGuide("确认购买，完成扩张。");
-  EXPECT_THAT(LinesUnderGuideBox(UIDefines::NotifyUI), testing::IsEmpty());
-  guides().StopCurrent();
+  FollowTraitsThroughLandPurchase(Kept::Lines);
 }
 
 // Nor do they lie across a card's or a dialog's border or over an icon or a face, where the screen has room clear of
@@ -342,21 +352,7 @@ TEST_F(GuideTest, TheFirstYearsWordsCrossNoCardsBorderAndHideNoIcon) {
   }
   Follow("尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
   Follow("家用从族人的身上来。点开我们的人物，看看我们的特质。");
-  ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
-  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
-  TapHole();
-  WaitUntil([this] { return IsShown<ToastUI>(); });
-  Tap(UIDefines::ToastUI, "btnp关闭");
-  ExpectGuide("特质看过了，点左上角返回。");
-  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::RoleUI), testing::IsEmpty());
-  TapHole();
-  Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
-  Follow("点击「买地」，查看可购买的地块。");
-  Follow("选中一块相邻的空地，扩张家族领地。");
-  Follow("点击购买，将这块地纳入家族。");
-  ExpectGuide("确认购买，完成扩张。");
-  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::NotifyUI), testing::IsEmpty());
-  guides().StopCurrent();
+  FollowTraitsThroughLandPurchase(Kept::Shapes);
 }
 
 // The first year's last guide does not leave the player on the faction screen with nothing said: it lights the way

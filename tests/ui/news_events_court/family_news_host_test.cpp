@@ -116,22 +116,9 @@ TEST_F(FamilyNewsHostTest, ATipOverTheNewsRestsAcrossNoCardsBorder) {
   Open<TipsUI>();
   const std::string words = "沈安获得1书，家族威望 +8";
   ShowTips(words);
-  std::optional<Rect> last;
-  bool moved = false;
-  bool rested = false;
-  for (int frame = 0; frame < 400 && !rested; ++frame) {
-    Step();
-    const engine::Node* tip = FindText(words);
-    if (tip == nullptr) continue;
-    const Rect box = tip->parent()->screenRect();
-    // It stands still for its first frame, before it rises.
-    const bool still = last && last->x == box.x && last->y == box.y;
-    moved = moved || (last && !still);
-    rested = moved && still;
-    last = box;
-  }
+  const std::optional<Rect> rested = RestingTip(words);
   ASSERT_TRUE(rested);
-  const Rect box = FindText(words)->parent()->screenRect();
+  const Rect box = *rested;
   for (const UIDefines screen : {UIDefines::JoyfulNewsMainUI, UIDefines::JoyfulNewsMajorUI}) {
     EXPECT_THAT(ShapesUnder(UIManager::Instance().GetUI(screen)->gameObject(), box), testing::IsEmpty());
   }

@@ -343,29 +343,15 @@ TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
     Tap(UIDefines::ItemSelectUI, "btnpBG");
     Tap(UIDefines::ItemSelectUI, "btnp添加");
     const std::string words = member->fullName() + "已服用丹药";
-    std::optional<Rect> last;
-    bool rested = false;
-    bool moved = false;
-    for (int frame = 0; frame < 400 && !rested; ++frame) {
-      Step();
-      const engine::Node* tip = FindText(words);
-      if (tip == nullptr) continue;
-      const Rect box = tip->parent()->screenRect();
-      // It stands still for its first frame, before it rises.
-      const bool still = last && last->x == box.x && last->y == box.y;
-      moved = moved || (last && !still);
-      rested = moved && still;
-      last = box;
-      if (!rested) continue;
-      std::vector<Rect> kept = UIUtils::ReadableWords(kTips);
-      std::ranges::copy(SheetWordsAndButtons(UIManager::Instance().GetUI<RoleUI>()->gameObject()),
-                        std::back_inserter(kept));
-      for (const Rect& word : kept) {
-        EXPECT_FALSE(box.Overlaps(word)) << "over " << word.x << "," << word.y << " " << word.width << "x"
-                                         << word.height;
-      }
+    const std::optional<Rect> rested = RestingTip(words);
+    ASSERT_TRUE(rested);
+    const Rect box = *rested;
+    std::vector<Rect> kept = UIUtils::ReadableWords(kTips);
+    std::ranges::copy(SheetWordsAndButtons(UIManager::Instance().GetUI<RoleUI>()->gameObject()),
+                      std::back_inserter(kept));
+    for (const Rect& word : kept) {
+      EXPECT_FALSE(box.Overlaps(word)) << "over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
     }
-    EXPECT_TRUE(rested);
     Wait(3);
     UIManager::Instance().CloseAll();
     Step();
