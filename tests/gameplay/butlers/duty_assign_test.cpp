@@ -167,6 +167,23 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
   EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由60文减至0文"));
 }
 
+// A big house moves more people than the letter names: the rest are counted apart, so that three names and "共4人"
+// are not read as a miscount.
+TEST_F(DutyAssignTest, TheLetterCountsTheUnnamedMovesApartFromTheNamed) {
+  SetRows<cfg::TbJoyfulBrief>({{1, cfg::JoyfulBriefType::府务按才任用, 0, "任用：{changes}"}});
+  const auto letter = [](const ButlerDutyAssignChanges& changes) {
+    JoyfulNewsManager::Instance().BeginNewYearBrief();
+    JoyfulNewsManager::Instance().TryAddButlerDutyAssignBrief(changes);
+    const auto& brief = JoyfulNewsManager::Instance().briefEntryList();
+    return brief.empty() ? std::string() : JoyfulBriefUtils::FormatEntry(brief.Get(brief.size() - 1));
+  };
+  const std::vector<std::string> three{"甲改任社会历练", "乙改任社会历练", "丙改任社会历练"};
+  EXPECT_EQ(letter({.named = three, .movedCount = 4}),
+            "任用：甲改任社会历练；乙改任社会历练；丙改任社会历练；另有1人亦换了差事");
+  EXPECT_EQ(letter({.named = three, .movedCount = 3}), "任用：甲改任社会历练；乙改任社会历练；丙改任社会历练");
+  EXPECT_EQ(letter({.movedCount = 2}), "任用：共2人换了差事") << "moved out of every seat, so nobody is named";
+}
+
 // Only a lock keeps a seat from the steward's spring dealing: the pickers say so while he serves, and his letter names
 // first the player's own picks that he moved. A pick he leaves where it was is still the player's the next spring.
 TEST_F(DutyAssignTest, TheStewardsLetterNamesThePlayersOwnPicksThatHeMoved) {

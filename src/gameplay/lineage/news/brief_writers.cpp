@@ -200,8 +200,11 @@ void JoyfulNewsManager::TryAddButlerDutyAssignBrief(const ButlerDutyAssignChange
   std::string told = changes.caravanLoss;
   if (!changes.troopLoss.empty()) told += fmt::format("{}{}", told.empty() ? "" : "；", changes.troopLoss);
   if (!changes.named.empty()) told += fmt::format("{}{}", told.empty() ? "" : "；", fmt::join(changes.named, "；"));
-  if (changes.movedCount > static_cast<int>(changes.named.size())) {
-    told += fmt::format("{}共{}人换了差事", told.empty() ? "" : "，", changes.movedCount);
+  // The unnamed are counted apart: "共4人" after three names read as a miscount.
+  const int unnamed = changes.movedCount - static_cast<int>(changes.named.size());
+  if (unnamed > 0) {
+    told += changes.named.empty() ? fmt::format("{}共{}人换了差事", told.empty() ? "" : "，", changes.movedCount)
+                                  : fmt::format("；另有{}人亦换了差事", unnamed);
   }
   const int variant = changes.wagesAfter > changes.wagesBefore ? 1 : changes.wagesAfter < changes.wagesBefore ? 2 : 0;
   if (variant != 0) {
