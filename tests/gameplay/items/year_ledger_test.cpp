@@ -1,6 +1,8 @@
 #include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trait.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
@@ -88,6 +90,20 @@ TEST_F(YearLedgerTest, LastYearsSaleThatStillWaitsIsNamedApart) {
   BuildManager::Instance().SetUncollectedSaleCopper(5'120);
   EXPECT_THAT(YearLedgerSteward::WaitingSaleNote(), testing::StartsWith("上年余粮售得5120"));
   BuildManager::Instance().ClearUncollectedSaleCopper();
+}
+
+// The shrine's offering comes out of the household: once an offered good runs short the steward names the offering and
+// how many years of it are left, and says nothing while the household has enough of it.
+TEST_F(YearLedgerTest, AnOfferingThatLeavesTheHouseholdShortIsNamedWithTheYearsLeft) {
+  SetRows<cfg::TbFamilyEnshrineGod>({{.Id = 1, .Name = "灶王爷", .YearlyOfferItems = {{kRice, 1}, {kRedRice, 1}}}});
+  EXPECT_EQ(YearLedgerSteward::OfferingNote(YearLedgerSnapshot::BuildForPlayer()), "") << "no worship";
+  ASSERT_TRUE(FamilyEnshrineProtocol::SetWorship(1));
+  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer();
+  ASSERT_THAT(ledger.householdEntries, testing::Contains(FieldsAre(kRedRice, 0, 3)));
+  EXPECT_EQ(YearLedgerSteward::OfferingNote(ledger),
+            "供奉灶王爷每年从家用里取稻谷1份、胭脂米1份，已算在所需之内；照常再供20年，进度满了便不再取。");
+  const YearLedgerSnapshot covered{.householdEntries = {{kRice, 5, 5}, {kRedRice, 3, 3}, {kMilled, 5, 8}}};
+  EXPECT_EQ(YearLedgerSteward::OfferingNote(covered), "") << "the short good is not offered";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
@@ -19,6 +20,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
+#include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
@@ -389,6 +391,23 @@ std::string YearLedgerSteward::WaitingSaleNote() {
   const int waiting = BuildManager::Instance().UncollectedSaleCopperCount();
   if (waiting < 1) return {};
   return fmt::format("上年余粮售得{}{}，还在本家宅第上待点收；不点，跨年时也自会收进府库。", waiting, CopperTag());
+}
+
+std::string YearLedgerSteward::OfferingNote(const YearLedgerSnapshot& ledger) {
+  const ItemCounts offering = FamilyEnshrineProtocol::CollectYearlyOfferHouseholdDemand();
+  const auto offered = [&offering](const YearLedgerSnapshot::HouseholdEntry& entry) {
+    return entry.have < entry.need && offering.contains(entry.itemId);
+  };
+  if (std::ranges::none_of(ledger.householdEntries, offered)) return {};
+  const cfg::FamilyEnshrineGod* god =
+      Table<cfg::TbFamilyEnshrineGod>().GetOrDefault(FamilyEnshrineProtocol::GetWorshipGodId());
+  if (god == nullptr) return {};
+  std::vector<std::string> goods;
+  for (const auto& [itemId, count] : offering) goods.push_back(fmt::format("{}{}份", ItemName(itemId), count));
+  const int left = FamilyEnshrineProtocol::kFullProgress - FamilyEnshrineProtocol::GetProgress();
+  const int step = std::max(GlobalDefines::供奉_每年进度, 1);
+  return fmt::format("供奉{}每年从家用里取{}，已算在所需之内；照常再供{}年，进度满了便不再取。", god->Name,
+                     fmt::join(goods, "、"), (left + step - 1) / step);
 }
 
 }  // namespace qelmara

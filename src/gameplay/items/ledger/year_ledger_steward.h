@@ -23,6 +23,9 @@ class YearLedgerSteward {
   // Last year's sale that still waits on the estate: this page's sales are this year's, paid next year, and the purse
   // rose at the turn by one that had lain there unseen. Empty when none waits.
   static std::string WaitingSaleNote();
+  // The shrine's yearly offering is drawn from the household: a player saw a good's shortfall appear the year the
+  // worship began and could not tell what took it. Empty unless an offered good is short.
+  static std::string OfferingNote(const YearLedgerSnapshot& ledger);
 };
 
 }  // namespace qelmara
