@@ -227,8 +227,10 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
     }
   }
   EXPECT_EQ(rested.size(), std::size(tips));
-  // The room closes once the tips have gone, and only the sum keeps its line.
-  const float withSum = fullList - Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect().height - 12;
+  // The room closes once the tips have gone, and only the sum keeps its line, on its plate.
+  constexpr float kPlatePadding = 32;
+  const float withSum =
+      fullList - Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect().height - kPlatePadding - 12;
   WaitUntil([&] { return std::abs(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height - withSum) < 2; }, 15);
 }
 

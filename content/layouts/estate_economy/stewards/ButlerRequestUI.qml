@@ -10,7 +10,7 @@ UITab {
         objectName: "sv请示"
         width: parent.width
         // The sum of a reading of all takes a line above the button, so that it lies over no petition.
-        height: parent.height - Theme.footerHeight - (readSum.visible ? readSum.height + 12 : 0)
+        height: parent.height - Theme.footerHeight - (readSum.visible ? readSumPlate.height + 12 : 0)
                 - (tipRoom.visible ? tipRoom.height : 0)
         spacing: 16
 
@@ -30,9 +30,19 @@ UITab {
 
         objectName: "go阅读提示位"
         visible: false
-        anchors { bottom: readSum.top; bottomMargin: 6 }
+        anchors { bottom: readSumPlate.top; bottomMargin: 6 }
         width: parent.width
         height: 400
+    }
+    // The sum on a plate of its own: bare under the list, its lines read as the last letter's, cut off.
+    Card {
+        id: readSumPlate
+
+        visible: readSum.visible
+        inset: true
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.footerHeight + 6 }
+        width: parent.width
+        height: readSum.height + 32
     }
     // What the last reading of all brought in and cost, in one sum.
     TextPro {
@@ -40,8 +50,8 @@ UITab {
 
         objectName: "textp阅读合计"
         visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.footerHeight + 6 }
-        width: parent.width - 2 * Theme.gap
+        anchors.centerIn: readSumPlate
+        width: parent.width - 2 * Theme.gap - 16
         horizontalAlignment: Text.AlignHCenter
         color: Theme.ink
     }
