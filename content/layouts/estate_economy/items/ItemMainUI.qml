@@ -43,7 +43,7 @@ PaperScreen {
         }
         Caption {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-            text: "点选物品查看详情；锁住的格子可花元宝开启"
+            text: "点选物品查看详情；末页锁住的格子可花元宝开启"
         }
     }
     Row {
