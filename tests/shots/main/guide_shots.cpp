@@ -10,6 +10,7 @@
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/ui/playing_world.h"
+#include "support/worlds/test_estate.h"
 #include "ui/screens/clan/my_family_main_ui.h"
 #include "ui/screens/main/guide/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
@@ -118,6 +119,8 @@ SHOT(ForceGuideUI_Tax) {
   const PlayingWorld world(ui, {.guideEnabled = true});
   GuideManager& guides = GuideManager::Instance();
   guides.StopCurrent();
+  // Raw goods of several kinds, as a second year has, so that the tax rows lie at the ledger's foot.
+  for (const int kind : {3001000, 3002000, 3003000, 3005000}) AddBuilding(&world.clan(), kind);
   FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::AnnualTax);
   guides.TryStartById(GuideDefines::Guide_田产入籍);
   Follow(ui, "朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");

@@ -829,6 +829,8 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
     EXPECT_FALSE(box.Overlaps(*drawn)) << line;
   }
   EXPECT_GT(summaryLines, 0);
+  // Nor over the section's own heading, which says what the rows are and when they are paid.
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::YearLedgerUI), testing::Not(testing::Contains("税赋开支")));
   Follow("这便是税收，每年都要按时缴纳。");
   Follow("除此之外，还要其他订单要求。");
   Follow("点开「事务」，查看朝廷相关安排。");

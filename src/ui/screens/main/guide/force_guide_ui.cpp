@@ -190,8 +190,18 @@ void ForceGuideUI::AttachGuideBox() {
       card = frame;
     }
   }
+  // So are those of the heading just above it, as a section's title over its rows: the box hid the ledger's
+  // 税赋开支 while it spoke of the taxes under it. Words in another card are that card's, not a heading.
+  constexpr float kHeadingReach = 100;
+  const auto heads = [&](const Rect& word) {
+    const bool above = word.y >= target.yMax() - 1 && word.y <= target.yMax() + kHeadingReach &&
+                       word.x < target.xMax() && word.xMax() > target.x;
+    return above && std::ranges::none_of(
+                        frames_, [&](const Rect& frame) { return holds(frame, word) && !holds(frame, target); });
+  };
   std::vector<Rect> own;
-  if (card) std::ranges::copy_if(clear, std::back_inserter(own), [&](const Rect& word) { return holds(*card, word); });
+  std::ranges::copy_if(clear, std::back_inserter(own),
+                       [&](const Rect& word) { return (card && holds(*card, word)) || heads(word); });
   UIAttach::AttachClear(uiView().rtf引导框, target, clear, outside(shapes_), own);
 }
 
