@@ -39,6 +39,7 @@
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "sim/cure_census.h"
+#include "sim/kin_census.h"
 #include "sim/mutation_run.h"
 #include "sim/population_census.h"
 #include "sim/scripted_player.h"
@@ -55,7 +56,7 @@ constexpr int kSlot = 1;
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census] "
-    "[--cures] [--steward] [--usual-fare]\n"
+    "[--cures] [--kin] [--steward] [--usual-fare]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -67,6 +68,7 @@ struct Options {
   bool events = false;
   bool census = false;
   bool cures = false;
+  bool kin = false;
   bool steward = false;
   bool usualFare = false;
 };
@@ -92,6 +94,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.census = true;
     } else if (arg == "--cures") {
       options.cures = true;
+    } else if (arg == "--kin") {
+      options.kin = true;
     } else if (arg == "--steward") {
       options.steward = true;
     } else if (arg == "--usual-fare") {
@@ -262,6 +266,7 @@ class Simulation {
   void PlayYear() {
     const Warned warned = TakeWarned();
     if (options_.cures) cures_.BeginYear();
+    if (options_.kin) kin_.BeginYear();
     player_.PlayYear();
     saveMs_ = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -286,6 +291,10 @@ class Simulation {
     }
     if (options_.cures) {
       fmt::print("{}\n", cures_.TakeYear());
+      std::fflush(stdout);
+    }
+    if (options_.kin) {
+      fmt::print("{}\n", kin_.TakeYear());
       std::fflush(stdout);
     }
   }
@@ -411,6 +420,7 @@ class Simulation {
   ScriptedPlayer player_;
   PopulationCensus census_;
   CureCensus cures_;
+  KinCensus kin_;
   int firstTurn_ = 0;
   double saveMs_ = 0;
   int warnedDeaths_ = 0;
