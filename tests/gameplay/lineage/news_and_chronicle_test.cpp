@@ -342,6 +342,47 @@ TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
   }
 }
 
+// A great house with room to spare shrinks when few of its couples can bear, as after a generation born while it was
+// full: the news tells it so only when the year's likely births fall short of what holds a house of its size.
+TEST(NewsBriefTest, AHouseWithRoomButFewWhoCanBearIsToldWhoCould) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣", .PlayerHouseholdCap = 1000}});
+  Family& clan = MakePlayerClan();
+  clan.SetFamilyLevelId(1);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const int house = GlobalDefines::本家添丁稀少人丁下限;
+  // A wife past thirty with a husband past forty-five, and a young man unwed besides the unwed head.
+  RoleBasic& husband = AddClanMember(clan, {.age = 50});
+  RoleBasic& wife = AddClanMember(clan, {.age = 40, .isMale = false});
+  Wed(husband, wife);
+  AddClanMember(clan, {.age = 20});
+  while (clan.GetAliveRoleCount() < house - 1) AddClanMember(clan, {.age = 60});
+
+  const auto line = [&news] {
+    news.BeginNewYearBrief();
+    news.CollectHouseholdFullBrief();
+    return news.briefEntryList().empty()
+               ? std::string("none")
+               : fmt::format("{}:{}", news.briefEntryList()[0].variant(), news.briefEntryList()[0].extra_name());
+  };
+  EXPECT_EQ(line(), "none") << "a house too small to be told";
+  AddClanMember(clan, {.age = 60});
+  EXPECT_EQ(line(), fmt::format("4:{}|1000|100|0|2", house));
+
+  // Three young couples, each likely to bear about one year in two, hold a house of this size...
+  std::vector<RoleBasic*> elders;
+  for (int i = 0; i < 3; ++i) {
+    RoleBasic& young = AddClanMember(clan, {.age = 20});
+    RoleBasic& bride = AddClanMember(clan, {.age = 18, .isMale = false});
+    Wed(young, bride);
+    elders.push_back(&AddClanMember(clan, {.age = 60}));
+  }
+  EXPECT_NEAR(RoleConceptionComponent::PlayerMainHouseLikelyBirths(), 3.0f * 49 / 101 + 2.0f / 101, 0.01f);
+  EXPECT_EQ(line(), "none");
+  // ...but not in a year when more spans end than they are likely to bear.
+  for (RoleBasic* elder : elders) elder->SetLifespan(elder->yearAge() + 1);
+  EXPECT_EQ(line(), fmt::format("4:{}|1000|100|3|2", house + 9));
+}
+
 TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
   // A house not yet full is told its room, since "nearly full" read as wrong while it shrank.
   SetRows<cfg::TbJoyfulBrief>(
@@ -353,6 +394,9 @@ TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
   EXPECT_EQ(Render(BriefType::人丁将满, 0, "282|360"), "本家282口（宅第可容360口），添丁渐少。")
       << "a line saved before the share was kept";
   EXPECT_EQ(Render(BriefType::人丁将满, 0, "8"), "本家8口，添丁渐少。") << "a line saved before the room was kept";
+  SetRows<cfg::TbJoyfulBrief>(
+      {{1, BriefType::人丁将满, 4, "本家{count}口（宅第可容{cap}口），少妇{young}位，未婚{unwed}位。"}});
+  EXPECT_EQ(Render(BriefType::人丁将满, 4, "204|600|100|4|12"), "本家204口（宅第可容600口），少妇4位，未婚12位。");
 }
 
 // The share told is the one the year's conceptions are drawn with: all of it while roomy, two fifths at three fifths

@@ -140,6 +140,18 @@ SHOT(JoyfulNewsBriefUI_HouseholdFull) { ShowHouseholdBrief(ui, 80); }
 // A main house nearing what its level keeps, told what share of births it keeps.
 SHOT(JoyfulNewsBriefUI_HouseholdThinning) { ShowHouseholdBrief(ui, 60); }
 
+// A great house with room to spare whose people are past the age of bearing, told who could yet bear.
+SHOT(JoyfulNewsBriefUI_HouseholdFewBirths) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  clan.SetFamilyLevelId(6);
+  for (int i = 0; i < 90; ++i) AddClanMember(clan, {.age = 50 + i % 15, .isMale = i % 2 == 0});
+  for (int i = 0; i < 6; ++i) AddClanMember(clan, {.age = 18 + i, .isMale = i % 2 == 0});
+  AddBriefLines();
+  JoyfulNewsManager::Instance().CollectHouseholdFullBrief();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
 // The year's warnings of what may kill, and of a commission waiting, each with what to do.
 SHOT(JoyfulNewsBriefUI_Warnings) {
   StartNewWorld();

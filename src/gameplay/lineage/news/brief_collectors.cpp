@@ -142,13 +142,45 @@ void JoyfulNewsManager::CollectHouseholdFullBrief() {
   const Family* family = PlayerFamily();
   if (family == nullptr) return;
   const auto [living, cap, birthPercent] = RoleConceptionComponent::PlayerMainHouseFill();
-  if (cap < 1 || living * 100 < cap * GlobalDefines::本家人丁渐稀百分比) return;
+  if (cap < 1) return;
+  if (living * 100 < cap * GlobalDefines::本家人丁渐稀百分比) return CollectFewBirthsBrief(*family, living, cap);
   const bool full = living >= cap;
   const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
   // The share kept is told, since "fewer births" read as a mild word in a year with none.
   TryAddBrief(
       BriefType::人丁将满,
       {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = fmt::format("{}|{}|{}", living, cap, birthPercent)},
+      Dedupe::SameTypeRole);
+}
+
+// A great house with room to spare can still shrink, when its wives are past thirty and their husbands past
+// forty-five, as after a generation born while the house was full; the news says that it is not the house, and who
+// could yet bear.
+void JoyfulNewsManager::CollectFewBirthsBrief(const Family& family, int living, int cap) {
+  constexpr int kFewBirthsVariant = 4;
+  constexpr int kYoungUntil = 29;
+  constexpr int kLastFertileAge = 44;
+  if (living < GlobalDefines::本家添丁稀少人丁下限) return;
+  int youngWives = 0, unwed = 0, spansEnding = 0;
+  for (const RoleId id : family.aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr || !FamilyFactionHelper::IsMainHouseMember(role)) continue;
+    if (role->lifespan() == role->yearAge() + 1) ++spansEnding;
+    const int age = role->yearAge();
+    if (age < GlobalDefines::ADULT_AGE_YEAR || age > kLastFertileAge) continue;
+    if (RoleManager::Instance().GetAliveRole(role->GetCurPrimaryPartnerId()) == nullptr) {
+      ++unwed;
+    } else if (!role->isMale() && age <= kYoungUntil) {
+      ++youngWives;
+    }
+  }
+  // The births that hold the house: its share of the year, or more in a year when more spans end.
+  const float needed = std::max(static_cast<float>(living * GlobalDefines::本家添丁稀少千分比) / 1000.0f,
+                                static_cast<float>(spansEnding));
+  if (RoleConceptionComponent::PlayerMainHouseLikelyBirths() >= needed) return;
+  TryAddBrief(
+      BriefType::人丁将满,
+      {.variant = kFewBirthsVariant, .extraName = fmt::format("{}|{}|100|{}|{}", living, cap, youngWives, unwed)},
       Dedupe::SameTypeRole);
 }
 

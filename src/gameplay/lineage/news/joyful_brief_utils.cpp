@@ -101,6 +101,11 @@ std::string FillCounts(const Body& body, BriefType type, const std::string& extr
     text = ReplaceAll(text, "{count}", !counts.empty() && !counts[0].empty() ? counts[0] : "0");
     text = counts.size() < 3 || counts[2].empty() ? ReplaceAll(text, kBirthShareClause, "")
                                                   : ReplaceAll(text, "{share}", BirthShareText(counts[2]));
+    // A house with room tells who could yet bear.
+    if (counts.size() >= 5) {
+      text = ReplaceAll(text, "{young}", counts[3]);
+      text = ReplaceAll(text, "{unwed}", counts[4]);
+    }
     if (counts.size() < 2 || counts[1].empty()) return ReplaceAll(text, "（宅第可容{cap}口）", "");
     return ReplaceAll(text, "{cap}", counts[1]);
   }

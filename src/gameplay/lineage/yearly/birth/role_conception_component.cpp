@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/ordered.h"
 #include "base/ranges.h"
@@ -119,19 +120,22 @@ float HouseholdRoom(const RoleBasic& mother, int playerMainHouse, Households& ho
   return std::clamp((1.0f - filled) / (1.0f - roomy), 0.0f, 1.0f);
 }
 
-int CountPlayerMainHouse() {
+RoleList PlayerMainHouse() {
+  RoleList house;
   const Family* player = FamilyManager::Instance().myFamily();
-  if (player == nullptr) return 0;
-  int count = 0;
+  if (player == nullptr) return house;
   for (const RoleId id : player->aliveRoleList()) {
-    const RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
-    if (member != nullptr && !IsOfABranch(*member)) ++count;
+    RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
+    if (member != nullptr && !IsOfABranch(*member)) house.push_back(member);
   }
-  return count;
+  return house;
 }
 
-void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men, int playerMainHouse,
-                          Households& households) {
+int CountPlayerMainHouse() { return static_cast<int>(PlayerMainHouse().size()); }
+
+// Weighs each man and drops those who cannot father; the sum of the weights is the mother's year's chance in
+// hundredths, before her household takes its share.
+float WeighFathers(const RoleBasic& mother, std::vector<ConceptionCandidate>& men) {
   const float motherFertility = mother.GetFertility();
   float total = 0;
   for (ConceptionCandidate& man : men) {
@@ -139,6 +143,12 @@ void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& m
     total += man.weight;
   }
   std::erase_if(men, [](const ConceptionCandidate& man) { return man.weight <= 0; });
+  return total;
+}
+
+void TryConceiveForMother(RoleBasic& mother, std::vector<ConceptionCandidate>& men, int playerMainHouse,
+                          Households& households) {
+  const float total = WeighFathers(mother, men);
   const float room = HouseholdRoom(mother, playerMainHouse, households);
   // The chance is capped at a hundred before the household takes its share, or a mother of many men would not feel it.
   const float chance = std::min(total, 100.0f) * room;
@@ -158,6 +168,24 @@ RoleConceptionComponent::HouseholdFill RoleConceptionComponent::PlayerMainHouseF
   const float room = MainHouseRoom(static_cast<float>(living) / static_cast<float>(level->PlayerHouseholdCap));
   return {
       .living = living, .cap = level->PlayerHouseholdCap, .birthPercent = static_cast<int>(std::lround(room * 100.0f))};
+}
+
+float RoleConceptionComponent::PlayerMainHouseLikelyBirths() {
+  const RoleList house = PlayerMainHouse();
+  const std::unordered_set<const RoleBasic*> ofTheHouse(house.begin(), house.end());
+  const int living = static_cast<int>(house.size());
+  Households households;
+  MotherCandidates mothers = CollectConceptionPairs(house);
+  float births = 0;
+  for (auto it = mothers.begin(); it != mothers.end(); ++it) {
+    if (!ofTheHouse.contains(it.key())) continue;
+    const float total = WeighFathers(*it.key(), it.value());
+    const float room = HouseholdRoom(*it.key(), living, households);
+    if (it.value().empty() || room <= 0) continue;
+    // The draw is a whole number from 0 to 100, and a chance of c comes true for each draw up to c.
+    births += (std::floor(std::min(total, 100.0f) * room) + 1.0f) / 101.0f;
+  }
+  return births;
 }
 
 void RoleConceptionComponent::GameTurnStart(const RoleList& aliveRoles) {

@@ -28,6 +28,9 @@ class RoleConceptionComponent {
     int birthPercent = 100;
   };
   static HouseholdFill PlayerMainHouseFill();
+  // The births that this year's conceptions are likely to bring the main house: each of its mothers' chances summed,
+  // with the house's room. It draws nothing.
+  static float PlayerMainHouseLikelyBirths();
 };
 
 }  // namespace qelmara
