@@ -6,7 +6,8 @@ CAREER_SERIES = range(17, 20)
 
 # For each type without a built-in text: its variants, and the names that its entries can fill.
 BRIEFS = {
-    "寿尽预警": ([0, 1, 2, 3, 4, 6, 7], ["role_name", "role_age", "count", "pill_names"]),
+    "寿尽预警": ([0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11], ["role_name", "role_age", "count", "pill_names", "family_name",
+                                                   "event_name"]),
     "自动解毒": ([0], ["role_name"]),
     "本族中毒": ([0, 1, 2, 3], ["role_name", "family_name"]),
     "重伤痊愈": ([0, 1], ["role_name", "trait_name"]),

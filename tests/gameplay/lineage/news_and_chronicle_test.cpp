@@ -14,8 +14,10 @@
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "config/tables/tb_role_flag.h"
 #include "config/tables/tb_short_span_death.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
@@ -433,6 +435,48 @@ TEST(NewsBriefTest, APoisoningNamesATreasuryThatHoldsTheCure) {
     EXPECT_EQ(news.briefEntryList()[0].variant(), variant) << "grace " << grace << " of the 10 the cure costs";
     EXPECT_EQ(news.briefEntryList()[0].family_id(), rival.familyId());
   }
+}
+
+// A rich house that meets no merchant for years is told where a pill is to be had this year: a neighbour's treasury
+// that the grace held can pay from, else an open order that pays one, else a treasury out of the grace's reach.
+TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
+  SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_续命散_ID, .Name = "续命散", .Price = {1, 1500}},
+                        {.Id = GlobalDefines::item_延寿丹_ID, .Name = "延寿丹", .Price = {1, 5000}},
+                        {.Id = GlobalDefines::item_不老丸_ID, .Name = "不老丸", .Price = {1, 18000}}});
+  SetRows<cfg::TbTbIndustryOrder>({{.Id = 1,
+                                    .Name = "名医诊金",
+                                    .IssuerType = cfg::OrderIssuerType::世家,
+                                    .DeadlineTurns = 3,
+                                    .RewardItems = {{GlobalDefines::item_续命散_ID, 1}}}});
+  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  const FamilyId mine = MakePlayerClan().familyId();
+  Family& rival = MakeRivalClan();
+  ASSERT_NE(rival.Npc(), nullptr);
+  RoleBasic& warned = AddPerson({.age = 59, .family = mine, .lifespan = 60});
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  const auto sourceLine = [&] {
+    news.BeginNewYearBrief();
+    news.CollectLifespanWarnBriefs({&warned});
+    const auto& lines = news.briefEntryList();
+    if (lines.size() < 2) return std::string("none");
+    return fmt::format("{}:{}:{}", lines[1].variant(), lines[1].family_id() == rival.familyId() ? "rival" : "-",
+                       lines[1].extra_name());
+  };
+  EXPECT_EQ(sourceLine(), "none") << "nothing anywhere";
+
+  rival.Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_延寿丹_ID);
+  FamilyProtocol::ModifyGrace(rival.familyId(), -rival.grace());
+  EXPECT_EQ(sourceLine(), "11:rival:延寿丹") << "a shelf the grace cannot pay from";
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(1), rival.familyId());
+  EXPECT_EQ(sourceLine(), "9:rival:名医诊金") << "an order comes before a shelf out of reach";
+  FamilyProtocol::ModifyGrace(rival.familyId(), 50);
+  EXPECT_EQ(sourceLine(), "8:rival:延寿丹") << "a shelf in reach comes first";
+
+  // One who has taken every pill is told nothing of where to find one.
+  for (int strength = 0; strength < 3; ++strength)
+    RoleProtocol::ApplyRoleFlag(warned.id(), GlobalDefines::角色Flag_丹药_延寿_小 + strength);
+  EXPECT_EQ(sourceLine(), "none");
 }
 
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {

@@ -45,24 +45,33 @@ std::optional<PillInteractionHandler::PillEffect> PillInteractionHandler::TryGet
 
 namespace {
 
-std::vector<std::string> LongevityPills(const RoleBasic& role, bool taken) {
-  std::vector<std::string> names;
+std::vector<int> LongevityPillIds(const RoleBasic& role, bool taken) {
+  std::vector<int> ids;
   for (int strength = 0; strength < kStrengths; ++strength) {
-    const int templateId = kFirstPillId + kLongevityKind * kStrengths + strength;
     if (HasFlag(&role, GlobalDefines::角色Flag_丹药_延寿_小 + strength) == taken)
-      names.push_back(ItemUtils::GetName(templateId));
+      ids.push_back(kFirstPillId + kLongevityKind * kStrengths + strength);
   }
+  return ids;
+}
+
+std::vector<std::string> Names(const std::vector<int>& ids) {
+  std::vector<std::string> names;
+  for (const int id : ids) names.push_back(ItemUtils::GetName(id));
   return names;
 }
 
 }  // namespace
 
 std::vector<std::string> PillInteractionHandler::LongevityPillsLeft(const RoleBasic& role) {
-  return LongevityPills(role, false);
+  return Names(LongevityPillIds(role, false));
+}
+
+std::vector<int> PillInteractionHandler::LongevityPillIdsLeft(const RoleBasic& role) {
+  return LongevityPillIds(role, false);
 }
 
 std::vector<std::string> PillInteractionHandler::LongevityPillsTaken(const RoleBasic& role) {
-  return LongevityPills(role, true);
+  return Names(LongevityPillIds(role, true));
 }
 
 bool PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,

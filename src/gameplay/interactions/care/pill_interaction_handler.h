@@ -32,6 +32,8 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
 
   // The names of the longevity pills that the role may still take, weakest first: each works once in a life.
   static std::vector<std::string> LongevityPillsLeft(const RoleBasic& role);
+  // Their item ids, in the same order.
+  static std::vector<int> LongevityPillIdsLeft(const RoleBasic& role);
   // The same for the pills already taken.
   static std::vector<std::string> LongevityPillsTaken(const RoleBasic& role);
 

@@ -1,27 +1,33 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "base/ranges.h"
 #include "base/text.h"
+#include "config/tables/tb_tb_industry_order.h"
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
+#include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family_influence_helper.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/items/item_utils.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/birth/role_conception_component.h"
+#include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/court/affair_module.h"
 #include "messages/family.h"
 
 namespace qelmara {
@@ -97,6 +103,60 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
     if (!left.empty()) first = false;
     TryAddBrief(BriefType::寿尽预警, {.roleId = role->id(), .variant = variant, .extraName = Join(left, "、")},
                 Dedupe::SameTypeRole);
+  }
+  std::vector<int> wanted;
+  for (const RoleBasic* role : ending) {
+    for (const int pill : PillInteractionHandler::LongevityPillIdsLeft(*role)) {
+      if (!Contains(wanted, pill)) wanted.push_back(pill);
+    }
+  }
+  std::ranges::sort(wanted);
+  CollectPillSourceBrief(wanted);
+}
+
+// The warning says where pills are found in general; a rich house that meets no merchant for years asked where one
+// is to be had now. So one line names the nearest source this year: a neighbour's treasury that the grace held with it
+// can pay from, else an open order that pays one, else a treasury out of the grace's reach, with what raises grace.
+void JoyfulNewsManager::CollectPillSourceBrief(const std::vector<int>& wanted) {
+  constexpr int kInTreasury = 8;
+  constexpr int kClanOrder = 9;
+  constexpr int kCourtOrder = 10;
+  constexpr int kOutOfGrace = 11;
+  for (const int pill : wanted) {
+    if (const FamilyId holder =
+            FamilyTreasuryProtocol::FindClanHolding(pill, FamilyTreasuryProtocol::GetGraceCost(pill));
+        holder != 0) {
+      TryAddBrief(BriefType::寿尽预警,
+                  {.variant = kInTreasury, .familyId = holder, .extraName = ItemUtils::GetName(pill)},
+                  Dedupe::SameTypeRole);
+      return;
+    }
+  }
+  if (const auto* orders = IndustryOrderManager::Instance().ActiveOrders()) {
+    for (const msg::IndustryOrderActive& order : *orders) {
+      const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+      if (row == nullptr || std::ranges::none_of(row->RewardItems, [&wanted](const auto& reward) {
+            return Contains(wanted, reward.first) && reward.second > 0;
+          })) {
+        continue;
+      }
+      const bool ofTheCourt = order.issuer_family_id() == 0;
+      TryAddBrief(BriefType::寿尽预警,
+                  {.variant = ofTheCourt ? kCourtOrder : kClanOrder,
+                   .familyId = order.issuer_family_id(),
+                   .extraName = row->Name},
+                  Dedupe::SameTypeRole);
+      return;
+    }
+  }
+  for (const int pill : wanted) {
+    if (const FamilyId holder = FamilyTreasuryProtocol::FindClanHolding(pill, std::numeric_limits<int>::min());
+        holder != 0) {
+      TryAddBrief(BriefType::寿尽预警,
+                  {.variant = kOutOfGrace, .familyId = holder, .extraName = ItemUtils::GetName(pill)},
+                  Dedupe::SameTypeRole);
+      return;
+    }
   }
 }
 

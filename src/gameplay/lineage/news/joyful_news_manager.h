@@ -157,6 +157,8 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void UpsertCountBrief(cfg::JoyfulBriefType type, int count, const std::string& tail = {});
   msg::JoyfulBriefEntry* FindBrief(cfg::JoyfulBriefType type);
   void AddBriefOnce(cfg::JoyfulBriefType type, const std::string& extraName = {});
+  // Where one of the longevity pills `wanted` is to be had this year.
+  void CollectPillSourceBrief(const std::vector<int>& wanted);
   // A house with room whose couples are likely to bear too few.
   void CollectFewBirthsBrief(const Family& family, int living, int cap);
   // The line itself holds the running count, so the count is saved and cleared with the brief.
