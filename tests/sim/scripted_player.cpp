@@ -16,7 +16,9 @@
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_building_process_single.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_building_resource_single.h"
 #include "config/tables/tb_butler_petition.h"
 #include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_family_level.h"
@@ -748,7 +750,36 @@ const BuildBasic* CheapestRise(const std::vector<Build*>& builds, int gainItemId
   return cheapest;
 }
 
-bool RiseLevel(const BuildBasic& build) {
+// What one more level adds a year in copper: a raw good at its price, a worked one at what working adds to it.
+std::int64_t NextLevelWorth(const BuildBasic& build, int gainItemId) {
+  const int now = BuildUtils::GetBuildingLvId(build.buildId(), build.level());
+  const int next = BuildUtils::GetBuildingLvId(build.buildId(), build.level() + 1);
+  if (build.buildType() == cfg::BuildType::原料建筑) {
+    const auto* from = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(now);
+    const auto* to = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(next);
+    if (from == nullptr || to == nullptr) return 0;
+    return std::int64_t{to->OutputPerYear - from->OutputPerYear} * YearLedgerSnapshot::GetSellPriceCopper(gainItemId);
+  }
+  const auto* from = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(now);
+  const auto* to = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(next);
+  if (from == nullptr || to == nullptr) return 0;
+  const int gain = YearLedgerSnapshot::GetSellPriceCopper(gainItemId);
+  return std::int64_t{to->OutputPerYear - from->OutputPerYear} *
+         std::max(gain - YearLedgerSnapshot::GetSellPriceCopper(RawOf(gainItemId)), 0);
+}
+
+// A level is raised to feed the household only when it pays for itself within a generation or so; the top levels,
+// which add a unit at a great price, are a rich purse's choice, and a large house short of its table does better
+// to raise its cheap low levels of another good first.
+constexpr std::int64_t kYearsALevelPaysBack = 20;
+
+bool PaysBack(const BuildBasic& build, int gainItemId) {
+  return NextLevelWorth(build, gainItemId) * kYearsALevelPaysBack >=
+         BuildUtils::GetNextLevelCopperCost(&build, build.level());
+}
+
+bool RiseLevel(const BuildBasic& build, int gainItemId) {
+  if (!PaysBack(build, gainItemId)) return false;
   if (Copper() < BuildUtils::GetNextLevelCopperCost(&build, build.level()) + Reserve()) return false;
   const int before = build.level();
   const BuildUnitId unitId = build.unitId();
@@ -773,9 +804,9 @@ bool MoreRaw(Family& family, int rawId) {
     const BuildBasic* rise = CheapestRise(raws, rawId);
     // A level costs more than a new building only once it is high: then land is worth more than copper.
     if (rise != nullptr && BuildUtils::GetNextLevelCopperCost(rise, rise->level()) <= raw->BuildCost.Count * 2) {
-      return RiseLevel(*rise);
+      return RiseLevel(*rise, rawId);
     }
-    return TryPlace(family, *raw) || (rise != nullptr && RiseLevel(*rise));
+    return TryPlace(family, *raw) || (rise != nullptr && RiseLevel(*rise, rawId));
   }
   // No node grows it yet.
   for (const int nodeId : family.unlockBuildIndustryNodeIdList()) {
@@ -789,13 +820,11 @@ bool MoreRaw(Family& family, int rawId) {
   return false;
 }
 
-// A workshop for this processed good, or a level on the one there is.
+// A level on a workshop for this processed good, or another workshop once no level there pays for itself.
 bool MoreWorkshop(Family& family, int itemId) {
   const auto workshops = family.GetProcessBuildList();
-  if (const BuildBasic* rise = CheapestRise(workshops, itemId)) return RiseLevel(*rise);
-  if (std::ranges::any_of(workshops, [&](const BuildProcess* build) { return build->gainItemId() == itemId; })) {
-    return false;
-  }
+  const BuildBasic* rise = CheapestRise(workshops, itemId);
+  if (rise != nullptr && PaysBack(*rise, itemId)) return RiseLevel(*rise, itemId);
   for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
     if (process.GainItems != itemId) continue;
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id);
@@ -821,25 +850,27 @@ void ScriptedPlayer::GrowTowardTheHousehold() {
     Family* family = MyFamily();
     if (TableRicherThanUsual(*family)) return;
     const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildHouseholdForPlayer();
-    const YearLedgerSnapshot::HouseholdEntry* dearest = nullptr;
-    std::int64_t dearestCost = 0;
+    // The dearest shortfall first; where nothing can be built for it, or no level that pays for itself, the next.
+    std::vector<std::pair<std::int64_t, int>> shortfalls;
     for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
       const std::int64_t cost =
           std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId)} * std::max(entry.need - entry.have, 0);
-      if (cost > dearestCost) dearest = &entry, dearestCost = cost;
+      if (cost > 0) shortfalls.emplace_back(cost, entry.itemId);
     }
-    if (dearest == nullptr) return;
-    const int itemId = dearest->itemId;
+    std::ranges::stable_sort(shortfalls, std::ranges::greater{}, &std::pair<std::int64_t, int>::first);
     bool grew = false;
-    if (RawOf(itemId) == itemId) {
-      grew = MoreRaw(*family, itemId);
-    } else {
-      // The raw good left after the household's own raw needs is what the workshop can work.
-      const FamilyProduction production = FamilyProductionCollector::Collect(family);
-      const int rawLeft =
-          production.remainingRaw.contains(RawOf(itemId)) ? production.remainingRaw.at(RawOf(itemId)) : 0;
-      grew = rawLeft > 0 ? MoreWorkshop(*family, itemId) : MoreRaw(*family, RawOf(itemId));
-      if (!grew) grew = rawLeft > 0 ? MoreRaw(*family, RawOf(itemId)) : MoreWorkshop(*family, itemId);
+    for (const auto& [cost, itemId] : shortfalls) {
+      if (RawOf(itemId) == itemId) {
+        grew = MoreRaw(*family, itemId);
+      } else {
+        // The raw good left after the household's own raw needs is what the workshop can work.
+        const FamilyProduction production = FamilyProductionCollector::Collect(family);
+        const int rawLeft =
+            production.remainingRaw.contains(RawOf(itemId)) ? production.remainingRaw.at(RawOf(itemId)) : 0;
+        grew = rawLeft > 0 ? MoreWorkshop(*family, itemId) : MoreRaw(*family, RawOf(itemId));
+        if (!grew) grew = rawLeft > 0 ? MoreRaw(*family, RawOf(itemId)) : MoreWorkshop(*family, itemId);
+      }
+      if (grew) break;
     }
     screens_.AnswerDialogs();
     NextTap();
