@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -269,6 +270,27 @@ std::function<void(Family&)> HeadOfForty(bool withFather) {
   };
 }
 
+// A married head out in the world for the year, his wife at home.
+void HeadAwayFromHome(Family& clan) {
+  MarriedHead(clan);
+  LeaderOf(clan).SetSocialTrainDuty();
+}
+
+void HeadAtHome(Family& clan) {
+  SendTheEldersAway(clan);
+  LeaderOf(clan).ClearSocialTrainDuty();
+}
+
+// A grown son of the head, new to every art, who keeps the house while his father is away.
+void SonKeepsTheHouse(Family& clan) {
+  HeadAwayFromHome(clan);
+  RoleBasic& son = AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)});
+  for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
+                                  cfg::AttrType::书, cfg::AttrType::数}) {
+    RoleProtocol::ModifyAttrVal(son.id(), art, -son.GetAttr(art));
+  }
+}
+
 // A wife of the main house with a daughter at home.
 void MotherAndDaughter(Family& clan) {
   SendTheEldersAway(clan);
@@ -419,6 +441,70 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       // last, since the father stays in the house.
       {30179, 3, HeadOfForty(false), {"善始善终", "老骥伏枥", "去意已决", "按例打发"}},
       {30112, 3, HeadOfForty(true), {"善始善终", "老骥伏枥", "去意已决", "按例打发"}},
+      // A grown house's year while its head is away: a letter home, the road, a son and a wife who keep the house, a
+      // caller; and the estate's matters that need no head at all.
+      {30196, 3, HeadAwayFromHome, {"寒衣寄远", "字字平安", "词不达意", "报喜不报忧"}},
+      {30197, 3, HeadAwayFromHome, {"萍水知音", "话不投机", "一饭之德", "一夜无话"}},
+      {30198, 3, HeadAwayFromHome, {"顺风过江", "同舟共济", "船至中流", "多走三日"}},
+      {30199, 3, SonKeepsTheHouse, {"账目分明", "被人糊弄", "体恤佃户", "少年持重"}},
+      {30200, 3, HeadAwayFromHome, {"查出亏空", "越算越乱", "敲山震虎", "暂且搁置"}},
+      {30201, 3, SonKeepsTheHouse, {"宾主尽欢", "应对得体", "失了礼数", "改日再访"}},
+      {30202,
+       3,
+       [](Family& clan) {
+         HeadAtHome(clan);
+         AddClanMember(clan, {.age = 50, .isMale = false});
+       },
+       {"邻里和睦", "各自领回", "皆大欢喜"}},
+      {30203,
+       3,
+       [](Family& clan) {
+         PlainHeadAged(40)(clan);
+         LeaderOf(clan).ClearSocialTrainDuty();
+         AddBuilding(&clan, economy::kPaddy);
+       },
+       {"人心齐整", "满场喝彩", "扬了一头糠", "冷了人心"}},
+      // An elder and a child on the ninth day of the ninth month, the hall's roof, a young man's quarrel on a bridge
+      // and a scholar's lamp: the house's other people, whoever keeps it.
+      {30204,
+       3,
+       [](Family& clan) {
+         HeadAtHome(clan);
+         AddClanMember(clan, {.age = 70});
+         AddClanMember(clan, {.age = 8});
+       },
+       {"老当益壮", "一览众山", "崴了脚踝", "家中登高"}},
+      {30205, 3, Member(45, true), {"檐新瓦正", "众手补天", "越修越漏", "权宜之计"}},
+      {30206, 3, Member(19, true), {"化干戈为玉帛", "理直气和", "越说越僵", "不了了之"}},
+      {30207, 3, Member(18, true), {"暖在心头", "豁然贯通", "伏案睡去", "来日方长"}},
+      // Two wives at one stove, a baby's nurse who would go home, a hand caught with the grain.
+      {30208,
+       3,
+       [](Family& clan) {
+         SendTheEldersAway(clan);
+         for (const auto& [man, woman] : {std::pair{40, 35}, std::pair{25, 22}}) {
+           RoleBasic& husband = AddClanMember(clan, {.age = man});
+           Wed(husband, AddClanMember(clan, {.age = woman, .isMale = false}));
+         }
+       },
+       {"分灶而炊", "一笑泯之", "越劝越僵", "面和心不和"}},
+      {30209,
+       3,
+       [](Family& clan) {
+         SendTheEldersAway(clan);
+         RoleBasic& father = AddClanMember(clan, {.age = 30});
+         RoleBasic& mother = AddClanMember(clan, {.age = 26, .isMale = false});
+         Wed(father, mother);
+         AddClanMember(clan, {.age = 1, .parent = &mother});
+       },
+       {"留住乳母", "另得良人", "所托非人", "亲力亲为"}},
+      {30210,
+       3,
+       [](Family& clan) {
+         PlainHeadAged(40)(clan);
+         AddBuilding(&clan, economy::kPaddy);
+       },
+       {"按律发落", "网开一面", "两不相欠", "糊涂账"}},
   };
   return events;
 }
@@ -470,6 +556,19 @@ TEST_F(SuddenEventScreensTest, AWifesBrotherComesToBorrowOnlyWhileSheIsUnderSixt
     if (!member.isMale()) member.SetAge(70);
   }
   EXPECT_FALSE(events.CanActivate(kBrotherInLaw));
+}
+
+// The road's stories and those of a house whose head is away come only while he is away: a head at home reads no
+// letter from himself, and is not asked to wait for his own return.
+TEST_F(SuddenEventScreensTest, AHeadAwayFromHomeIsWrittenToAndWaitedFor) {
+  for (const int graphId : {30196, 30197, 30198, 30199, 30200, 30201}) {
+    SCOPED_TRACE(graphId);
+    ForgetEventRests();
+    SonKeepsTheHouse(*clan);
+    EXPECT_TRUE(events.CanActivate(graphId));
+    LeaderOf(*clan).ClearSocialTrainDuty();
+    EXPECT_FALSE(events.CanActivate(graphId));
+  }
 }
 
 // A paid job meets only the work events whose scene fits it: a scribe is never set to guard the wall or to carry the
