@@ -109,6 +109,19 @@ if(TARGET qelmara-sim)
        if (f[1] == \"bless\") bless = f[2]; if (f[1] == \"steward\") steward = f[2] } } \
        END { exit !(bless > 0 && steward > 0) }' years.txt")
   set_tests_properties(LongPlay.KeepsRitesAndSteward PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
+  # The clan brings up its young: the steward trains the heir, the schools of more arts than war's take the children,
+  # and the heir stands out in an art, where the clan left to the year's enrolment raised heirs of a few points.
+  set(young_dir ${CMAKE_BINARY_DIR}/long_play_young)
+  add_test(NAME LongPlay.RaisesTheYoung COMMAND sh -c
+    "set -e; rm -rf '${young_dir}'; mkdir -p '${young_dir}'; cd '${young_dir}'; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 60 --census > years.txt; \
+     awk '/^census / { for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
+       if (f[1] == \"focus\" && f[2] > focus) focus = f[2]; if (f[1] == \"schools\" && f[2] > schools) schools = f[2]; \
+       if (f[1] == \"students\" && f[2] > students) students = f[2]; \
+       if (f[1] == \"heir_arts\" && f[2] != \"-\") { split(f[2], h, \":\"); n = split(h[2], a, \",\"); \
+         for (j = 1; j <= n; j++) if (a[j] + 0 > heir) heir = a[j] + 0 } } } \
+       END { exit !(focus > 0 && schools > 2 && students > 0 && heir >= 20) }' years.txt")
+  set_tests_properties(LongPlay.RaisesTheYoung PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # Damaged copies of a real slot are each refused with a tip, or load and play a year, or stop with a logged error.
   add_test(NAME LongPlay.SlotMutations COMMAND qelmara-sim --mutate 300 --seed 2 --years 6 --jobs 2)
   set_tests_properties(LongPlay.SlotMutations PROPERTIES LABELS sim TIMEOUT 600)

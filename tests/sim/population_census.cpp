@@ -10,6 +10,8 @@
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/buildings/school/build_school.h"
+#include "gameplay/butlers/butler_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/heir_rules.h"
@@ -77,6 +79,29 @@ std::string PlayerLineArts() {
     line += fmt::format("{}{}/{:.1f}", line.back() == ':' ? "" : ",", best, double(sum) / double(adults.size()));
   }
   return line;
+}
+
+// The presumed heir's six arts as the sheet shows them, or "-" without an heir.
+std::string HeirArts() {
+  const Family* mine = FamilyManager::Instance().myFamily();
+  const RoleBasic* heir = mine != nullptr ? HeirRules::FindPresumptiveHeir(mine).Heir : nullptr;
+  if (heir == nullptr) return "-";
+  std::string line = fmt::format("{}:", heir->yearAge());
+  for (const cfg::AttrType art : SixArts::All) {
+    line += fmt::format("{}{}", line.back() == ':' ? "" : ",", heir->GetAttr(art));
+  }
+  return line;
+}
+
+// The young's upbringing: members in the steward's training seats, and students on the rolls of the clan's schools.
+std::string Upbringing() {
+  const Family* mine = FamilyManager::Instance().myFamily();
+  if (mine == nullptr) return "focus=0 schools=0 students=0";
+  int students = 0;
+  const auto schools = mine->GetSchoolBuildList();
+  for (const BuildSchool* school : schools) students += school->studentCount();
+  return fmt::format("focus={} schools={} students={}", ButlerManager::Instance().focusTrainEntries().size(),
+                     schools.size(), students);
 }
 
 }  // namespace
@@ -217,11 +242,11 @@ std::string PopulationCensus::TakeYear() {
       "fertile_women={} married_women={} clans={} new_clans={} ended_clans={} short_lived_clans={} largest_rival={} "
       "unattached={} "
       "player_main={} player_outer={} player_servants={} nian={} "
-      "player_adult_arts={} player_line_arts={} bless={} steward={} clan_sizes={}",
+      "player_adult_arts={} player_line_arts={} heir_arts={} {} bless={} steward={} clan_sizes={}",
       CurrentTurn(), births, generated, generatedAdults, weddings, concubines, deaths, oldAge, illness, poison, starved,
       nianDead, battle, story, removed, other, deaths > 0 ? double(ageAtDeath) / deaths : 0.0, fertileWomen,
       marriedWomen, clans, newClans, endedClans, shortLivedClans, largest, unattached, mainHouse, outerHouses, servants,
-      nian, PlayerAdultArts(living_), PlayerLineArts(), ConceptionBlessUtils::Progress(),
+      nian, PlayerAdultArts(living_), PlayerLineArts(), HeirArts(), Upbringing(), ConceptionBlessUtils::Progress(),
       DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_管家).size(),
       clanSizes.empty() ? "-" : clanSizes);
 }

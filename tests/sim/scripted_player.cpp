@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +65,7 @@
 #include "gameplay/buildings/upgrades/process_protocol.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/focus_train_helper.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/court/keju/keju_manager.h"
 #include "gameplay/court/keju/keju_protocol.h"
@@ -86,6 +88,7 @@
 #include "gameplay/families/settlement/player_annual_settlement_pass.h"
 #include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/interactions/care/medical_interaction_handler.h"
+#include "gameplay/interactions/care/teach_interaction_handler.h"
 #include "gameplay/interactions/interaction_support.h"
 #include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
@@ -113,6 +116,7 @@
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -168,6 +172,8 @@ std::int64_t Reserve() {
 // the price, so that a young clan keeps its copper for land and buildings.
 std::int64_t Spare() { return Copper() - Reserve(); }
 constexpr std::int64_t kSpareTimesThePrice = 10;
+// The young's lessons are kept while the purse holds this many years of them beyond the year's dues.
+constexpr std::int64_t kYearsOfLessonsKept = 5;
 
 bool Affords(const cfg::ItemPrice& price) {
   return price.ItemId == GlobalDefines::item_铜币_ID && Spare() >= std::int64_t{price.Count} * kSpareTimesThePrice;
@@ -194,6 +200,34 @@ cfg::AttrType BestArt(const RoleBasic& role) {
 // A tap is a frame of its own.
 void NextTap() { FrameClock::Step(); }
 
+// The art value from which the offices give their last bonus: a point beyond it buys nothing there.
+int OfficesLastStep() {
+  int lastStep = 0;
+  for (const cfg::FamilyOfficeBonus& row : Table<cfg::TbFamilyOfficeBonus>().DataList()) {
+    lastStep = std::max(lastStep, row.NeedMinAttr);
+  }
+  return lastStep;
+}
+
+// The heir and the young of the clan's line under an age, the heir first and then the most gifted in their best art:
+// what a clan spends on its children goes first to the one who will lead it and to those who will serve it best. An
+// heir past fifty, as a long-lived head leaves them, has few years left to use it and counts as one of the grown.
+std::vector<RoleBasic*> HeirAndYoungOfTheLine(const Family& family, int underAge) {
+  constexpr int kHeirStillToBringUpUnder = 50;
+  RoleBasic* heir = HeirRules::FindPresumptiveHeir(&family).Heir;
+  if (heir != nullptr &&
+      (heir->isDead() || heir->familyId() != family.familyId() || heir->yearAge() >= kHeirStillToBringUpUnder)) {
+    heir = nullptr;
+  }
+  std::vector<RoleBasic*> young;
+  for (RoleBasic* role : HeirRules::CollectGenealogyAliveMembers(family)) {
+    if (role != heir && role->yearAge() < underAge) young.push_back(role);
+  }
+  std::ranges::stable_sort(young, std::greater{}, [](const RoleBasic* role) { return role->GetAttr(BestArt(*role)); });
+  if (heir != nullptr) young.insert(young.begin(), heir);
+  return young;
+}
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(SimPresenter& screens) : screens_(screens) { SetMarriagePresenter(this); }
@@ -219,8 +253,11 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Guard,
                                          &ScriptedPlayer::SendEnvoys,
                                          &ScriptedPlayer::FillPosts,
+                                         &ScriptedPlayer::KeepHeadHome,
+                                         &ScriptedPlayer::TrainTheYoung,
                                          &ScriptedPlayer::SellSurplus,
                                          &ScriptedPlayer::SendCaravan,
+                                         &ScriptedPlayer::TeachTheYoung,
                                          &ScriptedPlayer::Work,
                                          &ScriptedPlayer::Marry,
                                          &ScriptedPlayer::TakeConcubineForAnHeir,
@@ -232,6 +269,7 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::BuyLand,
                                          &ScriptedPlayer::Research,
                                          &ScriptedPlayer::Educate,
+                                         &ScriptedPlayer::SeatStudents,
                                          &ScriptedPlayer::PlayTasks,
                                          &ScriptedPlayer::BuryTheDead,
                                          &ScriptedPlayer::HoldRites,
@@ -594,19 +632,25 @@ void ScriptedPlayer::Work() {
   const Family* family = MyFamily();
   const int ap = RoleManager::Instance().ap();
   if (ap <= 0) return;
-  // The most gifted adult works, the experience going furthest with them, until their art has reached the last step
-  // of the offices' bonuses: a point beyond it buys nothing, and year on year the one worker ran past every scale.
-  int lastStep = 0;
-  for (const cfg::FamilyOfficeBonus& row : Table<cfg::TbFamilyOfficeBonus>().DataList()) {
-    lastStep = std::max(lastStep, row.NeedMinAttr);
-  }
+  // The work's experience goes to a grown heir, then to the most gifted young adult of the line, who will use it
+  // longest, then to the most gifted adult, passing over anyone whose art has reached the last step of the offices'
+  // bonuses: a point beyond it buys nothing, and year on year one worker ran past every scale.
+  constexpr int kYoungUnder = 30;
+  const int lastStep = OfficesLastStep();
+  const auto belowLastStep = [lastStep](const RoleBasic* role) { return role->GetAttr(BestArt(*role)) < lastStep; };
   RoleBasic* worker = nullptr;
-  for (const bool belowLastStep : {true, false}) {
+  for (RoleBasic* role : HeirAndYoungOfTheLine(*family, kYoungUnder)) {
+    if (role->isAdult() && belowLastStep(role)) {
+      worker = role;
+      break;
+    }
+  }
+  for (const bool mustBeBelow : {true, false}) {
+    if (worker != nullptr) break;
     for (RoleBasic* role : LivingAdults(*family)) {
-      if (belowLastStep && role->GetAttr(BestArt(*role)) >= lastStep) continue;
+      if (mustBeBelow && !belowLastStep(role)) continue;
       if (worker == nullptr || role->GetAttr(BestArt(*role)) > worker->GetAttr(BestArt(*worker))) worker = role;
     }
-    if (worker != nullptr) break;
   }
   if (worker != nullptr) FamilyProtocol::DoFamilyWork(worker->id(), BestArt(*worker), ap);
 }
@@ -850,11 +894,16 @@ void ScriptedPlayer::GrowTowardTheHousehold() {
     Family* family = MyFamily();
     if (TableRicherThanUsual(*family)) return;
     const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildHouseholdForPlayer();
-    // The dearest shortfall first; where nothing can be built for it, or no level that pays for itself, the next.
+    // The dearest shortfall first; where nothing can be built for it, or no level that pays for itself, the next. The
+    // lessons' few goods are bought: an estate grown for them laid out a workshop and its fields for a bolt of silk a
+    // year.
+    const ItemCounts lessons =
+        FocusTrainHelper::CollectAllFocusTrainHouseholdDemand(ButlerManager::Instance().focusTrainEntries());
     std::vector<std::pair<std::int64_t, int>> shortfalls;
     for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
-      const std::int64_t cost =
-          std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId)} * std::max(entry.need - entry.have, 0);
+      const int forLessons = lessons.contains(entry.itemId) ? lessons.at(entry.itemId) : 0;
+      const std::int64_t cost = std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId)} *
+                                std::max(entry.need - forLessons - entry.have, 0);
       if (cost > 0) shortfalls.emplace_back(cost, entry.itemId);
     }
     std::ranges::stable_sort(shortfalls, std::ranges::greater{}, &std::pair<std::int64_t, int>::first);
@@ -999,6 +1048,31 @@ RoleBasic* AblestFree(Family& family, cfg::AttrType art, bool (*fits)(const Role
   return best;
 }
 
+// The adults free for a post, as AblestFree counts them.
+int FreeAdults(Family& family) {
+  int free = 0;
+  for (const RoleBasic* role : LivingAdults(family)) {
+    if (!role->hasDuty() && role->id() != family.leaderId() && !CourtManager::Instance().IsOfficial(role->id()) &&
+        !FamilyFactionHelper::IsServantHouseMember(role)) {
+      ++free;
+    }
+  }
+  return free;
+}
+
+// The ablest in an art of those who teach at a school, but for the leader and the servants.
+RoleBasic* AblestTeacher(Family& family, cfg::AttrType art) {
+  RoleBasic* best = nullptr;
+  for (RoleBasic* role : LivingAdults(family)) {
+    if (!role->isSchoolTeacher() || role->id() == family.leaderId() ||
+        FamilyFactionHelper::IsServantHouseMember(role)) {
+      continue;
+    }
+    if (best == nullptr || role->GetAttr(art) > best->GetAttr(art)) best = role;
+  }
+  return best;
+}
+
 // Fills the unlocked seats of a household post with the ablest free adults in its art. False when no one was left.
 bool FillPost(Family& family, int postId, cfg::AttrType art, bool (*fits)(const RoleBasic&) = nullptr) {
   const int seats = DomesticStaffHelper::GetUnlockedSlotCount(postId, &family);
@@ -1070,7 +1144,13 @@ void ScriptedPlayer::FillPosts() {
   if (LivingAdults(*family).size() < kAdultsToSpare) return;
   using Posts = DomesticStaffDefines;
   if (const cfg::InternalPost* steward = DomesticStaffHelper::GetPostCfg(Posts::PostId_管家)) {
-    FillPost(*family, Posts::PostId_管家, steward->AttrType);
+    // A school's seat is given up for the steward's when no one else is free.
+    if (!FillPost(*family, Posts::PostId_管家, steward->AttrType)) {
+      if (const RoleBasic* teacher = AblestTeacher(*family, steward->AttrType)) {
+        DomesticStaffProtocol::Assign(Posts::PostId_管家, teacher->id());
+        NextTap();
+      }
+    }
   }
   if (FamilyOfficeHelper::IsOfficeUnlocked(family)) {
     for (const cfg::FamilyOffice& office : Table<cfg::TbFamilyOffice>().DataList()) {
@@ -1091,6 +1171,108 @@ void ScriptedPlayer::FillPosts() {
                                      std::pair<int, bool (*)(const RoleBasic&)>{Posts::PostId_趟子手, nullptr}}) {
     const cfg::InternalPost* row = DomesticStaffHelper::GetPostCfg(postId);
     if (row != nullptr) FillPost(*family, postId, row->AttrType, fits);
+  }
+}
+
+// The steward's spring seating sends every free adult out into the world, the head and his wife too, at eighty as at
+// twenty; a player calls them home, where the household's stories find them.
+void ScriptedPlayer::KeepHeadHome() {
+  const RoleBasic* head = RoleManager::Instance().GetAliveRole(MyFamily()->leaderId());
+  if (head == nullptr) return;
+  for (const RoleId id : {head->id(), head->curMarryId()}) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr || !role->isSocialTrain()) continue;
+    ButlerProtocol::TryRemoveSocialTrain(id);
+    NextTap();
+  }
+}
+
+// Fills the steward's training seats that the clan's rank opens, a point a year for goods that the household buys
+// with the rest: the heir first, then the most gifted children of the line, each in their best art below the offices'
+// last step. A child who has grown up, or whose art has reached that step, gives the seat to the next. It brings no
+// copper back, but a point a year for a few goods is worth the cushion kept for a bad year: the purse keeps as many
+// seats as it holds five years of their goods beyond the year's dues.
+void ScriptedPlayer::TrainTheYoung() {
+  Family* family = MyFamily();
+  const auto seats = static_cast<std::size_t>(std::max(FocusTrainHelper::GetUnlockedCapacity(family), 0));
+  if (seats == 0) return;
+  const int lastStep = OfficesLastStep();
+  ButlerManager& butler = ButlerManager::Instance();
+  const auto artToTrain = [&](const RoleBasic& role) -> std::optional<cfg::AttrType> {
+    if (const msg::FocusTrainEntry* entry = butler.GetFocusTrainEntry(role.id())) {
+      const auto art = static_cast<cfg::AttrType>(entry->attr());
+      if (role.GetAttr(art) < lastStep) return art;
+    }
+    std::optional<cfg::AttrType> best;
+    for (const cfg::AttrType art : SixArts::All) {
+      if (role.GetAttr(art) < lastStep && (!best || role.GetAttr(art) > role.GetAttr(*best))) best = art;
+    }
+    return best;
+  };
+  // The seats' goods at their list price, as the household buys what the estate does not make.
+  const auto yearlyCost = [](std::span<const msg::FocusTrainEntry> seated) {
+    std::int64_t copper = 0;
+    for (const auto& [itemId, count] : FocusTrainHelper::CollectAllFocusTrainHouseholdDemand(seated)) {
+      const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+      copper += std::int64_t{count} * (item != nullptr ? item->Price.Count : 0);
+    }
+    return copper;
+  };
+  std::vector<std::pair<RoleId, cfg::AttrType>> wanted;
+  std::vector<msg::FocusTrainEntry> seated;
+  for (const RoleBasic* role : HeirAndYoungOfTheLine(*family, GlobalDefines::ADULT_AGE_YEAR)) {
+    if (wanted.size() >= seats) break;
+    const std::optional<cfg::AttrType> art = artToTrain(*role);
+    if (!art) continue;
+    msg::FocusTrainEntry& entry = seated.emplace_back();
+    entry.set_role_id(role->id());
+    entry.set_attr(static_cast<int>(*art));
+    if (Copper() - Dues() < yearlyCost(seated) * kYearsOfLessonsKept) break;
+    wanted.emplace_back(role->id(), *art);
+  }
+  const std::vector<msg::FocusTrainEntry> entries = butler.focusTrainEntries();
+  for (const msg::FocusTrainEntry& entry : entries) {
+    if (std::ranges::none_of(wanted, [&](const auto& want) { return want.first == entry.role_id(); })) {
+      ButlerProtocol::TryRemoveFocusTrain(entry.role_id());
+      NextTap();
+    }
+  }
+  for (const auto& [id, art] : wanted) {
+    const msg::FocusTrainEntry* entry = butler.GetFocusTrainEntry(id);
+    if (entry == nullptr) {
+      ButlerProtocol::TryAddFocusTrain(id, art);
+      NextTap();
+      continue;
+    }
+    // The seat's art button steps through the six arts.
+    for (int tap = 0; tap < std::ssize(SixArts::All) && butler.GetFocusTrainEntry(id) != nullptr &&
+                      static_cast<cfg::AttrType>(butler.GetFocusTrainEntry(id)->attr()) != art;
+         ++tap) {
+      ButlerProtocol::TryCycleFocusTrainAttr(id);
+      NextTap();
+    }
+  }
+}
+
+// Teaches the clan's children in person, each once in three years as the rite allows, with up to half of the year's
+// actions: an action gives a point of an art, where paid work gives a ninth of one and its wages. The purse gives up
+// the wages only with five times them above its reserve, since a young house needs them for its land. The heir first,
+// then the most gifted; the paid master's yuanbao are kept for the pills that save a life.
+void ScriptedPlayer::TeachTheYoung() {
+  constexpr int kWagesOfAnAction = 100;
+  RoleBasic* actor = RoleManager::Instance().GetMyRole();
+  if (actor == nullptr) return;
+  const int budget = RoleManager::Instance().ap() / 2;
+  const int apBefore = RoleManager::Instance().ap();
+  for (RoleBasic* child : HeirAndYoungOfTheLine(*MyFamily(), GlobalDefines::ADULT_AGE_YEAR)) {
+    const int spent = apBefore - RoleManager::Instance().ap();
+    if (spent >= budget || Spare() < kWagesOfAnAction * (spent + 1) * kYearsOfLessonsKept) break;
+    if (child->isAdult() || child->yearAge() < TeachInteractionHandler::MinAge ||
+        RoleInteractions().IsOnCooldown(child, RoleInteractionComponent::Teach)) {
+      continue;
+    }
+    if (RoleInteractions().TryExecute(actor, child, RoleInteractionComponent::Teach)) screens_.AnswerDialogsFreely();
+    NextTap();
   }
 }
 
@@ -1128,28 +1310,40 @@ void ScriptedPlayer::ClaimMissions() {
   }
 }
 
-// Raises riders and archers as the rivals raise theirs: a school of charioteering and one of archery, raised level
-// by level, every seat held by the ablest free teacher, whose teaching star rises as the purse allows. The year's
-// enrolment seats the general, the vanguard, the recruiters and the drill masters in the school of their art first.
+// Builds a school for each art as research opens it and the purse has a few times its price: the riders' and the
+// archers' first, as the rivals raise theirs, then calligraphy and rites, which the examinations and the offices read,
+// then reckoning and music. Each is raised level by level, every seat held by the ablest free teacher, whose teaching
+// star rises as the purse allows. The year's enrolment seats the officers and the posts in the school of their art
+// first.
 void ScriptedPlayer::Educate() {
   constexpr int kRidingSchool = 9004000;
   constexpr int kArcherySchool = 9003000;
+  constexpr int kWritingSchool = 9005000;
+  constexpr int kRitesSchool = 9001000;
+  constexpr int kReckoningSchool = 9006000;
+  constexpr int kMusicSchool = 9002000;
+  constexpr std::int64_t kSpareTimesASchool = 3;
+  constexpr int kFreeAdultsKeptFromSchools = 2;
+  const auto affordsSchool = [](const cfg::ItemPrice& price) {
+    return price.ItemId == GlobalDefines::item_铜币_ID && Spare() >= std::int64_t{price.Count} * kSpareTimesASchool;
+  };
   Family* family = MyFamily();
   if (LivingAdults(*family).size() < kAdultsToSpare) return;
-  for (const int schoolId : {kRidingSchool, kArcherySchool}) {
+  for (const int schoolId :
+       {kRidingSchool, kArcherySchool, kWritingSchool, kRitesSchool, kReckoningSchool, kMusicSchool}) {
     BuildSchool* school = nullptr;
     for (BuildSchool* owned : family->GetSchoolBuildList()) {
       if (owned->buildId() == schoolId) school = owned;
     }
     if (school == nullptr) {
       const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(schoolId);
-      if (row != nullptr && Affords(row->BuildCost)) TryPlace(*family, *row);
+      if (row != nullptr && affordsSchool(row->BuildCost)) TryPlace(*family, *row);
       NextTap();
       continue;
     }
     if (!school->IsConstructionComplete()) continue;
     const BuildUnitId unitId = school->unitId();
-    if (const std::optional<cfg::ItemPrice> price = school->GetUpgradeConsume(); price && Affords(*price)) {
+    if (const std::optional<cfg::ItemPrice> price = school->GetUpgradeConsume(); price && affordsSchool(*price)) {
       SchoolProtocol::UpgradeSchool(unitId);
       NextTap();
     }
@@ -1158,6 +1352,9 @@ void ScriptedPlayer::Educate() {
     for (int seat = 0; seat < school->teacherSlot(); ++seat) {
       RoleId teacherId = school->GetTeacherId(seat);
       if (RoleManager::Instance().GetAliveRole(teacherId) == nullptr) {
+        // Teachers are seated from the hands to spare: a clan of a few dozen with six schools had none left for its
+        // steward and posts.
+        if (FreeAdults(*family) <= kFreeAdultsKeptFromSchools) break;
         const RoleBasic* best = AblestFree(*family, school->attrType());
         if (best == nullptr || !SchoolProtocol::AppointTeacher(unitId, seat, best->id())) break;
         teacherId = best->id();
@@ -1167,6 +1364,31 @@ void ScriptedPlayer::Educate() {
           BuildSchool::GetTeachStar(RoleManager::Instance().GetAliveRole(teacherId)) + 1);
       if (next != nullptr && Affords(next->UpgradeCost)) SchoolProtocol::UpgradeTeachStar(teacherId);
     }
+  }
+}
+
+// The year's enrolment loses most of those it calls to truancy; the seats it leaves go by hand to the heir and the
+// children of the line, each in the school of their best art while it has room, else in any with room.
+void ScriptedPlayer::SeatStudents() {
+  Family* family = MyFamily();
+  std::vector<BuildSchool*> schools;
+  for (BuildSchool* school : family->GetSchoolBuildList()) {
+    if (school->IsConstructionComplete()) schools.push_back(school);
+  }
+  if (schools.empty()) return;
+  for (const RoleBasic* role : HeirAndYoungOfTheLine(*family, GlobalDefines::ADULT_AGE_YEAR)) {
+    if (role->yearAge() < GlobalDefines::学堂就读最低年龄 || SchoolProtocol::IsRoleStudyingAnywhere(role->id()))
+      continue;
+    const BuildSchool* seat = nullptr;
+    for (const BuildSchool* school : schools) {
+      if (!school->HasFreeStudentSeat()) continue;
+      if (seat == nullptr || (school->attrType() == BestArt(*role) && seat->attrType() != BestArt(*role))) {
+        seat = school;
+      }
+    }
+    if (seat == nullptr) return;
+    SchoolProtocol::AddStudent(seat->unitId(), role->id());
+    NextTap();
   }
 }
 

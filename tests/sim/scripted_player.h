@@ -15,9 +15,10 @@ class TradeSession;
 // lays by longevity pills for an ageing head, finds a match for those of age, takes a young concubine while the line
 // has no son, raises the clan's rank, buys at the markets what an order about to lapse lacks, sells the treasures
 // that none asks for before the year's work and sends what no market can pay for on the caravan. Once it has hands to
-// spare it holds the war posts, keeps envoys at its strongest neighbours, researches, and raises riders and archers in
-// their schools; a rich clan holds grand weddings. At the shrine it suppresses a full Nian, as the year's button asks,
-// and summons it, sparing its own house when it can pay, only while the world is crowded.
+// spare it holds the war posts, keeps envoys at its strongest neighbours, researches, builds a school for each art and
+// seats the young in them, trains the heir and the ablest children with the steward and teaches them itself, and keeps
+// the head at home; a rich clan holds grand weddings. At the shrine it suppresses a full Nian, as the year's button
+// asks, and summons it, sparing its own house when it can pay, only while the world is crowded.
 class ScriptedPlayer : public IMarriagePresenter {
  public:
   explicit ScriptedPlayer(SimPresenter& screens);
@@ -76,11 +77,15 @@ class ScriptedPlayer : public IMarriagePresenter {
   void Guard();
   void SendEnvoys();
   void FillPosts();
+  void KeepHeadHome();
+  void TrainTheYoung();
+  void TeachTheYoung();
   void BuryTheDead();
   void HoldRites();
   void ClaimMissions();
   void Research();
   void Educate();
+  void SeatStudents();
   void Marry();
   void TakeConcubineForAnHeir();
   void Rise();

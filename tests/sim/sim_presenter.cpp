@@ -59,6 +59,20 @@ void SimPresenter::AnswerDialogs() {
   notify_.reset();
 }
 
+void SimPresenter::AnswerDialogsFreely() {
+  for (int pressed = 0; notify_.has_value() && pressed < 20; ++pressed) {
+    const NotifyUIParam open = *notify_;
+    const auto free = std::ranges::find_if(open.btnParamList, [](const NotifyUIParam::BtnParam& button) {
+      return button.color == NotifyUIParam::BtnColor::Green && !button.price;
+    });
+    if (free == open.btnParamList.end()) return AnswerDialogs();
+    const Action onClick = free->onClick;
+    notify_.reset();
+    Invoke(onClick);
+  }
+  notify_.reset();
+}
+
 void SimPresenter::AnswerHeirPicker() {
   if (onPick_ == nullptr) return;
   const Family* family = FamilyManager::Instance().myFamily();

@@ -19,6 +19,8 @@ class SimPresenter : public INotifyPresenter, public ISuccessionPresenter {
 
   // Presses the confirming button of each dialog that opens, until none is left.
   void AnswerDialogs();
+  // Presses the first green button that asks no price, the free way of two, in each dialog that opens.
+  void AnswerDialogsFreely();
   // Picks the heir that the rules presume, while the picker is open.
   void AnswerHeirPicker();
   // The curtain opens; the player answers what the year has asked.
