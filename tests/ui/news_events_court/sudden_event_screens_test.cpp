@@ -23,6 +23,7 @@
 #include "gameplay/events/graph/game_event_graph_reader.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
+#include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
@@ -668,6 +669,23 @@ TEST_F(SuddenEventScreensTest, OptionsShowTheirPreviewsAndTheDiceOpenAtOnce) {
   ASSERT_GT(passing, 0);
   ASSERT_LT(passing, 13);
   EXPECT_TRUE(Sees("骰点共13面（1至10，及-1、-3、-10）；族人本领加骰点不低于须达之数即成"));
+  // And where the bar's first number comes from: the asked arts of everyone sent.
+  std::string people;
+  int sum = 0;
+  for (const RoleId id : GameEventRollJudgment::ReadParticipantIds(instance)) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    ASSERT_NE(role, nullptr);
+    people += (people.empty() ? "" : "，") + role->fullName();
+    std::string arts;
+    for (const GameEventSixArtsReq& req : instance->RollState().Node()->GetNeededSixArts()) {
+      arts += (arts.empty() ? "" : "、") + cfg::ToString(req.attr) + std::to_string(role->GetAttr(req.attr));
+      sum += role->GetAttr(req.attr);
+    }
+    people += arts;
+  }
+  ASSERT_FALSE(people.empty());
+  EXPECT_EQ(sum, preview.ParticipantBase);
+  EXPECT_TRUE(Sees(fmt::format("族人本领{}，是{}之和。\n骰点共13面", sum, people)));
   EXPECT_TRUE(Sees(fmt::format("即成。\n今骰点须不低于{}，13面中有{}面可成。", needed, passing)));
   EXPECT_TRUE(Sees(fmt::format("成功率：{}%", passing * 100 / 13)));
   // Before a throw the dice cannot be left, so no cross is offered until it is settled.

@@ -75,7 +75,7 @@ PopupScreen {
             objectName: "btnp拉杆朝上"
             x: 30; anchors.verticalCenter: parent.verticalCenter
             width: 200; height: 104
-            text: "拉杆"
+            text: "掷骰"
             tone: "gold"
         }
         Caption {
@@ -83,7 +83,7 @@ PopupScreen {
             x: 30; anchors.verticalCenter: parent.verticalCenter
             width: 200
             horizontalAlignment: Text.AlignHCenter
-            text: "机关已动"
+            text: "骰已掷出"
         }
     }
     // Says what the two numbers on the bar are: the total so far against the mark it must reach.

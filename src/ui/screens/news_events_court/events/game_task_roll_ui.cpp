@@ -18,6 +18,8 @@
 #include "gameplay/events/nodes/game_event_roll_state.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "views/game_task_roll_ui_view.h"
 
 namespace qelmara {
@@ -42,6 +44,22 @@ std::string DescribeDie(int participantBase, int difficulty) {
   if (passing == count) return die + "。\n今掷出哪一面都成。";
   if (passing == 0) return die + "。\n今掷出哪一面都不成。";
   return die + fmt::format("。\n今骰点须不低于{}，{}面中有{}面可成。", needed, count, passing);
+}
+
+// The bar's first number is the sum of the asked arts of everyone sent, which no sheet shows: a player saw 15 beside a
+// 数 of 3 and could not tell where it came from.
+std::string DescribeBase(const GameEventInstance* instance, const std::vector<GameEventSixArtsReq>& asked, int base) {
+  std::vector<std::string> people;
+  for (const RoleId id : GameEventRollJudgment::ReadParticipantIds(instance)) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role == nullptr) continue;
+    std::vector<std::string> arts;
+    for (const GameEventSixArtsReq& req : asked)
+      arts.push_back(cfg::ToString(req.attr) + std::to_string(role->GetAttr(req.attr)));
+    people.push_back(role->fullName() + fmt::format("{}", fmt::join(arts, "、")));
+  }
+  if (people.empty() || asked.empty()) return {};
+  return fmt::format("族人本领{}，是{}之和。\n", base, fmt::join(people, "，"));
 }
 
 }  // namespace
@@ -168,7 +186,8 @@ void GameTaskRollUI::RefreshSuccessRateText(const char* color) {
   const int percent = GameEventRollJudgment::EstimateSuccessRatePercent(participantBase_, difficulty_);
   const std::string emojis = GameEventRollJudgment::FormatAttrEmojis(rollNode_->GetNeededSixArts());
   text.SetText(fmt::format("<color={}>成功率：{}%{}</color>", color, percent, emojis));
-  uiView().textp骰面说明.SetText(DescribeDie(participantBase_, difficulty_));
+  uiView().textp骰面说明.SetText(DescribeBase(inst_, rollNode_->GetNeededSixArts(), participantBase_) +
+                                 DescribeDie(participantBase_, difficulty_));
 }
 
 void GameTaskRollUI::RefreshReRollPriceText() {
