@@ -41,6 +41,20 @@ def check_industry(content, node):
         content.fail(workshop, "GainItems", "a workshop turns its industry's raw good into that id + 10000")
     elif content.get("TbItem", workshop.GainItems).Price.Count <= content.get("TbItem", raw.GainItems).Price.Count:
         content.fail(workshop, "GainItems", "must be worth more than what it is made of")
+    else:
+        check_workshop_keeps_up(content, node.ResourceBuildId, workshop.Id)
+
+
+def check_workshop_keeps_up(content, raw_id, workshop_id):
+    """A workshop works about what two raw buildings of its level yield; one that works far more turns a great estate's
+    whole surplus into the dearer goods."""
+    for level in content.rows("TbBuildingProcessSingle"):
+        raw = content.get("TbBuildingResourceSingle", raw_id + level.Level)
+        if level.MainId != workshop_id or not raw:
+            continue
+        if not 1.5 * raw.OutputPerYear <= level.OutputPerYear <= 2.1 * raw.OutputPerYear:
+            content.fail(level, "OutputPerYear",
+                         f"works 1.5 to 2.1 times what its raw building yields at level {level.Level} ({raw.OutputPerYear})")
 
 
 def check_first_year(content):
