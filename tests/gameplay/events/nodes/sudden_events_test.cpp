@@ -357,7 +357,7 @@ TEST_F(SuddenEventsTest, EachAnswerToANeighboursInvasionEndsItsOwnWay) {
     EXPECT_THAT(
         GameEventTextResolver::GetContext(invasion, events.repository().GetEntry(invasion->GraphId())->narrativeText),
         testing::StartsWith(GameEventTextResolver::FormatRich(rival.fullName(), GameEventTextResolver::FamilyColor) +
-                            "今春忽然聚起部曲"));
+                            "这些年人丁兴旺，田亩却不够分"));
     EXPECT_EQ(events.CountUnresolvedSudden(), 1);
 
     const Copper copper;
