@@ -282,14 +282,24 @@ void HeadAtHome(Family& clan) {
   LeaderOf(clan).ClearSocialTrainDuty();
 }
 
+RoleBasic& NewToEveryArt(RoleBasic& member) {
+  for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
+                                  cfg::AttrType::书, cfg::AttrType::数}) {
+    RoleProtocol::ModifyAttrVal(member.id(), art, -member.GetAttr(art));
+  }
+  return member;
+}
+
 // A grown son of the head, new to every art, who keeps the house while his father is away.
 void SonKeepsTheHouse(Family& clan) {
   HeadAwayFromHome(clan);
-  RoleBasic& son = AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)});
-  for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
-                                  cfg::AttrType::书, cfg::AttrType::数}) {
-    RoleProtocol::ModifyAttrVal(son.id(), art, -son.GetAttr(art));
-  }
+  NewToEveryArt(AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)}));
+}
+
+// A son out in the world who writes home to his father.
+void SonAwayFromHome(Family& clan) {
+  HeadAtHome(clan);
+  NewToEveryArt(AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)})).SetSocialTrainDuty();
 }
 
 // A wife of the main house with a daughter at home.
@@ -506,6 +516,17 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          AddBuilding(&clan, economy::kPaddy);
        },
        {"按律发落", "网开一面", "两不相欠", "糊涂账"}},
+      // A son's letter from the road, rats in the granary, the tutor who goes home, the peonies in bloom.
+      {30211, 3, SonAwayFromHome, {"家中接济", "笔耕糊口", "字不入眼", "借贷度日"}},
+      {30212, 3, Member(40, true), {"狸奴镇仓", "一网打尽", "此起彼伏", "花钱了事"}},
+      {30213,
+       3,
+       [](Family& clan) {
+         HeadAtHome(clan);
+         HeadWithChild(7)(clan);
+       },
+       {"名师入馆", "家学相承", "越教越乱", "附读村塾"}},
+      {30214, 3, MotherAndDaughter, {"宾主尽兴", "花笺传香", "花谢笺残", "一园清寂"}},
   };
   return events;
 }
@@ -559,8 +580,8 @@ TEST_F(SuddenEventScreensTest, AWifesBrotherComesToBorrowOnlyWhileSheIsUnderSixt
   EXPECT_FALSE(events.CanActivate(kBrotherInLaw));
 }
 
-// The road's stories and those of a house whose head is away come only while he is away: a head at home reads no
-// letter from himself, and is not asked to wait for his own return.
+// The road's stories and those of a house whose head is away come only while the one they speak of is away: a head at
+// home reads no letter from himself, and is not asked to wait for his own return.
 TEST_F(SuddenEventScreensTest, AHeadAwayFromHomeIsWrittenToAndWaitedFor) {
   for (const int graphId : {30196, 30197, 30198, 30199, 30200, 30201}) {
     SCOPED_TRACE(graphId);
@@ -570,6 +591,12 @@ TEST_F(SuddenEventScreensTest, AHeadAwayFromHomeIsWrittenToAndWaitedFor) {
     LeaderOf(*clan).ClearSocialTrainDuty();
     EXPECT_FALSE(events.CanActivate(graphId));
   }
+  // A son writes home for money only from the road.
+  ForgetEventRests();
+  RoleBasic& son = AddClanMember(*clan, {.age = 20, .parent = &LeaderOf(*clan)});
+  EXPECT_FALSE(events.CanActivate(30211));
+  son.SetSocialTrainDuty();
+  EXPECT_TRUE(events.CanActivate(30211));
 }
 
 // A paid job meets only the work events whose scene fits it: a scribe is never set to guard the wall or to carry the
