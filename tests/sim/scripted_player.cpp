@@ -209,22 +209,26 @@ int OfficesLastStep() {
   return lastStep;
 }
 
-// The heir and the young of the clan's line under an age, the heir first and then the most gifted in their best art:
-// what a clan spends on its children goes first to the one who will lead it and to those who will serve it best. An
-// heir past fifty, as a long-lived head leaves them, has few years left to use it and counts as one of the grown.
+// The heir, the heir's own heir and the young of the clan's line under an age, the heirs first and then the most
+// gifted in their best art: what a clan spends on its children goes first to those who will lead it and to those who
+// will serve it best. An heir past fifty, as a long-lived head leaves them, has few years left to use it and counts as
+// one of the grown; the eldest child after them is the next to lead.
 std::vector<RoleBasic*> HeirAndYoungOfTheLine(const Family& family, int underAge) {
   constexpr int kHeirStillToBringUpUnder = 50;
-  RoleBasic* heir = HeirRules::FindPresumptiveHeir(&family).Heir;
-  if (heir != nullptr &&
-      (heir->isDead() || heir->familyId() != family.familyId() || heir->yearAge() >= kHeirStillToBringUpUnder)) {
-    heir = nullptr;
-  }
+  const auto bringsUp = [&](const RoleBasic* role) {
+    return role != nullptr && !role->isDead() && role->familyId() == family.familyId() &&
+           role->yearAge() < kHeirStillToBringUpUnder;
+  };
+  RoleBasic* presumed = HeirRules::FindPresumptiveHeir(&family).Heir;
+  std::vector<RoleBasic*> heirs;
+  if (bringsUp(presumed)) heirs.push_back(presumed);
+  if (RoleBasic* next = HeirRules::PickEldestLivingChild(presumed); bringsUp(next)) heirs.push_back(next);
   std::vector<RoleBasic*> young;
   for (RoleBasic* role : HeirRules::CollectGenealogyAliveMembers(family)) {
-    if (role != heir && role->yearAge() < underAge) young.push_back(role);
+    if (role->yearAge() < underAge && std::ranges::find(heirs, role) == heirs.end()) young.push_back(role);
   }
   std::ranges::stable_sort(young, std::greater{}, [](const RoleBasic* role) { return role->GetAttr(BestArt(*role)); });
-  if (heir != nullptr) young.insert(young.begin(), heir);
+  young.insert(young.begin(), heirs.begin(), heirs.end());
   return young;
 }
 
