@@ -5,6 +5,7 @@
 #include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 #include "gameplay/map/state/map_state_controller.h"
@@ -156,6 +157,28 @@ TEST_F(MapEditingTest, BuyingLandOpensOnTheEstateAtTheSameZoom) {
   Wait(0.5f);
   EXPECT_LT((seen() - home).length(), 0.5f);
   EXPECT_FLOAT_EQ(camera.orthographicSize(), zoom);
+}
+
+// A grown clan's player, zoomed in on the house, saw no price anywhere and never found how to buy land: when no cell
+// for sale would show at the zoom it had, the view widens as far as it goes.
+TEST_F(MapEditingTest, BuyingLandWidensTheViewWhenNoCellForSaleWouldShow) {
+  // All the land on sale round home but one cell two to its side is the clan's: that cell lies off a close view.
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const Cell cell{x, y};
+      if (HexMetrics::GetDistance(kHome, cell) <= 2 && !(cell == kFar) && !clan.ExistPos(cell)) clan.AddPos(cell);
+    }
+  }
+  ASSERT_THAT(clan.GetNeighbors(), testing::ElementsAre(kFar));
+  const engine::Camera& camera = engine::Camera::Main();
+  const Vec2 home = TileMapUtils::GetWorldPositionFromGrid(clan.centerPos());
+  scene.cameraMovement().UpdateBound({-100, 100}, {100, -100});
+  scene.cameraMovement().MoveToPositionWithZoom(home, CameraMovementX::minZoomScale, 0);
+  Step(2);
+
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(camera.orthographicSize(), CameraMovementX::maxZoomScale);
 }
 
 TEST_F(MapEditingTest, LandIsBoughtAFieldPlacedMovedMirroredStoredAndPlacedAgain) {
