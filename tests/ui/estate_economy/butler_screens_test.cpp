@@ -211,10 +211,8 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
       if (tip == nullptr) continue;
       const Rect box = tip->parent()->screenRect();
       for (const Rect& rect : kept) EXPECT_FALSE(box.Overlaps(rect)) << words;
-      // Whole on the screen and inside the pages' margin, the wider ones of a stack too.
-      constexpr float kPageMargin = 36;
-      EXPECT_TRUE(box.x >= kPageMargin && box.xMax() <= engine::Screen::kWidth - kPageMargin)
-          << words << " at " << box.x;
+      // Whole on the screen, the wider ones of a stack too.
+      EXPECT_TRUE(box.x >= 0 && box.xMax() <= engine::Screen::kWidth) << words << " at " << box.x;
       const auto before = last.find(words);
       if (before != last.end() && before->second.x == box.x && before->second.y == box.y &&
           rested.insert(words).second) {

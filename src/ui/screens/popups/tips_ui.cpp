@@ -33,8 +33,7 @@ constexpr float kLowestLift = -800;
 // Or only this far, so that one near the screen's foot rises from on the screen: the foot of a page is often its
 // emptiest part.
 constexpr float kFootRise = 50;
-// The pages' own margin: nearer the edge a tip beside a bottom button looked pushed against the frame.
-constexpr float kSideMargin = 36;
+constexpr float kSideMargin = 24;
 constexpr float kHighestLift = 1250;
 constexpr float kLiftStep = 25;
 // A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
