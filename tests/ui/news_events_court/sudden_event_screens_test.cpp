@@ -412,7 +412,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30188, 3, PlainHeadAged(40), {"片纸未损", "书脚洇烂", "瓦新梁固", "得过且过"}},
       {30189, 3, PlainHeadAged(40), {"独占鳌头", "半途落水", "彩头生辉", "隔岸观舟"}},
       {30190, 3, PlainHeadAged(40), {"贼人遁走", "谷子被盗", "夜夜安稳", "息事宁人"}},
-      // A small house's harvest, fair, in-laws, lost ox and a child at the gate in the snow.
+      // A small house's harvest, fair, in-laws, lost ox and a neighbour's boy at the gate in the snow.
       {30191, 3, MarriedHead, {"满院米香", "一家团圆", "新米抢手", "米贩压价"}},
       {30192, 3, HeadWithChild(7), {"心满意足", "还价有方", "脸皮太薄", "看个稀罕"}},
       {30193,
@@ -423,7 +423,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        },
        {"雪中送炭", "相得好牛", "买了头犟牛", "话里有话"}},
       {30194, 3, GreyHeadWithChild(8), {"循迹寻回", "空手而归", "熟门熟路", "牛没了"}},
-      {30195, 3, PlainHeadAged(40), {"一饭之恩", "热汤一碗", "托付得人", "推来推去"}},
+      {30195, 3, PlainHeadAged(40), {"雪夜援手", "聊尽心意", "郎中夜至", "信到人不在"}},
       // Paid work at a neighbour's.
       {21002, 3, [](Family&) {}, {"不忘根本", "取经而归", "点到为止", "多个朋友多条路"}, false, WorkForNeighbour},
       {21016, 3, [](Family&) {}, {"水落石出", "百口莫辩", "吃个哑巴亏", "两家交涉"}, false, WorkForNeighbour},

@@ -129,6 +129,18 @@ TEST_F(HouseholdEventsTest, NoYearlyEventIsAboutAServantOrAnOuterBranch) {
   }
 }
 
+// A story of the year is set at home: a house whose people are all out in the world for the year has none of them, and
+// its stories do not take the one who is away.
+TEST_F(HouseholdEventsTest, NoYearlyEventTakesOneWhoIsAwayFromHome) {
+  FillTheHouse();
+  for (const RoleId id : clan.aliveRoleList()) RoleManager::Instance().GetRole(id)->SetSocialTrainDuty();
+  for (const GameEventGraph* graph : YearlyEvents()) {
+    SCOPED_TRACE(graph->graphId);
+    ForgetEventRests();
+    EXPECT_FALSE(events.CanActivate(graph->graphId));
+  }
+}
+
 // Only a young man of the house who holds no office is offered the examination questions.
 TEST_F(HouseholdEventsTest, TheExamFraudComesToAYoungScholarOfTheHouseOnly) {
   constexpr int kExamFraud = 30113;
