@@ -156,7 +156,7 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
   EXPECT_THAT(letter(), testing::HasSubstr(hand.fullName() + "任"));
   EXPECT_THAT(letter(), testing::HasSubstr("杂役，年俸60文"));
   EXPECT_THAT(letter(), testing::HasSubstr("俸增：")) << "the variant of wages that rose";
-  EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由0文增至60文"));
+  EXPECT_THAT(letter(), testing::HasSubstr("在岗仆人年俸合计由0文增至60文，年终照此支付"));
 
   JoyfulNewsManager::Instance().BeginNewYearBrief();
   LeaderOf(clan).ModifyAttr(Art::射, 200);
@@ -164,7 +164,7 @@ TEST_F(DutyAssignTest, TheStewardsLetterNamesWhomHeSeatedAndTheWages) {
   ASSERT_EQ(LeaderOf(clan).internalPostId(), kServant);
   EXPECT_THAT(letter(), testing::HasSubstr(hand.fullName() + "改任社会历练，不再领俸"));
   EXPECT_THAT(letter(), testing::HasSubstr("俸减："));
-  EXPECT_THAT(letter(), testing::HasSubstr("仆家年俸由60文减至0文"));
+  EXPECT_THAT(letter(), testing::HasSubstr("在岗仆人年俸合计由60文减至0文"));
 }
 
 // A big house moves more people than the letter names: the rest are counted apart, so that three names and "共4人"

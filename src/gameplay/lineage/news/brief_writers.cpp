@@ -208,7 +208,9 @@ void JoyfulNewsManager::TryAddButlerDutyAssignBrief(const ButlerDutyAssignChange
   }
   const int variant = changes.wagesAfter > changes.wagesBefore ? 1 : changes.wagesAfter < changes.wagesBefore ? 2 : 0;
   if (variant != 0) {
-    told += fmt::format("{}仆家年俸由{}文{}至{}文", told.empty() ? "" : "；", changes.wagesBefore,
+    // Counted over those in a seat now, paid at the year's end: the end just past paid one who has since died or
+    // left, and a player could not tell which figure was the wage bill.
+    told += fmt::format("{}在岗仆人年俸合计由{}文{}至{}文，年终照此支付", told.empty() ? "" : "；", changes.wagesBefore,
                         variant == 1 ? "增" : "减", changes.wagesAfter);
   }
   if (told.empty()) told = "各处岗位重新排过";
