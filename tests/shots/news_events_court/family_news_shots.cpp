@@ -93,6 +93,12 @@ SHOT(JoyfulNewsBriefUI_YearEnd) {
                                      .tributeCopper = 600,
                                      .saleWaitingCopper = 72'855});
   news.TryAddAutoTradeArrivedBrief("关陇");
+  // The steward's spring letter after it: more moved than it names, and the wages of the seated.
+  news.TryAddButlerDutyAssignBrief(
+      {.named = {"罗寿（亲点的内务・杂役）改任内务・教习，年俸120文", "喻嫣巧改任内务・募兵", "韩东改任社会历练"},
+       .movedCount = 4,
+       .wagesBefore = 430,
+       .wagesAfter = 490});
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
