@@ -527,6 +527,31 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        },
        {"名师入馆", "家学相承", "越教越乱", "附读村塾"}},
       {30214, 3, MotherAndDaughter, {"宾主尽兴", "花笺传香", "花谢笺残", "一园清寂"}},
+      // A great house's elders: the books aired in the sixth month, the coffin wood, chestnuts by the stove.
+      {30215,
+       3,
+       [](Family& clan) {
+         HeadAtHome(clan);
+         AddClanMember(clan, {.age = 70});
+         AddClanMember(clan, {.age = 8});
+       },
+       {"祖上旧契", "字迹难辨", "书香传家", "年年如此"}},
+      {30216,
+       3,
+       [](Family& clan) {
+         HeadAtHome(clan);
+         RoleBasic& elder = AddClanMember(clan, {.age = 70});
+         NewToEveryArt(AddClanMember(clan, {.age = 40, .parent = &elder}));
+       },
+       {"孝心可鉴", "就地取材", "老怀大慰", "话不投机"}},
+      {30217,
+       3,
+       [](Family& clan) {
+         HeadAtHome(clan);
+         AddClanMember(clan, {.age = 70});
+         AddClanMember(clan, {.age = 20});
+       },
+       {"生意经", "处世之道", "早睡早起"}},
   };
   return events;
 }
