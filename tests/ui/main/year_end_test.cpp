@@ -17,6 +17,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/items/ledger/year_ledger_steward.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "support/test_clans.h"
@@ -237,6 +238,13 @@ TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
   EXPECT_THAT(line, testing::HasSubstr("领俸最多的是" + hand.fullName()));
   EXPECT_THAT(line, testing::HasSubstr("1位成年族人闲着"))
       << "the head, the child and the servant in a post are not idle";
+  EXPECT_THAT(line, testing::HasSubstr("在家族「内务编制」任命管家，便可按才任用")) << "the steward's page is shut yet";
+  // Once his page is open its reseating button serves with no steward too, and a steward would reseat them each
+  // spring.
+  FeatureUnlockManager::Instance().Unlock(FeatureUnlockDefines::ButlerMain);
+  EXPECT_THAT(
+      YearLedgerSteward::Line(ledger, 5000),
+      testing::HasSubstr("管家「府务」里点「按才任用」便派上差事；在家族「内务编制」任命管家，他每年开春自会重排"));
   EXPECT_THAT(line, testing::Not(testing::HasSubstr("块地还空着"))) << "a clan without a map has no free land";
 
   // A gaining year is not given the ways out.

@@ -32,6 +32,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/map_manager.h"
+#include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -139,9 +140,17 @@ std::string WaysOutLine() {
     if (role != nullptr && role->isAdult() && !role->hasDuty() && id != family->leaderId()) ++idle;
   }
   const bool butler = DutyOptimalAssign::HasLivingButler(family);
-  if (idle > 0) {
-    ways.push_back(butler ? fmt::format("{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事", idle)
-                          : fmt::format("{}位成年族人闲着，在家族「内务编制」任命管家，便可按才任用", idle));
+  // The button serves without a steward too, once the steward's page is open: a player who had pressed it read the
+  // advice to seat a steward as the only way.
+  const bool page = FeatureUnlockManager::Instance().IsUnlocked(FeatureUnlockDefines::ButlerMain);
+  if (idle > 0 && butler) {
+    ways.push_back(fmt::format("{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事", idle));
+  } else if (idle > 0 && page) {
+    ways.push_back(fmt::format(
+        "{}位成年族人闲着，管家「府务」里点「按才任用」便派上差事；在家族「内务编制」任命管家，他每年开春自会重排",
+        idle));
+  } else if (idle > 0) {
+    ways.push_back(fmt::format("{}位成年族人闲着，在家族「内务编制」任命管家，便可按才任用", idle));
   }
 
   constexpr int kLeader = DomesticStaffDefines::PostId_商运领队;
