@@ -116,9 +116,18 @@ int ButlerProtocol::AutoFillShelf() {
   }
   PublishAutoTradeChanged();
   // The filling takes the best-selling goods, which are often those just gathered for an order: say so before they
-  // leave with the caravan.
-  if (const std::string wanted = OrderGoodsOnTheShelf(); !wanted.empty()) {
-    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，标「订」者可取下", wanted));
+  // leave with the caravan. A grown clan's filling took eleven such goods, and a tip naming them all covered the
+  // caravan's leader row; the marks on the shelf name the rest.
+  constexpr std::size_t kNamedInTip = 2;
+  const std::vector<ShelvedOrderGoods> wanted = CollectOrderGoodsOnTheShelf();
+  if (!wanted.empty()) {
+    std::string named;
+    for (std::size_t i = 0; i < std::min(wanted.size(), kNamedInTip); ++i) {
+      named += fmt::format("{}{}（{}）", named.empty() ? "" : "、", Table<cfg::TbItem>().Get(wanted[i].itemId)->Name,
+                           wanted[i].orderName);
+    }
+    if (wanted.size() > kNamedInTip) named += fmt::format("等{}种", wanted.size());
+    NotifyManager::Instance().ShowTips(fmt::format("订单要用{}，标「订」者可取下", named));
   }
   return placed;
 }

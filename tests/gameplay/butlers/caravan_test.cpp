@@ -200,6 +200,19 @@ TEST_F(CaravanTest, FillingSaysWhichLoadedGoodsAnOpenOrderNeeds) {
   IndustryOrderManager::Instance().RemoveOrder(IndustryOrderManager::Instance().ActiveOrders()->at(0).instance_id());
   EXPECT_EQ(ButlerProtocol::AutoFillShelf(), 4);
   EXPECT_TRUE(screen.tips.empty());
+
+  // Past two goods the tip counts the rest, which the shelf's marks name: eleven named covered the leader's row.
+  Caravan().ClearShelf();
+  SetRows<cfg::TbTbIndustryOrder>({{.Id = 8, .Name = "三礼备办", .Requirements = {{kJade, 6}, {kSilk, 2}, {kInk, 2}}}});
+  IndustryOrderManager::Instance().AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(8), 0);
+  Stock(kInk, 1);
+  ASSERT_GT(ButlerProtocol::AutoFillShelf(), 0);
+  EXPECT_THAT(screen.lastTip(), testing::EndsWith("（三礼备办）等3种，标「订」者可取下"));
+  const std::string tip = screen.lastTip();
+  int named = 0;
+  for (std::size_t at = tip.find("（三礼备办）"); at != std::string::npos; at = tip.find("（三礼备办）", at + 1))
+    ++named;
+  EXPECT_EQ(named, 2) << tip;
 }
 
 TEST_F(CaravanTest, AnOverloadedCaravanShedsWhatItCannotCarry) {
