@@ -624,6 +624,21 @@ TEST_F(SuddenEventScreensTest, AHeadAwayFromHomeIsWrittenToAndWaitedFor) {
   EXPECT_TRUE(events.CanActivate(30211));
 }
 
+// A head resting at home, ill or wounded, is not sent out to the snow on the shed, the flooded fields or the rain on
+// the books; once he is up again his stories come back.
+TEST_F(SuddenEventScreensTest, AHeadRestingAtHomeIsSpared) {
+  for (const int graphId : {30170, 30188, 30104, 30195}) {
+    SCOPED_TRACE(graphId);
+    ForgetEventRests();
+    HeadAtHome(*clan);
+    PlainHeadAged(40)(*clan);
+    LeaderOf(*clan).SetHomeRestDuty();
+    EXPECT_FALSE(events.CanActivate(graphId));
+    LeaderOf(*clan).ClearHomeRestDuty();
+    EXPECT_TRUE(events.CanActivate(graphId));
+  }
+}
+
 // A paid job meets only the work events whose scene fits it: a scribe is never set to guard the wall or to carry the
 // wine down to the cellar, which a carter may be.
 TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {

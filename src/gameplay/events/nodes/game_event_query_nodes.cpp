@@ -95,6 +95,7 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   ReadTri(fields, "hasJinLan", hasJinLan);
   ReadTri(fields, "hasChild", hasChild);
   ReadTri(fields, "away", away);
+  ReadTri(fields, "resting", resting);
   MigrateLegacyAgeFilter();
 }
 
@@ -125,6 +126,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.hasChildhoodFriend = E::ToNullableBool(hasChildhoodFriend);
   param.hasJinLan = E::ToNullableBool(hasJinLan);
   param.isAwayFromHome = E::ToNullableBool(away);
+  param.isHomeRest = E::ToNullableBool(resting);
   param.hasChild = E::ToNullableBool(hasChild);
   return param;
 }

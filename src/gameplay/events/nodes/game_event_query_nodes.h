@@ -42,6 +42,8 @@ struct GameEventRoleFilters {
       hasEnemy{}, hasFriend{}, hasSecretLover{}, hasChildhoodFriend{}, hasJinLan{}, hasChild{};
   // A story set at home does not take one who is away from it for the year.
   GameEventTriState away{};
+  // Nor one resting at home, ill or wounded, where the story has him up and doing.
+  GameEventTriState resting{};
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

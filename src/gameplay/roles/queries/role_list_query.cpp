@@ -78,7 +78,7 @@ class Matcher {
 
   bool MatchesLife() const {
     return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAwayFromHome, IsAwayFromHome) &&
-           Is(param_.isAdult, &RoleBasic::isAdult) &&
+           Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isAdult, &RoleBasic::isAdult) &&
            (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&
            Is(param_.internalPostId, &RoleBasic::internalPostId) && Is(param_.isMale, &RoleBasic::isMale) &&

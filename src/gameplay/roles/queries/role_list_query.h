@@ -20,6 +20,8 @@ struct RoleListQueryParam {
   std::optional<bool> isWorking;
   // Out in the world for the year, or on a study tour at a scenic site.
   std::optional<bool> isAwayFromHome;
+  // Resting at home for the year, ill or wounded.
+  std::optional<bool> isHomeRest;
   std::optional<bool> isMale;
   std::optional<bool> hasInheritTrait;
   std::optional<bool> isEstateFamily;  // Written in the official book of a family that still stands.

@@ -111,10 +111,13 @@ TEST_F(WorldNodesTest, RoleQueriesFindTheLivingThatPassTheirFilters) {
 }
 
 // A story set at home passes over one who is out in the world or on a study tour: a head away on social training pulled
-// on a straw cloak to look at the snow on the shed.
-TEST_F(WorldNodesTest, ARoleQueryCanPassOverThoseAwayFromHome) {
+// on a straw cloak to look at the snow on the shed. One that has its people up and doing passes over one resting at
+// home, ill or wounded.
+TEST_F(WorldNodesTest, ARoleQueryCanPassOverThoseAwayFromHomeOrRestingInIt) {
   RoleBasic& head = LeaderOf(clan);
   RoleBasic& touring = AddClanMember(clan, {.age = 20});
+  RoleBasic& resting = AddClanMember(clan, {.age = 50});
+  resting.SetHomeRestDuty();
   head.SetSocialTrainDuty();
   touring.SetPlace(GlobalDefines::RolePlaceId_名胜游学, BuildUnitId{1});
   const auto found = [&](const std::string& filters) {
@@ -128,6 +131,9 @@ TEST_F(WorldNodesTest, ARoleQueryCanPassOverThoseAwayFromHome) {
   EXPECT_EQ(found(R"("leader": "True", "away": "False")"), RoleId{0});
   EXPECT_EQ(found(R"("leader": "False", "ageGroups": 4, "away": "True")"), touring.id());
   EXPECT_EQ(found(R"("leader": "False", "ageGroups": 4, "away": "False")"), RoleId{0});
+  EXPECT_EQ(found(R"("leader": "False", "resting": "True")"), resting.id());
+  EXPECT_NE(found(R"("leader": "False", "ageGroups": 16, "resting": "False")"), resting.id());
+  EXPECT_EQ(found(R"("leader": "False", "ageGroups": 16, "away": "False")"), resting.id()) << "resting is at home";
 }
 
 TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
