@@ -23,6 +23,7 @@
 #include "ui/screens/clan/succession/heir_select_ui.h"
 #include "ui/screens/main/main_ui.h"
 #include "ui/screens/main/turn_cloud_ui.h"
+#include "ui/screens/news_events_court/court/keju_select_ui.h"
 #include "ui/screens/news_events_court/events/game_task_roll_ui.h"
 #include "ui/screens/news_events_court/events/sudden_event_ui.h"
 #include "ui/screens/people/role_global_focus_ui.h"
@@ -186,6 +187,12 @@ void GrownSlotTaps(benchmark::State& state) {
     state.counters["rival_members_ms"] = TimeTap(ui, [&] { ui.Tap(UIDefines::FamilyMainUI, "btnp族人总览"); });
     ui.Wait(0.5f);
     Picture(ui, folder, "Grown_FamilyMainUI_Members");
+
+    // The examination ranks every member of age by the chance of passing.
+    BackToMainScreen(ui);
+    state.counters["keju_open_ms"] = TimeTap(ui, [&] { ui.Open<KejuSelectUI>({.isCivil = true}); });
+    ui.Wait(0.5f);
+    Picture(ui, folder, "Grown_KejuSelectUI");
   }
 }
 

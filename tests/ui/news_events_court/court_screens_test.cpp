@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_keju_sponsor.h"
 #include "core/turn/game_turn_manager.h"
@@ -7,6 +9,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -29,6 +32,7 @@
 #include "views/court_promotion_ui_view.h"
 #include "views/keju_result_box_view.h"
 #include "views/keju_result_ui_view.h"
+#include "views/keju_select_box_view.h"
 #include "views/keju_select_ui_view.h"
 #include "views/main_ui_view.h"
 
@@ -78,6 +82,29 @@ TEST_F(ExamRoadTest, AChanceBelowNothingShowsAsNoneAndTheFeeIsNamedOnBothSides) 
   // trunc((-3 × 0.8 + 2 × 0.2) ÷ 50 × 100) = -4, and the first sponsorship adds 8.
   Tap(UIDefines::KejuReadyUI, "btnp资助");
   EXPECT_TRUE(Sees("上榜概率：4%"));
+}
+
+// A grown clan lists a hundred members: the faces out of view wait, and each is painted as it scrolls into view.
+TEST_F(ExamRoadTest, TheFacesFarDownTheListArePaintedAsTheyComeIntoView) {
+  GameTurnManager::Instance().SetTurn(8);
+  for (int i = 0; i < 20; ++i) {
+    RoleBasic& son = Son(fmt::format("承{}", i).c_str(), 10, 5);
+    *son.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  }
+  Tap(UIDefines::MainUI, "btnp科举");
+  Step(3);
+  auto& view = UIManager::Instance().GetUI<KejuSelectUI>()->uiView();
+  const auto painted = [&](int index) {
+    return static_cast<bool>(view.goKejuSelectBox[index].avatarRoleMask.sprite());
+  };
+  const int last = view.goKejuSelectBox.usedCount() - 1;
+  ASSERT_GE(last, 19);
+  EXPECT_TRUE(painted(0));
+  EXPECT_FALSE(painted(last));
+
+  view.scroll子弟.SetVerticalNormalizedPosition(0);
+  Step(3);
+  EXPECT_TRUE(painted(last));
 }
 
 // Five sent and each sponsored to the last plan: every tap on every row is paid, the tap past the last finds no

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 #include "config/tables/tb_family_level.h"
 #include "core/event_manager.h"
 #include "core/notify/notify_manager.h"
@@ -76,8 +77,27 @@ void KejuSelectUI::RefreshContent() {
   RefreshInfo();
 }
 
+void KejuSelectUI::OnUpdate() { PaintFacesInView(); }
+
+void KejuSelectUI::PaintFacesInView() {
+  auto& view = uiView();
+  const Rect shown = view.scroll子弟.screenRect();
+  const int used = std::min(view.goKejuSelectBox.usedCount(), static_cast<int>(std::ssize(facePending_)));
+  for (int i = 0; i < used; ++i) {
+    if (facePending_[i] == 0) continue;
+    KejuSelectBoxView& box = view.goKejuSelectBox[i];
+    if (!box.avatarRoleMask.screenRect().Overlaps(shown)) continue;
+    box.avatarRoleMask.Fill(facePending_[i]);
+    facePainted_[i] = std::exchange(facePending_[i], 0);
+  }
+}
+
 void KejuSelectUI::RenderSelectBox(KejuSelectBoxView& box, const RoleBasic& role) {
-  box.avatarRoleMask.Fill(role.id());
+  // Painting every face at once held a 300-year clan's first opening for half a second.
+  const auto index = static_cast<std::size_t>(box.boxIndex);
+  if (facePainted_.size() <= index) facePainted_.resize(index + 1, 0);
+  if (facePending_.size() <= index) facePending_.resize(index + 1, 0);
+  facePending_[index] = facePainted_[index] == role.id() ? 0 : role.id();
   box.textp名字.SetText(role.fullName());
   box.textp年龄.SetText(fmt::format("{0}岁", role.yearAge()));
   box.go选中.SetActive(Contains(selectedRoleIdList, role.id()));
