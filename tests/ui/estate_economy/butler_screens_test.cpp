@@ -319,6 +319,26 @@ TEST_F(ButlerScreensTest, ADealingThatCostsTroopsSaysSoBeforeItsTip) {
   EXPECT_TRUE(SeesTip("已按才任用"));
 }
 
+// The reseating empties the carters' seats before it fills them again: the shelf loaded before it keeps its goods.
+TEST_F(ButlerScreensTest, ReseatingByTalentKeepsTheLoadedShelf) {
+  FitOutCaravanWithTwoCarters();
+  // Enough good drivers that the carters' seats are filled again after the seats that rank above them.
+  for (int i = 0; i < 12; ++i) AddClanMember(clan, {.age = 30}).BaseProperty().set_charioteering(90);
+  ItemManager::Instance().AddItem(1, 100000);
+  const int capacity = AutoTradeComponent::GetFreightCapacity();
+  ItemManager::Instance().AddItem(30005, capacity);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  const std::vector<int> loaded = Office().autoTrade().ShelfSlots();
+  ASSERT_EQ(std::ranges::count(loaded, 30005), capacity);
+
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键安排空缺岗位");
+  TapText("确定");
+
+  ASSERT_EQ(AutoTradeComponent::GetFreightCapacity(), capacity) << "the carters are seated again";
+  EXPECT_EQ(Office().autoTrade().ShelfSlots(), loaded);
+}
+
 TEST_F(ButlerScreensTest, WithoutALeaderTheCaravanButtonOpensTheLeadersPost) {
   ButlerProtocol::AutoArrangeIdleToSocialTrain();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});

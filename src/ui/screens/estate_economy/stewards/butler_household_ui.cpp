@@ -72,7 +72,7 @@ void ButlerHouseholdUI::OnInit() {
     if (IsShow()) RefreshRefugeeButton();
   });
   Listen<DomesticStaffChangedEvent>([this](const auto&) {
-    if (IsShow()) RefreshContent();
+    if (IsShow() && !reseating_) RefreshContent();
   });
 }
 
@@ -316,7 +316,9 @@ void ButlerHouseholdUI::OnReassignDuties() {
   NotifyManager::Instance().Notify(
       "提示", "是否按照才能重新安排全部岗位？闲人将安排社会历练。", "取消", "确定", [this] {
         const int troopCapBefore = FamilyArmyHelper::GetTroopCap(FamilyManager::Instance().myFamily());
+        reseating_ = true;
         const DutyOptimalAssign::Result result = DutyOptimalAssign::Run();
+        reseating_ = false;
         if (!result.changed) {
           // The pass frees every seat before it deals them again, and the page counted the idle at each freed one.
           RefreshDutyInfo();

@@ -51,6 +51,9 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   int goodsDangerFromIndex_ = INT_MAX;
   std::vector<int> goodsForOrders_;
   bool goodsCanFill_ = false;
+  // The reseating empties every seat before it fills them again: a refresh between would trim the caravan's shelf to
+  // the freight of the few seats still held, and the loaded goods would fall off it.
+  bool reseating_ = false;
 };
 
 }  // namespace qelmara
