@@ -59,6 +59,7 @@ constexpr int kPrimeAge = 35;
 constexpr int kFortiesAge = 40;
 constexpr int kGreyingAge = 45;
 constexpr int kFiftiesAge = 50;
+constexpr int kLateFiftiesAge = 55;
 constexpr int kOldAge = 60;
 constexpr int kAgedAge = 70;
 constexpr int kAncientAge = 80;
@@ -113,11 +114,10 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
     look.featureDrop = 4;
     look.bodyWidth = isMan ? 0.88f : 0.92f;
   } else if (age >= kSettledAge && age < kPrimeAge) {
-    // From thirty the folds of thirty-five, fainter, so that a face of thirty-odd is not the one it was at nineteen.
-    if (age >= kThirtiesAge) {
-      look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
-      look.linesOpacity = 0.6f;
-    }
+    // The folds of thirty-five, fainter, so that a face of thirty-odd is not the one it was at nineteen; fainter still
+    // in the late twenties, when a head of twenty-seven without a beard showed his face of sixteen.
+    look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
+    look.linesOpacity = age >= kThirtiesAge ? 0.6f : 0.35f;
   } else if (age >= kPrimeAge && age < kGreyingAge) {
     look.lines.push_back(AgePicture(fmt::format("prime_{}", sex)));
     // From forty the first grey and the first lines, or a woman's face, which has no beard to grow, reads as it did
@@ -129,15 +129,17 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
       look.firstLinesOpacity = 0.3f;
     }
   } else if (age >= kGreyingAge && age < kOldAge) {
-    // From fifty the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list.
+    // From fifty-five the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list,
+    // and the deep ones at fifty-two drew her as seventy.
     const bool isFifties = age >= kFiftiesAge;
-    look.lines.push_back(AgePicture(fmt::format("{}_{}", isFifties ? "middle" : "prime", sex)));
-    // Greyer year by year, a fifth at forty-nine, a third at fifty and three fifths at fifty-nine. Grey all over
-    // and the full lines of the brow at forty-nine read as a woman of seventy.
-    look.hairSilverPercent = isFifties ? 36 + (age - kFiftiesAge) * 5 / 2 : 14 + (age - kGreyingAge) * 2;
+    const bool isLateFifties = age >= kLateFiftiesAge;
+    look.lines.push_back(AgePicture(fmt::format("{}_{}", isLateFifties ? "middle" : "prime", sex)));
+    // Greyer year by year, a fifth at forty-nine, a quarter at fifty and over half at fifty-nine. Grey all over
+    // and the full lines of the brow at forty-nine read as a woman of seventy, and two fifths at fifty-two so too.
+    look.hairSilverPercent = isFifties ? 26 + (age - kFiftiesAge) * 3 : 14 + (age - kGreyingAge) * 2;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;
     look.showsFirstLines = true;
-    look.firstLinesOpacity = isFifties ? 0.55f : 0.35f;
+    look.firstLinesOpacity = isLateFifties ? 0.55f : isFifties ? 0.45f : 0.35f;
   } else if (age >= kOldAge && age < kAgedAge) {
     look.hairSilverPercent = 72;
     look.browSilverPercent = 64;

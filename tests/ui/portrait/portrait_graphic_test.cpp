@@ -149,23 +149,31 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
        {std::pair{grown, middle}, {middle, sixty}, {sixty, seventy}, {seventy, eighty}}) {
     EXPECT_LT(younger.hair, older.hair);
   }
-  // The twenties and thirties are not nineteen: settled eyes from twenty-five, the first folds faintly from thirty.
+  // The twenties and thirties are not nineteen: settled eyes and the faintest folds from twenty-five, fainter than
+  // thirty's; a shaven head of twenty-seven showed his face of sixteen.
   EXPECT_LT(twenties.eyeScale, nineteen.eyeScale);
   for (const int faceSet : {11, 12}) {
-    const Step thirty = stepOf(faceSet, 30, kShavenMouth), prime = stepOf(faceSet, 36, kShavenMouth);
-    EXPECT_EQ(thirty.lines, 1u) << faceSet;
+    const Step late = stepOf(faceSet, 27, kShavenMouth), thirty = stepOf(faceSet, 30, kShavenMouth);
+    const Step prime = stepOf(faceSet, 36, kShavenMouth);
+    EXPECT_EQ(stepOf(faceSet, 24, kShavenMouth).lines, 0u) << faceSet;
+    EXPECT_EQ(late.lines, 1u) << faceSet;
+    EXPECT_LT(late.linesOpacity, thirty.linesOpacity) << faceSet;
     EXPECT_LT(thirty.linesOpacity, prime.linesOpacity) << faceSet;
-    EXPECT_EQ(stepOf(faceSet, 29, kShavenMouth).lines, 0u) << faceSet;
   }
   // A woman of forty-nine is of middle years: greying and lined, but less than at fifty-five and far from sixty-five.
   const Step woman49 = stepOf(12, 49, kBeardedMouth), woman55 = stepOf(12, 55, kBeardedMouth);
   EXPECT_LT(woman49.hair, woman55.hair);
   EXPECT_LT(woman55.hair, stepOf(12, 65, kBeardedMouth).hair);
   EXPECT_LT(woman49.firstLinesOpacity, woman55.firstLinesOpacity);
+  // Fifty-five's folds and two fifths grey drew a woman of fifty-two as seventy.
+  const Step woman52 = stepOf(12, 52, kBeardedMouth);
+  EXPECT_LT(woman49.hair, woman52.hair);
+  EXPECT_LT(woman52.hair, woman55.hair);
+  EXPECT_LT(woman52.firstLinesOpacity, woman55.firstLinesOpacity);
   // A youth's brows thin only on a girl: on a boy they read as a girl's.
   EXPECT_EQ(youth.browScale, grown.browScale);
   EXPECT_LT(stepOf(12, 14, kBeardedMouth).browScale, stepOf(12, 35, kBeardedMouth).browScale);
-  EXPECT_EQ(twenties.lines, 0u);
+  EXPECT_EQ(twenties.lines, 1u);
   EXPECT_EQ(grown.lines, 1u);
   EXPECT_EQ(middle.lines, 1u);
   EXPECT_EQ(sixty.lines, 0u);
