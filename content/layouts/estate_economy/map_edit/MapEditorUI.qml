@@ -59,9 +59,10 @@ UILink {
 
         TextPro {
             objectName: "textp提示"
-            x: 40
+            // Inside the frame's corner ornaments, which take its first 64 px each side.
+            x: 64
             y: 30
-            width: parent.width - 80
+            width: parent.width - 128
             horizontalAlignment: Text.AlignHCenter
             color: Theme.inkSoft
             wrap: false
