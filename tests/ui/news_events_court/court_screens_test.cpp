@@ -87,9 +87,11 @@ TEST_F(ExamRoadTest, AChanceBelowNothingShowsAsNoneAndTheFeeIsNamedOnBothSides) 
 // A grown clan lists a hundred members: the faces out of view wait, and each is painted as it scrolls into view.
 TEST_F(ExamRoadTest, TheFacesFarDownTheListArePaintedAsTheyComeIntoView) {
   GameTurnManager::Instance().SetTurn(8);
+  std::vector<RoleBasic*> sons;
   for (int i = 0; i < 20; ++i) {
     RoleBasic& son = Son(fmt::format("承{}", i).c_str(), 10, 5);
     *son.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+    sons.push_back(&son);
   }
   Tap(UIDefines::MainUI, "btnp科举");
   Step(3);
@@ -105,6 +107,14 @@ TEST_F(ExamRoadTest, TheFacesFarDownTheListArePaintedAsTheyComeIntoView) {
   view.scroll子弟.SetVerticalNormalizedPosition(0);
   Step(3);
   EXPECT_TRUE(painted(last));
+
+  // Opened again years later, the same rows show the faces of their new age.
+  Tap(UIDefines::KejuSelectUI, "btnpClose");
+  for (RoleBasic* son : sons) son->MainInfo().mutable_vitals()->set_year_age(48);
+  Tap(UIDefines::MainUI, "btnp科举");
+  view.scroll子弟.ScrollToTop();
+  Step(3);
+  EXPECT_EQ(view.goKejuSelectBox[0].avatarRoleMask.look().age, 48);
 }
 
 // Five sent and each sponsored to the last plan: every tap on every row is paid, the tap past the last finds no

@@ -44,6 +44,8 @@ void KejuSelectUI::OnShow() {
   KejuManager::Instance().MarkExamFirstShowRedDotSeen(isCivil);
   Publish(KejuEvent{KejuEvent::EventType::OpenSelectUI, isCivil});
   selectedRoleIdList.clear();
+  // A face painted at an earlier opening may be a year younger, or from before a change of looks.
+  facePainted_.clear();
   RebuildRoleList();
   RefreshContent();
 }
