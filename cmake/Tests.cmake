@@ -122,6 +122,17 @@ if(TARGET qelmara-sim)
          for (j = 1; j <= n; j++) if (a[j] + 0 > heir) heir = a[j] + 0 } } } \
        END { exit !(focus > 0 && schools > 2 && students > 0 && heir >= 20) }' years.txt")
   set_tests_properties(LongPlay.RaisesTheYoung PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
+  # The young's lessons wait for the store's 续命散: a house that spent its purse on them held none in its teens and
+  # lost its warned in the years that the merchant stayed away.
+  set(pills_dir ${CMAKE_BINARY_DIR}/long_play_pills)
+  add_test(NAME LongPlay.KeepsPillsBeforeLessons COMMAND sh -c
+    "set -e; rm -rf '${pills_dir}'; mkdir -p '${pills_dir}'; cd '${pills_dir}'; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 30 --cures > years.txt; \
+     awk '/^cures / { year = 0; held = -1; for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
+       if (f[1] == \"year\") year = f[2]; if (f[1] == \"held\") { split(f[2], h, \"/\"); held = h[1] } } \
+       if (year >= 15 && year <= 30) { n++; if (held < 1) bad++ } } \
+       END { exit !(n > 0 && bad == 0) }' years.txt")
+  set_tests_properties(LongPlay.KeepsPillsBeforeLessons PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # Damaged copies of a real slot are each refused with a tip, or load and play a year, or stop with a logged error.
   add_test(NAME LongPlay.SlotMutations COMMAND qelmara-sim --mutate 300 --seed 2 --years 6 --jobs 2)
   set_tests_properties(LongPlay.SlotMutations PROPERTIES LABELS sim TIMEOUT 600)

@@ -1,6 +1,7 @@
 #include "sim/scripted_player.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -525,6 +526,31 @@ int KeptForTheHead(const Family& family, int pillId) {
   return head != nullptr && MayTake(*head, pillId) ? 1 : 0;
 }
 
+// The store keeps this many of the weakest longevity pill besides the head's, bought above the reserve: the news
+// warns only a year ahead, the merchant stays away one year in two, and a house without one in store loses its warned.
+constexpr int kWeakestPillsInStore = 2;
+
+// What the store lacks for this year's warned, at the merchant's price (for each, the weakest pill they may take that
+// the store does not hold for them), and for its stock of the weakest pill. The young's lessons wait for it, as a
+// player pays for a life first.
+std::int64_t KeptForTheWarned(const Family& family) {
+  std::array<std::int64_t, kLastLifePillId - kFirstLifePillId + 1> inStore{};
+  for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
+    inStore[pill - kFirstLifePillId] = ItemManager::Instance().GetCount(pill) - KeptForTheHead(family, pill);
+  }
+  std::int64_t copper = 0;
+  for (const RoleBasic* role : InLastYear(family)) {
+    for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
+      if (!MayTake(*role, pill)) continue;
+      if (inStore[pill - kFirstLifePillId]-- <= 0) copper += RoamingMerchantComponent::GetCopperPrice(pill);
+      break;
+    }
+  }
+  const std::int64_t stockLacking = kWeakestPillsInStore - std::max<std::int64_t>(inStore[0], 0);
+  copper += std::max<std::int64_t>(stockLacking, 0) * RoamingMerchantComponent::GetCopperPrice(kFirstLifePillId);
+  return copper;
+}
+
 }  // namespace
 
 // A longevity pill is bought when the merchant has one that someone in the last year of life may take and the store
@@ -544,7 +570,8 @@ void ScriptedPlayer::BuyLifePills() {
                         std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
     // A life that ends this year, and the head's, come before the cushion that the reserve keeps for the household.
     const bool keep = ItemManager::Instance().GetCount(pill) < kept;
-    if (keep || wanted ? Copper() - Dues() < price : Spare() < price * kSpareTimesThePrice) continue;
+    const bool stock = pill == kFirstLifePillId && ItemManager::Instance().GetCount(pill) < kept + kWeakestPillsInStore;
+    if (keep || wanted ? Copper() - Dues() < price : Spare() < price * (stock ? 1 : kSpareTimesThePrice)) continue;
     if (RoamingMerchantProtocol::TryBuyCopperSlot(slot)) ++lifePillsBought_;
     screens_.AnswerDialogs();
     NextTap();
@@ -1231,7 +1258,7 @@ void ScriptedPlayer::TrainTheYoung() {
     msg::FocusTrainEntry& entry = seated.emplace_back();
     entry.set_role_id(role->id());
     entry.set_attr(static_cast<int>(*art));
-    if (Copper() - Dues() < yearlyCost(seated) * kYearsOfLessonsKept) break;
+    if (Copper() - Dues() - KeptForTheWarned(*family) < yearlyCost(seated) * kYearsOfLessonsKept) break;
     wanted.emplace_back(role->id(), *art);
   }
   const std::vector<msg::FocusTrainEntry> entries = butler.focusTrainEntries();
@@ -1268,9 +1295,10 @@ void ScriptedPlayer::TeachTheYoung() {
   if (actor == nullptr) return;
   const int budget = RoleManager::Instance().ap() / 2;
   const int apBefore = RoleManager::Instance().ap();
+  const std::int64_t warned = KeptForTheWarned(*MyFamily());
   for (RoleBasic* child : HeirAndYoungOfTheLine(*MyFamily(), GlobalDefines::ADULT_AGE_YEAR)) {
     const int spent = apBefore - RoleManager::Instance().ap();
-    if (spent >= budget || Spare() < kWagesOfAnAction * (spent + 1) * kYearsOfLessonsKept) break;
+    if (spent >= budget || Spare() - warned < kWagesOfAnAction * (spent + 1) * kYearsOfLessonsKept) break;
     if (child->isAdult() || child->yearAge() < TeachInteractionHandler::MinAge ||
         RoleInteractions().IsOnCooldown(child, RoleInteractionComponent::Teach)) {
       continue;
@@ -1328,10 +1356,12 @@ void ScriptedPlayer::Educate() {
   constexpr int kMusicSchool = 9002000;
   constexpr std::int64_t kSpareTimesASchool = 3;
   constexpr int kFreeAdultsKeptFromSchools = 2;
-  const auto affordsSchool = [](const cfg::ItemPrice& price) {
-    return price.ItemId == GlobalDefines::item_铜币_ID && Spare() >= std::int64_t{price.Count} * kSpareTimesASchool;
-  };
   Family* family = MyFamily();
+  // The pills that this year's warned lack are kept back before a school is raised.
+  const auto affordsSchool = [family](const cfg::ItemPrice& price) {
+    return price.ItemId == GlobalDefines::item_铜币_ID &&
+           Spare() - KeptForTheWarned(*family) >= std::int64_t{price.Count} * kSpareTimesASchool;
+  };
   if (LivingAdults(*family).size() < kAdultsToSpare) return;
   for (const int schoolId :
        {kRidingSchool, kArcherySchool, kWritingSchool, kRitesSchool, kReckoningSchool, kMusicSchool}) {
