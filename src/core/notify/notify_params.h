@@ -27,6 +27,8 @@ struct NotifyUIParam {
     // Only shown: charging is up to onClick.
     std::optional<cfg::ItemPrice> price;
     std::string priceText;
+    // Drawn greyed for a choice that is closed; still tappable, so that its tap can say why.
+    bool grayed = false;
   };
 
   std::string title = "系统提示";

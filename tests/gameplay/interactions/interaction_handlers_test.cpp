@@ -195,7 +195,7 @@ TEST_F(InteractionTest, AStackThatTheInteractionCannotGiveIsRefusedAndKept) {
 
 // Home rest is paid at every year's end: the dialog that offers it names the price of the next place, which doubles,
 // and that it goes on after the wound heals; one already resting is told the price of her own place, which the
-// ledger charges; a child is told he cannot rest.
+// ledger charges; a child is told he cannot rest yet and what is left, and the closed choice is drawn so.
 TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
   std::vector<RoleBasic*> wounds;
   for (const int resting : {0, 1}) {
@@ -210,6 +210,7 @@ TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
     // The wound's healing does not end the rest: only a recall does.
     EXPECT_THAT(notices.notify->content, testing::HasSubstr("伤愈后也照付"));
     EXPECT_THAT(notices.notify->content, testing::HasSubstr("无人任管家也可撤回"));
+    EXPECT_FALSE(notices.notify->btnParamList.front().grayed);
     ASSERT_TRUE(ButlerProtocol::TryAddHomeRest(wounded.id(), true));
   }
   for (const int place : {0, 1}) {
@@ -219,14 +220,26 @@ TEST_F(InteractionTest, TheCareDialogNamesWhatHomeRestCostsAYear) {
     EXPECT_THAT(notices.notify->content,
                 testing::HasSubstr(place == 0 ? "现已在家居静养，每年付1000文" : "现已在家居静养，每年付2000文"));
   }
-  // A child cannot rest at home: the offer says so instead of a price for it.
-  RoleBasic& child = Mine({.age = 8});
-  child.AddTrait(特质_身受重伤);
-  notices.notify.reset();
-  ASSERT_TRUE(interactions.TryExecute(me, &child, Ids::Medical));
-  ASSERT_TRUE(notices.notify);
-  EXPECT_THAT(notices.notify->content, testing::HasSubstr("年幼，尚不能送去静养，唯有延请名医"));
-  EXPECT_THAT(notices.notify->content, testing::Not(testing::HasSubstr("静养每年另付")));
+  // A child cannot rest at home: the offer says when he may and what is left instead of a price, the button is drawn
+  // closed, and its tap refuses with the dialog left open for the cure.
+  for (const int age : {8, 15}) {
+    RoleBasic& child = Mine({.age = age});
+    child.AddTrait(特质_身受重伤);
+    notices.notify.reset();
+    ASSERT_TRUE(interactions.TryExecute(me, &child, Ids::Medical));
+    ASSERT_TRUE(notices.notify);
+    EXPECT_THAT(notices.notify->content,
+                testing::HasSubstr("年幼，满16岁方可送去静养；眼下唯有延请名医，或待伤势自行痊愈"));
+    EXPECT_THAT(notices.notify->content, testing::Not(testing::HasSubstr("静养每年另付")));
+    const NotifyUIParam::BtnParam rest = notices.notify->btnParamList.front();
+    ASSERT_EQ(rest.text, "家居静养");
+    EXPECT_TRUE(rest.grayed) << age;
+    Invoke(rest.onClick);
+    EXPECT_EQ(notices.lastTip(), "未成年不可安排家居静养");
+    EXPECT_TRUE(notices.notify) << age;
+    EXPECT_FALSE(child.isHomeRest()) << age;
+    EXPECT_FALSE(notices.notify->btnParamList[1].grayed);
+  }
 }
 
 TEST_F(InteractionTest, AnInteractionThatCannotOpenItsDialogSaysItDidNotStart) {

@@ -46,7 +46,8 @@ bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
   const cfg::ItemPrice price = GlobalDefines::寻医问药立刻痊愈消耗;
   // Home rest is paid each year at the year's end, healed or not, so the dialog that offers it says what its place
   // would cost and what ends it.
-  // A child cannot be sent to rest, which the offer says before the button refuses.
+  // A child cannot be sent to rest: the offer says so and what is left, and its button is drawn closed, though it
+  // still answers a tap with the refusal.
   // One already resting keeps her own place and its price, which the ledger charges; a newcomer takes the next place.
   const std::vector<RoleId>& resting = ButlerManager::Instance().homeRestRoleIds();
   const auto own = std::ranges::find(resting, target.id());
@@ -55,7 +56,8 @@ bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
   const std::string restTerms =
       target.isAdult() ? restPay + std::to_string(HomeRestHelper::GetSlotAnnualCost(restSlot)) +
                              "文，伤愈后也照付，到地图右侧「管家」的「子弟」页撤回方止（无人任管家也可撤回）。"
-                       : "\n" + target.fullName() + "年幼，尚不能送去静养，唯有延请名医。";
+                       : "\n" + target.fullName() + "年幼，满" + std::to_string(GlobalDefines::ADULT_AGE_YEAR) +
+                             "岁方可送去静养；眼下唯有延请名医，或待伤势自行痊愈。";
   const std::string content = target.fullName() +
                               "身受重伤，每年有伤病暴毙之虞。\n家居静养：静养期间增加少许健康，减少暴毙风险。\n"
                               "延请名医：消耗" +
@@ -67,7 +69,8 @@ bool MedicalInteractionHandler::Execute(RoleBasic&, RoleBasic& target, const Rol
                 "家居静养",
                 [roleId, context] { OnHomeRestClick(roleId, context); },
                 std::nullopt,
-                {}},
+                {},
+                !target.isAdult()},
                Option(
                    "立刻痊愈", [roleId, context] { TryCureNow(roleId, context); }, price),
                GiveUp()});

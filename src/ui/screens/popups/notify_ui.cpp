@@ -47,6 +47,7 @@ void NotifyUI::RefreshButtons(const std::vector<NotifyUIParam::BtnParam>& button
     box.btnp按钮.SetText(button.text);
     box.btnp按钮.Set("tone", std::string(button.color == BtnColor::Green ? "green" : "red"));
     box.btnp按钮.OnClick(button.onClick);
+    box.btnp按钮.SetGray(button.grayed);
     box.textp货币消耗.SetText(PriceLabel(button));
   });
   view.rtf按钮布局.Set("crowded", buttons.size() > kMaxRoomyButtons);
