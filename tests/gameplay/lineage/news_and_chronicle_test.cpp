@@ -399,6 +399,22 @@ TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
   SetRows<cfg::TbJoyfulBrief>(
       {{1, BriefType::人丁将满, 4, "本家{count}口（宅第可容{cap}口），少妇{young}位，未婚{unwed}位。"}});
   EXPECT_EQ(Render(BriefType::人丁将满, 4, "204|600|100|4|12"), "本家204口（宅第可容600口），少妇4位，未婚12位。");
+  // A count of none is said in words, since "共0位" reads as a slip; the rest of the line stands.
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::人丁将满, 4,
+                                "已婚妇人中，正当十六至二十九岁的共{young}位；"
+                                "族中十六至四十四岁而无配偶的还有{unwed}位，为他们早定婚事；余者服药。"}});
+  for (const auto& [counts, told] : std::vector<std::pair<std::string, std::string>>{
+           {"204|600|100|4|12",
+            "已婚妇人中，正当十六至二十九岁的共4位；族中十六至四十四岁而无配偶的还有12位，为他们早定婚事；余者服药。"},
+           {"204|600|100|0|12",
+            "已婚妇人中，竟无一位正当十六至二十九岁；族中十六至四十四岁而无配偶的还有12位，为他们早定婚事；余者服药。"},
+           {"204|600|100|4|0", "已婚妇人中，正当十六至二十九岁的共4位；族中十六至四十四岁者俱已婚配；余者服药。"},
+           {"204|600|100|0|0", "已婚妇人中，竟无一位正当十六至二十九岁；族中十六至四十四岁者俱已婚配；余者服药。"},
+           {"204|600|100|10|20",
+            "已婚妇人中，正当十六至二十九岁的共10位；族中十六至四十四岁而无配偶的还有20位，为他们早定婚事；余者服药。"},
+       }) {
+    EXPECT_EQ(Render(BriefType::人丁将满, 4, counts), told) << counts;
+  }
 }
 
 // The share told is the one the year's conceptions are drawn with: all of it while roomy, two fifths at three fifths

@@ -81,6 +81,11 @@ std::string GetTraitName(int traitId) {
 }
 
 constexpr std::string_view kBirthShareClause = "，眼下只及宽裕时的{share}";
+// "共0位" reads as a counting slip, so a count of none is said in words.
+constexpr std::string_view kYoungWivesClause = "正当十六至二十九岁的共{young}位";
+constexpr std::string_view kNoYoungWives = "竟无一位正当十六至二十九岁";
+constexpr std::string_view kUnwedClause = "族中十六至四十四岁而无配偶的还有{unwed}位，为他们早定婚事";
+constexpr std::string_view kNoneUnwed = "族中十六至四十四岁者俱已婚配";
 
 // Tenths, as a household counts its luck: "约三成", or "不足一成" below one.
 std::string BirthShareText(const std::string& percent) {
@@ -103,6 +108,8 @@ std::string FillCounts(const Body& body, BriefType type, const std::string& extr
                                                   : ReplaceAll(text, "{share}", BirthShareText(counts[2]));
     // A house with room tells who could yet bear.
     if (counts.size() >= 5) {
+      if (counts[3] == "0") text = ReplaceAll(text, kYoungWivesClause, kNoYoungWives);
+      if (counts[4] == "0") text = ReplaceAll(text, kUnwedClause, kNoneUnwed);
       text = ReplaceAll(text, "{young}", counts[3]);
       text = ReplaceAll(text, "{unwed}", counts[4]);
     }
