@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -28,10 +29,12 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
+#include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/save/main.h"
@@ -39,6 +42,7 @@
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
 #include "sim/cure_census.h"
+#include "sim/heir_choice.h"
 #include "sim/kin_census.h"
 #include "sim/mutation_run.h"
 #include "sim/population_census.h"
@@ -170,6 +174,7 @@ class Simulation {
     const int lastTurn = firstTurn_ + options_.years;
     while (CurrentTurn() < lastTurn && !failed_ && !ended_) PlayYear();
     if (failed_) return 1;
+    if (options_.events) PrintHandover();
     return ended_ ? kClanEndedStatus : 0;
   }
 
@@ -265,6 +270,7 @@ class Simulation {
 
   void PlayYear() {
     const Warned warned = TakeWarned();
+    const RoleId headBefore = warned.head;
     if (options_.cures) cures_.BeginYear();
     if (options_.kin) kin_.BeginYear();
     player_.PlayYear();
@@ -282,6 +288,7 @@ class Simulation {
 
     CountWarnedDeaths(warned);
     AnswerTheYear();
+    if (options_.events) PrintSuccession(headBefore);
     if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
     CheckYear();
     Print(rulesMs, digest.value_or(SlotDigest{}));
@@ -300,6 +307,41 @@ class Simulation {
   }
 
   void AnswerTheYear() { screens_.AnswerTheYear(); }
+
+  // A new head of the player's clan: their age and arts, and how they stand to the head before them.
+  static void PrintSuccession(RoleId headBefore) {
+    const Family* family = FamilyManager::Instance().myFamily();
+    if (family == nullptr || headBefore == 0 || family->leaderId() == headBefore) return;
+    const RoleManager& roles = RoleManager::Instance();
+    const RoleBasic* head = roles.GetAliveRole(family->leaderId());
+    const RoleBasic* before = roles.GetRole(headBefore);
+    if (head == nullptr) return;
+    const auto childOf = [&roles](const RoleBasic* child, RoleId parent) {
+      return child != nullptr && parent != 0 && (child->fatherId() == parent || child->motherId() == parent);
+    };
+    const auto grandchildOf = [&](RoleId parent) {
+      return std::ranges::any_of(std::array{head->fatherId(), head->motherId()},
+                                 [&](RoleId id) { return childOf(roles.GetRole(id), parent); });
+    };
+    const char* kin = childOf(head, headBefore) ? "child" : grandchildOf(headBefore) ? "grandchild" : "other";
+    int best = head->GetAttr(SixArts::All.front());
+    for (const cfg::AttrType art : SixArts::All) best = std::max(best, head->GetAttr(art));
+    fmt::print("succession year={} head={} best={} kin={} after={}\n", CurrentTurn(), HeirChoice::AgeAndArts(*head),
+               best, kin, before != nullptr ? before->yearAge() : 0);
+    std::fflush(stdout);
+  }
+
+  // Whom the player takes over at the run's end: the head, their children of the line, and the chosen heir.
+  static void PrintHandover() {
+    const Family* family = FamilyManager::Instance().myFamily();
+    const RoleBasic* head = family != nullptr ? RoleManager::Instance().GetAliveRole(family->leaderId()) : nullptr;
+    if (head == nullptr) return;
+    const RoleBasic* heir = HeirChoice::Chosen(*family);
+    fmt::print("handover year={} head={} children={} heir={}\n", CurrentTurn(), HeirChoice::AgeAndArts(*head),
+               HeirRules::CollectAliveLeaderChildren(head, *family).size(),
+               heir != nullptr ? HeirChoice::AgeAndArts(*heir) : "-");
+    std::fflush(stdout);
+  }
 
   // What is saved and loaded again must save the same. When it does not, the two are left in the data folder as
   // text, to be compared.

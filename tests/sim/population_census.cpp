@@ -21,6 +21,7 @@
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/role.h"
+#include "sim/heir_choice.h"
 
 namespace qelmara {
 namespace {
@@ -81,16 +82,11 @@ std::string PlayerLineArts() {
   return line;
 }
 
-// The presumed heir's six arts as the sheet shows them, or "-" without an heir.
+// The chosen heir's age and six arts as the sheet shows them, or "-" without an heir.
 std::string HeirArts() {
   const Family* mine = FamilyManager::Instance().myFamily();
-  const RoleBasic* heir = mine != nullptr ? HeirRules::FindPresumptiveHeir(mine).Heir : nullptr;
-  if (heir == nullptr) return "-";
-  std::string line = fmt::format("{}:", heir->yearAge());
-  for (const cfg::AttrType art : SixArts::All) {
-    line += fmt::format("{}{}", line.back() == ':' ? "" : ",", heir->GetAttr(art));
-  }
-  return line;
+  const RoleBasic* heir = mine != nullptr ? HeirChoice::Chosen(*mine) : nullptr;
+  return heir != nullptr ? HeirChoice::AgeAndArts(*heir) : "-";
 }
 
 // The young's upbringing: members in the steward's training seats, and students on the rolls of the clan's schools.

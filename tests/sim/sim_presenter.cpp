@@ -5,9 +5,9 @@
 #include "base/signal.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
-#include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
+#include "sim/heir_choice.h"
 
 namespace qelmara {
 
@@ -77,9 +77,7 @@ void SimPresenter::AnswerHeirPicker() {
   if (onPick_ == nullptr) return;
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return;
-  // The one the rules presume, else the eldest of those on offer.
-  const RoleBasic* heir = HeirRules::FindPresumptiveHeir(family).Heir;
-  if (heir == nullptr) heir = HeirRules::PickOldestMember(HeirRules::CollectGenealogyAliveMembers(*family));
+  const RoleBasic* heir = HeirChoice::Chosen(*family);
   if (heir == nullptr) return;
   const auto pick = onPick_;
   pick(heir->id());

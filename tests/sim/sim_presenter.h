@@ -21,7 +21,7 @@ class SimPresenter : public INotifyPresenter, public ISuccessionPresenter {
   void AnswerDialogs();
   // Presses the first green button that asks no price, the free way of two, in each dialog that opens.
   void AnswerDialogsFreely();
-  // Picks the heir that the rules presume, while the picker is open.
+  // Picks the heir whom the player has chosen, while the picker is open.
   void AnswerHeirPicker();
   // The curtain opens; the player answers what the year has asked.
   void AnswerTheYear();
