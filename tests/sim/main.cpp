@@ -41,6 +41,7 @@
 #include "persistence/save_manager.h"
 #include "persistence/save_utils.h"
 #include "persistence/slots/save_slot_manager.h"
+#include "sim/chore_census.h"
 #include "sim/cure_census.h"
 #include "sim/heir_choice.h"
 #include "sim/kin_census.h"
@@ -60,7 +61,7 @@ constexpr int kSlot = 1;
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census] "
-    "[--cures] [--kin] [--steward] [--usual-fare]\n"
+    "[--cures] [--kin] [--chores] [--steward] [--usual-fare]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -73,6 +74,7 @@ struct Options {
   bool census = false;
   bool cures = false;
   bool kin = false;
+  bool chores = false;
   bool steward = false;
   bool usualFare = false;
 };
@@ -100,6 +102,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.cures = true;
     } else if (arg == "--kin") {
       options.kin = true;
+    } else if (arg == "--chores") {
+      options.chores = true;
     } else if (arg == "--steward") {
       options.steward = true;
     } else if (arg == "--usual-fare") {
@@ -273,6 +277,7 @@ class Simulation {
     const RoleId headBefore = warned.head;
     if (options_.cures) cures_.BeginYear();
     if (options_.kin) kin_.BeginYear();
+    if (options_.chores) chores_.BeginYear();
     player_.PlayYear();
     saveMs_ = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -302,6 +307,10 @@ class Simulation {
     }
     if (options_.kin) {
       fmt::print("{}\n", kin_.TakeYear());
+      std::fflush(stdout);
+    }
+    if (options_.chores) {
+      fmt::print("{}\n", chores_.TakeYear());
       std::fflush(stdout);
     }
   }
@@ -463,6 +472,7 @@ class Simulation {
   PopulationCensus census_;
   CureCensus cures_;
   KinCensus kin_;
+  ChoreCensus chores_;
   int firstTurn_ = 0;
   double saveMs_ = 0;
   int warnedDeaths_ = 0;
