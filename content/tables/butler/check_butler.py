@@ -2,6 +2,8 @@
 
 BLESSING = "外家求祝福"
 EVENT = "历练事件"
+# A year out in the world with nothing worth a letter home: the kind has no outcome, so no petition is written.
+QUIET = "None"
 
 
 def check(content):
@@ -15,7 +17,12 @@ def check(content):
             content.fail(event, "Variant", "no petition tells of this outcome")
         elif event.RequestType == EVENT and (petition.Action != "批示" or petition.SuddenGraphId <= 0):
             content.fail(petition, "Action", "an event outcome can only be approved with a graph")
+    for event in content.rows("TbSocialTrainEvent"):
+        if event.RequestType == QUIET:
+            content.fail(event, "RequestType", "a quiet year writes no letter, so it has no outcome")
     for row in content.rows("TbSocialTrainTypeWeight"):
+        if row.RequestType == QUIET:
+            continue
         if row.Weight > 0 and not any(
             event.RequestType == row.RequestType and event.Weight > 0 for event in content.rows("TbSocialTrainEvent")
         ):
@@ -30,8 +37,8 @@ def check(content):
     check_letter_copper(content)
 
 
-# Every member out in the world writes each year, so what a letter pays on average is multiplied by the clan's
-# hundreds: a few copper a letter is a thousand a year for a great house.
+# Every member out in the world has a year's outcome, so what a year out pays on average, letter or none, is multiplied
+# by the clan's hundreds: a few copper a year out is a thousand a year for a great house.
 MOST_COPPER_PER_LETTER = 8
 
 
@@ -52,5 +59,5 @@ def check_letter_copper(content):
     if not 0 <= per_letter <= MOST_COPPER_PER_LETTER:
         content.fail_table(
             "TbSocialTrainTypeWeight",
-            f"a letter pays {per_letter:.1f} copper on average; keep it between 0 and {MOST_COPPER_PER_LETTER}",
+            f"a year out pays {per_letter:.1f} copper on average; keep it between 0 and {MOST_COPPER_PER_LETTER}",
         )

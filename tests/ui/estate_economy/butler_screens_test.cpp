@@ -260,8 +260,12 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
   ASSERT_LT(net, 0);
   EXPECT_EQ(ItemManager::Instance().copper(), copper + net);
   EXPECT_TRUE(Sees(fmt::format("阅毕5封，铜钱合计{}", net)));
-  // 6 gained and 5 + 2 lost: the tips say 6 and 7, the sum the net beside both.
-  EXPECT_TRUE(Sees("家族威望合计-1（得6，失7）。"));
+  // One report of name gained and two of name lost: the tips give each side's gross, the sum the net beside both.
+  const int gained = Table<cfg::TbSocialTrainEvent>().Get(502)->CopperDelta;
+  const int lost =
+      Table<cfg::TbSocialTrainEvent>().Get(602)->CopperDelta + Table<cfg::TbSocialTrainEvent>().Get(603)->CopperDelta;
+  ASSERT_LT(gained, lost);
+  EXPECT_TRUE(Sees(fmt::format("家族威望合计{}（得{}，失{}）。", gained - lost, gained, lost)));
   UIManager::Instance().Close<ButlerMainUI>();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_FALSE(Sees("阅毕"));
