@@ -22,7 +22,7 @@ namespace {
 using namespace economy;
 using cfg::OrderIssuerType;
 
-constexpr int kCourtGrain = 1, kCourtFree = 2, kRiceDeal = 101;
+constexpr int kCourtGrain = 1, kCourtFree = 2, kRiceDeal = 101, kRedRiceDeal = 102;
 
 class OrdersTest : public EstateFixture {
  protected:
@@ -46,6 +46,11 @@ class OrdersTest : public EstateFixture {
          .DeadlineTurns = 3,
          .MinTurn = 1,
          .RewardItems = {{kRedRice, 1}}},
+        {.Id = kRedRiceDeal,
+         .IssuerType = OrderIssuerType::世家,
+         .Requirements = {{kRedRice, 1}},
+         .DeadlineTurns = 2,
+         .MinTurn = 1},
     });
     GameTurnManager::Instance().SetTurn(5);
   }
@@ -224,6 +229,42 @@ TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATimeAndItsLapseIsTold) {
   ASSERT_NE(lapsed, news.end());
   EXPECT_EQ(lapsed->family_id(), neighbour.familyId());
   EXPECT_EQ(lapsed->extra_name(), "祭祖供品");
+}
+
+// Only the court's order is asked about before the year ends, so a neighbour's is told in the news of its last year,
+// with whether its goods are already in store: a grown clan's lapsed with the goods lying there all along.
+TEST_F(OrdersTest, ANeighboursOrderIsToldInTheNewsOfItsLastYearWithWhetherItsGoodsAreInStore) {
+  Family& riceBuyer = MakeRivalClan({.surname = "王"});
+  Family& redRiceBuyer = MakeRivalClan({.surname = "赵"});
+  items.AddItem(kRice, 3);
+  items.AddItem(kMilled, 2);
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRiceDeal), riceBuyer.familyId());        // 3 years
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRedRiceDeal), redRiceBuyer.familyId());  // 2 years
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  const auto toldDue = [&] {
+    std::vector<const msg::JoyfulBriefEntry*> due;
+    for (const msg::JoyfulBriefEntry& entry : news) {
+      if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::世家订单将满)) due.push_back(&entry);
+    }
+    return due;
+  };
+
+  orders.GameTurnEnd();
+  orders.GameTurnStart();  // the red rice's last year; its goods are not in store
+  std::vector<const msg::JoyfulBriefEntry*> due = toldDue();
+  ASSERT_EQ(due.size(), 1);
+  EXPECT_EQ(due[0]->family_id(), redRiceBuyer.familyId());
+  EXPECT_EQ(due[0]->variant(), 1);
+
+  orders.GameTurnEnd();
+  orders.GameTurnStart();  // the red rice lapses; the rice's last year, with its goods in store
+  due = toldDue();
+  ASSERT_EQ(due.size(), 2);
+  EXPECT_EQ(due[1]->family_id(), riceBuyer.familyId());
+  EXPECT_EQ(due[1]->variant(), 0);
+  EXPECT_FALSE(orders.HasActiveOrderForFamily(redRiceBuyer.familyId()));
+  // The court's order, asked about before the year ends, is not told again here.
+  EXPECT_TRUE(std::ranges::none_of(due, [](const msg::JoyfulBriefEntry* entry) { return entry->family_id() == 0; }));
 }
 
 }  // namespace

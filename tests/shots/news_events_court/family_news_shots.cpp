@@ -195,6 +195,20 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
+// A neighbour's orders in their last year, one with its goods in store and one without, beside one that lapsed.
+SHOT(JoyfulNewsBriefUI_ClanOrdersDue) {
+  StartNewWorld();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
+  news.TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
+                   {.familyId = rivals.front()->familyId(), .extraName = "族学束脩"});
+  news.TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
+                   {.variant = 1, .familyId = rivals.back()->familyId(), .extraName = "酒楼进货"});
+  news.TryAddBrief(cfg::JoyfulBriefType::世家订单作罢,
+                   {.familyId = rivals.back()->familyId(), .extraName = "谢师厚礼"});
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
 // Wounds that may kill, one of them a lapsed court order's: a head with no one of the line after him, a wife, and a
 // child of a branch, who cannot rest.
 SHOT(JoyfulNewsBriefUI_Wounds) {

@@ -189,6 +189,7 @@ void IndustryOrderManager::ProcessYearStart(bool tellTheNews) {
   ProcessExpiredOrders();
   TryIssueCourtOrder(tellTheNews);
   TryIssueFamilyOrders();
+  if (tellTheNews) TellClanOrdersDueThisYear();
   PublishChanged();
 }
 
@@ -255,6 +256,20 @@ void IndustryOrderManager::TryIssueFamilyOrders() {
     if (neighbour == nullptr || !neighbour->IsNpcEstate() || HasActiveOrderForFamily(id)) continue;
     if (GameRng::RangeExclusive(0, kPermyriad) >= IndustryOrderDefines::IssueChancePermyriad) continue;
     if (const cfg::IndustryOrder* row = PickRandomTemplate(static_cast<int>(OrderIssuerType::世家))) AddOrder(*row, id);
+  }
+}
+
+// Only the court's order is asked about before the year ends; a neighbour's lapsed with no word before it, though
+// its goods often lay in store all along.
+void IndustryOrderManager::TellClanOrdersDueThisYear() const {
+  for (const msg::IndustryOrderActive& order : module_->active_orders()) {
+    const cfg::IndustryOrder* row = GetTemplate(&order);
+    if (row == nullptr || row->IssuerType == OrderIssuerType::朝廷 || order.issuer_family_id() == 0) continue;
+    if (order.remain_turns() != 1) continue;
+    JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
+                                              {.variant = HasEnoughRequirements(&order) ? 0 : kBoughtGoodsVariant,
+                                               .familyId = order.issuer_family_id(),
+                                               .extraName = row->Name});
   }
 }
 
