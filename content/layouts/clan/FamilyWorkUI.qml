@@ -109,4 +109,12 @@ PaperScreen {
             color: Theme.inkSoft
         }
     }
+    // The points are shared with the market and with proposals, and a player who spent them all here found no way to
+    // sell a treasure an order was waiting on.
+    Caption {
+        y: 1400
+        x: 24
+        width: parent.width - 48
+        text: "行动力不只用于打工：在集市买卖珍品、向别家求亲等事也要耗用。今年若还要卖货、求亲，宜先留下几点。"
+    }
 }
