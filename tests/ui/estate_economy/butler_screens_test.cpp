@@ -177,7 +177,8 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
 
   // The tips pass; the net stays in one line above the button, over no petition.
   EXPECT_TRUE(Sees(fmt::format("阅毕5封，铜钱合计+{}", gain - delta(201))));
-  EXPECT_TRUE(Sees(fmt::format("（得{}，失{}），\n家族威望合计+{}。", gain, delta(201), delta(501))));
+  // Each side says how many letters it came in.
+  EXPECT_TRUE(Sees(fmt::format("\n（3封得{}，1封失{}），\n家族威望合计+{}。", gain, delta(201), delta(501))));
   const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
@@ -246,8 +247,8 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhichArtsTheLettersMoved) {
   EXPECT_TRUE(Sees("族人六艺：射+1−1 书−1（家主" + head.fullName() + "射−1）。"));
 }
 
-// A year that costs more than it brings says so in its sum, with each side's gross as the tips give it, and a new
-// visit to the page starts without one.
+// A year that costs more than it brings says so in its sum, with each side's gross as the tips give it and the letters
+// it came in; the sum stays while the page is open, and a new visit to the page starts without one.
 TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
   for (const int eventId : {203, 101, 502, 602, 603}) {
     FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
@@ -265,7 +266,10 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
   const int lost =
       Table<cfg::TbSocialTrainEvent>().Get(602)->CopperDelta + Table<cfg::TbSocialTrainEvent>().Get(603)->CopperDelta;
   ASSERT_LT(gained, lost);
-  EXPECT_TRUE(Sees(fmt::format("家族威望合计{}（得{}，失{}）。", gained - lost, gained, lost)));
+  EXPECT_TRUE(Sees(fmt::format("家族威望合计{}（1封得{}，2封失{}）。", gained - lost, gained, lost)));
+  // Shown again while open, as when a matter's screen closes over it, the page keeps the sum.
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  EXPECT_TRUE(Sees("阅毕5封"));
   UIManager::Instance().Close<ButlerMainUI>();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_FALSE(Sees("阅毕"));

@@ -87,11 +87,14 @@ void ButlerRequestUI::OnInit() {
                    [this] { return static_cast<int>(displayList_.size()); });
 }
 
-void ButlerRequestUI::OnShow() {
+// A visit to the page starts without the last reading's sum; the page shown again while open, as when a matter's
+// screen closes over it, keeps it, else the sum was gone before it was read.
+void ButlerRequestUI::OnEnable() {
   uiView().textp阅读合计.SetActive(false);
   uiView().go阅读提示位.SetActive(false);
-  RefreshContent();
 }
+
+void ButlerRequestUI::OnShow() { RefreshContent(); }
 
 int ButlerRequestUI::GetDisplayPriority(const msg::ButlerRequest& request) {
   const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
@@ -187,13 +190,41 @@ void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& resul
   if (result.PrestigeGain > 0) ShowTips(FormatText("获得 {0} 点家族威望", result.PrestigeGain));
 }
 
-std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& result) {
+ButlerRequestUI::LetterCounts ButlerRequestUI::CountUnreadLetters() {
+  LetterCounts letters;
+  for (const msg::ButlerRequest& request : ButlerManager::Instance().requestList()) {
+    const cfg::ButlerPetition* row = ButlerManager::GetPetitionConfig(&request);
+    const cfg::SocialTrainEvent* event = EventOf(request);
+    if (request.executed() || row == nullptr || row->Action != ButlerPetitionAction::阅读 || event == nullptr) continue;
+    switch (event->RequestType) {
+      case ButlerRequestType::历练获金钱:
+        ++letters.copperGain;
+        break;
+      case ButlerRequestType::历练失金钱:
+        ++letters.copperLost;
+        break;
+      case ButlerRequestType::历练获声望:
+        ++letters.prestigeGain;
+        break;
+      case ButlerRequestType::历练失声望:
+        ++letters.prestigeLost;
+        break;
+      default:
+        break;
+    }
+  }
+  return letters;
+}
+
+std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters) {
   std::string sum = FormatText("阅毕{0}封", result.Count);
   const long long copper = static_cast<long long>(result.CopperGain) - result.CopperLost;
   if (result.CopperGain > 0 || result.CopperLost > 0) {
     sum += FormatText("，铜钱合计{0}{1}", copper > 0 ? "+" : "", copper) + EmojiHelper::GetEmoji(kCopper);
     if (result.CopperGain > 0 && result.CopperLost > 0)
-      sum += FormatText("（得{0}，失{1}）", result.CopperGain, result.CopperLost);
+      // On a line of its own: a great house's sums are long, and a figure broken over two lines misreads.
+      sum += FormatText("\n（{0}封得{1}，{2}封失{3}）", letters.copperGain, result.CopperGain, letters.copperLost,
+                        result.CopperLost);
   }
   const long long prestige = static_cast<long long>(result.PrestigeGain) - result.PrestigeLost;
   const bool prestigeMoved = result.PrestigeGain > 0 || result.PrestigeLost > 0;
@@ -201,20 +232,23 @@ std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& r
   const bool copperMoved = result.CopperGain > 0 || result.CopperLost > 0;
   if (prestigeMoved)
     sum += FormatText("{0}家族威望合计{1}{2}", copperMoved ? "，\n" : "，", prestige > 0 ? "+" : "", prestige);
-  // The tips give each side apart; the sum names both, so that it reads as their total and not as another figure.
+  // The tips give each side apart; the sum names both, so that it reads as their total and not as another figure, and
+  // how many letters each side came in: a loss of thousands read as one disaster somewhere in the pile.
   if (result.PrestigeGain > 0 && result.PrestigeLost > 0)
-    sum += FormatText("（得{0}，失{1}）", result.PrestigeGain, result.PrestigeLost);
+    sum += FormatText("（{0}封得{1}，{2}封失{3}）", letters.prestigeGain, result.PrestigeGain, letters.prestigeLost,
+                      result.PrestigeLost);
   if (result.CopperGain <= 0 && result.CopperLost <= 0 && !prestigeMoved) sum += "，无银钱与威望进出";
   return sum + ArtsSum(result.Arts) + "。";
 }
 
 void ButlerRequestUI::OnClickReadAll() {
   if (!ButlerManager::Instance().HasUnreadPetitions()) return ShowTips("暂无未阅读的禀帖");
+  const LetterCounts letters = CountUnreadLetters();
   const SocialTrainReadBatchResult result = ButlerProtocol::ReadAllUnreadRequests();
   if (result.Count < 1) return;
   PlayRewardSound();
   ShowMergedReadTips(result);
-  uiView().textp阅读合计.SetText(BuildReadAllSum(result));
+  uiView().textp阅读合计.SetText(BuildReadAllSum(result, letters));
   uiView().textp阅读合计.SetActive(true);
   uiView().go阅读提示位.SetActive(true);
   tipRoomSeconds_ = 0;

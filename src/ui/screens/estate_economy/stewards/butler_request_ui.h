@@ -23,6 +23,7 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   static std::string BuildReadRewardTip(const msg::ButlerRequest& request);
 
   void OnInit() override;
+  void OnEnable() override;
   void OnShow() override;
   void OnUpdate() override;
   void RenderBox(ButlerRequestBoxView& box, int index);
@@ -30,8 +31,16 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   void OnClickRead(const msg::ButlerRequest& request);
   void OnClickReadAll();
   static void ShowMergedReadTips(const SocialTrainReadBatchResult& result);
+  // How many of the letters about to be read tell of copper or of the name, won and lost.
+  struct LetterCounts {
+    int copperGain = 0;
+    int copperLost = 0;
+    int prestigeGain = 0;
+    int prestigeLost = 0;
+  };
+  static LetterCounts CountUnreadLetters();
   // One line with the net of a reading of all, since its tips pass by one after another.
-  static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result);
+  static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters);
 
   std::vector<msg::ButlerRequest> displayList_;
   static constexpr float kTipRoomLeastSeconds = 0.5f;
