@@ -64,6 +64,11 @@ foreach(folder ${test_folders})
   endif()
 endforeach()
 
+# The long play's choice of heir is tested beside the program that plays by it.
+if(TARGET heir_test)
+  target_sources(heir_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/sim/heir_choice.cpp)
+endif()
+
 # The engine's own tests may speak to Qt, as the window system does.
 if(TARGET engine_test)
   target_link_libraries(engine_test PRIVATE Qt6::Gui Qt6::Quick)

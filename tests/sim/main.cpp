@@ -445,7 +445,8 @@ class Simulation {
         "year={} living={} dead={} people={} copper={} level={} members={} officials={} cells={} rivals={} "
         "largest_rival={} rival_cells={} invasions={} wars={} household_buy={} balance={} servant_wages={} "
         "debt_years={} upkeep={} "
-        "life_pills={} pills_bought={} pills_redeemed={} cures_bought={} warned_deaths={} head_warned_deaths={} "
+        "life_pills={} pills_bought={} pills_redeemed={} cures_bought={} masters_hired={} warned_deaths={} "
+        "head_warned_deaths={} "
         "wound_deaths={} "
         "wounds_healed={} yuanbao={} treasures={} store_overflow={} "
         "rules_ms={:.1f} save_ms={:.1f} plain_serialize_ms={:.1f} plain_parse_ms={:.1f} save_bytes={} digest={}\n",
@@ -454,8 +455,9 @@ class Simulation {
         family ? family->posList().size() : 0, rivals.size(), largestRival, rivalCells, player_.invasionsMet(),
         player_.warsFought(), player_.householdBuyCopper(), player_.householdBalanceCopper(),
         player_.servantWagesCopper(), player_.forcedDebtYears(), player_.upkeepTier(), player_.lifePillsTaken(),
-        player_.lifePillsBought(), player_.lifePillsRedeemed(), player_.curesBought(), warnedDeaths_, headWarnedDeaths_,
-        woundDeaths_, woundsHealed_, ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID),
+        player_.lifePillsBought(), player_.lifePillsRedeemed(), player_.curesBought(), player_.mastersHired(),
+        warnedDeaths_, headWarnedDeaths_, woundDeaths_, woundsHealed_,
+        ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID),
         ItemManager::Instance().GetGoodsByType(cfg::ItemType::珍品).size(), player_.storeOverflow(), rulesMs, saveMs_,
         digest.plainSerializeMs, digest.plainParseMs, digest.bytes, digest.digest);
     std::fflush(stdout);

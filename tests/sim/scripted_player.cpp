@@ -123,6 +123,7 @@
 #include "gameplay/roles/role_protocol.h"
 #include "messages/court/affair_module.h"
 #include "messages/family.h"
+#include "sim/heir_choice.h"
 #include "sim/sim_presenter.h"
 
 namespace qelmara {
@@ -210,20 +211,11 @@ int OfficesLastStep() {
   return lastStep;
 }
 
-// The heir, the heir's own heir and the young of the clan's line under an age, the heirs first and then the most
+// The heirs whom the clan brings up and the young of the clan's line under an age, the heirs first and then the most
 // gifted in their best art: what a clan spends on its children goes first to those who will lead it and to those who
-// will serve it best. An heir past fifty, as a long-lived head leaves them, has few years left to use it and counts as
-// one of the grown; the eldest child after them is the next to lead.
+// will serve it best.
 std::vector<RoleBasic*> HeirAndYoungOfTheLine(const Family& family, int underAge) {
-  constexpr int kHeirStillToBringUpUnder = 50;
-  const auto bringsUp = [&](const RoleBasic* role) {
-    return role != nullptr && !role->isDead() && role->familyId() == family.familyId() &&
-           role->yearAge() < kHeirStillToBringUpUnder;
-  };
-  RoleBasic* presumed = HeirRules::FindPresumptiveHeir(&family).Heir;
-  std::vector<RoleBasic*> heirs;
-  if (bringsUp(presumed)) heirs.push_back(presumed);
-  if (RoleBasic* next = HeirRules::PickEldestLivingChild(presumed); bringsUp(next)) heirs.push_back(next);
+  const std::vector<RoleBasic*> heirs = HeirChoice::ToBringUp(family);
   std::vector<RoleBasic*> young;
   for (RoleBasic* role : HeirRules::CollectGenealogyAliveMembers(family)) {
     if (role->yearAge() < underAge && std::ranges::find(heirs, role) == heirs.end()) young.push_back(role);
@@ -245,6 +237,7 @@ void ScriptedPlayer::PlayYear() {
   lifePillsBought_ = 0;
   lifePillsRedeemed_ = 0;
   curesBought_ = 0;
+  mastersHired_ = 0;
   if (reportSudden_) ReportPetitions();
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
                                          &ScriptedPlayer::HireSteward,
@@ -1285,10 +1278,27 @@ void ScriptedPlayer::TrainTheYoung() {
   }
 }
 
+// The yuanbao kept back for this year's warned whom the store cannot serve (the merchant's yuanbao price of the weakest
+// pill each may take) and for one such pill besides, since the news warns only a year ahead.
+std::int64_t YuanbaoKeptForTheWarned(const Family& family) {
+  std::int64_t yuanbao = RoamingMerchantComponent::GetYuanbaoPrice(kFirstLifePillId);
+  for (const RoleBasic* role : InLastYear(family)) {
+    for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
+      if (!MayTake(*role, pill)) continue;
+      if (ItemManager::Instance().GetCount(pill) <= KeptForTheHead(family, pill)) {
+        yuanbao += RoamingMerchantComponent::GetYuanbaoPrice(pill);
+      }
+      break;
+    }
+  }
+  return yuanbao;
+}
+
 // Teaches the clan's children in person, each once in three years as the rite allows, with up to half of the year's
 // actions: an action gives a point of an art, where paid work gives a ninth of one and its wages. The purse gives up
-// the wages only with five times them above its reserve, since a young house needs them for its land. The heir first,
-// then the most gifted; the paid master's yuanbao are kept for the pills that save a life.
+// the wages only with five times them above its reserve, since a young house needs them for its land, but once for
+// the heirs. The heirs first, then the most gifted; an heir still a child is given the paid master, who raises all six
+// arts, whenever the yuanbao hold his fee beyond what the year's pills may ask.
 void ScriptedPlayer::TeachTheYoung() {
   constexpr int kWagesOfAnAction = 100;
   RoleBasic* actor = RoleManager::Instance().GetMyRole();
@@ -1296,14 +1306,31 @@ void ScriptedPlayer::TeachTheYoung() {
   const int budget = RoleManager::Instance().ap() / 2;
   const int apBefore = RoleManager::Instance().ap();
   const std::int64_t warned = KeptForTheWarned(*MyFamily());
+  const std::vector<RoleBasic*> heirs = HeirChoice::ToBringUp(*MyFamily());
   for (RoleBasic* child : HeirAndYoungOfTheLine(*MyFamily(), GlobalDefines::ADULT_AGE_YEAR)) {
     const int spent = apBefore - RoleManager::Instance().ap();
-    if (spent >= budget || Spare() - warned < kWagesOfAnAction * (spent + 1) * kYearsOfLessonsKept) break;
+    // The heirs, who come first, are taught while the purse spares the forgone wages once.
+    const bool heir = std::ranges::find(heirs, child) != heirs.end();
+    if (spent >= budget || Spare() - warned < kWagesOfAnAction * (spent + 1) * (heir ? 1 : kYearsOfLessonsKept)) {
+      if (heir) continue;
+      break;
+    }
     if (child->isAdult() || child->yearAge() < TeachInteractionHandler::MinAge ||
         RoleInteractions().IsOnCooldown(child, RoleInteractionComponent::Teach)) {
       continue;
     }
-    if (RoleInteractions().TryExecute(actor, child, RoleInteractionComponent::Teach)) screens_.AnswerDialogsFreely();
+    const bool master =
+        heir && ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID) - GlobalDefines::教导重金延师消耗.Count >=
+                    YuanbaoKeptForTheWarned(*MyFamily());
+    const std::int64_t yuanbao = ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID);
+    if (RoleInteractions().TryExecute(actor, child, RoleInteractionComponent::Teach)) {
+      if (master) {
+        screens_.AnswerDialogs();
+      } else {
+        screens_.AnswerDialogsFreely();
+      }
+    }
+    if (ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID) < yuanbao) ++mastersHired_;
     NextTap();
   }
 }

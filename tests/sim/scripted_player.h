@@ -45,6 +45,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   // The pieces of the year's harvest that the store had no room for.
   int storeOverflow() const { return storeOverflow_; }
   int curesBought() const { return curesBought_; }
+  // The year's lessons from the paid master.
+  int mastersHired() const { return mastersHired_; }
   // The servants' wages of the last year's ledger.
   int servantWagesCopper() const { return servantWagesCopper_; }
   // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
@@ -127,6 +129,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   int lifePillsRedeemed_ = 0;
   int storeOverflow_ = 0;
   int curesBought_ = 0;
+  int mastersHired_ = 0;
   int servantWagesCopper_ = 0;
   bool reportSudden_ = false;
   bool keepSteward_ = false;
