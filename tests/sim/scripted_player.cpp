@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "base/ordered.h"
 #include "base/routines/frame_clock.h"
 #include "base/signal.h"
 #include "config/tables/tb_achievenment_build.h"
@@ -41,6 +42,7 @@
 #include "core/misc_utils.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -92,6 +94,7 @@
 #include "gameplay/interactions/care/teach_interaction_handler.h"
 #include "gameplay/interactions/interaction_support.h"
 #include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/items/item_counts.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
@@ -749,8 +752,70 @@ bool TableRicherThanUsual(const Family& family) {
   return mainHouse != 0 && FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, &family) > 0;
 }
 
-// Places a raw building for the first owned node that has fewer than perNode of them. True when one was placed.
+// The raw good that a household good is made of: a processed good is its raw good's id plus 10000.
+int RawOf(int itemId) { return itemId >= 20000 && itemId < 30000 ? itemId - 10000 : itemId; }
+
+// A great house's land fills over the centuries with the raw buildings that its numbers once called for, and one that
+// has shrunk, or whose fields grow one grain for a table that eats many, sells most of its yield. Its estate is kept
+// to its usual table: past a node's first, no more raw buildings for a good it already grows a tenth over, and those
+// beyond a quarter over are put in store, the lowest first, to be laid out again at their level and for nothing once
+// the house needs them.
+constexpr int kEstateFittedFromLevel = 7;
+constexpr int kBuildsUpToPercentOfTheTable = 110;
+constexpr int kStoresFromPercentOfTheTable = 125;
+
+bool EstateFittedToTheTable(const Family& family) { return family.level() >= kEstateFittedFromLevel; }
+
+// What every house of the clan eats of each raw good at the usual fare, raw or worked.
+ItemCounts UsualTableByRawGood(const Family& family) {
+  ItemCounts want;
+  for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(&family)) {
+    const auto demand = FamilyFactionHouseholdHelper::GetFactionHouseholdDemand(
+        factionId, &family, FamilyFactionMemberHelper::GetAliveMembers(factionId, &family),
+        FamilyFactionHouseholdHelper::kDefaultUpkeepTier);
+    for (const auto& [itemId, count] : demand) want[RawOf(itemId)] += count;
+  }
+  return want;
+}
+
+int RawOutputOf(const Family& family, int rawId) {
+  int made = 0;
+  for (const BuildResource* resource : family.GetResourceBuildList()) {
+    if (resource->gainItemId() == rawId) made += resource->GetEffectiveOutputPerYear();
+  }
+  return made;
+}
+
+int Share(const ItemCounts& counts, int itemId, int percent) {
+  return counts.contains(itemId) ? counts.at(itemId) * percent / 100 : 0;
+}
+
+// Puts away a great house's raw buildings beyond what its usual table could use.
+void StoreWhatTheTableCannotUse(Family& family) {
+  if (!EstateFittedToTheTable(family)) return;
+  const ItemCounts want = UsualTableByRawGood(family);
+  OrderedSet<int> goods;
+  for (const BuildResource* resource : family.GetResourceBuildList()) goods.insert(resource->gainItemId());
+  for (const int rawId : goods) {
+    const int keep = Share(want, rawId, kStoresFromPercentOfTheTable);
+    for (;;) {
+      std::vector<const BuildResource*> builds;
+      for (const BuildResource* resource : family.GetResourceBuildList()) {
+        if (resource->gainItemId() == rawId && resource->IsConstructionComplete()) builds.push_back(resource);
+      }
+      if (std::ssize(builds) <= 1) break;
+      const BuildResource* lowest = *std::ranges::min_element(builds, {}, &BuildResource::level);
+      if (RawOutputOf(family, rawId) - lowest->GetEffectiveOutputPerYear() < keep) break;
+      if (!MapProtocol::StoreBuildByPlayerEdit(lowest->pos())) break;
+    }
+  }
+}
+
+// Places a raw building for the first owned node that has fewer than perNode of them. True when one was placed. A
+// great house's node past its first building is fed only while its good falls short of the table's margin.
 bool FeedNodes(Family& family, int perNode) {
+  const bool fitted = perNode > 1 && EstateFittedToTheTable(family);
+  const ItemCounts want = fitted ? UsualTableByRawGood(family) : ItemCounts{};
   for (const BuildIndustryNode* node : family.GetIndustryNodeBuildList()) {
     const cfg::BuildingIndustryNodeMain* row = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(node->buildId());
     if (row == nullptr) continue;
@@ -758,7 +823,15 @@ bool FeedNodes(Family& family, int perNode) {
     const auto fed = std::ranges::count_if(
         resources, [&](const BuildResource* resource) { return resource->buildId() == row->ResourceBuildId; });
     const cfg::BuildMain* raw = ConfigUtils::GetBuildMainCfg(row->ResourceBuildId);
-    if (fed < perNode && raw != nullptr && TryPlace(family, *raw)) return true;
+    if (fed >= perNode || raw == nullptr) continue;
+    if (fitted) {
+      const auto* rawRow = Table<cfg::TbBuildingResourceMain>().GetOrDefault(row->ResourceBuildId);
+      if (rawRow == nullptr) continue;
+      const bool enough =
+          RawOutputOf(family, rawRow->GainItems) >= Share(want, rawRow->GainItems, kBuildsUpToPercentOfTheTable);
+      if (enough) continue;
+    }
+    if (TryPlace(family, *raw)) return true;
   }
   return false;
 }
@@ -767,6 +840,7 @@ bool FeedNodes(Family& family, int perNode) {
 
 void ScriptedPlayer::Build() {
   Family* family = MyFamily();
+  StoreWhatTheTableCannotUse(*family);
   // A node earns nothing before its first raw building, which comes first; then the node for a specialty that an order
   // waits for; then a workshop for a raw good, which sells dearer processed; then the further raw buildings of the
   // nodes, which feed the household and the market; then a new node.
@@ -799,9 +873,6 @@ void ScriptedPlayer::Build() {
 }
 
 namespace {
-
-// The raw good that a household good is made of: a processed good is its raw good's id plus 10000.
-int RawOf(int itemId) { return itemId >= 20000 && itemId < 30000 ? itemId - 10000 : itemId; }
 
 // The cheapest next level among the buildings, or null when none can rise.
 template <typename Build>
