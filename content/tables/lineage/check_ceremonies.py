@@ -20,6 +20,7 @@ BRIEFS = {
     "朝廷订单逾期": ([0], ["role_name", "event_name"]),
     "世家订单作罢": ([0], ["family_name", "event_name"]),
     "世家订单将满": ([0, 1], ["family_name", "event_name"]),
+    "朝廷订单将满": ([0, 1], ["event_name"]),
     "门第升降": ([0, 1], ["changes"]),
     "部曲遣散": ([0], ["changes"]),
     "供养降门第": ([0], ["changes"]),

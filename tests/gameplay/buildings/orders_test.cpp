@@ -231,9 +231,10 @@ TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATimeAndItsLapseIsTold) {
   EXPECT_EQ(lapsed->extra_name(), "祭祖供品");
 }
 
-// Only the court's order is asked about before the year ends, so a neighbour's is told in the news of its last year,
-// with whether its goods are already in store: a grown clan's lapsed with the goods lying there all along.
-TEST_F(OrdersTest, ANeighboursOrderIsToldInTheNewsOfItsLastYearWithWhetherItsGoodsAreInStore) {
+// Each order is told in the news of its last year, with whether its goods are already in store: a grown clan's
+// neighbours' orders lapsed with the goods lying in store all along, and a court order lapsed on one tap past the
+// question before the year's end.
+TEST_F(OrdersTest, AnOrderIsToldInTheNewsOfItsLastYearWithWhetherItsGoodsAreInStore) {
   Family& riceBuyer = MakeRivalClan({.surname = "王"});
   Family& redRiceBuyer = MakeRivalClan({.surname = "赵"});
   items.AddItem(kRice, 3);
@@ -241,30 +242,33 @@ TEST_F(OrdersTest, ANeighboursOrderIsToldInTheNewsOfItsLastYearWithWhetherItsGoo
   orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRiceDeal), riceBuyer.familyId());        // 3 years
   orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(kRedRiceDeal), redRiceBuyer.familyId());  // 2 years
   const auto& news = JoyfulNewsManager::Instance().briefEntryList();
-  const auto toldDue = [&] {
+  const auto told = [&](cfg::JoyfulBriefType type) {
     std::vector<const msg::JoyfulBriefEntry*> due;
     for (const msg::JoyfulBriefEntry& entry : news) {
-      if (entry.type() == static_cast<int>(cfg::JoyfulBriefType::世家订单将满)) due.push_back(&entry);
+      if (entry.type() == static_cast<int>(type)) due.push_back(&entry);
     }
     return due;
   };
 
   orders.GameTurnEnd();
-  orders.GameTurnStart();  // the red rice's last year; its goods are not in store
-  std::vector<const msg::JoyfulBriefEntry*> due = toldDue();
+  orders.GameTurnStart();  // the red rice's last year, its goods not in store; the court sends its order of 2 years
+  std::vector<const msg::JoyfulBriefEntry*> due = told(cfg::JoyfulBriefType::世家订单将满);
   ASSERT_EQ(due.size(), 1);
   EXPECT_EQ(due[0]->family_id(), redRiceBuyer.familyId());
   EXPECT_EQ(due[0]->variant(), 1);
+  EXPECT_TRUE(told(cfg::JoyfulBriefType::朝廷订单将满).empty());
 
   orders.GameTurnEnd();
-  orders.GameTurnStart();  // the red rice lapses; the rice's last year, with its goods in store
-  due = toldDue();
+  orders.GameTurnStart();  // the red rice lapses; the rice's last year, its goods in store, and the court's
+  due = told(cfg::JoyfulBriefType::世家订单将满);
   ASSERT_EQ(due.size(), 2);
   EXPECT_EQ(due[1]->family_id(), riceBuyer.familyId());
   EXPECT_EQ(due[1]->variant(), 0);
   EXPECT_FALSE(orders.HasActiveOrderForFamily(redRiceBuyer.familyId()));
-  // The court's order, asked about before the year ends, is not told again here.
-  EXPECT_TRUE(std::ranges::none_of(due, [](const msg::JoyfulBriefEntry* entry) { return entry->family_id() == 0; }));
+  const std::vector<const msg::JoyfulBriefEntry*> court = told(cfg::JoyfulBriefType::朝廷订单将满);
+  ASSERT_EQ(court.size(), 1);
+  EXPECT_EQ(court[0]->extra_name(), "征纳秋粮");
+  EXPECT_EQ(court[0]->variant(), 1);  // 4 of rice wanted, 3 in store
 }
 
 }  // namespace

@@ -195,10 +195,12 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
-// A neighbour's orders in their last year, one with its goods in store and one without, beside one that lapsed.
-SHOT(JoyfulNewsBriefUI_ClanOrdersDue) {
+// Orders in their last year, the court's and a neighbour's with their goods in store and one without, beside one
+// that lapsed.
+SHOT(JoyfulNewsBriefUI_OrdersDue) {
   StartNewWorld();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单将满, {.variant = 1, .extraName = "养老赐米"});
   const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
   news.TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
                    {.familyId = rivals.front()->familyId(), .extraName = "族学束脩"});

@@ -189,7 +189,7 @@ void IndustryOrderManager::ProcessYearStart(bool tellTheNews) {
   ProcessExpiredOrders();
   TryIssueCourtOrder(tellTheNews);
   TryIssueFamilyOrders();
-  if (tellTheNews) TellClanOrdersDueThisYear();
+  if (tellTheNews) TellOrdersDueThisYear();
   PublishChanged();
 }
 
@@ -259,17 +259,22 @@ void IndustryOrderManager::TryIssueFamilyOrders() {
   }
 }
 
-// Only the court's order is asked about before the year ends; a neighbour's lapsed with no word before it, though
-// its goods often lay in store all along.
-void IndustryOrderManager::TellClanOrdersDueThisYear() const {
+// The year's news tells each order in its last year, with whether its goods are in store: only the court's is asked
+// about before the year ends, where one tap past the question let it lapse, and a neighbour's lapsed with no word
+// before it, though its goods often lay in store all along.
+void IndustryOrderManager::TellOrdersDueThisYear() const {
   for (const msg::IndustryOrderActive& order : module_->active_orders()) {
     const cfg::IndustryOrder* row = GetTemplate(&order);
-    if (row == nullptr || row->IssuerType == OrderIssuerType::朝廷 || order.issuer_family_id() == 0) continue;
-    if (order.remain_turns() != 1) continue;
-    JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
-                                              {.variant = HasEnoughRequirements(&order) ? 0 : kBoughtGoodsVariant,
-                                               .familyId = order.issuer_family_id(),
-                                               .extraName = row->Name});
+    if (row == nullptr || order.remain_turns() != 1) continue;
+    const bool court = row->IssuerType == OrderIssuerType::朝廷;
+    if (!court && order.issuer_family_id() == 0) continue;
+    // A court order of one year was told as it came.
+    if (court && row->DeadlineTurns == 1) continue;
+    JoyfulNewsManager::Instance().TryAddBrief(
+        court ? cfg::JoyfulBriefType::朝廷订单将满 : cfg::JoyfulBriefType::世家订单将满,
+        {.variant = HasEnoughRequirements(&order) ? 0 : kBoughtGoodsVariant,
+         .familyId = court ? 0 : order.issuer_family_id(),
+         .extraName = row->Name});
   }
 }
 

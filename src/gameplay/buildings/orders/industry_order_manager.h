@@ -78,7 +78,7 @@ class IndustryOrderManager : public Singleton<IndustryOrderManager>, public IGam
   static void ApplyCourtFailPunishment(const cfg::IndustryOrder& row);
   void TryIssueCourtOrder(bool tellTheNews);
   void TryIssueFamilyOrders();
-  void TellClanOrdersDueThisYear() const;
+  void TellOrdersDueThisYear() const;
   static const cfg::IndustryOrder* PickRandomTemplate(int issuerType);
   static void ApplyReward(const cfg::IndustryOrder& row);
   void EnsureModule();
