@@ -3,6 +3,7 @@
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
+#include "engine/screen.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/text.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
@@ -24,7 +25,6 @@
 #include "support/recorders/log_capture.h"
 #include "support/test_clans.h"
 #include "support/ui/after_clouds.h"
-#include "support/ui/build_palette_boxes.h"
 #include "support/ui/drawn_shapes.h"
 #include "support/ui/playing_world.h"
 #include "support/ui/screen_test.h"
@@ -116,6 +116,35 @@ class GuideTest : public ScreenTest {
       if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
         const std::optional<Rect> drawn = UIUtils::DrawnWords(*text);
         if (drawn && drawn->Overlaps(box)) under.push_back(text->plainText());
+      }
+      for (const engine::Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, UIManager::Instance().GetUI(screen)->gameObject());
+    return under;
+  }
+  // The buttons of a shown screen that the guide box lies over, by their labels or keys: faces of buttons, not a row
+  // or a card that answers a tap.
+  std::vector<std::string> ButtonsUnderGuideBox(UIDefines screen) {
+    Step(2);
+    const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+    std::vector<std::string> under;
+    const auto label = [](const auto& self, const engine::Node& node) -> std::string {
+      if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr && text->characterCount() > 0) {
+        return text->plainText();
+      }
+      for (const engine::Node* child : node.children()) {
+        if (std::string found = self(self, *child); !found.empty()) return found;
+      }
+      return "";
+    };
+    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+      if (!node.activeInHierarchy()) return;
+      const Rect rect = node.screenRect();
+      const bool face = rect.width <= engine::Screen::kWidth / 2 &&
+                        rect.width * rect.height < engine::Screen::kWidth * engine::Screen::kHeight / 8;
+      if (node.HandlesPress() && face && rect.Overlaps(box)) {
+        const std::string named = label(label, node);
+        under.push_back(named.empty() ? node.name() : named);
       }
       for (const engine::Node* child : node.children()) self(self, *child);
     };
@@ -265,16 +294,10 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
   ExpectGuide("先开一片水田，种出稻谷，好应付本年家用。");
   Step(2);
-  // The list has no room clear of words: the words lie past the paddy field's own card, whose lines they speak of.
-  {
-    const BuildBuildingBoxView* field = ShownPaletteBox(GuideDefines::BuildId_水田);
-    ASSERT_NE(field, nullptr);
-    const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
-    for (const engine::Text* line : {&field->textp建筑名称, &field->textp效果, &field->textp价格}) {
-      const std::optional<Rect> drawn = UIUtils::DrawnWords(*line);
-      EXPECT_TRUE(drawn && !box.Overlaps(*drawn)) << line->plainText();
-    }
-  }
+  // The list has no room beside the button as wide as the words are laid out: a narrower box lies past the paddy
+  // field's own card, between the next one's name and price, over no line and no button of the list.
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
+  EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
   // The tutorial's close button hides no price of the list it points into.
   EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "btnpClose")
                    .screenRect()
@@ -374,6 +397,8 @@ TEST_F(GuideTest, TheFirstYearsLastGuideEndsOnTheMissionsRewardAndTheGoodsStillS
   // The costs open at the page's foot: they are brought up, and the words go below them, not over the tiers above.
   ExpectGuide("仆家需要以铜币支付年俸与伙食。");
   EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty());
+  // Nor over the faces of the branch's key members below.
+  EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::FamilyFationUI), testing::IsEmpty());
   TapHole();
   // The branch seen folds again, and the way back finds room below the rows, over none of the page's count or cards.
   ExpectGuide("仆家看过了，点左上角返回。");
@@ -738,6 +763,8 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
     const Rect list = Find(UIDefines::FamilyOfficeUI, "sv职司").screenRect();
     EXPECT_GE(hole.y, list.y) << line;
     EXPECT_LE(hole.yMax(), list.yMax()) << line;
+    // The words, over a card next to it, leave its 安排 in sight.
+    EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty()) << line;
     TapHole();
   }
   Follow("职司之外，还可研习科技。先打开「更多」。");
@@ -829,14 +856,19 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
     EXPECT_FALSE(box.Overlaps(*drawn)) << line;
   }
   EXPECT_GT(summaryLines, 0);
-  // Nor over the section's own heading, which says what the rows are and when they are paid.
-  EXPECT_THAT(LinesUnderGuideBox(UIDefines::YearLedgerUI), testing::Not(testing::Contains("税赋开支")));
+  // Nor over the section's own heading, which says what the rows are and when they are paid, nor over the sale rows
+  // above it: a box of one line finds room between a row's good and its price.
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::YearLedgerUI), testing::IsEmpty());
   Follow("这便是税收，每年都要按时缴纳。");
   Follow("除此之外，还要其他订单要求。");
   Follow("点开「事务」，查看朝廷相关安排。");
   Follow("从今年起须定时向朝廷纳贡；若未完成，会受到惩罚，本次订单朝廷要求我们上供1份胭脂米。");
   Follow("纳贡所需珍品，可以通过建筑产出。");
-  Follow("修建一座农庄，可产出该珍品。");
+  // The farm's card is lit whole: the words lie under it over the next card's picture, clear of its name.
+  ExpectGuide("修建一座农庄，可产出该珍品。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
+  EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
+  TapHole();
   Follow("也可以购买，这座集市在贩卖胭脂米，点开看看。");
   Follow("进入物资交易。");
   Follow("此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！");

@@ -259,11 +259,12 @@ Item {
             }
             Caption { objectName: "go无家用"; y: 90; fontSize: Theme.fontBody; text: "此支今年无需家用" }
         }
+        // As tall as its rows and button, so that what lights it leaves room below for the words that explain it.
         Item {
             objectName: "rtf仆家消耗"
             y: 492
             width: parent.width
-            height: 250
+            height: 196
 
             SectionTitle { text: "仆家用度" }
             TextPro { objectName: "textp职位年俸"; y: 80 }

@@ -23,6 +23,10 @@ UILink {
     }
     Card {
         objectName: "rtf引导框"
+        // Where no place beside the target is clear, the overlay tries narrower or wider boxes, held tighter.
+        property int padX: 40
+        property int padY: 32
+
         width: 760
         height: words.height + 2 * words.y
         highlighted: true
@@ -32,8 +36,8 @@ UILink {
         TextPro {
             id: words
             objectName: "textp引导文本"
-            x: 40
-            y: 32
+            x: parent.padX
+            y: parent.padY
             width: parent.width - 2 * x
             wrap: true
             lineHeight: 1.25

@@ -1,7 +1,9 @@
 #include "ui/framework/attach/ui_attach.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/screen.h"
 #include "ui/framework/attach/out_of_screen_check.h"
@@ -63,13 +65,21 @@ void UIAttach::Attach(engine::Node& popup, const Rect& target, std::span<const U
   }
 }
 
-void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear,
-                           std::span<const Rect> keepOff, std::span<const Rect> keepWhole) {
+bool UIAttach::ClearPlace::operator<(const ClearPlace& other) const {
+  if (hiddenWhole != other.hiddenWhole) return hiddenWhole < other.hiddenWhole;
+  if (hidden != other.hidden) return hidden < other.hidden;
+  if (hiddenOff != other.hiddenOff) return hiddenOff < other.hiddenOff;
+  if (roomy != other.roomy) return roomy;
+  if (slid != other.slid) return slid < other.slid;
+  return across < other.across;
+}
+
+std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popup, const Rect& target,
+                                                        const ClearKeeps& keeps, bool across, float maxSlide) {
   // How far a step moves a popup on from its side of the target, in screen pixels.
   constexpr float kSlideStep = 8;
   // The room kept between a popup and words beside it, so that it does not sit on their last line.
   constexpr float kClearance = 8;
-  engine::Node::RebuildLayout();
   const Rect popupRect = popup.screenRect();
   const auto covered = [](std::span<const Rect> kept, const Rect& placed, float margin) {
     float area = 0;
@@ -80,23 +90,11 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
     }
     return area;
   };
-  // What a place hides, whether it keeps its room from the words beside it, and how far it lies from the target.
-  struct Place {
-    Vec2 position;
-    float hiddenWhole;
-    float hidden;
-    float hiddenOff;
-    bool roomy;
-    float slid;
-    bool operator<(const Place& other) const {
-      if (hiddenWhole != other.hiddenWhole) return hiddenWhole < other.hiddenWhole;
-      if (hidden != other.hidden) return hidden < other.hidden;
-      if (hiddenOff != other.hiddenOff) return hiddenOff < other.hiddenOff;
-      if (roomy != other.roomy) return roomy;
-      return slid < other.slid;
-    }
+  const auto placedAt = [&](Vec2 position) {
+    const Vec2 shift = position - popup.screenPosition();
+    return Rect{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
   };
-  std::optional<Place> best;
+  std::optional<ClearPlace> best;
   for (const UIAttachRegularType rule : kDefaultAttachRegular) {
     // Beside the target it lies across the target's own row, and in the middle of the screen away from it: either
     // only when neither below nor above holds it.
@@ -109,29 +107,51 @@ void UIAttach::AttachClear(engine::Node& popup, const Rect& target, std::span<co
     // moves on over frames and icons to the nearest place clear of them too, if there is one.
     const float direction = SlideDirection(rule);
     bool passedWhole = false;
-    for (float slid = 0;; slid += kSlideStep) {
-      const Vec2 position = against + Vec2{0, direction * slid};
+    for (float slid = 0; slid <= maxSlide; slid += kSlideStep) {
+      const Vec2 aligned = against + Vec2{0, direction * slid};
       // Further on only leaves the screen further.
-      if (OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) break;
-      const Vec2 shift = position - popup.screenPosition();
-      const Rect placed{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
-      const bool roomy = covered(keepClear, placed, kClearance) == 0;
-      const Place place{position,
-                        covered(keepWhole, placed, 0),
-                        covered(keepClear, placed, 0),
-                        covered(keepOff, placed, 0),
-                        roomy && covered(keepOff, placed, kClearance) == 0,
-                        slid};
-      // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
-      // than one against what it speaks of, or just past it.
-      if (slid == 0) passedWhole = place.hiddenWhole == 0;
-      const bool justPast = !passedWhole && place.hiddenWhole == 0;
-      passedWhole = passedWhole || justPast;
-      if ((slid == 0 || roomy || justPast) && (!best || place < *best)) best = place;
-      if (direction == 0 || place.roomy) break;
+      if (OutOfScreenCheck::IsUIRectOutOfScreen(popup, aligned)) break;
+      std::vector<Vec2> positions = {aligned};
+      if (across && direction != 0) {
+        const Rect placed = placedAt(aligned);
+        const auto addPast = [&](std::span<const Rect> kept) {
+          for (const Rect& rect : kept) {
+            if (covered(std::span(&rect, 1), placed, kClearance) == 0) continue;
+            for (const float x : {rect.xMax() + kClearance, rect.x - kClearance - placed.width}) {
+              if (x < target.xMax() && x + placed.width > target.x)
+                positions.push_back({aligned.x + x - placed.x, aligned.y});
+            }
+          }
+        };
+        for (const std::span<const Rect> kept : {keeps.keepWhole, keeps.keepPressed, keeps.keepClear, keeps.keepOff})
+          addPast(kept);
+      }
+      bool clearOfWholeHere = false;
+      bool roomyHere = false;
+      for (const Vec2 position : positions) {
+        if (position != aligned && OutOfScreenCheck::IsUIRectOutOfScreen(popup, position)) continue;
+        const Rect placed = placedAt(position);
+        const bool roomy =
+            covered(keeps.keepClear, placed, kClearance) == 0 && covered(keeps.keepPressed, placed, kClearance) == 0;
+        const ClearPlace place{position,
+                               covered(keeps.keepWhole, placed, 0),
+                               covered(keeps.keepClear, placed, 0) + covered(keeps.keepPressed, placed, 0),
+                               covered(keeps.keepOff, placed, 0),
+                               roomy && covered(keeps.keepOff, placed, kClearance) == 0,
+                               slid,
+                               std::abs(position.x - aligned.x)};
+        // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
+        // than one against what it speaks of, or just past it.
+        const bool justPast = slid > 0 && !passedWhole && place.hiddenWhole == 0;
+        if ((slid == 0 || roomy || justPast) && (!best || place < *best)) best = place;
+        roomyHere = roomyHere || place.roomy;
+        clearOfWholeHere = clearOfWholeHere || place.hiddenWhole == 0;
+      }
+      passedWhole = passedWhole || clearOfWholeHere;
+      if (direction == 0 || roomyHere) break;
     }
   }
-  if (best) popup.SetScreenPosition(best->position);
+  return best;
 }
 
 Vec2 UIAttach::GetScreenPoint(const Rect& rect, UIAttachType anchor) {

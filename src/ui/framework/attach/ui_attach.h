@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "base/geometry.h"
@@ -44,13 +46,34 @@ class UIAttach {
   static void Attach(engine::Node& popup, const Rect& target, UIAttachRegularType rule) {
     Attach(popup, target, std::span(&rule, 1));
   }
-  // As Attach, but below or above by the place that covers the least of keepClear: against the target, or moved on
-  // away from it to the nearest place that covers none of it; the first of equals. Among places that cover as much
-  // of keepClear, the one that covers the least of keepOff, such as frames' borders and icons. Where no place is
-  // clear, one that covers none of keepWhole, the words that the popup speaks of, wins: the nearest such place is
-  // tried too.
-  static void AttachClear(engine::Node& popup, const Rect& target, std::span<const Rect> keepClear,
-                          std::span<const Rect> keepOff = {}, std::span<const Rect> keepWhole = {});
+  // What a place for a popup hides and how far it lies from where its rule puts it; the lesser place is
+  // the better one.
+  struct ClearPlace {
+    Vec2 position;
+    float hiddenWhole = 0;
+    float hidden = 0;
+    float hiddenOff = 0;
+    bool roomy = false;
+    float slid = 0;
+    float across = 0;
+    bool operator<(const ClearPlace& other) const;
+  };
+  // keepClear: the words to leave in sight; keepPressed, as much: the buttons of the screens below; keepOff, less:
+  // frames' borders and icons; keepWhole, more: the words the popup speaks of.
+  struct ClearKeeps {
+    std::span<const Rect> keepClear;
+    std::span<const Rect> keepOff;
+    std::span<const Rect> keepWhole;
+    std::span<const Rect> keepPressed;
+  };
+  // As Attach, but below or above by the place that covers the least of what is kept: against the target, or moved on
+  // away from it to the nearest place that covers none of the words, no further than maxSlide; the first of equals.
+  // With across, each place may also move sideways past what it would cover, as long as it still lies along the
+  // target. Beside the target or in the middle of the screen only when neither below nor above holds it. Nothing when
+  // no place keeps it on the screen.
+  static std::optional<ClearPlace> FindClear(const engine::Node& popup, const Rect& target, const ClearKeeps& keeps,
+                                             bool across = false,
+                                             float maxSlide = std::numeric_limits<float>::infinity());
 
  private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);

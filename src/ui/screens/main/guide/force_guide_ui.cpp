@@ -1,6 +1,7 @@
 #include "ui/screens/main/guide/force_guide_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -34,6 +35,8 @@ void ForceGuideUI::OnInit() {
     if (IsTapToGoOn()) OnInterceptClick();
   });
   uiView().rtfGuideAnchor.SetPivot({0.5f, 0.5f});
+  const engine::Node& box = uiView().rtf引导框;
+  defaultShape_ = {box.size().x, box.GetInt("padX"), box.GetInt("padY")};
 }
 
 void ForceGuideUI::OnShow() {
@@ -81,6 +84,7 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
 }
 
 void ForceGuideUI::GatherPressables() {
+  ++gathered_;
   pressables_.clear();
   words_.clear();
   keptClear_.clear();
@@ -202,7 +206,118 @@ void ForceGuideUI::AttachGuideBox() {
   std::vector<Rect> own;
   std::ranges::copy_if(clear, std::back_inserter(own),
                        [&](const Rect& word) { return (card && holds(*card, word)) || heads(word); });
-  UIAttach::AttachClear(uiView().rtf引导框, target, clear, outside(shapes_), own);
+  // A button's face, not a row or a card that is one: the box keeps off it as it does words.
+  const Rect screen = uiView().rtfmask.screenRect();
+  std::vector<Rect> pressed;
+  std::ranges::copy_if(outside(pressables_), std::back_inserter(pressed), [&](const Rect& rect) {
+    return rect.width <= screen.width / 2 && rect.width * rect.height < screen.width * screen.height / 8 &&
+           !holds(rect, target);
+  });
+  const std::vector<Rect> off = outside(shapes_);
+  const UIAttach::ClearKeeps keeps{clear, off, own, pressed};
+  engine::Node& box = uiView().rtf引导框;
+  if (!boxShape_ || shapeTarget_ != target || shapeGathered_ != gathered_) {
+    boxShape_ = ChooseBoxShape(target, keeps);
+    shapeTarget_ = target;
+    shapeGathered_ = gathered_;
+  }
+  ApplyBoxShape(*boxShape_);
+  if (const std::optional<UIAttach::ClearPlace> place = FindPlace(*boxShape_, target, keeps)) {
+    box.SetScreenPosition(place->position);
+  }
+}
+
+// The laid-out box keeps off words, frames and icons alone, as it always has; another shape, tried only where that
+// hides words or buttons, keeps off buttons too and may move sideways.
+std::optional<UIAttach::ClearPlace> ForceGuideUI::FindPlace(const BoxShape& shape, const Rect& target,
+                                                            const UIAttach::ClearKeeps& keeps) {
+  engine::Node& box = uiView().rtf引导框;
+  if (!shape.other) return UIAttach::FindClear(box, target, {keeps.keepClear, keeps.keepOff, keeps.keepWhole, {}});
+  return UIAttach::FindClear(box, target, keeps, true, shape.maxSlide);
+}
+
+void ForceGuideUI::ApplyBoxShape(const BoxShape& shape) {
+  engine::Node& box = uiView().rtf引导框;
+  if (box.size().x == shape.width && box.GetInt("padX") == shape.padX && box.GetInt("padY") == shape.padY) return;
+  box.Set("padX", shape.padX);
+  box.Set("padY", shape.padY);
+  box.SetWidth(shape.width);
+  engine::Node::RebuildLayout();
+}
+
+// The laid-out box, unless it hides words or buttons where it can go: then a box of one line, or narrower ones of
+// more lines, each held tighter and no wider than its lines, as they hide the fewer.
+ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UIAttach::ClearKeeps& keeps) {
+  constexpr int kTightPadX = 28;
+  constexpr int kTightPadY = 22;
+  // The pages' side margin, which a box as wide as a line keeps.
+  constexpr float kSideMargin = 36;
+  constexpr float kNarrower[] = {640, 560, 480, 420, 380, 300};
+  // No taller than this share of its width.
+  constexpr float kTallest = 2.0f / 3;
+  // The steps of the search for the narrowest width of as many lines.
+  constexpr int kEvenings = 6;
+  engine::Node& box = uiView().rtf引导框;
+  engine::Text& words = uiView().textp引导文本;
+  // Another shape lies against the target or just past where the laid-out box would, not loose further away.
+  constexpr float kNearer = 96;
+  ApplyBoxShape(defaultShape_);
+  std::optional<UIAttach::ClearPlace> laidOut = FindPlace(defaultShape_, target, keeps);
+  if (!laidOut) return defaultShape_;
+  // Where it lies, it hides the buttons below too.
+  const Vec2 shift = laidOut->position - box.screenPosition();
+  const Rect placed{box.screenRect().x + shift.x, box.screenRect().y + shift.y, box.size().x, box.size().y};
+  for (const Rect& button : keeps.keepPressed) {
+    if (const std::optional<Rect> under = UIUtils::Within(button, placed))
+      laidOut->hidden += under->width * under->height;
+  }
+  if (laidOut->hiddenWhole == 0 && laidOut->hidden == 0) return defaultShape_;
+  const auto placeOf = [&](const BoxShape& shape) {
+    ApplyBoxShape(shape);
+    return FindPlace(shape, target, keeps);
+  };
+  const float screenWidth = uiView().rtfmask.screenRect().width;
+  const float oneLine = std::ceil(words.preferredSize().x) + 2 * kTightPadX;
+  const float maxSlide = laidOut->slid + kNearer;
+  std::vector<BoxShape> shapes;
+  if (oneLine <= screenWidth - 2 * kSideMargin) shapes.push_back({oneLine, kTightPadX, kTightPadY, true, maxSlide});
+  for (const float width : kNarrower) {
+    if (width >= oneLine) continue;
+    BoxShape tight{width, kTightPadX, kTightPadY, true, maxSlide};
+    ApplyBoxShape(tight);
+    // As narrow as its lines allow, so that they come out even and the last is no orphan.
+    const int lines = words.lineCount();
+    float wraps = width / 2;
+    for (int step = 0; step < kEvenings; ++step) {
+      const float middle = std::ceil((wraps + tight.width) / 2);
+      ApplyBoxShape({middle, kTightPadX, kTightPadY});
+      if (words.lineCount() > lines) {
+        wraps = middle;
+      } else {
+        tight.width = middle;
+      }
+    }
+    // A column of short lines reads worse than the words it would spare.
+    ApplyBoxShape(tight);
+    if (box.size().y > kTallest * tight.width) continue;
+    shapes.push_back(tight);
+  }
+  // The first, of the fewest lines, that hides none of the words and buttons; else the one that hides the least, where
+  // it spares at least half of what the laid-out box hides.
+  BoxShape chosen = defaultShape_;
+  UIAttach::ClearPlace best = *laidOut;
+  for (const BoxShape& shape : shapes) {
+    const std::optional<UIAttach::ClearPlace> place = placeOf(shape);
+    if (!place) continue;
+    if (place->hiddenWhole == 0 && place->hidden == 0) return shape;
+    const bool spares = place->hiddenWhole < best.hiddenWhole ||
+                        (place->hiddenWhole == best.hiddenWhole && place->hidden < best.hidden);
+    if (spares && place->hidden <= laidOut->hidden / 2) {
+      best = *place;
+      chosen = shape;
+    }
+  }
+  return chosen;
 }
 
 void ForceGuideUI::PlaceAnchor() {
@@ -332,6 +447,9 @@ void ForceGuideUI::Cleanup() {
   uiView().btnp自定义回调.SetActive(false);
   uiView().btnp引导框.SetActive(false);
   uiTarget_ = nullptr;
+  // The next step starts from the box as laid out.
+  ApplyBoxShape(defaultShape_);
+  boxShape_.reset();
   pressables_.clear();
   guideText_.clear();
   onTargetClick_ = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "base/cell.h"
 #include "base/geometry.h"
 #include "base/signal.h"
+#include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -45,7 +47,20 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   void BeginGuide(const ForceGuideUIParam& param);
   void ShowGuideBox(int session);
   void PlaceAnchor();
+  // The guide box's width and the room it keeps round its words, and for a box other than the one laid out, how far
+  // from its target it may lie.
+  struct BoxShape {
+    float width = 0;
+    int padX = 0;
+    int padY = 0;
+    bool other = false;
+    float maxSlide = std::numeric_limits<float>::infinity();
+  };
   void AttachGuideBox();
+  BoxShape ChooseBoxShape(const Rect& target, const UIAttach::ClearKeeps& keeps);
+  void ApplyBoxShape(const BoxShape& shape);
+  std::optional<UIAttach::ClearPlace> FindPlace(const BoxShape& shape, const Rect& target,
+                                                const UIAttach::ClearKeeps& keeps);
   void PlaceCloseButton();
   void GatherPressables();
   void OnInterceptClick();
@@ -64,6 +79,12 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   Action onClosed_;
   Action onTargetClick_;
   bool interceptClick_ = false;
+  BoxShape defaultShape_;
+  // The shape chosen for the box, and what it was chosen against: the target's place and the gathering of the words.
+  std::optional<BoxShape> boxShape_;
+  Rect shapeTarget_;
+  int gathered_ = 0;
+  int shapeGathered_ = 0;
   // The close button's distance from the screen's sides, as laid out.
   std::optional<Vec2> closeMargins_;
   // What the screens below would answer a tap on, gathered as the guide box shows: the close button keeps off them
