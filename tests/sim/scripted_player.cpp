@@ -400,7 +400,10 @@ void ScriptedPlayer::Budget() {
     wanted = tier + 1;
   }
   int mainWanted = wanted;
-  if (usualFareCostsStanding && !keepUsualFare_ && wanted >= kUsual && wanted < kRich && Spare() > kStandingPurse) {
+  // A house at the top of its standing gains nothing by the rich table until the usual one has cost it some.
+  const bool standingFull = family->influence() >= family->GetInfluenceCap();
+  if (usualFareCostsStanding && !standingFull && !keepUsualFare_ && wanted >= kUsual && wanted < kRich &&
+      Spare() > kStandingPurse) {
     mainWanted = kRich;
   }
   if (wanted == tier && mainWanted == mainTier) return;
