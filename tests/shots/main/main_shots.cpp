@@ -212,6 +212,10 @@ SHOT(MainUI_TaskBubbles) {
   GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
   UIManager::Instance().GetUI<MainUI>()->RefreshContent();
   ui.Save("MainUI_TaskBubbleCountdown");
+  // With the year's sale copper waiting at the seat too, the two stand side by side.
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  ui.Save("MainUI_TaskBubbleAndCopper");
 }
 
 SHOT(YearLedgerUI) {

@@ -1,4 +1,5 @@
 #include "config/tables/tb_family_scheme_quest.h"
+#include "gameplay/buildings/build_manager.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/families/family.h"
@@ -93,6 +94,32 @@ TEST_F(TaskBubbleTest, ATaskOnTheMapIsPreparedWalkedAndFinishedByTaps) {
   // As the hint says, a tap on the blank page closes it.
   Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
   EXPECT_FALSE(IsShown<GameTaskNarrativeUI>());
+}
+
+// A task at the seat and the year's sale copper there stand side by side over it, each whole and each answering its own
+// tap: the copper's round hid the task's but for its seal of years left.
+TEST_F(TaskBubbleTest, ATaskAndTheSaleCopperAtTheSeatStandSideBySide) {
+  const PlayingWorld world(*this);
+  GameEventInstance* task = GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_田产入籍);
+  ASSERT_NE(task, nullptr);
+  ASSERT_EQ(task->Location1(), world.clan().centerPos());
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  UIManager::Instance().GetUI<MainUI>()->RefreshContent();
+  Step(2);
+  const Rect taskRound = Find(UIDefines::MainUI, "btnp领取", 0).screenRect();
+  const Rect copperRound = Find(UIDefines::MainUI, "btnp领取", 1).screenRect();
+  EXPECT_FALSE(taskRound.Overlaps(copperRound));
+  EXPECT_FLOAT_EQ(taskRound.y, copperRound.y);
+  const int copper = ItemManager::Instance().copper();
+  Tap(Find(UIDefines::MainUI, "btnp领取", 1));
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + 300);
+  EXPECT_FALSE(IsShown<GameTaskPreparationUI>());
+  // Alone again, the task's round stands over the seat itself.
+  Step(2);
+  EXPECT_FLOAT_EQ(Find(UIDefines::MainUI, "btnp领取", 0).screenRect().center().x,
+                  (taskRound.center().x + copperRound.center().x) / 2);
+  Tap(Find(UIDefines::MainUI, "btnp领取", 0));
+  EXPECT_TRUE(IsShown<GameTaskPreparationUI>());
 }
 
 // A woman who heads a clan of one goes to the county office herself; the paid way is not the only one left to her.

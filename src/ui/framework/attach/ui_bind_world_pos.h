@@ -24,6 +24,12 @@ class UIBindWorldPos : public engine::Node {
     Follow();
   }
 
+  // Screen pixels from the point, so that markers of one point can stand side by side.
+  void SetScreenOffset(Vec2 offset) {
+    screenOffset_ = offset;
+    Follow();
+  }
+
   // Late in the frame, when the camera has moved.
   void OnEnable() override {
     lateUpdate_ = FrameClock::OnLateUpdate([this] { Follow(); });
@@ -32,7 +38,7 @@ class UIBindWorldPos : public engine::Node {
 
  private:
   void Follow() {
-    Vec2 point = engine::Camera::Main().WorldToScreenPoint(worldPos_);
+    Vec2 point = engine::Camera::Main().WorldToScreenPoint(worldPos_) + screenOffset_;
     if (edgeInset_ > 0) {
       constexpr float kWidth = engine::Screen::kWidth;
       if (point.x < edgeInset_ && point.x > -edgeInset_) point.x = edgeInset_;
@@ -42,6 +48,7 @@ class UIBindWorldPos : public engine::Node {
   }
 
   Vec2 worldPos_;
+  Vec2 screenOffset_;
   float edgeInset_ = 0;
   Subscription lateUpdate_;
 };

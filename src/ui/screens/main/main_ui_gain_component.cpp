@@ -63,11 +63,34 @@ void MainUI_GainComponent::RefreshContent() {
   auto& bubbles = ViewOf(mainUI_).goMainItemGainBox;
   if (!FamilyManager::Instance().IsMyFamilyPlayable()) return bubbles.Clear();
   bubbles.StartRender();
+  placed_.clear();
   RenderTaskBubbles();
   RenderHarvestBubbles();
   RenderScenicBubbles();
   RenderSchemeBubbles();
+  SpreadSharedSpots();
   bubbles.EndRender();
+}
+
+// Bubbles over one cell, such as a task at the house and the year's sale copper, stand side by side: one over the
+// other hid the one below but for its seal of years left.
+void MainUI_GainComponent::SpreadSharedSpots() {
+  constexpr float kSpacing = 156;
+  for (size_t first = 0; first < placed_.size(); ++first) {
+    const Vec2 spot = placed_[first].second;
+    if (std::ranges::any_of(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(first),
+                            [spot](const auto& earlier) { return earlier.second == spot; })) {
+      continue;
+    }
+    std::vector<Box*> sharing;
+    for (const auto& [bubble, at] : placed_) {
+      if (at == spot) sharing.push_back(bubble);
+    }
+    const float middle = static_cast<float>(sharing.size() - 1) / 2;
+    for (size_t i = 0; i < sharing.size(); ++i) {
+      sharing[i]->root.SetScreenOffset({(static_cast<float>(i) - middle) * kSpacing, 0});
+    }
+  }
 }
 
 MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition, const char* background,
@@ -75,6 +98,8 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   Box& bubble = ViewOf(mainUI_).goMainItemGainBox.Render();
   bubble.userData.reset();
   bubble.root.SetWorldPos(worldPosition);
+  bubble.root.SetScreenOffset({});
+  placed_.emplace_back(&bubble, worldPosition);
   bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
   bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));
   bubble.textp价格.SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -52,6 +53,7 @@ class MainUI_GainComponent {
   void RenderScenicBubbles();
   void RenderSchemeBubbles();
   Box& RenderBubble(Vec2 worldPosition, const char* background, const char* clickSound);
+  void SpreadSharedSpots();
 
   void OnSingleSpecialtyHarvestClick(BuildUnitId unitId, Box& bubble);
   void OnSingleSaleCopperHarvestClick(Box& bubble);
@@ -67,6 +69,8 @@ class MainUI_GainComponent {
 
   MainUI& mainUI_;
   std::vector<FamilySchemeMapBubbleInfo> schemeBubbleScratch_;
+  // The bubbles of the present render pass and the points they stand over.
+  std::vector<std::pair<Box*, Vec2>> placed_;
   bool isHarvesting_ = false;
   RoutineHandle batchHarvestRoutineHandle_;
   // What a year's end does when its presentation is cut short.
