@@ -346,8 +346,11 @@ class Simulation {
     const RoleBasic* head = family != nullptr ? RoleManager::Instance().GetAliveRole(family->leaderId()) : nullptr;
     if (head == nullptr) return;
     const RoleBasic* heir = HeirChoice::Chosen(*family);
-    fmt::print("handover year={} head={} children={} heir={}\n", CurrentTurn(), HeirChoice::AgeAndArts(*head),
-               HeirRules::CollectAliveLeaderChildren(head, *family).size(),
+    const RoleBasic* spouse = RoleManager::Instance().GetAliveRole(head->curMarryId());
+    fmt::print("handover year={} head={} sex={} spouse={} children={} all_children={} heir={}\n", CurrentTurn(),
+               HeirChoice::AgeAndArts(*head), head->isMale() ? "m" : "f",
+               spouse != nullptr ? std::to_string(spouse->yearAge()) : "-",
+               HeirRules::CollectAliveLeaderChildren(head, *family).size(), head->sonIdList().size(),
                heir != nullptr ? HeirChoice::AgeAndArts(*heir) : "-");
     std::fflush(stdout);
   }
