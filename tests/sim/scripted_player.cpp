@@ -79,6 +79,7 @@
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_graph.h"
 #include "gameplay/events/instances/game_event_instance.h"
+#include "gameplay/events/nodes/game_event_modify_preview_collector.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/events/nodes/game_event_roll_node.h"
 #include "gameplay/events/nodes/game_event_roll_state.h"
@@ -245,6 +246,7 @@ void ScriptedPlayer::PlayYear() {
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
                                          &ScriptedPlayer::HireSteward,
                                          &ScriptedPlayer::Harvest,
+                                         &ScriptedPlayer::AnswerCures,
                                          &ScriptedPlayer::Heal,
                                          &ScriptedPlayer::Budget,
                                          &ScriptedPlayer::BuyLifePills,
@@ -1083,6 +1085,58 @@ std::string DescribeSuddenPeople(const GameEventInstance& sudden) {
 
 }  // namespace
 
+namespace {
+
+// A longevity pill that a story offers is paid for, as the merchant's is, only for one in the last year of life who may
+// still take it and has none in store, and only while the purse holds its price above the year's dues but the table: a
+// life comes before the year's fare, which is cut to the leanest before the year turns if the purse is then short.
+// Otherwise the story's next choice is taken.
+bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) {
+  using Collector = GameEventModifyPreviewCollector;
+  std::vector<Collector::RawEntry> raw;
+  {
+    const GameEventEvalScope scope = GameEventEvalScope::Begin(sudden);
+    Collector::Visited visited;
+    Collector::CollectModifyList(option->GetModifyNodes(), raw);
+    Collector::TraverseFlow(option->GetFirstFlowNode(), raw, visited);
+  }
+  int pill = 0;
+  std::int64_t price = 0;
+  for (const Collector::RawEntry& entry : raw) {
+    if (entry.key.kind != Collector::MergeKind::Item) continue;
+    if (IsLifePill(entry.key.id) && entry.count > 0) pill = entry.key.id;
+    // Every loss on the way counts, a bargain's dearer end too.
+    if (entry.key.id == GlobalDefines::item_铜币_ID && entry.count < 0) price -= entry.count;
+  }
+  if (pill == 0) return true;
+  const Family& family = *MyFamily();
+  const bool wanted =
+      ItemManager::Instance().GetCount(pill) < KeptForTheHead(family, pill) + 1 &&
+      std::ranges::any_of(InLastYear(family), [pill](const RoleBasic* role) { return MayTake(*role, pill); });
+  return wanted && Copper() - (Dues() - YearLedgerSnapshot::BuildForPlayer(false).householdBuyCopper) >= price;
+}
+
+// A story that offers a longevity pill waits for the year's sale to be collected, as a player pays for a life from the
+// year's purse.
+bool OffersAPill(GameEventInstance* sudden, const GameEventEntryNode& entry) {
+  using Collector = GameEventModifyPreviewCollector;
+  const GameEventEvalScope scope = GameEventEvalScope::Begin(sudden);
+  return std::ranges::any_of(entry.GetOptionNodes(), [](const GameEventOptionNode* option) {
+    return std::ranges::any_of(Collector::Collect(option), [](const Collector::PreviewItem& item) {
+      return IsLifePill(item.templateId) && item.count > 0;
+    });
+  });
+}
+
+}  // namespace
+
+// The stories that offer a longevity pill, passed over at the year's start, once the year's sale is in.
+void ScriptedPlayer::AnswerCures() {
+  answeringCures_ = true;
+  AnswerSuddenEvents();
+  answeringCures_ = false;
+}
+
 // Answers each waiting sudden event as its screen would, first thing in the year as the screens open after the clouds:
 // the first option that may be taken, and one pull of the reel at each dice check. A neighbour's invasion is met in
 // arms.
@@ -1098,7 +1152,7 @@ void ScriptedPlayer::AnswerSuddenEvents() {
   for (const std::int32_t id : ids) {
     GameEventInstance* sudden = events.GetInstance(id);
     const GameEventEntryNode* entry = sudden != nullptr ? events.repository().GetEntry(sudden->GraphId()) : nullptr;
-    if (entry == nullptr) continue;
+    if (entry == nullptr || (!answeringCures_ && OffersAPill(sudden, *entry))) continue;
     const bool invasion = sudden->GraphId() == GameEventDefines::GraphId_邻族犯境;
     if (reportSudden_) {
       const GameEventGraph* graph = events.repository().GetGraph(sudden->GraphId());
@@ -1109,7 +1163,7 @@ void ScriptedPlayer::AnswerSuddenEvents() {
     }
     GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(sudden, entry);
     const auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
-      return session.SelectOption(option, session.Revision());
+      return WorthItsPill(sudden, option) && session.SelectOption(option, session.Revision());
     });
     if (chosen == session.Options().end()) continue;
     for (int step = 0; step < kMostSteps && session.Phase() != Phase::Completed; ++step) {

@@ -105,6 +105,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void PlayTasks();
   void ReportPetitions();
   void AnswerSuddenEvents();
+  void AnswerCures();
   void Budget();
   void CutShortfall();
   void PayHousehold();
@@ -126,6 +127,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   int upkeepTier_ = 0;
   int lifePillsTaken_ = 0;
   int lifePillsBought_ = 0;
+  // Set while the stories that offer a longevity pill are answered, once the year's sale is in.
+  bool answeringCures_ = false;
   int lifePillsRedeemed_ = 0;
   int storeOverflow_ = 0;
   int curesBought_ = 0;

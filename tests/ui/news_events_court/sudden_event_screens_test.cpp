@@ -18,6 +18,7 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/butlers/butler_manager.h"
+#include "gameplay/court/court_manager.h"
 #include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_graph_reader.h"
@@ -302,6 +303,18 @@ void SonAwayFromHome(Family& clan) {
   NewToEveryArt(AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)})).SetSocialTrainDuty();
 }
 
+// One of the main house in the last year of the lifespan, at home, new to every art, so that a check can be lost.
+RoleBasic& WarnedMember(Family& clan, int age) {
+  LeaderOf(clan).ClearSocialTrainDuty();
+  RoleBasic& warned = NewToEveryArt(AddClanMember(clan, {.age = age}));
+  warned.SetLifespan(age + 1);
+  return warned;
+}
+
+std::function<void(Family&)> Warned(int age) {
+  return [age](Family& clan) { WarnedMember(clan, age); };
+}
+
 // A wife of the main house with a daughter at home.
 void MotherAndDaughter(Family& clan) {
   SendTheEldersAway(clan);
@@ -552,6 +565,34 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          AddClanMember(clan, {.age = 20});
        },
        {"生意经", "处世之道", "早睡早起"}},
+      // The cures that come to a house whose news warns of a member's last year.
+      {30218, 3, Warned(58), {"丹成九转", "参苓为末", "各安天命"}},
+      {30219, 3, Warned(62), {"功德圆满", "晨钟暮鼓", "不佞佛"}},
+      {30220,
+       2,
+       [](Family& clan) {
+         // A daughter married out writes from her husband's house.
+         RoleBasic& warned = WarnedMember(clan, 60);
+         Family& inLaws = MakeRivalClan();
+         Wed(LeaderOf(inLaws), AddClanMember(inLaws, {.age = 35, .isMale = false, .parent = &warned}));
+       },
+       {"骨肉情长", "报喜不报忧"}},
+      {30221,
+       2,
+       [](Family& clan) {
+         WarnedMember(clan, 57);
+         CourtManager::Instance().AddOfficial(AddClanMember(clan, {.age = 38}).id(), OfficialType::Civil, 9);
+       },
+       {"杏林高谊", "宾主尽欢"}},
+      {30222, 3, Warned(66), {"仙山灵药", "一万四千成交", "拂袖而去", "敬而远之"}},
+      {30223, 3, Warned(61), {"醮坛灯火", "长明灯", "各自修行"}},
+      {30224,
+       2,
+       [](Family& clan) {
+         WarnedMember(clan, 45);
+         NewToEveryArt(AddClanMember(clan, {.age = 30}));
+       },
+       {"妙手回春", "差之毫厘", "留作念想"}},
   };
   return events;
 }
@@ -576,6 +617,39 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
       }
     }
     EXPECT_EQ(reached, authored.ends);
+  }
+}
+
+// A cure's story calls only on a house whose news warns of a member's last year, and its first choice leaves the pill
+// in the store for that member to take this year.
+TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYear) {
+  const std::vector<std::pair<int, int>> cures = {
+      {30218, GlobalDefines::item_延寿丹_ID}, {30219, GlobalDefines::item_延寿丹_ID},
+      {30220, GlobalDefines::item_续命散_ID}, {30221, GlobalDefines::item_延寿丹_ID},
+      {30222, GlobalDefines::item_不老丸_ID}, {30223, GlobalDefines::item_延寿丹_ID},
+      {30224, GlobalDefines::item_续命散_ID}};
+  for (const auto& [graphId, pill] : cures) {
+    SCOPED_TRACE(graphId);
+    const auto authored = std::ranges::find(AuthoredEvents(), graphId, &AuthoredEvent::graphId);
+    ASSERT_NE(authored, AuthoredEvents().end());
+    ForgetEventRests();
+    authored->prepare(*clan);
+    EXPECT_TRUE(events.CanActivate(graphId));
+    std::vector<RoleBasic*> warned;
+    for (const RoleId id : clan->aliveRoleList()) {
+      RoleBasic& member = *RoleManager::Instance().GetRole(id);
+      if (member.lifespan() == member.yearAge() + 1) warned.push_back(&member);
+    }
+    for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 2);
+    EXPECT_FALSE(events.CanActivate(graphId)) << "two years left is no last year";
+    for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 1);
+    ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 30000);
+    ItemProtocol::AddItem(kYuanbao, 400);
+    const int held = ItemManager::Instance().GetCount(pill);
+    GameEventInstance* instance = Activate(graphId);
+    ASSERT_NE(instance, nullptr);
+    PlayByTaps(*instance, 1, true);
+    EXPECT_EQ(ItemManager::Instance().GetCount(pill), held + 1);
   }
 }
 

@@ -96,6 +96,7 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   ReadTri(fields, "hasChild", hasChild);
   ReadTri(fields, "away", away);
   ReadTri(fields, "resting", resting);
+  ReadTri(fields, "spanEnding", spanEnding);
   MigrateLegacyAgeFilter();
 }
 
@@ -127,6 +128,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.hasJinLan = E::ToNullableBool(hasJinLan);
   param.isAwayFromHome = E::ToNullableBool(away);
   param.isHomeRest = E::ToNullableBool(resting);
+  param.isSpanEnding = E::ToNullableBool(spanEnding);
   param.hasChild = E::ToNullableBool(hasChild);
   return param;
 }

@@ -44,6 +44,8 @@ struct GameEventRoleFilters {
   GameEventTriState away{};
   // Nor one resting at home, ill or wounded, where the story has him up and doing.
   GameEventTriState resting{};
+  // One whom the year's news warns is in the last year of the lifespan.
+  GameEventTriState spanEnding{};
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

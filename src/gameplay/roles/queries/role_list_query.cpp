@@ -24,6 +24,7 @@ bool IsAwayFromHome(const RoleBasic& role) {
   return role.isSocialTrain() || role.placeId() == GlobalDefines::RolePlaceId_名胜游学;
 }
 
+bool IsSpanEnding(const RoleBasic& role) { return role.lifespan() > 0 && role.lifespan() == role.yearAge() + 1; }
 bool IsFavorite(const RoleBasic& role) { return RoleManager::Instance().IsFavorite(role.id()); }
 bool IsMainHouse(const RoleBasic& role) { return FamilyFactionHelper::IsMainHouseMember(&role); }
 bool IsServantHouse(const RoleBasic& role) { return FamilyFactionHelper::IsServantHouseMember(&role); }
@@ -78,7 +79,8 @@ class Matcher {
 
   bool MatchesLife() const {
     return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAwayFromHome, IsAwayFromHome) &&
-           Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isAdult, &RoleBasic::isAdult) &&
+           Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isSpanEnding, IsSpanEnding) &&
+           Is(param_.isAdult, &RoleBasic::isAdult) &&
            (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&
            Is(param_.internalPostId, &RoleBasic::internalPostId) && Is(param_.isMale, &RoleBasic::isMale) &&

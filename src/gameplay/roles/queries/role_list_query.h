@@ -22,6 +22,8 @@ struct RoleListQueryParam {
   std::optional<bool> isAwayFromHome;
   // Resting at home for the year, ill or wounded.
   std::optional<bool> isHomeRest;
+  // In the last year of the lifespan, as the year's news warns.
+  std::optional<bool> isSpanEnding;
   std::optional<bool> isMale;
   std::optional<bool> hasInheritTrait;
   std::optional<bool> isEstateFamily;  // Written in the official book of a family that still stands.

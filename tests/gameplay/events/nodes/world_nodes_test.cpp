@@ -136,6 +136,30 @@ TEST_F(WorldNodesTest, ARoleQueryCanPassOverThoseAwayFromHomeOrRestingInIt) {
   EXPECT_EQ(found(R"("leader": "False", "ageGroups": 16, "away": "False")"), resting.id()) << "resting is at home";
 }
 
+// A cure's story calls on a house whose news warns of a member's last year: one whose span ends at the next turn, not
+// one with years left nor one whose span was never set.
+TEST_F(WorldNodesTest, ARoleQueryCanAskForOneInTheLastYearOfTheLifespan) {
+  RoleBasic& ending = AddClanMember(clan, {.age = 57});
+  RoleBasic& later = AddClanMember(clan, {.age = 57});
+  RoleBasic& unset = AddClanMember(clan, {.age = 57});
+  ending.SetLifespan(58);
+  later.SetLifespan(60);
+  unset.SetLifespan(0);
+  const auto found = [&](const std::string& filters) {
+    const GameEventInstance* instance = Run(fmt::format(R"({{"id": "who", "type": "QueryRole", {}, "pick": "First"}},
+                       {{"id": "set", "type": "SetData", "key": "RoleId2", "source": "Input", "links": {{"inputLong": "who"}}}})",
+                                                        filters),
+                                            {"set"}, {});
+    return instance != nullptr && instance->HasVar("RoleId2") ? instance->RoleId2() : RoleId{0};
+  };
+  EXPECT_EQ(found(R"("leader": "False", "spanEnding": "True")"), ending.id());
+  ending.SetLifespan(59);
+  EXPECT_EQ(found(R"("leader": "False", "spanEnding": "True")"), RoleId{0}) << "two years left is not the last";
+  ending.SetLifespan(58);
+  EXPECT_NE(found(R"("leader": "False", "ageGroups": 16, "spanEnding": "False")"), ending.id());
+  EXPECT_EQ(found(R"("leader": "False", "ageGroups": 16, "spanEnding": "False")"), later.id());
+}
+
 TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const GameEventInstance* found = Run(
