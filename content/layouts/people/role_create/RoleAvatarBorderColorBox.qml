@@ -14,7 +14,9 @@ Item {
             objectName: "go颜色"
             anchors.fill: parent
 
-            Plate { objectName: "img颜色"; anchors { fill: parent; margins: 12 } radius: 12; color: "white"; borderColor: Theme.ink; borderWidth: 3 }
+            // Turned by a hair: the software painter then draws a round plate as one path, where it pieced an unturned
+            // one from corners and sides and left a pale seam between them at some places on a scaled screen.
+            Plate { objectName: "img颜色"; anchors { fill: parent; margins: 12 } radius: 12; color: "white"; borderColor: Theme.ink; borderWidth: 3; rotation: 0.01 }
         }
         Item {
             objectName: "img选中"
