@@ -10,7 +10,8 @@ UITab {
         width: parent.width
         spacing: 10
 
-        SectionTitle { width: parent.width; text: "重点培养" }
+        // The art of a seat starts at 礼 whoever is seated; its box turns to the next art at a tap, which nothing showed.
+        SectionTitle { width: parent.width; text: "重点培养"; note: "点技艺一栏，可换所习" }
         Row {
             spacing: 20
 
