@@ -367,7 +367,9 @@ UILink {
         width: parent.width
         height: 212
 
+        // The bar's paper, over which the map's name boards stand whole.
         Plate {
+            objectName: "rtf功能栏"
             y: 30
             width: parent.width
             height: parent.height - 30

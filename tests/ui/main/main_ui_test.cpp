@@ -10,7 +10,9 @@
 #include "core/turn/game_turn_event.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/input/input.h"
+#include "engine/screen.h"
 #include "engine/widgets/text.h"
+#include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
@@ -38,6 +40,7 @@
 #include "ui/framework/ui_engine.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/map/map_scene.h"
+#include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
@@ -341,6 +344,36 @@ TEST_F(MainScreenTest, NameBoardsOfIndustriesSideBySideDoNotCoverEachOther) {
   for (std::size_t i = 0; i < boards.size(); ++i) {
     for (std::size_t j = i + 1; j < boards.size(); ++j) EXPECT_FALSE(boards[i].Overlaps(boards[j])) << i << " / " << j;
   }
+}
+
+// A board whose cell lies just above the feature bar stands whole over the bar, as the market by a new seat did not
+// at the first view; one whose cell lies deep under the bar goes under it with its cell.
+TEST_F(MainScreenTest, ANameBoardByTheFeatureBarStandsWholeAboveIt) {
+  const PlayingWorld world(*this);
+  MapScene& scene = *MapScene::Current();
+  const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(world.clan().centerPos());
+  const std::string name = world.clan().name() + "家";
+  const float barTop = Find(UIDefines::MainUI, "rtf功能栏").screenRect().yMax();
+  const auto board = [&] {
+    auto& tokens = main().uiView().goMainFamilyTokenBox;
+    for (int i = 0; i < tokens.usedCount(); ++i) {
+      if (tokens[i].textp家族名.plainText() == name) return tokens[i].img令牌.screenRect();
+    }
+    ADD_FAILURE() << "no board for " << name;
+    return Rect{};
+  };
+  // Pans until the seat's point lies this far above the bar's top.
+  const auto seatAt = [&](float above) {
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+    const Vec2 wanted = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, barTop + above});
+    scene.cameraMovement().MoveToPositionWithZoom(seat + middle - wanted, camera.orthographicSize(), 0);
+    Step(2);
+  };
+  seatAt(40);
+  EXPECT_GE(board().y, barTop - 0.5f);
+  seatAt(-200);
+  EXPECT_LT(board().yMax(), barTop);
 }
 
 TEST_F(MainScreenTest, ThePlacingButtonsKeepOffTheNameBoardsAround) {

@@ -24,6 +24,14 @@ class UIBindWorldPos : public engine::Node {
     Follow();
   }
 
+  // A label whose point lies up to `reach` below `lowest` on the screen stands at `lowest` instead, so that what is
+  // drawn over the screen's foot does not cut it; one farther down is left to go under it.
+  void SetFloor(float lowest, float reach) {
+    floor_ = lowest;
+    floorReach_ = reach;
+    Follow();
+  }
+
   // Screen pixels from the point, so that markers of one point can stand side by side.
   void SetScreenOffset(Vec2 offset) {
     screenOffset_ = offset;
@@ -44,12 +52,15 @@ class UIBindWorldPos : public engine::Node {
       if (point.x < edgeInset_ && point.x > -edgeInset_) point.x = edgeInset_;
       if (point.x > kWidth - edgeInset_ && point.x < kWidth + edgeInset_) point.x = kWidth - edgeInset_;
     }
+    if (floorReach_ > 0 && point.y < floor_ && point.y > floor_ - floorReach_) point.y = floor_;
     SetScreenPosition(point);
   }
 
   Vec2 worldPos_;
   Vec2 screenOffset_;
   float edgeInset_ = 0;
+  float floor_ = 0;
+  float floorReach_ = 0;
   Subscription lateUpdate_;
 };
 

@@ -102,6 +102,11 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   const Vec2 halfSize = token.img令牌.size() / (2 * engine::Camera::Main().pixelsPerUnit());
   const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_);
   placed_.push_back({spot, halfSize});
+  // A board that the feature bar would cut stands whole above it: a market by the seat lay half under the bar at the
+  // first view. The board hangs below its point by its offset and half its height.
+  const float boardHeight = token.img令牌.size().y;
+  const float hangs = token.root.screenRect().center().y - token.img令牌.screenRect().center().y + boardHeight / 2;
+  token.root.SetFloor(mainUI_.uiView().rtf功能栏.screenRect().yMax() + hangs, boardHeight);
   token.root.SetWorldPos(spot);
 }
 
