@@ -411,6 +411,11 @@ void ScriptedPlayer::Budget() {
   if (wanted == tier && mainWanted == mainTier) return;
   FamilyFactionHouseholdHelper::TrySetUpkeepTier(mainHouse, mainWanted, family);
   FamilyFactionHouseholdHelper::TrySetAllOuterUpkeepTier(wanted, family);
+  // As the ledger shows it once set: an estate fitted to the usual table buys all that the rich one adds, and the rich
+  // table is kept only with the standing purse to spare beyond that purchase.
+  if (mainWanted == kRich && mainTier != kRich && Spare() < kStandingPurse) {
+    FamilyFactionHouseholdHelper::TrySetUpkeepTier(mainHouse, wanted, family);
+  }
   NextTap();
 }
 
