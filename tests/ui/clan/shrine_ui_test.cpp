@@ -37,12 +37,16 @@ TEST_F(ShrineUITest, ASpiritIsChosenAndWorshippedAfterTheConfirmation) {
 TEST_F(ShrineUITest, AFullNianBarIsSuppressedForNothing) {
   Shrine::GmSetNianProgress(100);
   Open<FamilyEnshrineUI>();
+  const Rect suppress = Find(UIDefines::FamilyEnshrineUI, "btnp镇压年兽").screenRect();
   Tap(Find(UIDefines::FamilyEnshrineUI, "btnp镇压年兽"));
   TapText("确定");
   EXPECT_EQ(Shrine::GetNianProgress(), 0);
   Wait(0.3f);
   EXPECT_TRUE(Sees("年兽已镇压，灾乱平息。"));
-  EXPECT_TRUE(Find(UIDefines::FamilyEnshrineUI, "btnp激发灾乱").activeInHierarchy());
+  const engine::Node& summon = Find(UIDefines::FamilyEnshrineUI, "btnp激发灾乱");
+  EXPECT_TRUE(summon.activeInHierarchy());
+  // Not where the finger that suppressed still is.
+  EXPECT_FALSE(summon.screenRect().Overlaps(suppress));
 }
 
 class ShrineRoadTest : public ScreenTest {

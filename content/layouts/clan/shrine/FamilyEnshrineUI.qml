@@ -90,7 +90,8 @@ PaperScreen {
                     lineHeight: 1.1
                 }
                 ProgressBar { objectName: "slider灾乱进度"; x: 228; y: 236; width: parent.width - 260; height: 40; label.objectName: "textp灾乱进度" }
-                ActionButton { objectName: "btnp激发灾乱"; x: parent.width - 364; y: 298; width: 340; height: Theme.tapSize; tone: "red"; text: "唤年兽降世"; fontSize: Theme.fontBody }
+                // Across the card from 镇压年兽, so that the summons never turns up under the finger that just suppressed.
+                ActionButton { objectName: "btnp激发灾乱"; x: 24; y: 298; width: 340; height: Theme.tapSize; tone: "red"; text: "唤年兽降世"; fontSize: Theme.fontBody }
                 ActionButton { objectName: "btnp镇压年兽"; x: parent.width - 364; y: 298; width: 340; height: Theme.tapSize; text: "镇压年兽"; fontSize: Theme.fontBody }
             }
         }
