@@ -32,10 +32,11 @@ UITab {
                 ActionButton { objectName: "btnp一键撤销"; width: 210; height: 96; fontSize: Theme.fontBody; tone: "red"; text: "一键撤销" }
             }
         }
-        // 一键安排 sends scores at once, so what a year out gives and costs is said before it is tapped.
+        // 一键安排 sends scores at once, so what a year out gives and costs is said before it is tapped; "costs nothing"
+        // read as false beside a reading of all that lost more than it won.
         Caption {
             width: parent.width
-            text: "无职成年者出门历练，不费分文；每年各得铜钱、才艺或声望，亦有折损"
+            text: "无职者出门历练不付盘缠，银钱得失大抵相抵，多长才艺声望"
             shrinkToFit: true
             wrap: false
         }
