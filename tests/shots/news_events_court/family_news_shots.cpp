@@ -249,6 +249,14 @@ SHOT(JoyfulCrownGiftUI) {
   (void)crowning;
 }
 
+// 开始赐冠 with no guest seated says that one is needed.
+SHOT(JoyfulCrownGiftUINoGuest) {
+  AddFamilyNews(StartNewWorld(), 3);
+  ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  ui.Tap(UIDefines::JoyfulCrownGiftUI, "btnp开始赐冠");
+  ui.Save("JoyfulCrownGiftUINoGuest", 0.3f);
+}
+
 SHOT(JoyfulCrownGiftUIResult) {
   AddFamilyNews(StartNewWorld(), 3);
   ui.Open<JoyfulCrownGiftUI>({.selectedIndex = 1});
