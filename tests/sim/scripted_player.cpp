@@ -1093,9 +1093,8 @@ std::string DescribeSuddenPeople(const GameEventInstance& sudden) {
 namespace {
 
 // A longevity pill that a story offers is paid for, as the merchant's is, only for one in the last year of life who may
-// still take it and has none in store, and only while the purse holds its price above the year's dues but the table: a
-// life comes before the year's fare, which is cut to the leanest before the year turns if the purse is then short.
-// Otherwise the story's next choice is taken.
+// still take it and has none in store, and only while the purse holds its price above the year's dues: a purse spent
+// below them crosses the year in debt, and one of the house starves. Otherwise the story's next choice is taken.
 bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) {
   using Collector = GameEventModifyPreviewCollector;
   std::vector<Collector::RawEntry> raw;
@@ -1118,7 +1117,7 @@ bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) 
   const bool wanted =
       ItemManager::Instance().GetCount(pill) < KeptForTheHead(family, pill) + 1 &&
       std::ranges::any_of(InLastYear(family), [pill](const RoleBasic* role) { return MayTake(*role, pill); });
-  return wanted && Copper() - (Dues() - YearLedgerSnapshot::BuildForPlayer(false).householdBuyCopper) >= price;
+  return wanted && Copper() - Dues() >= price;
 }
 
 // A story that offers a longevity pill waits for the year's sale to be collected, as a player pays for a life from the
