@@ -28,11 +28,11 @@ UILink {
         property int padY: 32
 
         width: 760
-        height: words.height + 2 * words.y
+        height: words.height + 2 * words.y + (goOn.visible ? goOn.height : 0)
         highlighted: true
 
         // A step that waits only for a tap goes on from its words too, as a reader expects.
-        ButtonPro { objectName: "btnp引导框"; anchors.fill: parent; clickSoundPath: "" }
+        ButtonPro { id: tapOn; objectName: "btnp引导框"; anchors.fill: parent; clickSoundPath: "" }
         TextPro {
             id: words
             objectName: "textp引导文本"
@@ -41,6 +41,15 @@ UILink {
             width: parent.width - 2 * x
             wrap: true
             lineHeight: 1.25
+        }
+        // Said on such a step: a lit button in it only goes on, and a player who tapped one took it for done.
+        Caption {
+            id: goOn
+            anchors { right: parent.right; rightMargin: parent.padX }
+            y: words.y + words.height
+            visible: tapOn.visible
+            wrap: false
+            text: "轻触继续"
         }
     }
     CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: parent.height - height - 330 }
