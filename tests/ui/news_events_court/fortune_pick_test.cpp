@@ -115,7 +115,13 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   EXPECT_EQ(ShownName(), Role(made.infants[0]).fullName());
   EXPECT_TRUE(Sees("蹒跚着爬向"));
 
-  WaitUntil([this] { return ShownName() == Role(made.infants[1]).fullName() && Visible("goFortunePickLockBox横1"); });
+  // No frame names the next infant above the last one's grab.
+  WaitUntil([this] {
+    if (ShownName() == Role(made.infants[1]).fullName()) {
+      EXPECT_FALSE(Sees("蹒跚着爬向"));
+    }
+    return ShownName() == Role(made.infants[1]).fullName() && Visible("goFortunePickLockBox横1");
+  });
   EXPECT_EQ(ShownStage(), State::None);
   EXPECT_EQ(screen().candidates().size(), 9u);
 }
