@@ -499,6 +499,24 @@ TEST_F(MainScreenTest, TheCurtainWaitsItsTimeAndOnlyAYearsOpeningAnnouncesItsSta
   WaitUntil([this] { return Sees("第2年"); }, 2);
 }
 
+TEST_F(MainScreenTest, ATipRisingAsTheCurtainFallsWaitsUntilItsCloudsHaveGone) {
+  const PlayingWorld world(*this);
+  ShowTips("获得 1145");
+  Step(3);
+  ASSERT_TRUE(Sees("获得 1145"));
+  GameTurnManager::Instance().NextTurn();
+  ASSERT_TRUE(clouds().IsCloudCovering());
+  Step();
+  // The tips lie over the clouds, so only the curtain's own words may stand there.
+  WaitUntil([this] {
+    if (clouds().IsCloudCovering()) {
+      EXPECT_FALSE(Sees("获得 1145"));
+    }
+    return !clouds().IsCloudCovering();
+  });
+  WaitUntil([this] { return Sees("获得 1145"); }, 2);
+}
+
 TEST_F(MainScreenTest, ACurtainThatAFailedYearLeftClosedIsGoneWhenItShowsAgain) {
   const PlayingWorld world(*this);
   // A year whose work threw never announced its start.

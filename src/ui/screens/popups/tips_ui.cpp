@@ -1,6 +1,7 @@
 #include "ui/screens/popups/tips_ui.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <span>
 #include <utility>
@@ -71,7 +72,9 @@ void TipsUI::OnUpdate() {
   };
   const auto placedBefore = placed();
   const bool dialogOpen = IsDialogOpen();
-  if (dialogOpen) WithdrawWaiting();
+  if (dialogOpen) Withdraw([](const Queued& queued) { return queued.waitsForDialogs; });
+  // A tip that rose just before the curtain fell would stand over its clouds, which lie under the tips.
+  if (IsCurtainDown()) Withdraw([](const Queued& queued) { return !queued.overCurtain; });
   const float seconds = FrameClock::unscaledDeltaTime();
   const int queued = static_cast<int>(contentQueue_.size());
   const int surplus = static_cast<int>(tipList_.size()) + queued - kSpeedUpThreshold;
@@ -125,10 +128,10 @@ bool TipsUI::IsDialogOpen() {
   return UIManager::Instance().HasShownRootUiExcept(kOverlays);
 }
 
-void TipsUI::WithdrawWaiting() {
+void TipsUI::Withdraw(const std::function<bool(const Queued&)>& which) {
   std::deque<Queued> withdrawn;
   for (Tip& tip : tipList_) {
-    if (!tip.queued.waitsForDialogs) continue;
+    if (!which(tip.queued)) continue;
     // One that has risen half its way has been read: it goes for good, or it would be told again after the dialog.
     if (!HasBeenRead(tip)) withdrawn.push_back(std::move(tip.queued));
     tipsPool_->Release(std::exchange(tip.box, nullptr));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,9 +77,9 @@ class TipsUI : public UIScreen<TipsUI> {
   void ReconsiderSpots();
   static int NewestShownScreen();
   static KeptClear GatherKeptClear();
-  // A waiting tip that a dialog has opened over before it was read goes back to the queue, to rise again once the
-  // dialog is gone.
-  void WithdrawWaiting();
+  // Takes away the tips on screen that answer to `which`; one not yet read goes back to the queue, to rise again once
+  // what covered it is gone.
+  void Withdraw(const std::function<bool(const Queued&)>& which);
   static bool IsDialogOpen();
   static bool IsCurtainDown();
   static float ShiftOf(const Spot& spot, const TipsBoxView& box);
