@@ -129,17 +129,25 @@ AgeLook AgeLookOf(int faceSet, int age, int mouthIndex) {
       look.firstLinesOpacity = 0.3f;
     }
   } else if (age >= kGreyingAge && age < kOldAge) {
-    // From fifty-five the folds deepen: the faint lines of forty left a woman of fifty-eight looking young in a list,
-    // and the deep ones at fifty-two drew her as seventy.
+    // Fifty's lines come in faint and deepen by fifty-five, when the folds beside the mouth begin, so that the full
+    // wrinkles of sixty are the last step of a slope: a woman of fifty-six under a smooth cheek read as forty-five
+    // beside one of sixty, and fifty-five's full lines at fifty-two drew her as seventy.
     const bool isFifties = age >= kFiftiesAge;
     const bool isLateFifties = age >= kLateFiftiesAge;
-    look.lines.push_back(AgePicture(fmt::format("{}_{}", isLateFifties ? "middle" : "prime", sex)));
-    // Greyer year by year, a fifth at forty-nine, a quarter at fifty and over half at fifty-nine. Grey all over
-    // and the full lines of the brow at forty-nine read as a woman of seventy, and two fifths at fifty-two so too.
-    look.hairSilverPercent = isFifties ? 26 + (age - kFiftiesAge) * 3 : 14 + (age - kGreyingAge) * 2;
+    look.lines.push_back(AgePicture(fmt::format("{}_{}", isFifties ? "middle" : "prime", sex)));
+    if (isFifties && !isLateFifties) look.linesOpacity = 0.5f;
+    // Greyer year by year, a fifth at forty-nine, a quarter at fifty, near half at fifty-five and two thirds at
+    // fifty-nine, on the way to sixty's 72. Grey all over and the full lines of the brow at forty-nine read as a
+    // woman of seventy, and two fifths at fifty-two so too.
+    look.hairSilverPercent = isLateFifties ? 46 + (age - kLateFiftiesAge) * 5
+                             : isFifties   ? 26 + (age - kFiftiesAge) * 3
+                                           : 14 + (age - kGreyingAge) * 2;
     look.browSilverPercent = look.hairSilverPercent * 2 / 3;
     look.showsFirstLines = true;
-    look.firstLinesOpacity = isLateFifties ? 0.55f : isFifties ? 0.45f : 0.35f;
+    look.firstLinesWhole = isLateFifties;
+    look.firstLinesOpacity = isLateFifties ? 0.55f + static_cast<float>(age - kLateFiftiesAge) * 0.05f
+                             : isFifties   ? 0.45f
+                                           : 0.35f;
   } else if (age >= kOldAge && age < kAgedAge) {
     look.hairSilverPercent = 72;
     look.browSilverPercent = 64;

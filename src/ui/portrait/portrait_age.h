@@ -14,6 +14,7 @@ struct AgeLook {
   int browSilverPercent = 0;
   bool showsFirstLines = false;  // The upper half of the wrinkles, faint.
   float firstLinesOpacity = 0;
+  bool firstLinesWhole = false;  // The lower half too: the folds beside the mouth, before sixty's full wrinkles.
   const TextureData* beard = nullptr;
   std::vector<const TextureData*> lines;  // Over the wrinkles.
   float linesOpacity = 1;

@@ -92,7 +92,7 @@ std::vector<PortraitLayer> LayersOf(const PortraitLook& look) {
   if (isOld) {
     add(part(Wrinkle, kWrinkleStyle), sunk);
   } else if (age.showsFirstLines && add(part(Wrinkle, kWrinkleStyle), sunk)) {
-    layers.back().cutBelow = kFirstLinesEnd;
+    if (!age.firstLinesWhole) layers.back().cutBelow = kFirstLinesEnd;
     layers.back().opacity = age.firstLinesOpacity;
   }
   for (const TextureData* lines : age.lines) {

@@ -91,6 +91,28 @@ SHOT(PortraitDecades) {
   ui.Save("PortraitDecades");
 }
 
+// Four grown people of one sex through the bands of a life, closer set in the fifties, where a face turns from its
+// prime to its age.
+void ShowBands(ShotDriver& ui, GenderType sex, const std::string& name) {
+  constexpr int kAgesOfOne[] = {16, 25, 35, 45, 50, 53, 56, 59, 62, 70, 80, 90};
+  MiscUtils::SeedRandom(sex == GenderType::Male ? 6 : 7);
+  std::vector<msg::RoleInfo> people;
+  for (int person = 0; person < 4; ++person) {
+    const msg::RoleAvatar avatar = AvatarUtils::RandomAvatar(sex);
+    for (const int age : kAgesOfOne) {
+      msg::RoleInfo role = Person(avatar, age);
+      role.mutable_life_stage()->set_is_crown_gift(true);
+      people.push_back(std::move(role));
+    }
+  }
+  const auto sheet = ShowSampleLayout<SamplePortraitAgesBoxView>("SamplePortraitAgesBox");
+  sheet->goBusts.Fill(people, [](auto& cell, const msg::RoleInfo& role) { cell.avatarRole.Fill(role); });
+  ui.Save(name);
+}
+
+SHOT(PortraitBandsOfMen) { ShowBands(ui, GenderType::Male, "PortraitBandsOfMen"); }
+SHOT(PortraitBandsOfWomen) { ShowBands(ui, GenderType::Female, "PortraitBandsOfWomen"); }
+
 // Each kind of beard, by the mouth that decides it, at 18, 25, 35, 50, 65 and 80.
 SHOT(PortraitBeards) {
   constexpr int kAgesOfOne[] = {18, 25, 35, 50, 65, 80};

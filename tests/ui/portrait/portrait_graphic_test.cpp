@@ -101,7 +101,7 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
         ++step.lines;
         step.linesOpacity = layer.opacity;
       }
-      if (layer.texture->type == Wrinkle && layer.opacity < 1) {
+      if (layer.texture->type == Wrinkle && !name.starts_with("avatar_age_") && layer.opacity < 1) {
         step.firstLines = true;
         step.firstLinesOpacity = layer.opacity;
       }
@@ -170,6 +170,23 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   EXPECT_LT(woman49.hair, woman52.hair);
   EXPECT_LT(woman52.hair, woman55.hair);
   EXPECT_LT(woman52.firstLinesOpacity, woman55.firstLinesOpacity);
+  // The late fifties slope towards sixty: the folds beside the mouth come in, deepening year by year, and the hair
+  // greys on towards sixty's; a woman of fifty-six under a smooth cheek read as forty-five beside one of sixty.
+  const auto wholeFoldsAt = [&](int faceSet, int age) {
+    msg::RoleInfo role = Person(faceSet, age);
+    role.mutable_life_stage()->set_is_crown_gift(true);
+    graphic().Fill(role);
+    const PortraitLayer* wrinkle = LayerOf(layers(), Wrinkle);
+    return wrinkle != nullptr && !wrinkle->cutBelow ? wrinkle->opacity : 0.0f;
+  };
+  for (const int faceSet : {11, 12}) {
+    EXPECT_EQ(wholeFoldsAt(faceSet, 54), 0) << faceSet;
+    EXPECT_GT(wholeFoldsAt(faceSet, 55), 0) << faceSet;
+    EXPECT_LT(wholeFoldsAt(faceSet, 55), wholeFoldsAt(faceSet, 59)) << faceSet;
+    EXPECT_LT(wholeFoldsAt(faceSet, 59), wholeFoldsAt(faceSet, 60)) << faceSet;
+  }
+  EXPECT_LT(woman55.hair, stepOf(12, 59, kBeardedMouth).hair);
+  EXPECT_LT(stepOf(12, 59, kBeardedMouth).hair, stepOf(12, 60, kBeardedMouth).hair);
   // A youth's brows thin only on a girl: on a boy they read as a girl's.
   EXPECT_EQ(youth.browScale, grown.browScale);
   EXPECT_LT(stepOf(12, 14, kBeardedMouth).browScale, stepOf(12, 35, kBeardedMouth).browScale);
