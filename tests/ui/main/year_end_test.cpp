@@ -194,6 +194,21 @@ TEST(YearLedgerSteward, AGainingYearWithAShortageSaysFirstThatItsEndEmptiesThePu
   ASSERT_GE(ledger.netAfterTaxAndBuyCopper(), 0);
   EXPECT_THAT(YearLedgerSteward::Line(ledger, 260), testing::HasSubstr("比府库现有的260"));
   EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::Not(testing::HasSubstr("比府库现有的")));
+
+  // A purchase that eats half the sales leaves the margin thin even when the sales make the purse good again: a grown
+  // house read only that all would come back.
+  YearLedgerSnapshot eaten;
+  eaten.householdEntries.push_back({10001, 100, 440});
+  eaten.householdBuyCopper = 3400;
+  eaten.totalTaxCopper = 2300;
+  eaten.expectedSaleCopper = 6000;
+  ASSERT_GE(eaten.netAfterTaxAndBuyCopper(), 0);
+  const std::string line = YearLedgerSteward::Line(eaten, 850);
+  EXPECT_THAT(line, testing::HasSubstr("比府库现有的850"));
+  EXPECT_THAT(line, testing::HasSubstr("补回。且今年家用尚缺，采买要3400"));
+  EXPECT_THAT(line, testing::HasSubstr("吃去售卖所得的56%"));
+  // A purse already red is not told that the year's end takes more than it holds.
+  EXPECT_THAT(YearLedgerSteward::Line(eaten, -515), testing::StartsWith("主子，府库眼下已亏空515"));
 }
 
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts

@@ -254,6 +254,10 @@ std::string OutgoLine(const YearLedgerSnapshot& ledger, std::int64_t copper, boo
     parts.pop_back();
     what = fmt::format("{}与{}", fmt::join(parts, "、"), what);
   }
+  if (copper < 0) {
+    return fmt::format("主子，府库眼下已亏空{}{}，年末还要先付{}共{}{}；售卖所得{}{}来年方到。", -copper, CopperTag(),
+                       what, outgo, CopperTag(), ledger.expectedSaleCopper, CopperTag());
+  }
   if (outgo > copper) {
     return fmt::format(
         "主子，年末要先付{}共{}{}，比府库现有的{}{}还多，府库一时见底；售卖所得{}{}来年方到，届时点收便可补回。", what,
@@ -277,11 +281,22 @@ std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
   return festivalShort;
 }
 
+// A purse that the year's end empties is made good by the sales; what eats those sales is told beside it, or a great
+// house whose purchase took half its sales read only that all would come back.
+std::string PastThePurseLine(const YearLedgerSnapshot& ledger, std::int64_t copper, bool festivalPurchase) {
+  std::string line = OutgoLine(ledger, copper, true);
+  if (line.empty()) return line;
+  std::string eaten = EatenLine(ledger, festivalPurchase);
+  constexpr std::string_view kAddress = "主子，";
+  if (eaten.starts_with(kAddress)) eaten = "且" + eaten.substr(kAddress.size());
+  return line + eaten;
+}
+
 // What a year that gains is told, worst first: a purse that the year's end empties, what eats half the sales, a year's
 // end that takes half the purse.
 std::string GainingYearLine(const YearLedgerSnapshot& ledger, std::int64_t copper, bool festivalPurchase) {
-  for (std::string line :
-       {OutgoLine(ledger, copper, true), EatenLine(ledger, festivalPurchase), OutgoLine(ledger, copper, false)}) {
+  for (std::string line : {PastThePurseLine(ledger, copper, festivalPurchase), EatenLine(ledger, festivalPurchase),
+                           OutgoLine(ledger, copper, false)}) {
     if (!line.empty()) return line;
   }
   return {};
@@ -320,7 +335,7 @@ std::string YearLedgerSteward::Line(const YearLedgerSnapshot& ledger, std::int64
   // A gaining year whose end takes more than the purse holds goes into debt until the sales come: that is said first,
   // or a player who spent his purse on the estate read only that the estate was short and ended the year in the red.
   if (!yearLoses) {
-    const std::string line = OutgoLine(ledger, copper, true);
+    const std::string line = PastThePurseLine(ledger, copper, festivalPurchase);
     if (!line.empty()) return line;
   }
   if (!losing && copper >= ledger.householdBuyCopper) {
