@@ -1092,9 +1092,10 @@ std::string DescribeSuddenPeople(const GameEventInstance& sudden) {
 
 namespace {
 
-// A longevity pill that a story offers is paid for, as the merchant's is, only for one in the last year of life who may
-// still take it and has none in store, and only while the purse holds its price above the year's dues: a purse spent
-// below them crosses the year in debt, and one of the house starves. Otherwise the story's next choice is taken.
+// A longevity pill that a story offers is paid for only for one in the last year of life who may still take it and has
+// none in store, and only from what the purse holds above its reserve and the year's dues: a story asks several times
+// the merchant's price, and a thin purse spent on one member's pill is short of the merchant's for the rest. Otherwise
+// the story's next choice is taken.
 bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) {
   using Collector = GameEventModifyPreviewCollector;
   std::vector<Collector::RawEntry> raw;
@@ -1117,7 +1118,7 @@ bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) 
   const bool wanted =
       ItemManager::Instance().GetCount(pill) < KeptForTheHead(family, pill) + 1 &&
       std::ranges::any_of(InLastYear(family), [pill](const RoleBasic* role) { return MayTake(*role, pill); });
-  return wanted && Copper() - Dues() >= price;
+  return wanted && Spare() >= price;
 }
 
 // A story that offers a longevity pill waits for the year's sale to be collected, as a player pays for a life from the
