@@ -33,6 +33,7 @@ PaperScreen {
             spacing: 6
 
             ButtonPro { objectName: "btnp产出"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "本年产出" } }
+            Caption { objectName: "textp产出收起"; x: 12; height: 64; text: "已收起，轻触「本年产出」展开"; fontSize: Theme.fontBody; visible: false }
             Column {
                 objectName: "go产出"
                 width: parent.width
@@ -41,8 +42,10 @@ PaperScreen {
                 Seed { objectName: "go产出Box"; YearLedgerBox { } }
             }
             ButtonPro { objectName: "btnp家用"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "府中家用"; note: "现有 / 所需" } }
+            Caption { objectName: "textp家用收起"; x: 12; height: 64; text: "已收起，轻触「府中家用」展开"; fontSize: Theme.fontBody; visible: false }
             Column { objectName: "go家用"; width: parent.width; Seed { objectName: "go家用Box"; YearLedgerBox { } } }
             ButtonPro { objectName: "btnp售卖"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "余粮售卖"; note: "年末售出，钱来年点收" } }
+            Caption { objectName: "textp售卖收起"; x: 12; height: 64; text: "已收起，轻触「余粮售卖」展开"; fontSize: Theme.fontBody; visible: false }
             Column {
                 objectName: "go售卖"
                 width: parent.width
@@ -51,6 +54,7 @@ PaperScreen {
                 Seed { objectName: "go售卖Box"; YearLedgerBox { } }
             }
             ButtonPro { objectName: "btnp税收"; width: parent.width; height: Theme.tapSize; SectionTitle { y: 12; text: "税赋开支"; note: "年末从府库扣除" } }
+            Caption { objectName: "textp税收收起"; x: 12; height: 64; text: "已收起，轻触「税赋开支」展开"; fontSize: Theme.fontBody; visible: false }
             Column { objectName: "go税收"; width: parent.width; Seed { objectName: "go税收Box"; YearLedgerTaxBox { } } }
         }
     }

@@ -87,6 +87,28 @@ TEST_F(YearEndTest, AYearEndsThroughTheChecksTheLedgerTheHarvestAndTheClouds) {
   EXPECT_NE(cost, 0);
 }
 
+// A tap that lands on a section's header folds it; the ledger then says so, or its heading stood over nothing.
+TEST_F(YearEndTest, AFoldedSectionOfTheLedgerSaysItIsFoldedUntilTappedOpen) {
+  const PlayingWorld world(*this);
+  PressNextYear();
+  TapText("下一年");
+  ASSERT_TRUE(IsShown<YearLedgerUI>());
+  EXPECT_FALSE(Sees("已收起"));
+  Tap(UIDefines::YearLedgerUI, "btnp家用");
+  EXPECT_TRUE(Sees("已收起，轻触「府中家用」展开"));
+  Tap(UIDefines::YearLedgerUI, "btnp家用");
+  EXPECT_FALSE(Sees("已收起"));
+  EXPECT_TRUE(Find(UIDefines::YearLedgerUI, "go家用").activeSelf());
+
+  Tap(UIDefines::YearLedgerUI, "btnp产出");
+  EXPECT_TRUE(Sees("已收起，轻触「本年产出」展开"));
+  Tap(UIDefines::YearLedgerUI, "btnpClose");
+  PressNextYear();
+  TapText("下一年");
+  ASSERT_TRUE(IsShown<YearLedgerUI>());
+  EXPECT_FALSE(Sees("已收起")) << "each showing opens every section";
+}
+
 TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
   const PlayingWorld world(*this);
   SetActionPoints(0);

@@ -31,7 +31,11 @@ std::string ItemLabel(int itemId) {
   return EmojiHelper::GetEmoji(itemId) + row->Name;
 }
 
-void Toggle(engine::Node& content) { content.SetActive(!content.activeSelf()); }
+// A folded section says so: a tap that landed on its header by chance left a heading over nothing.
+void Toggle(engine::Node& content, engine::Node& folded) {
+  content.SetActive(!content.activeSelf());
+  folded.SetActive(!content.activeSelf());
+}
 
 }  // namespace
 
@@ -42,10 +46,10 @@ void YearLedgerUI::OnInit() {
   view.btnpClose.OnClick([this] { Close(); });
   view.btnp确定.OnClick([this] { Close(); });
   view.btnp采买跨年.OnClick([this] { OnBuyAndCrossYearClick(); });
-  view.btnp产出.OnClick([&view] { Toggle(view.go产出); });
-  view.btnp家用.OnClick([&view] { Toggle(view.go家用); });
-  view.btnp售卖.OnClick([&view] { Toggle(view.go售卖); });
-  view.btnp税收.OnClick([&view] { Toggle(view.go税收); });
+  view.btnp产出.OnClick([&view] { Toggle(view.go产出, view.textp产出收起); });
+  view.btnp家用.OnClick([&view] { Toggle(view.go家用, view.textp家用收起); });
+  view.btnp售卖.OnClick([&view] { Toggle(view.go售卖, view.textp售卖收起); });
+  view.btnp税收.OnClick([&view] { Toggle(view.go税收, view.textp税收收起); });
 }
 
 void YearLedgerUI::OnShow() {
@@ -53,6 +57,9 @@ void YearLedgerUI::OnShow() {
   view.go产出.SetActive(true);
   view.go家用.SetActive(true);
   view.go售卖.SetActive(true);
+  for (engine::Node* folded : {&view.textp产出收起, &view.textp家用收起, &view.textp售卖收起, &view.textp税收收起}) {
+    folded->SetActive(false);
+  }
   snapshot_ = YearLedgerSnapshot::BuildForPlayer();
   const YearLedgerSnapshot& ledger = *snapshot_;
 
