@@ -79,6 +79,20 @@ TEST_F(SchoolScreenTest, ATeacherIsAppointedByThePickerAndDismissed) {
   EXPECT_TRUE(Teacher(0).go任命.activeSelf());
 }
 
+// A school built and left alone teaches no one: the screen says what is missing and where to tap, in turn.
+TEST_F(SchoolScreenTest, TheHeaderSaysWhyNoOneIsTaught) {
+  const BuildUnitId school = Own(1);
+  Open<SchoolMainUI>({school});
+  EXPECT_EQ(view().textp传授经验.text(), "本年末预计传授：礼经验 <color=#288051>+0</color> / 人");
+  EXPECT_EQ(view().textp授业提示.text(), "先生席空着，年末无人授业：可点「任命」亲自指派。");
+  Tap(Teacher(0).btnp任命);
+  Tap(UIDefines::RoleSelectPerfectUI, "btnpClick");
+  EXPECT_EQ(view().textp授业提示.text(), "今春无人入学：可点「安排入学」亲自送子弟入塾。");
+  ASSERT_TRUE(SchoolProtocol::AddStudent(school, Child(9).id()));
+  Step();
+  EXPECT_EQ(view().textp授业提示.text(), "每九点经验长一分；先生升星、学堂升级添席可多授。");
+}
+
 TEST_F(SchoolScreenTest, AStarIsBoughtAfterItsConfirmation) {
   const BuildUnitId school = Own(1);
   ASSERT_TRUE(SchoolProtocol::AppointTeacher(school, 0, clan.leaderId()));

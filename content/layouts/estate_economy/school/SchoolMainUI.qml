@@ -12,10 +12,12 @@ PaperScreen {
 
         Card {
             width: parent.width
-            height: 196
+            height: 216
 
-            Heading { objectName: "textp建筑等级"; x: 36; y: 28 }
-            TextPro { objectName: "textp传授经验"; x: 36; y: 112; width: parent.width - 72; wrap: false; shrinkToFit: true }
+            Heading { objectName: "textp建筑等级"; x: 36; y: 20 }
+            TextPro { objectName: "textp传授经验"; x: 36; y: 92; width: parent.width - 72; wrap: false; shrinkToFit: true }
+            // Why the year's teaching is what it is, and what a tap can change.
+            Caption { objectName: "textp授业提示"; x: 36; y: 154; width: parent.width - 72; wrap: false; shrinkToFit: true }
             Row {
                 anchors { right: parent.right; rightMargin: 24; top: parent.top; topMargin: 16 }
                 spacing: 8
@@ -38,7 +40,7 @@ PaperScreen {
         }
         Item {
             width: parent.width
-            height: 96
+            height: 80
 
             SectionTitle { width: parent.width - 320; text: "学生"; anchors.verticalCenter: parent.verticalCenter }
             Row {
@@ -51,7 +53,7 @@ PaperScreen {
         }
         Grid {
             columns: 3
-            spacing: 24
+            spacing: 16
 
             Seed { objectName: "goSchoolStudentBox"; SchoolStudentBox {} }
         }

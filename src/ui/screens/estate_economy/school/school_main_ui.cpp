@@ -91,6 +91,12 @@ void SchoolMainUI::RefreshHeader(BuildSchool& school) {
   view.textp建筑等级.SetText(fmt::format("{0}・{1}级", art, school.level()));
   view.textp传授经验.SetText(fmt::format("本年末预计传授：{0}经验 <color={1}>+{2}</color> / 人", art,
                                          UpgradeHighlightColor, school.CalcYearTeachAmount()));
+  // Only the seated teachers teach, and only this year's students learn: a school built and left alone teaches no one,
+  // as the steward fills its seat after the offices, posts and stewards that a small clan's hands run short of.
+  const bool teaches = school.CalcYearTeachAmount() > 0;
+  view.textp授业提示.SetText(!teaches ? "先生席空着，年末无人授业：可点「任命」亲自指派。"
+                             : school.studentCount() == 0 ? "今春无人入学：可点「安排入学」亲自送子弟入塾。"
+                                                          : "每九点经验长一分；先生升星、学堂升级添席可多授。");
   view.textp师资席位.SetText(fmt::format("席位 {0}/{1}", school.teacherAssignedCount(), school.teacherSlot()));
   view.textp学生席位.SetText(fmt::format("席位 {0}/{1}", school.studentCount(), school.studentCapacity()));
   view.textp逃学率.SetText(fmt::format("逃学率：{0}%", SchoolProtocol::GetCurrentTruancyPercent()));
