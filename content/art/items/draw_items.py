@@ -112,8 +112,11 @@ def gourd(colour):
 
 
 def packet(colour):
-    return (shaded("M16 48L70 26L114 48V88L60 112L16 88Z", SILK) + fine("M16 48L60 70L114 48M60 70V112")
-            + path("M46 47L68 38L86 47L63 57Z", colour, width=2) + rod("M38 99V59L92 37M88 100V58L42 37", colour, 2))
+    """A pharmacy's paper packet of powder: its flaps folded in, tied crosswise, a red slip with its name pasted on."""
+    return (shaded("M16 30Q64 24 112 30L108 108Q64 114 20 108Z", SILK)
+            + fine("M16 30L64 68L112 30M20 108L54 76M108 108L74 76", INK_SOFT, 1.5)
+            + rod("M64 22V116M12 70Q64 64 116 70", colour, 3) + shaded(oval(64, 68, 8, 6), colour, 2)
+            + shaded("M78 80H102V112H78Z", VERMILION) + text(90, 97, 18, "合", GOLD_LIGHT))
 
 
 def powder(colour):
