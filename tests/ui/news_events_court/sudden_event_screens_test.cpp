@@ -653,6 +653,19 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYear) {
   }
 }
 
+// The pill sent from a husband's house comes only from a daughter or sister who married out: one whose husband
+// married into the house lives under its roof and was told as writing from afar.
+TEST_F(SuddenEventScreensTest, APillFromAHusbandsHouseComesOnlyFromOneWhoMarriedOut) {
+  constexpr int kSentByKin = 30220;
+  RoleBasic& warned = WarnedMember(*clan, 60);
+  RoleBasic& daughter = AddClanMember(*clan, {.age = 35, .isMale = false, .parent = &warned});
+  Wed(AddClanMember(*clan, {.age = 36}), daughter, MarriageForm::Uxorilocal);
+  EXPECT_FALSE(events.CanActivate(kSentByKin));
+  Family& inLaws = MakeRivalClan();
+  Wed(LeaderOf(inLaws), AddClanMember(inLaws, {.age = 33, .isMale = false, .parent = &warned}));
+  EXPECT_TRUE(events.CanActivate(kSentByKin));
+}
+
 // Each of a household's small matters finds its people, and waits while a grandparent of sixty lives in the house.
 TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt) {
   for (const AuthoredEvent& authored : AuthoredEvents()) {
