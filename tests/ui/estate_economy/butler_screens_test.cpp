@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_social_train_event.h"
+#include "config/tables/tb_trade_area.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/screen.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
@@ -20,6 +22,10 @@
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
+#include "gameplay/markets/trade/trade_component.h"
+#include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/markets/trade/trade_protocol.h"
+#include "gameplay/markets/trade/trade_session.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/economy/butler.h"
@@ -472,6 +478,51 @@ TEST_F(ButlerScreensTest, TheShelfCountsEachGoodLoadedAndATakenPieceLowersItsCou
   ASSERT_TRUE(Office().autoTradeTrip());
   EXPECT_EQ(dynamic_cast<engine::Text&>(Find(UIDefines::ButlerHouseholdUI, "textp途中货物")).plainText(),
             "已装4/" + capacity + "件：" + name(30001) + "×2、" + name(30005) + "×2");
+}
+
+// The caravan's figure is what the goods fetch, not a gain, and a market buys a treasure it does not stock dearer: the
+// line under it says what selling the load at home would bring, and a sale there brings exactly that.
+TEST_F(ButlerScreensTest, TheCaravansFigureStandsBesideWhatTheHomeMarketPays) {
+  AppointCaravanLeader();
+  constexpr int kInkstone = 40005;
+  ItemManager::Instance().AddItem(kInkstone, 1);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  const auto text = [this](const char* key) {
+    return dynamic_cast<engine::Text&>(Find(UIDefines::ButlerHouseholdUI, key)).plainText();
+  };
+  const auto lastNumber = [](const std::string& words) {
+    const std::size_t end = words.find_last_of("0123456789");
+    const std::size_t begin = words.find_last_not_of("0123456789", end);
+    return std::stoi(words.substr(begin + 1, end - begin));
+  };
+  const std::string preview = text("textp前往市场");
+  const std::string home = text("textp本地售价");
+  ASSERT_NE(preview.find("可赚取"), std::string::npos) << preview;
+  const cfg::TradeArea& area = *TradeComponent::GetTradeAreaByPos(clan.centerPos());
+  EXPECT_NE(home.find("非净赚"), std::string::npos) << home;
+  EXPECT_NE(home.find(area.Name + "集市"), std::string::npos) << home;
+  const int caravan = lastNumber(preview.substr(0, preview.find("可赚取") + 40));
+  const int atHome = lastNumber(home);
+  EXPECT_GT(atHome, caravan) << "an unstocked treasure sells dearer at a market than on the caravan's reckoning";
+
+  // A market pays out no more than its pool holds, and the line says so.
+  const int pool = atHome - 1;
+  TradeManager::Instance().GetAreaInfo(area.Id)->set_fund_pool_remain(pool);
+  Tap(UIDefines::ButlerMainUI, "btnp子弟");
+  Tap(UIDefines::ButlerMainUI, "btnp府务");
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  EXPECT_EQ(lastNumber(text("textp本地售价")), pool);
+  EXPECT_NE(text("textp本地售价").find("钱池仅余"), std::string::npos) << text("textp本地售价");
+
+  // Sold at home in person, the inkstone brings what the line said.
+  UIManager::Instance().Close<ButlerMainUI>();
+  Step();
+  TradeSession session = TradeSession::Create(area.Id);
+  ASSERT_TRUE(session.TrySellOne(kInkstone));
+  const int before = ItemManager::Instance().copper();
+  ASSERT_TRUE(TradeProtocol::SettleMarketTrade(&session));
+  EXPECT_EQ(ItemManager::Instance().copper() - before, pool);
 }
 
 // The pay of a caravan that came home is told where it is taken, and rests clear of the page's words.

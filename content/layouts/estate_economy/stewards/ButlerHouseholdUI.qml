@@ -45,7 +45,7 @@ UITab {
         }
         Card {
             width: parent.width
-            height: 950
+            height: 966
 
             SectionTitle { x: 24; y: 20; width: parent.width - 48; text: "商队" }
             Item {
@@ -127,12 +127,14 @@ UITab {
                 Item {
                     objectName: "go未出发"
                     x: 24
-                    y: 680
+                    y: 672
                     width: parent.width - 48
-                    height: 250
+                    height: 274
 
-                    TextPro { objectName: "textp已装货物"; width: parent.width; height: 56; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true; color: Theme.inkSoft }
-                    TextPro { objectName: "textp前往市场"; y: 56; width: parent.width; height: 70; verticalAlignment: Text.AlignVCenter; shrinkToFit: true }
+                    TextPro { objectName: "textp已装货物"; width: parent.width; height: 50; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true; color: Theme.inkSoft }
+                    TextPro { objectName: "textp前往市场"; y: 50; width: parent.width; height: 54; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true }
+                    // The caravan's figure is a sale price, and a market buys a treasure it does not stock dearer.
+                    TextPro { objectName: "textp本地售价"; y: 104; width: parent.width; height: 50; verticalAlignment: Text.AlignVCenter; wrap: false; shrinkToFit: true; color: Theme.inkSoft }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                         spacing: 30

@@ -1,11 +1,13 @@
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/text.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_refugee_household.h"
 #include "config/tables/tb_tb_industry_order.h"
+#include "config/tables/tb_trade_area.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
@@ -20,6 +22,9 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
+#include "gameplay/markets/trade/trade_component.h"
+#include "gameplay/markets/trade/trade_manager.h"
+#include "gameplay/markets/trade/trade_session.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -40,6 +45,23 @@ using Tone = NotifyUIParam::BtnColor;
 ButlerManager& Office() { return ButlerManager::Instance(); }
 AutoTradeComponent& Caravan() { return Office().autoTrade(); }
 std::string CopperTag() { return EmojiHelper::GetEmoji(1); }
+
+// What the home market would pay for the cargo today, sold there in person: a market buys a treasure it does not
+// stock dearer than its list price, so the caravan's sale price can be the lower. Empty without a home market.
+std::string HomeSaleText(const AutoTradeComponent::Cargo& cargo) {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const cfg::TradeArea* home = family != nullptr ? TradeComponent::GetTradeAreaByPos(family->centerPos()) : nullptr;
+  const msg::TradeAreaInfo* info = home != nullptr ? TradeManager::Instance().GetAreaInfo(home->Id) : nullptr;
+  if (info == nullptr) return {};
+  TradeSession session = TradeSession::Create(home->Id);
+  std::int64_t sum = 0;
+  for (const auto& item : cargo)
+    sum += std::int64_t{std::max(item.count(), 0)} * session.GetSellReceivePrice(item.template_id());
+  // The market pays no more than its fund pool holds.
+  const int pool = std::max(info->fund_pool_remain(), 0);
+  if (sum > pool) return FormatText("此为卖价，非净赚；本地{0}集市钱池仅余 {1} {2}", home->Name, pool, CopperTag());
+  return FormatText("此为卖价，非净赚；在本地{0}集市亲卖可得 {1} {2}", home->Name, sum, CopperTag());
+}
 
 NotifyUIParam::BtnParam CloseThen(Tone color, std::string text, Action action) {
   return {.color = color, .text = std::move(text), .onClick = NotifyManager::CloseThen(std::move(action))};
@@ -192,6 +214,7 @@ void ButlerHouseholdUI::RefreshPreview() {
   int areaId = 0, income = 0;
   const bool found = !cargo.empty() && AutoTradeComponent::TryPickBestMarket(cargo, areaId, income);
   uiView().textp前往市场.SetText(found ? AutoTradeComponent::FormatPreviewText(areaId, income) : "");
+  uiView().textp本地售价.SetText(found ? HomeSaleText(cargo) : "");
 }
 
 void ButlerHouseholdUI::RefreshTransitGoods(bool inTransit) {
