@@ -1,6 +1,9 @@
+#include <string>
+
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -159,6 +162,30 @@ TEST_F(BuildOverviewTest, AnIndustrysFigureIsNamedAsItsSpecialtysProgress) {
   EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp年收名目", 0).GetString("text"), "名产进度");
   TapText("原料");
   EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp年收名目", 0).GetString("text"), "预计年收");
+}
+
+// A workshop's yearly figure is its capacity; a short raw good is told beside it, with what the ledger counts made.
+TEST_F(BuildOverviewTest, AWorkshopShortOfItsRawGoodSaysWhatItMakes) {
+  constexpr int kMilled = 20001;
+  Own(kPaddy);
+  const BuildUnitId mill = Own(kMill, 6);
+  auto& screen = Open<BuildSelectPerfectUI>();
+  TapText("加工");
+  ASSERT_TRUE(screen.uiView().btnp加工.GetBool("selected"));
+  const int capacity = BuildManager::Instance().GetProcessBuild(mill)->GetEffectiveCapacityPerYear();
+  int made = 0;
+  for (const auto& entry : YearLedgerSnapshot::BuildForPlayer().productionEntries) {
+    if (entry.itemId == kMilled) made = entry.amount;
+  }
+  ASSERT_LT(made, capacity) << "one paddy cannot feed a mill of level six";
+  EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp缺料", 0).GetString("text"),
+            "缺稻谷，今年只制 " + std::to_string(made));
+
+  // Fed in full, the row says nothing more.
+  for (int i = 0; i < 6; ++i) Own(kPaddy, 10);
+  TapText("原料");
+  TapText("加工");
+  EXPECT_EQ(Find(UIDefines::BuildSelectPerfectUI, "textp缺料", 0).GetString("text"), "");
 }
 
 // The overview stays open beneath the detail screen, and shows what was done there once it is back in front.

@@ -36,7 +36,14 @@ Item {
             Row { spacing: 10; Caption { text: "原料端"; width: 150 } TextPro { objectName: "textp原料端" } }
             Row { spacing: 10; Caption { text: "加工端"; width: 150 } TextPro { objectName: "textp加工端" } }
             // An industry's figure is its specialty's progress to the next piece, not a year's yield: the row names it.
-            Row { spacing: 10; Caption { objectName: "textp年收名目"; text: "预计年收"; width: 150 } TextPro { objectName: "textp预计年收入" } }
+            Row {
+                spacing: 10
+
+                Caption { objectName: "textp年收名目"; text: "预计年收"; width: 150 }
+                TextPro { objectName: "textp预计年收入" }
+                // A workshop short of its raw good makes less than the capacity shown beside it.
+                TextPro { objectName: "textp缺料"; wrap: false; color: Theme.bad }
+            }
         }
         Column {
             objectName: "go学堂"

@@ -49,6 +49,7 @@ FamilyProduction FamilyProductionCollector::Collect(const Family* family) {
     if (!workshop->IsConstructionComplete() || workshop->gainItemId() < 1) continue;
     const int amount = TakeUpTo(stock, workshop->consumeItemId(), workshop->GetEffectiveCapacityPerYear());
     AddIfAny(result.produced, workshop->gainItemId(), amount);
+    result.madeByWorkshop[workshop->unitId()] = amount;
   }
   for (const auto& [itemId, count] : stock) AddIfAny(result.remainingRaw, itemId, count);
   return result;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+
+#include "base/ids.h"
+#include "base/ordered.h"
 #include "gameplay/items/item_counts.h"
 
 namespace qelmara {
@@ -14,6 +17,8 @@ struct FamilyProduction {
   ItemCounts remainingRaw;
   // The player's family only.
   std::optional<ItemCounts> householdDemand;
+  // What each finished workshop makes, which is below its capacity when the raw good runs short.
+  OrderedMap<BuildUnitId, int> madeByWorkshop;
 };
 
 // Works out what a family's estate yields in a year. The household is served first, then each workshop in turn.

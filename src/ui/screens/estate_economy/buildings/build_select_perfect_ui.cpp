@@ -10,6 +10,7 @@
 
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
+#include "config/tables/tb_item.h"
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
@@ -18,6 +19,7 @@
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/kinds/build_resource.h"
+#include "gameplay/buildings/production/family_production_collector.h"
 #include "gameplay/buildings/school/build_school.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -192,7 +194,15 @@ void FillResourceLines(BuildSelectBoxView& row, BuildResource& field, bool own) 
                                            : fmt::format("{} {}", EmojiHelper::GetEmoji(itemId), output));
 }
 
-void FillProcessLines(BuildSelectBoxView& row, BuildProcess& workshop, bool own) {
+// The yearly figure is the workshop's capacity; the household takes its raw good first, so a short year makes less,
+// as the ledger counts it.
+std::string ShortRawText(const BuildProcess& workshop, int made) {
+  if (made >= workshop.GetEffectiveCapacityPerYear()) return {};
+  const cfg::Item* raw = Table<cfg::TbItem>().Get(workshop.consumeItemId());
+  return fmt::format("缺{}，今年只制 {}", raw != nullptr ? raw->Name : "原料", made);
+}
+
+void FillProcessLines(BuildSelectBoxView& row, BuildProcess& workshop, bool own, const int* made) {
   const int capacity = workshop.GetEffectiveCapacityPerYear();
   row.textpName.SetText(workshop.buildName());
   row.textp类型.SetText("加工建筑");
@@ -203,6 +213,7 @@ void FillProcessLines(BuildSelectBoxView& row, BuildProcess& workshop, bool own)
   row.textp预计年收入.SetText(!own         ? std::string("未知")
                               : itemId < 1 ? std::string("-")
                                            : fmt::format("{} {}", EmojiHelper::GetEmoji(itemId), capacity));
+  if (own && itemId > 0 && made != nullptr) row.textp缺料.SetText(ShortRawText(workshop, *made));
 }
 
 void FillSchoolLines(BuildSelectBoxView& row, BuildSchool& school) {
@@ -327,6 +338,7 @@ bool BuildSelectPerfectUI::NeedsAttention(BuildTab tab, BuildUnitId unitId) cons
 
 void BuildSelectPerfectUI::RefreshList() {
   for (auto* list : {&industryList, &resourceList, &processList, &schoolList}) list->clear();
+  madeByWorkshop.clear();
   if (const Family* family = FamilyManager::Instance().GetFamily(familyId)) {
     switch (currentTab) {
       case BuildTab::Industry:
@@ -337,6 +349,7 @@ void BuildSelectPerfectUI::RefreshList() {
         break;
       case BuildTab::Process:
         processList = IdsOf(family->GetProcessBuildList());
+        if (isPlayerFamily) madeByWorkshop = FamilyProductionCollector::Collect(family).madeByWorkshop;
         break;
       case BuildTab::School:
         schoolList = IdsOf(family->GetSchoolBuildList());
@@ -376,6 +389,7 @@ void BuildSelectPerfectUI::RenderRow(BuildSelectBoxView& row, BuildUnitId unitId
   row.btnp前往.OnClick([this, unitId, tab, own] { OnGoClick(unitId, tab, own); });
   row.reddot前往.RefreshWithCount(own && NeedsAttention(tab, unitId));
 
+  row.textp缺料.SetText("");
   row.go产业.SetActive(tab != BuildTab::School);
   row.go学堂.SetActive(tab == BuildTab::School);
   switch (tab) {
@@ -386,7 +400,10 @@ void BuildSelectPerfectUI::RenderRow(BuildSelectBoxView& row, BuildUnitId unitId
       if (auto* field = buildings.GetResourceBuild(unitId)) FillResourceLines(row, *field, own);
       break;
     case BuildTab::Process:
-      if (auto* workshop = buildings.GetProcessBuild(unitId)) FillProcessLines(row, *workshop, own);
+      if (auto* workshop = buildings.GetProcessBuild(unitId)) {
+        const auto made = madeByWorkshop.find(unitId);
+        FillProcessLines(row, *workshop, own, made != madeByWorkshop.end() ? &made->second : nullptr);
+      }
       break;
     case BuildTab::School:
       if (auto* school = buildings.GetSchoolBuild(unitId)) FillSchoolLines(row, *school);

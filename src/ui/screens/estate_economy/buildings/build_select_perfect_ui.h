@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "base/ordered.h"
 #include "ui/framework/ui_screen.h"
 
 namespace qelmara {
@@ -52,6 +53,8 @@ class BuildSelectPerfectUI : public UIScreen<BuildSelectPerfectUI> {
   std::vector<BuildUnitId> resourceList;
   std::vector<BuildUnitId> processList;
   std::vector<BuildUnitId> schoolList;
+  // What each of the player's workshops makes this year, filled with the workshops' tab.
+  OrderedMap<BuildUnitId, int> madeByWorkshop;
 };
 
 }  // namespace qelmara
