@@ -324,6 +324,13 @@ void MotherAndDaughter(Family& clan) {
   AddClanMember(clan, {.age = 8, .isMale = false, .parent = &wife});
 }
 
+// A 望族 with the dearest choice of its calls on the purse in hand, its head at home.
+void GreatHouse(Family& clan) {
+  HeadAtHome(clan);
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 12000);
+}
+
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
       {30101,
@@ -593,6 +600,45 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          NewToEveryArt(AddClanMember(clan, {.age = 30}));
        },
        {"妙手回春", "差之毫厘", "留作念想"}},
+      // A great house's calls on its purse; last, since they raise the clan to 望族.
+      {30227,
+       3,
+       [](Family& clan) {
+         GreatHouse(clan);
+         AddClanMember(clan, {.age = 9});
+       },
+       {"弦诵之声", "聊胜于无", "各教各家"}},
+      {30229,
+       3,
+       [](Family& clan) {
+         GreatHouse(clan);
+         AddClanMember(clan, {.age = 50, .isMale = false});
+       },
+       {"义庄立矣", "救急不救穷", "人情冷暖"}},
+      {30230,
+       3,
+       [](Family& clan) {
+         GreatHouse(clan);
+         AddClanMember(clan, {.age = 24});
+       },
+       {"一诺千金", "自作自受", "家法如山"}},
+      {30231,
+       3,
+       [](Family& clan) {
+         GreatHouse(clan);
+         RoleBasic& head = NewToEveryArt(LeaderOf(clan));
+         RoleProtocol::ModifyAttrVal(head.id(), cfg::AttrType::礼, 20);
+         AddClanMember(clan, {.age = 38});
+         AddClanMember(clan, {.age = 35});
+       },
+       {"两全其美", "以理服人", "积怨难消", "两头不讨好"}},
+      {30232,
+       3,
+       [](Family& clan) {
+         GreatHouse(clan);
+         AddClanMember(clan, {.age = 12});
+       },
+       {"一字之师", "萍水之恩", "食客而已"}},
   };
   return events;
 }
@@ -618,6 +664,25 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
     }
     EXPECT_EQ(reached, authored.ends);
   }
+}
+
+// A great house's call on its purse comes only to a 望族 or higher with its dearest choice's copper in hand, and a
+// small house's leaking roof no longer to such a house.
+TEST_F(SuddenEventScreensTest, AGreatHouseCallOnItsPurseComesOnlyToAGreatHouseThatCanPay) {
+  constexpr int kWidows = 30229;
+  constexpr int kLeakingRoof = 30188;
+  HeadAtHome(*clan);
+  AddClanMember(*clan, {.age = 50, .isMale = false});
+  ForgetEventRests();
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 10000);
+  clan->SetFamilyLevelId(GlobalDefines::TIER_世族);
+  EXPECT_FALSE(events.CanActivate(kWidows)) << "a 世族 is no great house";
+  EXPECT_TRUE(events.CanActivate(kLeakingRoof));
+  clan->SetFamilyLevelId(GlobalDefines::TIER_望族);
+  EXPECT_TRUE(events.CanActivate(kWidows));
+  EXPECT_FALSE(events.CanActivate(kLeakingRoof));
+  ItemProtocol::ForceRemoveCopper(ItemManager::Instance().copper() - 9999);
+  EXPECT_FALSE(events.CanActivate(kWidows)) << "one coin short of the endowment";
 }
 
 // A cure's story calls only on a house whose news warns of a member's last year, and its first choice leaves the pill

@@ -8,6 +8,7 @@
 #include "gameplay/events/graph/game_event_node_registry.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 
@@ -217,6 +218,9 @@ void GameEventFamilyQueryNode::ReadFields(GameEventNodeFields& fields) {
                    {"PlayerOnly", S::PlayerOnly},
                    {"FromRoleId", S::FromRoleId}});
   ReadPick(fields, pick);
+  fields.Read("minLevel", minLevel);
+  fields.Read("maxLevel", maxLevel);
+  fields.Read("minCopper", minCopper);
 }
 
 FamilyListQueryParam GameEventFamilyQueryNode::BuildParam() const {
@@ -228,6 +232,7 @@ FamilyListQueryParam GameEventFamilyQueryNode::BuildParam() const {
   }
   if (scope == GameEventFamilyQueryScope::NpcEstateOnly) param.isNpcEstate = true;
   if (scope == GameEventFamilyQueryScope::PlayerOnly) param.isPlayer = true;
+  if (minLevel > 0) param.levelGreaterThan = minLevel - 1;
   return param;
 }
 
@@ -242,8 +247,14 @@ std::any GameEventFamilyQueryNode::GetValue(const NodePort& port) const {
     case GameEventFamilyQueryScope::NpcEstateOnly:
     case GameEventFamilyQueryScope::EstateIncludingPlayer:
     case GameEventFamilyQueryScope::PlayerOnly: {
+      // The copper in hand is the player's, so only the player's clan can fall short of it.
+      const bool shortOfCopper = minCopper > 0 && ItemManager::Instance().copper() < minCopper;
       std::vector<FamilyId> ids;
-      for (const Family* family : FamilyListQuery::Find(BuildParam())) ids.push_back(family->familyId());
+      for (const Family* family : FamilyListQuery::Find(BuildParam())) {
+        if (maxLevel > 0 && family->level() > maxLevel) continue;
+        if (shortOfCopper && family->IsPlayer()) continue;
+        ids.push_back(family->familyId());
+      }
       return static_cast<int>(PickOne(ids, pick).value_or(0));
     }
   }

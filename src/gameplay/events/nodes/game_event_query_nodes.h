@@ -95,6 +95,11 @@ class GameEventFamilyQueryNode : public GameEventNodeBase {
 
   GameEventFamilyQueryScope scope = GameEventFamilyQueryScope::NpcEstateOnly;
   PickStrategy pick = PickStrategy::Random;
+  // A clan outside these levels is not found; 0 leaves that end open.
+  int minLevel = 0;
+  int maxLevel = 0;
+  // The player's clan is found only with this much copper in hand, so that a story asks no more than it can pay.
+  int minCopper = 0;
 
  private:
   FamilyListQueryParam BuildParam() const;

@@ -177,6 +177,27 @@ TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
   EXPECT_EQ(found->FactionId1(), rival.familyId());
 }
 
+TEST_F(WorldNodesTest, APlayerClanQueryAsksForItsLevelsAndTheCopperInHand) {
+  const auto found = [&](const std::string& fields) {
+    const GameEventInstance* instance =
+        Run(fmt::format(R"({{"id": "mine", "type": "QueryFamily", "scope": "PlayerOnly", {}}},
+                           {{"id": "set", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {{"inputInt": "mine"}}}})",
+                        fields),
+            {"set"}, {});
+    return instance != nullptr && instance->HasVar("FamilyId2");
+  };
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  const int copper = ItemManager::Instance().copper();
+  EXPECT_TRUE(found(R"("minLevel": 6)"));
+  EXPECT_TRUE(found(fmt::format(R"("minLevel": 6, "minCopper": {})", copper)));
+  EXPECT_FALSE(found(fmt::format(R"("minLevel": 6, "minCopper": {})", copper + 1))) << "one coin short";
+  EXPECT_FALSE(found(R"("minLevel": 7)"));
+  EXPECT_FALSE(found(R"("maxLevel": 5)")) << "a great house passes over the small house's stories";
+  clan.SetFamilyLevelId(GlobalDefines::TIER_世族);
+  EXPECT_FALSE(found(R"("minLevel": 6)"));
+  EXPECT_TRUE(found(R"("minLevel": 5, "maxLevel": 5)"));
+}
+
 TEST_F(WorldNodesTest, BuildingItemAndPlaceQueries) {
   const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
   ItemManager::Instance().AddItem(40005, 1);
