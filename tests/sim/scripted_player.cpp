@@ -1113,7 +1113,8 @@ bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) 
     // Every loss on the way counts, a bargain's dearer end too.
     if (entry.key.id == GlobalDefines::item_铜币_ID && entry.count < 0) price -= entry.count;
   }
-  if (pill == 0) return true;
+  // Any other story's price is paid only from what the purse spares, as a great house's calls ask thousands.
+  if (pill == 0) return Spare() >= price;
   const Family& family = *MyFamily();
   const bool wanted =
       ItemManager::Instance().GetCount(pill) < KeptForTheHead(family, pill) + 1 &&

@@ -639,6 +639,13 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          AddClanMember(clan, {.age = 12});
        },
        {"一字之师", "萍水之恩", "食客而已"}},
+      {30234,
+       3,
+       [](Family& clan) {
+         GreatHouse(clan);
+         AddClanMember(clan, {.age = 17});
+       },
+       {"百步穿杨", "自学成才", "弓挂墙头"}},
   };
   return events;
 }
