@@ -369,6 +369,10 @@ void GameEventModifyMarryNode::Execute() const {
   RoleBasic* b = FindRole(idB);
   if (a == nullptr || b == nullptr) return LogError("[ModifyMarry] 角色不存在: A={}, B={}", idA, idB);
   if (a->isMale() == b->isMale()) return LogError("[ModifyMarry] 双方须异性: A={}, B={}", a->fullName(), b->fullName());
+  // A wedding put off to a story is held a year later, and by then either may have been wed to another.
+  if (a->IsMarry() || b->IsMarry()) {
+    return LogWarning("[ModifyMarry] 已另有婚配，跳过: A={}, B={}", a->fullName(), b->fullName());
+  }
   if (!a->CanPrimaryMarry() || !b->CanPrimaryMarry()) {
     return LogError("[ModifyMarry] 双方须可正配结婚: A={}({}), B={}({})", a->fullName(), a->CanPrimaryMarry(),
                     b->fullName(), b->CanPrimaryMarry());

@@ -319,6 +319,16 @@ TEST_F(WorldNodesTest, MarriageKinshipAndFamily) {
       {"fx"}, {.RoleId1 = groom, .RoleId2 = bride});
   EXPECT_TRUE(Person(groom).isMarry());
   EXPECT_EQ(screen.lastTip(), Person(groom).fullName() + " 与 " + Person(bride).fullName() + " 结为夫妻");
+  {
+    // A wedding held after one of the pair has wed another is passed over, not an error.
+    LogCapture log;
+    const RoleId other = AddClanMember(const_cast<Family&>(rival), {.age = 20, .isMale = false}).id();
+    Run(R"({"id": "fx", "type": "ModifyMarry", "links": {"roleA": "r1.outputLong", "roleB": "r2.outputLong"}})", {},
+        {"fx"}, {.RoleId1 = groom, .RoleId2 = other});
+    EXPECT_EQ(Person(groom).curMarryId(), bride);
+    EXPECT_FALSE(Person(other).isMarry());
+    EXPECT_TRUE(log.Has("[ModifyMarry] 已另有婚配"));
+  }
 
   const RoleId stranger = AddClanMember(const_cast<Family&>(rival), {.age = 30}).id();
   Run(R"({"id": "fx", "type": "ModifyJoinFamily", "links": {"roleId": "r1.outputLong"}})", {}, {"fx"},
