@@ -185,6 +185,7 @@ TEST(EventGraphs, AMalformedFileIsRefusedWithItsReason) {
        "类型不合"},
       {R"({"id": "g", "type": "GetData"}, {"id": "r", "type": "RoleCheck", "links": {"roleId": "g.outputInt"}})",
        "类型不合"},
+      {R"({"id": "q", "type": "QueryRole", "pillsLeft": [50026, 1]})", "不是丹药: 1"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -692,15 +692,22 @@ TEST_F(SuddenEventScreensTest, AGreatHouseCallOnItsPurseComesOnlyToAGreatHouseTh
   EXPECT_FALSE(events.CanActivate(kWidows)) << "one coin short of the endowment";
 }
 
-// A cure's story calls only on a house whose news warns of a member's last year, and its first choice leaves the pill
-// in the store for that member to take this year.
-TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYear) {
-  const std::vector<std::pair<int, int>> cures = {
-      {30218, GlobalDefines::item_延寿丹_ID}, {30219, GlobalDefines::item_延寿丹_ID},
-      {30220, GlobalDefines::item_续命散_ID}, {30221, GlobalDefines::item_延寿丹_ID},
-      {30222, GlobalDefines::item_不老丸_ID}, {30223, GlobalDefines::item_延寿丹_ID},
-      {30224, GlobalDefines::item_续命散_ID}};
-  for (const auto& [graphId, pill] : cures) {
+// A cure's story calls only on a house whose news warns of a member's last year who may still take every pill it
+// offers (each longevity pill once a life), and its first choice leaves the pill in the store for him to take this
+// year.
+TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWhoMayTakeItsPill) {
+  constexpr int kXuMing = GlobalDefines::item_续命散_ID;
+  constexpr int kYanShou = GlobalDefines::item_延寿丹_ID;
+  constexpr int kBuLao = GlobalDefines::item_不老丸_ID;
+  struct Cure {
+    int graphId;
+    std::vector<int> offered;  // The first choice's pill first.
+  };
+  const std::vector<Cure> cures = {
+      {30218, {kYanShou, kXuMing}}, {30219, {kYanShou}}, {30220, {kXuMing}}, {30221, {kYanShou}}, {30222, {kBuLao}},
+      {30223, {kYanShou}},          {30224, {kXuMing}}};
+  const auto flagOf = [](int pill) { return GlobalDefines::角色Flag_丹药_延寿_小 + (pill - kXuMing); };
+  for (const auto& [graphId, offered] : cures) {
     SCOPED_TRACE(graphId);
     const auto authored = std::ranges::find(AuthoredEvents(), graphId, &AuthoredEvent::graphId);
     ASSERT_NE(authored, AuthoredEvents().end());
@@ -715,13 +722,27 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYear) {
     for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 2);
     EXPECT_FALSE(events.CanActivate(graphId)) << "two years left is no last year";
     for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 1);
+    for (const int pill : offered) {
+      for (RoleBasic* member : warned) RoleProtocol::ApplyRoleFlag(member->id(), flagOf(pill));
+      EXPECT_FALSE(events.CanActivate(graphId)) << "the warned has taken " << pill;
+      for (RoleBasic* member : warned) RoleProtocol::RemoveRoleFlag(member->id(), flagOf(pill));
+    }
+    for (RoleBasic* member : warned) {
+      for (const int other : {kXuMing, kYanShou, kBuLao}) {
+        if (std::ranges::find(offered, other) == offered.end())
+          RoleProtocol::ApplyRoleFlag(member->id(), flagOf(other));
+      }
+    }
+    EXPECT_TRUE(events.CanActivate(graphId)) << "a pill he took that the story does not offer";
     ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 30000);
     ItemProtocol::AddItem(kYuanbao, 400);
-    const int held = ItemManager::Instance().GetCount(pill);
+    const int held = ItemManager::Instance().GetCount(offered.front());
     GameEventInstance* instance = Activate(graphId);
     ASSERT_NE(instance, nullptr);
     PlayByTaps(*instance, 1, true);
-    EXPECT_EQ(ItemManager::Instance().GetCount(pill), held + 1);
+    EXPECT_EQ(ItemManager::Instance().GetCount(offered.front()), held + 1);
+    // The next story finds only its own.
+    for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 5);
   }
 }
 

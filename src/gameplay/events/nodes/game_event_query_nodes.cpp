@@ -1,5 +1,7 @@
 #include "gameplay/events/nodes/game_event_query_nodes.h"
 
+#include <string>
+
 #include "base/diagnostics/log.h"
 #include "config/tables/tb_item.h"
 #include "core/random/game_rng.h"
@@ -8,6 +10,7 @@
 #include "gameplay/events/graph/game_event_node_registry.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -98,6 +101,10 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   ReadTri(fields, "away", away);
   ReadTri(fields, "resting", resting);
   ReadTri(fields, "spanEnding", spanEnding);
+  fields.Read("pillsLeft", pillsLeft);
+  for (const int pillId : pillsLeft) {
+    if (!PillInteractionHandler::IsPill(pillId)) fields.Fail("pillsLeft", "不是丹药: " + std::to_string(pillId));
+  }
   MigrateLegacyAgeFilter();
 }
 
@@ -130,6 +137,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.isAwayFromHome = E::ToNullableBool(away);
   param.isHomeRest = E::ToNullableBool(resting);
   param.isSpanEnding = E::ToNullableBool(spanEnding);
+  param.pillsLeft = pillsLeft;
   param.hasChild = E::ToNullableBool(hasChild);
   return param;
 }

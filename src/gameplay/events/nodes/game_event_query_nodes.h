@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/cell.h"
 #include "base/ids.h"
@@ -46,6 +47,8 @@ struct GameEventRoleFilters {
   GameEventTriState resting{};
   // One whom the year's news warns is in the last year of the lifespan.
   GameEventTriState spanEnding{};
+  // Only one who may still take each of these pills (item ids), where the story offers them to him.
+  std::vector<int> pillsLeft;
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

@@ -74,6 +74,11 @@ std::vector<std::string> PillInteractionHandler::LongevityPillsTaken(const RoleB
   return Names(LongevityPillIds(role, true));
 }
 
+bool PillInteractionHandler::MayTake(const RoleBasic& role, int templateId) {
+  const auto effect = TryGetPillEffect(templateId);
+  return effect && !HasFlag(&role, effect->FlagId);
+}
+
 bool PillInteractionHandler::Execute(RoleBasic& actor, RoleBasic& target,
                                      const RoleInteractionExecuteContext& context) {
   const RoleId actorId = actor.id();

@@ -36,6 +36,9 @@ class PillInteractionHandler final : public IRoleInteractionHandler {
   static std::vector<int> LongevityPillIdsLeft(const RoleBasic& role);
   // The same for the pills already taken.
   static std::vector<std::string> LongevityPillsTaken(const RoleBasic& role);
+  static bool IsPill(int templateId) { return TryGetPillEffect(templateId).has_value(); }
+  // Whether the role may take this pill now: it is one and its flag is not on him.
+  static bool MayTake(const RoleBasic& role, int templateId);
 
  private:
   // Nothing for an item that is no pill.

@@ -1,5 +1,6 @@
 #include "gameplay/roles/queries/role_list_query.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/families/family.h"
+#include "gameplay/interactions/care/pill_interaction_handler.h"
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/marriage/marry_utils.h"
@@ -25,6 +27,11 @@ bool IsAwayFromHome(const RoleBasic& role) {
 }
 
 bool IsSpanEnding(const RoleBasic& role) { return role.lifespan() > 0 && role.lifespan() == role.yearAge() + 1; }
+// Each pill is taken once while its flag lasts, and the longevity pills once a life.
+bool MayTakeAll(const RoleBasic& role, const std::vector<int>& pills) {
+  return std::ranges::all_of(pills, [&role](int pillId) { return PillInteractionHandler::MayTake(role, pillId); });
+}
+
 bool IsFavorite(const RoleBasic& role) { return RoleManager::Instance().IsFavorite(role.id()); }
 bool IsMainHouse(const RoleBasic& role) { return FamilyFactionHelper::IsMainHouseMember(&role); }
 bool IsServantHouse(const RoleBasic& role) { return FamilyFactionHelper::IsServantHouseMember(&role); }
@@ -80,6 +87,7 @@ class Matcher {
   bool MatchesLife() const {
     return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAwayFromHome, IsAwayFromHome) &&
            Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isSpanEnding, IsSpanEnding) &&
+           (param_.pillsLeft.empty() || MayTakeAll(role_, param_.pillsLeft)) &&
            Is(param_.isAdult, &RoleBasic::isAdult) &&
            (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&

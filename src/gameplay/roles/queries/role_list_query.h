@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "base/ids.h"
 #include "config/enums/age_type.h"
@@ -24,6 +25,8 @@ struct RoleListQueryParam {
   std::optional<bool> isHomeRest;
   // In the last year of the lifespan, as the year's news warns.
   std::optional<bool> isSpanEnding;
+  // Pills (item ids) that the person may still take, each once a life; a story that offers them asks for all.
+  std::vector<int> pillsLeft;
   std::optional<bool> isMale;
   std::optional<bool> hasInheritTrait;
   std::optional<bool> isEstateFamily;  // Written in the official book of a family that still stands.

@@ -160,6 +160,35 @@ TEST_F(WorldNodesTest, ARoleQueryCanAskForOneInTheLastYearOfTheLifespan) {
   EXPECT_EQ(found(R"("leader": "False", "ageGroups": 16, "spanEnding": "False")"), later.id());
 }
 
+// A cure's story offers its pill to a warned member; each longevity pill is taken once a life, so one who has taken
+// it is passed over, and a story that offers two asks for one who may take both.
+TEST_F(WorldNodesTest, ARoleQueryCanPassOverOneWhoHasTakenThePillOffered) {
+  constexpr int kXuMing = GlobalDefines::item_续命散_ID;
+  constexpr int kYanShou = GlobalDefines::item_延寿丹_ID;
+  RoleBasic& took = AddClanMember(clan, {.age = 57});
+  RoleBasic& fresh = AddClanMember(clan, {.age = 58});
+  took.SetLifespan(58);
+  fresh.SetLifespan(62);
+  RoleProtocol::ApplyRoleFlag(took.id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  const auto found = [&](const std::string& pills) {
+    const GameEventInstance* instance =
+        Run(fmt::format(R"({{"id": "who", "type": "QueryRole", "leader": "False", "spanEnding": "True", "pillsLeft": {},
+                        "pick": "First"}},
+                       {{"id": "set", "type": "SetData", "key": "RoleId2", "source": "Input", "links": {{"inputLong": "who"}}}})",
+                        pills),
+            {"set"}, {});
+    return instance != nullptr && instance->HasVar("RoleId2") ? instance->RoleId2() : RoleId{0};
+  };
+  const std::string xuMing = fmt::format("[{}]", kXuMing);
+  const std::string both = fmt::format("[{}, {}]", kXuMing, kYanShou);
+  EXPECT_EQ(found(fmt::format("[{}]", kYanShou)), took.id()) << "a 续命散 taken leaves 延寿丹";
+  EXPECT_EQ(found(xuMing), RoleId{0}) << "the only warned one has taken 续命散";
+  EXPECT_EQ(found(both), RoleId{0});
+  fresh.SetLifespan(59);
+  EXPECT_EQ(found(xuMing), fresh.id());
+  EXPECT_EQ(found(both), fresh.id()) << "one who has taken neither";
+}
+
 TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
   const Family& rival = MakeRivalClan({.surname = "崔"});
   const GameEventInstance* found = Run(
