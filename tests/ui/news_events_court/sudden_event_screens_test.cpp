@@ -693,8 +693,8 @@ TEST_F(SuddenEventScreensTest, AGreatHouseCallOnItsPurseComesOnlyToAGreatHouseTh
 }
 
 // A cure's story calls only on a house whose news warns of a member's last year who may still take every pill it
-// offers (each longevity pill once a life), and its first choice leaves the pill in the store for him to take this
-// year.
+// offers (each longevity pill once a life), and whose purse holds the price of its dearest choice; its first choice
+// leaves the pill in the store for him to take this year.
 TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWhoMayTakeItsPill) {
   constexpr int kXuMing = GlobalDefines::item_续命散_ID;
   constexpr int kYanShou = GlobalDefines::item_延寿丹_ID;
@@ -702,17 +702,24 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
   struct Cure {
     int graphId;
     std::vector<int> offered;  // The first choice's pill first.
+    int dearest;
   };
   const std::vector<Cure> cures = {
-      {30218, {kYanShou, kXuMing}}, {30219, {kYanShou}}, {30220, {kXuMing}}, {30221, {kYanShou}}, {30222, {kBuLao}},
-      {30223, {kYanShou}},          {30224, {kXuMing}}};
+      {30218, {kYanShou, kXuMing}, 8000}, {30219, {kYanShou}, 6000}, {30220, {kXuMing}, 800}, {30221, {kYanShou}, 4000},
+      {30222, {kBuLao}, 20000},           {30223, {kYanShou}, 7000}, {30224, {kXuMing}, 1200}};
+  const auto holdCopper = [](int amount) {
+    const int held = ItemManager::Instance().copper();
+    if (held > amount) ItemProtocol::ForceRemoveCopper(held - amount);
+    if (held < amount) ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, amount - held);
+  };
   const auto flagOf = [](int pill) { return GlobalDefines::角色Flag_丹药_延寿_小 + (pill - kXuMing); };
-  for (const auto& [graphId, offered] : cures) {
+  for (const auto& [graphId, offered, dearest] : cures) {
     SCOPED_TRACE(graphId);
     const auto authored = std::ranges::find(AuthoredEvents(), graphId, &AuthoredEvent::graphId);
     ASSERT_NE(authored, AuthoredEvents().end());
     ForgetEventRests();
     authored->prepare(*clan);
+    holdCopper(dearest);
     EXPECT_TRUE(events.CanActivate(graphId));
     std::vector<RoleBasic*> warned;
     for (const RoleId id : clan->aliveRoleList()) {
@@ -734,13 +741,16 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
       }
     }
     EXPECT_TRUE(events.CanActivate(graphId)) << "a pill he took that the story does not offer";
-    ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 30000);
+    holdCopper(dearest - 1);
+    EXPECT_FALSE(events.CanActivate(graphId)) << "one coin short of the dearest choice";
+    holdCopper(dearest);
     ItemProtocol::AddItem(kYuanbao, 400);
     const int held = ItemManager::Instance().GetCount(offered.front());
     GameEventInstance* instance = Activate(graphId);
     ASSERT_NE(instance, nullptr);
     PlayByTaps(*instance, 1, true);
     EXPECT_EQ(ItemManager::Instance().GetCount(offered.front()), held + 1);
+    EXPECT_GE(ItemManager::Instance().copper(), 0) << "the first choice is paid from the purse";
     // The next story finds only its own.
     for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 5);
   }
