@@ -1113,8 +1113,9 @@ bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) 
     // Every loss on the way counts, a bargain's dearer end too.
     if (entry.key.id == GlobalDefines::item_铜币_ID && entry.count < 0) price -= entry.count;
   }
-  // Any other story's price is paid only from what the purse spares, as a great house's calls ask thousands.
-  if (pill == 0) return Spare() >= price;
+  // Any other story's price is paid only from what the purse spares, as a great house's calls ask thousands; a choice
+  // that costs nothing is always open, so that a story with a free choice is never left unanswered.
+  if (pill == 0) return price == 0 || Spare() >= price;
   const Family& family = *MyFamily();
   const bool wanted =
       ItemManager::Instance().GetCount(pill) < KeptForTheHead(family, pill) + 1 &&
@@ -1168,9 +1169,15 @@ void ScriptedPlayer::AnswerSuddenEvents() {
                  DescribeSuddenPeople(*sudden));
     }
     GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(sudden, entry);
-    const auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
+    auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
       return WorthItsPill(sudden, option) && session.SelectOption(option, session.Revision());
     });
+    // A story with no pill and no choice the purse spares is still answered, by its first choice that may be taken.
+    if (chosen == session.Options().end() && !OffersAPill(sudden, *entry)) {
+      chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
+        return session.SelectOption(option, session.Revision());
+      });
+    }
     if (chosen == session.Options().end()) continue;
     for (int step = 0; step < kMostSteps && session.Phase() != Phase::Completed; ++step) {
       if (session.Phase() == Phase::ConfirmingOption) {
