@@ -871,7 +871,11 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
   TapHole();
   Follow("也可以购买，这座集市在贩卖胭脂米，点开看看。");
   Follow("进入物资交易。");
-  Follow("此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！");
+  // Beside the lit good, clear of the empty bag's caption above it and of the buttons below.
+  ExpectGuide("此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::MarketTradeUI), testing::IsEmpty());
+  EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::MarketTradeUI), testing::IsEmpty());
+  TapHole();
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_田产入籍));
   EXPECT_TRUE(IsShown<MarketTradeUI>());

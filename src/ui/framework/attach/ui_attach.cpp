@@ -75,7 +75,8 @@ bool UIAttach::ClearPlace::operator<(const ClearPlace& other) const {
 }
 
 std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popup, const Rect& target,
-                                                        const ClearKeeps& keeps, bool across, float maxSlide) {
+                                                        const ClearKeeps& keeps, bool across, float maxSlide,
+                                                        bool beside) {
   // How far a step moves a popup on from its side of the target, in screen pixels.
   constexpr float kSlideStep = 8;
   // The room kept between a popup and words beside it, so that it does not sit on their last line.
@@ -95,10 +96,15 @@ std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popu
     return Rect{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
   };
   std::optional<ClearPlace> best;
+  bool heldAboveOrBelow = false;
   for (const UIAttachRegularType rule : kDefaultAttachRegular) {
     // Beside the target it lies across the target's own row, and in the middle of the screen away from it: either
-    // only when neither below nor above holds it.
-    if (rule == Left_Middle_2_Right_Middle && best) break;
+    // only when neither below nor above holds it, or beside where asked and that hides less.
+    if (rule == Left_Middle_2_Right_Middle) {
+      heldAboveOrBelow = best.has_value();
+      if (heldAboveOrBelow && !beside) break;
+    }
+    if (rule == Middle_Middle_2_Screen_Center && heldAboveOrBelow) break;
     const auto [dynamicType, staticType] = kType2Regular[static_cast<int>(rule)];
     const Vec2 against =
         popup.screenPosition() + GetScreenPoint(target, staticType) - GetScreenPoint(popupRect, dynamicType);
@@ -143,7 +149,12 @@ std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popu
         // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
         // than one against what it speaks of, or just past it.
         const bool justPast = slid > 0 && !passedWhole && place.hiddenWhole == 0;
-        if ((slid == 0 || roomy || justPast) && (!best || place < *best)) best = place;
+        // Beside, only where it hides less: a popup reads best above or below what it speaks of.
+        const bool better =
+            !best || (heldAboveOrBelow ? place.hiddenWhole < best->hiddenWhole ||
+                                             (place.hiddenWhole == best->hiddenWhole && place.hidden < best->hidden)
+                                       : place < *best);
+        if ((slid == 0 || roomy || justPast) && better) best = place;
         roomyHere = roomyHere || place.roomy;
         clearOfWholeHere = clearOfWholeHere || place.hiddenWhole == 0;
       }

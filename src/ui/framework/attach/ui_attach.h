@@ -69,11 +69,12 @@ class UIAttach {
   // As Attach, but below or above by the place that covers the least of what is kept: against the target, or moved on
   // away from it to the nearest place that covers none of the words, no further than maxSlide; the first of equals.
   // With across, each place may also move sideways past what it would cover, as long as it still lies along the
-  // target. Beside the target or in the middle of the screen only when neither below nor above holds it. Nothing when
-  // no place keeps it on the screen.
+  // target. Beside the target or in the middle of the screen only when neither below nor above holds it; with beside,
+  // also beside it where that hides less than any place below or above. Nothing when no place keeps it on the screen.
   static std::optional<ClearPlace> FindClear(const engine::Node& popup, const Rect& target, const ClearKeeps& keeps,
                                              bool across = false,
-                                             float maxSlide = std::numeric_limits<float>::infinity());
+                                             float maxSlide = std::numeric_limits<float>::infinity(),
+                                             bool beside = false);
 
  private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);

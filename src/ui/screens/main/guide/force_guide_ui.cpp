@@ -228,12 +228,13 @@ void ForceGuideUI::AttachGuideBox() {
 }
 
 // The laid-out box keeps off words, frames and icons alone, as it always has; another shape, tried only where that
-// hides words or buttons, keeps off buttons too and may move sideways.
+// hides words or buttons, keeps off buttons too and may move sideways, or lie beside the target where that is clearer:
+// the market's last step hid the empty bag's caption above the good it lit.
 std::optional<UIAttach::ClearPlace> ForceGuideUI::FindPlace(const BoxShape& shape, const Rect& target,
                                                             const UIAttach::ClearKeeps& keeps) {
   engine::Node& box = uiView().rtf引导框;
   if (!shape.other) return UIAttach::FindClear(box, target, {keeps.keepClear, keeps.keepOff, keeps.keepWhole, {}});
-  return UIAttach::FindClear(box, target, keeps, true, shape.maxSlide);
+  return UIAttach::FindClear(box, target, keeps, true, shape.maxSlide, true);
 }
 
 void ForceGuideUI::ApplyBoxShape(const BoxShape& shape) {
