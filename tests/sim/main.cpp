@@ -302,7 +302,7 @@ class Simulation {
       std::fflush(stdout);
     }
     if (options_.cures) {
-      fmt::print("{}\n", cures_.TakeYear());
+      fmt::print("{}\n{}\n", cures_.TakeYear(), player_.PillLine());
       std::fflush(stdout);
     }
     if (options_.kin) {

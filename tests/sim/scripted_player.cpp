@@ -206,6 +206,13 @@ cfg::AttrType BestArt(const RoleBasic& role) {
 // A tap is a frame of its own.
 void NextTap() { FrameClock::Step(); }
 
+// The longevity pills in store, weakest first.
+std::array<std::int64_t, 3> LifePillsInStore() {
+  return {ItemManager::Instance().GetCount(GlobalDefines::item_续命散_ID),
+          ItemManager::Instance().GetCount(GlobalDefines::item_延寿丹_ID),
+          ItemManager::Instance().GetCount(GlobalDefines::item_不老丸_ID)};
+}
+
 // The art value from which the offices give their last bonus: a point beyond it buys nothing there.
 int OfficesLastStep() {
   int lastStep = 0;
@@ -242,6 +249,14 @@ void ScriptedPlayer::PlayYear() {
   lifePillsRedeemed_ = 0;
   curesBought_ = 0;
   mastersHired_ = 0;
+  pillsTakenFrom_ = {};
+  pillsCameFrom_ = {};
+  storiesOffered_ = 0;
+  storiesRefused_.clear();
+  pillYear_ = CurrentTurn();
+  // What the year's turn brought or took is the world's.
+  TrackPills(PillSource::Other,
+             {std::ssize(pillsInStore_[0]), std::ssize(pillsInStore_[1]), std::ssize(pillsInStore_[2])});
   if (reportSudden_) ReportPetitions();
   for (void (ScriptedPlayer::*step)() : {&ScriptedPlayer::AnswerSuddenEvents,
                                          &ScriptedPlayer::HireSteward,
@@ -283,10 +298,52 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::PayHousehold,
                                          &ScriptedPlayer::TendShrine}) {
     if (MyFamily() == nullptr) return;
+    const std::array<std::int64_t, 3> before = LifePillsInStore();
     (this->*step)();
     screens_.AnswerDialogs();
     NextTap();
+    PillSource source = PillSource::Other;
+    if (step == &ScriptedPlayer::BuyLifePills) source = PillSource::Merchant;
+    if (step == &ScriptedPlayer::RedeemLifePills) source = PillSource::Treasury;
+    if (step == &ScriptedPlayer::AnswerSuddenEvents || step == &ScriptedPlayer::AnswerCures) source = PillSource::Story;
+    if (step == &ScriptedPlayer::FulfilOrders) source = PillSource::Order;
+    TrackPills(source, before);
   }
+}
+
+void ScriptedPlayer::TrackPills(PillSource source, const std::array<std::int64_t, 3>& before) {
+  const std::array<std::int64_t, 3> now = LifePillsInStore();
+  for (int kind = 0; kind < 3; ++kind) {
+    std::deque<PillSource>& store = pillsInStore_[kind];
+    for (std::int64_t n = before[kind]; n < now[kind]; ++n) {
+      store.push_back(source);
+      ++pillsCameFrom_[kind][static_cast<int>(source)];
+    }
+    while (std::ssize(store) > now[kind]) store.pop_front();
+  }
+}
+
+void ScriptedPlayer::TakeFromStore(int pillIndex) {
+  std::deque<PillSource>& store = pillsInStore_[pillIndex];
+  const int source = store.empty() ? static_cast<int>(PillSource::Count) : static_cast<int>(store.front());
+  if (!store.empty()) store.pop_front();
+  ++pillsTakenFrom_[pillIndex][source];
+}
+
+std::string ScriptedPlayer::PillLine() const {
+  const auto kinds = [](const auto& bySource, int source) {
+    return fmt::format("{}/{}/{}", bySource[0][source], bySource[1][source], bySource[2][source]);
+  };
+  std::string refused;
+  for (const std::string& story : storiesRefused_) refused += (refused.empty() ? "" : ",") + story;
+  return fmt::format(
+      "pills year={} taken_merchant={} taken_treasury={} taken_story={} taken_order={} taken_other={} "
+      "taken_untracked={} came_merchant={} came_treasury={} came_story={} came_order={} came_other={} "
+      "stories_offered={} stories_refused={} copper={} spare={}",
+      pillYear_, kinds(pillsTakenFrom_, 0), kinds(pillsTakenFrom_, 1), kinds(pillsTakenFrom_, 2),
+      kinds(pillsTakenFrom_, 3), kinds(pillsTakenFrom_, 4), kinds(pillsTakenFrom_, 5), kinds(pillsCameFrom_, 0),
+      kinds(pillsCameFrom_, 1), kinds(pillsCameFrom_, 2), kinds(pillsCameFrom_, 3), kinds(pillsCameFrom_, 4),
+      storiesOffered_, refused.empty() ? "-" : refused, Copper(), MyFamily() != nullptr ? Spare() : 0);
 }
 
 // As the steward's guide has it: the refugees who wait are settled while the servant households have room, and an
@@ -500,15 +557,24 @@ constexpr int kFirstLifePillId = GlobalDefines::item_续命散_ID;
 constexpr int kLastLifePillId = GlobalDefines::item_不老丸_ID;
 bool IsLifePill(int itemId) { return itemId >= kFirstLifePillId && itemId <= kLastLifePillId; }
 
-// Those whom the year's news names as in their last year, the head first.
+// Those whom the year's news names as in their last year: the head first, then the heirs the clan brings up, then
+// the youngest, who have the most years in them, as a head gives out pills that do not reach everyone.
 std::vector<RoleBasic*> InLastYear(const Family& family) {
   std::vector<RoleBasic*> dying;
   for (const RoleId id : family.aliveRoleList()) {
     RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
     if (role != nullptr && role->lifespan() > 0 && role->lifespan() - role->yearAge() <= 1) dying.push_back(role);
   }
+  if (dying.empty()) return dying;
   const RoleId head = family.leaderId();
-  std::ranges::stable_partition(dying, [head](const RoleBasic* role) { return role->id() == head; });
+  const std::vector<RoleBasic*> heirs = HeirChoice::ToBringUp(family);
+  const auto rank = [head, &heirs](const RoleBasic* role) {
+    if (role->id() == head) return 0;
+    return std::ranges::find(heirs, role) != heirs.end() ? 1 : 2;
+  };
+  std::ranges::stable_sort(dying, [&rank](const RoleBasic* a, const RoleBasic* b) {
+    return std::pair{rank(a), a->yearAge()} < std::pair{rank(b), b->yearAge()};
+  });
   return dying;
 }
 
@@ -557,26 +623,64 @@ std::int64_t KeptForTheWarned(const Family& family) {
   return copper;
 }
 
+// The year's warned whom the pills in store cannot serve, as they are given out: each takes the weakest pill they may,
+// and what the store keeps for an ageing head goes to no one else but the head and the young.
+std::vector<const RoleBasic*> Unserved(const Family& family) {
+  std::array<std::int64_t, kLastLifePillId - kFirstLifePillId + 1> inStore{};
+  for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
+    inStore[pill - kFirstLifePillId] = ItemManager::Instance().GetCount(pill);
+  }
+  std::vector<const RoleBasic*> unserved;
+  for (const RoleBasic* role : InLastYear(family)) {
+    const bool mayUseTheHeads = role->id() == family.leaderId() || role->yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN;
+    bool served = false;
+    for (int pill = kFirstLifePillId; pill <= kLastLifePillId && !served; ++pill) {
+      std::int64_t& held = inStore[pill - kFirstLifePillId];
+      if (!MayTake(*role, pill) || held - (mayUseTheHeads ? 0 : KeptForTheHead(family, pill)) <= 0) continue;
+      --held;
+      served = true;
+    }
+    if (!served) unserved.push_back(role);
+  }
+  return unserved;
+}
+
+// Whether one of the year's warned whom the store cannot serve may take this pill.
+bool WantedForTheWarned(const Family& family, int pill) {
+  return std::ranges::any_of(Unserved(family), [pill](const RoleBasic* role) { return MayTake(*role, pill); });
+}
+
+// The store keeps one of the middle pill besides, bought above the reserve: a member warned a second time has taken
+// the weakest, and the merchant's shelf seldom holds the next in that year.
+constexpr int kMiddlePillsInStore = 1;
+// Only a house of this many has someone warned nearly every year: a small one's pill would lie in store for decades.
+constexpr int kMembersToKeepTheMiddlePill = 100;
+
 }  // namespace
 
 // A longevity pill is bought when the merchant has one that someone in the last year of life may take and the store
-// lacks, or one that the store keeps for an ageing head, if the purse holds its price above the reserve; a rich clan
-// keeps a few in store besides. One still wanted is bought for yuanbao.
+// cannot give them, or one that the store keeps for an ageing head, if the purse holds its price above the dues; the
+// weakest first, so that the dearer ones go to those who have taken it. The store keeps two of the weakest and one of
+// the next besides, bought above the reserve, and a rich clan a few more. One still wanted is bought for yuanbao.
 void ScriptedPlayer::BuyLifePills() {
   RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
   if (!merchant.IsPresent()) return;
-  const std::vector<RoleBasic*> dying = InLastYear(*MyFamily());
-  for (int slot = 0; slot < merchant.CopperSlots().size(); ++slot) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < merchant.CopperSlots().size(); ++slot) slots.push_back(slot);
+  std::ranges::stable_sort(slots, {}, [&merchant](int slot) { return merchant.CopperSlots().Get(slot).item_id(); });
+  for (const int slot : slots) {
     const auto& place = merchant.CopperSlots().Get(slot);
     const int pill = place.item_id();
     if (place.sold() || !IsLifePill(pill)) continue;
     const std::int64_t price = RoamingMerchantComponent::GetCopperPrice(pill);
     const int kept = KeptForTheHead(*MyFamily(), pill);
-    const bool wanted = ItemManager::Instance().GetCount(pill) < kept + 1 &&
-                        std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
+    const std::int64_t held = ItemManager::Instance().GetCount(pill);
+    const bool wanted = WantedForTheWarned(*MyFamily(), pill);
     // A life that ends this year, and the head's, come before the cushion that the reserve keeps for the household.
-    const bool keep = ItemManager::Instance().GetCount(pill) < kept;
-    const bool stock = pill == kFirstLifePillId && ItemManager::Instance().GetCount(pill) < kept + kWeakestPillsInStore;
+    const bool keep = held < kept;
+    const bool stock = (pill == kFirstLifePillId && held < kept + kWeakestPillsInStore) ||
+                       (pill == kFirstLifePillId + 1 && held < kept + kMiddlePillsInStore &&
+                        MyFamily()->GetAliveRoleCount() >= kMembersToKeepTheMiddlePill);
     if (keep || wanted ? Copper() - Dues() < price : Spare() < price * (stock ? 1 : kSpareTimesThePrice)) continue;
     if (RoamingMerchantProtocol::TryBuyCopperSlot(slot)) ++lifePillsBought_;
     screens_.AnswerDialogs();
@@ -587,8 +691,7 @@ void ScriptedPlayer::BuyLifePills() {
     const auto& place = merchant.YuanbaoSlots().Get(slot);
     const int pill = place.item_id();
     if (place.sold() || !IsLifePill(pill)) continue;
-    const bool wanted = ItemManager::Instance().GetCount(pill) < KeptForTheHead(*MyFamily(), pill) + 1 &&
-                        std::ranges::any_of(dying, [pill](const RoleBasic* role) { return MayTake(*role, pill); });
+    const bool wanted = WantedForTheWarned(*MyFamily(), pill);
     if (!wanted ||
         ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID) < RoamingMerchantComponent::GetYuanbaoPrice(pill))
       continue;
@@ -660,7 +763,10 @@ void ScriptedPlayer::GiveLifePills() {
       pickUnit_ = {};
       screens_.AnswerDialogs();
       NextTap();
-      if (role->lifespan() > lifespan) ++lifePillsTaken_;
+      if (role->lifespan() > lifespan) {
+        ++lifePillsTaken_;
+        TakeFromStore(pill - kFirstLifePillId);
+      }
     }
   }
 }
@@ -1096,7 +1202,8 @@ namespace {
 // none in store, and only from what the purse holds above its reserve and the year's dues: a story asks several times
 // the merchant's price, and a thin purse spent on one member's pill is short of the merchant's for the rest. Otherwise
 // the story's next choice is taken.
-bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) {
+// The longevity pill a story's choice gives, if any, and the copper it may take.
+std::pair<int, std::int64_t> PillAndPrice(GameEventInstance* sudden, const GameEventOptionNode* option) {
   using Collector = GameEventModifyPreviewCollector;
   std::vector<Collector::RawEntry> raw;
   {
@@ -1113,14 +1220,16 @@ bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) 
     // Every loss on the way counts, a bargain's dearer end too.
     if (entry.key.id == GlobalDefines::item_铜币_ID && entry.count < 0) price -= entry.count;
   }
+  return {pill, price};
+}
+
+bool WorthItsPill(GameEventInstance* sudden, const GameEventOptionNode* option) {
+  const auto [pill, price] = PillAndPrice(sudden, option);
   // Any other story's price is paid only from what the purse spares, as a great house's calls ask thousands; a choice
   // that costs nothing is always open, so that a story with a free choice is never left unanswered.
   if (pill == 0) return price == 0 || Spare() >= price;
-  const Family& family = *MyFamily();
-  const bool wanted =
-      ItemManager::Instance().GetCount(pill) < KeptForTheHead(family, pill) + 1 &&
-      std::ranges::any_of(InLastYear(family), [pill](const RoleBasic* role) { return MayTake(*role, pill); });
-  return wanted && Spare() >= price;
+  // A life is paid for from what lies above the year's dues, as the merchant's pill for one warned is.
+  return WantedForTheWarned(*MyFamily(), pill) && Copper() - Dues() >= price;
 }
 
 // A story that offers a longevity pill waits for the year's sale to be collected, as a player pays for a life from the
@@ -1177,6 +1286,18 @@ void ScriptedPlayer::AnswerSuddenEvents() {
       chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
         return session.SelectOption(option, session.Revision());
       });
+    }
+    if (answeringCures_ && OffersAPill(sudden, *entry)) {
+      ++storiesOffered_;
+      const bool bought = chosen != session.Options().end() && PillAndPrice(sudden, *chosen).first != 0;
+      if (!bought) {
+        std::int64_t dearest = 0;
+        for (const GameEventOptionNode* option : session.Options()) {
+          const auto [pill, price] = PillAndPrice(sudden, option);
+          if (pill != 0) dearest = std::max(dearest, price);
+        }
+        storiesRefused_.push_back(fmt::format("{}:{}:{}:{}", sudden->GraphId(), Copper(), Spare(), dearest));
+      }
     }
     if (chosen == session.Options().end()) continue;
     for (int step = 0; step < kMostSteps && session.Phase() != Phase::Completed; ++step) {
@@ -1825,18 +1946,26 @@ void ScriptedPlayer::BuyForOrders() {
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
   if (orders == nullptr) return;
   OrderedMap<int, int> due;
+  // The goods of an order that pays a longevity pill are bought from what lies above the dues, as the pill would be.
+  OrderedMap<int, bool> forAPill;
   for (const auto& order : *orders) {
     const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
     if (row == nullptr || order.remain_turns() > 1) continue;
-    for (const auto& [itemId, count] : row->Requirements) due[itemId] += count;
+    const bool paysAPill =
+        std::ranges::any_of(row->RewardItems, [](const auto& reward) { return IsLifePill(reward.first); });
+    for (const auto& [itemId, count] : row->Requirements) {
+      due[itemId] += count;
+      if (paysAPill) forAPill[itemId] = true;
+    }
   }
   for (const auto& [itemId, wanted] : due) {
     const int missing = wanted - ItemManager::Instance().GetCount(itemId);
     const int areaId = missing > 0 ? IndustryOrderManager::FindFirstMarketAreaSelling(itemId) : 0;
     if (areaId == 0) continue;
+    const std::int64_t floor = forAPill.find(itemId) != forAPill.end() ? Dues() : Reserve();
     TradeSession basket = TradeSession::Create(areaId);
     for (int i = 0; i < missing; ++i) {
-      if (Copper() - basket.GetBuyCost() - basket.GetDisplayBuyPrice(itemId) < Reserve()) break;
+      if (Copper() - basket.GetBuyCost() - basket.GetDisplayBuyPrice(itemId) < floor) break;
       if (!basket.TryBuyOne(itemId)) break;
     }
     if (basket.GetBagSlotShortfall() > 0) continue;

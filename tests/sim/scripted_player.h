@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "gameplay/marriage/marriage_presenter.h"
 
@@ -47,6 +52,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   int curesBought() const { return curesBought_; }
   // The year's lessons from the paid master.
   int mastersHired() const { return mastersHired_; }
+  // The year's longevity pills: those taken, by kind and by where they came into the store, and the stories that
+  // offered one and were refused, with the copper in hand and the price asked.
+  std::string PillLine() const;
   // The servants' wages of the last year's ledger.
   int servantWagesCopper() const { return servantWagesCopper_; }
   // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
@@ -115,8 +123,21 @@ class ScriptedPlayer : public IMarriagePresenter {
   // maxAge. True on a match.
   bool CourtLikeliestCandidate(std::optional<int> maxAge = std::nullopt);
 
+  // Where the pills that enter the store come from, the order of the year's steps that bring them.
+  enum class PillSource { Merchant, Treasury, Story, Order, Other, Count };
+  void TrackPills(PillSource source, const std::array<std::int64_t, 3>& before);
+  void TakeFromStore(int pillIndex);
+
   SimPresenter& screens_;
   MarryMatchInfoPtr pendingMatch_;
+  // Each kind of pill in store, by where it came from, the oldest first.
+  std::array<std::deque<PillSource>, 3> pillsInStore_;
+  // This year's pills taken, by kind and source, and the stories that offered a pill and were refused.
+  std::array<std::array<int, static_cast<int>(PillSource::Count) + 1>, 3> pillsTakenFrom_{};
+  std::array<std::array<int, static_cast<int>(PillSource::Count)>, 3> pillsCameFrom_{};
+  int storiesOffered_ = 0;
+  int pillYear_ = 0;
+  std::vector<std::string> storiesRefused_;
   // The stack that the next item picker takes; none closes it empty.
   ItemUnitId pickUnit_{};
   int invasionsMet_ = 0;
