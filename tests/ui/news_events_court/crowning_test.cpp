@@ -90,8 +90,19 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   EXPECT_TRUE(Sees("历经数载寒窗苦读"));
   EXPECT_TRUE(Visible("btnp回溯"));
 
-  // A second later the next youth slides in, with empty seats.
-  WaitUntil([&] { return ShownName() == Role(made.youths[1]).fullName() && Visible("go问号"); });
+  // The result is held long enough to be read before the next youth slides in.
+  Wait(2.5f);
+  EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
+  EXPECT_TRUE(Sees("历经数载寒窗苦读"));
+
+  // Then the next youth slides in, with empty seats, and no frame names him above the last one's crowning.
+  WaitUntil([&] {
+    if (ShownName() == Role(made.youths[1]).fullName()) {
+      EXPECT_FALSE(Sees("历经数载寒窗苦读"));
+      EXPECT_FALSE(Visible("go教育特质"));
+    }
+    return ShownName() == Role(made.youths[1]).fullName() && Visible("go问号");
+  });
   EXPECT_EQ(ShownStage(), State::None);
   EXPECT_TRUE(SeatedNames().empty());
 
@@ -192,6 +203,20 @@ TEST_F(CrowningTest, ARewindPaysReseatsTheGuestsAndLetsTheYouthBeCrownedAgain) {
   EXPECT_EQ(SeatedNames().size(), 1u);
   TapButton("btnp开始赐冠");
   EXPECT_TRUE(Role(made.youths[0]).isCrownGift());
+}
+
+// The rewind's question names the youth shown, so the page waits for its answer.
+TEST_F(CrowningTest, TheRewindQuestionHoldsTheYouthItAsksAbout) {
+  const FamilyNews made = AddFamilyNews(*clan, 2);
+  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
+  Crown();
+  TapButton("btnp跳过动画");
+  ASSERT_EQ(ShownStage(), State::Result);
+  TapButton("btnp回溯");
+  ASSERT_TRUE(notify.notify.has_value());
+  Wait(JoyfulCrownGiftUI::AutoSwitchDelay + JoyfulCrownGiftUI::ResultReadDelay + 1);
+  EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
+  EXPECT_EQ(ShownStage(), State::Result);
 }
 
 TEST_F(CrowningTest, ClosingDuringTheShowFinishesItAndReopeningShowsTheResult) {

@@ -370,6 +370,8 @@ void JoyfulCrownGiftUI::FinishCrownAnimation() {
 void JoyfulCrownGiftUI::OnRewindCrownClick() {
   const RoleBasic* role = MainRole();
   if (role == nullptr || !role->isCrownGift() || status_ != CrownGiftState::Result) return;
+  // The question names this youth, so the page must not move on beneath it.
+  CancelAutoSwitch();
   const cfg::ItemPrice price = GlobalDefines::赐冠回溯消耗;
   NotifyManager::Instance().Notify(
       "赐冠回溯", "是否消耗" + price.GetText() + "，回溯至赐冠前并重新安排正宾？", price, [this, roleId = role->id()] {
@@ -404,6 +406,9 @@ void JoyfulCrownGiftUI::SwitchToCrownGiftRole(int index, int step) {
   if (role == nullptr) return;
   selectedIndex_ = index;
   cappingCeremony2RoleId_.clear();
+  // The sentence and the trait tell the last youth's crowning; the name above changes within the slide.
+  uiView().textp结果.SetActive(false);
+  uiView().go教育特质.SetActive(false);
   carousel_.Slide(
       step, *role, [this](AvatarGraphic& avatar, const RoleBasic& r) { FillRoleAvatar(avatar, r); },
       [this] {
@@ -431,7 +436,7 @@ void JoyfulCrownGiftUI::ScheduleAutoSwitchToNextCrownGiftRole() {
   const RoleBasic* role = MainRole();
   if (role == nullptr || !role->isCrownGift() || !TryFindNextCrownGiftAvailableIndex()) return;
   autoSwitchRoutine_ = StartRoutine(RoutineOf([this]() -> Routine {
-    co_await WaitSeconds(AutoSwitchDelay);
+    co_await WaitSeconds(AutoSwitchDelay + ResultReadDelay);
     autoSwitchRoutine_ = {};
     const RoleBasic* shown = MainRole();
     if (shown == nullptr || !shown->isCrownGift()) co_return;
