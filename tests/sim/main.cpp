@@ -47,6 +47,7 @@
 #include "sim/kin_census.h"
 #include "sim/mutation_run.h"
 #include "sim/population_census.h"
+#include "sim/pupil_census.h"
 #include "sim/scripted_player.h"
 #include "sim/sim_presenter.h"
 #include "sim/world_checks.h"
@@ -279,6 +280,7 @@ class Simulation {
     if (options_.kin) kin_.BeginYear();
     if (options_.chores) chores_.BeginYear();
     player_.PlayYear();
+    if (options_.events) pupils_.CountStudents();
     saveMs_ = 0;
     const auto start = std::chrono::steady_clock::now();
     try {
@@ -293,7 +295,11 @@ class Simulation {
 
     CountWarnedDeaths(warned);
     AnswerTheYear();
-    if (options_.events) PrintSuccession(headBefore);
+    if (options_.events) {
+      PrintSuccession(headBefore);
+      for (const std::string& line : pupils_.TakeSixteens()) fmt::print("{}\n", line);
+      if (const std::optional<std::string> line = pupils_.TakeTopArts()) fmt::print("{}\n", *line);
+    }
     if (options_.reloadEvery > 0 && CurrentTurn() % options_.reloadEvery == 0) Reload();
     CheckYear();
     Print(rulesMs, digest.value_or(SlotDigest{}));
@@ -478,6 +484,7 @@ class Simulation {
   CureCensus cures_;
   KinCensus kin_;
   ChoreCensus chores_;
+  PupilCensus pupils_;
   int firstTurn_ = 0;
   double saveMs_ = 0;
   int warnedDeaths_ = 0;
