@@ -2,8 +2,8 @@
 
 TEACHER_SEATS, STUDENT_SEATS, TOP_STAR = 3, 9, 5
 # Nine experience make a point, and officers sit in the school of their art every year of their lives: a school that
-# teaches more than two points a year lifts a lifelong student past a hundred.
-EXP_PER_POINT, MOST_POINTS_A_YEAR = 9, 2
+# teaches more than eight experience a teacher, 24 a year, lifts a lifelong student past a hundred.
+MOST_EXPERIENCE_A_YEAR = 24
 ARTS = ["礼", "乐", "射", "御", "书", "数"]
 
 
@@ -40,13 +40,13 @@ def check_schools(content):
 
 
 def check_fullest_school(content):
-    """Three masters at the top star teach at most two points a year."""
+    """Three masters at the top star teach at most 24 experience a year."""
     teach = max((row.BaseTeach for row in content.rows("TbSchoolTeachBase")), default=0)
     efficiency = max((row.Efficiency for row in content.rows("TbSchoolTeachStar")), default=0)
     yearly = TEACHER_SEATS * -(-teach * efficiency // 100)
-    if yearly > MOST_POINTS_A_YEAR * EXP_PER_POINT:
+    if yearly > MOST_EXPERIENCE_A_YEAR:
         content.fail_table("TbSchoolTeachBase", f"a full school teaches {yearly} experience a year, above "
-                           f"{MOST_POINTS_A_YEAR * EXP_PER_POINT}: a lifelong student's art runs without bound")
+                           f"{MOST_EXPERIENCE_A_YEAR}: a lifelong student's art runs without bound")
 
 
 def check_sites(content):
