@@ -22,7 +22,7 @@ SHOT(GameTaskPreparationUIOpening) {
   ui.TapText("开始");
   for (int i = 0; i < 6 && !ui.Sees("<-- 请选择 -->"); ++i) ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
   ui.Save("GameTaskNarrativeUIOpening");
-  ui.TapText("搜寻先母妆阁");
+  ui.TapText("搜寻旧主妆阁");
   for (int i = 0; i < 8 && !UIManager::Instance().GetUI<GameTaskNarrativeUI>()->isDone(); ++i) {
     ui.Tap(UIDefines::GameTaskNarrativeUI, "btnpClick");
   }
