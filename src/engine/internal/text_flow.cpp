@@ -8,7 +8,6 @@
 namespace qelmara::engine {
 namespace {
 
-constexpr qreal kTabStopEms = 2;
 constexpr qreal kWidthTolerance = 0.5;
 
 std::vector<bool> FindBreaks(const RichText& text) {
@@ -50,7 +49,7 @@ QFont TextFlow::FontFor(const CharStyle& style) const {
 qreal TextFlow::Advance(const StyledChar& character, qreal x) const {
   const CharStyle& style = character.style;
   if (character.code == '\n') return 0;
-  if (character.code == '\t') return style.size * kTabStopEms - std::fmod(x, style.size * kTabStopEms);
+  if (character.code == '\t') return style.size * options_.tabStop - std::fmod(x, style.size * options_.tabStop);
   if (!character.sprite.isEmpty()) return style.size * kSpriteScale;
 
   static QHash<std::pair<QString, quint64>, qreal> advances;

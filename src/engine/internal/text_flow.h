@@ -18,6 +18,7 @@ class TextFlow {
     qreal letterSpacing = 0;
     qreal wrapWidth = 0;    // 0: lines break only where the text says.
     qreal columnWidth = 0;  // What a column given in percent refers to.
+    qreal tabStop = 2;      // In multiples of the character's size.
   };
   struct Place {
     qreal x = 0;

@@ -54,7 +54,7 @@ RichText TextItem::ParseAt(qreal size) const {
 }
 
 TextFlow::Options TextItem::FlowOptions(qreal wrapWidth) const {
-  return {fontFamily_, lineHeight_, letterSpacing_, wrapWidth, widthValid() ? width() : 0};
+  return {fontFamily_, lineHeight_, letterSpacing_, wrapWidth, widthValid() ? width() : 0, tabStop_};
 }
 
 void TextItem::Reflow() {

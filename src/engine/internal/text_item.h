@@ -19,6 +19,8 @@ class TextItem : public GraphicItem {
   QELMARA_PROPERTY(bool, shrinkToFit, false, Reflow)
   QELMARA_PROPERTY(qreal, lineHeight, 1.3, Reflow)
   QELMARA_PROPERTY(qreal, letterSpacing, 0, Reflow)
+  // Tabs stop every this many characters' widths.
+  QELMARA_PROPERTY(qreal, tabStop, 2, Reflow)
   QELMARA_PROPERTY(int, horizontalAlignment, Qt::AlignLeft, update)
   QELMARA_PROPERTY(int, verticalAlignment, Qt::AlignVCenter, update)
   QELMARA_PROPERTY(QColor, color, Qt::black, update)

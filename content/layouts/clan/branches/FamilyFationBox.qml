@@ -267,8 +267,9 @@ Item {
             height: 196
 
             SectionTitle { text: "仆家用度" }
-            TextPro { objectName: "textp职位年俸"; y: 80 }
-            TextPro { objectName: "textp伙食费"; y: 136 }
+            // Stops a character apart, so that one tab after the longer label and two after the shorter meet.
+            TextPro { objectName: "textp职位年俸"; y: 80; tabStop: 1 }
+            TextPro { objectName: "textp伙食费"; y: 136; tabStop: 1 }
             ActionButton { objectName: "btnp仆家晋升"; x: parent.width - width; y: 100; width: 280; height: Theme.tapSize; tone: "gold"; text: "晋升外家" }
         }
         Item {
