@@ -151,6 +151,12 @@ bool GameEventManager::IsGraphResting(int graphId) const {
   return graph != nullptr && IsResting(*graph);
 }
 
+bool GameEventManager::HasSuddenStartedThisTurn() const {
+  const std::vector<GameEventInstance*> sudden = store_.ByLifecycle(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN);
+  return std::ranges::any_of(
+      sudden, [](const GameEventInstance* instance) { return instance->TriggerTurn() == CurrentTurn(); });
+}
+
 void GameEventManager::RestGraph(int graphId) {
   const GameEventGraph* graph = repository_.GetGraph(graphId);
   if (graph == nullptr || graph->restTurns <= 0) return;

@@ -324,6 +324,16 @@ void MotherAndDaughter(Family& clan) {
   AddClanMember(clan, {.age = 8, .isMale = false, .parent = &wife});
 }
 
+// A head at home new to every art, so that each play of a check the head throws alone meets both its ends.
+void PlainHead(Family& clan) {
+  HeadAtHome(clan);
+  RoleBasic& head = LeaderOf(clan);
+  for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::射, cfg::AttrType::御,
+                                  cfg::AttrType::书, cfg::AttrType::数}) {
+    RoleProtocol::ModifyAttrVal(head.id(), art, 1 - head.GetAttr(art));
+  }
+}
+
 // A 望族 with the dearest choice of its calls on the purse in hand, its head at home.
 void GreatHouse(Family& clan) {
   HeadAtHome(clan);
@@ -646,6 +656,9 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          AddClanMember(clan, {.age = 17});
        },
        {"百步穿杨", "自学成才", "弓挂墙头"}},
+      {30235, 3, PlainHead, {"先人遗泽", "慎终追远", "识得官银", "折价兑钱"}},
+      {30236, 3, PlainHead, {"诚信为本", "一诺千金", "话不投机", "将错就错"}},
+      {30237, 3, PlainHead, {"添了进项", "雪中送炭", "六畜兴旺", "一犊夭折"}},
   };
   return events;
 }

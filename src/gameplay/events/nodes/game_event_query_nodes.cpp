@@ -6,6 +6,7 @@
 #include "config/tables/tb_item.h"
 #include "core/random/game_rng.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/graph/game_event_node_fields.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
 #include "gameplay/families/family.h"
@@ -229,6 +230,7 @@ void GameEventFamilyQueryNode::ReadFields(GameEventNodeFields& fields) {
   fields.Read("minLevel", minLevel);
   fields.Read("maxLevel", maxLevel);
   fields.Read("minCopper", minCopper);
+  fields.Read("quietBelowLevel", quietBelowLevel);
 }
 
 FamilyListQueryParam GameEventFamilyQueryNode::BuildParam() const {
@@ -257,10 +259,13 @@ std::any GameEventFamilyQueryNode::GetValue(const NodePort& port) const {
     case GameEventFamilyQueryScope::PlayerOnly: {
       // The copper in hand is the player's, so only the player's clan can fall short of it.
       const bool shortOfCopper = minCopper > 0 && ItemManager::Instance().copper() < minCopper;
+      // The year's sudden events are the player's, so only the player's clan can have had one already.
+      const bool busyYear = quietBelowLevel > 0 && GameEventManager::Instance().HasSuddenStartedThisTurn();
       std::vector<FamilyId> ids;
       for (const Family* family : FamilyListQuery::Find(BuildParam())) {
         if (maxLevel > 0 && family->level() > maxLevel) continue;
         if (shortOfCopper && family->IsPlayer()) continue;
+        if (busyYear && family->IsPlayer() && family->level() < quietBelowLevel) continue;
         ids.push_back(family->familyId());
       }
       return static_cast<int>(PickOne(ids, pick).value_or(0));

@@ -103,6 +103,9 @@ class GameEventFamilyQueryNode : public GameEventNodeBase {
   int maxLevel = 0;
   // The player's clan is found only with this much copper in hand, so that a story asks no more than it can pay.
   int minCopper = 0;
+  // Below this level the player's clan is found only in a year in which no other sudden event has started yet, so that
+  // a small house meets one of its household matters a year; 0 leaves every year open.
+  int quietBelowLevel = 0;
 
  private:
   FamilyListQueryParam BuildParam() const;

@@ -5,6 +5,7 @@
 #include "base/routines/frame_clock.h"
 #include "config/tables/tb_family_level.h"
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/loyalty/family_faction_loyalty_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
@@ -225,6 +226,35 @@ TEST_F(WorldNodesTest, APlayerClanQueryAsksForItsLevelsAndTheCopperInHand) {
   clan.SetFamilyLevelId(GlobalDefines::TIER_世族);
   EXPECT_FALSE(found(R"("minLevel": 6)"));
   EXPECT_TRUE(found(R"("minLevel": 5, "maxLevel": 5)"));
+}
+
+// A small house's household matters come one a year: each asks for a year in which no other sudden event has
+// started, which a task does not count against and a great house does not ask.
+TEST_F(WorldNodesTest, ASmallHouseMeetsOneOfItsQuietMattersAYear) {
+  for (const int id : {991, 992, 993}) {
+    LoadGraph(fmt::format(R"({{"graphId": {}, "graphName": "家常{}", "lifecycle": "{}", "triggerMode": "ManualOnly",
+      "nodes": [
+        {{"id": "entry", "type": "Entry", "links": {{"triggerCheck": "check", "options": "go"}}}},
+        {{"id": "check", "type": "TriggerCheck", "links": {{"data": "set"}}}},
+        {{"id": "house", "type": "QueryFamily", "scope": "PlayerOnly", "pick": "First", "quietBelowLevel": 6}},
+        {{"id": "set", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {{"inputInt": "house"}}}},
+        {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
+        {{"id": "end", "type": "End"}}]}})",
+                          id, id, id == 991 ? "Task" : "Sudden"));
+  }
+  const auto started = [&](int turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    std::vector<int> ids;
+    for (const int id : {991, 992, 993}) {
+      if (events.TryActivate(id) != nullptr) ids.push_back(id);
+    }
+    return ids;
+  };
+  clan.SetFamilyLevelId(GlobalDefines::TIER_世族);
+  EXPECT_THAT(started(5), testing::ElementsAre(991, 992)) << "the task leaves the year open, the first matter fills it";
+  EXPECT_THAT(started(6), testing::ElementsAre(991, 992)) << "a new year is open again";
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  EXPECT_THAT(started(7), testing::ElementsAre(991, 992, 993));
 }
 
 TEST_F(WorldNodesTest, BuildingItemAndPlaceQueries) {
