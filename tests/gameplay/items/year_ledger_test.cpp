@@ -1,7 +1,11 @@
+#include <set>
+#include <string>
+
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_trait.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/items/item_protocol.h"
@@ -89,6 +93,26 @@ TEST_F(YearLedgerTest, LastYearsSaleThatStillWaitsIsNamedApart) {
   EXPECT_EQ(YearLedgerSteward::WaitingSaleNote(), "");
   BuildManager::Instance().SetUncollectedSaleCopper(5'120);
   EXPECT_THAT(YearLedgerSteward::WaitingSaleNote(), testing::StartsWith("上年余粮售得5120"));
+  BuildManager::Instance().ClearUncollectedSaleCopper();
+}
+
+// The steward reads the same account every year: his notes change their words from one year to the next, never
+// their figures.
+TEST_F(YearLedgerTest, TheStewardsNotesAreWordedAfreshEachYearWithTheSameFigures) {
+  BuildManager::Instance().SetUncollectedSaleCopper(5'120);
+  std::set<std::string> bought, waiting;
+  for (const int turn : {7, 8, 9}) {
+    GameTurnManager::Instance().SetTurn(turn);
+    const std::string note = YearLedgerSteward::BoughtNote(YearLedgerSnapshot::BuildForPlayer());
+    EXPECT_THAT(note,
+                testing::AllOf(testing::StartsWith("胭脂米"), testing::HasSubstr("2份"), testing::HasSubstr("200文"),
+                               testing::HasSubstr("0/2"), testing::HasSubstr("建农庄得人打理")));
+    bought.insert(note);
+    waiting.insert(YearLedgerSteward::WaitingSaleNote());
+    EXPECT_THAT(YearLedgerSteward::WaitingSaleNote(), testing::HasSubstr("5120"));
+  }
+  EXPECT_EQ(bought.size(), 3U);
+  EXPECT_EQ(waiting.size(), 3U);
   BuildManager::Instance().ClearUncollectedSaleCopper();
 }
 

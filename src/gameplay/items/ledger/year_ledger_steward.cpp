@@ -17,6 +17,7 @@
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/text/emoji_helper.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
@@ -41,6 +42,13 @@ namespace qelmara {
 namespace {
 
 std::string CopperTag() { return EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID); }
+
+// The steward reads the same account to the player year after year, and the same advice in the same words read as a
+// form; each of his longer sayings has a few wordings that the years take in turn.
+template <std::size_t N>
+const char* ThisYears(const char* const (&wordings)[N]) {
+  return wordings[static_cast<std::size_t>(std::max(CurrentTurn() - 1, 0)) % N];
+}
 
 const Family* PlayerFamily() {
   const Family* family = FamilyManager::Instance().myFamily();
@@ -84,10 +92,15 @@ std::string SeatWages() {
   const std::string stewardAndTeacher = steward == teacher
                                             ? fmt::format("产业管事、学堂授业{}文", steward)
                                             : fmt::format("产业管事{}文、学堂授业{}文", steward, teacher);
-  return fmt::format(
+  static constexpr const char* kWordings[] = {
       "仆人在「科研」任研究员年俸{}文，{}，内务各职见「内务编制」。"
       "管家按才任用时，所派仆人的年俸至多用去当年结余的一半；要仆人任更贵的差事，须主子亲自任命。",
-      Cost::GetResearcherSalary(), stewardAndTeacher);
+      "各处年俸：「科研」研究员{}文，{}，内务各职另见「内务编制」。"
+      "管家按才派差，所派仆人的年俸至多花去当年结余的一半，更贵的差事须主子亲点。",
+      "照府里的旧例，「科研」研究员年俸{}文，{}；内务各职写在「内务编制」上。"
+      "管家派差只肯花当年结余的一半，俸禄再高的差事，须主子自己任命。",
+  };
+  return fmt::format(fmt::runtime(ThisYears(kWordings)), Cost::GetResearcherSalary(), stewardAndTeacher);
 }
 
 // Who rests at home, those who are well marked: the rest is paid for by the head count, and nothing ends it but a
@@ -220,11 +233,16 @@ std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
   if (sales <= 0) return {};
   const std::int64_t servants = std::int64_t{ledger.servantSalaryCopper} + ledger.servantFoodCopper;
   if (servants * 3 >= sales && servants >= ledger.householdBuyCopper) {
-    return fmt::format(
-               "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%"
-               "。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
-               "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
-               ledger.servantSalaryCopper, CopperTag(), ledger.servantFoodCopper, CopperTag(), servants * 100 / sales) +
+    static constexpr const char* kWordings[] = {
+        "主子，今年仆家年俸{}{}、伙食{}{}，要吃去售卖所得的{}%。仆人任差各领年俸，数目写在「内务编制」各处差事上；"
+        "少派几处差事，或在「家族势力」调低仆家供养档，余钱便多。",
+        "主子，仆家今年支了年俸{}{}、伙食{}{}，合去售卖所得的{}%。差事派得越多，俸禄越重；在「内务编制」撤下几处，"
+        "或在「家族势力」把仆家供养调低一档，便能多落些钱。",
+        "主子，算下来仆家的年俸{}{}和伙食{}{}，占了售卖所得的{}%。要省这笔钱，一是在「内务编制」少派差事，"
+        "二是在「家族势力」降一档仆家供养。",
+    };
+    return fmt::format(fmt::runtime(ThisYears(kWordings)), ledger.servantSalaryCopper, CopperTag(),
+                       ledger.servantFoodCopper, CopperTag(), servants * 100 / sales) +
            TopWages() + SeatWages();
   }
   if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
@@ -404,8 +422,14 @@ std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
     if (name.empty()) continue;
     const int copper = YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * entry.need;
     const std::string maker = MadeBy(entry.itemId);
-    bought.push_back(fmt::format("{}本家不产，跨年时照价采买{}份（{}文）补足，故年年账上仍见0/{}{}", name, entry.need,
-                                 copper, entry.need, maker.empty() ? "" : "；" + maker + "，便可自产"));
+    static constexpr const char* kWordings[] = {
+        "{0}本家不产，跨年时照价采买{1}份（{2}文）补足，故年年账上仍见0/{1}{3}",
+        "{0}仍是外头买来的：跨年时采买{1}份，花{2}文，所以账上总是0/{1}{3}",
+        "{0}家里还出不了，年年跨年照价买{1}份（{2}文）凑足，账上便一直是0/{1}{3}",
+    };
+    static constexpr const char* kMakers[] = {"；{}，便可自产", "；若{}，就不必再买", "；{}，方能自给"};
+    const std::string ways = maker.empty() ? "" : fmt::format(fmt::runtime(ThisYears(kMakers)), maker);
+    bought.push_back(fmt::format(fmt::runtime(ThisYears(kWordings)), name, entry.need, copper, ways));
   }
   if (bought.empty()) return {};
   return fmt::format("{}。", fmt::join(bought, "。"));
@@ -414,7 +438,12 @@ std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
 std::string YearLedgerSteward::WaitingSaleNote() {
   const int waiting = BuildManager::Instance().UncollectedSaleCopperCount();
   if (waiting < 1) return {};
-  return fmt::format("上年余粮售得{}{}，还在本家宅第上待点收；不点，跨年时也自会收进府库。", waiting, CopperTag());
+  static constexpr const char* kWordings[] = {
+      "上年余粮售得{}{}，还在本家宅第上待点收；不点，跨年时也自会收进府库。",
+      "去年卖粮的{}{}还搁在本家宅第上没点收；不去点也无妨，跨年时自会入库。",
+      "本家宅第上还有上年余粮售得的{}{}等着点收，跨年时也会自行收进府库。",
+  };
+  return fmt::format(fmt::runtime(ThisYears(kWordings)), waiting, CopperTag());
 }
 
 std::string YearLedgerSteward::OfferingNote(const YearLedgerSnapshot& ledger) {
