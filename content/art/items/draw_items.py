@@ -62,6 +62,16 @@ def qin(colour=WOOD_DARK):
     return group(body, strings, rod("M-13 13H13", GOLD, 3), x=108, y=18, rotate=44)
 
 
+def qin_lying(colour=WOOD):
+    """The zither as it lies on its table, long and flat across the icon: upright, inline it passed for the brush."""
+    body = shaded("M4 62L112 48Q124 50 124 60Q124 70 112 72L4 80Z", colour, 3.5)
+    strings = "".join(fine(f"M10 {y0}L116 {y1}", SILK, 1.8) for y0, y1 in ((66, 54), (70, 59), (74, 64), (78, 69)))
+    studs = "".join(circle(x, 64 - (x - 4) * 14 / 108 - 3, 2.6, GOLD_LIGHT, stroke="none") for x in range(20, 105, 12))
+    feet = shaded("M24 80H34V94H24Z", WOOD_DARK, 2.5) + shaded("M92 72H102V88H92Z", WOOD_DARK, 2.5)
+    tassel = rod("M120 68Q126 84 118 100", VERMILION, 3)
+    return group(feet + body + strings + studs + rod("M16 62V80", GOLD, 4) + tassel, y=-4)
+
+
 def bow():
     return (fine("M28 12L114 100") + rod("M28 12Q46 8 62 16Q84 22 86 40Q104 44 110 66Q120 84 114 100", "#B5573A", 6)
             + rod("M22 106L100 28", SILK, 2) + shaded("M116 12L108 36L92 20Z", STEEL, 2.5)
@@ -269,7 +279,7 @@ def censer():
 def icons():
     stars = "".join(circle(x, y, 2.2, VERMILION, None) for x, y in ((2, 30), (-2, 40), (1, 50), (-1, 60), (3, 70), (-3, 78), (2, 88)))
     drawn = {
-        1: copper(), 2: yuanbao(), 3: action_point(), 4: prestige(), 5: ding(), 6: qin(WOOD), 7: bow(), 8: wheel(), 9: brush(),
+        1: copper(), 2: yuanbao(), 3: action_point(), 4: prestige(), 5: ding(), 6: qin_lying(), 7: bow(), 8: wheel(), 9: brush(),
         10: abacus(), 11: servant(),
         40001: vase("#A9CDBE", "#6F9C8C"), 40002: brocade(), 40003: hairpin(), 40004: mirror(), 40005: inkstone(), 40006: censer(),
         40007: vase(PAPER_LIGHT, BLUE), 40008: bowl("#4B382C"), 40009: ginseng(), 40010: jade_disc(), 40011: coral(), 40012: scroll(),
