@@ -169,6 +169,12 @@ SHOT(ProposeMarriageDivinationUI) {
   ui.Open<ProposeMarriageDivinationUI>({.divinationResultId = 2});
 }
 
+// A bad stick, whose points count against the proposal.
+SHOT(ProposeMarriageDivinationUIBadStick) {
+  StartNewWorld();
+  ui.Open<ProposeMarriageDivinationUI>({.divinationResultId = 6});
+}
+
 SHOT(ProposeMarriageDivinationUIStart) {
   StartNewWorld();
   ui.Open<ProposeMarriageDivinationUI>({});

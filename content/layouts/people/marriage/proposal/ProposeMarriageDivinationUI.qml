@@ -63,7 +63,8 @@ PopupScreen {
             spacing: 12
 
             Caption { text: "求亲成算"; anchors.verticalCenter: parent.verticalCenter }
-            TextPro { objectName: "textp成功点加成"; color: Theme.good; bold: true; fontSize: Theme.fontHeading }
+            // A bad stick takes points away, and reads in the colour of a loss.
+            TextPro { objectName: "textp成功点加成"; color: text.startsWith("-") ? Theme.bad : Theme.good; bold: true; fontSize: Theme.fontHeading }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
