@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/config_helper.h"
+#include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
 #include "config/tables/tb_trait.h"
@@ -197,6 +199,33 @@ TEST_F(OrdersTest, CourtRewardsAndTextsFollowTheRow) {
   orders.GameTurnStart();
   EXPECT_EQ(WoundedCount(), 0);
   EXPECT_TRUE(orders.ActiveOrders()->empty());
+}
+
+// Prestige at its cap lands nowhere, so the tip after the order tells what did land and why the rest did not.
+TEST_F(OrdersTest, ACourtOrderDoneAtThePrestigeCapDoesNotTellItsPrestigeAsGained) {
+  cfg::IndustryOrder grain = *Table<cfg::TbTbIndustryOrder>().GetOrDefault(kCourtGrain);
+  grain.RewardItems = {{GlobalDefines::item_铜币_ID, 840}};
+  SetRows<cfg::TbTbIndustryOrder>({grain});
+  SetRows<cfg::TbFamilyInfluence>({{.Id = 1, .LevelId = player.level(), .Influence = 100}});
+  FamilyManager::Instance().ModifyPlayerInfluence(1000);
+  const std::string cap = player.DescribeInfluenceCap();
+  ASSERT_FALSE(cap.empty());
+  EXPECT_EQ(IndustryOrderUIText::BuildCompleteRewardTips(&grain),
+            "订单完成，获得30威望,840" + ConfigHelper::EmojiTag(1));
+
+  orders.AddOrder(grain, 0);
+  items.AddItem(kRice, 4);
+  IndustryOrderProtocol::TryCompleteFromUI(OnlyOrder().instance_id(), [] {});
+  screen.Press("确定");
+  EXPECT_EQ(screen.lastTip(), "订单完成，获得840" + ConfigHelper::EmojiTag(1) + "；" + cap);
+
+  // Below the cap the prestige is told as it lands.
+  FamilyManager::Instance().ModifyPlayerInfluence(-50);
+  orders.AddOrder(grain, 0);
+  items.AddItem(kRice, 4);
+  IndustryOrderProtocol::TryCompleteFromUI(OnlyOrder().instance_id(), [] {});
+  screen.Press("确定");
+  EXPECT_EQ(screen.lastTip(), "订单完成，获得30威望,840" + ConfigHelper::EmojiTag(1));
 }
 
 TEST_F(OrdersTest, ANeighbourPlacesOneOrderAtATimeAndItsLapseIsTold) {

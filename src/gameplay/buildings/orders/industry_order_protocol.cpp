@@ -8,6 +8,8 @@
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/markets/trade/trade_component.h"
 #include "gameplay/markets/trade/trade_protocol.h"
 
@@ -25,8 +27,10 @@ bool IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted
         "提示", IndustryOrderUIText::BuildCompleteConfirm(order, row), "取消", "确定", [instanceId, onCompleted] {
           IndustryOrderManager& confirmed = IndustryOrderManager::Instance();
           const auto* completed = IndustryOrderManager::GetTemplate(confirmed.GetOrder(instanceId));
+          const Family* family = FamilyManager::Instance().myFamily();
+          const std::string influenceCap = family != nullptr ? family->DescribeInfluenceCap() : std::string();
           if (!confirmed.TryComplete(instanceId)) return;
-          ShowTips(IndustryOrderUIText::BuildCompleteRewardTips(completed));
+          ShowTips(IndustryOrderUIText::BuildCompleteRewardTips(completed, influenceCap));
           AudioEngine::Instance().PlayOneShotSFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
           if (const Action callback = onCompleted) callback();
         });

@@ -57,9 +57,15 @@ std::string IndustryOrderUIText::BuildCompleteConfirm(const msg::IndustryOrderAc
   return "是否消耗" + FormatRequirements(row->Requirements) + "完成该订单，完成可获得" + FormatRewardBrief(row) + "？";
 }
 
-std::string IndustryOrderUIText::BuildCompleteRewardTips(const cfg::IndustryOrder* row) {
+std::string IndustryOrderUIText::BuildCompleteRewardTips(const cfg::IndustryOrder* row,
+                                                         const std::string& influenceCap) {
   const std::string brief = FormatRewardBrief(row);
-  return brief.empty() ? "订单已完成" : "订单完成，获得" + brief;
+  if (brief.empty()) return "订单已完成";
+  const bool capped =
+      !influenceCap.empty() && row->IssuerType == cfg::OrderIssuerType::朝廷 && row->RewardInfluence > 0;
+  if (!capped) return "订单完成，获得" + brief;
+  const std::string rest = row->RewardItems.empty() ? std::string() : FormatRequirements(row->RewardItems);
+  return (rest.empty() ? std::string("订单完成") : "订单完成，获得" + rest) + "；" + influenceCap;
 }
 
 }  // namespace qelmara

@@ -17,7 +17,9 @@ class IndustryOrderUIText {
   static std::string FormatRequirementLine(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
   static std::string FormatRemainTurns(int years);
   static std::string BuildCompleteConfirm(const msg::IndustryOrderActive* order, const cfg::IndustryOrder* row);
-  static std::string BuildCompleteRewardTips(const cfg::IndustryOrder* row);
+  // `influenceCap` is what the family's prestige cap said before the order paid: a court's prestige that lands
+  // nowhere is not told as gained.
+  static std::string BuildCompleteRewardTips(const cfg::IndustryOrder* row, const std::string& influenceCap = {});
 
  private:
   static std::string FormatRewardBrief(const cfg::IndustryOrder* row);
