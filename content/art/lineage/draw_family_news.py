@@ -1,5 +1,6 @@
 """The family news: the five ceremonies' emblems, the blessing token, the two tombstones and the crowning's mystery."""
 
+import math
 import random
 
 from ink import *
@@ -69,29 +70,52 @@ def bough(root_x, root_y, mid_x, mid_y, tip_x, tip_y, thick):
     """A bough that grows out of the trunk and tapers to its tip, where a spray of leaves ends it."""
     upper = f"M{root_x} {root_y - thick}Q{mid_x} {mid_y - thick * 0.5} {tip_x} {tip_y - 2}"
     lower = f"L{tip_x} {tip_y + 2}Q{mid_x} {mid_y + thick * 0.5} {root_x} {root_y + thick}Z"
-    spray = "".join(shaded(oval(tip_x + dx, tip_y + dy, 30, 20), GREEN if i % 2 else GREEN_DARK, 2)
+    spray = "".join(shaded(lobed(tip_x + dx, tip_y + dy, 34, 22, 7, tip_x + i), GREEN if i % 2 else GREEN_DARK, 2)
                     for i, (dx, dy) in enumerate(((0, -16), (-22 if tip_x < root_x else 22, 4), (0, 18))))
     return shaded(upper + lower, WOOD, 2.5) + spray
 
 
-def leaf_cluster(x, y, r, colour):
-    """A round mass of foliage: a lit body, scalloped leaf edges drawn in, and a light patch where the sun falls."""
-    body = shaded(oval(x, y, r, r * 0.8), colour, 2.5)
-    scallops = "".join(
-        fine(f"M{x + dx - 14} {y + dy}q14 -12 28 0", darker(colour, 0.3), 2)
-        for dx, dy in ((-r * 0.45, -r * 0.2), (r * 0.1, -r * 0.38), (r * 0.4, -r * 0.05), (-r * 0.15, r * 0.2),
-                       (r * 0.2, r * 0.4), (-r * 0.55, r * 0.3)))
-    light = path(oval(x - r * 0.3, y - r * 0.32, r * 0.38, r * 0.22), lighter(colour, 0.45), "none", 0, opacity=0.6)
-    return body + scallops + light
+def lobed(x, y, rx, ry, lobes, seed):
+    """Path data of a mass with a scalloped edge: a ring of bulges round an ellipse, each a little unlike the next."""
+    rng = random.Random(seed)
+    points = []
+    for i in range(lobes):
+        angle = 2 * math.pi * i / lobes + rng.uniform(-0.1, 0.1)
+        reach = rng.uniform(0.92, 1.04)
+        points.append((x + rx * reach * math.cos(angle), y + ry * reach * math.sin(angle)))
+    d = f"M{points[0][0]:.1f} {points[0][1]:.1f}"
+    for i in range(lobes):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % lobes]
+        bulge = math.hypot(bx - ax, by - ay) * rng.uniform(0.56, 0.66)
+        d += f"A{bulge:.1f} {bulge:.1f} 0 0 1 {bx:.1f} {by:.1f}"
+    return d + "Z"
+
+
+def leaf_mass(x, y, rx, ry, colour, seed):
+    """A mass of foliage with a leafy edge: a shaded body, clumps of leaves drawn in below, and lit clumps above
+    where the sun falls."""
+    rng = random.Random(seed)
+    body = shaded(lobed(x, y, rx, ry, max(7, round((rx + ry) / 24)), seed), colour, 2.5)
+    clumps = "".join(
+        fine(f"M{x + rx * dx - 16:.0f} {y + ry * dy:.0f}q8 -10 16 0q8 -10 16 0", darker(colour, 0.3), 2)
+        for dx, dy in ((-0.5, 0.1), (0.05, 0.42), (0.45, 0.18), (-0.2, 0.55), (0.3, -0.2)))
+    lit = "".join(path(lobed(x + rx * dx, y + ry * dy, rx * share, ry * share * 0.8, 6, seed + 7 * i),
+                       lighter(colour, 0.35), "none", 0, opacity=0.55)
+                  for i, (dx, dy, share) in enumerate(((-0.32, -0.38, 0.34), (0.18, -0.5, 0.24))))
+    speckle = "".join(ellipse(x + rx * rng.uniform(-0.6, 0.6), y + ry * rng.uniform(-0.6, 0.1), 5, 3.5,
+                              lighter(colour, 0.5), None, opacity=0.35) for _ in range(4))
+    return body + clumps + lit + speckle
 
 
 def wishing_tree():
     """The old tree whose boughs carry the blessing boards: a full crown of leaf masses above the upper boughs, a
     gnarled trunk that forks up into the crown, twigs that tie each bough to the leaves, bark and a red cord round the
     trunk, roots gripping the ground, and grass at its foot."""
-    crown = [(300, 112, 118), (520, 104, 122), (740, 112, 118), (140, 186, 104), (860, 186, 104), (390, 180, 114),
-             (640, 180, 114), (520, 196, 100)]
-    leaves = "".join(leaf_cluster(x, y, r, GREEN if i % 2 else GREEN_DARK) for i, (x, y, r) in enumerate(crown))
+    # A domed crown: dark masses behind, lit ones in front, lower at the flanks so the outline rounds off.
+    back = [(255, 126, 150, 84), (520, 120, 190, 80), (785, 126, 150, 84), (118, 186, 84, 62), (882, 186, 84, 62)]
+    front = [(370, 168, 140, 80), (670, 168, 140, 80), (520, 182, 122, 70), (222, 214, 100, 50), (818, 214, 100, 50)]
+    leaves = ("".join(leaf_mass(x, y, rx, ry, GREEN_DARK, 11 + i) for i, (x, y, rx, ry) in enumerate(back))
+              + "".join(leaf_mass(x, y, rx, ry, GREEN, 31 + i) for i, (x, y, rx, ry) in enumerate(front)))
     # The trunk runs on into the crown, where the leaves hide its forks.
     trunk = shaded("M470 740Q490 560 478 400Q470 300 400 200L430 190Q492 262 508 300Q514 220 500 150H540"
                    "Q530 230 532 300Q552 262 610 190L640 200Q566 300 556 400Q546 560 560 740Z", WOOD_DARK)
