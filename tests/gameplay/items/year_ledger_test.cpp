@@ -81,6 +81,9 @@ TEST_F(YearLedgerTest, GoodsTheEstateMakesNoneOfAreToldAsBoughtEachYear) {
   EXPECT_THAT(YearLedgerSteward::BoughtNote(ledger),
               testing::HasSubstr("绢帛本家不产，跨年时照价采买2份（340文）补足，故年年账上仍见0/2；"
                                  "建织坊将蚕茧制成绢帛，便可自产。"));
+  // Two goods in one note are each told in words of their own.
+  const std::string note = YearLedgerSteward::BoughtNote(ledger);
+  EXPECT_EQ(note.find("本家不产"), note.rfind("本家不产")) << note;
   // Milled rice is made, if short: its row is no puzzle, and the note leaves it out.
   EXPECT_THAT(YearLedgerSteward::BoughtNote(ledger), testing::Not(testing::HasSubstr("精米")));
   // An estate that makes none of its goods yet is told only to buy, in the steward's line.

@@ -44,10 +44,11 @@ namespace {
 std::string CopperTag() { return EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID); }
 
 // The steward reads the same account to the player year after year, and the same advice in the same words read as a
-// form; each of his longer sayings has a few wordings that the years take in turn.
+// form; each of his longer sayings has a few wordings that the years take in turn, and the lines of one note, `line`
+// apart, each its own.
 template <std::size_t N>
-const char* ThisYears(const char* const (&wordings)[N]) {
-  return wordings[static_cast<std::size_t>(std::max(CurrentTurn() - 1, 0)) % N];
+const char* ThisYears(const char* const (&wordings)[N], std::size_t line = 0) {
+  return wordings[(static_cast<std::size_t>(std::max(CurrentTurn() - 1, 0)) + line) % N];
 }
 
 const Family* PlayerFamily() {
@@ -428,8 +429,9 @@ std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
         "{0}家里还出不了，年年跨年照价买{1}份（{2}文）凑足，账上便一直是0/{1}{3}",
     };
     static constexpr const char* kMakers[] = {"；{}，便可自产", "；若{}，就不必再买", "；{}，方能自给"};
-    const std::string ways = maker.empty() ? "" : fmt::format(fmt::runtime(ThisYears(kMakers)), maker);
-    bought.push_back(fmt::format(fmt::runtime(ThisYears(kWordings)), name, entry.need, copper, ways));
+    const std::size_t line = bought.size();
+    const std::string ways = maker.empty() ? "" : fmt::format(fmt::runtime(ThisYears(kMakers, line)), maker);
+    bought.push_back(fmt::format(fmt::runtime(ThisYears(kWordings, line)), name, entry.need, copper, ways));
   }
   if (bought.empty()) return {};
   return fmt::format("{}。", fmt::join(bought, "。"));
