@@ -15,9 +15,17 @@ PaperScreen {
         height: 186
 
         Caption { y: 6; text: "祈福进度" }
-        Slider { objectName: "slider祈福进度"; x: 150; y: 14; width: 620; height: 40; interactable: false }
-        TextPro { objectName: "textp祈福进度"; x: 790; y: 6; width: 110; wrap: false; shrinkToFit: true }
-        RoundButton { objectName: "btnp祈福进度说明"; x: parent.width - width; y: -10; width: 88; sign: "question" }
+        Slider { objectName: "slider祈福进度"; x: 150; y: 14; width: 596; height: 40; interactable: false }
+        // The count stands clear of the help medallion, whose round edge took the last figure of "999/1000".
+        TextPro {
+            objectName: "textp祈福进度"
+            x: 760; y: 6
+            width: help.x - 12 - x
+            horizontalAlignment: Text.AlignRight
+            wrap: false
+            shrinkToFit: true
+        }
+        RoundButton { id: help; objectName: "btnp祈福进度说明"; x: parent.width - width; y: -10; width: 88; sign: "question" }
         // What a tap gives, and why a woman once blessed leaves the stage.
         Caption {
             y: 76
