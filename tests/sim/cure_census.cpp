@@ -52,6 +52,7 @@ void CureCensus::BeginYear() {
   shortAges_.clear();
   wounded_ = 0;
   warnedNoPillLeft_ = 0;
+  for (std::vector<RoleId>& warned : warnedByPillsTaken_) warned.clear();
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return;
   for (const RoleId id : family->aliveRoleList()) {
@@ -60,6 +61,8 @@ void CureCensus::BeginYear() {
     if (role->HasTrait(GlobalDefines::特质_身受重伤)) ++wounded_;
     if (role->lifespan() <= 0 || role->lifespan() != role->yearAge() + 1) continue;
     if (PillInteractionHandler::LongevityPillsLeft(*role).empty()) ++warnedNoPillLeft_;
+    warnedByPillsTaken_[std::min<std::size_t>(PillInteractionHandler::LongevityPillsTaken(*role).size(), 3)].push_back(
+        id);
     if (role->lifespan() < GlobalDefines::MIN_NORMAL_LIFESPAN) {
       warnedShort_.push_back(id);
       shortAges_.push_back(role->yearAge());
@@ -111,11 +114,15 @@ std::string CureCensus::TakeYear() const {
   };
   std::string ages;
   for (const int age : shortAges_) ages += fmt::format("{}{}", ages.empty() ? "" : ",", age);
+  std::string byPills;
+  for (const std::vector<RoleId>& warned : warnedByPillsTaken_) {
+    byPills += fmt::format("{}{}:{}", byPills.empty() ? "" : "/", warned.size(), deaths(warned));
+  }
   return fmt::format(
       "cures year={} warned_short={} warned_old={} warned_no_pill_left={} short_ages={} wounded={} {} "
-      "short_deaths={} old_deaths={}",
+      "short_deaths={} old_deaths={} warned_by_pills_taken={}",
       turn_, warnedShort_.size(), warnedOld_.size(), warnedNoPillLeft_, ages.empty() ? "-" : ages, wounded_, offered_,
-      deaths(warnedShort_), deaths(warnedOld_));
+      deaths(warnedShort_), deaths(warnedOld_), byPills);
 }
 
 }  // namespace qelmara

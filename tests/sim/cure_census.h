@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class CureCensus {
   std::vector<RoleId> warnedShort_;
   std::vector<RoleId> warnedOld_;
   std::vector<int> shortAges_;
+  // The warned by how many longevity pills they had taken, none to all three.
+  std::array<std::vector<RoleId>, 4> warnedByPillsTaken_;
   int wounded_ = 0;
   int warnedNoPillLeft_ = 0;
   int turn_ = 0;

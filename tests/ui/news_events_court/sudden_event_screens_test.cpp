@@ -13,6 +13,7 @@
 #include "core/preferences.h"
 #include "core/scene_values.h"
 #include "core/text/emoji_helper.h"
+#include "core/turn/game_turn_manager.h"
 #include "engine/widgets/text.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/buildings/build_manager.h"
@@ -29,6 +30,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/save/main.h"
@@ -767,6 +769,33 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     // The next story finds only its own.
     for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 5);
   }
+}
+
+// A cure's story marks its member for the year: the next story of a cure waits for another year or another warned
+// member, so that a house does not meet two physicians at one bedside.
+TEST_F(SuddenEventScreensTest, OnlyOneCureCallsOnAWarnedMemberInAYear) {
+  constexpr int kTaoistRite = 30223;
+  constexpr int kPhysician = 30218;
+  RoleBasic& first = WarnedMember(*clan, 61);
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 20000);
+  ForgetEventRests();
+  ASSERT_TRUE(events.CanActivate(kPhysician));
+  GameEventInstance* rite = Activate(kTaoistRite);
+  ASSERT_NE(rite, nullptr);
+  EXPECT_EQ(rite->RoleId1(), first.id());
+  ForgetEventRests();
+  EXPECT_FALSE(events.CanActivate(kPhysician)) << "the rite has called on him this year";
+  RoleBasic& second = WarnedMember(*clan, 58);
+  GameEventInstance* physician = Activate(kPhysician);
+  ASSERT_NE(physician, nullptr);
+  EXPECT_EQ(physician->RoleId1(), second.id()) << "another warned member may meet one";
+  second.SetLifespan(second.yearAge() + 5);
+  // The year's step that lets spent flags go runs before the year's stories are drawn.
+  GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);
+  RoleManager::Instance().roleFlagComponent().GameTurnStart();
+  first.SetLifespan(first.yearAge() + 1);
+  ForgetEventRests();
+  EXPECT_TRUE(events.CanActivate(kPhysician)) << "a new year";
 }
 
 // The pill sent from a husband's house comes only from a daughter or sister who married out: one whose husband

@@ -106,6 +106,10 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   for (const int pillId : pillsLeft) {
     if (!PillInteractionHandler::IsPill(pillId)) fields.Fail("pillsLeft", "不是丹药: " + std::to_string(pillId));
   }
+  fields.Read("withoutFlags", withoutFlags);
+  for (const int flagId : withoutFlags) {
+    if (flagId < 1) fields.Fail("withoutFlags", "不是标记: " + std::to_string(flagId));
+  }
   MigrateLegacyAgeFilter();
 }
 
@@ -139,6 +143,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.isHomeRest = E::ToNullableBool(resting);
   param.isSpanEnding = E::ToNullableBool(spanEnding);
   param.pillsLeft = pillsLeft;
+  param.withoutFlags = withoutFlags;
   param.hasChild = E::ToNullableBool(hasChild);
   return param;
 }

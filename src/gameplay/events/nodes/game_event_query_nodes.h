@@ -49,6 +49,8 @@ struct GameEventRoleFilters {
   GameEventTriState spanEnding{};
   // Only one who may still take each of these pills (item ids), where the story offers them to him.
   std::vector<int> pillsLeft;
+  // Only one who bears none of these role flags, such as one that a story of its kind left this year.
+  std::vector<int> withoutFlags;
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

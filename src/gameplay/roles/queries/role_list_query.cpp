@@ -15,6 +15,7 @@
 #include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/marriage/marry_utils.h"
+#include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_utils.h"
@@ -30,6 +31,11 @@ bool IsSpanEnding(const RoleBasic& role) { return role.lifespan() > 0 && role.li
 // Each pill is taken once while its flag lasts, and the longevity pills once a life.
 bool MayTakeAll(const RoleBasic& role, const std::vector<int>& pills) {
   return std::ranges::all_of(pills, [&role](int pillId) { return PillInteractionHandler::MayTake(role, pillId); });
+}
+
+bool BearsNone(const RoleBasic& role, const std::vector<int>& flags) {
+  const RoleFlagComponent& bearing = RoleManager::Instance().roleFlagComponent();
+  return std::ranges::none_of(flags, [&](int flagId) { return bearing.HasActiveFlag(&role, flagId); });
 }
 
 bool IsFavorite(const RoleBasic& role) { return RoleManager::Instance().IsFavorite(role.id()); }
@@ -88,6 +94,7 @@ class Matcher {
     return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAwayFromHome, IsAwayFromHome) &&
            Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isSpanEnding, IsSpanEnding) &&
            (param_.pillsLeft.empty() || MayTakeAll(role_, param_.pillsLeft)) &&
+           (param_.withoutFlags.empty() || BearsNone(role_, param_.withoutFlags)) &&
            Is(param_.isAdult, &RoleBasic::isAdult) &&
            (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&

@@ -27,6 +27,8 @@ struct RoleListQueryParam {
   std::optional<bool> isSpanEnding;
   // Pills (item ids) that the person may still take, each once a life; a story that offers them asks for all.
   std::vector<int> pillsLeft;
+  // Role flags that the person must not bear while they last, as a story that leaves one passes him over.
+  std::vector<int> withoutFlags;
   std::optional<bool> isMale;
   std::optional<bool> hasInheritTrait;
   std::optional<bool> isEstateFamily;  // Written in the official book of a family that still stands.
