@@ -21,6 +21,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
+#include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -37,6 +38,7 @@
 #include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/test_tables.h"
+#include "support/worlds/test_map.h"
 
 namespace qelmara {
 namespace {
@@ -454,8 +456,10 @@ TEST(NewsBriefTest, APoisoningNamesATreasuryThatHoldsTheCure) {
 }
 
 // A rich house that meets no merchant for years is told where a pill is to be had this year: a neighbour's treasury
-// that the grace held can pay from, else an open order that pays one, else a treasury out of the grace's reach.
+// that the grace held can pay from, else an open order that pays one, else a treasury out of the grace's reach whose
+// clan borders ours, since the grace is raised by an envoy and an envoy goes to no other.
 TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
+  Family& player = test_map::SetUp();
   SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_续命散_ID, .Name = "续命散", .Price = {1, 1500}},
                         {.Id = GlobalDefines::item_延寿丹_ID, .Name = "延寿丹", .Price = {1, 5000}},
                         {.Id = GlobalDefines::item_不老丸_ID, .Name = "不老丸", .Price = {1, 18000}}});
@@ -465,9 +469,12 @@ TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
                                     .DeadlineTurns = 3,
                                     .RewardItems = {{GlobalDefines::item_续命散_ID, 1}}}});
   SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
-  const FamilyId mine = MakePlayerClan().familyId();
-  Family& rival = MakeRivalClan();
+  const FamilyId mine = player.familyId();
+  Family& far = MakeRivalClan({.surname = "曹", .cells = {{0, 0}}});
+  Family& rival = MakeRivalClan({.surname = "王", .cells = {test_map::kPlot}});
   ASSERT_NE(rival.Npc(), nullptr);
+  ASSERT_TRUE(FamilyClanLandGate::IsLandNearbyToMyFamily(rival.familyId()));
+  ASSERT_FALSE(FamilyClanLandGate::IsLandNearbyToMyFamily(far.familyId()));
   RoleBasic& warned = AddPerson({.age = 59, .family = mine, .lifespan = 60});
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   IndustryOrderManager& orders = IndustryOrderManager::Instance();
@@ -481,6 +488,9 @@ TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
   };
   EXPECT_EQ(sourceLine(), "none") << "nothing anywhere";
 
+  far.Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_延寿丹_ID);
+  FamilyProtocol::ModifyGrace(far.familyId(), -far.grace());
+  EXPECT_EQ(sourceLine(), "none") << "a shelf out of the grace's reach, of a clan no envoy goes to";
   rival.Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_延寿丹_ID);
   FamilyProtocol::ModifyGrace(rival.familyId(), -rival.grace());
   EXPECT_EQ(sourceLine(), "11:rival:延寿丹") << "a shelf the grace cannot pay from";

@@ -150,7 +150,9 @@ void JoyfulNewsManager::CollectPillSourceBrief(const std::vector<int>& wanted) {
     }
   }
   for (const int pill : wanted) {
-    if (const FamilyId holder = FamilyTreasuryProtocol::FindClanHolding(pill, std::numeric_limits<int>::min());
+    // The line sends the player to raise the grace by an envoy, which goes only to a clan whose land touches ours.
+    if (const FamilyId holder =
+            FamilyTreasuryProtocol::FindClanHolding(pill, std::numeric_limits<int>::min(), /*landNearbyOnly=*/true);
         holder != 0) {
       TryAddBrief(BriefType::寿尽预警,
                   {.variant = kOutOfGrace, .familyId = holder, .extraName = ItemUtils::GetName(pill)},

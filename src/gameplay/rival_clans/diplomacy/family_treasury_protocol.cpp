@@ -17,6 +17,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
+#include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
@@ -62,9 +63,10 @@ void FamilyTreasuryProtocol::EnsureRefreshed(Family* clan, int year) {
   if (NeedsRefresh(clan->Npc()->TreasuryRefreshYear(), year)) RerollSlots(clan, year);
 }
 
-FamilyId FamilyTreasuryProtocol::FindClanHolding(int itemId, int minGrace) {
+FamilyId FamilyTreasuryProtocol::FindClanHolding(int itemId, int minGrace, bool landNearbyOnly) {
   for (const Family* clan : FamilyManager::Instance().GetNpcFamilies()) {
     if (clan == nullptr || clan->Npc() == nullptr || clan->grace() < minGrace) continue;
+    if (landNearbyOnly && !FamilyClanLandGate::IsLandNearbyToMyFamily(clan->familyId())) continue;
     const auto& slots = clan->Npc()->Proto().treasury_slots();
     if (std::ranges::any_of(slots, [itemId](const auto& slot) { return slot.item_id() == itemId; }))
       return clan->familyId();

@@ -27,8 +27,9 @@ class FamilyTreasuryProtocol {
   static int SumGraceCost(std::span<const int> itemIds);
   static bool TryRedeem(FamilyId familyId, std::span<const int> itemIds, std::function<void()> onSuccess);
   // A rival clan whose shelf holds the item now and whose grace toward us is at least minGrace, or 0: the news sends
-  // the player there.
-  static FamilyId FindClanHolding(int itemId, int minGrace);
+  // the player there. Only a clan whose land touches ours when the player must raise the grace first, since an envoy
+  // goes to no other.
+  static FamilyId FindClanHolding(int itemId, int minGrace, bool landNearbyOnly = false);
 
  private:
   static bool NeedsRefresh(int lastRefreshYear, int currentYear);
