@@ -46,7 +46,8 @@ Card {
                 color: Theme.good
             }
         }
-        Caption { x: 14; y: 322; text: "每年所需"; fontSize: Theme.fontSmall; wrap: false }
+        // What it eats is bought with the household's goods at the year's end when the store lacks it.
+        Caption { x: 14; y: 322; text: "年耗入家用"; fontSize: Theme.fontSmall; wrap: false }
         TextPro {
             objectName: "textp培养需要消耗"
             x: 14

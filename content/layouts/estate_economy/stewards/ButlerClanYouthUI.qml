@@ -63,7 +63,7 @@ UITab {
                 x: 400
                 width: parent.width - x
                 anchors.verticalCenter: parent.verticalCenter
-                text: "养身调息，康健宜子；每多一人，花费加倍"
+                text: "康健宜子；年费千文，每多一人加倍"
                 shrinkToFit: true
                 wrap: false
             }
