@@ -28,10 +28,10 @@ def check(content):
         ):
             content.fail(row, "RequestType", "the kind is drawn but has no outcome")
         elif row.Weight > 0 and not any(
-            event.RequestType == row.RequestType and event.Weight > 0 and event.MaxAge == 0
+            event.RequestType == row.RequestType and event.Weight > 0 and event.MaxAge == 0 and event.NeedValue == 0
             for event in content.rows("TbSocialTrainEvent")
         ):
-            content.fail(row, "RequestType", "the kind has no outcome for a member of any age")
+            content.fail(row, "RequestType", "the kind has no outcome for a member of any age and any arts")
     if not any(slot.UnlockFamilyLevelId <= 1 for slot in content.rows("TbFocusTrainSlot")):
         content.fail_table("TbFocusTrainSlot", "a new clan needs one open seat")
     check_letter_copper(content)

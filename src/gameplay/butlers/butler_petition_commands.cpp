@@ -260,9 +260,9 @@ void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>&
   for (const RoleId id : ids) {
     if (id == 0) continue;
     const RoleBasic* member = RoleManager::Instance().GetAliveRole(id);
-    const cfg::SocialTrainEvent* row =
-        SocialTrainHelper::TryRollEvent(asked, member != nullptr && IsFitForAMatter(*member),
-                                        member != nullptr ? std::optional<int>(member->yearAge()) : std::nullopt);
+    const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent(
+        asked, member != nullptr && IsFitForAMatter(*member),
+        member != nullptr ? std::optional<int>(member->yearAge()) : std::nullopt, member);
     if (row == nullptr) continue;
     if (SocialTrainHelper::AsksForTheHeadsWord(*row)) asked.push_back(row->Id);
     msg::ButlerRequest request;

@@ -5,17 +5,18 @@
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_social_train_type_weight.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/roles/role_basic.h"
 #include "messages/economy/butler.h"
 
 namespace qelmara {
 
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEvent(const std::vector<int>& asked, bool mattersAllowed,
-                                                             std::optional<int> age) {
+                                                             std::optional<int> age, const RoleBasic* member) {
   std::vector<const cfg::SocialTrainTypeWeight*> kinds;
   for (const cfg::SocialTrainTypeWeight& row : Table<cfg::TbSocialTrainTypeWeight>().DataList()) kinds.push_back(&row);
   const auto kind = PickWeighted(kinds, [](const cfg::SocialTrainTypeWeight* row) { return row->Weight; });
   if (!kind) return nullptr;
-  return TryRollEventOfType((*kind)->RequestType, asked, mattersAllowed, age);
+  return TryRollEventOfType((*kind)->RequestType, asked, mattersAllowed, age, member);
 }
 
 std::vector<int> SocialTrainHelper::MattersAsked(const std::vector<msg::ButlerRequest>& requests) {
@@ -50,12 +51,14 @@ bool SocialTrainHelper::IsMatterResting(const cfg::SocialTrainEvent& row) {
 
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
                                                                    const std::vector<int>& asked, bool mattersAllowed,
-                                                                   std::optional<int> age) {
+                                                                   std::optional<int> age, const RoleBasic* member) {
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {
     if (row.RequestType != type || row.Weight <= 0) continue;
     // A man of sixty-eight wrote home of hunting in the hills with the trappers.
     if (age && row.MaxAge > 0 && *age > row.MaxAge) continue;
+    // A refugee servant with 书 2 wrote home of making his name at the prefecture's poetry meeting.
+    if (member != nullptr && row.NeedValue > 0 && member->GetAttr(row.NeedArt) < row.NeedValue) continue;
     if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row)) && AsksForTheHeadsWord(row)) continue;
     candidates.push_back(&row);
   }

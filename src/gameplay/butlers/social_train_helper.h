@@ -13,15 +13,17 @@ namespace qelmara {
 namespace cfg {
 struct SocialTrainEvent;
 }
+class RoleBasic;
 
 // What a year in the world brings a member in social training: a kind of outcome, then one outcome of that kind.
 class SocialTrainHelper {
  public:
   // Outcomes whose petition asks for the head's word are not drawn when their ids are in `asked` or their story still
-  // rests, nor at all without `mattersAllowed`; nor is one whose `MaxAge` the member of `age` years is past. A kind
-  // left without one brings nothing.
+  // rests, nor at all without `mattersAllowed`; nor is one whose `MaxAge` the member of `age` years is past, nor one
+  // whose `NeedArt` the `member` has less of than its `NeedValue`. A kind left without one brings nothing.
   static const cfg::SocialTrainEvent* TryRollEvent(const std::vector<int>& asked = {}, bool mattersAllowed = true,
-                                                   std::optional<int> age = std::nullopt);
+                                                   std::optional<int> age = std::nullopt,
+                                                   const RoleBasic* member = nullptr);
   // Whether the outcome's petition asks the head to approve it.
   static bool AsksForTheHeadsWord(const cfg::SocialTrainEvent& row);
   // The outcomes of the matters for the head's word among the petitions.
@@ -49,7 +51,8 @@ class SocialTrainHelper {
   // A matter whose story would refuse to start, having been told too lately, is not written home about.
   static bool IsMatterResting(const cfg::SocialTrainEvent& row);
   static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,
-                                                         bool mattersAllowed, std::optional<int> age);
+                                                         bool mattersAllowed, std::optional<int> age,
+                                                         const RoleBasic* member);
 };
 
 }  // namespace qelmara

@@ -35,6 +35,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/marriage/yearly/outer_family_marriage_pass.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_butler.h"
@@ -402,6 +403,46 @@ TEST_F(ButlerTest, TheOldAndTheDyingAreAskedNoMatter) {
   ButlerProtocol::RollAndRegisterSocialTrainPetitions();
   ASSERT_EQ(Office().requestList().size(), 1u);
   EXPECT_EQ(Office().requestList()[0].social_train().role_id(), grown.id());
+}
+
+// A name made at a poetry meeting is written home only by a member with the letters for it; one short of them, and a
+// letter whose writer is unknown, draw as before.
+TEST_F(ButlerTest, AnOutcomeThatLivesByAnArtIsNotSentToAMemberShortOfIt) {
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练获声望, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>(
+      {{.Id = 1,
+        .Weight = 1,
+        .RequestType = ButlerRequestType::历练获声望,
+        .Variant = 1,
+        .NeedArt = cfg::AttrType::书,
+        .NeedValue = 15},
+       {.Id = 2, .Weight = 1, .RequestType = ButlerRequestType::历练获声望, .Variant = 2}});
+  RoleBasic& member = AddClanMember(clan, {.age = 30});
+  const struct {
+    int letters;
+    bool poet;
+  } cases[] = {{2, false}, {14, false}, {15, true}, {40, true}};
+  for (const auto& [letters, poet] : cases) {
+    RoleProtocol::ModifyAttrVal(member.id(), cfg::AttrType::书, letters - member.GetAttr(cfg::AttrType::书));
+    std::set<int> drawn, unknown;
+    for (int i = 0; i < 60; ++i) {
+      if (const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent({}, true, 30, &member))
+        drawn.insert(row->Id);
+      if (const cfg::SocialTrainEvent* row = SocialTrainHelper::TryRollEvent({}, true, 30)) unknown.insert(row->Id);
+    }
+    EXPECT_EQ(drawn.contains(1), poet) << "书 " << letters;
+    EXPECT_TRUE(drawn.contains(2) && unknown.contains(1)) << "书 " << letters;
+  }
+
+  // The yearly letters ask it of each member out in the world by his arts.
+  RoleProtocol::ModifyAttrVal(member.id(), cfg::AttrType::书, 2 - member.GetAttr(cfg::AttrType::书));
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(member.id(), false));
+  for (int year = 0; year < 30; ++year) {
+    ButlerProtocol::ClearAllRequests();
+    ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+    ASSERT_EQ(Office().requestList().size(), 1u);
+    EXPECT_EQ(Office().requestList()[0].social_train().event_id(), 2);
+  }
 }
 
 // A hard year of hunting in the hills is written home only by a member young enough for it; at its age or under, and
