@@ -1,12 +1,13 @@
 import QtQuick
 import Qelmara
 
-// One matter of the new year; a tap opens it.
+// One matter of the new year; a tap opens it. The festival and the sudden events share the mark, so it says that the
+// matter waits, not that it is urgent: a festival is no emergency.
 Card {
     width: parent ? parent.width : 848
     height: 140
 
-    Chip { objectName: "img类型"; x: 28; anchors.verticalCenter: parent.verticalCenter; color: Theme.vermilion; text: "急" }
+    Chip { objectName: "img类型"; x: 28; anchors.verticalCenter: parent.verticalCenter; color: Theme.vermilion; text: "待" }
     TextPro {
         objectName: "textp事件名称"
         x: 130
