@@ -101,6 +101,7 @@
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
@@ -157,11 +158,12 @@ Family* MyFamily() { return FamilyManager::Instance().myFamily(); }
 
 // What the year's end takes by force: the dues, the wages and the upkeep of rest, and the household's purchase, which
 // is paid as the year turns. A purse spent below them falls into debt.
-std::int64_t Dues() {
-  const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(false);
+std::int64_t DuesIn(const YearLedgerSnapshot& ledger) {
   return std::int64_t{ledger.totalTaxCopper} + ledger.homeRestCopper + ledger.servantFoodCopper +
          ledger.servantSalaryCopper + ledger.householdBuyCopper;
 }
+
+std::int64_t Dues() { return DuesIn(YearLedgerSnapshot::BuildForPlayer(false)); }
 
 // The dues are kept back on top of the reserve.
 // While the estate grows toward what the household lacks, the cushion for each member is spent too: what the estate
@@ -172,6 +174,35 @@ std::int64_t Reserve() {
   const std::int64_t fixed =
       std::ssize(MyFamily()->GetResourceBuildList()) < kRawBuildingsBeforeTheReserve ? 0 : kReserve;
   return fixed + cushion + Dues();
+}
+
+// A great house on a leaner table than the usual means to go back to it, and its estate is grown for the usual one:
+// grown for the lean table, it covered that while the usual fare's purchase took most of the year's sales, so that the
+// fare, once relaxed, was cut again the next year and the estate never caught up.
+constexpr int kKeepsTheUsualTableInViewFromLevel = 6;
+
+bool KeepsTheUsualTableInView(const Family& family) { return family.level() >= kKeepsTheUsualTableInViewFromLevel; }
+
+bool OnALeanerTableThanUsual(const Family& family) {
+  const int mainHouse = FamilyFactionHelper::GetOfficialFactionId(&family);
+  return KeepsTheUsualTableInView(family) && mainHouse != 0 &&
+         FamilyFactionHouseholdHelper::GetUpkeepTier(mainHouse, &family) <
+             FamilyFactionHouseholdHelper::kDefaultUpkeepTier;
+}
+
+// The year's ledger as it would read with every house that eats less than the usual set to the usual fare, each fare
+// put back after.
+YearLedgerSnapshot LedgerAtTheUsualFare(Family& family) {
+  constexpr int kUsual = FamilyFactionHouseholdHelper::kDefaultUpkeepTier;
+  std::vector<std::pair<int, int>> lean;
+  for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(&family)) {
+    const int tier = FamilyFactionHouseholdHelper::GetUpkeepTier(factionId, &family);
+    if (tier < kUsual) lean.emplace_back(factionId, tier);
+  }
+  for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, kUsual, &family);
+  YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(true);
+  for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, tier, &family);
+  return ledger;
 }
 
 // What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
@@ -444,14 +475,26 @@ void ScriptedPlayer::Budget() {
   const bool tableKeptForStanding =
       usualFareCostsStanding && mainTier == kRich && branchesTier.has_value() && *branchesTier < kRich;
   const int tier = tableKeptForStanding ? *branchesTier : mainTier;
+  // A great house reads its fare at the usual table. It relaxes to it by what that table buys: read at the lean one,
+  // the purchase looked small until the usual fare was set and took more than the purse held. And once its estate
+  // carries that table, the purchase under half the sales, it keeps the usual fare while the purse holds the year's
+  // dues: cut back for want of the cushion kept for each member, it lost its members' favour, and a 门阀 its standing,
+  // year after year with its table covered.
+  const bool great = KeepsTheUsualTableInView(*family);
+  const YearLedgerSnapshot usual = great ? LedgerAtTheUsualFare(*family) : YearLedgerSnapshot{};
+  const std::int64_t buyOnceRelaxed = great && tier + 1 == kUsual ? usual.householdBuyCopper : buy;
+  const bool carriesTheUsualTable = great && std::int64_t{usual.householdBuyCopper} * 2 <= usual.expectedSaleCopper &&
+                                    Copper() >= DuesIn(usual) + kReserve;
   int wanted = tier;
   if (keepUsualFare_) {
     wanted = kUsual;
   } else if (Copper() < buy) {
     wanted = kHarsh;
+  } else if (carriesTheUsualTable && (tier < kUsual || (tier == kUsual && Copper() < Reserve()))) {
+    wanted = kUsual;
   } else if (Copper() < Reserve()) {
     wanted = std::min(tier, kThrifty);
-  } else if (tier < kUsual && Copper() > buy * kYearsOfPurchaseToRelax + Reserve()) {
+  } else if (tier < kUsual && Copper() > buyOnceRelaxed * kYearsOfPurchaseToRelax + Reserve()) {
     wanted = tier + 1;
   } else if (tier > kUsual && (Spare() < kRichPurse / 2 || Spare() < buy * kYearsOfPurchaseToRelax)) {
     wanted = tier - 1;
@@ -860,6 +903,31 @@ bool TryPlace(Family& family, const cfg::BuildMain& row) {
   return false;
 }
 
+// A great house's table outgrows its estate long before its land fills: where no owned cell takes what the table
+// needs, the nearest cell that would is bought for it, as a player buys a plot while placing a building.
+constexpr int kBuysLandForTheTableFromLevel = 6;
+
+bool TryPlaceBuyingLand(Family& family, const cfg::BuildMain& row) {
+  if (TryPlace(family, row)) return true;
+  if (family.level() < kBuysLandForTheTableFromLevel) return false;
+  if (std::ssize(family.posList()) >= family.GetOwnPlotLimit()) return false;
+  const bool noCell = std::ranges::none_of(
+      family.posList(), [&](const Cell cell) { return MapManager::Instance().CheckPosCanPlaceBuild(row.Id, cell); });
+  if (!noCell) return false;
+  for (const Cell cell : family.GetNeighbors()) {
+    if (FamilyManager::Instance().IsPosHasOwner(cell) || !MapBuildTerrain::IsBuildableSurface(cell) ||
+        BuildManager::Instance().ExistSurfaceBuild(cell)) {
+      continue;
+    }
+    const cfg::LandTile* ring =
+        Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family.centerPos(), cell));
+    if (ring == nullptr || Copper() < ring->Consume.NeedCount + row.BuildCost.Count + Reserve()) return false;
+    if (!MapProtocol::BuyPos(family.familyId(), cell)) return false;
+    return TryPlace(family, row);
+  }
+  return false;
+}
+
 // A richer table than the usual is a use of the purse: the estate is grown for the usual one and the market supplies
 // the rest. Grown for the rich table, a great house's estate fed it for nothing and sold all of it once the table was
 // usual again.
@@ -1061,7 +1129,7 @@ bool MoreRaw(Family& family, int rawId) {
     if (rise != nullptr && BuildUtils::GetNextLevelCopperCost(rise, rise->level()) <= raw->BuildCost.Count * 2) {
       return RiseLevel(*rise, rawId);
     }
-    return TryPlace(family, *raw) || (rise != nullptr && RiseLevel(*rise, rawId));
+    return TryPlaceBuyingLand(family, *raw) || (rise != nullptr && RiseLevel(*rise, rawId));
   }
   // No node grows it yet.
   for (const int nodeId : family.unlockBuildIndustryNodeIdList()) {
@@ -1083,7 +1151,7 @@ bool MoreWorkshop(Family& family, int itemId) {
   for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
     if (process.GainItems != itemId) continue;
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id);
-    return row != nullptr && TryPlace(family, *row);
+    return row != nullptr && TryPlaceBuyingLand(family, *row);
   }
   return false;
 }
@@ -1094,7 +1162,9 @@ bool MoreWorkshop(Family& family, int itemId) {
 // reserve: what the estate makes need not be bought, and a level takes no land. A processed good wants both its raw
 // good and a workshop that keeps up.
 void ScriptedPlayer::ProvideHousehold() {
-  feedingTheHousehold = true;
+  // A great house on a lean table grows toward the usual one from what lies above the cushion: it eats nothing of that
+  // yet, and spent down to the reserve it was handed on with a purse of some 1,500 copper for three hundred members.
+  feedingTheHousehold = !OnALeanerTableThanUsual(*MyFamily());
   GrowTowardTheHousehold();
   feedingTheHousehold = false;
 }
@@ -1104,7 +1174,8 @@ void ScriptedPlayer::GrowTowardTheHousehold() {
   for (int step = 0; step < kMostSteps; ++step) {
     Family* family = MyFamily();
     if (TableRicherThanUsual(*family)) return;
-    const YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildHouseholdForPlayer();
+    const YearLedgerSnapshot ledger = KeepsTheUsualTableInView(*family) ? LedgerAtTheUsualFare(*family)
+                                                                        : YearLedgerSnapshot::BuildHouseholdForPlayer();
     // The dearest shortfall first; where nothing can be built for it, or no level that pays for itself, the next. The
     // lessons' few goods are bought: an estate grown for them laid out a workshop and its fields for a bolt of silk a
     // year.
