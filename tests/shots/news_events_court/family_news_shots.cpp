@@ -231,7 +231,7 @@ SHOT(JoyfulNewsBriefUI_Wounds) {
   const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
   news.TryAddBrief(cfg::JoyfulBriefType::世家订单作罢, {.familyId = neighbour, .extraName = "祭祖供品"});
   news.TryAddTroopDismissalBrief(100, 400, 100);
-  news.TryAddUpkeepTierFallBrief("「常供」，门阀之家年终因此减威望20；「优厚」每年增30、「奢养」每年增60");
+  news.TryAddUpkeepTierFallBrief("「俭省」，门阀之家年终因此减威望40；「优厚」每年增30、「奢养」每年增60");
   news.CollectSeriousInjuryBriefs(people);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
