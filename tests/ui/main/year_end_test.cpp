@@ -1,3 +1,6 @@
+#include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_calendar_festival.h"
@@ -231,6 +234,45 @@ TEST(YearLedgerSteward, AGainingYearWithAShortageSaysFirstThatItsEndEmptiesThePu
   EXPECT_THAT(line, testing::HasSubstr("吃去售卖所得的56%"));
   // A purse already red is not told that the year's end takes more than it holds.
   EXPECT_THAT(YearLedgerSteward::Line(eaten, -515), testing::StartsWith("主子，府库眼下已亏空515"));
+}
+
+// A purchase that eats the sales names the good it buys most of among those the estate makes, and what would make
+// more: a grown house's one mill milled all it could while its rice was sold, and the steward said only to make more.
+TEST(YearLedgerSteward, APurchaseThatEatsTheSalesNamesItsDearestGoodAndWhatWouldMakeIt) {
+  constexpr int kRice = 10001, kMilled = 20001, kPork = 10003;
+  SetRows<cfg::TbItem>({{.Id = kRice, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 40}},
+                        {.Id = kMilled, .Name = "精米", .Price = {GlobalDefines::item_铜币_ID, 65}},
+                        {.Id = kPork, .Name = "猪肉", .Price = {GlobalDefines::item_铜币_ID, 80}}});
+  SetRows<cfg::TbBuildMain>({{.Id = 3001000, .Name = "水田"}, {.Id = 3003000, .Name = "猪舍"}});
+  SetRows<cfg::TbBuildingResourceMain>({{.Id = 3001000, .GainItems = kRice}, {.Id = 3003000, .GainItems = kPork}});
+  SetRows<cfg::TbBuildingProcessMain>({{.Id = 3010000, .Name = "碾坊", .ConsumeItems = kRice, .GainItems = kMilled}});
+  MakePlayerClan();
+  struct Case {
+    int milledHave, riceHave, riceSold, porkHave;
+    const char* says;
+  };
+  for (const Case& c : {
+           Case{44, 90, 99, 40, "缺得最多的是精米46份（2990文），稻谷却有99份卖出：碾坊制得不够，升级或添建碾坊"},
+           Case{44, 60, 0, 40, "缺得最多的是精米46份（2990文），稻谷也不够，碾坊无料可制：多建或升级水田"},
+           // Two pieces of rice sold would keep no second mill busy.
+           Case{44, 90, 2, 40, "稻谷也不够（只余2份卖出），碾坊无料可制：多建或升级水田"},
+           Case{88, 90, 99, 2, "缺得最多的是猪肉38份（3040文），多建或升级猪舍"},
+       }) {
+    YearLedgerSnapshot ledger;
+    ledger.householdEntries.push_back({kMilled, c.milledHave, 90});
+    ledger.householdEntries.push_back({kRice, c.riceHave, 90});
+    ledger.householdEntries.push_back({kPork, c.porkHave, 40});
+    if (c.riceSold > 0) ledger.saleEntries.push_back({kRice, c.riceSold, c.riceSold * 40});
+    for (const auto& entry : ledger.householdEntries) {
+      ledger.householdBuyCopper +=
+          YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * std::max(entry.need - entry.have, 0);
+    }
+    // Gaining, the purchase over a third of the sales; then losing, the estate short of its table.
+    ledger.expectedSaleCopper = ledger.householdBuyCopper * 2;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, 90000), testing::HasSubstr(c.says)) << c.says;
+    ledger.expectedSaleCopper = ledger.householdBuyCopper / 2;
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, 0), testing::HasSubstr(c.says)) << c.says;
+  }
 }
 
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts

@@ -22,6 +22,7 @@
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
@@ -29,6 +30,7 @@
 #include "gameplay/buildings/stewards/build_steward_host.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
+#include "gameplay/butlers/focus_train_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
@@ -227,6 +229,62 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
   return line;
 }
 
+std::string ItemName(int itemId) {
+  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+  return item != nullptr ? item->Name : std::string();
+}
+
+std::string RawBuildingName(int rawId) {
+  for (const cfg::BuildingResourceMain& row : Table<cfg::TbBuildingResourceMain>().DataList()) {
+    const cfg::BuildMain* build = Table<cfg::TbBuildMain>().GetOrDefault(row.Id);
+    if (row.GainItems == rawId && build != nullptr) return build->Name;
+  }
+  return {};
+}
+
+// What would make `shortBy` more of a good the estate already makes: a workshop's good wants more workshop where enough
+// of its raw good is sold, or else more of its raw good.
+std::string MoreOf(const YearLedgerSnapshot& ledger, int itemId, int shortBy) {
+  const std::string name = ItemName(itemId);
+  for (const cfg::BuildingProcessMain& row : Table<cfg::TbBuildingProcessMain>().DataList()) {
+    if (row.GainItems != itemId) continue;
+    const std::string raw = ItemName(row.ConsumeItems);
+    int sold = 0;
+    for (const YearLedgerSnapshot::SaleEntry& entry : ledger.saleEntries) {
+      if (entry.itemId == row.ConsumeItems) sold += std::max(entry.amount, 0);
+    }
+    // A workshop added beside a raw good that is all but eaten would stand idle.
+    if (sold * 2 >= shortBy) {
+      return fmt::format("{}却有{}份卖出：{}制得不够，升级或添建{}，把{}制成{}自用", raw, sold, row.Name, row.Name, raw,
+                         name);
+    }
+    const std::string field = RawBuildingName(row.ConsumeItems);
+    if (field.empty()) return {};
+    const std::string left = sold > 0 ? fmt::format("（只余{}份卖出）", sold) : std::string();
+    return fmt::format("{}也不够{}，{}无料可制：多建或升级{}", raw, left, row.Name, field);
+  }
+  const std::string field = RawBuildingName(itemId);
+  return field.empty() ? std::string() : fmt::format("多建或升级{}", field);
+}
+
+// The dearest good that the estate makes too little of, and what would make more: a grown house whose one mill could
+// mill no more, while its rice was sold, read only that it should make more of its household goods.
+std::string DearestShortfall(const YearLedgerSnapshot& ledger) {
+  const YearLedgerSnapshot::HouseholdEntry* dearest = nullptr;
+  std::int64_t dearestCopper = 0;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    if (entry.have < 1 || entry.have >= entry.need) continue;
+    const std::int64_t copper =
+        std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId)} * (entry.need - entry.have);
+    if (copper > dearestCopper) dearest = &entry, dearestCopper = copper;
+  }
+  if (dearest == nullptr) return {};
+  const std::string more = MoreOf(ledger, dearest->itemId, dearest->need - dearest->have);
+  if (more.empty()) return {};
+  return fmt::format("缺得最多的是{}{}份（{}文），{}", ItemName(dearest->itemId), dearest->need - dearest->have,
+                     dearestCopper, more);
+}
+
 // A year that gains can still have most of its sales taken by the year's end: a small clan whose servants' wages took
 // half its income was told only that here was the ledger. Empty when neither takes a third.
 std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
@@ -247,10 +305,17 @@ std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
            TopWages() + SeatWages();
   }
   if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
+    const std::int64_t share = std::int64_t{ledger.householdBuyCopper} * 100 / sales;
+    if (const std::string dearest = DearestShortfall(ledger); !dearest.empty()) {
+      return fmt::format(
+          "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。{}，便省下这笔采买；也可在「家族势力」"
+          "调低供养档。",
+          ledger.householdBuyCopper, CopperTag(), share, dearest);
+    }
     return fmt::format(
         "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。自家多产些家用之物，或在「家族势力」调低供养档，"
         "便省下这笔采买。",
-        ledger.householdBuyCopper, CopperTag(), std::int64_t{ledger.householdBuyCopper} * 100 / sales);
+        ledger.householdBuyCopper, CopperTag(), share);
   }
   return {};
 }
@@ -366,10 +431,11 @@ std::string YearLedgerSteward::Line(const YearLedgerSnapshot& ledger, std::int64
                        feast->Name, festivalShort);
   }
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
+  const std::string dearest = DearestShortfall(ledger);
   return WithWaysOut(
-      fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。可升级原料建筑与作坊、添置田地多建产业，或在"
+      fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。{}可升级原料建筑与作坊、添置田地多建产业，或在"
                   "「家族势力」调低供养档。",
-                  share));
+                  share, dearest.empty() ? std::string() : dearest + "。也"));
 }
 
 std::string YearLedgerSteward::StockNote(const YearLedgerSnapshot& ledger) {
@@ -386,11 +452,6 @@ std::string YearLedgerSteward::StockNote(const YearLedgerSnapshot& ledger) {
 }
 
 namespace {
-
-std::string ItemName(int itemId) {
-  const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
-  return item != nullptr ? item->Name : std::string();
-}
 
 // The building that makes a good, as a player would build it: a workshop from its raw good, or a raw building.
 std::string MadeBy(int itemId) {
@@ -463,6 +524,52 @@ std::string YearLedgerSteward::OfferingNote(const YearLedgerSnapshot& ledger) {
   const int step = std::max(GlobalDefines::供奉_每年进度, 1);
   return fmt::format("供奉{}每年从家用里取{}，已算在所需之内；照常再供{}年，进度满了便不再取。", god->Name,
                      fmt::join(goods, "、"), (left + step - 1) / step);
+}
+
+namespace {
+
+// A few goods with their counts, the rest as "等".
+constexpr std::size_t kNamedParts = 3;
+std::string GoodsOf(const ItemCounts& goods) {
+  std::vector<std::string> named;
+  std::size_t more = 0;
+  for (const auto& [itemId, count] : goods) {
+    if (count < 1) continue;
+    if (named.size() == kNamedParts) {
+      ++more;
+      continue;
+    }
+    named.push_back(fmt::format("{}{}份", ItemName(itemId), count));
+  }
+  if (named.empty()) return {};
+  return fmt::format("{}{}", fmt::join(named, "、"), more > 0 ? "等" : "");
+}
+
+}  // namespace
+
+std::string YearLedgerSteward::HouseholdPartsNote() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return {};
+  ItemCounts outer;
+  for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(family)) {
+    if (!FamilyFactionHelper::IsOuterFaction(factionId, family)) continue;
+    for (const auto& [itemId, count] : FamilyFactionHouseholdHelper::GetFactionHouseholdDemand(factionId, family)) {
+      outer[itemId] += count;
+    }
+  }
+  const std::pair<const char*, ItemCounts> parts[] = {
+      {"外家的", outer},
+      {"节令的", CalendarHouseholdManager::Instance().GetExtraDemandMap(false)},
+      {"重点培养的",
+       FocusTrainHelper::CollectAllFocusTrainHouseholdDemand(ButlerManager::Instance().focusTrainEntries())},
+      {"供奉的", FamilyEnshrineProtocol::CollectYearlyOfferHouseholdDemand()},
+  };
+  std::vector<std::string> told;
+  for (const auto& [whose, goods] : parts) {
+    if (std::string named = GoodsOf(goods); !named.empty()) told.push_back(whose + named);
+  }
+  if (told.empty()) return {};
+  return fmt::format("府中家用是全族合计，比「家族势力」里本家的家用清单多出{}。", fmt::join(told, "，"));
 }
 
 }  // namespace qelmara

@@ -26,6 +26,9 @@ class YearLedgerSteward {
   // The shrine's yearly offering is drawn from the household: a player saw a good's shortfall appear the year the
   // worship began and could not tell what took it. Empty unless an offered good is short.
   static std::string OfferingNote(const YearLedgerSnapshot& ledger);
+  // The household is the whole clan's, the branches screen's list the main house's alone: a player read two needs for
+  // one year and could not tell which was right. Empty when the main house eats all of it.
+  static std::string HouseholdPartsNote();
 };
 
 }  // namespace qelmara

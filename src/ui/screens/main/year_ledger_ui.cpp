@@ -70,7 +70,8 @@ void YearLedgerUI::OnShow() {
   view.go税收.SetActive(showTaxes);
   std::string line = YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
   for (const std::string& note : {YearLedgerSteward::WaitingSaleNote(), YearLedgerSteward::StockNote(ledger),
-                                  YearLedgerSteward::BoughtNote(ledger), YearLedgerSteward::OfferingNote(ledger)}) {
+                                  YearLedgerSteward::BoughtNote(ledger), YearLedgerSteward::OfferingNote(ledger),
+                                  YearLedgerSteward::HouseholdPartsNote()}) {
     if (!note.empty()) line += "\n" + note;
   }
   view.textp提示.SetText(line);
