@@ -115,10 +115,13 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   EXPECT_EQ(ShownName(), Role(made.infants[0]).fullName());
   EXPECT_TRUE(Sees("蹒跚着爬向"));
 
-  // No frame names the next infant above the last one's grab.
-  WaitUntil([this] {
+  // No frame names the next infant above the last one's grab, in words or in the sparkle on the grabbed pick.
+  const FortunePickBoxView& grabbed = screen().uiView().goFortunePickBox6;
+  EXPECT_TRUE(grabbed.vfx特效.IsPlaying());
+  WaitUntil([&] {
     if (ShownName() == Role(made.infants[1]).fullName()) {
       EXPECT_FALSE(Sees("蹒跚着爬向"));
+      EXPECT_FALSE(grabbed.vfx特效.IsPlaying());
     }
     return ShownName() == Role(made.infants[1]).fullName() && Visible("goFortunePickLockBox横1");
   });

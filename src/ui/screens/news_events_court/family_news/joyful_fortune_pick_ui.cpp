@@ -320,8 +320,9 @@ void JoyfulFortunePickUI::SwitchToFortunePickRole(int index, int step) {
   const RoleBasic* role = FindRole(pendingRoleIds_[index]);
   if (role == nullptr) return;
   selectedIndex_ = index;
-  // The sentence tells the last infant's grab; the name above changes within the slide.
+  // The sentence and the sparkle tell the last infant's grab; the name above changes within the slide.
   uiView().textp抓周结果.SetActive(false);
+  for (int i = 0; i < pickContainer_->usedCount(); ++i) (*pickContainer_)[i].vfx特效.Stop();
   carousel_.Slide(
       step, *role, [](AvatarGraphic& avatar, const RoleBasic& r) { avatar.Fill(r.id()); },
       [this] {
