@@ -254,6 +254,22 @@ std::function<void(Family&)> GreyHeadWithChild(int age) {
   };
 }
 
+// A head of fifty with a grown son at home, taken on once however often the event is prepared, and the son's child
+// of `age`.
+std::function<void(Family&)> HeadWithGrandchild(int age) {
+  return [age](Family& clan) {
+    PlainHeadAged(50)(clan);
+    const RoleId head = clan.leaderId();
+    RoleBasic* son = nullptr;
+    for (const RoleId id : clan.aliveRoleList()) {
+      RoleBasic* member = RoleManager::Instance().GetRole(id);
+      if (member->fatherId() == head && member->yearAge() >= 20) son = member;
+    }
+    if (son == nullptr) son = &AddClanMember(clan, {.age = 26, .parent = &LeaderOf(clan)});
+    AddClanMember(clan, {.age = age, .parent = son});
+  };
+}
+
 // A head of forty; with a living father, who saw him grow up in the house.
 // The old hand who takes his leave serves the house, once however often the event is prepared.
 void HireAnOldHand(Family& clan) {
@@ -278,6 +294,18 @@ std::function<void(Family&)> HeadOfForty(bool withFather) {
 void HeadAwayFromHome(Family& clan) {
   MarriedHead(clan);
   LeaderOf(clan).SetSocialTrainDuty();
+}
+
+// The head away, and his wife new to every art: her checks of the books grow her 数 with each play.
+void HeadAwayWithAPlainWife(Family& clan) {
+  HeadAwayFromHome(clan);
+  for (const msg::PartnerRecord& partner : LeaderOf(clan).GetMarryBoxPartnerRecords()) {
+    if (RoleBasic* wife = RoleManager::Instance().GetAliveRole(partner.partner_id())) {
+      for (const cfg::AttrType art : {cfg::AttrType::礼, cfg::AttrType::数}) {
+        RoleProtocol::ModifyAttrVal(wife->id(), art, -wife->GetAttr(art));
+      }
+    }
+  }
 }
 
 void HeadAtHome(Family& clan) {
@@ -429,7 +457,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30165, 3, Member(25, true), {"物归原主", "空等一日", "交官招领", "来路不正"}},
       {30166, 3, MarriedHead, {"独自归宁", "双双归宁", "来日方长"}},
       // The middle years, and a head grown grey.
-      {30167, 3, GreyHeadWithChild(8), {"薪火相传", "青出于蓝", "不耐久坐", "一口甜"}},
+      {30167, 3, HeadWithGrandchild(8), {"薪火相传", "青出于蓝", "不耐久坐", "一口甜"}},
       {30168, 3, PlainHeadAged(50), {"一醉方休", "墨迹流传", "搁笔长叹", "相忘江湖"}},
       {30169, 3, PlainHeadAged(30), {"清泉如故", "齐心淘井", "徒劳无功", "新井落成"}},
       {30170, 3, PlainHeadAged(30), {"有备无患", "雪深难行", "花钱消灾", "一劳永逸"}},
@@ -490,7 +518,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30197, 3, HeadAwayFromHome, {"萍水知音", "话不投机", "一饭之德", "一夜无话"}},
       {30198, 3, HeadAwayFromHome, {"顺风过江", "同舟共济", "船至中流", "多走三日"}},
       {30199, 3, SonKeepsTheHouse, {"账目分明", "被人糊弄", "体恤佃户", "少年持重"}},
-      {30200, 3, HeadAwayFromHome, {"查出亏空", "越算越乱", "敲山震虎", "暂且搁置"}},
+      {30200, 3, HeadAwayWithAPlainWife, {"查出亏空", "越算越乱", "敲山震虎", "暂且搁置"}},
       {30201, 3, SonKeepsTheHouse, {"宾主尽欢", "应对得体", "失了礼数", "改日再访"}},
       {30202,
        3,
@@ -809,6 +837,16 @@ TEST_F(SuddenEventScreensTest, APillFromAHusbandsHouseComesOnlyFromOneWhoMarried
   Family& inLaws = MakeRivalClan();
   Wed(LeaderOf(inLaws), AddClanMember(inLaws, {.age = 33, .isMale = false, .parent = &warned}));
   EXPECT_TRUE(events.CanActivate(kSentByKin));
+}
+
+// A grandparent's afternoon with a grandchild comes to a head with a grandchild of the house, not to one whose
+// children have none.
+TEST_F(SuddenEventScreensTest, AGrandparentsStoryWantsAGrandchildInTheHouse) {
+  constexpr int kGrandchild = 30167;
+  GreyHeadWithChild(8)(*clan);
+  EXPECT_FALSE(events.CanActivate(kGrandchild));
+  HeadWithGrandchild(8)(*clan);
+  EXPECT_TRUE(events.CanActivate(kGrandchild));
 }
 
 // Each of a household's small matters finds its people, and waits while a grandparent of sixty lives in the house.
