@@ -667,7 +667,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        [](Family& clan) {
          GreatHouse(clan);
          RoleBasic& head = NewToEveryArt(LeaderOf(clan));
-         RoleProtocol::ModifyAttrVal(head.id(), cfg::AttrType::礼, 20);
+         RoleProtocol::ModifyAttrVal(head.id(), cfg::AttrType::礼, 4);
          AddClanMember(clan, {.age = 38});
          AddClanMember(clan, {.age = 35});
        },
