@@ -799,9 +799,9 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
   }
 }
 
-// A cure's story marks its member for the year: the next story of a cure waits for another year or another warned
-// member, so that a house does not meet two physicians at one bedside.
-TEST_F(SuddenEventScreensTest, OnlyOneCureCallsOnAWarnedMemberInAYear) {
+// A house meets one cure's story a year, whichever warned member the next would call on, so that a year does not open
+// with two physicians at the gate; the story's member is marked for the year besides.
+TEST_F(SuddenEventScreensTest, OnlyOneCureCallsOnAHouseInAYear) {
   constexpr int kTaoistRite = 30223;
   constexpr int kPhysician = 30218;
   RoleBasic& first = WarnedMember(*clan, 61);
@@ -814,9 +814,7 @@ TEST_F(SuddenEventScreensTest, OnlyOneCureCallsOnAWarnedMemberInAYear) {
   ForgetEventRests();
   EXPECT_FALSE(events.CanActivate(kPhysician)) << "the rite has called on him this year";
   RoleBasic& second = WarnedMember(*clan, 58);
-  GameEventInstance* physician = Activate(kPhysician);
-  ASSERT_NE(physician, nullptr);
-  EXPECT_EQ(physician->RoleId1(), second.id()) << "another warned member may meet one";
+  EXPECT_FALSE(events.CanActivate(kPhysician)) << "nor on another warned member: the house has met its cure this year";
   second.SetLifespan(second.yearAge() + 5);
   // The year's step that lets spent flags go runs before the year's stories are drawn.
   GameTurnManager::Instance().SetTurn(CurrentTurn() + 1);

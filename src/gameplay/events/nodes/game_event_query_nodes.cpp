@@ -236,6 +236,7 @@ void GameEventFamilyQueryNode::ReadFields(GameEventNodeFields& fields) {
   fields.Read("maxLevel", maxLevel);
   fields.Read("minCopper", minCopper);
   fields.Read("quietBelowLevel", quietBelowLevel);
+  fields.Read("aloneAmong", aloneAmong);
 }
 
 FamilyListQueryParam GameEventFamilyQueryNode::BuildParam() const {
@@ -266,11 +267,13 @@ std::any GameEventFamilyQueryNode::GetValue(const NodePort& port) const {
       const bool shortOfCopper = minCopper > 0 && ItemManager::Instance().copper() < minCopper;
       // The year's sudden events are the player's, so only the player's clan can have had one already.
       const bool busyYear = quietBelowLevel > 0 && GameEventManager::Instance().HasSuddenStartedThisTurn();
+      const bool kindMet = !aloneAmong.empty() && GameEventManager::Instance().HasSuddenStartedThisTurn(aloneAmong);
       std::vector<FamilyId> ids;
       for (const Family* family : FamilyListQuery::Find(BuildParam())) {
         if (maxLevel > 0 && family->level() > maxLevel) continue;
         if (shortOfCopper && family->IsPlayer()) continue;
         if (busyYear && family->IsPlayer() && family->level() < quietBelowLevel) continue;
+        if (kindMet && family->IsPlayer()) continue;
         ids.push_back(family->familyId());
       }
       return static_cast<int>(PickOne(ids, pick).value_or(0));

@@ -257,6 +257,32 @@ TEST_F(WorldNodesTest, ASmallHouseMeetsOneOfItsQuietMattersAYear) {
   EXPECT_THAT(started(7), testing::ElementsAre(991, 992, 993));
 }
 
+// Stories of one kind come one a house a year, whatever its size; another story in the year leaves them open.
+TEST_F(WorldNodesTest, AHouseMeetsOneStoryOfAKindAYear) {
+  for (const int id : {994, 995, 996}) {
+    LoadGraph(fmt::format(R"({{"graphId": {}, "graphName": "一类{}", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+      "nodes": [
+        {{"id": "entry", "type": "Entry", "links": {{"triggerCheck": "check", "options": "go"}}}},
+        {{"id": "check", "type": "TriggerCheck", "links": {{"data": "set"}}}},
+        {{"id": "house", "type": "QueryFamily", "scope": "PlayerOnly", "pick": "First", "aloneAmong": {}}},
+        {{"id": "set", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {{"inputInt": "house"}}}},
+        {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
+        {{"id": "end", "type": "End"}}]}})",
+                          id, id, id == 994 ? "[]" : "[995, 996]"));
+  }
+  const auto started = [&](int turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    std::vector<int> ids;
+    for (const int id : {994, 995, 996}) {
+      if (events.TryActivate(id) != nullptr) ids.push_back(id);
+    }
+    return ids;
+  };
+  clan.SetFamilyLevelId(GlobalDefines::TIER_门阀);
+  EXPECT_THAT(started(5), testing::ElementsAre(994, 995)) << "the first of the kind fills the year";
+  EXPECT_THAT(started(6), testing::ElementsAre(994, 995)) << "a new year is open again";
+}
+
 TEST_F(WorldNodesTest, BuildingItemAndPlaceQueries) {
   const BuildUnitId mill = AddBuilding(&clan, economy::kMill).unitId();
   ItemManager::Instance().AddItem(40005, 1);
