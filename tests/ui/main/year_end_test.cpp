@@ -275,6 +275,28 @@ TEST(YearLedgerSteward, APurchaseThatEatsTheSalesNamesItsDearestGoodAndWhatWould
   }
 }
 
+// A house whose household eats most of what its estate makes sells less each year as it grows: the steward says how
+// much the household eats and what would make more, and nothing while the sales are the larger part.
+TEST(YearLedgerSteward, AHouseholdThatEatsMostOfTheYieldIsToldWhySalesFall) {
+  constexpr int kRice = 10001, kMilled = 20001;
+  SetRows<cfg::TbItem>({{.Id = kRice, .Name = "稻谷", .Price = {GlobalDefines::item_铜币_ID, 40}},
+                        {.Id = kMilled, .Name = "精米", .Price = {GlobalDefines::item_铜币_ID, 65}}});
+  SetRows<cfg::TbBuildMain>({{.Id = 3001000, .Name = "水田"}});
+  SetRows<cfg::TbBuildingResourceMain>({{.Id = 3001000, .GainItems = kRice}});
+  SetRows<cfg::TbBuildingProcessMain>({{.Id = 3010000, .Name = "碾坊", .ConsumeItems = kRice, .GainItems = kMilled}});
+  MakePlayerClan();
+  YearLedgerSnapshot ledger;
+  ledger.householdEntries = {{kMilled, 50, 58}, {kRice, 60, 60}};
+  ledger.saleEntries = {{kRice, 99, 3960}};
+  ledger.householdBuyCopper = 8 * 65;
+  ledger.expectedSaleCopper = 3960;
+  EXPECT_THAT(YearLedgerSteward::EatenYieldNote(ledger),
+              testing::AllOf(testing::StartsWith("府中家用今年吃去自家出产的58%"),
+                             testing::HasSubstr("缺得最多的是精米8份（520文），稻谷却有99份卖出")));
+  ledger.expectedSaleCopper = 9000;
+  EXPECT_EQ(YearLedgerSteward::EatenYieldNote(ledger), "");
+}
+
 // A losing year that also buys for its household names whichever outweighs the other: wages for freshly filled posts
 // are not blamed on the estate.
 TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase) {

@@ -572,4 +572,21 @@ std::string YearLedgerSteward::HouseholdPartsNote() {
   return fmt::format("府中家用是全族合计，比「家族势力」里本家的家用清单多出{}。", fmt::join(told, "，"));
 }
 
+std::string YearLedgerSteward::EatenYieldNote(const YearLedgerSnapshot& ledger) {
+  std::int64_t eaten = 0;
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    eaten += std::int64_t{YearLedgerSnapshot::GetSellPriceCopper(entry.itemId)} *
+             std::clamp(entry.have, 0, std::max(entry.need, 0));
+  }
+  const std::int64_t sales = ledger.expectedSaleCopper;
+  if (eaten < 1 || eaten < sales || std::int64_t{ledger.householdBuyCopper} * 3 >= std::max<std::int64_t>(sales, 1) ||
+      ledger.netAfterTaxAndBuyCopper() < 0) {
+    return {};
+  }
+  const std::string dearest = DearestShortfall(ledger);
+  return fmt::format(
+      "府中家用今年吃去自家出产的{}%，余下的才拿去卖：族中添丁、口味日精，家用年年见涨，卖得便一年少似一年。{}",
+      eaten * 100 / (eaten + sales), dearest.empty() ? "要多卖，须多建产业，或升级原料建筑与作坊。" : dearest + "。");
+}
+
 }  // namespace qelmara

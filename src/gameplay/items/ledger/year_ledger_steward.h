@@ -29,6 +29,10 @@ class YearLedgerSteward {
   // The household is the whole clan's, the branches screen's list the main house's alone: a player read two needs for
   // one year and could not tell which was right. Empty when the main house eats all of it.
   static std::string HouseholdPartsNote();
+  // The household grows with the clan and its tastes while the estate stays, so a grown house's sales fell each year
+  // and nothing said why. Empty while the household eats less than half of what the estate makes, or while the
+  // purchase already takes a third of the sales or the year loses, which the steward's line speaks of.
+  static std::string EatenYieldNote(const YearLedgerSnapshot& ledger);
 };
 
 }  // namespace qelmara

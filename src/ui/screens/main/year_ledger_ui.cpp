@@ -71,7 +71,7 @@ void YearLedgerUI::OnShow() {
   std::string line = YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
   for (const std::string& note : {YearLedgerSteward::WaitingSaleNote(), YearLedgerSteward::StockNote(ledger),
                                   YearLedgerSteward::BoughtNote(ledger), YearLedgerSteward::OfferingNote(ledger),
-                                  YearLedgerSteward::HouseholdPartsNote()}) {
+                                  YearLedgerSteward::HouseholdPartsNote(), YearLedgerSteward::EatenYieldNote(ledger)}) {
     if (!note.empty()) line += "\n" + note;
   }
   view.textp提示.SetText(line);
