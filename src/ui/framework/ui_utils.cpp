@@ -117,8 +117,8 @@ std::optional<Rect> UIUtils::Within(const Rect& rect, const Rect& view) {
   return Rect{x, y, xMax - x, yMax - y};
 }
 
-std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons,
-                                         std::vector<Rect>* shapes) {
+std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons, std::vector<Rect>* shapes,
+                                         std::vector<Rect>* bands) {
   // A button as large as a page is a tap-anywhere background or a whole card list, not a face to keep off.
   constexpr float kLargestButtonShare = 0.125f;
   const auto hasWords = [](const auto& self, const engine::Node& node) -> bool {
@@ -140,20 +140,25 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
   const auto keep = [](std::vector<Rect>& into, const Rect& rect, const Rect& view) {
     if (const std::optional<Rect> seen = Within(rect, view)) into.push_back(*seen);
   };
-  const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
+  const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view, bool inBand) -> void {
     // A faded part, such as a folded menu, shows nothing.
     if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
-    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+    if (!inBand && bands != nullptr && node.Has("spareBand") && node.GetBool("spareBand")) {
+      inBand = true;
+      keep(*bands, node.screenRect(), view);
+    }
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr && !inBand) {
       if (const std::optional<Rect> drawn = DrawnWords(*text)) keep(words, *drawn, view);
     }
-    if (node.Has("keepClear") && node.GetBool("keepClear")) keep(words, node.screenRect(), view);
-    if (shapes != nullptr) {
+    if (node.Has("keepClear") && node.GetBool("keepClear") && !inBand) keep(words, node.screenRect(), view);
+    if (shapes != nullptr && !inBand) {
       for (const Rect& shape : DrawnShapes(node)) keep(*shapes, shape, view);
     }
     if (withButtons && dynamic_cast<const engine::Button*>(&node) != nullptr) {
       const Rect face = node.screenRect();
+      // In a spare band the buttons are the way back and out, which stay in sight whether labelled or drawn.
       if (face.width * face.height < kLargestButtonShare * engine::Screen::kWidth * engine::Screen::kHeight &&
-          hasWords(hasWords, node)) {
+          (inBand || hasWords(hasWords, node))) {
         keep(words, face, view);
       }
     }
@@ -163,11 +168,11 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
       if (!seen) return;
       inner = *seen;
     }
-    for (const engine::Node* child : node.children()) self(self, *child, inner);
+    for (const engine::Node* child : node.children()) self(self, *child, inner, inBand);
   };
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   for (const UICtrl* ctrl : shown) {
-    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen);
+    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen, false);
   }
   return words;
 }

@@ -37,8 +37,10 @@ class UIUtils {
   // clear (`keepClear`): under a dialog's dim or a whole page (`wholePage`) only its own and those shown after it,
   // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads
   // as part of it. Only what lies within a list's view counts. With `shapes`, the screens' DrawnShapes go there.
+  // With `bands`, a band that a layout marks as spare (`spareBand`, a page's title) goes there whole in place of what
+  // lies in it, but for its buttons, which stay words.
   static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false,
-                                         std::vector<Rect>* shapes = nullptr);
+                                         std::vector<Rect>* shapes = nullptr, std::vector<Rect>* bands = nullptr);
 };
 
 }  // namespace qelmara

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "config/enums/item_type.h"
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
 #include "core/global_defines.h"
+#include "engine/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "gameplay/butlers/butler_protocol.h"
@@ -307,14 +309,21 @@ TEST_F(RoleUITest, AMembersOwnCareKeepsItsPlaceInTheMenu) {
 }
 
 // What a tip must keep off on the sheet: each line of words and each labelled button, with a little room around, so
-// that it does not sit on the edge of the 近况 button or the name above the portrait.
-std::vector<Rect> SheetWordsAndButtons(const engine::Node& sheet) {
+// that it does not sit on the edge of the 近况 button or the name above the portrait. The words within the page's
+// spare title band are not among them; its buttons are.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
+
+std::vector<Rect> SheetWordsAndButtons(const engine::Node& sheet, std::span<const Rect> spare) {
   constexpr float kRoom = 6;
   std::vector<Rect> kept;
   const auto walk = [&](const auto& self, const engine::Node& node) -> void {
     if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
     if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
-      if (const std::optional<Rect> drawn = UIUtils::DrawnWords(*text)) kept.push_back(*drawn);
+      const std::optional<Rect> drawn = UIUtils::DrawnWords(*text);
+      const auto holds = [&](const Rect& band) { return drawn && Holds(band, *drawn); };
+      if (drawn && std::ranges::none_of(spare, holds)) kept.push_back(*drawn);
     }
     if (dynamic_cast<const engine::Button*>(&node) != nullptr && node.screenRect().width < 600) {
       kept.push_back(node.screenRect());
@@ -327,11 +336,19 @@ std::vector<Rect> SheetWordsAndButtons(const engine::Node& sheet) {
 }
 
 // The word that a pill was taken rests where it hides none of the sheet's words and buttons: the head's, whose sheet
-// lists his children with their ages, and a child's own.
+// lists his children with their ages, a child's own, and a son's with friends, foes and side chambers, whose row of
+// five tabs, 好感 and 近况 leave no clear room below the title, where it must not hide his name.
 TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
   ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
+  SetRows<cfg::TbConcubineMain>({{1, "偏房", {1, 0}}});
+  for (const int age : {40, 42}) {
+    RoleProtocol::BindFriend(son_->id(), AddClanMember(*clan_, {.age = age}).id());
+    RoleProtocol::BindEnemy(son_->id(), AddClanMember(*clan_, {.age = age + 1}).id());
+  }
+  son_->SetAge(36);
+  for (const int age : {16, 14, 12, 10}) AddClanMember(*clan_, {.age = age, .parent = son_});
   constexpr UIDefines kTips[] = {UIDefines::TipsUI};
-  for (RoleBasic* member : {leader_, daughter_}) {
+  for (RoleBasic* member : {leader_, daughter_, son_}) {
     SCOPED_TRACE(member->fullName());
     SetActionPoints(5);
     ItemProtocol::AddItem(50005, 1);
@@ -346,12 +363,14 @@ TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
     const std::optional<Rect> rested = RestingTip(words);
     ASSERT_TRUE(rested);
     const Rect box = *rested;
-    std::vector<Rect> kept = UIUtils::ReadableWords(kTips);
-    std::ranges::copy(SheetWordsAndButtons(UIManager::Instance().GetUI<RoleUI>()->gameObject()),
+    std::vector<Rect> spare;
+    std::vector<Rect> kept = UIUtils::ReadableWords(kTips, /*withButtons=*/true, nullptr, &spare);
+    std::ranges::copy(SheetWordsAndButtons(UIManager::Instance().GetUI<RoleUI>()->gameObject(), spare),
                       std::back_inserter(kept));
     for (const Rect& word : kept) {
       EXPECT_FALSE(box.Overlaps(word)) << "over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
     }
+    EXPECT_TRUE(Holds({0, 0, engine::Screen::kWidth, engine::Screen::kHeight}, box));
     Wait(3);
     UIManager::Instance().CloseAll();
     Step();

@@ -35,7 +35,8 @@ constexpr float kLowestLift = -800;
 // emptiest part.
 constexpr float kFootRise = 50;
 constexpr float kSideMargin = 24;
-constexpr float kHighestLift = 1250;
+// As high as a page's title band, from the column's foot.
+constexpr float kHighestLift = 1650;
 constexpr float kLiftStep = 25;
 // A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
 constexpr float kRestWeight = 1e6f;
@@ -186,7 +187,7 @@ constexpr float kRoom = 12;
 // Each with its room.
 TipsUI::KeptClear TipsUI::GatherKeptClear() {
   KeptClear kept;
-  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes);
+  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes, &kept.bands);
   for (std::vector<Rect>* rects : {&kept.words, &kept.shapes}) {
     for (Rect& rect : *rects) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
   }
@@ -232,6 +233,10 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
                       std::optional<Spot> moving) const {
   // A rest across a card's border or over an icon reads better than one over a line, and worse than a clear one.
   constexpr float kShapeWeight = 0.05f;
+  // Over a page's title it hides only what the player has read already: better than across a card or the least
+  // part of a line, which on a crowded page lie beside the name or the count just acted on, and worse than any clear
+  // rest, however long its way.
+  constexpr float kBandWeight = 1e-5f;
   const Vec2 foot = box.root.parent()->screenRect().center();
   const Vec2 size = box.root.size();
   const float top = foot.y + spot.lift + spot.rise;
@@ -258,6 +263,11 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
   std::ranges::for_each(kept.words, hide);
   for (const Rect& shape : kept.shapes) hidden += kShapeWeight * kRestWeight * overlap(rest, shape);
+  // A rest in a band lies wholly within it, not across its edge.
+  for (const Rect& band : kept.bands) {
+    const float within = overlap(rest, band);
+    if (within > 0) hidden += kRestWeight * (kBandWeight * within + kShapeWeight * (rest.width * rest.height - within));
+  }
   // A tip off the screen's edge is not read at all, which is worse than one over a line.
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   const auto outside = [&](const Rect& part) { return part.width * part.height - overlap(part, screen); };

@@ -41,10 +41,12 @@ class TipsUI : public UIScreen<TipsUI> {
     float shift = 0;
     bool operator==(const Spot&) const = default;
   };
-  // What a tip keeps off: the screens' words and labelled buttons, and, less, their frames' borders and icons.
+  // What a tip keeps off: the screens' words and labelled buttons, and, less, their frames' borders and icons, and,
+  // least, a page's title band.
   struct KeptClear {
     std::vector<Rect> words;
     std::vector<Rect> shapes;
+    std::vector<Rect> bands;
   };
   // The times are the seconds spent in each phase.
   struct Tip {
