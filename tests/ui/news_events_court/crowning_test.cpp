@@ -90,8 +90,8 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   EXPECT_TRUE(Sees("历经数载寒窗苦读"));
   EXPECT_TRUE(Visible("btnp回溯"));
 
-  // The result is held long enough to be read before the next youth slides in.
-  Wait(2.5f);
+  // The result stands for the auto-advance's second before the next youth slides in.
+  Wait(JoyfulCrownGiftUI::AutoSwitchDelay / 2);
   EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
   EXPECT_TRUE(Sees("历经数载寒窗苦读"));
 
@@ -214,7 +214,7 @@ TEST_F(CrowningTest, TheRewindQuestionHoldsTheYouthItAsksAbout) {
   ASSERT_EQ(ShownStage(), State::Result);
   TapButton("btnp回溯");
   ASSERT_TRUE(notify.notify.has_value());
-  Wait(JoyfulCrownGiftUI::AutoSwitchDelay + JoyfulCrownGiftUI::ResultReadDelay + 1);
+  Wait(JoyfulCrownGiftUI::AutoSwitchDelay + 1);
   EXPECT_EQ(ShownName(), Role(made.youths[0]).fullName());
   EXPECT_EQ(ShownStage(), State::Result);
 }

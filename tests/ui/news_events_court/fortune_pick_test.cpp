@@ -110,8 +110,8 @@ TEST_F(FortunePickTest, ARowAndAColumnLeaveOnePickWhichTheChildGrabsAndTheNextIn
   // The eight picks the locks kept out still show it in the result.
   EXPECT_TRUE(Visible("imgLock", 7));
   EXPECT_FALSE(Visible("imgLock", 8));
-  // The result is held long enough to be read before the next infant slides in.
-  Wait(2.5f);
+  // The result stands for the auto-advance's second before the next infant slides in.
+  Wait(JoyfulFortunePickUI::AutoSwitchDelay / 2);
   EXPECT_EQ(ShownName(), Role(made.infants[0]).fullName());
   EXPECT_TRUE(Sees("蹒跚着爬向"));
 

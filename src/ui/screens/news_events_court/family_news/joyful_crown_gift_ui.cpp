@@ -436,7 +436,7 @@ void JoyfulCrownGiftUI::ScheduleAutoSwitchToNextCrownGiftRole() {
   const RoleBasic* role = MainRole();
   if (role == nullptr || !role->isCrownGift() || !TryFindNextCrownGiftAvailableIndex()) return;
   autoSwitchRoutine_ = StartRoutine(RoutineOf([this]() -> Routine {
-    co_await WaitSeconds(AutoSwitchDelay + ResultReadDelay);
+    co_await WaitSeconds(AutoSwitchDelay);
     autoSwitchRoutine_ = {};
     const RoleBasic* shown = MainRole();
     if (shown == nullptr || !shown->isCrownGift()) co_return;

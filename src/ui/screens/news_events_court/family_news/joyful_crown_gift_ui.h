@@ -51,8 +51,6 @@ class JoyfulCrownGiftUI : public UIScreen<JoyfulCrownGiftUI> {
   enum class CrownGiftState { None = 0, Ani = 1, Result = 2 };
 
   static constexpr float AutoSwitchDelay = 1.0f;
-  // The result sentence stays this much longer before the next youth slides in, so that it can be read.
-  static constexpr float ResultReadDelay = 3.0f;
   static constexpr const char* RoleNameColor = "#4A90E2";
 
   // Seat id to guest.

@@ -349,7 +349,7 @@ void JoyfulFortunePickUI::ScheduleAutoSwitchToNextFortunePickRole() {
   const RoleBasic* role = MainRole();
   if (role == nullptr || role->fortunePickId() == 0 || !TryFindNextFortunePickAvailableIndex()) return;
   autoSwitchRoutine_ = StartRoutine(RoutineOf([this]() -> Routine {
-    co_await WaitSeconds(AutoSwitchDelay + ResultReadDelay);
+    co_await WaitSeconds(AutoSwitchDelay);
     autoSwitchRoutine_ = {};
     const RoleBasic* shown = MainRole();
     if (shown == nullptr || shown->fortunePickId() == 0) co_return;

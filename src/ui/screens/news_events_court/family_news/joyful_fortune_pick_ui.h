@@ -50,8 +50,6 @@ class JoyfulFortunePickUI : public UIScreen<JoyfulFortunePickUI> {
   enum class FortunePickState { None = 0, Ani = 1, Result = 2 };
 
   static constexpr float AutoSwitchDelay = 1.0f;
-  // The result sentence stays this much longer before the next infant slides in, so that it can be read.
-  static constexpr float ResultReadDelay = 3.0f;
 
   // The picks that the infant can still grab, ascending.
   const std::vector<int>& candidates() const { return unlockPickIdListHelper_; }
