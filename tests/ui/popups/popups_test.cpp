@@ -217,6 +217,24 @@ TEST_F(ScreenTest, AReportAlreadyReadDoesNotRiseAgainAfterADialog) {
   EXPECT_TRUE(bookAgain);
 }
 
+// A rite's gains are told over its page: once read they go when the page closes, and do not stand over the list the
+// player goes back to as if they were its news. One not yet read still rises there.
+TEST_F(ScreenTest, TipsReadOverAPageGoWithItWhenItCloses) {
+  Launch();
+  const PlayingWorld world(*this);
+  Open<FamilyWorkUI>();
+  Open<TipsUI>();
+  ShowTips("一打聪明（增加1点）");
+  Wait(1);
+  ASSERT_TRUE(Sees("一打聪明（增加1点）"));
+  ShowTips("二打伶俐（增加1点）");
+  Step(2);
+  UIManager::Instance().Close<FamilyWorkUI>();
+  Wait(0.3f);
+  EXPECT_FALSE(Sees("一打聪明（增加1点）"));
+  EXPECT_TRUE(Sees("二打伶俐（增加1点）"));
+}
+
 // An event's gains, read beside it, are done with when the year's news opens over them: on a page crowded with words
 // they fade where they are rather than rest over its tabs and first lines. A tip that comes once the page is open is
 // still shown.

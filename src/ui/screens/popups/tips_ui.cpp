@@ -81,6 +81,14 @@ void TipsUI::OnUpdate() {
   const int surplus = static_cast<int>(tipList_.size()) + queued - kSpeedUpThreshold;
   const float moveSpeed = SpeedMultiplier(surplus, 1);
   const float dismissSpeed = SpeedMultiplier(std::max(surplus, queued), kDismissSpeedUpStepScale);
+  // What a page that has closed was told, once read, goes with it: over the page under it, it would read as that
+  // page's news.
+  const int newest = NewestShownScreen();
+  if (newest < std::exchange(newestSeen_, newest)) {
+    for (Tip& tip : tipList_) {
+      if (tip.shownOver > newest && HasBeenRead(tip)) tip.leaving = true;
+    }
+  }
   // A tip that appears this frame starts to rise and age on the next.
   const std::size_t walked = tipList_.size();
   SpawnNext(dialogOpen);

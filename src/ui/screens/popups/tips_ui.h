@@ -98,8 +98,9 @@ class TipsUI : public UIScreen<TipsUI> {
   std::optional<UIBoxPool<TipsBoxView>> tipsPool_;
   std::deque<Queued> contentQueue_;
   std::vector<Tip> tipList_;  // The oldest first.
-  // The newest shown screen when the spots were last chosen.
+  // The newest shown screen when the spots were last chosen, and on the last frame.
   int spotsChosenOver_ = 0;
+  int newestSeen_ = 0;
   float sinceSpotsChecked_ = 0;
 };
 
