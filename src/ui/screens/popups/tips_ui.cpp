@@ -38,6 +38,7 @@ constexpr float kSideMargin = 24;
 // As high as a page's title band, from the column's foot.
 constexpr float kHighestLift = 1650;
 constexpr float kLiftStep = 25;
+constexpr float kBandInset = 4;
 // A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
 constexpr float kRestWeight = 1e6f;
 constexpr float kOffScreenWeight = 1e8f;
@@ -225,6 +226,12 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
     for (float lift = kLowestLift; lift <= kHighestLift; lift += kLiftStep) {
       others.push_back({lift, kShortRise, shift});
       others.push_back({lift, kFootRise, shift});
+    }
+    // A band's steps from its top, so that a stack of tips fits it, one under another, as tightly as it can.
+    const float foot = box.root.parent()->screenRect().center().y;
+    for (const Rect& band : words.bands) {
+      for (const float rise : {kShortRise, kFootRise})
+        others.push_back({band.yMax() - kBandInset - foot - rise, rise, shift});
     }
   }
   // Low on the screen first, where the usual way starts: the camera keeps the estate in the middle.
