@@ -676,7 +676,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        3,
        [](Family& clan) {
          GreatHouse(clan);
-         AddClanMember(clan, {.age = 12});
+         AddClanMember(clan, {.age = 18});
        },
        {"一字之师", "萍水之恩", "食客而已"}},
       {30234,
