@@ -69,6 +69,12 @@ TEST_F(RoamingMerchantScreensTest, TheShelfShowsThePurseAndAPriceItCannotPayInRe
   Tap(UIDefines::RoamingMerchantUI, "btnp买入");
   EXPECT_THAT(row.textp道具价格.text(), testing::HasSubstr("<color"));
   EXPECT_THAT(buy->uiView().textp囊中.plainText(), testing::HasSubstr(fmt::format("囊中{}", price - 1)));
+
+  // Money got while the shelf is open, as by the exchange that a refused purchase offers, shows at once.
+  items.AddItem(1, price);
+  Step();
+  EXPECT_THAT(row.textp道具价格.text(), testing::Not(testing::HasSubstr("<color")));
+  EXPECT_THAT(buy->uiView().textp囊中.plainText(), testing::HasSubstr(fmt::format("囊中{}", 2 * price - 1)));
 }
 
 TEST_F(RoamingMerchantScreensTest, ASaleGoesFromTheNegotiatorToTheDealByTaps) {

@@ -38,7 +38,7 @@ constexpr float kSideMargin = 24;
 // As high as a page's title band, from the column's foot.
 constexpr float kHighestLift = 1650;
 constexpr float kLiftStep = 25;
-constexpr float kBandInset = 4;
+constexpr float kBandInset = 6;
 // A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
 constexpr float kRestWeight = 1e6f;
 constexpr float kOffScreenWeight = 1e8f;

@@ -9,6 +9,7 @@
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
 #include "core/text/emoji_helper.h"
+#include "gameplay/items/item_events.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
@@ -114,6 +115,12 @@ void RoamingMerchantUI::OnCloseClick() {
 }
 
 // ---- The shelf
+
+// 元宝 got while the shelf is open, by the exchange or the advertisement its refusal offers, show at once in the purse
+// line and the prices' colours.
+void RoamingMerchantBuyUI::OnInit() {
+  Listen<MoneyEvent>([this](const MoneyEvent&) { RefreshContent(); });
+}
 
 void RoamingMerchantBuyUI::BuildDisplaySlots() {
   displaySlots.clear();

@@ -45,6 +45,7 @@ class RoamingMerchantBuyUI : public UIScreen<RoamingMerchantBuyUI> {
  private:
   void RefreshContent();
 
+  void OnInit() override;
   void OnShow() override { RefreshContent(); }
   void BuildDisplaySlots();
   void OnBuyClick(int displayIndex);
