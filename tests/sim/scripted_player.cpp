@@ -113,6 +113,7 @@
 #include "gameplay/markets/trade/trade_session.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/marriage/matchmaking/match_marry_context.h"
 #include "gameplay/marriage/matchmaking/matchmaking_roads.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/achievement_build_helper.h"
@@ -1842,8 +1843,13 @@ void ScriptedPlayer::TendShrine() {
 
 void ScriptedPlayer::Marry() {
   const Family* family = MyFamily();
-  for (const RoleBasic* role : LivingAdults(*family)) {
-    if (!role->CanPrimaryMarry() || role->yearAge() > 40) continue;
+  // The year's matchmakings are few beside a great house's unwed, so the youngest of age go first: taken in the
+  // house's order, the oldest were wed and a house of three hundred had no wife under thirty.
+  std::vector<RoleBasic*> unwed = LivingAdults(*family);
+  std::erase_if(unwed, [](const RoleBasic* role) { return !role->CanPrimaryMarry() || role->yearAge() > 40; });
+  std::stable_sort(unwed.begin(), unwed.end(),
+                   [](const RoleBasic* a, const RoleBasic* b) { return a->yearAge() < b->yearAge(); });
+  for (const RoleBasic* role : unwed) {
     if (MarryManager::Instance().GetLastMatchmakingTimesCurTurn() <= 0) return;
     const RoleId roleId = role->id();
     if (!MatchmakingRoads::StartCommonerMatchmaking(roleId)) return;
@@ -1886,20 +1892,26 @@ bool ScriptedPlayer::CourtLikeliestCandidate(std::optional<int> maxAge) {
   if (maxAge) {
     std::erase_if(candidates, [&](const auto& info) { return info->roleInfo.vitals().year_age() > *maxAge; });
   }
-  if (candidates.empty()) return false;
-  const MarryMatchInfoPtr candidate =
-      *std::max_element(candidates.begin(), candidates.end(),
-                        [](const auto& a, const auto& b) { return a->successRate < b->successRate; });
   const cfg::MatchmakerMain* matchmaker = nullptr;
   for (const cfg::MatchmakerMain& row : Table<cfg::TbMatchmakerMain>().DataList()) {
     if (matchmaker == nullptr || row.Price.Count < matchmaker->Price.Count) matchmaker = &row;
   }
   if (matchmaker == nullptr) return false;
-  // The plainest matchmaker asks nothing, so a poor clan still marries its young; gating her on the reserve left a
-  // clan of four with two sons who never wed while its purse stayed near a thousand, and its line ended.
-  if (matchmaker->Price.Count > 0 && Copper() < matchmaker->Price.Count + Reserve()) return false;
-  if (!MatchmakerCourtship::TryHire(*matchmaker)) return false;
-  return MatchmakerCourtship::ReadyMatch(*matchmaker, candidate);
+  // A refused suit leaves the others of the draw to court within the same matchmaking, likeliest first: giving up at
+  // the first refusal spent a quarter of a great house's few matchmakings a year on nothing.
+  const MatchMarryContext& context = MarryManager::Instance().matchMarryContext();
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const auto& a, const auto& b) { return a->successRate > b->successRate; });
+  for (const MarryMatchInfoPtr& candidate : candidates) {
+    if (context.RoleMatchIsDone(candidate->roleInfo.id())) continue;
+    // The plainest matchmaker asks nothing, so a poor clan still marries its young; gating her on the reserve left a
+    // clan of four with two sons who never wed while its purse stayed near a thousand, and its line ended.
+    if (matchmaker->Price.Count > 0 && Copper() < matchmaker->Price.Count + Reserve()) return false;
+    if (!MatchmakerCourtship::TryHire(*matchmaker)) return false;
+    if (MatchmakerCourtship::ReadyMatch(*matchmaker, candidate)) return true;
+    NextTap();
+  }
+  return false;
 }
 
 // What the court's open orders lack, by item: a neighbour's order must leave it.
