@@ -18,6 +18,7 @@
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -279,6 +280,29 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhatTheReportsCostInAll) {
   UIManager::Instance().Close<ButlerMainUI>();
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   EXPECT_FALSE(Sees("阅毕"));
+}
+
+// At the cap a letter's gain of name lands nowhere: neither its tip nor the sum tells it as gained.
+TEST_F(ButlerScreensTest, ReportsOfNameReadAtThePrestigeCapSayTheCapNotAGain) {
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  const std::string cap = clan.DescribeInfluenceCap();
+  ASSERT_FALSE(cap.empty());
+  const int gain = Table<cfg::TbSocialTrainEvent>().Get(501)->CopperDelta;
+  ASSERT_GT(gain, 0);
+  FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), 501);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Tap(UIDefines::ButlerRequestUI, "btnp阅读");
+  EXPECT_TRUE(SeesTip(cap));
+  EXPECT_FALSE(Sees(fmt::format("获得 {} 点家族威望", gain)));
+
+  for (const int eventId : {101, 501, 501}) FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  EXPECT_EQ(clan.influence(), clan.GetInfluenceCap());
+  EXPECT_TRUE(Sees("阅毕3封，铜钱合计+"));
+  EXPECT_TRUE(Sees("，\n" + cap + "。"));
+  EXPECT_FALSE(Sees("家族威望合计"));
+  EXPECT_FALSE(Sees(fmt::format("获得 {} 点家族威望", 2 * gain)));
 }
 
 TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {

@@ -14,6 +14,8 @@
 #include "core/text/emoji_helper.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/link/link_actions.h"
@@ -31,6 +33,11 @@ using cfg::ButlerPetitionAction;
 using cfg::ButlerRequestType;
 
 constexpr int kCopper = 1;
+
+std::string InfluenceCap() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  return family != nullptr ? family->DescribeInfluenceCap() : std::string();
+}
 
 const cfg::SocialTrainEvent* EventOf(const msg::ButlerRequest& request) {
   if (!request.has_social_train()) return nullptr;
@@ -157,7 +164,7 @@ void ButlerRequestUI::OnClickApprove(const msg::ButlerRequest& request) {
   RefreshContent();
 }
 
-std::string ButlerRequestUI::BuildReadRewardTip(const msg::ButlerRequest& request) {
+std::string ButlerRequestUI::BuildReadRewardTip(const msg::ButlerRequest& request, const std::string& influenceCap) {
   const cfg::SocialTrainEvent* event = EventOf(request);
   if (event == nullptr) return {};
   const int amount = event->CopperDelta;
@@ -167,6 +174,7 @@ std::string ButlerRequestUI::BuildReadRewardTip(const msg::ButlerRequest& reques
     case ButlerRequestType::历练失金钱:
       return amount >= 1 ? "失去 " + CopperText(amount) : std::string();
     case ButlerRequestType::历练获声望:
+      if (amount > 0 && !influenceCap.empty()) return influenceCap;
       return amount != 0 ? FormatText("获得 {0} 点家族威望", amount) : std::string();
     case ButlerRequestType::历练失声望:
       return amount != 0 ? FormatText("失去 {0} 点家族威望", amount) : std::string();
@@ -176,18 +184,19 @@ std::string ButlerRequestUI::BuildReadRewardTip(const msg::ButlerRequest& reques
 }
 
 void ButlerRequestUI::OnClickRead(const msg::ButlerRequest& request) {
-  const std::string tip = BuildReadRewardTip(request);
+  const std::string tip = BuildReadRewardTip(request, InfluenceCap());
   if (!ButlerProtocol::TryReadRequest(&request)) return;
   PlayRewardSound();
   if (!tip.empty()) ShowTips(tip);
   RefreshContent();
 }
 
-void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& result) {
+void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& result, const std::string& influenceCap) {
   if (result.CopperLost > 0) ShowTips("失去 " + CopperText(result.CopperLost));
   if (result.CopperGain > 0) ShowTips("获得 " + CopperText(result.CopperGain));
   if (result.PrestigeLost > 0) ShowTips(FormatText("失去 {0} 点家族威望", result.PrestigeLost));
-  if (result.PrestigeGain > 0) ShowTips(FormatText("获得 {0} 点家族威望", result.PrestigeGain));
+  if (result.PrestigeGain > 0)
+    ShowTips(influenceCap.empty() ? FormatText("获得 {0} 点家族威望", result.PrestigeGain) : influenceCap);
 }
 
 ButlerRequestUI::LetterCounts ButlerRequestUI::CountUnreadLetters() {
@@ -216,7 +225,8 @@ ButlerRequestUI::LetterCounts ButlerRequestUI::CountUnreadLetters() {
   return letters;
 }
 
-std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters) {
+std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters,
+                                             const PrestigeMove& move) {
   std::string sum = FormatText("阅毕{0}封", result.Count);
   const long long copper = static_cast<long long>(result.CopperGain) - result.CopperLost;
   if (result.CopperGain > 0 || result.CopperLost > 0) {
@@ -230,11 +240,19 @@ std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& r
   const bool prestigeMoved = result.PrestigeGain > 0 || result.PrestigeLost > 0;
   // Each sum on its own line, so that a long copper line does not break the prestige's words apart.
   const bool copperMoved = result.CopperGain > 0 || result.CopperLost > 0;
-  if (prestigeMoved)
+  // At the cap the letters' gains land nowhere: the sum tells how far the prestige truly moved, and why.
+  const bool capped = !move.capBefore.empty() && result.PrestigeGain > 0;
+  if (capped && move.change == 0) {
+    sum += FormatText("{0}{1}", copperMoved ? "，\n" : "，", move.capBefore);
+  } else if (capped) {
+    sum += FormatText("{0}家族威望合计{1}{2}（{3}）", copperMoved ? "，\n" : "，", move.change > 0 ? "+" : "",
+                      move.change, move.capBefore);
+  } else if (prestigeMoved) {
     sum += FormatText("{0}家族威望合计{1}{2}", copperMoved ? "，\n" : "，", prestige > 0 ? "+" : "", prestige);
+  }
   // The tips give each side apart; the sum names both, so that it reads as their total and not as another figure, and
   // how many letters each side came in: a loss of thousands read as one disaster somewhere in the pile.
-  if (result.PrestigeGain > 0 && result.PrestigeLost > 0)
+  if (!capped && result.PrestigeGain > 0 && result.PrestigeLost > 0)
     sum += FormatText("（{0}封得{1}，{2}封失{3}）", letters.prestigeGain, result.PrestigeGain, letters.prestigeLost,
                       result.PrestigeLost);
   if (result.CopperGain <= 0 && result.CopperLost <= 0 && !prestigeMoved) sum += "，无银钱与威望进出";
@@ -244,11 +262,14 @@ std::string ButlerRequestUI::BuildReadAllSum(const SocialTrainReadBatchResult& r
 void ButlerRequestUI::OnClickReadAll() {
   if (!ButlerManager::Instance().HasUnreadPetitions()) return ShowTips("暂无未阅读的禀帖");
   const LetterCounts letters = CountUnreadLetters();
+  PrestigeMove prestige{.capBefore = InfluenceCap()};
+  const long long before = FamilyManager::Instance().PlayerInfluence();
   const SocialTrainReadBatchResult result = ButlerProtocol::ReadAllUnreadRequests();
   if (result.Count < 1) return;
+  prestige.change = FamilyManager::Instance().PlayerInfluence() - before;
   PlayRewardSound();
-  ShowMergedReadTips(result);
-  uiView().textp阅读合计.SetText(BuildReadAllSum(result, letters));
+  ShowMergedReadTips(result, prestige.capBefore);
+  uiView().textp阅读合计.SetText(BuildReadAllSum(result, letters, prestige));
   uiView().textp阅读合计.SetActive(true);
   uiView().go阅读提示位.SetActive(true);
   tipRoomSeconds_ = 0;

@@ -20,7 +20,8 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   // 0 for an open report, 1 for an open request, 2 for anything else.
   static int GetDisplayPriority(const msg::ButlerRequest& request);
   static std::string BuildBody(const msg::ButlerRequest& request);
-  static std::string BuildReadRewardTip(const msg::ButlerRequest& request);
+  // `influenceCap` is what the prestige cap said before the letter was read: a gain at the cap is not told as one.
+  static std::string BuildReadRewardTip(const msg::ButlerRequest& request, const std::string& influenceCap);
 
   void OnInit() override;
   void OnEnable() override;
@@ -30,7 +31,7 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   void OnClickApprove(const msg::ButlerRequest& request);
   void OnClickRead(const msg::ButlerRequest& request);
   void OnClickReadAll();
-  static void ShowMergedReadTips(const SocialTrainReadBatchResult& result);
+  static void ShowMergedReadTips(const SocialTrainReadBatchResult& result, const std::string& influenceCap);
   // How many of the letters about to be read tell of copper or of the name, won and lost.
   struct LetterCounts {
     int copperGain = 0;
@@ -39,8 +40,14 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
     int prestigeLost = 0;
   };
   static LetterCounts CountUnreadLetters();
+  // What a reading of all did to the clan's prestige: its cap before, and how far it truly moved.
+  struct PrestigeMove {
+    std::string capBefore;
+    long long change = 0;
+  };
   // One line with the net of a reading of all, since its tips pass by one after another.
-  static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters);
+  static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters,
+                                     const PrestigeMove& prestige);
 
   std::vector<msg::ButlerRequest> displayList_;
   static constexpr float kTipRoomLeastSeconds = 0.5f;
