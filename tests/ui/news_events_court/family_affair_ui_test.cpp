@@ -95,6 +95,8 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
     GameTaskRollUI& roll = *UIManager::Instance().GetUI<GameTaskRollUI>();
     if (!win) LoadTheWorstThrow();
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
+    // The faces that the turning reel passes are not the throw, and the lever does not say that one has fallen.
+    EXPECT_EQ(Find(UIDefines::GameTaskRollUI, "go拉杆朝下").GetString("text"), "骰子未定");
     const Vec2 skipAt = Find(UIDefines::GameTaskRollUI, "btnp跳过").screenRect().center();
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     for (int retry = 0; win && !roll.uiView().go成功.activeInHierarchy() && retry < 80; ++retry) {
@@ -103,6 +105,7 @@ class CommissionPlayTest : public ScreenTest, public testing::WithParamInterface
       Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     }
     ASSERT_EQ(roll.uiView().go成功.activeInHierarchy(), win);
+    EXPECT_EQ(Find(UIDefines::GameTaskRollUI, "go拉杆朝下").GetString("text"), "骰已掷出");
     // 确定 lies where 跳过 lay, with a retry beside it or without, so that one spot taps through every throw.
     EXPECT_TRUE(Find(UIDefines::GameTaskRollUI, "btnp确认").screenRect().Contains(skipAt)) << (win ? "won" : "lost");
     if (!win) {

@@ -78,12 +78,13 @@ PopupScreen {
             text: "掷骰"
             tone: "gold"
         }
+        // While the reel turns its faces are not the throw: a -10 passing by read as the die that fell.
         Caption {
             objectName: "go拉杆朝下"
             x: 30; anchors.verticalCenter: parent.verticalCenter
             width: 200
             horizontalAlignment: Text.AlignHCenter
-            text: "骰已掷出"
+            text: skip.visible ? "骰子未定" : "骰已掷出"
         }
     }
     // Says what the two numbers on the bar are: the total so far against the mark it must reach.
@@ -132,6 +133,8 @@ PopupScreen {
         height: 120
 
         ActionButton {
+            id: skip
+
             objectName: "btnp跳过"
             anchors.centerIn: parent
             text: "跳过"
