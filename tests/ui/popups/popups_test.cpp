@@ -275,6 +275,16 @@ TEST_F(ScreenTest, TipsAlreadyReadKeepOffACrowdedPageThatOpensOverThem) {
   ShowTips("沈安获得1书");
   Wait(0.3f);
   EXPECT_TRUE(Sees("沈安获得1书"));
+  // Two that come over the page together rest clear of its lines, though only one fits in its empty foot.
+  Wait(3);
+  const std::vector<std::string> found = {"获得 1 青瓷梅瓶", "获得 1 生产令"};
+  for (const std::string& gain : found) ShowTips(gain);
+  Wait(1.8f);
+  for (const std::string& gain : found) {
+    const engine::Node* tip = FindText(gain);
+    ASSERT_NE(tip, nullptr) << gain;
+    for (const Rect& words : page) EXPECT_FALSE(tip->parent()->screenRect().Overlaps(words)) << gain;
+  }
 }
 
 // A day's work that brings an event opens the event first and answers the tap after: the answer must come to rest
