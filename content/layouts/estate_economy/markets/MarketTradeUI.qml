@@ -88,7 +88,7 @@ PaperScreen {
         // shelf with the deal read as lost. Only a sale costs action points, which a buyer never learns before.
         Caption {
             x: 36; y: 214; width: parent.width - 72
-            text: "一单之中，卖出之款先抵买入之价：卖多于买，资金池兑付其差；买多于卖，资金池不动。买入所付铜币不入资金池；卖与店家之货不上货架；每卖一件耗行动力一点，买入不耗。"
+            text: "一单之中，卖出之款先抵买入之价：卖多于买，资金池兑付其差；买多于卖，资金池不动。买入所付铜币不入资金池；所卖之货成交后不上架；每卖一件耗行动力一点，买入不耗。"
         }
     }
 
