@@ -100,6 +100,7 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/ceremonies/joyful_news_one_click_protocol.h"
+#include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_manager.h"
@@ -1843,6 +1844,13 @@ void ScriptedPlayer::TendShrine() {
 
 void ScriptedPlayer::Marry() {
   const Family* family = MyFamily();
+  // A great house whose estate no longer feeds it and whose purse is below its reserve takes no new wives that year:
+  // wedding all it could, one grew by 180 in thirty years past what its estate made and never left the debt.
+  const auto [living, cap, birthPercent] = RoleConceptionComponent::PlayerMainHouseFill();
+  if (living * 2 >= cap && Copper() < Reserve() &&
+      YearLedgerSnapshot::BuildForPlayer(false).netAfterTaxAndBuyCopper() < 0) {
+    return;
+  }
   // The year's matchmakings are few beside a great house's unwed, so the youngest of age go first: taken in the
   // house's order, the oldest were wed and a house of three hundred had no wife under thirty.
   std::vector<RoleBasic*> unwed = LivingAdults(*family);
