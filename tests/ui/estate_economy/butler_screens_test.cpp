@@ -240,6 +240,35 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
   WaitUntil([&] { return std::abs(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height - withSum) < 2; }, 15);
 }
 
+// The list cut short for the tips of a reading of all ends on a whole petition: it ended a few pixels into the next
+// one, which showed as a blank card.
+TEST_F(ButlerScreensTest, TheListCutShortForTheTipsShowsNoHalfCard) {
+  for (int i = 0; i < 8; ++i) {
+    for (const int eventId : {102, 201, 501, 601})
+      FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
+  }
+  for (int i = 0; i < 6; ++i) FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), 701);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Wait(0.5f);
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  Step();
+  ASSERT_TRUE(Find(UIDefines::ButlerRequestUI, "go阅读提示位").activeSelf());
+  const Rect list = Find(UIDefines::ButlerRequestUI, "sv请示").screenRect();
+  int whole = 0;
+  try {
+    for (int nth = 0;; ++nth) {
+      const Rect card = Find(UIDefines::ButlerRequestUI, "textp内容", nth).parent()->screenRect();
+      if (!card.Overlaps(list)) continue;
+      EXPECT_TRUE(card.y >= list.y - 1 && card.yMax() <= list.yMax() + 1)
+          << "card " << nth << " at " << card.y << "-" << card.yMax() << " in a list of " << list.y << "-"
+          << list.yMax();
+      ++whole;
+    }
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_GE(whole, 1);
+}
+
 // Letters read together are never shown, so the sum names the arts they moved, and the head's own: her 射 that
 // fell by a letter fell with nothing saying why.
 TEST_F(ButlerScreensTest, ReadingAllSaysWhichArtsTheLettersMoved) {

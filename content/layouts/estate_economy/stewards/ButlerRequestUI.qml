@@ -7,11 +7,18 @@ UITab {
     anchors.fill: parent
 
     ScrollList {
+        // The sum of a reading of all takes a line above the button, so that it lies over no petition.
+        readonly property real room: parent.height - Theme.footerHeight
+                                     - (readSum.visible ? readSumPlate.height + 12 : 0)
+                                     - (tipRoom.visible ? tipRoom.height : 0)
+        // A petition's card (ButlerRequestBox) and the gap after it.
+        readonly property real cardHeight: 270
+        readonly property real pitch: cardHeight + spacing
+
         objectName: "sv请示"
         width: parent.width
-        // The sum of a reading of all takes a line above the button, so that it lies over no petition.
-        height: parent.height - Theme.footerHeight - (readSum.visible ? readSumPlate.height + 12 : 0)
-                - (tipRoom.visible ? tipRoom.height : 0)
+        // Cut short for the tips, it ends on a whole petition: a sliver of the next one read as a blank card.
+        height: tipRoom.visible ? Math.max(cardHeight, Math.floor((room + spacing) / pitch) * pitch - spacing) : room
         spacing: 16
 
         ButlerRequestBox {}
