@@ -579,6 +579,38 @@ TEST_F(FamilyTreeTest, ALargeBookStaysInsideTheGridAndReusesItsCells) {
   EXPECT_EQ(tree().uiView().goFamilyTreeBox.usedCount(), drawn);
 }
 
+// A wide row opened on people across it: the view starts at a column's edge, with no one cut at the left, and the
+// person whole in view, at every zoom. At the row's far end the view ends with it, and only the person is sure to be
+// whole.
+TEST_F(FamilyTreeTest, TheTreeOpensOnWholeColumnsWithThePersonInView) {
+  std::vector<RoleBasic*> row = {eldest_, middle_, youngest_};
+  for (int i = 0; i < 24; ++i) row.push_back(&AddClanMember(*clan_, {.age = 1, .parent = root_}));
+  for (const float zoom : {1.f, 0.6f, 1.3f}) {
+    for (const std::size_t column : {std::size_t{4}, std::size_t{11}, std::size_t{17}, row.size() - 1}) {
+      const RoleBasic& person = *row[column];
+      OpenTree(person.id());
+      tree().ApplyScale(zoom);
+      // The zoom is kept, and the next opening finds its first view at it.
+      Tap(UIDefines::FamilyTreeUI, "btnpClose");
+      OpenTree(person.id());
+      const Rect view = tree().treeScrollRect()->screenRect();
+      const Rect face = Cell(person).rtf头像框.screenRect();
+      EXPECT_TRUE(view.Contains({face.x, face.y}) && view.Contains({face.xMax(), face.yMax()}))
+          << zoom << " " << column;
+      if (column + 1 == row.size()) continue;
+      const float unit = Cell(person).gameObject().screenRect().width / Grid::ROLE_AVATAR_WIDTH;
+      for (const FamilyTreeBox* cell : Shown(tree().uiView().goFamilyTreeBox)) {
+        // A column from its name's reach on the left to its fold button on the right.
+        const Rect box = cell->gameObject().screenRect();
+        const float left = box.x - Grid::NAME_REACH * unit;
+        const float right = box.xMax() + Grid::FOLD_BUTTON_REACH * unit;
+        EXPECT_FALSE(left < view.x - 1 && right > view.x + 1)
+            << cell->textp名字.text() << " is cut at the left at " << zoom << " opened on " << column;
+      }
+    }
+  }
+}
+
 // A wide book paints only the faces in view; whatever a drag or a zoom brings into view has its face, grey for the
 // dead.
 TEST_F(FamilyTreeTest, TheFacesInViewArePaintedAndThoseBeyondWaitUntilTheyComeIntoView) {

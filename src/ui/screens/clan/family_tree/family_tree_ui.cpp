@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/host.h"
@@ -14,6 +15,30 @@
 #include "views/family_tree_ui_view.h"
 
 namespace qelmara {
+namespace {
+
+// Moves the view's left edge onto the nearest column's edge, so that the tree never opens on a column of people cut in
+// half there, while the person's column stays whole in view.
+void SnapToColumn(engine::ScrollArea& area, int personColumn) {
+  using Grid = FamilyTreeUI_RoleShowController;
+  const float scale = area.content().scale().x;
+  if (scale <= 0) return;
+  const float pitch = Grid::HORIZONTAL_OFFSET * scale;
+  const float reach = (Grid::NAME_REACH + Grid::ROLE_AVATAR_WIDTH + Grid::FOLD_BUTTON_REACH) * scale;
+  const Vec2 offset = area.scrollOffset();
+  const float limit = area.maxScrollOffset().x;
+  // How many columns a view that starts at a column's edge holds whole.
+  const int fit = std::max(1, static_cast<int>((area.size().x - reach) / pitch) + 1);
+  int first = std::clamp(static_cast<int>(std::lround(offset.x / pitch)), personColumn - fit + 1, personColumn);
+  if (static_cast<float>(first) * pitch > limit) {
+    first = static_cast<int>(limit / pitch);
+    // Near the tree's right end its last column is kept whole instead.
+    if (personColumn >= first + fit) return area.SetScrollOffset({limit, offset.y});
+  }
+  area.SetScrollOffset({static_cast<float>(std::max(0, first)) * pitch, offset.y});
+}
+
+}  // namespace
 
 REGISTER_SCREEN(FamilyTreeUI);
 
@@ -69,6 +94,9 @@ void FamilyTreeUI::OnShow() {
   // The person the tree was opened for is in view, however wide the book.
   if (const FamilyTreeBox* cell = roleShowController_->FindTreeBox(roleShowController_->showRoleId())) {
     treeScrollRect_->CenterOn(cell->gameObject());
+    const float x = cell->gameObject().anchoredPosition().x - FamilyTreeUI_RoleShowController::NAME_REACH;
+    SnapToColumn(*treeScrollRect_,
+                 static_cast<int>(std::lround(x / FamilyTreeUI_RoleShowController::HORIZONTAL_OFFSET)));
   }
   isOpening_ = false;
   roleShowController_->PaintPortraitsInView();
