@@ -106,20 +106,29 @@ class GuideTest : public ScreenTest {
     return ShapesUnder(UIManager::Instance().GetUI(screen)->gameObject(),
                        Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect());
   }
-  // The lines of a shown screen that the guide box lies over.
+  // A list's view, within which alone its rows are seen.
+  static std::optional<Rect> ViewWithin(const engine::Node& node, const Rect& view) {
+    if (dynamic_cast<const engine::ScrollArea*>(&node) == nullptr) return view;
+    return UIUtils::Within(node.screenRect(), view);
+  }
+  // The lines of a shown screen that the guide box lies over, as far as they are in sight.
   std::vector<std::string> LinesUnderGuideBox(UIDefines screen) {
     Step(2);
     const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
     std::vector<std::string> under;
-    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
       if (!node.activeInHierarchy()) return;
       if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
         const std::optional<Rect> drawn = UIUtils::DrawnWords(*text);
-        if (drawn && drawn->Overlaps(box)) under.push_back(text->plainText());
+        const std::optional<Rect> seen = drawn ? UIUtils::Within(*drawn, view) : std::nullopt;
+        if (seen && seen->Overlaps(box)) under.push_back(text->plainText());
       }
-      for (const engine::Node* child : node.children()) self(self, *child);
+      const std::optional<Rect> inner = ViewWithin(node, view);
+      if (!inner) return;
+      for (const engine::Node* child : node.children()) self(self, *child, *inner);
     };
-    walk(walk, UIManager::Instance().GetUI(screen)->gameObject());
+    walk(walk, UIManager::Instance().GetUI(screen)->gameObject(),
+         Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight});
     return under;
   }
   // The buttons of a shown screen that the guide box lies over, by their labels or keys: faces of buttons, not a row
@@ -137,18 +146,22 @@ class GuideTest : public ScreenTest {
       }
       return "";
     };
-    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
       if (!node.activeInHierarchy()) return;
       const Rect rect = node.screenRect();
       const bool face = rect.width <= engine::Screen::kWidth / 2 &&
                         rect.width * rect.height < engine::Screen::kWidth * engine::Screen::kHeight / 8;
-      if (node.HandlesPress() && face && rect.Overlaps(box)) {
+      const std::optional<Rect> seen = UIUtils::Within(rect, view);
+      if (node.HandlesPress() && face && seen && seen->Overlaps(box)) {
         const std::string named = label(label, node);
         under.push_back(named.empty() ? node.name() : named);
       }
-      for (const engine::Node* child : node.children()) self(self, *child);
+      const std::optional<Rect> inner = ViewWithin(node, view);
+      if (!inner) return;
+      for (const engine::Node* child : node.children()) self(self, *child, *inner);
     };
-    walk(walk, UIManager::Instance().GetUI(screen)->gameObject());
+    walk(walk, UIManager::Instance().GetUI(screen)->gameObject(),
+         Rect{0, 0, engine::Screen::kWidth, engine::Screen::kHeight});
     return under;
   }
   // What of a screen the guide's words must lie clear of.
@@ -763,8 +776,10 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
     const Rect list = Find(UIDefines::FamilyOfficeUI, "sv职司").screenRect();
     EXPECT_GE(hole.y, list.y) << line;
     EXPECT_LE(hole.yMax(), list.yMax()) << line;
-    // The words, over a card next to it, leave its 安排 in sight.
+    // The words leave its 安排 in sight, and with no room between the cards they rest over the page's title, hiding
+    // no line of a card.
     EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty()) << line;
+    EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::Each(testing::Eq("家族职司"))) << line;
     TapHole();
   }
   Follow("职司之外，还可研习科技。先打开「更多」。");
