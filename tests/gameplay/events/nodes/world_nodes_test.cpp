@@ -74,6 +74,30 @@ class WorldNodesTest : public testing::Test {
     return instance;
   }
 
+  // Loads a story whose trigger check asks for the player's house with `houseFilter` (a QueryFamily field and its
+  // value), so that it starts only where the house passes.
+  void LoadHouseStory(int id, const std::string& lifecycle, const std::string& houseFilter) {
+    LoadGraph(fmt::format(R"({{"graphId": {}, "graphName": "家事{}", "lifecycle": "{}", "triggerMode": "ManualOnly",
+      "nodes": [
+        {{"id": "entry", "type": "Entry", "links": {{"triggerCheck": "check", "options": "go"}}}},
+        {{"id": "check", "type": "TriggerCheck", "links": {{"data": "set"}}}},
+        {{"id": "house", "type": "QueryFamily", "scope": "PlayerOnly", "pick": "First", {}}},
+        {{"id": "set", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {{"inputInt": "house"}}}},
+        {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
+        {{"id": "end", "type": "End"}}]}})",
+                          id, id, lifecycle, houseFilter));
+  }
+
+  // The graphs of `ids` that start in `turn`, tried in order.
+  std::vector<int> StartedIn(int turn, const std::vector<int>& ids) {
+    GameTurnManager::Instance().SetTurn(turn);
+    std::vector<int> started;
+    for (const int id : ids) {
+      if (events.TryActivate(id) != nullptr) started.push_back(id);
+    }
+    return started;
+  }
+
   Family& clan;
   GameEventManager& events = GameEventManager::Instance();
   NotifyRecorder screen;
@@ -231,25 +255,8 @@ TEST_F(WorldNodesTest, APlayerClanQueryAsksForItsLevelsAndTheCopperInHand) {
 // A small house's household matters come one a year: each asks for a year in which no other sudden event has
 // started, which a task does not count against and a great house does not ask.
 TEST_F(WorldNodesTest, ASmallHouseMeetsOneOfItsQuietMattersAYear) {
-  for (const int id : {991, 992, 993}) {
-    LoadGraph(fmt::format(R"({{"graphId": {}, "graphName": "家常{}", "lifecycle": "{}", "triggerMode": "ManualOnly",
-      "nodes": [
-        {{"id": "entry", "type": "Entry", "links": {{"triggerCheck": "check", "options": "go"}}}},
-        {{"id": "check", "type": "TriggerCheck", "links": {{"data": "set"}}}},
-        {{"id": "house", "type": "QueryFamily", "scope": "PlayerOnly", "pick": "First", "quietBelowLevel": 6}},
-        {{"id": "set", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {{"inputInt": "house"}}}},
-        {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
-        {{"id": "end", "type": "End"}}]}})",
-                          id, id, id == 991 ? "Task" : "Sudden"));
-  }
-  const auto started = [&](int turn) {
-    GameTurnManager::Instance().SetTurn(turn);
-    std::vector<int> ids;
-    for (const int id : {991, 992, 993}) {
-      if (events.TryActivate(id) != nullptr) ids.push_back(id);
-    }
-    return ids;
-  };
+  for (const int id : {991, 992, 993}) LoadHouseStory(id, id == 991 ? "Task" : "Sudden", R"("quietBelowLevel": 6)");
+  const auto started = [&](int turn) { return StartedIn(turn, {991, 992, 993}); };
   clan.SetFamilyLevelId(GlobalDefines::TIER_世族);
   EXPECT_THAT(started(5), testing::ElementsAre(991, 992)) << "the task leaves the year open, the first matter fills it";
   EXPECT_THAT(started(6), testing::ElementsAre(991, 992)) << "a new year is open again";
@@ -260,24 +267,9 @@ TEST_F(WorldNodesTest, ASmallHouseMeetsOneOfItsQuietMattersAYear) {
 // Stories of one kind come one a house a year, whatever its size; another story in the year leaves them open.
 TEST_F(WorldNodesTest, AHouseMeetsOneStoryOfAKindAYear) {
   for (const int id : {994, 995, 996}) {
-    LoadGraph(fmt::format(R"({{"graphId": {}, "graphName": "一类{}", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
-      "nodes": [
-        {{"id": "entry", "type": "Entry", "links": {{"triggerCheck": "check", "options": "go"}}}},
-        {{"id": "check", "type": "TriggerCheck", "links": {{"data": "set"}}}},
-        {{"id": "house", "type": "QueryFamily", "scope": "PlayerOnly", "pick": "First", "aloneAmong": {}}},
-        {{"id": "set", "type": "SetData", "key": "FamilyId2", "source": "Input", "links": {{"inputInt": "house"}}}},
-        {{"id": "go", "type": "Option", "optionId": 1, "links": {{"output": "end"}}}},
-        {{"id": "end", "type": "End"}}]}})",
-                          id, id, id == 994 ? "[]" : "[995, 996]"));
+    LoadHouseStory(id, "Sudden", id == 994 ? R"("aloneAmong": [])" : R"("aloneAmong": [995, 996])");
   }
-  const auto started = [&](int turn) {
-    GameTurnManager::Instance().SetTurn(turn);
-    std::vector<int> ids;
-    for (const int id : {994, 995, 996}) {
-      if (events.TryActivate(id) != nullptr) ids.push_back(id);
-    }
-    return ids;
-  };
+  const auto started = [&](int turn) { return StartedIn(turn, {994, 995, 996}); };
   clan.SetFamilyLevelId(GlobalDefines::TIER_门阀);
   EXPECT_THAT(started(5), testing::ElementsAre(994, 995)) << "the first of the kind fills the year";
   EXPECT_THAT(started(6), testing::ElementsAre(994, 995)) << "a new year is open again";
