@@ -111,6 +111,17 @@ class ButlerTest : public testing::Test {
                                      .SuddenGraphId = graphId}});
   }
 
+  // Thirty years of yearly letters from `member`, sent out in the world, each bring the one outcome `eventId`.
+  static void ExpectEveryYearsLetterIs(const RoleBasic& member, int eventId) {
+    ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(member.id(), false));
+    for (int year = 0; year < 30; ++year) {
+      ButlerProtocol::ClearAllRequests();
+      ButlerProtocol::RollAndRegisterSocialTrainPetitions();
+      ASSERT_EQ(Office().requestList().size(), 1u);
+      EXPECT_EQ(Office().requestList()[0].social_train().event_id(), eventId);
+    }
+  }
+
   NotifyRecorder screen;
   Family& clan = MakePlayerClan();
   RoleBasic& son = AddClanMember(clan, {.age = 20});
@@ -436,13 +447,7 @@ TEST_F(ButlerTest, AnOutcomeThatLivesByAnArtIsNotSentToAMemberShortOfIt) {
 
   // The yearly letters ask it of each member out in the world by his arts.
   RoleProtocol::ModifyAttrVal(member.id(), cfg::AttrType::书, 2 - member.GetAttr(cfg::AttrType::书));
-  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(member.id(), false));
-  for (int year = 0; year < 30; ++year) {
-    ButlerProtocol::ClearAllRequests();
-    ButlerProtocol::RollAndRegisterSocialTrainPetitions();
-    ASSERT_EQ(Office().requestList().size(), 1u);
-    EXPECT_EQ(Office().requestList()[0].social_train().event_id(), 2);
-  }
+  ExpectEveryYearsLetterIs(member, 2);
 }
 
 // A hard year of hunting in the hills is written home only by a member young enough for it; at its age or under, and
@@ -466,13 +471,7 @@ TEST_F(ButlerTest, AnOutcomeWithAnAgeIsNotSentToAnOlderMember) {
 
   // The yearly letters ask it of each member out in the world by his years.
   RoleBasic& elder = AddClanMember(clan, {.age = 68});
-  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(elder.id(), false));
-  for (int year = 0; year < 30; ++year) {
-    ButlerProtocol::ClearAllRequests();
-    ButlerProtocol::RollAndRegisterSocialTrainPetitions();
-    ASSERT_EQ(Office().requestList().size(), 1u);
-    EXPECT_EQ(Office().requestList()[0].social_train().event_id(), 2);
-  }
+  ExpectEveryYearsLetterIs(elder, 2);
 }
 
 TEST_F(ButlerTest, WeightedPicksSkipWhatCannotBeDrawn) {
