@@ -282,6 +282,7 @@ class Simulation {
     player_.PlayYear();
     if (options_.events) pupils_.CountStudents();
     saveMs_ = 0;
+    const std::int64_t copperBeforeTurn = ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID);
     const auto start = std::chrono::steady_clock::now();
     try {
       GameTurnManager::Instance().NextTurn();
@@ -296,6 +297,8 @@ class Simulation {
     CountWarnedDeaths(warned);
     AnswerTheYear();
     if (options_.events) {
+      fmt::print("{}\n",
+                 player_.PurseLine(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID) - copperBeforeTurn));
       PrintSuccession(headBefore);
       for (const std::string& line : pupils_.TakeSixteens()) fmt::print("{}\n", line);
       if (const std::optional<std::string> line = pupils_.TakeTopArts()) fmt::print("{}\n", *line);

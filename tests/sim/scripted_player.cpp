@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -275,6 +276,41 @@ ScriptedPlayer::ScriptedPlayer(SimPresenter& screens) : screens_(screens) { SetM
 
 ScriptedPlayer::~ScriptedPlayer() { SetMarriagePresenter(nullptr); }
 
+std::string ScriptedPlayer::PurseKind(void (ScriptedPlayer::*step)()) {
+  using P = ScriptedPlayer;
+  const std::vector<std::pair<void (P::*)(), std::string>> kinds = {
+      {&P::AnswerSuddenEvents, "events"},
+      {&P::AnswerCures, "events"},
+      {&P::Work, "work"},
+      {&P::SellSurplus, "sales"},
+      {&P::SendCaravan, "caravan"},
+      {&P::BuyForOrders, "orders"},
+      {&P::FulfilOrders, "orders"},
+      {&P::ClaimMissions, "missions"},
+      {&P::Build, "build"},
+      {&P::ProvideHousehold, "build"},
+      {&P::BuyLand, "land"},
+      {&P::BuyLifePills, "pills"},
+      {&P::RedeemLifePills, "pills"},
+      {&P::Heal, "pills"},
+      {&P::Marry, "marry"},
+      {&P::TakeConcubineForAnHeir, "marry"},
+      {&P::Educate, "school"},
+      {&P::SeatStudents, "school"},
+      {&P::TrainTheYoung, "school"},
+      {&P::TeachTheYoung, "school"},
+      {&P::SitExams, "exams"},
+      {&P::Budget, "household"},
+      {&P::CutShortfall, "household"},
+      {&P::PayHousehold, "household"},
+      {&P::Harvest, "estate_sale"},
+      {&P::Research, "school"},
+      {&P::PlayTasks, "tasks"},
+  };
+  const auto found = std::ranges::find_if(kinds, [step](const auto& kind) { return kind.first == step; });
+  return found != kinds.end() ? found->second : "other";
+}
+
 void ScriptedPlayer::PlayYear() {
   if (MyFamily() == nullptr) return;
   lifePillsTaken_ = 0;
@@ -287,6 +323,7 @@ void ScriptedPlayer::PlayYear() {
   storiesOffered_ = 0;
   storiesRefused_.clear();
   pillYear_ = CurrentTurn();
+  purse_.clear();
   // What the year's turn brought or took is the world's.
   TrackPills(PillSource::Other,
              {std::ssize(pillsInStore_[0]), std::ssize(pillsInStore_[1]), std::ssize(pillsInStore_[2])});
@@ -332,9 +369,11 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::TendShrine}) {
     if (MyFamily() == nullptr) return;
     const std::array<std::int64_t, 3> before = LifePillsInStore();
+    const std::int64_t copperBefore = Copper();
     (this->*step)();
     screens_.AnswerDialogs();
     NextTap();
+    purse_[PurseKind(step)] += Copper() - copperBefore;
     PillSource source = PillSource::Other;
     if (step == &ScriptedPlayer::BuyLifePills) source = PillSource::Merchant;
     if (step == &ScriptedPlayer::RedeemLifePills) source = PillSource::Treasury;
@@ -1373,6 +1412,7 @@ void ScriptedPlayer::AnswerSuddenEvents() {
       }
     }
     if (chosen == session.Options().end()) continue;
+    const std::int64_t copperBefore = Copper();
     for (int step = 0; step < kMostSteps && session.Phase() != Phase::Completed; ++step) {
       if (session.Phase() == Phase::ConfirmingOption) {
         session.ConfirmOption(session.CurrentOption(), session.Revision());
@@ -1389,6 +1429,8 @@ void ScriptedPlayer::AnswerSuddenEvents() {
       }
     }
     if (invasion && session.Phase() == Phase::Completed) ++invasionsMet_;
+    const std::int64_t paid = Copper() - copperBefore;
+    purse_[paid >= 0 ? "event_gains" : "event_prices"] += paid;
   }
 }
 
@@ -2081,13 +2123,21 @@ void ScriptedPlayer::SellSurplus() {
       }
     }
     if (bestArea == 0) continue;
+    const std::int64_t copperBefore = Copper();
     TradeSession basket = TradeSession::Create(bestArea);
     for (int i = 0; i < count && basket.GetApCost() < RoleManager::Instance().ap(); ++i) {
       if (basket.GetRawSellRevenue() + basket.GetSellReceivePrice(itemId) > basket.SnapshotFundPool()) break;
       if (!basket.TrySellOne(itemId)) break;
     }
     Settle(basket);
+    purse_[fmt::format("sold_{}", itemId)] += Copper() - copperBefore;
   }
+}
+
+std::string ScriptedPlayer::PurseLine(std::int64_t turn) const {
+  std::string line = fmt::format("purse year={} turn={}", pillYear_, turn);
+  for (const auto& [kind, copper] : purse_) line += fmt::format(" {}={}", kind, copper);
+  return line;
 }
 
 // Claims the caravan once it is back and sends it out again with what the markets would not buy, the dearest

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class ScriptedPlayer : public IMarriagePresenter {
   // The year's longevity pills: those taken, by kind and by where they came into the store, and the stories that
   // offered one and were refused, with the copper in hand and the price asked.
   std::string PillLine() const;
+  // The copper that this year's steps brought or took, by kind (sales also by good), and what the sudden events paid
+  // and asked apart.
+  std::string PurseLine(std::int64_t turn) const;
   // The servants' wages of the last year's ledger.
   int servantWagesCopper() const { return servantWagesCopper_; }
   // Prints each sudden event as it is answered and each court order as it comes, so that repeats can be counted.
@@ -76,6 +80,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void ShowFetchBrideUI(RoleId, RoleId) override {}
 
  private:
+  static std::string PurseKind(void (ScriptedPlayer::*step)());
   void Harvest();
   void Work();
   void Staff();
@@ -167,6 +172,7 @@ class ScriptedPlayer : public IMarriagePresenter {
     bool court = false;
   };
   std::vector<OpenOrder> openOrders_;
+  std::map<std::string, std::int64_t> purse_;
 };
 
 }  // namespace qelmara
