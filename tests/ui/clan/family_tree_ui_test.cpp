@@ -1,4 +1,8 @@
 #include "ui/screens/clan/family_tree/family_tree_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/simulated_input.h"
 #include "gameplay/families/family.h"
 #include "gameplay/lineage/genealogy_manager.h"
@@ -236,17 +240,42 @@ TEST_F(FamilyTreeTest, TheWheelZoomsAboutThePointerWithinTheSlidersRangeAndTheZo
   EXPECT_EQ(Zoom(), slider.minValue());
 }
 
-TEST_F(FamilyTreeTest, TheSignsBesideTheSliderStepTheZoomWithinItsRange) {
-  OpenTree(grandson_->id());
+// Each tap on − brings one whole column more into view and each on + one fewer, lined up so that neither edge of the
+// view cuts a column, until no such zoom is left inside the slider's range.
+TEST_F(FamilyTreeTest, TheSignsBesideTheSliderStepTheZoomByWholeColumns) {
+  for (int i = 0; i < 24; ++i) AddClanMember(*clan_, {.age = 1, .parent = root_});
+  OpenTree(middle_->id());
   auto& slider = tree().uiView().slider可视范围;
-  Tap(UIDefines::FamilyTreeUI, "btnp缩小");
-  EXPECT_NEAR(Zoom(), 1 - FamilyTreeUI::ZoomStep, 1e-4f);
-  EXPECT_NEAR(slider.GetFloat("value"), Zoom(), 1e-4f);
-  for (int i = 0; i < 10; ++i) Tap(UIDefines::FamilyTreeUI, "btnp缩小");
-  EXPECT_EQ(Zoom(), slider.minValue());
-  for (int i = 0; i < 10; ++i) Tap(UIDefines::FamilyTreeUI, "btnp放大");
-  EXPECT_EQ(Zoom(), slider.maxValue());
-  EXPECT_EQ(slider.GetFloat("value"), slider.maxValue());
+  const Rect view = tree().treeScrollRect()->screenRect();
+  const auto cutColumns = [&] {
+    std::vector<std::string> cut;
+    const float unit = Cell(*middle_).gameObject().screenRect().width / Grid::ROLE_AVATAR_WIDTH;
+    for (const FamilyTreeBox* cell : Shown(tree().uiView().goFamilyTreeBox)) {
+      const Rect box = cell->gameObject().screenRect();
+      const float left = box.x - Grid::NAME_REACH * unit;
+      const float right = box.xMax() + Grid::FOLD_BUTTON_REACH * unit;
+      if ((left < view.x - 1 && right > view.x + 1) || (left < view.xMax() - 1 && right > view.xMax() + 1)) {
+        cut.push_back(cell->textp名字.text());
+      }
+    }
+    return cut;
+  };
+  for (const char* sign : {"btnp缩小", "btnp放大", "btnp缩小"}) {
+    std::vector<float> zooms = {Zoom()};
+    for (int i = 0; i < 8; ++i) {
+      Tap(UIDefines::FamilyTreeUI, sign);
+      if (std::abs(Zoom() - zooms.back()) < 1e-4f) break;
+      zooms.push_back(Zoom());
+      EXPECT_NEAR(slider.GetFloat("value"), Zoom(), 1e-4f);
+      EXPECT_EQ(cutColumns(), std::vector<std::string>{}) << sign << " at " << Zoom();
+    }
+    SCOPED_TRACE(sign);
+    EXPECT_GE(zooms.size(), 4u) << "every tap but the last moves the zoom";
+    EXPECT_TRUE(std::string(sign) == "btnp放大" ? std::is_sorted(zooms.begin(), zooms.end())
+                                                : std::is_sorted(zooms.rbegin(), zooms.rend()));
+    EXPECT_GE(*std::min_element(zooms.begin(), zooms.end()), slider.minValue());
+    EXPECT_LE(*std::max_element(zooms.begin(), zooms.end()), slider.maxValue());
+  }
 }
 
 // The card opens beside the face, clear of the button that folds the branch.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/host.h"
@@ -38,6 +39,13 @@ void SnapToColumn(engine::ScrollArea& area, int personColumn) {
   area.SetScrollOffset({static_cast<float>(std::max(0, first)) * pitch, offset.y});
 }
 
+// The zoom at which a view holds exactly `columns` whole columns from one column's edge.
+float ScaleForColumns(float viewWidth, int columns) {
+  using Grid = FamilyTreeUI_RoleShowController;
+  const float reach = Grid::NAME_REACH + Grid::ROLE_AVATAR_WIDTH + Grid::FOLD_BUTTON_REACH;
+  return viewWidth / (static_cast<float>(columns - 1) * Grid::HORIZONTAL_OFFSET + reach);
+}
+
 }  // namespace
 
 REGISTER_SCREEN(FamilyTreeUI);
@@ -68,8 +76,8 @@ void FamilyTreeUI::OnInit() {
   roleShowController_ = std::make_unique<FamilyTreeUI_RoleShowController>(*this);
   view.btnpClose.OnClick([this] { OnCloseClick(); });
   view.slider可视范围.OnValueChanged([this](float value) { ApplyScale(value); });
-  view.btnp缩小.OnClick([this] { treeScrollRect_->ZoomAboutCentre(scale_ - ZoomStep); });
-  view.btnp放大.OnClick([this] { treeScrollRect_->ZoomAboutCentre(scale_ + ZoomStep); });
+  view.btnp缩小.OnClick([this] { StepZoom(1); });
+  view.btnp放大.OnClick([this] { StepZoom(-1); });
   treeScrollRect_->Configure(view.slider可视范围.minValue(), view.slider可视范围.maxValue(),
                              [this](float value) { ApplyScale(value); });
   engine::Host& host = engine::Host::Current();
@@ -80,6 +88,27 @@ void FamilyTreeUI::OnInit() {
     if (!isOpening_) roleShowController_->PaintPortraitsInView();
   });
   ApplyScale(1);
+}
+
+// Each tap moves to the next zoom that fits a whole number of columns, then lines the view up on a column's edge, so
+// that neither edge cuts a column in half. Past the last such zoom inside the slider's range a tap does nothing; the
+// slider and a pinch still reach every zoom.
+void FamilyTreeUI::StepZoom(int columnsMore) {
+  using Grid = FamilyTreeUI_RoleShowController;
+  const auto& slider = uiView().slider可视范围;
+  const float width = treeScrollRect_->size().x;
+  std::optional<float> next;
+  for (int columns = 1; ScaleForColumns(width, columns) >= slider.minValue(); ++columns) {
+    const float scale = ScaleForColumns(width, columns);
+    if (scale > slider.maxValue()) continue;
+    const bool beyond = columnsMore > 0 ? scale < scale_ - 1e-3f : scale > scale_ + 1e-3f;
+    if (beyond && (!next || (columnsMore > 0) == (scale > *next))) next = scale;
+  }
+  if (!next) return;
+  treeScrollRect_->ZoomAboutCentre(*next);
+  // The column under the middle of the view, in the content's unscaled points.
+  const float middle = (treeScrollRect_->scrollOffset().x + width / 2) / *next;
+  SnapToColumn(*treeScrollRect_, static_cast<int>(std::floor(middle / Grid::HORIZONTAL_OFFSET)));
 }
 
 void FamilyTreeUI::OnShow() {

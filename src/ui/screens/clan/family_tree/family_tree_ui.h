@@ -23,9 +23,6 @@ struct FamilyTreeUIParam {
 // One genealogy book as a tree, from its root ancestor down. It changes nothing in the game.
 class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
  public:
-  // What one tap on the − or + beside the slider changes the zoom by: five taps from end to end.
-  static constexpr float ZoomStep = 0.2f;
-
   FamilyTreeUI();
   ~FamilyTreeUI() override;
 
@@ -50,6 +47,8 @@ class FamilyTreeUI : public UIScreen<FamilyTreeUI> {
   void OnResume() override;
   void OnClose() override;
 
+  // One tap on the − (a column more in view) or the + (one fewer).
+  void StepZoom(int columnsMore);
   void RefreshContext();
   void RefreshInfos();
   void OnCloseClick();
