@@ -365,12 +365,19 @@ TEST_F(GuideTest, TheFirstYearsWordsCrossNoCardsBorderAndHideNoIcon) {
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1001>()));
   Follow("这里是你的家族族宅，世家基业由此开始。");
   Follow("点击「旧宅搜藏」，进入旧宅查找可用物品。");
+  // Nor does the guide's close button lie half on the dialog's frame, where it reads as the dialog's own.
+  const auto shapesUnderClose = [this] {
+    return ShapesUnder(UIManager::Instance().GetUI(UIDefines::GameTaskPreparationUI)->gameObject(),
+                       Find(UIDefines::ForceGuideUI, "btnpClose").screenRect());
+  };
   ExpectGuide("选择一名族人，派他前往。");
   EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
+  EXPECT_THAT(shapesUnderClose(), testing::IsEmpty());
   TapHole();
   Follow("确认选择此人。");
   ExpectGuide("准备完成，确认派遣。");
   EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
+  EXPECT_THAT(shapesUnderClose(), testing::IsEmpty());
   guides().StopCurrent();
   UIManager::Instance().Close<GameTaskPreparationUI>();
   Step(2);

@@ -432,10 +432,31 @@ void ForceGuideUI::PlaceCloseButton() {
     spots.push_back({homeX, y});
     spots.push_back({otherX, y});
   }
-  // How much of the screens' words a spot would hide.
+  // A spot half on a dialog's frame reads as the dialog's own button: such a spot may also move inside the frame, or
+  // off it where the screen leaves room.
+  const auto straddled = [&](Vec2 corner) -> std::optional<Rect> {
+    const Rect spot{corner.x, corner.y, now.width, now.height};
+    for (const Rect& frame : frames_) {
+      const bool inside = spot.x >= frame.x && spot.xMax() <= frame.xMax() && spot.y >= frame.y &&
+                          spot.yMax() <= frame.yMax();
+      if (spot.Overlaps(frame) && !inside && frame.width < area.width - 1) return frame;
+    }
+    return std::nullopt;
+  };
+  for (const Vec2 spot : std::vector<Vec2>(spots)) {
+    const std::optional<Rect> frame = straddled(spot);
+    if (!frame) continue;
+    const float inX = spot.x + now.width / 2 > frame->center().x ? frame->xMax() - kCloseRungGap - now.width
+                                                                 : frame->x + kCloseRungGap;
+    spots.push_back({inX, spot.y});
+    const float offX = spot.x + now.width / 2 > frame->center().x ? frame->xMax() : frame->x - now.width;
+    if (offX >= area.x && offX + now.width <= area.xMax()) spots.push_back({offX, spot.y});
+  }
+  // How much of the screens' words a spot would hide; lying half on a frame counts as a character hidden.
+  constexpr float kCharacterArea = 34 * 34;
   const auto wordsUnder = [&](Vec2 corner) {
     const Rect spot{corner.x, corner.y, now.width, now.height};
-    float hidden = 0;
+    float hidden = straddled(corner) ? kCharacterArea : 0;
     for (const Rect& word : words_) {
       const float width = std::min(spot.xMax(), word.xMax()) - std::max(spot.x, word.x);
       const float height = std::min(spot.yMax(), word.yMax()) - std::max(spot.y, word.y);
