@@ -437,8 +437,8 @@ void ForceGuideUI::PlaceCloseButton() {
   const auto straddled = [&](Vec2 corner) -> std::optional<Rect> {
     const Rect spot{corner.x, corner.y, now.width, now.height};
     for (const Rect& frame : frames_) {
-      const bool inside = spot.x >= frame.x && spot.xMax() <= frame.xMax() && spot.y >= frame.y &&
-                          spot.yMax() <= frame.yMax();
+      const bool inside =
+          spot.x >= frame.x && spot.xMax() <= frame.xMax() && spot.y >= frame.y && spot.yMax() <= frame.yMax();
       if (spot.Overlaps(frame) && !inside && frame.width < area.width - 1) return frame;
     }
     return std::nullopt;
