@@ -48,3 +48,30 @@ def check(content):
                 content.fail(row, "Requirements", "a court order asks only for the specialties of the basic industries")
             if row.MinTurn <= 1 and row.DeadlineTurns < FIRST_DEADLINE:
                 content.fail(row, "DeadlineTurns", "a first-year court order leaves time to build and staff a node")
+    check_young_house(content, orders, nodes, basic_specialties)
+
+
+# The land-registration task starts in the second year and runs three, and the tax guide it starts tells the player
+# that the court's order asks for one of the farmstead's specialty and shows a market that sells it.
+GUIDE_LAST_YEAR = 5
+# The years in which a young house meets all three specialties of the court.
+YOUNG_HOUSE_YEARS = range(GUIDE_LAST_YEAR + 1, 16)
+FARMSTEAD = 2001000
+
+
+def check_young_house(content, orders, nodes, basic_specialties):
+    farm = next((node.SpecialtyItemId for node in nodes if node.Id == FARMSTEAD), 0)
+    court = [row for row in orders if row.IssuerType == "朝廷"]
+
+    def placed_in(year):
+        return [row for row in court if row.MinTurn <= year and (row.MaxTurn < 1 or row.MaxTurn >= year)]
+
+    for year in range(1, GUIDE_LAST_YEAR + 1):
+        for row in placed_in(year):
+            if row.Requirements != {farm: 1}:
+                content.fail(row, "Requirements", f"a court order of year {year} asks for one of the farmstead's "
+                             "specialty, as the tax guide tells")
+    for year in YOUNG_HOUSE_YEARS:
+        asked = {item for row in placed_in(year) for item in row.Requirements}
+        if not basic_specialties <= asked:
+            content.fail_table("TbTbIndustryOrder", f"the court's orders of year {year} ask for each basic specialty")

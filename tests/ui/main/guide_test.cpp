@@ -428,9 +428,9 @@ TEST_F(GuideTest, TheFirstYearsLastGuideEndsOnTheMissionsRewardAndTheGoodsStillS
   EXPECT_FALSE(IsShown<FamilyFationUI>());
   const int copper = ItemManager::Instance().copper();
   // The tap reaches the mission itself, which pays.
-  Follow("营造任务「开垦一块水田」已完成，点此领取200铜币。" + shortGoods);
+  Follow("营造任务「开垦一块水田」已完成，点此领取100铜币。" + shortGoods);
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
-  EXPECT_EQ(ItemManager::Instance().copper(), copper + 200);
+  EXPECT_EQ(ItemManager::Instance().copper(), copper + 100);
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
 }
 
