@@ -332,6 +332,27 @@ TEST_F(ButlerScreensTest, ReportsOfNameReadAtThePrestigeCapSayTheCapNotAGain) {
   EXPECT_TRUE(Sees("，\n" + cap + "。"));
   EXPECT_FALSE(Sees("家族威望合计"));
   EXPECT_FALSE(Sees(fmt::format("获得 {} 点家族威望", 2 * gain)));
+
+  // A loss read among the gains is won back by them: the tips tell how far the prestige truly moved, not the loss.
+  const int loss = Table<cfg::TbSocialTrainEvent>().Get(601)->CopperDelta;
+  ASSERT_GT(loss, 0);
+  for (const int eventId : {601, 501, 501}) FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  const int moved = clan.influence() - clan.GetInfluenceCap();
+  // The tips pass one after another.
+  std::set<std::string> told;
+  const std::string truth = moved == 0 ? cap : fmt::format("失去 {} 点家族威望", -moved);
+  const std::string lost = fmt::format("失去 {} 点家族威望", loss);
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    for (const std::string& words : {truth, lost})
+      if (Sees(words)) told.insert(words);
+  }
+  EXPECT_TRUE(told.contains(truth));
+  if (moved != -loss) {
+    EXPECT_FALSE(told.contains(lost));
+  }
 }
 
 TEST_F(ButlerScreensTest, AnIdleMemberIsSentIntoTheWorldAndCalledBack) {

@@ -191,12 +191,17 @@ void ButlerRequestUI::OnClickRead(const msg::ButlerRequest& request) {
   RefreshContent();
 }
 
-void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& result, const std::string& influenceCap) {
+void ButlerRequestUI::ShowMergedReadTips(const SocialTrainReadBatchResult& result, const PrestigeMove& prestige) {
   if (result.CopperLost > 0) ShowTips("失去 " + CopperText(result.CopperLost));
   if (result.CopperGain > 0) ShowTips("获得 " + CopperText(result.CopperGain));
+  // From the cap, the letters' gains first win back what their losses took: the tips tell only how far the prestige
+  // truly moved, as the sum does.
+  if (!prestige.capBefore.empty() && result.PrestigeGain > 0) {
+    if (prestige.change < 0) return ShowTips(FormatText("失去 {0} 点家族威望", -prestige.change));
+    return ShowTips(prestige.capBefore);
+  }
   if (result.PrestigeLost > 0) ShowTips(FormatText("失去 {0} 点家族威望", result.PrestigeLost));
-  if (result.PrestigeGain > 0)
-    ShowTips(influenceCap.empty() ? FormatText("获得 {0} 点家族威望", result.PrestigeGain) : influenceCap);
+  if (result.PrestigeGain > 0) ShowTips(FormatText("获得 {0} 点家族威望", result.PrestigeGain));
 }
 
 ButlerRequestUI::LetterCounts ButlerRequestUI::CountUnreadLetters() {
@@ -268,7 +273,7 @@ void ButlerRequestUI::OnClickReadAll() {
   if (result.Count < 1) return;
   prestige.change = FamilyManager::Instance().PlayerInfluence() - before;
   PlayRewardSound();
-  ShowMergedReadTips(result, prestige.capBefore);
+  ShowMergedReadTips(result, prestige);
   uiView().textp阅读合计.SetText(BuildReadAllSum(result, letters, prestige));
   uiView().textp阅读合计.SetActive(true);
   uiView().go阅读提示位.SetActive(true);

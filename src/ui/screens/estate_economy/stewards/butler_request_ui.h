@@ -31,7 +31,6 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
   void OnClickApprove(const msg::ButlerRequest& request);
   void OnClickRead(const msg::ButlerRequest& request);
   void OnClickReadAll();
-  static void ShowMergedReadTips(const SocialTrainReadBatchResult& result, const std::string& influenceCap);
   // How many of the letters about to be read tell of copper or of the name, won and lost.
   struct LetterCounts {
     int copperGain = 0;
@@ -45,6 +44,7 @@ class ButlerRequestUI : public UIScreen<ButlerRequestUI> {
     std::string capBefore;
     long long change = 0;
   };
+  static void ShowMergedReadTips(const SocialTrainReadBatchResult& result, const PrestigeMove& prestige);
   // One line with the net of a reading of all, since its tips pass by one after another.
   static std::string BuildReadAllSum(const SocialTrainReadBatchResult& result, const LetterCounts& letters,
                                      const PrestigeMove& prestige);
