@@ -224,8 +224,8 @@ UILink {
         objectName: "go右栏"
         anchors { right: parent.right; rightMargin: 18 }
         y: 340
-        // Room for each label, which hangs below its medallion.
-        spacing: 26
+        // Room for each label, which hangs below its medallion, clear of the next medallion's rim.
+        spacing: 40
 
         RoundButton { objectName: "btnp定位"; width: 100; icon: "main_icon_locate"; text: "定位" }
         RoundButton { objectName: "btnp账本"; width: 100; icon: "main_icon_ledger"; text: "账本" }
