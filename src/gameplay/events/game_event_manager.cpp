@@ -151,12 +151,12 @@ bool GameEventManager::IsGraphResting(int graphId) const {
   return graph != nullptr && IsResting(*graph);
 }
 
-bool GameEventManager::HasSuddenStartedThisTurn(const std::vector<int>& graphIds) const {
+int GameEventManager::CountSuddenStartedThisTurn(const std::vector<int>& graphIds) const {
   const std::vector<GameEventInstance*> sudden = store_.ByLifecycle(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN);
-  return std::ranges::any_of(sudden, [&graphIds](const GameEventInstance* instance) {
+  return static_cast<int>(std::ranges::count_if(sudden, [&graphIds](const GameEventInstance* instance) {
     return instance->TriggerTurn() == CurrentTurn() &&
            (graphIds.empty() || std::ranges::find(graphIds, instance->GraphId()) != graphIds.end());
-  });
+  }));
 }
 
 void GameEventManager::RestGraph(int graphId) {

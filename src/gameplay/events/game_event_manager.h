@@ -76,9 +76,9 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
   // Whether the graph, or another of its name, started fewer than its rest of years ago; false for no such graph.
   bool IsGraphResting(int graphId) const;
-  // Whether a sudden event, of these graphs unless none are named, has started in this turn so far and is still in the
-  // store.
-  bool HasSuddenStartedThisTurn(const std::vector<int>& graphIds = {}) const;
+  // How many sudden events, of these graphs unless none are named, have started in this turn so far and are still in
+  // the store.
+  int CountSuddenStartedThisTurn(const std::vector<int>& graphIds = {}) const;
   // Starts the graph's rest now, as if it had started, unless it started later; for a story put to the player and
   // left unanswered.
   void RestGraph(int graphId);

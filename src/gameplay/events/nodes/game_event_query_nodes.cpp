@@ -236,6 +236,7 @@ void GameEventFamilyQueryNode::ReadFields(GameEventNodeFields& fields) {
   fields.Read("maxLevel", maxLevel);
   fields.Read("minCopper", minCopper);
   fields.Read("quietBelowLevel", quietBelowLevel);
+  fields.Read("busyAt", busyAt);
   fields.Read("aloneAmong", aloneAmong);
 }
 
@@ -266,13 +267,17 @@ std::any GameEventFamilyQueryNode::GetValue(const NodePort& port) const {
       // The copper in hand is the player's, so only the player's clan can fall short of it.
       const bool shortOfCopper = minCopper > 0 && ItemManager::Instance().copper() < minCopper;
       // The year's sudden events are the player's, so only the player's clan can have had one already.
-      const bool busyYear = quietBelowLevel > 0 && GameEventManager::Instance().HasSuddenStartedThisTurn();
-      const bool kindMet = !aloneAmong.empty() && GameEventManager::Instance().HasSuddenStartedThisTurn(aloneAmong);
+      const GameEventManager& events = GameEventManager::Instance();
+      const int startedThisYear = quietBelowLevel > 0 || busyAt > 0 ? events.CountSuddenStartedThisTurn() : 0;
+      const bool busyYear = quietBelowLevel > 0 && startedThisYear > 0;
+      const bool fullYear = busyAt > 0 && startedThisYear >= busyAt;
+      const bool kindMet = !aloneAmong.empty() && events.CountSuddenStartedThisTurn(aloneAmong) > 0;
       std::vector<FamilyId> ids;
       for (const Family* family : FamilyListQuery::Find(BuildParam())) {
         if (maxLevel > 0 && family->level() > maxLevel) continue;
         if (shortOfCopper && family->IsPlayer()) continue;
         if (busyYear && family->IsPlayer() && family->level() < quietBelowLevel) continue;
+        if (fullYear && family->IsPlayer()) continue;
         if (kindMet && family->IsPlayer()) continue;
         ids.push_back(family->familyId());
       }

@@ -108,6 +108,9 @@ class GameEventFamilyQueryNode : public GameEventNodeBase {
   // Below this level the player's clan is found only in a year in which no other sudden event has started yet, so that
   // a small house meets one of its household matters a year; 0 leaves every year open.
   int quietBelowLevel = 0;
+  // The player's clan is found only in a year in which fewer sudden events than this have started yet, so that a great
+  // house's year, with its festival, holds about three things to answer; 0 leaves every year open.
+  int busyAt = 0;
   // The player's clan is found only in a year in which none of these graphs has started yet, so that a house meets
   // one story of a kind a year.
   std::vector<int> aloneAmong;

@@ -252,16 +252,18 @@ TEST_F(WorldNodesTest, APlayerClanQueryAsksForItsLevelsAndTheCopperInHand) {
   EXPECT_TRUE(found(R"("minLevel": 5, "maxLevel": 5)"));
 }
 
-// A small house's household matters come one a year: each asks for a year in which no other sudden event has
-// started, which a task does not count against and a great house does not ask.
-TEST_F(WorldNodesTest, ASmallHouseMeetsOneOfItsQuietMattersAYear) {
-  for (const int id : {991, 992, 993}) LoadHouseStory(id, id == 991 ? "Task" : "Sudden", R"("quietBelowLevel": 6)");
-  const auto started = [&](int turn) { return StartedIn(turn, {991, 992, 993}); };
+// A house's household matters leave its year room: a small house meets one, asked for a year in which no other sudden
+// event has started, and a great house, which asks for fewer than two, meets two; a task counts against neither.
+TEST_F(WorldNodesTest, AHouseMeetsItsHouseholdMattersWithRoomInTheYear) {
+  const std::vector<int> ids{991, 992, 993, 994};
+  for (const int id : ids) LoadHouseStory(id, id == 991 ? "Task" : "Sudden", R"("quietBelowLevel": 6, "busyAt": 2)");
   clan.SetFamilyLevelId(GlobalDefines::TIER_世族);
-  EXPECT_THAT(started(5), testing::ElementsAre(991, 992)) << "the task leaves the year open, the first matter fills it";
-  EXPECT_THAT(started(6), testing::ElementsAre(991, 992)) << "a new year is open again";
+  EXPECT_THAT(StartedIn(5, ids), testing::ElementsAre(991, 992)) << "the task leaves the year open, the first fills it";
+  EXPECT_THAT(StartedIn(6, ids), testing::ElementsAre(991, 992)) << "a new year is open again";
   clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
-  EXPECT_THAT(started(7), testing::ElementsAre(991, 992, 993));
+  EXPECT_THAT(StartedIn(7, ids), testing::ElementsAre(991, 992, 993));
+  LoadHouseStory(995, "Sudden", R"("minLevel": 6)");
+  EXPECT_THAT(StartedIn(8, {995, 992, 993}), testing::ElementsAre(995, 992)) << "any sudden event counts";
 }
 
 // Stories of one kind come one a house a year, whatever its size; another story in the year leaves them open.
