@@ -15,7 +15,8 @@ def mansion(level):
     top = TILE if level < 5 else GLAZE if level < 7 else IMPERIAL
     wings, colour = THATCH if level == 2 else TILE if level < 6 else GLAZE, MUD if level == 2 else PLASTER if level < 7 else "#C8604C"
     return (yard(GRASS) + patch(0, 0, 42, 42, EARTH if level == 2 else PAVING) + back_walls(colour)
-            + (house(-32, -34, 9, 9, top, storeys=min(level - 2, 4)) if level > 4 else tree(-34, -34, scale=1.3))
+            # The back tower stops at three storeys, so that the seat stays within its own cell on the map.
+            + (house(-32, -34, 9, 9, top, storeys=min(level - 2, 3)) if level > 4 else tree(-34, -34, scale=1.3))
             + house(2, -22, 17 + level, 12, top, storeys=1 + level // 4 + level // 7)
             + house(-29, 14, 7, 15, wings, MUD if level == 2 else PLASTER, height=14, storeys=1 + (level > 5))
             + (house(31, 12, 6, 13, wings, height=13) if level > 3 else "") + (blossom(4 if level > 3 else 24, 18) if level > 2 else jar(24, 12))
