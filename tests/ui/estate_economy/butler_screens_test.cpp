@@ -493,6 +493,26 @@ TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
   EXPECT_EQ(Office().autoTrade().CountShelfReserved(30001), 0);
 }
 
+// A short load whose order piece lies in the second row is shown whole: the view brought the rice's row to the top and
+// scrolled the first five pieces away above empty slots.
+TEST_F(ButlerScreensTest, AShortLoadWithAnOrdersPieceIsShownWhole) {
+  FitOutCaravanWithTwoCarters();
+  ASSERT_GT(AutoTradeComponent::GetFreightCapacity(), 10) << "more pieces than two rows of five";
+  constexpr int kKept = 6;
+  constexpr int kRice = 2;
+  ItemManager::Instance().AddItem(30005, kKept);
+  ItemManager::Instance().AddItem(30001, kRice);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  ASSERT_EQ(Office().autoTrade().CountFilledShelf(), kKept + kRice);
+  Step(5);
+  const Rect shelf = Find(UIDefines::ButlerHouseholdUI, "sv货物栏").screenRect();
+  std::vector<engine::Node*> revokes = AllShownOnHousehold("btnp撤销");
+  std::erase_if(revokes, [&](const engine::Node* node) { return !shelf.Contains(node->screenRect().center()); });
+  EXPECT_EQ(revokes.size(), static_cast<std::size_t>(kKept + kRice)) << "every loaded piece is in view";
+  EXPECT_EQ(AllShownOnHousehold("go订单").size(), static_cast<std::size_t>(kRice));
+}
+
 // Taking pieces off moves the later ones up. The filling shows the order's rice after the goods kept, a row down; once
 // the rice is off, the shelf ends its view on the goods still loaded rather than on empty slots with them scrolled
 // away above.

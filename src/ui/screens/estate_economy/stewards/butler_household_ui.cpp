@@ -155,25 +155,33 @@ void ButlerHouseholdUI::RefreshIdleGoods() {
 }
 
 // The shelf shows two rows of its slots: bring the first piece an order needs into view, since it is the one to take
-// off and the filling puts the dearest goods first. False when none is loaded.
+// off and the filling puts the dearest goods first, while ending the view no lower than the last row that holds goods,
+// so that a short load is not scrolled away above empty slots. False when none is loaded.
 bool ButlerHouseholdUI::ShowFirstOrderPiece() {
   const auto first = std::ranges::find_if(goodsDisplayIds_, [this](int id) { return IsForAnOrder(id); });
   if (first == goodsDisplayIds_.end()) return false;
-  uiView().sv货物栏.scrollView().ScrollToRow(static_cast<int>(first - goodsDisplayIds_.begin()));
+  engine::ScrollList& shelf = uiView().sv货物栏.scrollView();
+  const int columns = std::max(1, shelf.GetInt("columns"));
+  const int row = std::min(static_cast<int>(first - goodsDisplayIds_.begin()) / columns, LowestStartRow(columns));
+  shelf.ScrollToRow(row * columns);
   return true;
+}
+
+// The top row of a view that ends on the last row holding goods.
+int ButlerHouseholdUI::LowestStartRow(int columns) const {
+  const auto last =
+      std::ranges::find_if(goodsDisplayIds_.rbegin(), goodsDisplayIds_.rend(), [](int id) { return id != 0; });
+  const int lastIndex = last == goodsDisplayIds_.rend() ? 0 : static_cast<int>(goodsDisplayIds_.rend() - last) - 1;
+  return std::max(0, lastIndex / columns - (kShelfRowsInView - 1));
 }
 
 // Taking a piece off moves the later ones up, so the shelf was left showing empty slots under a loaded row scrolled
 // out of sight above: show the next piece an order needs, or else end the view on the last row that holds goods.
 void ButlerHouseholdUI::KeepLoadedInView() {
-  constexpr int kRowsInView = 2;
   if (ShowFirstOrderPiece()) return;
   engine::ScrollList& shelf = uiView().sv货物栏.scrollView();
   const int columns = std::max(1, shelf.GetInt("columns"));
-  const auto last =
-      std::ranges::find_if(goodsDisplayIds_.rbegin(), goodsDisplayIds_.rend(), [](int id) { return id != 0; });
-  const int lastIndex = last == goodsDisplayIds_.rend() ? 0 : static_cast<int>(goodsDisplayIds_.rend() - last) - 1;
-  shelf.ScrollToRow(std::max(0, lastIndex / columns - (kRowsInView - 1)) * columns);
+  shelf.ScrollToRow(LowestStartRow(columns) * columns);
 }
 
 bool ButlerHouseholdUI::IsForAnOrder(int templateId) const {

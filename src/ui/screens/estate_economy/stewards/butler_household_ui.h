@@ -30,7 +30,9 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void RefreshDutyInfo();
   void RefreshLeaderAndStats();
   void RefreshIdleGoods();
+  static constexpr int kShelfRowsInView = 2;
   bool ShowFirstOrderPiece();
+  int LowestStartRow(int columns) const;
   void KeepLoadedInView();
   bool IsForAnOrder(int templateId) const;
   void RefreshPreview();
