@@ -195,6 +195,18 @@ TEST_F(MarriageRoadsTest, TheCommonersRoadRunsFromTheMatchmakerToTheWedding) {
   EXPECT_FALSE(IsShown<MarrySuccessUI>());
 }
 
+// The couple's names run as their portraits do, the groom's on the left, when the member is the bride.
+TEST_F(MarriageRoadsTest, TheWeddingNamesTheGroomFirstAsThePortraitsStand) {
+  RoleBasic& daughter = AddClanMember(*clan, {.age = 20, .isMale = false});
+  const RoleBasic& groom = AddClanMember(*rival, {.age = 22, .isMale = true});
+  MarryManager::Instance().ResetMatchMarryContext(daughter.id(), false);
+  auto match = std::make_shared<MarryMatchInfo>();
+  match->roleInfo = groom.MainInfo();
+  Open<MarrySuccessUI>({.matchInfo = match});
+  EXPECT_EQ(Find(UIDefines::MarrySuccessUI, "textp新人").GetString("text"),
+            groom.fullName() + " 与 " + daughter.fullName());
+}
+
 // A refusal's tip fades in two seconds over the list; the refused candidate's card keeps the answer.
 TEST_F(MarriageRoadsTest, ARefusedCandidatesCardSaysSoAfterTheTipHasGone) {
   GiveMoney(0, 20);

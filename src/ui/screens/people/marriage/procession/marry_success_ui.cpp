@@ -28,8 +28,11 @@ void MarrySuccessUI::OnShow() {
   FillCouple(view.avatarmale, view.avatarfemale, memberId, matchInfo_ ? &matchInfo_->roleInfo : nullptr);
   const RoleBasic* member = RoleManager::Instance().GetRole(memberId);
   const RoleBasic* partner = matchInfo_ ? RoleManager::Instance().GetRole(matchInfo_->roleInfo.id()) : nullptr;
+  // The names in the portraits' order: the groom on the left, whichever of them is the member.
+  const RoleBasic* groom = member != nullptr && member->isMale() ? member : partner;
+  const RoleBasic* bride = groom == member ? partner : member;
   view.textp新人.SetText(member != nullptr && partner != nullptr
-                             ? fmt::format("{} 与 {}", member->fullName(), partner->fullName())
+                             ? fmt::format("{} 与 {}", groom->fullName(), bride->fullName())
                              : std::string());
   AudioEngine::Instance().PlaySFX(GlobalDefines::AUDIO_SFX_REWARD_KEY, 1);
 }
