@@ -172,8 +172,16 @@ std::int64_t Dues() { return DuesIn(YearLedgerSnapshot::BuildForPlayer(false)); 
 // While the estate grows toward what the household lacks, the cushion for each member is spent too: what the estate
 // makes is not bought, and a clan that keeps it back while its table goes short never catches up with its numbers.
 bool feedingTheHousehold = false;
+// A great house on a lean table whose usual one has outgrown its estate keeps a quarter of the cushion while it grows:
+// kept whole, a house of three hundred held some 7,500 copper back from an estate that fed two thirds of its usual
+// table, and was handed on to lose five to twelve thousand a year at 常供.
+bool catchingUpWithTheUsualTable = false;
+constexpr std::int64_t kCushionShareWhileCatchingUp = 4;
 std::int64_t Reserve() {
-  const std::int64_t cushion = feedingTheHousehold ? 0 : kReservePerMember * MyFamily()->GetAliveRoleCount();
+  const std::int64_t perMember = feedingTheHousehold           ? 0
+                                 : catchingUpWithTheUsualTable ? kReservePerMember / kCushionShareWhileCatchingUp
+                                                               : kReservePerMember;
+  const std::int64_t cushion = perMember * MyFamily()->GetAliveRoleCount();
   const std::int64_t fixed =
       std::ssize(MyFamily()->GetResourceBuildList()) < kRawBuildingsBeforeTheReserve ? 0 : kReserve;
   return fixed + cushion + Dues();
@@ -1197,6 +1205,13 @@ bool MoreWorkshop(Family& family, int itemId) {
   return false;
 }
 
+// A great house whose usual table would buy more than half of what its estate sells.
+bool UsualTableOutgrowsTheEstate(Family& family) {
+  if (!KeepsTheUsualTableInView(family)) return false;
+  const YearLedgerSnapshot usual = LedgerAtTheUsualFare(family);
+  return std::int64_t{usual.householdBuyCopper} * 2 > usual.expectedSaleCopper;
+}
+
 }  // namespace
 
 // Grows the estate toward what the household eats, the dearest shortfall first, while the purse holds more than the
@@ -1205,9 +1220,13 @@ bool MoreWorkshop(Family& family, int itemId) {
 void ScriptedPlayer::ProvideHousehold() {
   // A great house on a lean table grows toward the usual one from what lies above the cushion: it eats nothing of that
   // yet, and spent down to the reserve it was handed on with a purse of some 1,500 copper for three hundred members.
-  feedingTheHousehold = !OnALeanerTableThanUsual(*MyFamily());
+  // Only while the usual table would buy most of its sales does it spend most of the cushion too.
+  Family& family = *MyFamily();
+  feedingTheHousehold = !OnALeanerTableThanUsual(family);
+  catchingUpWithTheUsualTable = !feedingTheHousehold && UsualTableOutgrowsTheEstate(family);
   GrowTowardTheHousehold();
   feedingTheHousehold = false;
+  catchingUpWithTheUsualTable = false;
 }
 
 void ScriptedPlayer::GrowTowardTheHousehold() {
