@@ -558,7 +558,8 @@ std::string YearLedgerSteward::HouseholdPartsNote() {
     }
   }
   const std::pair<const char*, ItemCounts> parts[] = {
-      {"外家的", outer},
+      // A new game's first ledger names the outer branch before the player has met the word.
+      {"外家（族中另立门户的一房）的", outer},
       {"节令的", CalendarHouseholdManager::Instance().GetExtraDemandMap(false)},
       {"重点培养的",
        FocusTrainHelper::CollectAllFocusTrainHouseholdDemand(ButlerManager::Instance().focusTrainEntries())},
@@ -569,7 +570,7 @@ std::string YearLedgerSteward::HouseholdPartsNote() {
     if (std::string named = GoodsOf(goods); !named.empty()) told.push_back(whose + named);
   }
   if (told.empty()) return {};
-  return fmt::format("府中家用是全族合计，比「家族势力」里本家的家用清单多出{}。", fmt::join(told, "，"));
+  return fmt::format("府中家用是全族合计：「家族势力」里本家的家用清单之外，另有{}。", fmt::join(told, "，"));
 }
 
 std::string YearLedgerSteward::EatenYieldNote(const YearLedgerSnapshot& ledger) {
