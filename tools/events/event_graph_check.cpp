@@ -84,8 +84,15 @@ class GraphFile {
     // The reader has accepted the file, so it is an object with a list of nodes.
     const Json root = Json::parse(*text, nullptr, false, true);
     CheckTexts(root, "图");
+    std::size_t openingTellings = 0;
+    for (const Json& node : root["nodes"]) {
+      if (node["type"] == "Entry" && node.contains("tellings")) openingTellings = node["tellings"].size();
+    }
     for (const Json& node : root["nodes"]) {
       const std::string where = fmt::format("节点 {}", node["id"].get<std::string>());
+      // An instance reads the telling that its opening was told in, so one the opening lacks is never read.
+      if (node.contains("tellings") && node["tellings"].size() > openingTellings)
+        Fail(fmt::format("{} 的讲法多于入口的 {} 种", where, openingTellings));
       for (const auto& [key, value] : node.items()) {
         if (key != "links") CheckTexts(value, fmt::format("{} 的字段 {}", where, key));
       }

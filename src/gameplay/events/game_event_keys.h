@@ -40,6 +40,10 @@ class GameEventKeys {
   static constexpr char LastTriggerTurn[] = "lastTriggerTurn";
   // Module variable: followed by a graph name, the trigger turn of the latest start of a graph of that name that rests.
   static constexpr char LastTriggerTurnOfNamePrefix[] = "lastTriggerTurn_";
+  // Which of its graph's tellings an instance reads: 0 for the texts as written, n for the n-th of each telling list.
+  static constexpr char Telling[] = "telling";
+  // Module variable: followed by a graph id, the telling its latest instance read.
+  static constexpr char LastTellingOfGraphPrefix[] = "lastTelling_";
 
   struct DataKey {
     std::string_view key;

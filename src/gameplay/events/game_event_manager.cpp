@@ -121,6 +121,11 @@ GameEventInstance* GameEventManager::Activate(const GameEventGraph& graph,
   // What the caller named wins over what the binding found.
   if (context && context->FamilyId1) instance.SetFamilyId1(*context->FamilyId1);
   if (context && context->FactionId1) instance.SetFactionId1(*context->FactionId1);
+  // Each start reads the next telling, so that a caller's story that keeps no rest is not told in the same words twice
+  // running.
+  if (const int tellings = entry->TellingCount(); tellings > 1) {
+    instance.SetVar(GameEventKeys::Telling, std::int32_t{store_.TakeNextTelling(graph.graphId, tellings)});
+  }
   instance.AssignInstanceId(store_.AllocInstanceId());
   store_.Add(std::move(fresh));
   store_.SetLastTriggerTurn(instance.TriggerTurn());

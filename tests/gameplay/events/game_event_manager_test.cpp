@@ -332,6 +332,30 @@ TEST_F(GameEventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameSta
   EXPECT_EQ(events.TryActivate(30051), nullptr);
 }
 
+// A story that a caller starts again and again reads its tellings in turn, across a save, its result in the same
+// telling as its opening; a result written without that telling keeps its own words.
+TEST_F(GameEventManagerTest, EachStartOfAStoryReadsTheNextOfItsTellings) {
+  Publish(ReadGraph(R"({"graphId": 30053, "lifecycle": "Sudden", "triggerMode": "ManualOnly", "nodes": [
+    {"id": "entry", "type": "Entry", "narrativeText": "甲", "tellings": ["乙", "丙"], "links": {"options": "go"}},
+    {"id": "go", "type": "Option", "links": {"output": "told"}},
+    {"id": "told", "type": "Result", "text": "甲终", "tellings": ["乙终"], "links": {"output": "end"}},
+    {"id": "end", "type": "End"}]})"));
+  const GameEventEntryNode& entry = *events.repository().GetEntry(30053);
+  const auto& told = *dynamic_cast<const GameEventResultNode*>(entry.GetOptionNodes().front()->GetFirstFlowNode());
+  std::vector<std::string> openings, endings;
+  for (int start = 0; start < 4; ++start) {
+    const GameEventInstance* instance = events.TryActivate(30053);
+    ASSERT_NE(instance, nullptr);
+    openings.push_back(entry.NarrativeTextOf(instance));
+    endings.push_back(told.TextOf(instance));
+    events.CompleteInstance(instance->InstanceId());
+    SaveAndLoad();
+  }
+  EXPECT_THAT(openings, testing::ElementsAre("甲", "乙", "丙", "甲"));
+  EXPECT_THAT(endings, testing::ElementsAre("甲终", "乙终", "甲终", "甲终"));
+  EXPECT_EQ(entry.NarrativeTextOf(nullptr), "甲");
+}
+
 // A resting graph is no candidate, so the draw goes to the others and the year is not lost.
 TEST_F(GameEventManagerTest, TheMainRolePoolLeavesARestingGraphOutOfTheDraw) {
   Publish(PlainGraph(30060, R"("graphName": "甲", "lifecycle": "Sudden", "triggerPool": "MainRole",

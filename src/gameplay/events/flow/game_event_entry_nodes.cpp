@@ -99,9 +99,14 @@ std::vector<const GameEventModifyBase*> GameEventEntryNode::GetTimeoutPunishment
 
 bool GameEventEntryNode::HasTimeoutPunishment() const { return !GetTimeoutPunishmentNodes().empty(); }
 
+const std::string& GameEventEntryNode::NarrativeTextOf(const GameEventInstance* instance) const {
+  return PickTelling(narrativeText, tellings, instance);
+}
+
 void GameEventEntryNode::ReadFields(GameEventNodeFields& fields) {
   fields.Read("title", title);
   fields.Read("narrativeText", narrativeText);
+  fields.Read("tellings", tellings);
   fields.Read("energyCost", energyCost);
 }
 

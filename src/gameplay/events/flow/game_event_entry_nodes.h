@@ -56,10 +56,16 @@ class GameEventEntryNode : public GameEventNodeBase {
   // By option id.
   std::vector<const GameEventOptionNode*> GetOptionNodes() const;
   bool HasTimeoutPunishment() const;
+  // The texts as written, and one more for each telling.
+  int TellingCount() const { return 1 + static_cast<int>(tellings.size()); }
+  // The opening text in the telling the instance reads.
+  const std::string& NarrativeTextOf(const GameEventInstance* instance) const;
   void ReadFields(GameEventNodeFields& fields) override;
 
   std::string title;
   std::string narrativeText;
+  // Further opening texts, each the start of a telling of its own.
+  std::vector<std::string> tellings;
   // Action points that confirming an option of this task costs.
   int energyCost = 0;
 

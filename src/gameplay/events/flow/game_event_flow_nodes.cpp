@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "gameplay/events/flow/game_event_option_nodes.h"
+#include "gameplay/events/game_event_keys.h"
 #include "gameplay/events/game_event_port_values.h"
 #include "gameplay/events/graph/game_event_node_fields.h"
 #include "gameplay/events/graph/game_event_node_registry.h"
+#include "gameplay/events/instances/game_event_instance.h"
 
 namespace qelmara {
 
@@ -15,6 +17,12 @@ std::vector<const GameEventModifyBase*> GetModifyNodesOf(const GraphNode& node) 
 
 void ExecuteModifyNodesOf(const GraphNode& node) {
   for (const GameEventModifyBase* effect : GetModifyNodesOf(node)) effect->Execute();
+}
+
+const std::string& PickTelling(const std::string& text, const std::vector<std::string>& tellings,
+                               const GameEventInstance* instance) {
+  const int telling = instance != nullptr ? instance->GetI32(GameEventKeys::Telling) : 0;
+  return telling >= 1 && telling <= static_cast<int>(tellings.size()) ? tellings[telling - 1] : text;
 }
 
 GameEventNarrativeNode::GameEventNarrativeNode() {
@@ -50,9 +58,14 @@ std::vector<const GameEventModifyBase*> GameEventResultNode::GetModifyNodes() co
 
 void GameEventResultNode::ApplySideEffects() const { ExecuteModifyNodesOf(*this); }
 
+const std::string& GameEventResultNode::TextOf(const GameEventInstance* instance) const {
+  return PickTelling(text, tellings, instance);
+}
+
 void GameEventResultNode::ReadFields(GameEventNodeFields& fields) {
   fields.Read("title", title);
   fields.Read("text", text);
+  fields.Read("tellings", tellings);
 }
 
 GameEventEndNode::GameEventEndNode() {

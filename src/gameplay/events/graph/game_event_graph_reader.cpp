@@ -63,6 +63,17 @@ class JsonNodeFields : public GameEventNodeFields {
       field = std::move(numbers);
     }
   }
+  void Read(std::string_view name, std::vector<std::string>& field) override {
+    if (const Json* value = Take(name)) {
+      if (!value->is_array()) return Fail(name, "应为文字列表");
+      std::vector<std::string> texts;
+      for (const Json& entry : *value) {
+        if (!entry.is_string()) return Fail(name, "应为文字列表");
+        texts.push_back(entry.get<std::string>());
+      }
+      field = std::move(texts);
+    }
+  }
   void Read(std::string_view name, std::vector<GameEventSixArtsReq>& field) override {
     const Json* value = Take(name);
     if (value == nullptr) return;

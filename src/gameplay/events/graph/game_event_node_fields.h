@@ -27,6 +27,7 @@ class GameEventNodeFields {
   // [x, y]
   virtual void Read(std::string_view name, Cell& field) = 0;
   virtual void Read(std::string_view name, std::vector<int>& field) = 0;
+  virtual void Read(std::string_view name, std::vector<std::string>& field) = 0;
   // [[art, value], ...] with the art by name.
   virtual void Read(std::string_view name, std::vector<GameEventSixArtsReq>& field) = 0;
 

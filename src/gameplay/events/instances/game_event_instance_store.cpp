@@ -32,6 +32,16 @@ void GameEventInstanceStore::ForgetTriggerTurnsOfNames() {
   }
 }
 
+int GameEventInstanceStore::TakeNextTelling(int graphId, int count) {
+  const std::string key = GameEventKeys::LastTellingOfGraphPrefix + std::to_string(graphId);
+  const int last =
+      GameEventValueExtensions::Has(&moduleVars_, key) ? GameEventValueExtensions::GetI32(&moduleVars_, key) : -1;
+  // A slot written with more tellings than the graph now has starts them over.
+  const int next = last >= 0 && last + 1 < count ? last + 1 : 0;
+  GameEventValueExtensions::Set(moduleVars_, key, std::int32_t{next});
+  return next;
+}
+
 GameEventInstance* GameEventInstanceStore::Get(std::int32_t instanceId) const {
   for (const auto& slot : slots_) {
     if (slot && slot->InstanceId() == instanceId) return slot.get();

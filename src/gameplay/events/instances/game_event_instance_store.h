@@ -30,6 +30,8 @@ class GameEventInstanceStore {
   void SetLastTriggerTurnOfName(const std::string& graphName, int turn);
   // Every graph may start again at once.
   void ForgetTriggerTurnsOfNames();
+  // The telling after the one the graph's latest instance read, of `count`, and remembers it as read.
+  int TakeNextTelling(int graphId, int count);
 
   GameEventInstance* Get(std::int32_t instanceId) const;
   std::vector<GameEventInstance*> ByLifecycle(msg::GameEventLifecycle lifecycle) const;

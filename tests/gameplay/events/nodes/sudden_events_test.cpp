@@ -341,6 +341,7 @@ TEST_F(SuddenEventsTest, EachAnswerToANeighboursInvasionEndsItsOwnWay) {
       {1, {}, "两军对垒"}, {2, {}, "破财息兵"}, {3, {kWin}, "化干戈为玉帛"}, {3, {kLose}, "和议不成"}};
   ASSERT_GE(rivals.size(), endings.size());
   GameTurnManager::Instance().SetTurn(FamilyWarDefines::NpcAttackPlayerUnlockYear);
+  std::vector<std::string> openings;
   const int wars[] = {FamilyWarDefines::WarType_邻族犯境, 0, 0, FamilyWarDefines::WarType_邻族犯境};
   const int copperSpent[] = {0, -1000, -200, -200};
   for (std::size_t i = 0; i < endings.size(); ++i) {
@@ -354,10 +355,16 @@ TEST_F(SuddenEventsTest, EachAnswerToANeighboursInvasionEndsItsOwnWay) {
                                                      GameEventActivationContext{.FamilyId1 = rival.familyId()});
     ASSERT_NE(invasion, nullptr);
     EXPECT_EQ(invasion->RoleId1(), clan.leaderId());
-    EXPECT_THAT(
-        GameEventTextResolver::GetContext(invasion, events.repository().GetEntry(invasion->GraphId())->narrativeText),
-        testing::StartsWith(GameEventTextResolver::FormatRich(rival.fullName(), GameEventTextResolver::FamilyColor) +
-                            "这些年人丁兴旺，田亩却不够分"));
+    const std::string opening = GameEventTextResolver::GetContext(
+        invasion, events.repository().GetEntry(invasion->GraphId())->NarrativeTextOf(invasion));
+    EXPECT_THAT(opening, testing::HasSubstr(
+                             GameEventTextResolver::FormatRich(rival.fullName(), GameEventTextResolver::FamilyColor)));
+    if (i == 0) {
+      EXPECT_THAT(opening, testing::HasSubstr("这些年人丁兴旺，田亩却不够分"));
+    }
+    // The pass keeps no rest for the story, so each invasion in a row is told another way.
+    for (const std::string& earlier : openings) EXPECT_NE(opening.substr(opening.find("</color>")), earlier);
+    openings.push_back(opening.substr(opening.find("</color>")));
     EXPECT_EQ(events.CountUnresolvedSudden(), 1);
 
     const Copper copper;

@@ -144,7 +144,7 @@ void GameTaskNarrativeUI::AdvanceTo(const GameEventFlowNodeBase* node) {
     events.EnterFlowNode(inst_, node);
     SetHint(kHintContinue);
     if (const auto* narrative = As<GameEventNarrativeNode>(node)) return ShowNarrativeBox(narrative->text);
-    if (const auto* result = As<GameEventResultNode>(node)) return ShowResultBox(result->text);
+    if (const auto* result = As<GameEventResultNode>(node)) return ShowResultBox(result->TextOf(inst_));
     if (As<GameEventRollNode>(node) != nullptr) return ShowRollBox();
     node = node->GetNextNode();
   }

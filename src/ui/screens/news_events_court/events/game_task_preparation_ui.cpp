@@ -68,7 +68,7 @@ const GameEventOptionNode* GameTaskPreparationUI::selectedOption() const {
 void GameTaskPreparationUI::RefreshContent() {
   auto& view = uiView();
   view.textp标题.SetText(entryNode_->title);
-  view.textp事件描述.SetText(GameEventTextResolver::GetContext(inst_, entryNode_->narrativeText));
+  view.textp事件描述.SetText(GameEventTextResolver::GetContext(inst_, entryNode_->NarrativeTextOf(inst_)));
   const GameEventOptionNode* selected = selectedOption();
   view.goGameTaskOptionBtnBox.StartRender();
   for (int index = 0; index < std::ssize(optionNodes_); ++index) {

@@ -113,11 +113,11 @@ void SuddenEventUI::RefreshContent() {
       session_->Phase() == Phase::ConfirmingOption ? session_->CurrentOption() : nullptr;
   std::string title = entryNode_->title;
   if (confirming != nullptr && !confirming->optionTitle.empty()) title = confirming->optionTitle;
-  std::string body = entryNode_->narrativeText;
+  std::string body = entryNode_->NarrativeTextOf(inst_);
   if (confirming != nullptr) {
     body = confirming->optionDesc;
   } else if (const auto* result = As<GameEventResultNode>(session_->CurrentNode())) {
-    body = result->text;
+    body = result->TextOf(inst_);
   }
   const bool faulted = session_->Phase() == Phase::Faulted;
   if (faulted) body = "事件配置异常，暂时无法继续。";
