@@ -137,8 +137,8 @@ TEST_F(YearLedgerTest, AnOfferingThatLeavesTheHouseholdShortIsNamedWithTheYearsL
 // else the ledger counts. The fixture's member is of another line than the clan's book, so an outer house's.
 TEST_F(YearLedgerTest, WhatTheHouseholdCountsBesidesTheMainHouseIsNamed) {
   const std::string outer =
-      "府中家用是全族合计：「家族势力」里本家的家用清单之外，另有外家（族中另立门户的一房）的稻谷4份、精米8份、胭脂米2"
-      "份";
+      "府中家用是全族合计：「家族势力」里本家的家用清单之外，另有"
+      "外家（族中另立门户的一房）的稻谷4份、精米8份、胭脂米2份";
   EXPECT_EQ(YearLedgerSteward::HouseholdPartsNote(), outer + "。");
   SetRows<cfg::TbFamilyEnshrineGod>({{.Id = 1, .Name = "灶王爷", .YearlyOfferItems = {{kRice, 1}, {kRedRice, 1}}}});
   ASSERT_TRUE(FamilyEnshrineProtocol::SetWorship(1));

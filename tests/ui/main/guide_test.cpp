@@ -316,7 +316,14 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
                    .screenRect()
                    .Overlaps(Find(UIDefines::BuildMainUI, "textp价格").screenRect()));
   TapHole();
-  Follow("确认放置，将水田落在领地之上。");
+  // The spotlight takes in the place button's label, which hangs below its medallion.
+  ExpectGuide("确认放置，将水田落在领地之上。");
+  Step(2);
+  const Rect lit = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  const std::optional<Rect> placeLabel = UIUtils::DrawnWords(*dynamic_cast<const engine::Text*>(FindText("放置")));
+  ASSERT_TRUE(placeLabel);
+  EXPECT_TRUE(lit.Contains({placeLabel->x, placeLabel->y}) && lit.Contains({placeLabel->xMax(), placeLabel->yMax()}));
+  TapHole();
   Follow("点开水田，看看它如何经营。");
   EXPECT_TRUE(IsShown<ResourceBuildingUI>());
   // With someone to appoint, the steward guide begins with the steward's post.

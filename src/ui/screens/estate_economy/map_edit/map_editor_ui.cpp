@@ -11,6 +11,7 @@
 #include "config/tables/tb_land_tile.h"
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
+#include "engine/widgets/text.h"
 #include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
@@ -79,6 +80,27 @@ bool IsLessonCell(Cell cell) {
 
 std::optional<Rect> RectOf(const engine::Node& node) {
   return node.activeInHierarchy() ? std::optional(node.screenRect()) : std::nullopt;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x);
+  const float y = std::min(a.y, b.y);
+  return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
+
+// A medallion's label hangs below it and a tap on it is the button's: the guide's spotlight takes in both.
+std::optional<Rect> RectWithLabel(const engine::Node& button) {
+  std::optional<Rect> rect = RectOf(button);
+  if (!rect) return rect;
+  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+    if (!node.activeInHierarchy()) return;
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node)) {
+      if (const std::optional<Rect> words = UIUtils::DrawnWords(*text)) rect = Union(*rect, *words);
+    }
+    for (const engine::Node* child : node.children()) self(self, *child);
+  };
+  walk(walk, button);
+  return rect;
 }
 
 }  // namespace
@@ -427,7 +449,7 @@ std::optional<Rect> MapEditorUI::TryGetFinishButtonRect() const {
 }
 
 std::optional<Rect> MapEditorUI::TryGetPlaceButtonRect() const {
-  return IsAssetInit() ? RectOf(uiView().btnp放置) : std::nullopt;
+  return IsAssetInit() ? RectWithLabel(uiView().btnp放置) : std::nullopt;
 }
 
 MapLandBuyBox* MapEditorUI::FindBuyBox(Cell cell) const {
@@ -438,7 +460,10 @@ MapLandBuyBox* MapEditorUI::FindBuyBox(Cell cell) const {
 
 std::optional<Rect> MapEditorUI::TryGetBuyButtonRect(Cell cell) const {
   const MapLandBuyBox* box = FindBuyBox(cell);
-  return box != nullptr ? std::optional(box->btnp购买.screenRect()) : std::nullopt;
+  if (box == nullptr) return std::nullopt;
+  // A chest on the cell hangs off the price's left end: the spotlight shows it whole.
+  const Rect price = box->btnp购买.screenRect();
+  return box->img宝箱.activeInHierarchy() ? Union(price, box->img宝箱.screenRect()) : price;
 }
 
 void MapEditorUI::InvokeGuideBuyButtonClick(Cell cell) const {
