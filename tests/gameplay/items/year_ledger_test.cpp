@@ -4,10 +4,14 @@
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_trait.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
+#include "gameplay/buildings/school/school_protocol.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/items/ledger/year_ledger_steward.h"
@@ -143,6 +147,57 @@ TEST_F(YearLedgerTest, WhatTheHouseholdCountsBesidesTheMainHouseIsNamed) {
   SetRows<cfg::TbFamilyEnshrineGod>({{.Id = 1, .Name = "灶王爷", .YearlyOfferItems = {{kRice, 1}, {kRedRice, 1}}}});
   ASSERT_TRUE(FamilyEnshrineProtocol::SetWorship(1));
   EXPECT_EQ(YearLedgerSteward::HouseholdPartsNote(), outer + "，供奉的稻谷1份、胭脂米1份。");
+}
+
+// A purse that lies idle many years deep is told what copper still buys: the estate's levels and the teaching stars,
+// the cheapest named. A year that loses or leaves the household short, a purse of a few years' end, or an estate with
+// nothing left to raise hears nothing.
+TEST_F(YearLedgerTest, AnIdlePurseIsToldWhatCopperStillBuys) {
+  const YearLedgerSnapshot gaining{
+      .householdEntries = {{kRice, 4, 4}}, .expectedSaleCopper = 5'000, .totalTaxCopper = 3'000};
+  for (BuildResource* paddy : player.GetResourceBuildList()) paddy->SetBuildLv(10);
+  for (BuildProcess* mill : player.GetProcessBuildList()) mill->SetBuildLv(3);
+  EXPECT_EQ(YearLedgerSteward::SparePurseNote(gaining, 40'000), "") << "nothing left to raise";
+  for (BuildResource* paddy : player.GetResourceBuildList()) paddy->SetBuildLv(1);
+  for (BuildProcess* mill : player.GetProcessBuildList()) mill->SetBuildLv(1);
+
+  Own(kPaddy, {.level = 4});   // next level 500
+  Own(kPaddy, {.level = 10});  // at the top
+  SetRows<cfg::TbSchoolTeachStar>({{1, 100}, {2, 125, {1, 1200}}, {3, 150, {2, 10}}});
+  const BuildUnitId school = Own(kSchool, {.level = 2});
+  RoleBasic& master = AddClanMember(player, {.age = 40});
+  RoleBasic& starred = AddClanMember(player, {.age = 40});
+  starred.SetTeachStar(2);  // the next star asks yuanbao
+  ASSERT_TRUE(SchoolProtocol::AppointTeacher(school, 0, master.id()));
+  ASSERT_TRUE(SchoolProtocol::AppointTeacher(school, 1, starred.id()));
+
+  const std::string note = YearLedgerSteward::SparePurseNote(gaining, 40'000);
+  EXPECT_THAT(note, testing::StartsWith("府库存有40000"));
+  EXPECT_THAT(note, testing::HasSubstr("年末开销3000"));
+  // The fixture's paddy and mill at level 1 rise for 200, the paddy at 4 for 500; the school's own level is not sold
+  // here, nor a star for yuanbao.
+  EXPECT_THAT(note, testing::HasSubstr("3处田庄作坊还能升级，最便宜的一级200文"));
+  EXPECT_THAT(note, testing::HasSubstr("学堂1位先生可升星，1200文起"));
+
+  YearLedgerSnapshot shortOfRice = gaining;
+  shortOfRice.householdEntries = {{kRice, 2, 4}};
+  shortOfRice.householdBuyCopper = 20;
+  YearLedgerSnapshot losing = gaining;
+  losing.totalTaxCopper = 6'000;
+  const struct {
+    const char* why;
+    YearLedgerSnapshot ledger;
+    std::int64_t copper;
+  } quiet[] = {
+      {"a purse under 20,000", gaining, 19'999},
+      {"a household short", shortOfRice, 40'000},
+      {"a losing year", losing, 40'000},
+  };
+  for (const auto& [why, ledger, copper] : quiet)
+    EXPECT_EQ(YearLedgerSteward::SparePurseNote(ledger, copper), "") << why;
+  const YearLedgerSnapshot dearYearsEnd{.expectedSaleCopper = 9'000, .totalTaxCopper = 5'000};
+  EXPECT_EQ(YearLedgerSteward::SparePurseNote(dearYearsEnd, 24'999), "") << "under five years of the year's end";
+  EXPECT_NE(YearLedgerSteward::SparePurseNote(dearYearsEnd, 25'000), "");
 }
 
 }  // namespace

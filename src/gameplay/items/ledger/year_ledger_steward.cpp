@@ -14,6 +14,7 @@
 #include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/text/emoji_helper.h"
@@ -25,8 +26,12 @@
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
+#include "gameplay/buildings/kinds/build_process.h"
+#include "gameplay/buildings/kinds/build_resource.h"
+#include "gameplay/buildings/school/build_school.h"
 #include "gameplay/buildings/stewards/build_steward_host.h"
 #include "gameplay/butlers/butler_manager.h"
 #include "gameplay/butlers/duty_optimal_assign.h"
@@ -588,6 +593,70 @@ std::string YearLedgerSteward::EatenYieldNote(const YearLedgerSnapshot& ledger) 
   return fmt::format(
       "府中家用今年吃去自家出产的{}%，余下的才拿去卖：族中添丁、口味日精，家用年年见涨，卖得便一年少似一年。{}",
       eaten * 100 / (eaten + sales), dearest.empty() ? "要多卖，须多建产业，或升级原料建筑与作坊。" : dearest + "。");
+}
+
+namespace {
+
+// A purse counts as idle from this many years of the year's end, and from this much copper whatever that end.
+constexpr std::int64_t kIdleYearsOfOutgo = 5;
+constexpr std::int64_t kIdlePurse = 20000;
+
+// How many of a kind can still be bought for copper, and the cheapest of them.
+struct StillForSale {
+  int count = 0;
+  int cheapest = 0;
+  void Add(int copper) {
+    if (copper < 1) return;
+    ++count;
+    if (cheapest == 0 || copper < cheapest) cheapest = copper;
+  }
+};
+
+StillForSale EstateLevels(const Family& family) {
+  StillForSale levels;
+  const auto add = [&levels](const BuildBasic* build) {
+    if (build == nullptr || !build->IsConstructionComplete() || BuildUtils::IsPlayMaxLevel(build)) return;
+    levels.Add(BuildUtils::GetNextLevelCopperCost(build, build->level()));
+  };
+  for (const BuildResource* build : family.GetResourceBuildList()) add(build);
+  for (const BuildProcess* build : family.GetProcessBuildList()) add(build);
+  return levels;
+}
+
+StillForSale TeachingStars(const Family& family) {
+  StillForSale stars;
+  for (const BuildSchool* school : family.GetSchoolBuildList()) {
+    for (int seat = 0; seat < school->teacherSlot(); ++seat) {
+      const RoleBasic* teacher = RoleManager::Instance().GetAliveRole(school->GetTeacherId(seat));
+      if (teacher == nullptr) continue;
+      const int star = BuildSchool::GetTeachStar(teacher);
+      if (star >= BuildSchool::GetMaxTeachStar()) continue;
+      const cfg::SchoolTeachStar* next = Table<cfg::TbSchoolTeachStar>().GetOrDefault(star + 1);
+      if (next != nullptr && next->UpgradeCost.ItemId == GlobalDefines::item_铜币_ID)
+        stars.Add(next->UpgradeCost.Count);
+    }
+  }
+  return stars;
+}
+
+}  // namespace
+
+std::string YearLedgerSteward::SparePurseNote(const YearLedgerSnapshot& ledger, std::int64_t copper) {
+  const Family* family = PlayerFamily();
+  if (family == nullptr || ledger.HasHouseholdShortage() || ledger.netAfterTaxAndBuyCopper() < 0) return {};
+  const std::int64_t outgo = std::int64_t{ledger.totalTaxCopper} + ledger.homeRestCopper + ledger.servantFoodCopper +
+                             ledger.servantSalaryCopper;
+  if (copper < kIdlePurse || copper < outgo * kIdleYearsOfOutgo) return {};
+  std::vector<std::string> uses;
+  if (const StillForSale levels = EstateLevels(*family); levels.count > 0) {
+    uses.push_back(fmt::format("{}处田庄作坊还能升级，最便宜的一级{}文，多产的都可卖", levels.count, levels.cheapest));
+  }
+  if (const StillForSale stars = TeachingStars(*family); stars.count > 0) {
+    uses.push_back(fmt::format("学堂{}位先生可升星，{}文起，子弟学得更快", stars.count, stars.cheapest));
+  }
+  if (uses.empty()) return {};
+  return fmt::format("府库存有{}{}，年末开销{}{}，绰绰有余。闲钱可用在：{}。", copper, CopperTag(), outgo, CopperTag(),
+                     fmt::join(uses, "；"));
 }
 
 }  // namespace qelmara

@@ -33,6 +33,10 @@ class YearLedgerSteward {
   // and nothing said why. Empty while the household eats less than half of what the estate makes, or while the
   // purchase already takes a third of the sales or the year loses, which the steward's line speaks of.
   static std::string EatenYieldNote(const YearLedgerSnapshot& ledger);
+  // A purse many years of the year's end deep, in a year that gains with the household covered: a great house's
+  // player watched it grow by tens of thousands a year and found nothing to spend it on. Names the levels of the
+  // estate and the teaching stars that copper still buys. Empty for any other purse, or when nothing is left to buy.
+  static std::string SparePurseNote(const YearLedgerSnapshot& ledger, std::int64_t copper);
 };
 
 }  // namespace qelmara

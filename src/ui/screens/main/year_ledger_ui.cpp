@@ -68,10 +68,12 @@ void YearLedgerUI::OnShow() {
                          ledger.vassalTributeCopper > 0;
   view.btnp税收.SetActive(showTaxes);
   view.go税收.SetActive(showTaxes);
-  std::string line = YearLedgerSteward::Line(ledger, ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
+  const std::int64_t copper = ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID);
+  std::string line = YearLedgerSteward::Line(ledger, copper);
   for (const std::string& note : {YearLedgerSteward::WaitingSaleNote(), YearLedgerSteward::StockNote(ledger),
                                   YearLedgerSteward::BoughtNote(ledger), YearLedgerSteward::OfferingNote(ledger),
-                                  YearLedgerSteward::HouseholdPartsNote(), YearLedgerSteward::EatenYieldNote(ledger)}) {
+                                  YearLedgerSteward::HouseholdPartsNote(), YearLedgerSteward::EatenYieldNote(ledger),
+                                  YearLedgerSteward::SparePurseNote(ledger, copper)}) {
     if (!note.empty()) line += "\n" + note;
   }
   view.textp提示.SetText(line);
