@@ -26,6 +26,7 @@
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
 #include "views/build_building_box_view.h"
+#include "views/map_chest_box_view.h"
 #include "views/map_editor_ui_view.h"
 
 namespace qelmara {
@@ -311,7 +312,13 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   EXPECT_EQ(hint(), "四周有8块地可购，每块10铜币起；地上宝箱点开可得威望")
       << "with how much is for sale, which may lie out of sight";
   const int influence = clan.influence();
-  Tap(UIDefines::MapEditorUI, "btnp宝箱");
+  // A finger's width round the chest's picture opens it, not the building below it.
+  const MapChestBoxView* chestBox = UIManager::Instance().GetUI<MapEditorUI>()->uiView().goMapChestBox.Find(
+      [](const MapChestBoxView& box) { return box.gameObject().activeSelf(); });
+  ASSERT_NE(chestBox, nullptr);
+  const Rect picture = chestBox->img宝箱.screenRect();
+  EXPECT_GE(chestBox->btnp宝箱.screenRect().width, 88);
+  TapAt({picture.xMax() + 6, picture.center().y});
   EXPECT_EQ(clan.influence(), influence + 10);
   EXPECT_EQ(notify.lastTip(), "获得 10 点家族威望");
   EXPECT_THROW(Tap(UIDefines::MapEditorUI, "btnp宝箱"), std::exception) << "its box is gone";

@@ -12,10 +12,17 @@ Item {
             // clear a toolbar over the row below.
             x: -width / 2 - 50
             y: -height / 2 + 20
-            width: 72
-            height: 72
+            // A finger's width to tap, round a smaller chest, so that a tap a little off opens no building below.
+            width: Theme.tapSize
+            height: Theme.tapSize
 
-            Picture { objectName: "img宝箱"; anchors.fill: parent; scale: parent.pressed ? 0.92 : 1 }
+            Picture {
+                objectName: "img宝箱"
+                anchors.centerIn: parent
+                width: 72
+                height: 72
+                scale: parent.pressed ? 0.92 : 1
+            }
         }
     }
 }
