@@ -29,12 +29,14 @@ bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
 }
 
 // The jobs that a work event's scene fits, by the art the job practises; an event not listed fits every job. A
-// scribe is not set to guard the wall nor to carry the wine down to the cellar.
+// scribe is not set to guard the wall nor to carry the wine down to the cellar, and a hunter out in the hills is not
+// about the storehouse when a bolt of silk goes missing.
 struct WorkEventFit {
   int graphId;
   std::initializer_list<cfg::AttrType> arts;
 };
 const WorkEventFit kWorkEventFits[] = {
+    {21016, {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::御, cfg::AttrType::书, cfg::AttrType::数}},
     {21018, {cfg::AttrType::数, cfg::AttrType::书}},
     {21019, {cfg::AttrType::射, cfg::AttrType::御}},
     {21020, {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::礼}},

@@ -908,7 +908,7 @@ TEST_F(SuddenEventScreensTest, AHeadRestingAtHomeIsSpared) {
 }
 
 // A paid job meets only the work events whose scene fits it: a scribe is never set to guard the wall or to carry the
-// wine down to the cellar, which a carter may be.
+// wine down to the cellar, which a carter may be, and a hunter in the hills is never blamed for the storehouse's silk.
 TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
   const RoleId worker = *WorkForNeighbour(*clan).OptionParticipant1;
   const auto met = [&](cfg::AttrType art) -> std::set<int> {
@@ -932,6 +932,10 @@ TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
   const std::set<int> carter = met(cfg::AttrType::御);
   EXPECT_TRUE(carter.contains(21021));
   EXPECT_FALSE(carter.contains(21018) || carter.contains(21020));
+  EXPECT_TRUE(carter.contains(21016));
+  const std::set<int> hunter = met(cfg::AttrType::射);
+  EXPECT_FALSE(hunter.contains(21016));
+  EXPECT_TRUE(hunter.contains(21019));
 }
 
 // Only a head young enough to swim is offered the jump into the pond: an old one of any age past sixty is not.
