@@ -1,7 +1,11 @@
 #include <set>
 #include <string>
 
+#include "config/tables/tb_build_main.h"
+#include "config/tables/tb_building.h"
 #include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_building_process_single.h"
+#include "config/tables/tb_building_resource_main.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_school_teach_star.h"
@@ -85,6 +89,20 @@ TEST_F(YearLedgerTest, GoodsTheEstateMakesNoneOfAreToldAsBoughtEachYear) {
   EXPECT_THAT(YearLedgerSteward::BoughtNote(ledger),
               testing::HasSubstr("绢帛本家不产，跨年时照价采买2份（340文）补足，故年年账上仍见0/2；"
                                  "建织坊将蚕茧制成绢帛，便可自产。"));
+  // A workshop that stands is not advised again: it is told what it lacks.
+  AddRows<cfg::TbBuildMain>({{.Id = 3014000, .BuildType = cfg::BuildType::加工建筑, .BuildTurn = 1},
+                             {.Id = 3005000, .Name = "桑园", .BuildType = cfg::BuildType::原料建筑}});
+  AddRows<cfg::TbBuilding>({{.Id = 3014001, .MainId = 3014000, .Lv = 1}});
+  AddRows<cfg::TbBuildingProcessSingle>({{3014001, 3014000, 1, {1, 100}, 5}});
+  AddRows<cfg::TbBuildingResourceMain>({{.Id = 3005000, .GainItems = kCocoon}});
+  Own(3014000, {.built = false});
+  EXPECT_THAT(YearLedgerSteward::BoughtNote(YearLedgerSnapshot::BuildForPlayer()),
+              testing::HasSubstr("故年年账上仍见0/2；织坊尚未建成。"));
+  Own(3014000);
+  const YearLedgerSnapshot idle = YearLedgerSnapshot::BuildForPlayer();
+  EXPECT_THAT(YearLedgerSteward::BoughtNote(idle),
+              testing::HasSubstr("故年年账上仍见0/2；蚕茧也不够，织坊无料可制：多建或升级桑园。"));
+  EXPECT_THAT(YearLedgerSteward::BoughtNote(idle), testing::Not(testing::HasSubstr("建织坊将蚕茧制成绢帛")));
   // Two goods in one note are each told in words of their own.
   const std::string note = YearLedgerSteward::BoughtNote(ledger);
   EXPECT_EQ(note.find("本家不产"), note.rfind("本家不产")) << note;

@@ -476,6 +476,26 @@ std::string MadeBy(int itemId) {
 
 constexpr std::size_t kNamedBought = 3;
 
+// The player's workshop that makes a good, a finished one first; null when it has none.
+const BuildProcess* OwnedWorkshopOf(int itemId) {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return nullptr;
+  const BuildProcess* owned = nullptr;
+  for (const BuildProcess* workshop : family->GetProcessBuildList()) {
+    if (workshop->gainItemId() != itemId) continue;
+    if (workshop->IsConstructionComplete()) return workshop;
+    if (owned == nullptr) owned = workshop;
+  }
+  return owned;
+}
+
+std::string WorkshopName(int itemId) {
+  for (const cfg::BuildingProcessMain& row : Table<cfg::TbBuildingProcessMain>().DataList()) {
+    if (row.GainItems == itemId) return row.Name;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
@@ -496,7 +516,14 @@ std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
     };
     static constexpr const char* kMakers[] = {"；{}，便可自产", "；若{}，就不必再买", "；{}，方能自给"};
     const std::size_t line = bought.size();
-    const std::string ways = maker.empty() ? "" : fmt::format(fmt::runtime(ThisYears(kMakers, line)), maker);
+    std::string ways = maker.empty() ? "" : fmt::format(fmt::runtime(ThisYears(kMakers, line)), maker);
+    // A workshop that stands and made none this year wants its raw good, or its building finished, not another of it.
+    if (const BuildProcess* workshop = OwnedWorkshopOf(entry.itemId); workshop != nullptr) {
+      const std::string lacks = workshop->IsConstructionComplete()
+                                    ? MoreOf(ledger, entry.itemId, entry.need)
+                                    : fmt::format("{}尚未建成", WorkshopName(entry.itemId));
+      ways = lacks.empty() ? "" : "；" + lacks;
+    }
     bought.push_back(fmt::format(fmt::runtime(ThisYears(kWordings, line)), name, entry.need, copper, ways));
   }
   if (bought.empty()) return {};
