@@ -747,6 +747,13 @@ bool WantedForTheWarned(const Family& family, int pill) {
 constexpr int kMiddlePillsInStore = 1;
 // Only a house of this many has someone warned nearly every year: a small one's pill would lie in store for decades.
 constexpr int kMembersToKeepTheMiddlePill = 100;
+// A great house lays by one more of the weakest for each hundred members, bought above the reserve: about one in a
+// hundred is warned a first time each year, and the merchant comes only every three or four years.
+constexpr int kMembersForEachStockedPill = 100;
+int WeakestPillsToStock(const Family& family) {
+  const int members = family.GetAliveRoleCount();
+  return kWeakestPillsInStore + (members >= kMembersToKeepTheMiddlePill ? members / kMembersForEachStockedPill : 0);
+}
 
 }  // namespace
 
@@ -770,7 +777,7 @@ void ScriptedPlayer::BuyLifePills() {
     const bool wanted = WantedForTheWarned(*MyFamily(), pill);
     // A life that ends this year, and the head's, come before the cushion that the reserve keeps for the household.
     const bool keep = held < kept;
-    const bool stock = (pill == kFirstLifePillId && held < kept + kWeakestPillsInStore) ||
+    const bool stock = (pill == kFirstLifePillId && held < kept + WeakestPillsToStock(*MyFamily())) ||
                        (pill == kFirstLifePillId + 1 && held < kept + kMiddlePillsInStore &&
                         MyFamily()->GetAliveRoleCount() >= kMembersToKeepTheMiddlePill);
     if (keep || wanted ? Copper() - Dues() < price : Spare() < price * (stock ? 1 : kSpareTimesThePrice)) continue;
@@ -2093,18 +2100,22 @@ void ScriptedPlayer::Settle(const TradeSession& basket) {
 }
 
 // Buys, at the first market that stocks it, each treasure that an order in its last year lacks, while the purse keeps
-// its reserve. Earlier the estate may still grow it, and the copper is better spent on land and buildings.
+// its reserve. Earlier the estate may still grow it, and the copper is better spent on land and buildings; but an order
+// that pays a longevity pill is handed in the year it comes, as a head with members warned would, so that the court's
+// next order comes the next year.
 void ScriptedPlayer::BuyForOrders() {
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
   if (orders == nullptr) return;
   OrderedMap<int, int> due;
-  // The goods of an order that pays a longevity pill are bought from what lies above the dues, as the pill would be.
+  // The goods of an order that pays a longevity pill are bought at once, from what lies above the dues, as the pill
+  // would be.
   OrderedMap<int, bool> forAPill;
   for (const auto& order : *orders) {
     const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
-    if (row == nullptr || order.remain_turns() > 1) continue;
+    if (row == nullptr) continue;
     const bool paysAPill =
         std::ranges::any_of(row->RewardItems, [](const auto& reward) { return IsLifePill(reward.first); });
+    if (order.remain_turns() > 1 && !paysAPill) continue;
     for (const auto& [itemId, count] : row->Requirements) {
       due[itemId] += count;
       if (paysAPill) forAPill[itemId] = true;

@@ -613,7 +613,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        },
        {"生意经", "处世之道", "早睡早起"}},
       // The cures that come to a house whose news warns of a member's last year.
-      {30218, 3, Warned(58), {"丹成九转", "参苓为末", "各安天命"}},
+      {30218, 4, Warned(58), {"参苓满匣", "丹成九转", "参苓为末", "各安天命"}},
       {30219, 3, Warned(62), {"功德圆满", "晨钟暮鼓", "不佞佛"}},
       {30220,
        2,
@@ -746,17 +746,22 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     int graphId;
     std::vector<int> offered;  // The first choice's pill first.
     int dearest;
+    int doses;  // Of the first choice's pill: a great house has more than one member warned.
   };
-  const std::vector<Cure> cures = {
-      {30218, {kYanShou, kXuMing}, 8000}, {30219, {kYanShou}, 6000}, {30220, {kXuMing}, 800}, {30221, {kYanShou}, 4000},
-      {30222, {kBuLao}, 20000},           {30223, {kYanShou}, 7000}, {30224, {kXuMing}, 1200}};
+  const std::vector<Cure> cures = {{30218, {kXuMing, kYanShou}, 8000, 3},
+                                   {30219, {kYanShou}, 6000, 1},
+                                   {30220, {kXuMing}, 800, 1},
+                                   {30221, {kYanShou}, 4000, 1},
+                                   {30222, {kBuLao}, 20000, 1},
+                                   {30223, {kYanShou}, 7000, 1},
+                                   {30224, {kXuMing}, 1200, 2}};
   const auto holdCopper = [](int amount) {
     const int held = ItemManager::Instance().copper();
     if (held > amount) ItemProtocol::ForceRemoveCopper(held - amount);
     if (held < amount) ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, amount - held);
   };
   const auto flagOf = [](int pill) { return GlobalDefines::角色Flag_丹药_延寿_小 + (pill - kXuMing); };
-  for (const auto& [graphId, offered, dearest] : cures) {
+  for (const auto& [graphId, offered, dearest, doses] : cures) {
     SCOPED_TRACE(graphId);
     const auto authored = std::ranges::find(AuthoredEvents(), graphId, &AuthoredEvent::graphId);
     ASSERT_NE(authored, AuthoredEvents().end());
@@ -792,7 +797,7 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     GameEventInstance* instance = Activate(graphId);
     ASSERT_NE(instance, nullptr);
     PlayByTaps(*instance, 1, true);
-    EXPECT_EQ(ItemManager::Instance().GetCount(offered.front()), held + 1);
+    EXPECT_EQ(ItemManager::Instance().GetCount(offered.front()), held + doses);
     EXPECT_GE(ItemManager::Instance().copper(), 0) << "the first choice is paid from the purse";
     // The next story finds only its own.
     for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 5);
