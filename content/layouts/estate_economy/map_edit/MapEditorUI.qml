@@ -7,12 +7,13 @@ UILink {
     raycastTarget: false
     atlas: "Map"
 
-    // Below the main screen's header, so that prices near the top never cover the purse.
+    // Below the main screen's header, so that prices near the top never cover the purse, and above the bar at the
+    // foot, so that none peeks out cut in the margin beside and below it.
     Item {
         objectName: "goBuyLandRoot"
         y: 286
         width: parent.width
-        height: parent.height - y
+        height: footBar.y - y
         clip: true
 
         Item {
@@ -51,6 +52,8 @@ UILink {
     }
     // The bar that ends the editing; it covers the main screen's buttons meanwhile.
     Panel {
+        id: footBar
+
         x: 24
         y: parent.height - height - 24
         width: parent.width - 48
