@@ -321,9 +321,10 @@ RoleBasic& NewToEveryArt(RoleBasic& member) {
   return member;
 }
 
-// A grown son of the head, new to every art, who keeps the house while his father is away.
+// A grown son of the head, new to every art, who keeps the house and its tenants' rents while his father is away.
 void SonKeepsTheHouse(Family& clan) {
   HeadAwayFromHome(clan);
+  clan.SetFamilyLevelId(GlobalDefines::TIER_庶族);
   NewToEveryArt(AddClanMember(clan, {.age = 20, .parent = &LeaderOf(clan)}));
 }
 
@@ -863,6 +864,20 @@ TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt)
     RoleBasic& grandfather = AddClanMember(*clan, {.age = 62});
     EXPECT_FALSE(events.CanActivate(authored.graphId));
     grandfather.SetAge(50);
+  }
+}
+
+// A young house works its few fields itself, so its tenants' rents, their flight and their wet grain wait until it has
+// grown to keep tenants.
+TEST_F(SuddenEventScreensTest, ATenantsStoryWaitsForAHouseThatKeepsTenants) {
+  for (const int graphId : {30122, 30125, 30148, 30149}) {
+    SCOPED_TRACE(graphId);
+    ForgetEventRests();
+    PlainHeadAged(40)(*clan);
+    clan->SetFamilyLevelId(GlobalDefines::TIER_寒门);
+    EXPECT_FALSE(events.CanActivate(graphId));
+    clan->SetFamilyLevelId(GlobalDefines::TIER_庶族);
+    EXPECT_TRUE(events.CanActivate(graphId));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
@@ -44,8 +45,9 @@ class HouseholdEventsTest : public testing::Test {
   HouseholdEventsTest() : clan(StartNewWorld()) {}
 
   // Someone for every story: a married head and his old father, an old man and his two grown sons, young men and a
-  // maiden, children, an official and a workshop.
+  // maiden, children, an official, a workshop and tenants.
   void FillTheHouse() {
+    clan.SetFamilyLevelId(GlobalDefines::TIER_庶族);
     RoleBasic& head = LeaderOf(clan);
     head.SetAge(47);
     RoleProtocol::AcknowledgeKinship(head.id(), AddClanMember(clan, {.age = 70}).id(), 0,
