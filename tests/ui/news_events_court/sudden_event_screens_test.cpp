@@ -750,7 +750,7 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     int doses;  // Of the first choice's pill: a great house has more than one member warned.
   };
   const std::vector<Cure> cures = {{30218, {kXuMing, kYanShou}, 8000, 3},
-                                   {30219, {kYanShou}, 6000, 1},
+                                   {30219, {kXuMing}, 9000, 3},
                                    {30220, {kXuMing}, 800, 1},
                                    {30221, {kYanShou}, 4000, 1},
                                    {30222, {kBuLao}, 20000, 1},
