@@ -244,10 +244,10 @@ TEST(EventWorldTest, ANewGameStartsTheOpeningTaskForItsHeadAndItIsPlayedToEachEn
     int item;
     int count;
   };
-  constexpr int kInkstone = 40005;
-  constexpr int kHairpin = 40003;
-  for (const Ending& ending : {Ending{true, 1, "书香犹在", kInkstone, 1}, Ending{true, 2, "旧库余财", 1, 800},
-                               Ending{false, 1, "妆奁旧物", kHairpin, 1}, Ending{false, 2, "旧库余财", 1, 800}}) {
+  // The study's vase is listed at the store's 800 copper: neither room is the one to search.
+  constexpr int kVase = 40001;
+  for (const Ending& ending : {Ending{true, 1, "书香犹在", kVase, 1}, Ending{true, 2, "旧库余财", 1, 800},
+                               Ending{false, 1, "妆奁旧物", kVase, 1}, Ending{false, 2, "旧库余财", 1, 800}}) {
     SCOPED_TRACE(ending.result);
     const NotifyRecorder screen;
     const Family& clan = StartNewWorld({.male = ending.male, .openingTask = true});
