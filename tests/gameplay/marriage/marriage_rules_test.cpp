@@ -138,7 +138,7 @@ TEST_F(MarriageRulesTest, TheThirtiethCountedCandidateIsTheGuaranteedOne) {
   EXPECT_EQ(marriage.matchMarryComponent().GetRemainingCountToGuarantee(), 10) << "the count starts afresh";
 }
 
-TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchAreDescribedAlikeWhileTheTableHasWordsEnough) {
+TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchOrOfTwoBatchesRunningAreDescribedAlikeWhileWordsLast) {
   SetRows<cfg::TbMatchMarryDescribe>({{.Id = 1, .IsMale = false, .IsNobility = false, .Desc = "甲"},
                                       {.Id = 2, .IsMale = false, .IsNobility = false, .Desc = "乙"},
                                       {.Id = 3, .IsMale = false, .IsNobility = false, .Desc = "丙"},
@@ -150,6 +150,23 @@ TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchAreDescribedAlikeWhileTheTableH
     std::set<std::string> told;
     for (const auto& match : context.matchInfoList()) told.insert(match->desc);
     EXPECT_EQ(told, (std::set<std::string>{"甲", "乙", "丙"}));
+  }
+
+  // With words enough, a list after 换一批 says none of the list before.
+  SetRows<cfg::TbMatchMarryDescribe>({{.Id = 1, .IsMale = false, .IsNobility = false, .Desc = "甲"},
+                                      {.Id = 2, .IsMale = false, .IsNobility = false, .Desc = "乙"},
+                                      {.Id = 3, .IsMale = false, .IsNobility = false, .Desc = "丙"},
+                                      {.Id = 4, .IsMale = false, .IsNobility = false, .Desc = "丁"},
+                                      {.Id = 5, .IsMale = false, .IsNobility = false, .Desc = "戊"},
+                                      {.Id = 6, .IsMale = false, .IsNobility = false, .Desc = "己"}});
+  std::set<std::string> before;
+  for (int batch = 0; batch < 20; ++batch) {
+    context.ResetMatchInfoList(false, false, "", /*isNotCounted=*/true);
+    std::set<std::string> told;
+    for (const auto& match : context.matchInfoList()) told.insert(match->desc);
+    EXPECT_EQ(told.size(), 3U);
+    for (const std::string& word : told) EXPECT_FALSE(before.contains(word)) << word << " in the list before";
+    before = told;
   }
 
   // With fewer words than candidates, a word is said again rather than none.

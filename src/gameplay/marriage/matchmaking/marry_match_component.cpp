@@ -36,15 +36,20 @@ std::vector<MarryMatchInfoPtr> MarryMatchComponent::GenerateMatchList(bool isMal
     const int templateId = isNotCounted ? LOW_QUALITY : CountCandidateAndChooseTemplate();
     auto match = GenerateSingleMatch(isMale, isNobility, firstName, templateId);
     if (match == nullptr) continue;
-    // Two candidates side by side are never described alike.
-    if (Contains(told, match->desc)) {
+    // Two candidates side by side are never described alike, nor, while the words last, one of the list before,
+    // which is still in mind after 换一批.
+    if (Contains(told, match->desc) || Contains(lastListTold_, match->desc)) {
+      std::vector<std::string> avoided = lastListTold_;
+      avoided.insert(avoided.end(), told.begin(), told.end());
       auto retold = std::make_shared<MarryMatchInfo>(*match);
-      retold->desc = SelectRandomDescription(isMale, isNobility, told);
+      retold->desc = SelectRandomDescription(isMale, isNobility, avoided);
+      if (Contains(told, retold->desc)) retold->desc = SelectRandomDescription(isMale, isNobility, told);
       match = std::move(retold);
     }
     told.push_back(match->desc);
     list.push_back(std::move(match));
   }
+  lastListTold_ = told;
   if (isGenerateHighQuality_) {
     ShowTips("惊现上佳良缘，品质卓绝");
     ResetMatchCount();

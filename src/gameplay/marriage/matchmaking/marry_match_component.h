@@ -39,6 +39,8 @@ class MarryMatchComponent {
 
   msg::MatchMarryInfo matchMarryInfo_;
   bool isGenerateHighQuality_ = false;
+  // The descriptions of the last list drawn, which the next one does not repeat.
+  std::vector<std::string> lastListTold_;
 };
 
 }  // namespace qelmara
