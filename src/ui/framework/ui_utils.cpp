@@ -131,10 +131,12 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
   std::vector<UICtrl*> shown = UIManager::Instance().ShownRoots();
   std::erase_if(shown, [&](const UICtrl* ctrl) { return std::ranges::find(except, ctrl->uiDefine()) != except.end(); });
   int dimmedBelow = 0;
+  int hiddenBelow = 0;
   for (const UICtrl* ctrl : shown) {
     const UILink* link = ctrl->uiLink();
-    if (link != nullptr && (link->blackBg() || (link->Has("wholePage") && link->GetBool("wholePage"))))
-      dimmedBelow = std::max(dimmedBelow, ctrl->showPriority());
+    const bool wholePage = link != nullptr && link->Has("wholePage") && link->GetBool("wholePage");
+    if (link != nullptr && (link->blackBg() || wholePage)) dimmedBelow = std::max(dimmedBelow, ctrl->showPriority());
+    if (wholePage) hiddenBelow = std::max(hiddenBelow, ctrl->showPriority());
   }
   std::vector<Rect> words;
   const auto keep = [](std::vector<Rect>& into, const Rect& rect, const Rect& view) {
@@ -173,6 +175,18 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   for (const UICtrl* ctrl : shown) {
     if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen, false);
+  }
+  // The words of a page under a dialog's dim are not read while it is open, but they are again once it closes, while a
+  // tip shown over them may still rest there: they count among the shapes, less than words and more than a clear rest.
+  if (shapes != nullptr) {
+    const std::size_t read = words.size();
+    bands = nullptr;
+    for (const UICtrl* ctrl : shown) {
+      const int priority = ctrl->showPriority();
+      if (priority < dimmedBelow && priority >= hiddenBelow) walk(walk, ctrl->gameObject(), screen, false);
+    }
+    shapes->insert(shapes->end(), words.begin() + static_cast<std::ptrdiff_t>(read), words.end());
+    words.resize(read);
   }
   return words;
 }

@@ -38,7 +38,7 @@ class UIUtils {
   // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads
   // as part of it. Only what lies within a list's view counts. With `shapes`, the screens' DrawnShapes go there.
   // With `bands`, a band that a layout marks as spare (`spareBand`, a page's title) goes there whole in place of what
-  // lies in it, but for its buttons, which stay words.
+  // lies in it, but for its buttons, which stay words. The words of a page under a dialog's dim go among the shapes.
   static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false,
                                          std::vector<Rect>* shapes = nullptr, std::vector<Rect>* bands = nullptr);
 };

@@ -10,6 +10,7 @@
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_trade_area.h"
+#include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/screen.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
@@ -189,6 +190,32 @@ TEST_F(ButlerScreensTest, WhatReadingAllBringsRestsClearOfThePagesWords) {
   const Rect sum = Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect();
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect()));
   EXPECT_FALSE(sum.Overlaps(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect()));
+}
+
+// A tip shown while a dialog is open over the page rests clear of the page's sum where it can: the sum is read again
+// once the dialog closes, and the tip stayed over it.
+TEST_F(ButlerScreensTest, ATipOverADialogKeepsOffTheSumUnderItsDim) {
+  for (const int eventId : {102, 501}) FileSocialTrainReport(AddClanMember(clan, {.age = 30}).id(), eventId);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  Wait(8);
+  const engine::Text& sum = dynamic_cast<const engine::Text&>(Find(UIDefines::ButlerRequestUI, "textp阅读合计"));
+  const std::optional<Rect> read = UIUtils::DrawnWords(sum);
+  ASSERT_TRUE(read && sum.activeInHierarchy());
+  NotifyManager::Instance().Notify("提示", "是否继续？", "取消", "确定", [] {});
+  Step(2);
+  // Under the dim the sum is not among the words read, but a tip keeps off it as it does a card's border.
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  std::vector<Rect> shapes;
+  const std::vector<Rect> words = UIUtils::ReadableWords(kTips, /*withButtons=*/true, &shapes);
+  const auto onSum = [&](const Rect& rect) { return rect.Overlaps(*read); };
+  EXPECT_FALSE(std::ranges::any_of(words, onSum));
+  EXPECT_TRUE(std::ranges::any_of(shapes, onSum));
+  NotifyManager::Instance().ShowTips("获得 10 点家族威望");
+  Wait(1);
+  const engine::Node* tip = FindText("获得 10 点家族威望");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->parent()->screenRect().Overlaps(*read));
 }
 
 // On a page too full of letters for any clear room, the tips of a reading of all had only the letters to rest on: the
