@@ -472,7 +472,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30187, 3, PlainHeadAged(40), {"邻里和睦", "话不投机", "篱笆扎紧", "吃点小亏"}},
       {30188, 3, PlainHeadAged(40), {"片纸未损", "书脚洇烂", "瓦新梁固", "得过且过"}},
       {30189, 3, PlainHeadAged(40), {"独占鳌头", "半途落水", "彩头生辉", "隔岸观舟"}},
-      {30190, 3, PlainHeadAged(40), {"贼人遁走", "谷子被盗", "夜夜安稳", "息事宁人"}},
+      {30190, 3, PlainHeadAged(40), {"赶走狐狸", "鸡飞窝破", "夜夜安稳", "息事宁人"}},
       // A small house's harvest, fair, in-laws, lost ox and a neighbour's boy at the gate in the snow.
       {30191, 3, MarriedHead, {"满院米香", "一家团圆", "新米抢手", "米贩压价"}},
       {30192, 3, HeadWithChild(7), {"心满意足", "还价有方", "脸皮太薄", "看个稀罕"}},
