@@ -45,9 +45,9 @@ class HouseholdEventsTest : public testing::Test {
   HouseholdEventsTest() : clan(StartNewWorld()) {}
 
   // Someone for every story: a married head and his old father, an old man and his two grown sons, young men and a
-  // maiden, children, an official, a workshop and tenants.
+  // maiden, children, an official, a workshop, tenants and the graves of its forebears.
   void FillTheHouse() {
-    clan.SetFamilyLevelId(GlobalDefines::TIER_庶族);
+    clan.SetFamilyLevelId(GlobalDefines::TIER_乡绅);
     RoleBasic& head = LeaderOf(clan);
     head.SetAge(47);
     RoleProtocol::AcknowledgeKinship(head.id(), AddClanMember(clan, {.age = 70}).id(), 0,
