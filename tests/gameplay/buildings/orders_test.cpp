@@ -25,6 +25,8 @@ using namespace economy;
 using cfg::OrderIssuerType;
 
 constexpr int kCourtGrain = 1, kCourtFree = 2, kRiceDeal = 101, kRedRiceDeal = 102;
+// The life story that the content gives a member wounded by a lapsed court order.
+constexpr int kLapseWoundStory = 210271;
 
 class OrdersTest : public EstateFixture {
  protected:
@@ -97,6 +99,11 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   EXPECT_EQ(news[0].type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单逾期));
   EXPECT_TRUE(RoleManager::Instance().GetRole(news[0].role_id())->HasTrait(GlobalDefines::特质_身受重伤));
   EXPECT_EQ(news[0].extra_name(), "征纳秋粮");
+  // The news is the year's; the wound is told again each year after, so the life keeps its cause.
+  const RoleBasic& wounded = *RoleManager::Instance().GetRole(news[0].role_id());
+  const auto& life = wounded.MainInfo().chronicle_list();
+  ASSERT_FALSE(life.empty());
+  EXPECT_EQ(life.rbegin()->story().template_id(), kLapseWoundStory);
   EXPECT_EQ(news[1].type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单下达));
   EXPECT_EQ(news[1].extra_name(), "征纳秋粮");
   EXPECT_EQ(OnlyOrder().instance_id(), 2);  // the court's slot is filled again at once

@@ -4,7 +4,7 @@ import re
 
 ARTS = ("礼", "乐", "射", "御", "书", "数")
 EQUIPMENT = range(60003, 60021)
-STORIES = (210251, 210252, 210253, 210261, 210262)
+STORIES = (210251, 210252, 210253, 210261, 210262, 210271)
 TOUR_OUTCOMES = ("小机遇", "中机遇", "大机遇", "坏机遇")
 
 # For each type: the variants that are written, and the names that its entries carry beside the owner's.

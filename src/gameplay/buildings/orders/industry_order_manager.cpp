@@ -17,6 +17,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/chronicle/role_chronicle_service.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/roles/role_basic.h"
@@ -36,6 +37,9 @@ constexpr int kPermyriad = 10000;
 
 // The news variant of an order whose goods the estate makes none of yet: it says they can be bought.
 constexpr int kBoughtGoodsVariant = 1;
+
+// The life story of the member whom a lapsed court order wounded.
+constexpr int kLapseWoundStory = 210271;
 
 // Whether the player's estate has a node that makes every good the row asks for.
 bool EstateMakesAll(const cfg::IndustryOrder& row) {
@@ -228,6 +232,8 @@ void IndustryOrderManager::ApplyCourtFailPunishment(const cfg::IndustryOrder& ro
     // The wound comes as the year turns; without the order's name the news would tell it with no cause.
     JoyfulNewsManager::Instance().TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期,
                                               {.roleId = victimId, .extraName = row.Name});
+    // The news is the year's, while the wound is told again every year after: the life keeps its cause.
+    RoleChronicleService::PushStory(victimId, kLapseWoundStory);
   }
 }
 
