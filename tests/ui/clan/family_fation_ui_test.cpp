@@ -4,7 +4,9 @@
 #include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/families/family.h"
+#include "gameplay/roles/favor/role_favor_component.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/test_clans.h"
 #include "support/ui/list_rows.h"
@@ -124,6 +126,26 @@ TEST_F(FamilyFationTest, AMainHouseOfHundredsShowsItsHeadCountOnOneLine) {
   const auto box = Box(0);
   EXPECT_EQ(box->textp人数.text(), "1001 人");
   EXPECT_EQ(box->textp人数.lineCount(), 1);
+}
+
+// A lean table costs every member of the main house favour, the head too; the row says so as its sheets do.
+TEST_F(FamilyFationTest, TheMainHousesLeanTableTellsTheFavourItCostsItsMembers) {
+  const int mainHouse = clan_->officialGenealogyId();
+  Open<FamilyFationUI>();
+  Expand(mainHouse);
+  EXPECT_THAT(Box(0)->textp忠诚缘由.GetString("text"), testing::Not(testing::HasSubstr("好感")));
+
+  Tap(ShownBoxes(Box(0)->goFamilyFationSupportLevelBox)[0]->btnpClick);
+  ASSERT_EQ(Tier(mainHouse), -2);
+  const std::string line = Box(0)->textp忠诚缘由.GetString("text");
+  EXPECT_THAT(line, testing::MatchesRegex("威望增减：本家供养「苛刻」.*；族人好感各-[0-9]+"));
+  const std::string figure = line.substr(line.rfind("各") + std::string("各").size());
+  const auto members = FamilyFactionMemberHelper::GetKeyRoles(mainHouse);
+  ASSERT_FALSE(members.empty());
+  for (const RoleBasic* member : members) {
+    const std::string sheet = RoleManager::Instance().roleFavorComponent().BuildFavorDetailText(*member);
+    EXPECT_THAT(sheet, testing::ContainsRegex("族中供养：苛刻<[^>]*>\\(好感" + figure + "，")) << member->fullName();
+  }
 }
 
 TEST_F(FamilyFationTest, ABranchsTierAndAGroupsTierAreSetFromTheirRows) {
