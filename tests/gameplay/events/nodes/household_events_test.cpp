@@ -11,6 +11,7 @@
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/play_sudden.h"
 #include "gameplay/families/family.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -67,8 +68,10 @@ class HouseholdEventsTest : public testing::Test {
     AddBranch(clan, "鲁", {58, 30}, true);
   }
 
-  // What a story may take away: a sick child may die, a workshop burn down.
+  // What a story may take away: a sick child may die, a workshop burn down, and the purse for its dearest choice,
+  // which each story asks to be in hand before it comes.
   void Replenish() {
+    ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 2000);
     for (const int age : {9, 2}) AddClanMember(clan, {.age = age, .parent = &LeaderOf(clan)});
     AddBuilding(&clan, economy::kMill);
   }

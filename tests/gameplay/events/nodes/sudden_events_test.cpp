@@ -58,7 +58,8 @@ RoleBasic* Role(RoleId id) { return RoleManager::Instance().GetRole(id); }
 
 class SuddenEventsTest : public testing::Test {
  protected:
-  SuddenEventsTest() : clan(StartNewWorld()) {}
+  // A purse for the dearest choice, which each story asks to be in hand before it comes.
+  SuddenEventsTest() : clan(StartNewWorld()) { ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 5000); }
 
   // The events pick their people at random, so some draws find no one who fits.
   GameEventInstance* Activate(int graphId) {
