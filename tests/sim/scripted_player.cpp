@@ -55,6 +55,7 @@
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/build_utils.h"
 #include "gameplay/buildings/config_utils.h"
+#include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/kinds/build_process.h"
@@ -1395,6 +1396,9 @@ void ScriptedPlayer::AnswerCures() {
 // the first option that may be taken, and one pull of the reel at each dice check. A neighbour's invasion is met in
 // arms.
 void ScriptedPlayer::AnswerSuddenEvents() {
+  // The year's festival is acknowledged as its dialog asks, with its one button: a player cannot pass it by, and a
+  // long play that left it pending never paid a feast.
+  if (CalendarHouseholdManager::Instance().TryAcknowledge()) NextTap();
   constexpr int kMostSteps = 20;
   using Phase = GameEventSuddenPhase;
   GameEventManager& events = GameEventManager::Instance();
@@ -2108,24 +2112,26 @@ void ScriptedPlayer::BuyForOrders() {
   if (orders == nullptr) return;
   OrderedMap<int, int> due;
   // The goods of an order that pays a longevity pill are bought at once, from what lies above the dues, as the pill
-  // would be.
-  OrderedMap<int, bool> forAPill;
+  // would be. A court order's in its last year are bought from above the dues too, since a lapsed one wounds a member:
+  // kept to the reserve, a young house let its first order lapse and lost its only man to the wound.
+  OrderedMap<int, bool> aboveTheDues;
   for (const auto& order : *orders) {
     const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
     if (row == nullptr) continue;
     const bool paysAPill =
         std::ranges::any_of(row->RewardItems, [](const auto& reward) { return IsLifePill(reward.first); });
+    const bool court = row->IssuerType == cfg::OrderIssuerType::朝廷;
     if (order.remain_turns() > 1 && !paysAPill) continue;
     for (const auto& [itemId, count] : row->Requirements) {
       due[itemId] += count;
-      if (paysAPill) forAPill[itemId] = true;
+      if (paysAPill || court) aboveTheDues[itemId] = true;
     }
   }
   for (const auto& [itemId, wanted] : due) {
     const int missing = wanted - ItemManager::Instance().GetCount(itemId);
     const int areaId = missing > 0 ? IndustryOrderManager::FindFirstMarketAreaSelling(itemId) : 0;
     if (areaId == 0) continue;
-    const std::int64_t floor = forAPill.find(itemId) != forAPill.end() ? Dues() : Reserve();
+    const std::int64_t floor = aboveTheDues.find(itemId) != aboveTheDues.end() ? Dues() : Reserve();
     TradeSession basket = TradeSession::Create(areaId);
     for (int i = 0; i < missing; ++i) {
       if (Copper() - basket.GetBuyCost() - basket.GetDisplayBuyPrice(itemId) < floor) break;
