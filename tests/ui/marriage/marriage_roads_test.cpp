@@ -269,35 +269,46 @@ TEST_F(MarriageRoadsTest, TheNobleRoadGoesThroughDivinationAndTheProcessionToThe
   EXPECT_TRUE(Sees("托媒新缘、为侧室托媒各计一次；访求名门、登门求亲不计"));
 }
 
-// The clip plays on the wall clock, so this run is stepped at its pace: the run lasts as long as the clip, a road
-// event comes every three seconds of it, and the hours that their free options cost decide the outcome.
+// The run keeps the game's clock, so it is stepped by counted frames: a busy machine's long frames cannot let the clip,
+// which plays on the wall clock, end it first. The run lasts as long as the clip, a road event comes every three
+// seconds of it, and the hours that their free options cost decide the outcome.
 TEST_F(MarriageRoadsTest, TheProcessionLastsAsLongAsItsClipWithARoadEventEveryThreeSeconds) {
   GiveMoney(20000, 20);
   ProposeAndWin();
   TapText("确定");
   const FetchBrideRun& run = MarryManager::Instance().fetchBrideRun();
   const auto& clip = *UIManager::Instance().GetUI<FetchBrideUI>()->gameObject().Find<UIVideoPlayer>("video迎亲");
-  int events = 0;
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  auto last = std::chrono::steady_clock::now();
-  const auto step = [&last] {
-    std::this_thread::sleep_for(std::chrono::duration<float>(FrameClock::kFrameSeconds));
-    const auto now = std::chrono::steady_clock::now();
-    FrameClock::Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+  // The decoder tells the clip's length in its own time; frames of no length let it answer without moving the run.
+  const auto idle = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    FrameClock::Step(0);
   };
+  for (int tries = 0; tries < 6000 && clip.GetClipLength() <= 0; ++tries) idle();
+  // A held event's frames take real time, for a picture on its way to come; the run's clock stands meanwhile.
+  const auto held = [this] {
+    std::this_thread::sleep_for(std::chrono::duration<float>(FrameClock::kFrameSeconds));
+    Step();
+  };
+  ASSERT_GT(clip.GetClipLength(), 0);
   const auto picture = [&clip] { return clip.sprite().pixels().data(); };
-  while (!IsJudged() && last < limit) {
-    step();
+  int events = 0;
+  const int frames = static_cast<int>(4 * clip.GetClipLength() / FrameClock::kFrameSeconds);
+  for (int frame = 0; frame < frames && !IsJudged(); ++frame) {
+    Step();
     if (!IsShown<FetchBrideEventUI>()) continue;
-    // On the first frame that reaches the mark; a busy machine makes long frames.
+    // On the first frame that reaches the mark.
     const float mark = FetchBrideRun::EventIntervalSeconds * static_cast<float>(++events);
     EXPECT_GE(run.clock(), mark - 0.02F);
-    EXPECT_LT(run.clock(), mark + 0.5F);
+    EXPECT_LT(run.clock(), mark + 2 * FrameClock::kFrameSeconds);
     // The clip stands still behind the event, once a picture already on its way has come.
-    for (int frame = 0; frame < 3; ++frame) step();
     const auto* still = picture();
+    for (int same = 0, tries = 0; same < 5 && tries < 1000; ++tries) {
+      held();
+      same = picture() == still ? same + 1 : 0;
+      still = picture();
+    }
     EXPECT_NE(still, nullptr);
-    for (int frame = 0; frame < 10; ++frame) step();
+    for (int wait = 0; wait < 10; ++wait) held();
     EXPECT_EQ(picture(), still);
     Tap(UIDefines::FetchBrideEventUI, "btnp按钮");
     if (Sees("确定")) TapText("确定");

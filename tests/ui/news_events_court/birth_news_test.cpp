@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
@@ -35,13 +33,13 @@ class BirthNewsTest : public CeremonyScreenTest<JoyfulBirthNewsUI> {
   }
   void GiveYuanbao(int count) { ItemManager::Instance().AddItem(GlobalDefines::item_元宝_ID, count); }
   int yuanbao() const { return ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID); }
-  // The clip plays on the wall clock.
+  // The rites follow the clip's end, which the decoder gives on the wall clock; the test gives it itself, so that a
+  // busy machine cannot outlast a wait.
   void WaitForTheClip() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ClipShown() && std::chrono::steady_clock::now() < limit) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      Step();
-    }
+    Step();
+    ASSERT_TRUE(ClipShown());
+    screen().uiView().video打葱.OnFinished.Emit();
+    Step();
     ASSERT_FALSE(ClipShown());
   }
   void PerformRites() {
