@@ -41,6 +41,14 @@ def sack(rice, cloth):
             + path("M64 74L84 94L64 114L44 94Z", VERMILION, width=2) + text(64, 94, 22, "米", PAPER_LIGHT))
 
 
+def measure():
+    # Milled rice heaped in a wooden 斗, so that it reads apart from the specialty rice's sack.
+    grains = "".join(grain(x, y, x * 37, PAPER, 0.6) for x, y in ((40, 50), (52, 40), (64, 34), (60, 48), (76, 40), (88, 50), (72, 52), (48, 56)))
+    return (shaded("M20 60H108L96 116H32Z", OCHRE) + fine("M26 78H102M29 96H99", darker(OCHRE), 2.5)
+            + shaded("M22 62Q64 0 106 62Z", "#FFFDF4") + grains + shaded("M14 56H114V68H14Z", WOOD)
+            + fine("M46 68L41 116M82 68L87 116", darker(OCHRE), 2))
+
+
 def fish(colour, marks=""):
     return (shaded("M96 64L122 42Q114 64 122 86Z", darker(colour, 0.15)) + shaded("M44 44Q62 20 84 50ZM54 82L70 100L76 78Z", darker(colour, 0.15))
             + shaded("M6 66Q44 18 102 64Q50 108 6 66Z", colour) + fine("M34 50Q43 66 34 81")
@@ -190,7 +198,7 @@ def lingzhi():
 
 def icons():
     industries = [
-        (sheaf(), sack("#FFFDF4", CLOTH), glow() + sack("#D9707A", GOLD)),
+        (sheaf(), measure(), glow() + sack("#D9707A", GOLD)),
         (group(fish("#86AFC0"), x=-12, y=30, rotate=-18, scale=0.92), salted_fish(), perch()),
         (pork(), bacon(), ham()),
         (tea_shoot(), loose_tea(), tea_cake()),
