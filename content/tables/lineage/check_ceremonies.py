@@ -24,7 +24,7 @@ BRIEFS = {
     "门第升降": ([0, 1], ["changes"]),
     "部曲遣散": ([0], ["changes"]),
     "供养降门第": ([0], ["changes"]),
-    "朝廷订单下达": ([0, 1], ["event_name"]),
+    "朝廷订单下达": ([0, 1], ["event_name", "where_sold"]),
     "族长辞世": ([0], ["role_name", "count"]),
     "年终结算": ([0], ["count"]),
     "商运抵达": ([0], ["area_name"]),

@@ -1,19 +1,26 @@
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "config/config_helper.h"
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_joyful_brief.h"
 #include "config/tables/tb_tb_industry_order.h"
+#include "config/tables/tb_trade_area.h"
 #include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/buildings/orders/industry_order_protocol.h"
 #include "gameplay/buildings/orders/industry_order_ui_text.h"
+#include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/markets/trade/trade_manager.h"
 #include "gameplay/roles/role_manager.h"
 #include "messages/court/affair_module.h"
+#include "messages/economy/trade.h"
 #include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
 #include "support/worlds/estate_fixture.h"
@@ -105,7 +112,7 @@ TEST_F(OrdersTest, ACourtOrderCountsDownAndItsLapseWoundsAMemberAndBringsTheNext
   ASSERT_FALSE(life.empty());
   EXPECT_EQ(life.rbegin()->story().template_id(), kLapseWoundStory);
   EXPECT_EQ(news[1].type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单下达));
-  EXPECT_EQ(news[1].extra_name(), "征纳秋粮");
+  EXPECT_TRUE(news[1].extra_name().starts_with("征纳秋粮|"));
   EXPECT_EQ(OnlyOrder().instance_id(), 2);  // the court's slot is filled again at once
   EXPECT_EQ(OnlyOrder().remain_turns(), 2);
 
@@ -127,10 +134,29 @@ TEST_F(OrdersTest, TheNewsOfACourtOrderSaysWhereToBuyGoodsTheEstateDoesNotMake) 
                                     .DeadlineTurns = 1,
                                     .MinTurn = 1,
                                     .RewardInfluence = 30}});
+  // It names the markets that sell each such good now, or says that none does: the delivery goes only to the first
+  // market that sells it, and a player who knew one market met an order that it never sold.
+  SetRows<cfg::TbJoyfulBrief>({{.Id = 321,
+                                .Type = cfg::JoyfulBriefType::朝廷订单下达,
+                                .Variant = 1,
+                                .Body = "朝廷发下订单「{event_name}」，可往集市购买。{where_sold}"}});
+  SetRows<cfg::TbTradeArea>({{.Id = 1, .Name = "关陇"}, {.Id = 2, .Name = "江淮"}});
+  msg::TradeModule& markets = TradeManager::Instance().Module();
+  markets.clear_area_list();
+  for (const int areaId : {1, 2}) markets.add_area_list()->set_area_id(areaId);
+  msg::TradeGoodsState& stock = *markets.mutable_area_list(1)->add_goods_list();
+  stock.set_item_id(kRedRice);
   const auto& news = JoyfulNewsManager::Instance().briefEntryList();
-  orders.GameTurnStart();
-  ASSERT_EQ(news.size(), 1);
-  EXPECT_EQ(news[0].variant(), 1);
+  for (const auto& [count, told] : {std::pair{3, "胭脂米眼下在江淮集市有售。"}, {0, "胭脂米眼下各处集市都没有。"}}) {
+    stock.set_stock(count);
+    orders.GameTurnEnd();
+    orders.GameTurnStart();  // the last order lapses, the next comes
+    ASSERT_FALSE(news.empty());
+    EXPECT_EQ(news.rbegin()->type(), static_cast<int>(cfg::JoyfulBriefType::朝廷订单下达));
+    EXPECT_EQ(news.rbegin()->variant(), 1);
+    const std::string text = JoyfulBriefUtils::FormatEntry(*news.rbegin());
+    EXPECT_EQ(text, std::string("朝廷发下订单「贡米」，可往集市购买。") + told);
+  }
 
   OwnFarm();  // makes the rice
   orders.GameTurnEnd();

@@ -227,7 +227,8 @@ SHOT(JoyfulNewsBriefUI_Wounds) {
   for (RoleBasic* role : people) RoleProtocol::ModifyTrait(role->id(), 0, GlobalDefines::特质_身受重伤);
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单逾期, {.roleId = LeaderOf(clan).id(), .extraName = "采办名米"});
-  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达, {.variant = 1, .extraName = "常平献米"});
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单下达,
+                   {.variant = 1, .extraName = "进献方物|四鳃鲈眼下在江淮集市有售；陈年火腿眼下各处集市都没有。"});
   const FamilyId neighbour = FamilyManager::Instance().GetNpcFamilies().front()->familyId();
   news.TryAddBrief(cfg::JoyfulBriefType::世家订单作罢, {.familyId = neighbour, .extraName = "祭祖供品"});
   news.TryAddTroopDismissalBrief(100, 400, 100);

@@ -7,6 +7,7 @@
 #include "base/rounding.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_tb_industry_order.h"
+#include "config/tables/tb_trade_area.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"
@@ -50,6 +51,38 @@ bool EstateMakesAll(const cfg::IndustryOrder& row) {
     return std::ranges::any_of(
         nodes, [&](const BuildIndustryNode* node) { return node->specialtyItemId() == requirement.first; });
   });
+}
+
+// "胭脂米眼下在关陇、河洛集市有售；四鳃鲈眼下各处集市都没有。" for each good the estate does not make: the delivery
+// goes only to the first market that sells a good, and a player far from the others never learns of them.
+std::string WhereSold(const cfg::IndustryOrder& row) {
+  constexpr int kAreasNamed = 3;
+  const Family* family = FamilyManager::Instance().myFamily();
+  const std::vector<BuildIndustryNode*> nodes =
+      family != nullptr ? family->GetIndustryNodeBuildList() : std::vector<BuildIndustryNode*>{};
+  std::vector<std::string> lines;
+  for (const auto& [itemId, count] : row.Requirements) {
+    if (std::ranges::any_of(nodes,
+                            [itemId](const BuildIndustryNode* node) { return node->specialtyItemId() == itemId; }))
+      continue;
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
+    if (item == nullptr) continue;
+    std::vector<std::string> areas;
+    for (const msg::TradeAreaInfo& area : TradeManager::Instance().Module().area_list()) {
+      const auto selling = [itemId](const msg::TradeGoodsState& state) {
+        return state.item_id() == itemId && state.stock() > 0;
+      };
+      const cfg::TradeArea* config = Table<cfg::TbTradeArea>().GetOrDefault(area.area_id());
+      if (config != nullptr && std::ranges::any_of(area.goods_list(), selling)) areas.push_back(config->Name);
+    }
+    std::string where;
+    for (std::size_t i = 0; i < areas.size() && i < kAreasNamed; ++i) where += (i > 0 ? "、" : "") + areas[i];
+    if (areas.size() > kAreasNamed) where += "等" + std::to_string(areas.size()) + "处";
+    lines.push_back(item->Name + (areas.empty() ? "眼下各处集市都没有" : "眼下在" + where + "集市有售"));
+  }
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "；") + line;
+  return text.empty() ? text : text + "。";
 }
 
 }  // namespace
@@ -247,7 +280,9 @@ void IndustryOrderManager::TryIssueCourtOrder(bool tellTheNews) {
   if (tellTheNews) {
     JoyfulNewsManager::Instance().TryAddBrief(
         cfg::JoyfulBriefType::朝廷订单下达,
-        {.variant = EstateMakesAll(*row) ? 0 : kBoughtGoodsVariant, .extraName = row->Name});
+        EstateMakesAll(*row) ? JoyfulNewsManager::BriefSubject{.extraName = row->Name}
+                             : JoyfulNewsManager::BriefSubject{.variant = kBoughtGoodsVariant,
+                                                               .extraName = row->Name + "|" + WhereSold(*row)});
   }
 }
 

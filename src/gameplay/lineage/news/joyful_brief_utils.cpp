@@ -199,11 +199,18 @@ std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
   text = ReplaceAll(text, "{trait_name}", GetTraitName(entry.trait_id()));
   text = ReplaceAll(text, "{family_name}", GetFamilyName(entry.family_id()));
   text = FillDirectionAndBuilding(text, extra);
+  // An order's payload is "name|where its goods are sold" where the text tells it; an older line has the name alone.
+  std::string named = extra;
+  if (ContainsText(text, "{where_sold}")) {
+    const std::size_t bar = extra.find('|');
+    text = ReplaceAll(text, "{where_sold}", bar != std::string::npos ? extra.substr(bar + 1) : "");
+    named = extra.substr(0, bar);
+  }
   for (const char* key : {"{scheme_name}", "{event_name}", "{influence}", "{old_trait_name}", "{branch_name}",
                           "{pill_names}", "{changes}"}) {
-    text = ReplaceAll(text, key, extra);
+    text = ReplaceAll(text, key, named);
   }
-  return FillAreaAndLoss(text, extra);
+  return FillAreaAndLoss(text, named);
 }
 
 const cfg::JoyfulBrief* JoyfulBriefUtils::GetBodyConfig(BriefType type, int variant) {
