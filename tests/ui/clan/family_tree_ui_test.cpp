@@ -278,6 +278,24 @@ TEST_F(FamilyTreeTest, TheSignsBesideTheSliderStepTheZoomByWholeColumns) {
   }
 }
 
+// A tree narrower and shorter than its view: each step of the zoom leaves its people in view, not the blank margin.
+TEST_F(FamilyTreeTest, TheSignsKeepASmallTreeInView) {
+  OpenTree(root_->id());
+  const auto inView = [&](const RoleBasic& person) {
+    const Rect view = tree().treeScrollRect()->screenRect();
+    const Rect face = Cell(person).rtf头像框.screenRect();
+    // The top row's face reaches the view's edge.
+    return face.x >= view.x - 1 && face.y >= view.y - 1 && face.xMax() <= view.xMax() + 1 &&
+           face.yMax() <= view.yMax() + 1;
+  };
+  for (const char* sign : {"btnp放大", "btnp缩小"}) {
+    for (int i = 0; i < 8; ++i) {
+      Tap(UIDefines::FamilyTreeUI, sign);
+      EXPECT_TRUE(inView(*root_)) << sign << " at " << Zoom();
+    }
+  }
+}
+
 // The card opens beside the face, clear of the button that folds the branch.
 TEST_F(FamilyTreeTest, ThePersonsCardLeavesTheirFoldButtonInSight) {
   OpenTree(grandson_->id());

@@ -109,6 +109,12 @@ void FamilyTreeUI::StepZoom(int columnsMore) {
   // The column under the middle of the view, in the content's unscaled points.
   const float middle = (treeScrollRect_->scrollOffset().x + width / 2) / *next;
   SnapToColumn(*treeScrollRect_, static_cast<int>(std::floor(middle / Grid::HORIZONTAL_OFFSET)));
+  // A tree smaller than its view lies in a blank margin, into which a zoom about the middle would carry the whole view:
+  // the view stays where people are drawn.
+  const Vec2 drawn = roleShowController_->drawnSize() * *next;
+  const Vec2 offset = treeScrollRect_->scrollOffset();
+  treeScrollRect_->SetScrollOffset({std::min(offset.x, std::max(0.f, drawn.x - width)),
+                                    std::min(offset.y, std::max(0.f, drawn.y - treeScrollRect_->size().y))});
 }
 
 void FamilyTreeUI::OnShow() {

@@ -93,11 +93,11 @@ void FamilyTreeUI_RoleShowController::ShowTree() {
   RefreshFind();
   ShowEmpty(false);
 
-  const float width = std::max(
+  drawnSize_ = {
       NAME_REACH + static_cast<float>(maxHorizontalIndex_) * HORIZONTAL_OFFSET + ROLE_AVATAR_WIDTH + FOLD_BUTTON_REACH,
-      HORIZONTAL_DEFAULT);
-  const float height = std::max(
-      static_cast<float>(maxVerticalIndex_) * -VERTICAL_OFFSET + ROLE_AVATAR_HEIGHT + NAME_REACH, VERTICAL_DEFAULT);
+      static_cast<float>(maxVerticalIndex_) * -VERTICAL_OFFSET + ROLE_AVATAR_HEIGHT + NAME_REACH};
+  const float width = std::max(drawnSize_.x, HORIZONTAL_DEFAULT);
+  const float height = std::max(drawnSize_.y, VERTICAL_DEFAULT);
   if (FamilyTreeScrollRect* area = ui_->treeScrollRect()) area->SetContentSize({width, height});
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "base/geometry.h"
 #include "base/ids.h"
 #include "ui/framework/boxes/ui_box_container.h"
 
@@ -53,6 +54,8 @@ class FamilyTreeUI_RoleShowController {
   void PaintPortraitsInView();
   void PaintFacesLeftInView();
   bool facesLeftInView() const { return facesLeftInView_; }
+  // The drawn people's extent in unscaled points, without the blank margin that fills a small tree's view.
+  Vec2 drawnSize() const { return drawnSize_; }
 
  private:
   static int Cell(int row, int column) { return row * kGridColumns + column; }
@@ -80,6 +83,7 @@ class FamilyTreeUI_RoleShowController {
   RoleId directAncestorRoleId_ = 0;
   RoleId showRoleId_ = 0;
   int maxHorizontalIndex_ = 0;
+  Vec2 drawnSize_;
   int maxVerticalIndex_ = 0;
   FamilyTreeBox* lastSelectTreeBox_ = nullptr;
   // The screen's cell pools.
