@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 
 #include "config/enums/item_type.h"
 #include "config/tables/tb_fetch_bride.h"
+#include "config/tables/tb_role_favor.h"
 #include "core/event_manager.h"
 #include "core/global_defines.h"
 #include "core/random/game_rng.h"
@@ -168,6 +170,28 @@ TEST(ProcessionRoadTest, NoRoadEventAssumesThatABrideIsFetched) {
       for (const char* bridal : {"新娘", "花轿", "嫁妆", "添妆", "压箱底", "娶亲"}) {
         EXPECT_EQ(words.find(bridal), std::string::npos) << row.Id << ": " << words;
       }
+    }
+  }
+}
+
+// The button lists the hour, the guest's favour, the couple's years and a gift, not the clan's name: an option that
+// costs money and shows none of these better than the free one reads as money thrown away.
+TEST(ProcessionRoadTest, EveryPricedOptionShowsAGainOverTheFreeOnes) {
+  LoadRealTables();
+  const auto shown = [](const cfg::FetchBride& option) {
+    const cfg::RoleFavor* favor = Table<cfg::TbRoleFavor>().GetOrDefault(option.AddFavorId);
+    return std::array{option.AddAuspiciousTime, favor != nullptr ? favor->FavorDelta : 0, option.AddLifeSpan,
+                      option.AddMoney.ItemId > 0 ? option.AddMoney.Count : 0};
+  };
+  for (const cfg::FetchBride& paid : Table<cfg::TbFetchBride>().DataList()) {
+    if (paid.Consume.ItemId <= 0 || paid.Consume.Count <= 0) continue;
+    for (const cfg::FetchBride* free : Table<cfg::TbFetchBride>().GetDataListByevent_id(paid.EventId)) {
+      if (free->Consume.ItemId > 0 && free->Consume.Count > 0) continue;
+      const auto gains = shown(paid);
+      const auto freeGains = shown(*free);
+      bool better = false;
+      for (std::size_t i = 0; i < gains.size(); ++i) better = better || gains[i] > freeGains[i];
+      EXPECT_TRUE(better) << paid.Id << " against " << free->Id;
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "config/tables/tb_fortune_pick.h"
+#include "config/tables/tb_trait.h"
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/scroll/scroll_area.h"
@@ -9,6 +10,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_utils.h"
 #include "messages/save/main.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_family_news.h"
@@ -160,7 +162,7 @@ TEST_F(FamilyNewsHostTest, EachOtherOneClickHoldsItsCeremonyForAllAndRefreshesTh
   const Case cases[] = {{"btnp一键祈福", "4个角色将统一祈福，请选择祈福方式", "普通祈福"},
                         {"btnp一键打葱", "4个婴孩将统一打葱", "确认打葱", "打葱所得"},
                         {"btnp一键抓周", "4个角色将统一抓周", "确认抓周", "抓周所得"},
-                        {"btnp一键赐冠", "4个角色将统一赐冠", "确认赐冠"}};
+                        {"btnp一键赐冠", "4个角色将统一赐冠", "确认赐冠", "赐冠所得"}};
   const FamilyNews made = AddFamilyNews(StartNewWorld(), 4);
   Open<JoyfulNewsMainUI>();
   RoleManager& roles = RoleManager::Instance();
@@ -176,6 +178,13 @@ TEST_F(FamilyNewsHostTest, EachOtherOneClickHoldsItsCeremonyForAllAndRefreshesTh
         const cfg::FortunePick* pick = Table<cfg::TbFortunePick>().GetOrDefault(roles.GetRole(id)->fortunePickId());
         ASSERT_NE(pick, nullptr);
         EXPECT_TRUE(Sees("[" + roles.GetRole(id)->fullName() + "]抓得[" + pick->Name + "]")) << id;
+      }
+    }
+    if (std::string_view(c.results) == "赐冠所得") {
+      for (const RoleId id : made.youths) {
+        const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(id);
+        ASSERT_NE(education, nullptr);
+        EXPECT_TRUE(Sees("[" + roles.GetRole(id)->fullName() + "]得[" + education->Name + "]")) << id;
       }
     }
     TapText("确定");

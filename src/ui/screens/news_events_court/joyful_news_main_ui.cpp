@@ -18,6 +18,7 @@
 #include "gameplay/roles/arts/six_arts.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_utils.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/screens/news_events_court/family_news/joyful_birth_news_ui.h"
 #include "ui/screens/news_events_court/family_news/joyful_conception_news_ui.h"
@@ -148,6 +149,20 @@ std::vector<std::string> FortunePickLines(const std::vector<RoleId>& infants) {
   return lines;
 }
 
+// Each youth's crowning draws the quality of the learning it gives, so the crowned are named with what each got.
+std::vector<std::string> CrownGiftLines(const std::vector<RoleId>& youths) {
+  std::vector<std::string> lines;
+  for (const RoleId id : youths) {
+    const RoleBasic* role = RoleManager::Instance().GetRole(id);
+    if (role == nullptr || !role->isCrownGift()) continue;
+    const cfg::Trait* education = RoleUtils::GetRoleEducationTrait(id);
+    if (education == nullptr) continue;
+    lines.push_back(NameOf(*role) + FormatText("得<color={0}>[{1}]</color>",
+                                               GlobalDefines::GetQualityColor(education->Level), education->Name));
+  }
+  return lines;
+}
+
 void ShowResults(const std::string& ceremony, const std::vector<std::string>& lines) {
   if (lines.empty()) return;
   NotifyManager::Instance().SimpleNotify(ceremony + "所得", Join(lines, "\n"));
@@ -247,8 +262,12 @@ void JoyfulNewsMajorUI::OnFortunePickAll() {
 void JoyfulNewsMajorUI::OnCrownGiftAll() {
   const int count = std::ssize(OneClick::CollectCrownGiftRoleIds());
   if (!OneClick::CanShowOneClick(count) || !OneClick::TryValidateCrownGiftOneClick()) return;
-  NotifyManager::Instance().Notify("一键赐冠", FormatText("{0}个角色将统一赐冠", count), "取消", "确认赐冠",
-                                   [this] { AfterOneClick(OneClick::TryCrownGiftAll()); });
+  NotifyManager::Instance().Notify("一键赐冠", FormatText("{0}个角色将统一赐冠", count), "取消", "确认赐冠", [this] {
+    const std::vector<RoleId> youths = OneClick::CollectCrownGiftRoleIds();
+    const bool done = OneClick::TryCrownGiftAll();
+    AfterOneClick(done);
+    if (done) ShowResults("赐冠", CrownGiftLines(youths));
+  });
 }
 
 void JoyfulNewsMajorUI::OnFuneralAll() {
