@@ -329,8 +329,9 @@ TEST_F(OrdersTest, AnOrderIsToldInTheNewsOfItsLastYearWithWhetherItsGoodsAreInSt
   EXPECT_FALSE(orders.HasActiveOrderForFamily(redRiceBuyer.familyId()));
   const std::vector<const msg::JoyfulBriefEntry*> court = told(cfg::JoyfulBriefType::朝廷订单将满);
   ASSERT_EQ(court.size(), 1);
-  EXPECT_EQ(court[0]->extra_name(), "征纳秋粮");
   EXPECT_EQ(court[0]->variant(), 1);  // 4 of rice wanted, 3 in store
+  // Where the good still wanted is sold comes with the order's name; the milled rice is held in full.
+  EXPECT_EQ(court[0]->extra_name(), "征纳秋粮|稻谷眼下各处集市都没有。");
 }
 
 }  // namespace

@@ -200,12 +200,14 @@ SHOT(JoyfulNewsBriefUI_Warnings) {
 SHOT(JoyfulNewsBriefUI_OrdersDue) {
   StartNewWorld();
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
-  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单将满, {.variant = 1, .extraName = "养老赐米"});
+  news.TryAddBrief(cfg::JoyfulBriefType::朝廷订单将满,
+                   {.variant = 1, .extraName = "养老赐米|胭脂米眼下在关陇、河洛、燕辽等7处集市有售。"});
   const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
   news.TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
                    {.familyId = rivals.front()->familyId(), .extraName = "族学束脩"});
-  news.TryAddBrief(cfg::JoyfulBriefType::世家订单将满,
-                   {.variant = 1, .familyId = rivals.back()->familyId(), .extraName = "酒楼进货"});
+  news.TryAddBrief(
+      cfg::JoyfulBriefType::世家订单将满,
+      {.variant = 1, .familyId = rivals.back()->familyId(), .extraName = "酒楼进货|陈年火腿眼下各处集市都没有。"});
   news.TryAddBrief(cfg::JoyfulBriefType::世家订单作罢,
                    {.familyId = rivals.back()->familyId(), .extraName = "谢师厚礼"});
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});

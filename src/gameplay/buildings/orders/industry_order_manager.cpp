@@ -1,6 +1,7 @@
 #include "gameplay/buildings/orders/industry_order_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 #include "base/diagnostics/log.h"
@@ -53,18 +54,14 @@ bool EstateMakesAll(const cfg::IndustryOrder& row) {
   });
 }
 
-// "胭脂米眼下在关陇、河洛集市有售；四鳃鲈眼下各处集市都没有。" for each good the estate does not make: the delivery
-// goes only to the first market that sells a good, and a player far from the others never learns of them.
-std::string WhereSold(const cfg::IndustryOrder& row) {
+// "胭脂米眼下在关陇、河洛集市有售；四鳃鲈眼下各处集市都没有。": the delivery goes only to the first market that sells a
+// good, and a player far from the others never learns of them.
+// `isTold` picks the goods.
+std::string WhereSold(const cfg::IndustryOrder& row, const std::function<bool(int itemId, int count)>& isTold) {
   constexpr int kAreasNamed = 3;
-  const Family* family = FamilyManager::Instance().myFamily();
-  const std::vector<BuildIndustryNode*> nodes =
-      family != nullptr ? family->GetIndustryNodeBuildList() : std::vector<BuildIndustryNode*>{};
   std::vector<std::string> lines;
   for (const auto& [itemId, count] : row.Requirements) {
-    if (std::ranges::any_of(nodes,
-                            [itemId](const BuildIndustryNode* node) { return node->specialtyItemId() == itemId; }))
-      continue;
+    if (!isTold(itemId, count)) continue;
     const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(itemId);
     if (item == nullptr) continue;
     std::vector<std::string> areas;
@@ -83,6 +80,22 @@ std::string WhereSold(const cfg::IndustryOrder& row) {
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "；") + line;
   return text.empty() ? text : text + "。";
+}
+
+// The goods that no node of the estate makes.
+std::string WhereSoldUnmade(const cfg::IndustryOrder& row) {
+  const Family* family = FamilyManager::Instance().myFamily();
+  const std::vector<BuildIndustryNode*> nodes =
+      family != nullptr ? family->GetIndustryNodeBuildList() : std::vector<BuildIndustryNode*>{};
+  return WhereSold(row, [&nodes](int itemId, int) {
+    return std::ranges::none_of(nodes,
+                                [itemId](const BuildIndustryNode* node) { return node->specialtyItemId() == itemId; });
+  });
+}
+
+// The goods not yet in store in full.
+std::string WhereSoldMissing(const cfg::IndustryOrder& row) {
+  return WhereSold(row, [](int itemId, int count) { return ItemManager::Instance().GetCount(itemId) < count; });
 }
 
 }  // namespace
@@ -282,7 +295,7 @@ void IndustryOrderManager::TryIssueCourtOrder(bool tellTheNews) {
         cfg::JoyfulBriefType::朝廷订单下达,
         EstateMakesAll(*row) ? JoyfulNewsManager::BriefSubject{.extraName = row->Name}
                              : JoyfulNewsManager::BriefSubject{.variant = kBoughtGoodsVariant,
-                                                               .extraName = row->Name + "|" + WhereSold(*row)});
+                                                               .extraName = row->Name + "|" + WhereSoldUnmade(*row)});
   }
 }
 
@@ -311,11 +324,12 @@ void IndustryOrderManager::TellOrdersDueThisYear() const {
     if (!court && order.issuer_family_id() == 0) continue;
     // A court order of one year was told as it came.
     if (court && row->DeadlineTurns == 1) continue;
+    const bool isHeld = HasEnoughRequirements(&order);
     JoyfulNewsManager::Instance().TryAddBrief(
         court ? cfg::JoyfulBriefType::朝廷订单将满 : cfg::JoyfulBriefType::世家订单将满,
-        {.variant = HasEnoughRequirements(&order) ? 0 : kBoughtGoodsVariant,
+        {.variant = isHeld ? 0 : kBoughtGoodsVariant,
          .familyId = court ? 0 : order.issuer_family_id(),
-         .extraName = row->Name});
+         .extraName = isHeld ? row->Name : row->Name + "|" + WhereSoldMissing(*row)});
   }
 }
 
