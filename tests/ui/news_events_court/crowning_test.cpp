@@ -110,22 +110,6 @@ TEST_F(CrowningTest, TheHostLeadsToTheCrowningWhichSeatsGuestsCrownsAndMovesOn) 
   EXPECT_TRUE(IsShown<JoyfulNewsMajorUI>());
 }
 
-// A tap on the step button just as the page moves on by itself was meant for the youth crowned: it does not step past
-// the one just brought in, and a later tap moves on as ever.
-TEST_F(CrowningTest, ATapAsThePageMovesOnByItselfSkipsNoYouthUnseen) {
-  const FamilyNews made = AddFamilyNews(*clan, 3);
-  Open<JoyfulCrownGiftUI>({.selectedIndex = 0});
-  Crown();
-  WaitUntil([this] { return ShownStage() == State::Result; });
-  WaitUntil([&] { return ShownName() == Role(made.youths[1]).fullName() && Visible("go问号"); });
-  Tap(UIDefines::JoyfulCrownGiftUI, "btnp后一个角色");
-  Wait(CeremonyRoleCarousel::RoleSlideDuration + 0.1f);
-  EXPECT_EQ(ShownName(), Role(made.youths[1]).fullName());
-  Wait(JoyfulCrownGiftUI::TapGraceAfterAutoSwitch);
-  Tap(UIDefines::JoyfulCrownGiftUI, "btnp后一个角色");
-  WaitUntil([&] { return ShownName() == Role(made.youths[2]).fullName(); });
-}
-
 // The last youth's result must not stay under the first one's portrait when the carousel wraps round.
 TEST_F(CrowningTest, AfterTheLastYouthTheResultLeavesWithHimWhenTheFirstSlidesIn) {
   const FamilyNews made = AddFamilyNews(*clan, 5);

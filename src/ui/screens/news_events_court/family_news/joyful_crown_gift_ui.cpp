@@ -1,6 +1,5 @@
 #include "ui/screens/news_events_court/family_news/joyful_crown_gift_ui.h"
 
-#include "base/routines/frame_clock.h"
 #include "base/text.h"
 #include "config/tables/tb_capping_ceremony_bounds.h"
 #include "config/tables/tb_capping_ceremony_main.h"
@@ -397,7 +396,6 @@ void JoyfulCrownGiftUI::OnEducationClick() {
 void JoyfulCrownGiftUI::TrySwitchRole(int step) {
   const int count = std::ssize(pendingRoleIds_);
   if (carousel_.isAnimating() || count < 2 || status_ == CrownGiftState::Ani) return;
-  if (FrameClock::time() - autoSwitchedAt_ < CeremonyRoleCarousel::RoleSlideDuration + TapGraceAfterAutoSwitch) return;
   CancelAutoSwitch();
   SwitchToCrownGiftRole((selectedIndex_ + step + count) % count, step);
 }
@@ -442,10 +440,7 @@ void JoyfulCrownGiftUI::ScheduleAutoSwitchToNextCrownGiftRole() {
     autoSwitchRoutine_ = {};
     const RoleBasic* shown = MainRole();
     if (shown == nullptr || !shown->isCrownGift()) co_return;
-    if (const std::optional<int> next = TryFindNextCrownGiftAvailableIndex()) {
-      autoSwitchedAt_ = FrameClock::time();
-      SwitchToCrownGiftRole(*next, +1);
-    }
+    if (const std::optional<int> next = TryFindNextCrownGiftAvailableIndex()) SwitchToCrownGiftRole(*next, +1);
   }));
 }
 

@@ -51,9 +51,6 @@ class JoyfulCrownGiftUI : public UIScreen<JoyfulCrownGiftUI> {
   enum class CrownGiftState { None = 0, Ani = 1, Result = 2 };
 
   static constexpr float AutoSwitchDelay = 1.0f;
-  // After the page moves on by itself, a tap on a step button this soon was meant for the youth it left: it is let
-  // pass, so that the youth just brought in is not stepped past unseen.
-  static constexpr float TapGraceAfterAutoSwitch = 0.4f;
   static constexpr const char* RoleNameColor = "#4A90E2";
 
   // Seat id to guest.
@@ -105,7 +102,6 @@ class JoyfulCrownGiftUI : public UIScreen<JoyfulCrownGiftUI> {
   std::map<RoleId, const cfg::Trait*> crownedSchoolTraitCache_;
   std::optional<JoyfulCrownGiftUIAni> uiAni_;
   RoutineHandle autoSwitchRoutine_;
-  double autoSwitchedAt_ = -1e9;
 };
 
 }  // namespace qelmara
