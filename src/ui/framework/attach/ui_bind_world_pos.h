@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "base/routines/frame_clock.h"
 #include "engine/node.h"
 #include "engine/screen.h"
@@ -18,9 +20,12 @@ class UIBindWorldPos : public engine::Node {
   }
 
   // A label this far from its pivot on either side is kept wholly on the screen while its point lies near an edge,
-  // rather than cut by it; a point farther off is left to go off the screen.
-  void SetEdgeInset(float halfWidth) {
+  // rather than cut by it; a point farther off is left to go off the screen. Labels of points `spacing` apart across
+  // the map would run into each other when one is pushed in, so one that cannot be pushed clear hides until the map
+  // moves.
+  void SetEdgeInset(float halfWidth, float spacing = 0) {
     edgeInset_ = halfWidth;
+    edgeSpacing_ = spacing;
     Follow();
   }
 
@@ -46,11 +51,24 @@ class UIBindWorldPos : public engine::Node {
 
  private:
   void Follow() {
-    Vec2 point = engine::Camera::Main().WorldToScreenPoint(worldPos_) + screenOffset_;
+    const engine::Camera& camera = engine::Camera::Main();
+    Vec2 point = camera.WorldToScreenPoint(worldPos_) + screenOffset_;
+    bool shown = true;
     if (edgeInset_ > 0) {
       constexpr float kWidth = engine::Screen::kWidth;
+      const float unpushed = point.x;
       if (point.x < edgeInset_ && point.x > -edgeInset_) point.x = edgeInset_;
       if (point.x > kWidth - edgeInset_ && point.x < kWidth + edgeInset_) point.x = kWidth - edgeInset_;
+      if (edgeSpacing_ > 0 && point.x != unpushed) {
+        const float apart =
+            camera.WorldToScreenPoint(worldPos_ + Vec2{edgeSpacing_, 0}).x - camera.WorldToScreenPoint(worldPos_).x;
+        shown = std::abs(point.x - unpushed) <= std::abs(apart) - 2 * edgeInset_;
+      }
+    }
+    if (shown != shown_) {
+      shown_ = shown;
+      SetAlpha(shown ? 1 : 0);
+      SetBlocksRaycasts(shown);
     }
     if (floorReach_ > 0 && point.y < floor_ && point.y > floor_ - floorReach_) point.y = floor_;
     SetScreenPosition(point);
@@ -59,6 +77,8 @@ class UIBindWorldPos : public engine::Node {
   Vec2 worldPos_;
   Vec2 screenOffset_;
   float edgeInset_ = 0;
+  float edgeSpacing_ = 0;
+  bool shown_ = true;
   float floor_ = 0;
   float floorReach_ = 0;
   Subscription lateUpdate_;

@@ -189,8 +189,8 @@ void MapEditorUI::ShowLaneBuy() {
     box.buyPos = cell;
     BindScenicChestIconForLandBuyBox(box);
     box.root.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell));
-    // A cell at the screen's edge keeps its price readable.
-    box.root.SetEdgeInset(box.btnp购买.size().x / 2);
+    // A cell at the screen's edge keeps its price readable, and clear of its neighbour's in the row.
+    box.root.SetEdgeInset(box.btnp购买.size().x / 2, HexMetrics::kCellWidth);
     const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
     if (ring != nullptr) box.textp价格.SetText(std::to_string(ring->Consume.NeedCount));
     box.reddotDot.UnBind();
