@@ -13,6 +13,9 @@ Item {
         anchors { fill: parent; leftMargin: 80; rightMargin: 76 }
         horizontalAlignment: Text.AlignHCenter
         color: Theme.paperLight
+        // A debt is drawn pure red, which on the dark pill reads only with a light rim.
+        outlineColor: Theme.paperLight
+        outlineWidth: text.charAt(0) === "-" ? 3 : 0
         wrap: false
         shrinkToFit: true
     }
