@@ -329,15 +329,18 @@ TEST_F(MainScreenTest, NameBoardsOfIndustriesSideBySideDoNotCoverEachOther) {
   for (const Cell cell : {below, beside}) AddBuilding(&world.clan(), 2001000, {.cell = cell});
   main().RefreshContent();
   Step();
-  // The boards near the seat: its own and the two farmsteads'.
+  // The seat's own board and the two farmsteads'; a far clan's board held in at the screen's side may stand near.
+  std::vector<std::string> names{world.clan().name() + "家"};
+  for (const BuildUnitId id : world.clan().buildList()) {
+    if (const auto* farm = dynamic_cast<const BuildIndustryNode*>(BuildManager::Instance().GetBuild(id))) {
+      names.push_back(farm->fullName());
+    }
+  }
   auto& tokens = main().uiView().goMainFamilyTokenBox;
-  const Vec2 seat = ScreenPointOf(world.clan().centerPos());
-  const float reach = 3 * std::abs(ScreenPointOf(beside).x - ScreenPointOf(below).x);
   std::vector<Rect> boards;
   for (int i = 0; i < tokens.usedCount(); ++i) {
-    const Rect board = tokens[i].img令牌.screenRect();
-    if (std::abs(board.center().x - seat.x) < reach && std::abs(board.center().y - seat.y) < reach) {
-      boards.push_back(board);
+    if (std::ranges::find(names, tokens[i].textp家族名.text()) != names.end()) {
+      boards.push_back(tokens[i].img令牌.screenRect());
     }
   }
   ASSERT_EQ(boards.size(), 3);

@@ -107,6 +107,8 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   const float boardHeight = token.img令牌.size().y;
   const float hangs = token.root.screenRect().center().y - token.img令牌.screenRect().center().y + boardHeight / 2;
   token.root.SetFloor(mainUI_.uiView().rtf功能栏.screenRect().yMax() + hangs, boardHeight);
+  // Nor does the screen's side cut it: a market at the map's edge read as half a name.
+  token.root.SetEdgeInset(token.img令牌.size().x / 2);
   token.root.SetWorldPos(spot);
 }
 

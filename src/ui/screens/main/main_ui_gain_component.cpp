@@ -99,6 +99,8 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   bubble.userData.reset();
   bubble.root.SetWorldPos(worldPosition);
   bubble.root.SetScreenOffset({});
+  // A bubble at the screen's side stays whole, so that it reads as a thing to tap and not as a cut picture.
+  bubble.root.SetEdgeInset(bubble.root.size().x / 2);
   placed_.emplace_back(&bubble, worldPosition);
   bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
   bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));
