@@ -2,6 +2,7 @@
 
 #include "config/tables/tb_family_influence.h"
 #include "config/tables/tb_family_level.h"
+#include "core/notify/notify_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -115,6 +116,21 @@ TEST_F(ClanScreensTest, WorkTellsThePracticeThatTheWorkerGains) {
   const int reckoning = scholar.GetAttr(cfg::AttrType::数);
   RoleProtocol::ModifyAttrVal(scholar.id(), cfg::AttrType::数, 2);
   EXPECT_EQ(Find(UIDefines::FamilyWorkUI, "textp数").GetString("text"), std::to_string(reckoning + 2));
+}
+
+// The event that the work may start opens its dialog some frames after the tap: what the work earned waits under it
+// and is told once the dialog is gone, not spent unread behind it.
+TEST_F(ClanScreensTest, WorksEarningsAreToldAfterTheDialogThatFollowsIt) {
+  SetActionPoints(3);
+  RoleManager::Instance().SetFamilyWorkSelectedRoleId(scholar_->id());
+  RoleManager::Instance().SetFamilyWorkSelectedJobId(5);
+  Open<FamilyWorkUI>();
+  Tap(Find(UIDefines::FamilyWorkUI, "btnp开始打工"));
+  NotifyManager::Instance().SimpleNotify("雨夜抢收", "东家急得团团转。", {});
+  Wait(1.0f);
+  EXPECT_FALSE(Sees("打工完成")) << "told under the dialog";
+  NotifyManager::Instance().CloseNotify();
+  EXPECT_TRUE(SeesTip("打工完成"));
 }
 
 TEST_F(ClanScreensTest, ABreakthroughUnlocksTheOffices) {

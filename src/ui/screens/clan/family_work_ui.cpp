@@ -46,10 +46,11 @@ bool ScreenOverTheWork() {
   });
 }
 
-// A closing dialog fades out over a few frames: the work screen must have been on top for a whole poll.
+// The work screen must have been on top for a whole poll: the event's dialog opens some frames after the work, and a
+// closing dialog fades out over a few.
 void ShowTipOnceTheWorkIsOnTop(std::string tip, int polls = 0, bool wasOnTop = false) {
   const bool onTop = !ScreenOverTheWork();
-  if ((onTop && (polls == 0 || wasOnTop)) || polls >= kTipPollsAtMost) return ShowTips(std::move(tip));
+  if ((onTop && wasOnTop) || polls >= kTipPollsAtMost) return ShowTips(std::move(tip));
   TimerEngine::Delay(
       kTipPollSeconds,
       [tip = std::move(tip), polls, onTop]() mutable { ShowTipOnceTheWorkIsOnTop(std::move(tip), polls + 1, onTop); },
