@@ -162,15 +162,17 @@ PaperScreen {
             }
         }
         ActionButton {
+            id: flagButton
             objectName: "btnpFlag"
             width: 240
             height: Theme.tapSize
             tone: "paper"
             text: "近况"
-
-            Item { objectName: "rtfFlag"; anchors.fill: parent }
         }
     }
+    // The present states' toast hangs from here, over the kin above the button: the arts below are what a state
+    // changes, so they stay in sight beside it.
+    Item { objectName: "rtfFlag"; x: flagButton.x; y: 176; width: flagButton.width; height: 0 }
     Row {
         y: 576
         spacing: 12
