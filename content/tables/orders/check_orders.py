@@ -1,8 +1,6 @@
 """What the industry orders expect."""
 
 BASIC = "基础产业"
-# Building a farmstead, staffing it and growing its first specialty.
-FIRST_DEADLINE = 6
 # Years of one market season: an order open that long sees the markets restocked once.
 SEASON_YEARS = 3
 
@@ -46,22 +44,58 @@ def check(content):
         if row.IssuerType == "朝廷":
             if not set(row.Requirements) <= basic_specialties:
                 content.fail(row, "Requirements", "a court order asks only for the specialties of the basic industries")
-            if row.MinTurn <= 1 and row.DeadlineTurns < FIRST_DEADLINE:
-                content.fail(row, "DeadlineTurns", "a first-year court order leaves time to build and staff a node")
     check_young_house(content, orders, nodes, basic_specialties)
 
 
 # The land-registration task starts in the second year and runs three, and the tax guide it starts tells the player
 # that the court's order asks for one of the farmstead's specialty and shows a market that sells it.
+TAX_GUIDE_YEAR = 2
 GUIDE_LAST_YEAR = 5
 # The years in which a young house meets all three specialties of the court.
 YOUNG_HOUSE_YEARS = range(GUIDE_LAST_YEAR + 1, 16)
 FARMSTEAD = 2001000
+SPECIALTY_POINTS = 100
+
+
+def years_to_first_specialty(content, node_id):
+    """Years from laying out a node to handing in its first specialty, with the least steward: it stands after its
+    build years, grows at its first level's rate from the next year's end, and the specialty is collected the year
+    after it is granted."""
+    build = content.get("TbBuildMain", node_id)
+    level = content.get("TbBuildingIndustryNodeSingle", node_id + 1)
+    tiers = content.rows("TbBuildingStewardTier")
+    if build is None or level is None or not tiers:
+        return 0
+    least = min(tiers, key=lambda tier: tier.AttrMax)
+    per_year = level.SpecialtyProgressPerYear + least.SpecialtyProgress
+    if per_year < 1:
+        return 0
+    return build.BuildTurn + -(-SPECIALTY_POINTS // per_year) + 1
 
 
 def check_young_house(content, orders, nodes, basic_specialties):
     farm = next((node.SpecialtyItemId for node in nodes if node.Id == FARMSTEAD), 0)
     court = [row for row in orders if row.IssuerType == "朝廷"]
+    node_of = {node.SpecialtyItemId: node.Id for node in nodes if node.NodeType == BASIC}
+
+    # A lapsed court order wounds a member: the first lets a house that lays out its farmstead in the tax guide's year
+    # hand in its first rice, and a fish or ham order that only a young house meets lets it raise what is asked on a
+    # node laid out the year the order comes; its later rice orders find the farmstead growing. An order that asks for
+    # two goods is a grown house's.
+    first = TAX_GUIDE_YEAR - 1 + years_to_first_specialty(content, FARMSTEAD)
+    for row in court:
+        if row.MinTurn <= 1 and row.DeadlineTurns < first:
+            content.fail(row, "DeadlineTurns", f"a first-year court order stays open {first} years, so that a "
+                         "farmstead laid out in the tax guide's year hands in its first rice")
+        if row.MinTurn <= 1 or not 0 < row.MaxTurn <= YOUNG_HOUSE_YEARS[-1] or len(row.Requirements) != 1:
+            continue
+        (item,) = row.Requirements
+        if item == farm:
+            continue
+        needed = years_to_first_specialty(content, node_of.get(item, 0))
+        if row.DeadlineTurns < needed:
+            content.fail(row, "DeadlineTurns", f"a young house's order stays open {needed} years, so that a node "
+                         "laid out when it comes hands in its first specialty")
 
     def placed_in(year):
         return [row for row in court if row.MinTurn <= year and (row.MaxTurn < 1 or row.MaxTurn >= year)]

@@ -68,7 +68,7 @@ TEST_F(AffairMainUITest, RowsShowTheIssuerWhatIsAskedAndTheCourtsThreat) {
   EXPECT_EQ(court.textp任务方名称.text(), "朝廷");
   EXPECT_TRUE(court.go朝廷惩罚提示.activeSelf());
   EXPECT_FALSE(court.btnp任务方.interactable());
-  EXPECT_EQ(court.textp剩余完成时间.text(), "剩余完成：6 年");
+  EXPECT_EQ(court.textp剩余完成时间.text(), "剩余完成：8 年");
   EXPECT_TRUE(court.textp任务需求.text().starts_with("需要：1"));
 
   AffairOrderBoxView& family = Row(1);
