@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
@@ -8,6 +10,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/turn/game_turn_manager.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
@@ -385,6 +388,32 @@ TEST(YearLedgerSteward, AQuietYearNamesAWorkshopWithoutItsSteward) {
 
   ASSERT_TRUE(BuildProtocol::AddLeader(farm, AddClanMember(clan, {.age = 30}).id()));
   EXPECT_EQ(YearLedgerSteward::Line(ledger, 5000), YearLedgerSteward::TipDefault);
+}
+
+// A young house whose servants' wages outweigh its sales hears which of them grow its specialties: told only to post
+// fewer servants, it dismissed the stewards of the farmstead whose rice the court's order asked for.
+TEST(YearLedgerSteward, ALosingYearSaysWhichWagesGrowTheSpecialties) {
+  UseTestEconomy();
+  SetRows<cfg::TbInternalPost>({{.Id = 4, .Name = "趟子手", .AnnualSalary = 120}});
+  Family& clan = MakePlayerClan();
+  AddBranch(clan, "孙", {30}, true);
+  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
+  hand.SetInternalPost(4);
+  YearLedgerSnapshot ledger;
+  ledger.expectedSaleCopper = 100;
+  ledger.servantSalaryCopper = 120;
+  EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::Not(testing::HasSubstr("任产业管事")))
+      << "a post grows nothing";
+
+  hand.ClearInternalPost();
+  const BuildUnitId farm = AddBuilding(&clan, economy::kFarm).unitId();
+  ASSERT_TRUE(BuildProtocol::AddLeader(farm, hand.id()));
+  const int wage = FamilyFactionServantCostHelper::GetStewardSalary();
+  ASSERT_GT(wage, 0);
+  ledger.servantSalaryCopper = wage;
+  const std::string line = YearLedgerSteward::Line(ledger, 5000);
+  EXPECT_THAT(line, testing::HasSubstr(fmt::format("其中1位仆人任产业管事，共{}文", wage)));
+  EXPECT_THAT(line, testing::HasSubstr("改由成年族人任管事，不领年俸"));
 }
 
 // A festival's demand comes once: when it makes most of the purchase, the steward says so and does not tell the player

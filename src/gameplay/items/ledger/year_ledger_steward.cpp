@@ -91,6 +91,30 @@ std::string TopWages() {
   return fmt::format("领俸最多的是{}{}。", fmt::join(named, "、"), paid.size() > named.size() ? "等" : "");
 }
 
+// The servants' wages that grow the estate's specialties: a young house told to post fewer servants dismissed the
+// stewards of its farmstead and fishery, whose specialties were the court's orders, and a member of the house in that
+// seat draws no wage.
+std::string NodeStewardWages() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return {};
+  int stewards = 0;
+  std::int64_t wages = 0;
+  for (const RoleId id : family->aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr || !FamilyFactionHelper::IsServantHouseMember(role)) continue;
+    if (role->dutyKind() != RoleDutyKind::Steward) continue;
+    const int wage = FamilyFactionServantCostHelper::GetRoleAnnualSalary(role);
+    if (wage < 1) continue;
+    ++stewards;
+    wages += wage;
+  }
+  if (stewards == 0) return {};
+  return fmt::format(
+      "其中{}位仆人任产业管事，共{}文：名产全靠管事育成，可交朝廷订单、可卖往集市，撤了便不再长；"
+      "改由成年族人任管事，不领年俸。",
+      stewards, wages);
+}
+
 // What each seat pays a servant, and how far the steward raises it: the research seats and the stewards' are listed on
 // no posts screen, and a player who sees them stay empty should know why.
 std::string SeatWages() {
@@ -229,7 +253,7 @@ std::string LossLine(const YearLedgerSnapshot& ledger, std::int64_t outweighs) {
   }
   if (heaviest->copper <= outweighs) return {};
   std::string line = fmt::format(fmt::runtime(heaviest->text), heaviest->copper, CopperTag());
-  if (heaviest == &outgoes[0]) line += TopWages() + SeatWages();
+  if (heaviest == &outgoes[0]) line += TopWages() + NodeStewardWages() + SeatWages();
   if (heaviest == &outgoes[3]) line += Resting();
   return line;
 }
