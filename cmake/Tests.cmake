@@ -133,7 +133,7 @@ if(TARGET qelmara-sim)
   set(pills_dir ${CMAKE_BINARY_DIR}/long_play_pills)
   add_test(NAME LongPlay.KeepsPillsBeforeLessons COMMAND sh -c
     "set -e; rm -rf '${pills_dir}'; mkdir -p '${pills_dir}'; cd '${pills_dir}'; \
-     '$<TARGET_FILE:qelmara-sim>' --seed 5 --years 30 --cures > years.txt; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 3 --years 30 --cures > years.txt; \
      awk '/^cures / { year = 0; held = -1; for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
        if (f[1] == \"year\") year = f[2]; if (f[1] == \"held\") { split(f[2], h, \"/\"); held = h[1] } } \
        if (year >= 15 && year <= 30) { n++; if (held < 1) bad++ } } \

@@ -44,6 +44,9 @@ class GameEventKeys {
   static constexpr char Telling[] = "telling";
   // Module variable: followed by a graph id, the telling its latest instance read.
   static constexpr char LastTellingOfGraphPrefix[] = "lastTelling_";
+  // Module variables: the turn of the latest sudden event's start, and how many sudden events started in it.
+  static constexpr char SuddenStartTurn[] = "suddenStartTurn";
+  static constexpr char SuddenStartsInTurn[] = "suddenStartsInTurn";
 
   struct DataKey {
     std::string_view key;

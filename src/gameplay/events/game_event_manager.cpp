@@ -129,6 +129,7 @@ GameEventInstance* GameEventManager::Activate(const GameEventGraph& graph,
   instance.AssignInstanceId(store_.AllocInstanceId());
   store_.Add(std::move(fresh));
   store_.SetLastTriggerTurn(instance.TriggerTurn());
+  if (instance.IsSudden()) store_.NoteSuddenStart(instance.TriggerTurn());
   if (graph.restTurns > 0) store_.SetLastTriggerTurnOfName(graph.graphName, instance.TriggerTurn());
   {
     const GameEventEvalScope scope(&instance);
@@ -158,10 +159,13 @@ bool GameEventManager::IsGraphResting(int graphId) const {
 
 int GameEventManager::CountSuddenStartedThisTurn(const std::vector<int>& graphIds) const {
   const std::vector<GameEventInstance*> sudden = store_.ByLifecycle(msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN);
-  return static_cast<int>(std::ranges::count_if(sudden, [&graphIds](const GameEventInstance* instance) {
+  const int waiting = static_cast<int>(std::ranges::count_if(sudden, [&graphIds](const GameEventInstance* instance) {
     return instance->TriggerTurn() == CurrentTurn() &&
            (graphIds.empty() || std::ranges::find(graphIds, instance->GraphId()) != graphIds.end());
   }));
+  // A story answered early in the year has left the store, and one that a rule starts later, after the player's
+  // own work, must still see the year as full; a slot written before the tally counts what still waits.
+  return graphIds.empty() ? std::max(waiting, store_.SuddenStartsIn(CurrentTurn())) : waiting;
 }
 
 void GameEventManager::RestGraph(int graphId) {

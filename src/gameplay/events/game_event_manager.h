@@ -76,8 +76,8 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
   // Whether the graph, or another of its name, started fewer than its rest of years ago; false for no such graph.
   bool IsGraphResting(int graphId) const;
-  // How many sudden events, of these graphs unless none are named, have started in this turn so far and are still in
-  // the store.
+  // How many sudden events have started in this turn so far, those already answered too; of these graphs, if any are
+  // named, only those still in the store.
   int CountSuddenStartedThisTurn(const std::vector<int>& graphIds = {}) const;
   // Starts the graph's rest now, as if it had started, unless it started later; for a story put to the player and
   // left unanswered.
@@ -120,8 +120,12 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   int CountUnresolvedSudden() const;
   GameEventInstance* GetFirstUnresolvedSudden() const;
   bool IsGraphFinished(int graphId) const { return store_.IsGraphFinished(graphId); }
-  // Ends every rest, for the console and for tests that play one event over and over.
-  void ForgetRests() { store_.ForgetTriggerTurnsOfNames(); }
+  // Ends every rest and empties the year of its sudden events, for the console and for tests that play one event over
+  // and over.
+  void ForgetRests() {
+    store_.ForgetTriggerTurnsOfNames();
+    store_.ForgetSuddenStarts();
+  }
   GameEventInstance* GetActiveByGraphId(int graphId) const { return store_.GetActiveByGraph(graphId); }
   // The options of the graph's entry; empty when there are none.
   std::vector<const GameEventOptionNode*> GetOptions(int graphId) const;

@@ -42,6 +42,27 @@ int GameEventInstanceStore::TakeNextTelling(int graphId, int count) {
   return next;
 }
 
+void GameEventInstanceStore::NoteSuddenStart(int turn) {
+  const int starts = SuddenStartsIn(turn);
+  GameEventValueExtensions::Set(moduleVars_, GameEventKeys::SuddenStartTurn, std::int32_t{turn});
+  GameEventValueExtensions::Set(moduleVars_, GameEventKeys::SuddenStartsInTurn,
+                                std::int32_t{starts < std::numeric_limits<std::int32_t>::max() ? starts + 1 : starts});
+}
+
+int GameEventInstanceStore::SuddenStartsIn(int turn) const {
+  if (!GameEventValueExtensions::Has(&moduleVars_, GameEventKeys::SuddenStartTurn) ||
+      GameEventValueExtensions::GetI32(&moduleVars_, GameEventKeys::SuddenStartTurn) != turn ||
+      !GameEventValueExtensions::Has(&moduleVars_, GameEventKeys::SuddenStartsInTurn)) {
+    return 0;
+  }
+  return std::max(0, GameEventValueExtensions::GetI32(&moduleVars_, GameEventKeys::SuddenStartsInTurn));
+}
+
+void GameEventInstanceStore::ForgetSuddenStarts() {
+  moduleVars_.erase(GameEventKeys::SuddenStartTurn);
+  moduleVars_.erase(GameEventKeys::SuddenStartsInTurn);
+}
+
 GameEventInstance* GameEventInstanceStore::Get(std::int32_t instanceId) const {
   for (const auto& slot : slots_) {
     if (slot && slot->InstanceId() == instanceId) return slot.get();

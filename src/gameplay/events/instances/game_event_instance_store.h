@@ -32,6 +32,11 @@ class GameEventInstanceStore {
   void ForgetTriggerTurnsOfNames();
   // The telling after the one the graph's latest instance read, of `count`, and remembers it as read.
   int TakeNextTelling(int graphId, int count);
+  // Counts a sudden event's start, kept with the slot so that an answered one still fills its year.
+  void NoteSuddenStart(int turn);
+  // How many sudden events started in that turn, answered or not; 0 for any turn but the latest one with a start.
+  int SuddenStartsIn(int turn) const;
+  void ForgetSuddenStarts();
 
   GameEventInstance* Get(std::int32_t instanceId) const;
   std::vector<GameEventInstance*> ByLifecycle(msg::GameEventLifecycle lifecycle) const;

@@ -27,6 +27,7 @@
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
+#include "messages/save/main.h"
 #include "support/recorders/log_capture.h"
 #include "support/recorders/notify_recorder.h"
 #include "support/test_clans.h"
@@ -264,6 +265,26 @@ TEST_F(WorldNodesTest, AHouseMeetsItsHouseholdMattersWithRoomInTheYear) {
   EXPECT_THAT(StartedIn(7, ids), testing::ElementsAre(991, 992, 993));
   LoadHouseStory(995, "Sudden", R"("minLevel": 6)");
   EXPECT_THAT(StartedIn(8, {995, 992, 993}), testing::ElementsAre(995, 992)) << "any sudden event counts";
+}
+
+// The player answers the year's first stories before his own work can bring one: those answered still fill the year,
+// across a save, and the next year is open again.
+TEST_F(WorldNodesTest, AnAnsweredStoryStillFillsItsYear) {
+  const std::vector<int> ids{992, 993, 994};
+  for (const int id : ids) LoadHouseStory(id, "Sudden", R"("busyAt": 2)");
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  GameTurnManager::Instance().SetTurn(5);
+  for (const int id : {992, 993}) {
+    GameEventInstance* story = events.TryActivate(id);
+    ASSERT_NE(story, nullptr) << id;
+    events.CompleteInstance(story->InstanceId());
+  }
+  EXPECT_EQ(events.CountSuddenStartedThisTurn(), 2);
+  msg::GameMainData slot;
+  events.Save(slot);
+  events.Load(slot);
+  EXPECT_EQ(events.TryActivate(994), nullptr) << "two answered this year";
+  EXPECT_THAT(StartedIn(6, ids), testing::ElementsAre(992, 993));
 }
 
 // Stories of one kind come one a house a year, whatever its size; another story in the year leaves them open.
