@@ -5,9 +5,13 @@
 #include <cstdlib>
 
 #include "base/diagnostics/log.h"
+#include "engine/screen.h"
 #include "shots/shot.h"
 #include "support/files/temporary_data_dir.h"
 #include "support/recorders/log_capture.h"
+#include "ui/screens/main/guide/force_guide_ui.h"
+#include "ui/screens/popups/tips_ui.h"
+#include "views/force_guide_ui_view.h"
 
 namespace qelmara {
 
@@ -27,6 +31,36 @@ void ShotDriver::Save(const std::string& name, float settleSeconds) {
     fmt::print("small text: {}: {:.0f} px \"{}\"\n", name, size, words);
   }
   for (const std::string& words : BrokenLabels()) fmt::print("broken label: {}: \"{}\"\n", name, words);
+  for (const std::string& what : TitlesCovered()) fmt::print("title covered: {}: {}\n", name, what);
+}
+
+// A page's title says where the player stands: a guide's words, or a tip shown now, that rest over it hide that.
+std::vector<std::string> ShotDriver::TitlesCovered() {
+  constexpr float kHeaderHeight = 168;
+  // Under a dialog's dim the dialog's own title is the one read.
+  std::vector<Rect> titles;
+  int newest = -1;
+  for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
+    const UILink* link = shown->uiLink();
+    if (link == nullptr || shown->showPriority() < newest) continue;
+    const bool wholePage = link->Has("wholePage") && link->GetBool("wholePage");
+    if (!wholePage && !link->blackBg()) continue;
+    newest = shown->showPriority();
+    titles.clear();
+    if (wholePage)
+      titles.push_back({0, engine::Screen::kHeight - kHeaderHeight, engine::Screen::kWidth, kHeaderHeight});
+  }
+  std::vector<std::string> covered;
+  if (titles.empty()) return covered;
+  const auto over = [&](const Rect& rect) {
+    return std::ranges::any_of(titles, [&](const Rect& title) { return title.Overlaps(rect); });
+  };
+  if (const ForceGuideUI* guide = UIManager::Instance().GetUI<ForceGuideUI>();
+      guide != nullptr && guide->IsShow() && guide->guideBoxVisible()) {
+    if (over(guide->uiView().rtf引导框.screenRect())) covered.push_back("the guide's words");
+  }
+  if (over(Open<TipsUI>().RestOf("铜币不足，尚缺 120 铜币"))) covered.push_back("a tip");
+  return covered;
 }
 
 namespace {

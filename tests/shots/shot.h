@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/ui/tap_driver.h"
 
@@ -16,6 +17,8 @@ class ShotDriver : public TapDriver {
   // Lets opening animations end, then writes <name>.png.
   void Save(const std::string& name, float settleSeconds = 0.6f);
   bool hasSaved() const { return hasSaved_; }
+  // What rests over a whole page's title.
+  std::vector<std::string> TitlesCovered();
 
  private:
   std::filesystem::path folder_;

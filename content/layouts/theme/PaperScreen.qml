@@ -23,11 +23,8 @@ UILink {
         height: Theme.headerHeight
         source: "backdrop_header"
         mode: Picture.Stretch
-        // Tips and guides rest below the page's title and way back, which say where the player stands.
+        // Tips and guides never rest over the page's title and way back, which say where the player stands.
         property bool keepClear: true
-        // Unless nothing below is clear: then a tip rests over the title, which the player has already read, rather
-        // than over a name or a count just acted on. The way back stays in sight.
-        property bool spareBand: true
 
         RoundButton { id: closeButton; x: Theme.margin - 8; y: 26; width: 108; height: 108; sign: "back" }
         TitlePlaque { id: plaque; anchors.horizontalCenter: parent.horizontalCenter; y: 26 }

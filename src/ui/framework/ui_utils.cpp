@@ -117,8 +117,8 @@ std::optional<Rect> UIUtils::Within(const Rect& rect, const Rect& view) {
   return Rect{x, y, xMax - x, yMax - y};
 }
 
-std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons, std::vector<Rect>* shapes,
-                                         std::vector<Rect>* bands) {
+std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons,
+                                         std::vector<Rect>* shapes) {
   // A button as large as a page is a tap-anywhere background or a whole card list, not a face to keep off.
   constexpr float kLargestButtonShare = 0.125f;
   const auto hasWords = [](const auto& self, const engine::Node& node) -> bool {
@@ -142,25 +142,20 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
   const auto keep = [](std::vector<Rect>& into, const Rect& rect, const Rect& view) {
     if (const std::optional<Rect> seen = Within(rect, view)) into.push_back(*seen);
   };
-  const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view, bool inBand) -> void {
+  const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
     // A faded part, such as a folded menu, shows nothing.
     if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
-    if (!inBand && bands != nullptr && node.Has("spareBand") && node.GetBool("spareBand")) {
-      inBand = true;
-      keep(*bands, node.screenRect(), view);
-    }
-    if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr && !inBand) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr) {
       if (const std::optional<Rect> drawn = DrawnWords(*text)) keep(words, *drawn, view);
     }
-    if (node.Has("keepClear") && node.GetBool("keepClear") && !inBand) keep(words, node.screenRect(), view);
-    if (shapes != nullptr && !inBand) {
+    if (node.Has("keepClear") && node.GetBool("keepClear")) keep(words, node.screenRect(), view);
+    if (shapes != nullptr) {
       for (const Rect& shape : DrawnShapes(node)) keep(*shapes, shape, view);
     }
     if (withButtons && dynamic_cast<const engine::Button*>(&node) != nullptr) {
       const Rect face = node.screenRect();
-      // In a spare band the buttons are the way back and out, which stay in sight whether labelled or drawn.
       if (face.width * face.height < kLargestButtonShare * engine::Screen::kWidth * engine::Screen::kHeight &&
-          (inBand || hasWords(hasWords, node))) {
+          hasWords(hasWords, node)) {
         keep(words, face, view);
       }
     }
@@ -170,20 +165,19 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
       if (!seen) return;
       inner = *seen;
     }
-    for (const engine::Node* child : node.children()) self(self, *child, inner, inBand);
+    for (const engine::Node* child : node.children()) self(self, *child, inner);
   };
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   for (const UICtrl* ctrl : shown) {
-    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen, false);
+    if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen);
   }
   // The words of a page under a dialog's dim are not read while it is open, but they are again once it closes, while a
   // tip shown over them may still rest there: they count among the shapes, less than words and more than a clear rest.
   if (shapes != nullptr) {
     const std::size_t read = words.size();
-    bands = nullptr;
     for (const UICtrl* ctrl : shown) {
       const int priority = ctrl->showPriority();
-      if (priority < dimmedBelow && priority >= hiddenBelow) walk(walk, ctrl->gameObject(), screen, false);
+      if (priority < dimmedBelow && priority >= hiddenBelow) walk(walk, ctrl->gameObject(), screen);
     }
     shapes->insert(shapes->end(), words.begin() + static_cast<std::ptrdiff_t>(read), words.end());
     words.resize(read);

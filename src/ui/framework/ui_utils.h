@@ -36,11 +36,10 @@ class UIUtils {
   // The words that the shown screens, but the ones named, put before the player, and what their layouts mark to keep
   // clear (`keepClear`): under a dialog's dim or a whole page (`wholePage`) only its own and those shown after it,
   // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads
-  // as part of it. Only what lies within a list's view counts. With `shapes`, the screens' DrawnShapes go there.
-  // With `bands`, a band that a layout marks as spare (`spareBand`, a page's title) goes there whole in place of what
-  // lies in it, but for its buttons, which stay words. The words of a page under a dialog's dim go among the shapes.
+  // as part of it. Only what lies within a list's view counts. With `shapes`, the screens' DrawnShapes go there, and
+  // the words of a page under a dialog's dim.
   static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false,
-                                         std::vector<Rect>* shapes = nullptr, std::vector<Rect>* bands = nullptr);
+                                         std::vector<Rect>* shapes = nullptr);
 };
 
 }  // namespace qelmara

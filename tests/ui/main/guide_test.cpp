@@ -790,10 +790,11 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
     const Rect list = Find(UIDefines::FamilyOfficeUI, "sv职司").screenRect();
     EXPECT_GE(hole.y, list.y) << line;
     EXPECT_LE(hole.yMax(), list.yMax()) << line;
-    // The words leave its 安排 in sight, and with no room between the cards they rest over the page's title, hiding
-    // no line of a card.
+    // The words leave its 安排 and the page's title in sight: with no room between the cards they lie over a card
+    // that is not lit, beside the one that is.
     EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty()) << line;
-    EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::Each(testing::Eq("家族职司"))) << line;
+    EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::Not(testing::Contains("家族职司"))) << line;
+    EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect().Overlaps(hole)) << line;
     TapHole();
   }
   Follow("职司之外，还可研习科技。先打开「更多」。");

@@ -2,12 +2,14 @@
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
 #include "core/notify/notify_manager.h"
+#include "engine/screen.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/roles/dialog_script.h"
 #include "gameplay/roles/records/role_info_extensions.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "support/recorders/forget_event_rests.h"
 #include "support/recorders/log_capture.h"
@@ -18,6 +20,7 @@
 #include "support/ui/screen_test.h"
 #include "ui/framework/link/link_manager.h"
 #include "ui/framework/link/link_trait.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/family_work_ui.h"
 #include "ui/screens/news_events_court/events/sudden_event_ui.h"
 #include "ui/screens/news_events_court/joyful_news_main_ui.h"
@@ -285,6 +288,27 @@ TEST_F(ScreenTest, TipsAlreadyReadKeepOffACrowdedPageThatOpensOverThem) {
     ASSERT_NE(tip, nullptr) << gain;
     for (const Rect& words : page) EXPECT_FALSE(tip->parent()->screenRect().Overlaps(words)) << gain;
   }
+}
+
+// A page's title says where the player stands: on a page with no clear room below it, a tip still keeps off it, and
+// off the page's words, resting across a card's edge or an icon instead.
+TEST_F(ScreenTest, ATipOnACrowdedPageLeavesItsTitleInSight) {
+  Launch();
+  const PlayingWorld world(*this);
+  // A chosen job fills the page with its preview.
+  RoleManager::Instance().SetFamilyWorkSelectedRoleId(world.clan().leaderId());
+  RoleManager::Instance().SetFamilyWorkSelectedJobId(5);
+  Open<FamilyWorkUI>();
+  Open<TipsUI>();
+  const std::string tip = "铜币不足，尚缺 120 铜币";
+  ShowTips(tip);
+  Wait(1.7f);
+  ASSERT_NE(FindText(tip), nullptr);
+  const Rect rested = FindText(tip)->parent()->screenRect();
+  constexpr float kHeaderHeight = 168;
+  EXPECT_LE(rested.yMax(), engine::Screen::kHeight - kHeaderHeight);
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  for (const Rect& word : UIUtils::ReadableWords(kTips, /*withButtons=*/true)) EXPECT_FALSE(rested.Overlaps(word));
 }
 
 // A day's work that brings an event opens the event first and answers the tap after: the answer must come to rest

@@ -35,10 +35,9 @@ constexpr float kLowestLift = -800;
 // emptiest part.
 constexpr float kFootRise = 50;
 constexpr float kSideMargin = 24;
-// As high as a page's title band, from the column's foot.
+// As high as a page's top, from the column's foot.
 constexpr float kHighestLift = 1650;
 constexpr float kLiftStep = 25;
-constexpr float kBandInset = 6;
 // A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
 constexpr float kRestWeight = 1e6f;
 constexpr float kOffScreenWeight = 1e8f;
@@ -185,6 +184,22 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   contentQueue_.erase(next);
 }
 
+Rect TipsUI::RestOf(const std::string& content) {
+  const auto box = tipsPool_->Get();
+  box->text内容.SetText(content);
+  box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
+  box->root.SetPivot({0.5f, 1});
+  engine::Node::RebuildLayout();
+  const Spot spot = ChooseSpot(*box);
+  const Vec2 foot = box->root.parent()->screenRect().center();
+  const Vec2 size = box->root.size();
+  const float stacked = static_cast<float>(std::ranges::count(tipList_, spot, &Tip::spot));
+  const Rect rest{foot.x + ShiftOf(spot, *box) - size.x / 2,
+                  foot.y + spot.lift + spot.rise - size.y - stacked * (size.y + kSpace), size.x, size.y};
+  tipsPool_->Release(box);
+  return rest;
+}
+
 namespace {
 
 constexpr UIDefines kOwnOverlays[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI};
@@ -196,7 +211,7 @@ constexpr float kRoom = 12;
 // Each with its room.
 TipsUI::KeptClear TipsUI::GatherKeptClear() {
   KeptClear kept;
-  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes, &kept.bands);
+  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes);
   for (std::vector<Rect>* rects : {&kept.words, &kept.shapes}) {
     for (Rect& rect : *rects) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
   }
@@ -227,12 +242,6 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
       others.push_back({lift, kShortRise, shift});
       others.push_back({lift, kFootRise, shift});
     }
-    // A band's steps from its top, so that a stack of tips fits it, one under another, as tightly as it can.
-    const float foot = box.root.parent()->screenRect().center().y;
-    for (const Rect& band : words.bands) {
-      for (const float rise : {kShortRise, kFootRise})
-        others.push_back({band.yMax() - kBandInset - foot - rise, rise, shift});
-    }
   }
   // Low on the screen first, where the usual way starts: the camera keeps the estate in the middle.
   // Beside the middle only where no place in it is as clear.
@@ -248,10 +257,6 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
                       std::optional<Spot> moving) const {
   // A rest across a card's border or over an icon reads better than one over a line, and worse than a clear one.
   constexpr float kShapeWeight = 0.05f;
-  // Over a page's title it hides only what the player has read already: better than across a card or the least
-  // part of a line, which on a crowded page lie beside the name or the count just acted on, and worse than any clear
-  // rest, however long its way.
-  constexpr float kBandWeight = 1e-5f;
   const Vec2 foot = box.root.parent()->screenRect().center();
   const Vec2 size = box.root.size();
   const float top = foot.y + spot.lift + spot.rise;
@@ -278,11 +283,6 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
   std::ranges::for_each(kept.words, hide);
   for (const Rect& shape : kept.shapes) hidden += kShapeWeight * kRestWeight * overlap(rest, shape);
-  // A rest in a band lies wholly within it, not across its edge.
-  for (const Rect& band : kept.bands) {
-    const float within = overlap(rest, band);
-    if (within > 0) hidden += kRestWeight * (kBandWeight * within + kShapeWeight * (rest.width * rest.height - within));
-  }
   // A tip off the screen's edge is not read at all, which is worse than one over a line.
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   const auto outside = [&](const Rect& part) { return part.width * part.height - overlap(part, screen); };

@@ -26,6 +26,8 @@ class TipsUI : public UIScreen<TipsUI> {
   }
   // No tip is on screen or waiting to rise.
   bool IsIdle() const { return contentQueue_.empty() && tipList_.empty(); }
+  // Where a tip of these words shown now would come to rest, on the screen.
+  Rect RestOf(const std::string& content);
 
  private:
   struct Queued {
@@ -41,12 +43,11 @@ class TipsUI : public UIScreen<TipsUI> {
     float shift = 0;
     bool operator==(const Spot&) const = default;
   };
-  // What a tip keeps off: the screens' words and labelled buttons, and, less, their frames' borders and icons, and,
-  // least, a page's title band.
+  // What a tip keeps off: the screens' words and labelled buttons, a page's title among them, and, less, their frames'
+  // borders and icons.
   struct KeptClear {
     std::vector<Rect> words;
     std::vector<Rect> shapes;
-    std::vector<Rect> bands;
   };
   // The times are the seconds spent in each phase.
   struct Tip {

@@ -88,7 +88,6 @@ void ForceGuideUI::GatherPressables() {
   pressables_.clear();
   words_.clear();
   keptClear_.clear();
-  bands_.clear();
   shapes_.clear();
   frames_.clear();
   const Rect screen = uiView().rtfmask.screenRect();
@@ -136,7 +135,6 @@ void ForceGuideUI::GatherPressables() {
         if (const std::optional<Rect> read = within(shape, view)) shapes_.push_back(*read);
       }
       if (node.Has("keepClear") && node.GetBool("keepClear")) keptClear_.push_back(*seen);
-      if (node.Has("spareBand") && node.GetBool("spareBand")) bands_.push_back(*seen);
       if (const auto* image = dynamic_cast<const engine::Image*>(&node); image != nullptr && image->isSliced())
         frames_.push_back(rect);
       if (node.HandlesPress() && rect.width * rect.height < screen.width * screen.height / 8 &&
@@ -235,10 +233,6 @@ void ForceGuideUI::AttachGuideBox() {
 std::optional<UIAttach::ClearPlace> ForceGuideUI::FindPlace(const BoxShape& shape, const Rect& target,
                                                             const UIAttach::ClearKeeps& keeps) {
   engine::Node& box = uiView().rtf引导框;
-  if (shape.inBand) {
-    const Rect now = box.screenRect();
-    return UIAttach::ClearPlace{box.screenPosition() + Vec2{shape.inBand->x - now.x, shape.inBand->y - now.y}};
-  }
   if (!shape.other) return UIAttach::FindClear(box, target, {keeps.keepClear, keeps.keepOff, keeps.keepWhole, {}});
   return UIAttach::FindClear(box, target, keeps, true, shape.maxSlide, true);
 }
@@ -324,42 +318,7 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
       chosen = shape;
     }
   }
-  // Over the title the player has read, rather than over a line of the card beside the one lit, the fewest lines
-  // first, for a step whose words are only read: one that asks for a tap on its target keeps them beside it. The way
-  // back and the target stay in sight.
-  if (!IsTapToGoOn()) return chosen;
-  shapes.push_back(defaultShape_);
-  for (BoxShape shape : shapes) {
-    ApplyBoxShape(shape);
-    shape.inBand = RestInBand(target);
-    if (shape.inBand) return shape;
-  }
   return chosen;
-}
-
-// The box as it is now, wholly within a spare band and clear of its buttons and of the target: in its middle, else
-// beside a button that the middle would cover.
-std::optional<Rect> ForceGuideUI::RestInBand(const Rect& target) {
-  constexpr float kBandInset = 8;
-  const Vec2 size = uiView().rtf引导框.size();
-  for (const Rect& band : bands_) {
-    const Rect room{band.x + kBandInset, band.y + kBandInset, band.width - 2 * kBandInset,
-                    band.height - 2 * kBandInset};
-    if (size.x > room.width || size.y > room.height) continue;
-    const float y = room.y + (room.height - size.y) / 2;
-    std::vector<float> xs = {room.x + (room.width - size.x) / 2};
-    for (const Rect& button : pressables_) {
-      xs.push_back(button.xMax() + kBandInset);
-      xs.push_back(button.x - kBandInset - size.x);
-    }
-    for (const float x : xs) {
-      const Rect spot{x, y, size.x, size.y};
-      if (spot.x < room.x || spot.xMax() > room.xMax()) continue;
-      const auto covers = [&spot](const Rect& rect) { return spot.Overlaps(rect); };
-      if (!spot.Overlaps(target) && std::ranges::none_of(pressables_, covers)) return spot;
-    }
-  }
-  return std::nullopt;
 }
 
 void ForceGuideUI::PlaceAnchor() {

@@ -55,13 +55,10 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
     int padY = 0;
     bool other = false;
     float maxSlide = std::numeric_limits<float>::infinity();
-    // Where no shape below or above hides none of the words: wholly within a page's title band, here.
-    std::optional<Rect> inBand;
   };
   void AttachGuideBox();
   BoxShape ChooseBoxShape(const Rect& target, const UIAttach::ClearKeeps& keeps);
   void ApplyBoxShape(const BoxShape& shape);
-  std::optional<Rect> RestInBand(const Rect& target);
   std::optional<UIAttach::ClearPlace> FindPlace(const BoxShape& shape, const Rect& target,
                                                 const UIAttach::ClearKeeps& keeps);
   void PlaceCloseButton();
@@ -99,8 +96,6 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   // What else the guide box keeps off as it does words: what the layouts keep clear, such as a page's header with its
   // title and way back. The close button may lie there.
   std::vector<Rect> keptClear_;
-  // The bands a page marks as spare, its title's: the box rests there only where no other place is clear.
-  std::vector<Rect> bands_;
   // And, less, cards' borders, icons and labelled buttons, where the close button may lie too.
   std::vector<Rect> shapes_;
   // The cards and panels shown, whole.
