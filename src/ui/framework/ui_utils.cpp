@@ -117,8 +117,8 @@ std::optional<Rect> UIUtils::Within(const Rect& rect, const Rect& view) {
   return Rect{x, y, xMax - x, yMax - y};
 }
 
-std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons,
-                                         std::vector<Rect>* shapes) {
+std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool withButtons, std::vector<Rect>* shapes,
+                                         std::vector<Rect>* keptClear) {
   // A button as large as a page is a tap-anywhere background or a whole card list, not a face to keep off.
   constexpr float kLargestButtonShare = 0.125f;
   const auto hasWords = [](const auto& self, const engine::Node& node) -> bool {
@@ -148,7 +148,8 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
     if (const auto* text = dynamic_cast<const engine::Text*>(&node); text != nullptr) {
       if (const std::optional<Rect> drawn = DrawnWords(*text)) keep(words, *drawn, view);
     }
-    if (node.Has("keepClear") && node.GetBool("keepClear")) keep(words, node.screenRect(), view);
+    if (node.Has("keepClear") && node.GetBool("keepClear"))
+      keep(keptClear != nullptr ? *keptClear : words, node.screenRect(), view);
     if (shapes != nullptr) {
       for (const Rect& shape : DrawnShapes(node)) keep(*shapes, shape, view);
     }
@@ -175,6 +176,7 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
   // tip shown over them may still rest there: they count among the shapes, less than words and more than a clear rest.
   if (shapes != nullptr) {
     const std::size_t read = words.size();
+    keptClear = nullptr;
     for (const UICtrl* ctrl : shown) {
       const int priority = ctrl->showPriority();
       if (priority < dimmedBelow && priority >= hiddenBelow) walk(walk, ctrl->gameObject(), screen);

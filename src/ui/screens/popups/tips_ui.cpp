@@ -211,8 +211,8 @@ constexpr float kRoom = 12;
 // Each with its room.
 TipsUI::KeptClear TipsUI::GatherKeptClear() {
   KeptClear kept;
-  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes);
-  for (std::vector<Rect>* rects : {&kept.words, &kept.shapes}) {
+  kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes, &kept.whole);
+  for (std::vector<Rect>* rects : {&kept.whole, &kept.words, &kept.shapes}) {
     for (Rect& rect : *rects) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
   }
   return kept;
@@ -282,6 +282,10 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   // crowded with words no way is clear, and a way that grazes less must not win over a rest that hides a line.
   const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
   std::ranges::for_each(kept.words, hide);
+  // On a page that is all lines, over the title would hide less of them, but it hides where the player stands; still
+  // less than off the screen.
+  constexpr float kWholeWeight = 10;
+  for (const Rect& whole : kept.whole) hidden += kWholeWeight * kRestWeight * overlap(rest, whole);
   for (const Rect& shape : kept.shapes) hidden += kShapeWeight * kRestWeight * overlap(rest, shape);
   // A tip off the screen's edge is not read at all, which is worse than one over a line.
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};

@@ -43,9 +43,10 @@ class TipsUI : public UIScreen<TipsUI> {
     float shift = 0;
     bool operator==(const Spot&) const = default;
   };
-  // What a tip keeps off: the screens' words and labelled buttons, a page's title among them, and, less, their frames'
-  // borders and icons.
+  // What a tip keeps off: above all what a layout keeps clear, as a page's title, which says where the player stands;
+  // then the screens' words and labelled buttons, and, less, their frames' borders and icons.
   struct KeptClear {
+    std::vector<Rect> whole;
     std::vector<Rect> words;
     std::vector<Rect> shapes;
   };
