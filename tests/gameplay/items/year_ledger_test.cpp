@@ -37,10 +37,11 @@ class YearLedgerTest : public EstateFixture {
     AddRows<cfg::TbTrait>({{.Id = kTastes,
                             .TraitType = cfg::TraitType::家用特质,
                             .HouseholdItems = {{kRice, 4}, {kMilled, 8}, {kRedRice, 2}}}});
-    AddPerson({.family = player.familyId(), .traits = {kTastes}});
+    eater = &AddPerson({.family = player.familyId(), .traits = {kTastes}});
     Own(kPaddy);
     Own(kMill);
   }
+  RoleBasic* eater = nullptr;
 };
 
 TEST_F(YearLedgerTest, ShortagesComeFirstAndOnlyWhatIsLeftOverIsSold) {
@@ -156,11 +157,11 @@ TEST_F(YearLedgerTest, AnOfferingThatLeavesTheHouseholdShortIsNamedWithTheYearsL
 }
 
 // The ledger's household is the whole clan's and the branches screen lists the main house's: the steward says what
-// else the ledger counts. The fixture's member is of another line than the clan's book, so an outer house's.
+// else the ledger counts, and whose house the outer one is, since a new game's first ledger names it before the player
+// has met it. The fixture's member is of another line than the clan's book, so an outer house's.
 TEST_F(YearLedgerTest, WhatTheHouseholdCountsBesidesTheMainHouseIsNamed) {
-  const std::string outer =
-      "府中家用是全族合计：「家族势力」里本家的家用清单之外，另有"
-      "外家（族中另立门户的一房）的稻谷4份、精米8份、胭脂米2份";
+  const std::string outer = "府中家用是全族合计：「家族势力」里本家的家用清单之外，另有外家（" + eater->fullName() +
+                            "这一房：本家之外的族人，仍吃府中供养，见「家族势力」）的稻谷4份、精米8份、胭脂米2份";
   EXPECT_EQ(YearLedgerSteward::HouseholdPartsNote(), outer + "。");
   SetRows<cfg::TbFamilyEnshrineGod>({{.Id = 1, .Name = "灶王爷", .YearlyOfferItems = {{kRice, 1}, {kRedRice, 1}}}});
   ASSERT_TRUE(FamilyEnshrineProtocol::SetWorship(1));

@@ -20,6 +20,7 @@
 #include "core/text/emoji_helper.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
@@ -603,19 +604,43 @@ std::string GoodsOf(const ItemCounts& goods) {
 
 }  // namespace
 
+namespace {
+
+// Who the outer branches are, since a new game's first ledger names them before the player has met the word: a new
+// player read that a house of the clan ate its salted fish and had no idea whose. One branch is named by its first
+// person, more by their count.
+std::string OuterBranchesTold(const Family& family, const std::vector<int>& factionIds) {
+  if (factionIds.size() != 1) {
+    return fmt::format("外家（{}房本家之外的族人，仍吃府中供养，见「家族势力」）的", factionIds.size());
+  }
+  const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(factionIds.front(), &family);
+  RoleList key = FamilyFactionMemberHelper::GetKeyRoles(factionIds.front(), &family);
+  const RoleBasic* first = !key.empty() ? key.front() : !members.empty() ? members.front() : nullptr;
+  if (first == nullptr) return "外家（本家之外的族人，仍吃府中供养，见「家族势力」）的";
+  const std::string who =
+      members.size() > 1 ? fmt::format("{}等{}人", first->fullName(), members.size()) : first->fullName();
+  return fmt::format("外家（{}这一房：本家之外的族人，仍吃府中供养，见「家族势力」）的", who);
+}
+
+}  // namespace
+
 std::string YearLedgerSteward::HouseholdPartsNote() {
   const Family* family = PlayerFamily();
   if (family == nullptr) return {};
   ItemCounts outer;
+  std::vector<int> outerIds;
   for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(family)) {
     if (!FamilyFactionHelper::IsOuterFaction(factionId, family)) continue;
+    bool eats = false;
     for (const auto& [itemId, count] : FamilyFactionHouseholdHelper::GetFactionHouseholdDemand(factionId, family)) {
       outer[itemId] += count;
+      eats = eats || count > 0;
     }
+    if (eats) outerIds.push_back(factionId);
   }
-  const std::pair<const char*, ItemCounts> parts[] = {
-      // A new game's first ledger names the outer branch before the player has met the word.
-      {"外家（族中另立门户的一房）的", outer},
+  const std::string outerTold = OuterBranchesTold(*family, outerIds);
+  const std::pair<std::string, ItemCounts> parts[] = {
+      {outerTold, outer},
       {"节令的", CalendarHouseholdManager::Instance().GetExtraDemandMap(false)},
       {"重点培养的",
        FocusTrainHelper::CollectAllFocusTrainHouseholdDemand(ButlerManager::Instance().focusTrainEntries())},
