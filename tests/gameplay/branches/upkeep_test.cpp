@@ -89,6 +89,33 @@ TEST_F(Upkeep, FavourFallsBackToTheFirstLevelAndThenTheDefaultTier) {
             "【权柄档】\n低（不足30%）×1.0｜中（30%起）×1.0｜高（60%起）×1.0\n");
 }
 
+// A fare's favour stands on every member while the fare does: the row tells why, and the nearest fare up that costs
+// none, whatever the order of the tier rows.
+TEST_F(Upkeep, AFaresFavourIsToldWithItsCauseAndTheFareThatEndsIt) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "门阀"}});
+  SetRows<cfg::TbFactionUpkeepTier>(
+      {{1, 0, "常供", 0, 1, 0}, {2, 2, "奢养", 0, 3, 0}, {3, 1, "优厚", 0, 2, 0}, {4, -1, "苛刻", 0, 0.5f, 0}});
+  clan.SetFamilyLevelId(1);
+  const struct {
+    std::vector<cfg::FactionUpkeepFavor> favour;
+    int tier;
+    std::string told;
+  } cases[] = {
+      {{{1, 0, 1, -15, 0}, {2, 2, 1, 20, 0}, {3, 1, 1, 10, 0}},
+       0,
+       "族人好感各-15：门阀之家嫌「常供」清淡，「优厚」则各+10"},
+      {{{1, 0, 1, 0, 0}, {2, -1, 1, -40, 0}}, -1, "族人好感各-40：门阀之家嫌「苛刻」清淡，「常供」则不减"},
+      {{{1, 0, 1, -15, 0}}, 0, "族人好感各-15：门阀之家嫌「常供」清淡"},
+      {{{1, 1, 1, 10, 0}}, 1, "族人好感各+10：感念「优厚」丰厚"},
+      {{{1, 0, 1, 0, 0}}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SetRows<cfg::TbFactionUpkeepFavor>(c.favour);
+    ASSERT_TRUE(Household::TrySetUpkeepTier(mainHouse, c.tier));
+    EXPECT_EQ(Household::DescribeUpkeepFavor(mainHouse), c.told) << c.tier;
+  }
+}
+
 // At the top the usual fare takes a little standing each year-end; when that takes the clan down a tier, the year's
 // news says what took it and which fares add instead, else the same fall was told every year with no cause.
 TEST_F(Upkeep, AFareThatTakesTheClanDownATierIsNamed) {

@@ -138,8 +138,9 @@ TEST_F(FamilyFationTest, TheMainHousesLeanTableTellsTheFavourItCostsItsMembers) 
   Tap(ShownBoxes(Box(0)->goFamilyFationSupportLevelBox)[0]->btnpClick);
   ASSERT_EQ(Tier(mainHouse), -2);
   const std::string line = Box(0)->textp忠诚缘由.GetString("text");
-  EXPECT_THAT(line, testing::MatchesRegex("威望增减：本家供养「苛刻」.*；族人好感各-[0-9]+"));
-  const std::string figure = line.substr(line.rfind("各") + std::string("各").size());
+  EXPECT_THAT(line, testing::MatchesRegex("威望增减：本家供养「苛刻」[^\n]*\n族人好感各-[0-9]+：.*"));
+  const std::string from = line.substr(line.find("族人好感各") + std::string("族人好感各").size());
+  const std::string figure = from.substr(0, from.find("："));
   const auto members = FamilyFactionMemberHelper::GetKeyRoles(mainHouse);
   ASSERT_FALSE(members.empty());
   for (const RoleBasic* member : members) {

@@ -170,6 +170,29 @@ int FamilyFactionHouseholdHelper::GetUpkeepFavorDelta(int factionId, const Famil
   return row != nullptr ? row->FavorDelta : 0;
 }
 
+std::string FamilyFactionHouseholdHelper::DescribeUpkeepFavor(int factionId, const Family* family) {
+  const int favor = GetUpkeepFavorDelta(factionId, family);
+  const cfg::FactionUpkeepTier* fare = GetUpkeepTierCfg(GetUpkeepTier(factionId, family));
+  if (favor == 0 || fare == nullptr) return {};
+  if (favor > 0) return fmt::format("族人好感各{:+}：感念「{}」丰厚", favor, fare->Name);
+  const int level = PlayerLevelOr(family);
+  const cfg::FamilyLevel* levelRow = Table<cfg::TbFamilyLevel>().GetOrDefault(level);
+  std::string told = fmt::format("族人好感各{}：{}嫌「{}」清淡", favor,
+                                 levelRow != nullptr ? levelRow->Name + "之家" : std::string("族人"), fare->Name);
+  // The nearest fare up that sets no loss, whatever the rows' order.
+  const cfg::FactionUpkeepTier* next = nullptr;
+  int nextFavor = 0;
+  for (const cfg::FactionUpkeepTier& row : Table<cfg::TbFactionUpkeepTier>().DataList()) {
+    const cfg::FactionUpkeepFavor* better = row.Tier > fare->Tier ? GetUpkeepFavorCfg(row.Tier, level) : nullptr;
+    if (better == nullptr || better->FavorDelta < 0 || (next != nullptr && next->Tier <= row.Tier)) continue;
+    next = &row;
+    nextFavor = better->FavorDelta;
+  }
+  if (next == nullptr) return told;
+  return told + (nextFavor == 0 ? fmt::format("，「{}」则不减", next->Name)
+                                : fmt::format("，「{}」则各{:+}", next->Name, nextFavor));
+}
+
 int FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta(const Family* family) {
   family = BranchedFamily(family);
   if (family == nullptr || family->officialGenealogyId() == 0) return 0;

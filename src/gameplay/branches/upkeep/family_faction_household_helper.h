@@ -41,6 +41,9 @@ class FamilyFactionHouseholdHelper {
   static OrderedMap<int, int> PreviewOuterHouseholdValuesByUpkeepTier(const Family* family = nullptr);
 
   static int GetUpkeepFavorDelta(int factionId, const Family* family = nullptr);
+  // The favour that the branch's fare sets on each of its members while it stands, why, and the first fare up that
+  // costs none; empty where it sets none.
+  static std::string DescribeUpkeepFavor(int factionId, const Family* family = nullptr);
   static int GetMainHouseInfluenceDelta(const Family* family = nullptr);
   static void ApplyMainHouseInfluenceDelta(Family* family = nullptr);
 

@@ -194,11 +194,12 @@ void FamilyFationBox::RefreshExpanded() {
   if (view.IsMainHouse) {
     const auto* tier = FamilyFactionHouseholdHelper::GetUpkeepTierCfg(view.UpkeepTier);
     const int prestige = FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta();
-    // The tier's favour falls on every member, the head too, and is told nowhere else on the row.
-    const int favor = FamilyFactionHouseholdHelper::GetUpkeepFavorDelta(view.FactionId);
+    // The tier's favour falls on every member, the head too, and is told nowhere else on the row; it stands while the
+    // fare does, so it goes on a line of its own, not among the year's changes.
+    const std::string favor = FamilyFactionHouseholdHelper::DescribeUpkeepFavor(view.FactionId);
     textp忠诚缘由.SetText(fmt::format("威望增减：本家供养「{}」{}{}", tier != nullptr ? tier->Name : "",
                                       prestige == 0 ? "0" : fmt::format("{:+}", prestige),
-                                      favor == 0 ? "" : fmt::format("；族人好感各{:+}", favor)));
+                                      favor.empty() ? "" : "\n" + favor));
   } else {
     textp忠诚缘由.SetText("忠诚增减：" + FamilyFactionLoyaltyHelper::DescribeAnnualDelta(view.FactionId));
   }
