@@ -159,6 +159,24 @@ TEST_F(SchoolTest, EnrollmentSkipsAPreferenceWhoseSchoolIsFullAndStopsWhenNoSeat
   EXPECT_EQ(rites.studentCount() + music.studentCount(), 0);
 }
 
+// A teacher's duty sends him each spring to a school of his art, and a steward may seat a pupil as teacher: neither
+// leaves him on his own school's roll, where he took a seat and was taught by himself.
+TEST_F(SchoolTest, ATeacherIsNeverAPupilOfHisOwnSchool) {
+  BuildSchool& school = OwnSchool();
+  RoleBasic& pupil = Member(20, 12);
+  ASSERT_TRUE(SchoolProtocol::AddStudent(school.unitId(), pupil.id()));
+  ASSERT_TRUE(SchoolProtocol::AppointTeacher(school.unitId(), 0, pupil.id()));
+  EXPECT_FALSE(school.HasStudent(pupil.id())) << "made teacher, he leaves the roll";
+  EXPECT_FALSE(SchoolProtocol::AddStudent(school.unitId(), pupil.id()));
+  EXPECT_EQ(screen.lastTip(), pupil.fullName() + " 在本学堂任教");
+
+  // Nine in ten stay away each spring without page boys, so a hundred springs give him his chances.
+  for (int year = 0; year < 100; ++year) {
+    SchoolProtocol::DispatchYearEnrollment();
+    ASSERT_FALSE(school.HasStudent(pupil.id())) << "spring " << year;
+  }
+}
+
 TEST_F(SchoolTest, StarsAndLevelsArePaidForAndCapped) {
   RoleBasic& teacher = Member(40);
   teacher.SetTeachStar(0);

@@ -45,6 +45,10 @@ std::vector<BuildSchool*> Schools() { return BuildManager::Instance().GetSchoolB
 BuildSchool* FindSchool(BuildUnitId unitId) { return BuildManager::Instance().GetSchoolBuild(unitId); }
 
 bool IsOpen(const BuildSchool& school) { return school.IsConstructionComplete() && school.HasFreeStudentSeat(); }
+// A teacher's duty sends him to a school of his art each spring, and that is often his own.
+bool TeachesAt(const RoleBasic& person, const BuildSchool& school) {
+  return person.isSchoolTeacher() && person.schoolTeachBuildUnitId() == school.unitId();
+}
 
 bool IsPlayerMember(const RoleBasic& role) {
   const Family* player = FamilyManager::Instance().myFamily();
@@ -128,6 +132,7 @@ bool SchoolProtocol::AddStudent(BuildUnitId schoolUnitId, RoleId roleId) {
   if (role->yearAge() < GlobalDefines::学堂就读最低年龄) return Refuse(role->fullName() + " 年龄不符合就读条件");
   if (const Refusal refusal = StudentSeatRefusal(schoolUnitId)) return Refuse(*refusal);
   BuildSchool* school = FindSchool(schoolUnitId);
+  if (TeachesAt(*role, *school)) return Refuse(role->fullName() + " 在本学堂任教");
   if (!TryEnrollStudent(school, role, /*publish=*/true)) return Refuse("安排失败");
   // The next enrollment keeps the person here.
   role->SetSchoolEnrollPref(school->attrType());
@@ -181,6 +186,8 @@ bool SchoolProtocol::AppointTeacher(BuildUnitId schoolUnitId, int seat, RoleId r
   school->SetTeacherId(seat, roleId);
   role->SetSchoolTeacherDuty(schoolUnitId);
   PublishSchool(SchoolEvent::EventType::TeacherChange, schoolUnitId);
+  // A pupil made teacher leaves the roll: one person is not taught by himself in a seat another could have.
+  if (school->RemoveStudentId(roleId)) PublishSchool(SchoolEvent::EventType::StudentChange, schoolUnitId);
   return true;
 }
 
@@ -283,7 +290,7 @@ bool SchoolProtocol::RollTruant() { return GameRng::ChancePercent(GetCurrentTrua
 bool SchoolProtocol::TryEnrollStudent(BuildSchool* school, const RoleBasic* person, bool publish) {
   if (school == nullptr || !IsLiving(person)) return false;
   if (person->yearAge() < GlobalDefines::学堂就读最低年龄 || IsRoleStudyingAnywhere(person->id())) return false;
-  if (!IsOpen(*school)) return false;
+  if (!IsOpen(*school) || TeachesAt(*person, *school)) return false;
   school->AddStudentId(person->id());
   if (publish) PublishSchool(SchoolEvent::EventType::StudentChange, school->unitId());
   return true;
