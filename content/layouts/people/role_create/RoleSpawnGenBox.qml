@@ -4,7 +4,7 @@ import Qelmara
 // A start point: its name and what it is known for.
 Item {
     width: 246
-    height: 232
+    height: 250
 
     ButtonPro {
         id: tab
@@ -14,6 +14,6 @@ Item {
 
         Card { anchors.fill: parent; highlighted: tab.selected }
         TextPro { objectName: "textpName"; x: 14; y: 12; width: parent.width - 28; horizontalAlignment: Text.AlignHCenter; fontSize: Theme.fontBody; bold: true; wrap: false; shrinkToFit: true }
-        Caption { objectName: "textpDesc"; x: 12; y: 58; width: parent.width - 24; height: 166; lineHeight: 1.1; horizontalAlignment: Text.AlignHCenter; shrinkToFit: true }
+        Caption { objectName: "textpDesc"; x: 12; y: 56; width: parent.width - 24; height: 188; lineHeight: 1.05; horizontalAlignment: Text.AlignHCenter; shrinkToFit: true }
     }
 }
