@@ -51,7 +51,6 @@ constexpr std::array<Beard, 16> kBeardOfMouth{kThree,    kMoustache, kGoatee, kF
                                               kGoatee,   kShaven,    kThree,  kMoustache, kTufted, kFull,
                                               kDrooping, kGoatee,    kShaven, kThree};
 
-constexpr int kFirstBeardAge = 20;
 constexpr int kGrownBeardAge = 30;
 constexpr int kSettledAge = 25;
 constexpr int kThirtiesAge = 30;
@@ -67,7 +66,9 @@ constexpr int kOlderChildAge = 10;
 constexpr int kYouthAge = 13;
 
 std::string_view BeardAt(int mouthIndex, int age) {
-  if (mouthIndex < 1 || mouthIndex > std::ssize(kBeardOfMouth) || age < kFirstBeardAge) return {};
+  // A groom of eighteen with a bare lip and a youth's face read as a bride: the first down comes a year past coming of
+  // age.
+  if (mouthIndex < 1 || mouthIndex > std::ssize(kBeardOfMouth) || age <= ADULT_AGE_YEAR) return {};
   const Beard& beard = kBeardOfMouth[mouthIndex - 1];
   if (age >= kOldAge || (beard.grown.empty() && age >= kFiftiesAge)) return beard.old;
   return age >= kGrownBeardAge ? beard.grown : beard.young;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/global_defines.h"
 #include "ui/portrait/portrait_age.h"
 
 namespace qelmara {
@@ -14,6 +15,8 @@ constexpr Dye::Rgb kPaintedSkin{0xF4, 0xD6, 0xBA};
 constexpr Dye::Rgb kPaintedHair{0x3A, 0x30, 0x2E};
 constexpr Dye::Rgb kPaintedEye{0x5A, 0x3C, 0x2A};
 constexpr Dye::Rgb kPaintedMouth{0xCE, 0x6E, 0x64};
+// A man's lips take half their colour from this: the rouge of a bride's on a man's face read as a woman's.
+constexpr Dye::Rgb kMansLip{0xB0, 0x7C, 0x70};
 
 constexpr int kWrinkleStyle = 1;
 // Wrinkles alone do not show in a list, so the old turn grey as well, and the middle-aged part of the way, with the
@@ -41,6 +44,14 @@ std::optional<Dye> HairDyeOf(const PartColor& color, int silverPercent) {
     const int dull = dye.to[i] + (grey - dye.to[i]) * faded / 100;
     dye.to[i] = static_cast<uint8_t>(dull + (kSilver[i] - dull) * silverPercent / 100);
   }
+  return dye;
+}
+
+std::optional<Dye> MouthDyeOf(const PortraitLook& look) {
+  std::optional<Dye> dye = DyeOf(look.mouthColor, kPaintedMouth);
+  if (look.avatarIndex != GlobalDefines::AVATAR_ADULT_MALE) return dye;
+  if (!dye) dye = Dye{kPaintedMouth, kPaintedMouth};
+  for (size_t i = 0; i < dye->to.size(); ++i) dye->to[i] = static_cast<uint8_t>((dye->to[i] + kMansLip[i]) / 2);
   return dye;
 }
 
@@ -80,7 +91,7 @@ std::vector<PortraitLayer> LayersOf(const PortraitLook& look) {
   if (add(part(Cloth, look.clothIndex))) layers.back().widthScale = age.bodyWidth;
   if (add(part(Head, look.headIndex), sunk, skin)) layers.back().widthScale = age.headWidth;
   add(part(Nose, look.noseIndex), noseST, skin);
-  add(part(Mouth, look.mouthIndex), mouthST, DyeOf(look.mouthColor, kPaintedMouth));
+  add(part(Mouth, look.mouthIndex), mouthST, MouthDyeOf(look));
   add(part(LeftEye, look.eyeIndex), eyeST);
   add(part(RightEye, look.eyeIndex), Mirrored(eyeST));
   add(part(LeftEyeball, look.eyeIndex), eyeST, eye);

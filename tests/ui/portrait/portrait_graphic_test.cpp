@@ -124,7 +124,9 @@ TEST_F(PortraitGraphicTest, TheYearsShowStepByStep) {
   const Step seventy = stepOf(11, 75, kBeardedMouth), eighty = stepOf(11, 85, kBeardedMouth);
 
   EXPECT_EQ(youth.beard, "");
-  EXPECT_EQ(nineteen.beard, "");
+  EXPECT_EQ(stepOf(11, 16, kBeardedMouth).beard, "");
+  EXPECT_NE(nineteen.beard, "");
+  EXPECT_EQ(nineteen.beard, stepOf(11, 22, kBeardedMouth).beard);
   EXPECT_NE(twenties.beard, "");
   EXPECT_NE(grown.beard, twenties.beard);
   EXPECT_EQ(middle.beard, grown.beard);
