@@ -30,6 +30,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_link.h"
 #include "gameplay/roles/role_manager.h"
@@ -118,6 +119,46 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
                        FormatRoleLink(head.id()) + "：服续命散、延寿丹、不老丸", FormatRoleLink(spent.id()) + "无药",
                        FormatRoleLink(fed.id()) + "亦：延寿丹、不老丸",
                        FormatRoleLink(frail.id()) + "（33岁）亦生来福薄：续命散、延寿丹、不老丸"}));
+}
+
+// The merchant comes every few years and the warned die at the year's end: his line names the longevity pills on
+// either shelf, unsold, that one of the year's warned may still take, and is the plain line when there are none.
+TEST(NewsBriefTest, TheMerchantsLineNamesThePillsOnHisShelvesThatTheWarnedMayTake) {
+  SetRows<cfg::TbItem>(
+      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
+  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  SetRows<cfg::TbJoyfulBrief>(
+      {{1, BriefType::游商前来, 0, "游商来了"}, {2, BriefType::游商前来, 1, "游商来了，有{pill_names}"}});
+  Family& clan = MakePlayerClan();
+  msg::RoamingMerchantModule& merchant = RoamingMerchantManager::Instance().Module();
+  const auto shelve = [](auto* shelf, int itemId, bool sold) {
+    msg::RoamingMerchantShopSlot* place = shelf->Add();
+    place->set_item_id(itemId);
+    place->set_sold(sold);
+  };
+  shelve(merchant.mutable_copper_slots(), 50026, false);
+  shelve(merchant.mutable_copper_slots(), 50028, true);
+  shelve(merchant.mutable_yuanbao_slots(), 50027, false);
+  shelve(merchant.mutable_yuanbao_slots(), 50026, false);
+  const auto told = [] {
+    JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+    news.BeginNewYearBrief();
+    news.TryAddRoamingMerchantBrief();
+    return news.briefEntryList().empty() ? std::string() : JoyfulBriefUtils::FormatEntry(news.briefEntryList()[0]);
+  };
+  // Nobody is warned: the plain line.
+  RoleBasic& elder = AddPerson({.age = 68, .family = clan.familyId(), .lifespan = 75});
+  EXPECT_EQ(told(), "游商来了");
+  // Warned, with every pill left: both shelves' pills, each once, the sold 不老丸 left out.
+  elder.SetLifespan(69);
+  EXPECT_EQ(told(), "游商来了，有续命散、延寿丹");
+  // One who has taken both may take neither.
+  RoleProtocol::ApplyRoleFlag(elder.id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  RoleProtocol::ApplyRoleFlag(elder.id(), GlobalDefines::角色Flag_丹药_延寿_中);
+  EXPECT_EQ(told(), "游商来了");
+  // Another clan's warned are not the player's concern.
+  AddPerson({.age = 60, .lifespan = 61});
+  EXPECT_EQ(told(), "游商来了");
 }
 
 // A wound that can kill is told once a year for each member who bears it, with what eases it.

@@ -24,6 +24,7 @@
 #include "gameplay/lineage/names/genealogy_generation_name.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/birth/role_conception_component.h"
+#include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -78,18 +79,35 @@ std::string BranchSurname(const Family& family, int factionId) {
   return book != nullptr && !book->surname().empty() ? book->surname() : family.name();
 }
 
-}  // namespace
+// The longevity pills that one or more of the members whose span ends at the next turn may still take, lowest id first.
+std::vector<int> LongevityPillsWanted(const std::vector<const RoleBasic*>& ending) {
+  std::vector<int> wanted;
+  for (const RoleBasic* role : ending) {
+    for (const int pill : PillInteractionHandler::LongevityPillIdsLeft(*role)) {
+      if (!Contains(wanted, pill)) wanted.push_back(pill);
+    }
+  }
+  std::ranges::sort(wanted);
+  return wanted;
+}
 
-// A line for each, so that every one of them can be found from the news; only the first gives the whole advice. Each
-// line names the longevity pills that its member may still take, since each works once in a life, and the head comes
-// first.
-void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
+std::vector<const RoleBasic*> SpansEndingThisYear(const RoleList& aliveRoles) {
   std::vector<const RoleBasic*> ending;
   for (const RoleBasic* role : PlayerMembersAmong(aliveRoles)) {
     if (IsLivingMember(*role) && role->lifespan() == role->yearAge() + 1 && !Contains(ending, role)) {
       ending.push_back(role);
     }
   }
+  return ending;
+}
+
+}  // namespace
+
+// A line for each, so that every one of them can be found from the news; only the first gives the whole advice. Each
+// line names the longevity pills that its member may still take, since each works once in a life, and the head comes
+// first.
+void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
+  std::vector<const RoleBasic*> ending = SpansEndingThisYear(aliveRoles);
   const Family* family = PlayerFamily();
   const RoleId head = family != nullptr ? family->leaderId() : 0;
   std::ranges::stable_partition(ending, [head](const RoleBasic* role) { return role->id() == head; });
@@ -104,14 +122,30 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
     TryAddBrief(BriefType::寿尽预警, {.roleId = role->id(), .variant = variant, .extraName = Join(left, "、")},
                 Dedupe::SameTypeRole);
   }
-  std::vector<int> wanted;
-  for (const RoleBasic* role : ending) {
-    for (const int pill : PillInteractionHandler::LongevityPillIdsLeft(*role)) {
-      if (!Contains(wanted, pill)) wanted.push_back(pill);
+  CollectPillSourceBrief(LongevityPillsWanted(ending));
+}
+
+// The merchant comes every few years and a warned member dies at the year's end, so his coming is the news that most
+// concerns the warned: his line names the longevity pills on his shelves that one of them may still take.
+void JoyfulNewsManager::TryAddRoamingMerchantBrief() {
+  constexpr int kPillsForTheWarned = 1;
+  const std::vector<int> wanted = LongevityPillsWanted(
+      SpansEndingThisYear(RoleManager::Instance().GetAliveRolesOfFamily(FamilyManager::Instance().myFamilyId())));
+  std::vector<int> onShelf;
+  const RoamingMerchantManager& merchant = RoamingMerchantManager::Instance();
+  for (const auto* shelf : {&merchant.CopperSlots(), &merchant.YuanbaoSlots()}) {
+    for (const auto& place : *shelf) {
+      if (!place.sold() && Contains(wanted, place.item_id()) && !Contains(onShelf, place.item_id())) {
+        onShelf.push_back(place.item_id());
+      }
     }
   }
-  std::ranges::sort(wanted);
-  CollectPillSourceBrief(wanted);
+  if (onShelf.empty()) return AddBriefOnce(BriefType::游商前来);
+  std::ranges::sort(onShelf);
+  std::vector<std::string> names;
+  for (const int pill : onShelf) names.push_back(ItemUtils::GetName(pill));
+  TryAddBrief(BriefType::游商前来, {.variant = kPillsForTheWarned, .extraName = Join(names, "、")},
+              Dedupe::SameTypeRole);
 }
 
 // The warning says where pills are found in general; a rich house that meets no merchant for years asked where one

@@ -191,8 +191,6 @@ void JoyfulNewsManager::TryAddYearEndSettlementBrief(const PlayerAnnualSettlemen
   AddBriefOnce(BriefType::年终结算, text);
 }
 
-void JoyfulNewsManager::TryAddRoamingMerchantBrief() { AddBriefOnce(BriefType::游商前来); }
-
 void JoyfulNewsManager::TryAddRefugeeTeamBrief() { AddBriefOnce(BriefType::流民前来); }
 
 // The letter's variants: the wages stayed, rose or fell.
