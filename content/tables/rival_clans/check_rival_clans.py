@@ -9,6 +9,9 @@ TIER_DOMAINS = {
 BEHAVIOR_COUNT = 13
 ATMOSPHERE_BEHAVIORS = {"铺张浪费", "勾心斗角"}
 ART_COUNT = 6
+# A treasury's item costs ten grace for each whole thousand of its price, and a clan's grace toward the player stops here.
+MOST_GRACE = 100
+GRACE_PER_THOUSAND = 10
 
 
 def check(content):
@@ -22,6 +25,7 @@ def check(content):
         if row["NeedTargetCheck"] == (row["Behavior"] in ATMOSPHERE_BEHAVIORS):
             content.fail(row, "NeedTargetCheck", "is false for the atmosphere behaviours, and for them only")
     check_traditions(content)
+    check_treasury_pool(content)
 
 
 def check_traditions(content):
@@ -42,3 +46,13 @@ def check_tiers(content, table, lowest, highest):
         start = tier["Range"]["Max"] + 1
     if start != highest + 1:
         content.fail_table(table, f"the last tier must end at {highest}")
+
+
+def check_treasury_pool(content):
+    for row in content.rows("TbFamilyTreasuryPool"):
+        item = content.get("TbItem", row["Id"])
+        if item is None or row["Weight"] <= 0:
+            continue
+        cost = item["Price"]["Count"] // 1000 * GRACE_PER_THOUSAND
+        if cost > MOST_GRACE:
+            content.fail(row, "Id", f"costs {cost} grace, more than a clan can hold ({MOST_GRACE}): no one could redeem it")

@@ -632,7 +632,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          CourtManager::Instance().AddOfficial(AddClanMember(clan, {.age = 38}).id(), OfficialType::Civil, 9);
        },
        {"杏林高谊", "宾主尽欢"}},
-      {30222, 3, Warned(66), {"仙山灵药", "一万四千成交", "拂袖而去", "敬而远之"}},
+      {30222, 3, Warned(66), {"仙山灵药", "一万文成交", "拂袖而去", "敬而远之"}},
       {30223, 3, Warned(61), {"醮坛灯火", "长明灯", "各自修行"}},
       {30224,
        2,
@@ -749,12 +749,12 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     int dearest;
     int doses;  // Of the first choice's pill: a great house has more than one member warned.
   };
-  const std::vector<Cure> cures = {{30218, {kXuMing, kYanShou}, 8000, 3},
-                                   {30219, {kXuMing}, 9000, 3},
+  const std::vector<Cure> cures = {{30218, {kXuMing, kYanShou}, 4500, 3},
+                                   {30219, {kXuMing}, 4500, 3},
                                    {30220, {kXuMing}, 800, 1},
                                    {30221, {kYanShou}, 4000, 1},
-                                   {30222, {kBuLao}, 20000, 1},
-                                   {30223, {kYanShou}, 7000, 1},
+                                   {30222, {kBuLao}, 12000, 1},
+                                   {30223, {kYanShou}, 4500, 1},
                                    {30224, {kXuMing}, 1200, 2}};
   const auto holdCopper = [](int amount) {
     const int held = ItemManager::Instance().copper();
