@@ -291,6 +291,7 @@ std::string ScriptedPlayer::PurseKind(void (ScriptedPlayer::*step)()) {
       {&P::AnswerSuddenEvents, "events"},
       {&P::AnswerCures, "events"},
       {&P::Work, "work"},
+      {&P::WorkTheRest, "work"},
       {&P::SellSurplus, "sales"},
       {&P::SendCaravan, "caravan"},
       {&P::BuyForOrders, "orders"},
@@ -361,6 +362,8 @@ void ScriptedPlayer::PlayYear() {
                                          &ScriptedPlayer::Rise,
                                          &ScriptedPlayer::BuyForOrders,
                                          &ScriptedPlayer::FulfilOrders,
+                                         &ScriptedPlayer::GiveLifePills,
+                                         &ScriptedPlayer::WorkTheRest,
                                          &ScriptedPlayer::Build,
                                          &ScriptedPlayer::ProvideHousehold,
                                          &ScriptedPlayer::BuyLand,
@@ -802,10 +805,11 @@ void ScriptedPlayer::BuyLifePills() {
 }
 
 // In the years the merchant stays away, or sells none that fits, the year's news sends a clan with a member warned to
-// a friendly neighbour's inner treasury: the weakest pill that the member may still take is redeemed with grace, the
-// grace that keeps a land neighbour at peace left untouched but for one who dies young.
+// a friendly neighbour's inner treasury, which it names whenever the grace pays for the pill: the weakest pill that
+// the member may still take is redeemed with grace. A land neighbour is left with half its goodwill, where it seldom
+// turns on the clan and the envoy soon mends it, but for one who dies young.
 void ScriptedPlayer::RedeemLifePills() {
-  constexpr int kGraceAtPeace = 80;
+  constexpr int kGraceLeftWithANeighbour = 50;
   FamilyManager& families = FamilyManager::Instance();
   const std::vector<FamilyId> nearby = families.GetLandNearbyFamilies(MyFamily()->familyId());
   for (RoleBasic* role : InLastYear(*MyFamily())) {
@@ -817,7 +821,7 @@ void ScriptedPlayer::RedeemLifePills() {
       const bool young = role->yearAge() < GlobalDefines::MIN_NORMAL_LIFESPAN;
       const auto spare = [&](const Family* clan) {
         const bool nearbyClan = std::ranges::find(nearby, clan->familyId()) != nearby.end();
-        return clan->grace() - cost >= (nearbyClan && !young ? kGraceAtPeace : 0);
+        return clan->grace() - cost >= (nearbyClan && !young ? kGraceLeftWithANeighbour : 0);
       };
       const auto holds = [pill](const Family* clan) {
         return std::ranges::any_of(clan->Npc()->Proto().treasury_slots(),
@@ -836,6 +840,31 @@ void ScriptedPlayer::RedeemLifePills() {
         ++lifePillsRedeemed_;
         break;
       }
+    }
+  }
+  RedeemPillsToStock();
+}
+
+// The merchant brings two 续命散 in three or four years, when a great house has several members warned a first time
+// every year: it lays the weakest pill by from a friend's treasury too, as the news bids it do early, out of the grace
+// above what keeps a land neighbour from turning on it.
+void ScriptedPlayer::RedeemPillsToStock() {
+  constexpr int kGraceAtPeace = 80;
+  const int pill = kFirstLifePillId;
+  const int cost = FamilyTreasuryProtocol::GetGraceCost(pill);
+  FamilyManager& families = FamilyManager::Instance();
+  const int stock = KeptForTheHead(*MyFamily(), pill) + WeakestPillsToStock(*MyFamily());
+  for (Family* clan : families.GetNpcFamilies()) {
+    if (clan == nullptr || clan->IsDestroyed() || clan->Npc() == nullptr) continue;
+    while (ItemManager::Instance().GetCount(pill) < stock && clan->grace() - cost >= kGraceAtPeace &&
+           std::ranges::any_of(clan->Npc()->Proto().treasury_slots(),
+                               [pill](const auto& slot) { return slot.item_id() == pill; })) {
+      const std::vector<int> wanted = {pill};
+      const bool redeemed = FamilyTreasuryProtocol::TryRedeem(clan->familyId(), wanted, nullptr);
+      screens_.AnswerDialogs();
+      NextTap();
+      if (!redeemed) break;
+      ++lifePillsRedeemed_;
     }
   }
 }
@@ -871,9 +900,37 @@ void ScriptedPlayer::GiveLifePills() {
   }
 }
 
-void ScriptedPlayer::Work() {
+namespace {
+
+// An open order whose reward holds a longevity pill comes in only after the year's work, when its goods are bought and
+// handed in: an action point is kept back for each warned member whom the store cannot serve and whom such a pill
+// would, so that the pill is given before the year's end; what is left is worked once the orders are in.
+int ActionsKeptForOrderPills(const Family& family) {
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr) return 0;
+  std::vector<int> paid;
+  for (const auto& order : *orders) {
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+    if (row == nullptr) continue;
+    for (const auto& [itemId, count] : row->RewardItems) {
+      if (IsLifePill(itemId) && count > 0) paid.push_back(itemId);
+    }
+  }
+  if (paid.empty()) return 0;
+  return static_cast<int>(std::ranges::count_if(Unserved(family), [&paid](const RoleBasic* role) {
+    return std::ranges::any_of(paid, [role](int pill) { return MayTake(*role, pill); });
+  }));
+}
+
+}  // namespace
+
+void ScriptedPlayer::Work() { WorkKeepingBack(ActionsKeptForOrderPills(*MyFamily())); }
+
+void ScriptedPlayer::WorkTheRest() { WorkKeepingBack(0); }
+
+void ScriptedPlayer::WorkKeepingBack(int kept) {
   const Family* family = MyFamily();
-  const int ap = RoleManager::Instance().ap();
+  const int ap = RoleManager::Instance().ap() - kept;
   if (ap <= 0) return;
   // The work's experience goes to a grown heir, then to the most gifted young adult of the line, who will use it
   // longest, then to the most gifted adult, passing over anyone whose art has reached the last step of the offices'
@@ -1536,23 +1593,32 @@ void ScriptedPlayer::Guard() {
 }
 
 // Keeps an envoy at each of the strongest neighbours that may still turn on the clan: a neighbour's will to invade
-// falls with its grace, and a stationed envoy raises that grace every year.
+// falls with its grace, and a stationed envoy raises that grace every year. An envoy to spare then goes on with a
+// neighbour at peace whose inner treasury holds a longevity pill, as the year's news tells a house with a member
+// warned: its grace is what the pill is redeemed with.
 void ScriptedPlayer::SendEnvoys() {
   constexpr int kGraceAtPeace = 80;
+  constexpr int kMostGrace = 100;
   Family* family = MyFamily();
   if (LivingAdults(*family).size() < kAdultsToSpare) return;
   FillPost(*family, DomesticStaffDefines::PostId_使者, cfg::AttrType::礼);
   FamilyManager& families = FamilyManager::Instance();
-  std::vector<Family*> threats;
+  std::vector<Family*> threats, treasuries;
   for (const FamilyId id : families.GetLandNearbyFamilies(family->familyId())) {
     Family* clan = families.GetNpcFamily(id);
-    if (clan != nullptr && clan->grace() < kGraceAtPeace && !FamilyVassalHelper::IsVassalOfPlayer(clan)) {
+    if (clan == nullptr || FamilyVassalHelper::IsVassalOfPlayer(clan)) continue;
+    if (clan->grace() < kGraceAtPeace) {
       threats.push_back(clan);
+    } else if (clan->grace() < kMostGrace && clan->Npc() != nullptr &&
+               std::ranges::any_of(clan->Npc()->Proto().treasury_slots(),
+                                   [](const auto& slot) { return IsLifePill(slot.item_id()); })) {
+      treasuries.push_back(clan);
     }
   }
   std::stable_sort(threats.begin(), threats.end(), [](const Family* a, const Family* b) {
     return FamilyArmyHelper::GetTroopCount(a) > FamilyArmyHelper::GetTroopCount(b);
   });
+  threats.insert(threats.end(), treasuries.begin(), treasuries.end());
   std::vector<RoleId> idle;
   for (const RoleBasic* holder : DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_使者, family)) {
     const Family* station = FamilyEnvoyProtocol::FindStationedFamily(holder->id());

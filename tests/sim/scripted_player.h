@@ -83,6 +83,8 @@ class ScriptedPlayer : public IMarriagePresenter {
   static std::string PurseKind(void (ScriptedPlayer::*step)());
   void Harvest();
   void Work();
+  void WorkTheRest();
+  void WorkKeepingBack(int kept);
   void Staff();
   void Build();
   void ProvideHousehold();
@@ -115,6 +117,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void BuyLifePills();
   void RedeemLifePills();
   void GiveLifePills();
+  void RedeemPillsToStock();
   void PlayTasks();
   void ReportPetitions();
   void AnswerSuddenEvents();
