@@ -16,11 +16,20 @@ Item {
     property real holeBottom
 
     Item {
+        anchors.fill: parent
         visible: mask.raycastTarget
+        clip: true
 
-        Plate { color: mask.color; width: mask.width; height: mask.holeTop }
-        Plate { color: mask.color; y: mask.holeBottom; width: mask.width; height: mask.height - y }
-        Plate { color: mask.color; y: mask.holeTop; width: mask.holeLeft; height: mask.holeBottom - y }
-        Plate { color: mask.color; x: mask.holeRight; y: mask.holeTop; width: mask.width - x; height: mask.holeBottom - y }
+        // One frame round the hole: four pieces meeting at its edges drew a dark seam across the whole screen there.
+        Plate {
+            readonly property real reach: Math.max(mask.width, mask.height)
+
+            x: mask.holeLeft - reach
+            y: mask.holeTop - reach
+            width: mask.holeRight - mask.holeLeft + 2 * reach
+            height: mask.holeBottom - mask.holeTop + 2 * reach
+            borderColor: mask.color
+            borderWidth: reach
+        }
     }
 }

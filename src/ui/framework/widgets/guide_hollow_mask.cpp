@@ -84,7 +84,12 @@ Rect GuideHollowMask::ToLocal(const Rect& onScreen, float margin) const {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-void GuideHollowMask::Draw(const Rect& hole) {
+void GuideHollowMask::Draw(const Rect& target) {
+  // The hole is drawn a little wider than the target, which still takes the touches alone: cut at its edge, a label
+  // under a button, a tag on a portrait and a hex's sides read as clipped.
+  constexpr float kShownMargin = 20;
+  const Rect hole{target.x - kShownMargin, target.y - kShownMargin, target.width + 2 * kShownMargin,
+                  target.height + 2 * kShownMargin};
   const Rect full = rect();
   const float bottom = Clamp(hole.y, full.y, full.yMax());
   const float left = Clamp(hole.x, full.x, full.xMax());

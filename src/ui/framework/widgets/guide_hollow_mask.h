@@ -36,7 +36,7 @@ class GuideHollowMask : public engine::Node {
   void SkipToEnd();
 
   Rect ToLocal(const Rect& onScreen, float margin) const;
-  void Draw(const Rect& hole);
+  void Draw(const Rect& target);
 
   Rect holeRect_;
   bool active_ = false;
