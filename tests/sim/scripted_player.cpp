@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -215,6 +216,21 @@ YearLedgerSnapshot LedgerAtTheUsualFare(Family& family) {
   YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(true);
   for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, tier, &family);
   return ledger;
+}
+
+// The estate's year as it would run with every house that eats less than the usual set to the usual fare: the raw
+// goods that the usual table's own raw tastes leave to the workshops.
+FamilyProduction ProductionAtTheUsualFare(Family& family) {
+  constexpr int kUsual = FamilyFactionHouseholdHelper::kDefaultUpkeepTier;
+  std::vector<std::pair<int, int>> lean;
+  for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(&family)) {
+    const int tier = FamilyFactionHouseholdHelper::GetUpkeepTier(factionId, &family);
+    if (tier < kUsual) lean.emplace_back(factionId, tier);
+  }
+  for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, kUsual, &family);
+  FamilyProduction production = FamilyProductionCollector::Collect(&family);
+  for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, tier, &family);
+  return production;
 }
 
 // What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
@@ -1187,8 +1203,11 @@ const BuildBasic* CheapestRise(const std::vector<Build*>& builds, int gainItemId
   return cheapest;
 }
 
-// What one more level adds a year in copper: a raw good at its price, a worked one at what working adds to it.
-std::int64_t NextLevelWorth(const BuildBasic& build, int gainItemId) {
+constexpr int kAnyRaw = std::numeric_limits<int>::max();
+
+// What one more level adds a year in copper: a raw good at its price, a worked one at what working adds to it, on no
+// more of its raw good than `rawToWork`.
+std::int64_t NextLevelWorth(const BuildBasic& build, int gainItemId, int rawToWork = kAnyRaw) {
   const int now = BuildUtils::GetBuildingLvId(build.buildId(), build.level());
   const int next = BuildUtils::GetBuildingLvId(build.buildId(), build.level() + 1);
   if (build.buildType() == cfg::BuildType::原料建筑) {
@@ -1201,7 +1220,7 @@ std::int64_t NextLevelWorth(const BuildBasic& build, int gainItemId) {
   const auto* to = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(next);
   if (from == nullptr || to == nullptr) return 0;
   const int gain = YearLedgerSnapshot::GetSellPriceCopper(gainItemId);
-  return std::int64_t{to->OutputPerYear - from->OutputPerYear} *
+  return std::int64_t{std::min(to->OutputPerYear - from->OutputPerYear, std::max(rawToWork, 0))} *
          std::max(gain - YearLedgerSnapshot::GetSellPriceCopper(RawOf(gainItemId)), 0);
 }
 
@@ -1210,13 +1229,13 @@ std::int64_t NextLevelWorth(const BuildBasic& build, int gainItemId) {
 // to raise its cheap low levels of another good first.
 constexpr std::int64_t kYearsALevelPaysBack = 20;
 
-bool PaysBack(const BuildBasic& build, int gainItemId) {
-  return NextLevelWorth(build, gainItemId) * kYearsALevelPaysBack >=
+bool PaysBack(const BuildBasic& build, int gainItemId, int rawToWork = kAnyRaw) {
+  return NextLevelWorth(build, gainItemId, rawToWork) * kYearsALevelPaysBack >=
          BuildUtils::GetNextLevelCopperCost(&build, build.level());
 }
 
-bool RiseLevel(const BuildBasic& build, int gainItemId) {
-  if (!PaysBack(build, gainItemId)) return false;
+bool RiseLevel(const BuildBasic& build, int gainItemId, int rawToWork = kAnyRaw) {
+  if (!PaysBack(build, gainItemId, rawToWork)) return false;
   if (Copper() < BuildUtils::GetNextLevelCopperCost(&build, build.level()) + Reserve()) return false;
   const int before = build.level();
   const BuildUnitId unitId = build.unitId();
@@ -1257,11 +1276,14 @@ bool MoreRaw(Family& family, int rawId) {
   return false;
 }
 
-// A level on a workshop for this processed good, or another workshop once no level there pays for itself.
-bool MoreWorkshop(Family& family, int itemId) {
+// A level on a workshop for this processed good, or another workshop once no level there pays for itself on the raw
+// good left to it.
+bool MoreWorkshop(Family& family, int itemId, int rawToWork) {
+  // With no raw good left over, a level or another workshop would stand idle.
+  if (rawToWork < 1) return false;
   const auto workshops = family.GetProcessBuildList();
   const BuildBasic* rise = CheapestRise(workshops, itemId);
-  if (rise != nullptr && PaysBack(*rise, itemId)) return RiseLevel(*rise, itemId);
+  if (rise != nullptr && PaysBack(*rise, itemId, rawToWork)) return RiseLevel(*rise, itemId, rawToWork);
   for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
     if (process.GainItems != itemId) continue;
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id);
@@ -1319,12 +1341,18 @@ void ScriptedPlayer::GrowTowardTheHousehold() {
       if (RawOf(itemId) == itemId) {
         grew = MoreRaw(*family, itemId);
       } else {
-        // The raw good left after the household's own raw needs is what the workshop can work.
-        const FamilyProduction production = FamilyProductionCollector::Collect(family);
+        // The raw good left after the household's own raw needs is what the workshop can work. A great house reads it
+        // at the fare the ledger is read at, and raises a workshop only for what is left: read at a lean fare, whose
+        // raw tastes leave raw goods over, it raised its workshops to the sixth level, and at the usual table they
+        // stood half idle on fields of the third.
+        const bool great = KeepsTheUsualTableInView(*family);
+        const FamilyProduction production =
+            great ? ProductionAtTheUsualFare(*family) : FamilyProductionCollector::Collect(family);
         const int rawLeft =
             production.remainingRaw.contains(RawOf(itemId)) ? production.remainingRaw.at(RawOf(itemId)) : 0;
-        grew = rawLeft > 0 ? MoreWorkshop(*family, itemId) : MoreRaw(*family, RawOf(itemId));
-        if (!grew) grew = rawLeft > 0 ? MoreRaw(*family, RawOf(itemId)) : MoreWorkshop(*family, itemId);
+        const int toWork = great ? rawLeft : kAnyRaw;
+        grew = rawLeft > 0 ? MoreWorkshop(*family, itemId, toWork) : MoreRaw(*family, RawOf(itemId));
+        if (!grew) grew = rawLeft > 0 ? MoreRaw(*family, RawOf(itemId)) : MoreWorkshop(*family, itemId, toWork);
       }
       if (grew) break;
     }

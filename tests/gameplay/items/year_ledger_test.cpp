@@ -6,12 +6,17 @@
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_process_single.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_faction_upkeep_favor.h"
+#include "config/tables/tb_faction_upkeep_tier.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_trait.h"
+#include "core/global_defines.h"
+#include "core/text/emoji_helper.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/kinds/build_resource.h"
@@ -217,6 +222,31 @@ TEST_F(YearLedgerTest, AnIdlePurseIsToldWhatCopperStillBuys) {
   const YearLedgerSnapshot dearYearsEnd{.expectedSaleCopper = 9'000, .totalTaxCopper = 5'000};
   EXPECT_EQ(YearLedgerSteward::SparePurseNote(dearYearsEnd, 24'999), "") << "under five years of the year's end";
   EXPECT_NE(YearLedgerSteward::SparePurseNote(dearYearsEnd, 25'000), "");
+}
+
+// A main house on a lean fare that costs standing is told what the fare costs and what the usual one would add, and
+// whether the year's net bears it; the usual fare, or a lean one that costs no standing, hears nothing.
+TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCost) {
+  using Household = FamilyFactionHouseholdHelper;
+  SetRows<cfg::TbFactionUpkeepTier>({{1, 0, "常供", 0, 1, 0}, {2, -1, "俭省", -2, 0.5f, 0}});
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -32, -8}});
+  // 4 rice, 8 milled and 2 red rice at the usual fare, 2, 4 and 1 at half: 2 x 10 + 4 x 30 + 1 x 100 more.
+  AddPerson({.family = player.familyId(), .genealogy = player.officialGenealogyId(), .traits = {8014}});
+  const int mainHouse = player.officialGenealogyId();
+  const YearLedgerSnapshot gaining{.expectedSaleCopper = 300};
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "the usual fare";
+
+  ASSERT_TRUE(Household::TrySetUpkeepTier(mainHouse, -1));
+  const std::string coin = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining),
+            "本家如今供养「俭省」，每年威望-8、族人好感各-32。改回「常供」，本家家用每年约多240" + coin +
+                "的物产，今年盈余300" + coin + "担得起，可在「家族势力」改回。");
+  const YearLedgerSnapshot losing{.expectedSaleCopper = 200};
+  EXPECT_THAT(YearLedgerSteward::LeanFareNote(losing),
+              testing::EndsWith("今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"));
+
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -5, 0}});
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "a lean fare that costs no standing";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_faction_upkeep_tier.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_school_teach_star.h"
@@ -733,6 +734,36 @@ std::string YearLedgerSteward::SparePurseNote(const YearLedgerSnapshot& ledger, 
   if (uses.empty()) return {};
   return fmt::format("府库存有{}{}，年末开销{}{}，绰绰有余。闲钱可用在：{}。", copper, CopperTag(), outgo, CopperTag(),
                      fmt::join(uses, "；"));
+}
+
+std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
+  using Household = FamilyFactionHouseholdHelper;
+  const Family* family = PlayerFamily();
+  const int mainHouse = family != nullptr ? FamilyFactionHelper::GetOfficialFactionId(family) : 0;
+  if (mainHouse == 0) return {};
+  const int tier = Household::GetUpkeepTier(mainHouse, family);
+  const int standing = Household::GetMainHouseInfluenceDelta(family);
+  const cfg::FactionUpkeepTier* fare = Household::GetUpkeepTierCfg(tier);
+  const cfg::FactionUpkeepTier* usual = Household::GetUpkeepTierCfg(Household::kDefaultUpkeepTier);
+  if (tier >= Household::kDefaultUpkeepTier || standing >= 0 || fare == nullptr || usual == nullptr) return {};
+  const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(mainHouse, family);
+  const auto now = Household::GetFactionHouseholdDemand(mainHouse, family, members);
+  const auto atUsual = Household::GetFactionHouseholdDemand(mainHouse, family, members, Household::kDefaultUpkeepTier);
+  std::int64_t more = 0;
+  for (const auto& [itemId, count] : atUsual) {
+    const auto was = now.find(itemId);
+    const int before = was != now.end() ? was->second : 0;
+    more += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * std::max(count - before, 0);
+  }
+  const int favour = Household::GetUpkeepFavorDelta(mainHouse, family);
+  const std::string cost =
+      favour < 0 ? fmt::format("每年威望{}、族人好感各{}", standing, favour) : fmt::format("每年威望{}", standing);
+  const std::int64_t net = ledger.netAfterTaxAndBuyCopper();
+  const std::string bears =
+      net >= more ? fmt::format("今年盈余{}{}担得起，可在「家族势力」改回", net, CopperTag())
+                  : fmt::format("今年盈余{}{}担不起：先多建、升级产业，家用多些自足再改回", net, CopperTag());
+  return fmt::format("本家如今供养「{}」，{}。改回「{}」，本家家用每年约多{}{}的物产，{}。", fare->Name, cost,
+                     usual->Name, more, CopperTag(), bears);
 }
 
 }  // namespace qelmara

@@ -37,6 +37,11 @@ class YearLedgerSteward {
   // player watched it grow by tens of thousands a year and found nothing to spend it on. Names the levels of the
   // estate and the teaching stars that copper still buys. Empty for any other purse, or when nothing is left to buy.
   static std::string SparePurseNote(const YearLedgerSnapshot& ledger, std::int64_t copper);
+  // A main house kept on a leaner fare than the usual one, where that fare costs the clan standing: an inherited great
+  // house lost standing and favour every year on a fare nothing on this page named. Says what the fare costs, what the
+  // usual one would add to the household in copper, and whether the year's net would bear it. Empty for any other
+  // fare.
+  static std::string LeanFareNote(const YearLedgerSnapshot& ledger);
 };
 
 }  // namespace qelmara
