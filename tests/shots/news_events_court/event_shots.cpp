@@ -74,6 +74,22 @@ SHOT(SuddenEventUI_Work) {
   ui.Save("SuddenEventUI_WorkDice");
 }
 
+// A neighbour's raid in its last and longest telling: each start reads the telling after the last one's.
+SHOT(SuddenEventUI_RaidLastTelling) {
+  Family& clan = StartNewWorld();
+  const auto& neighbours = FamilyManager::Instance().GetNearbyFamilies(clan.familyId());
+  if (neighbours.empty()) return;
+  GameEventManager& events = GameEventManager::Instance();
+  const GameEventActivationContext context{.FamilyId1 = neighbours.front()};
+  GameEventInstance* raid = nullptr;
+  for (int start = 0; start < 5; ++start) {
+    if (raid != nullptr) events.CompleteInstance(raid->InstanceId());
+    raid = events.TryActivate(GameEventDefines::GraphId_邻族犯境, context);
+    if (raid == nullptr) return;
+  }
+  OpenSudden(ui, *raid);
+}
+
 // A matter that a member out in the world asks the head to decide: one with a long letter and a long choice.
 // One of a grown household's small matters, with the longest telling among them.
 SHOT(SuddenEventUI_Household) {
