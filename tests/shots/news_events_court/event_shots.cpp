@@ -90,6 +90,20 @@ SHOT(SuddenEventUI_RaidLastTelling) {
   OpenSudden(ui, *raid);
 }
 
+// A branch's rising in its second telling, the longest opening of all the events, with the terms of each choice.
+SHOT(SuddenEventUI_BranchRisingTold) {
+  Family& clan = StartNewWorld();
+  const int branch = AddBranch(clan, "赵", {45});
+  GameEventManager& events = GameEventManager::Instance();
+  const GameEventActivationContext context{.FactionId1 = branch};
+  GameEventInstance* first = events.TryActivate(GameEventDefines::GraphId_外家叛乱, context);
+  if (first == nullptr) return;
+  events.CompleteInstance(first->InstanceId());
+  if (GameEventInstance* second = events.TryActivate(GameEventDefines::GraphId_外家叛乱, context)) {
+    OpenSudden(ui, *second);
+  }
+}
+
 // A matter that a member out in the world asks the head to decide: one with a long letter and a long choice.
 // One of a grown household's small matters, with the longest telling among them.
 SHOT(SuddenEventUI_Household) {
