@@ -20,7 +20,7 @@ PaperScreen {
         Caption { anchors.verticalCenter: parent.verticalCenter; text: "合计消耗恩义" }
         TextPro { objectName: "textp合计消耗恩义"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontHeading; bold: true; color: Theme.bad }
     }
-    Caption { y: 136; width: parent.width; text: "内库所藏每十年一换。恩义可换其珍藏；恩义也算进向其族求亲的成算，换去的须再慢慢修好。" }
+    Caption { y: 136; width: parent.width; text: "内库所藏每十年一换。恩义可换其珍藏，也算进求亲的成算；田界相邻的人家，恩义不满八十便可能举兵犯境。" }
     // The note takes two lines.
     Card {
         y: 250

@@ -383,6 +383,31 @@ TEST_F(SuddenEventsTest, EachAnswerToANeighboursInvasionEndsItsOwnWay) {
   EXPECT_EQ(FamilyWarProtocol::CollectActiveWars().size(), 2u);
 }
 
+// The tribute costs 威望, and at a rank's floor that drops the rank and the land it may hold: the option's lines say
+// so before the tap, beside the loss itself.
+TEST_F(SuddenEventsTest, TributeToAnInvaderWarnsOfTheRankBeforeItIsChosen) {
+  Family* rival = nullptr;
+  for (Family* family : FamilyManager::Instance().GetFamilies()) {
+    if (family->IsNpcEstate() && !family->IsDestroyed() && family->HoldsLand()) rival = family;
+  }
+  ASSERT_NE(rival, nullptr);
+  GameEventInstance* invasion = events.TryActivate(GameEventDefines::GraphId_邻族犯境,
+                                                   GameEventActivationContext{.FamilyId1 = rival->familyId()});
+  ASSERT_NE(invasion, nullptr);
+  const std::vector<const GameEventOptionNode*> options = events.GetOptions(GameEventDefines::GraphId_邻族犯境);
+  const auto tribute = std::ranges::find_if(options, [](const auto* o) { return o->optionTitle == "纳贡求和"; });
+  ASSERT_NE(tribute, options.end());
+  std::vector<std::string> lines;
+  {
+    const GameEventEvalScope scope(invasion);
+    for (const GameEventModifyBase* modify : (*tribute)->GetModifyNodes()) {
+      if (modify->showTips && !modify->GetModifyText().empty()) lines.push_back(modify->GetModifyText());
+    }
+  }
+  EXPECT_THAT(lines, testing::Contains("失去 10 点家族威望"));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("门第")));
+}
+
 // An invader can die out before the player answers; its war could not start, so it is withdrawn.
 TEST_F(SuddenEventsTest, AnInvasionByAClanThatHasFallenIsWithdrawn) {
   Family* rival = nullptr;
