@@ -224,8 +224,8 @@ TEST_F(YearLedgerTest, AnIdlePurseIsToldWhatCopperStillBuys) {
   EXPECT_NE(YearLedgerSteward::SparePurseNote(dearYearsEnd, 25'000), "");
 }
 
-// A main house on a lean fare that costs standing is told what the fare costs and what the usual one would add, and
-// whether the year's net bears it; the usual fare, or a lean one that costs no standing, hears nothing.
+// A main house on a lean fare that costs standing or favour is told what the fare costs and what the usual one would
+// add, and whether the year's net bears it; the usual fare, or a lean one that costs nothing, hears nothing.
 TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCost) {
   using Household = FamilyFactionHouseholdHelper;
   SetRows<cfg::TbFactionUpkeepTier>({{1, 0, "常供", 0, 1, 0}, {2, -1, "俭省", -2, 0.5f, 0}});
@@ -245,8 +245,13 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
   EXPECT_THAT(YearLedgerSteward::LeanFareNote(losing),
               testing::EndsWith("今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"));
 
+  // A young house's lean fare costs only favour, and the opening guide sets it: it hears what the fare costs as well.
   SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -5, 0}});
-  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "a lean fare that costs no standing";
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining),
+            "本家如今供养「俭省」，族人好感各-5。改回「常供」，本家家用每年约多240" + coin + "的物产，今年盈余300" +
+                coin + "担得起，可在「家族势力」改回。");
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, 0, 0}});
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "a lean fare that costs neither standing nor favour";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
@@ -228,6 +229,15 @@ SHOT(YearLedgerUI) {
   ui.Save("YearLedgerUI_Taxes");
   ui.Tap(UIDefines::YearLedgerUI, "btnp税收讲解");
   ui.Save("NotifyUI_TaxExplain");
+}
+
+// A new house left on 苛刻 by the opening guide: the steward says what the lean table costs and what 常供 would add.
+SHOT(YearLedgerUI_LeanFare) {
+  const PlayingWorld world(ui, {.slot = 1});
+  Family& clan = world.clan();
+  FamilyFactionHouseholdHelper::TrySetUpkeepTier(clan.officialGenealogyId(), -2);
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_LeanFare");
 }
 
 // Goods that an event gave, of a kind the household lacks, lie in the storehouse; the steward says what they are for.

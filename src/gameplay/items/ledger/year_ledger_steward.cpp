@@ -745,7 +745,11 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
   const int standing = Household::GetMainHouseInfluenceDelta(family);
   const cfg::FactionUpkeepTier* fare = Household::GetUpkeepTierCfg(tier);
   const cfg::FactionUpkeepTier* usual = Household::GetUpkeepTierCfg(Household::kDefaultUpkeepTier);
-  if (tier >= Household::kDefaultUpkeepTier || standing >= 0 || fare == nullptr || usual == nullptr) return {};
+  const int favour = Household::GetUpkeepFavorDelta(mainHouse, family);
+  // A young house's lean fare costs no standing, only its members' favour, and the opening guide leaves it there.
+  if (tier >= Household::kDefaultUpkeepTier || (standing >= 0 && favour >= 0) || fare == nullptr || usual == nullptr) {
+    return {};
+  }
   const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(mainHouse, family);
   const auto now = Household::GetFactionHouseholdDemand(mainHouse, family, members);
   const auto atUsual = Household::GetFactionHouseholdDemand(mainHouse, family, members, Household::kDefaultUpkeepTier);
@@ -755,9 +759,9 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
     const int before = was != now.end() ? was->second : 0;
     more += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * std::max(count - before, 0);
   }
-  const int favour = Household::GetUpkeepFavorDelta(mainHouse, family);
-  const std::string cost =
-      favour < 0 ? fmt::format("每年威望{}、族人好感各{}", standing, favour) : fmt::format("每年威望{}", standing);
+  const std::string cost = standing >= 0 ? fmt::format("族人好感各{}", favour)
+                           : favour < 0  ? fmt::format("每年威望{}、族人好感各{}", standing, favour)
+                                         : fmt::format("每年威望{}", standing);
   const std::int64_t net = ledger.netAfterTaxAndBuyCopper();
   const std::string bears =
       net >= more ? fmt::format("今年盈余{}{}担得起，可在「家族势力」改回", net, CopperTag())
