@@ -117,11 +117,11 @@ if(TARGET qelmara-sim)
   # The clan brings up its young: the steward trains the heir, the schools of more arts than war's take the children,
   # and the heir stands out in an art, where the clan left to the year's enrolment raised heirs of a few points. Seventy
   # years, since a house seats its third school between its fiftieth and seventieth year as the purse allows; some
-  # worlds' purses allow it only later (seeds 1, 3 and 5 seat their third after year 70), seed 2's well within.
+  # worlds' purses allow it only later (seeds 2, 4, 7 and 8 seat their third after year 70), seed 3's well within.
   set(young_dir ${CMAKE_BINARY_DIR}/long_play_young)
   add_test(NAME LongPlay.RaisesTheYoung COMMAND sh -c
     "set -e; rm -rf '${young_dir}'; mkdir -p '${young_dir}'; cd '${young_dir}'; \
-     '$<TARGET_FILE:qelmara-sim>' --seed 2 --years 70 --census > years.txt; \
+     '$<TARGET_FILE:qelmara-sim>' --seed 3 --years 70 --census > years.txt; \
      awk '/^census / { for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
        if (f[1] == \"focus\" && f[2] > focus) focus = f[2]; if (f[1] == \"schools\" && f[2] > schools) schools = f[2]; \
        if (f[1] == \"students\" && f[2] > students) students = f[2]; \

@@ -641,6 +641,17 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          NewToEveryArt(AddClanMember(clan, {.age = 30}));
        },
        {"妙手回春", "差之毫厘", "留作念想"}},
+      // A small house's choices: a child's schooling, a neighbour's funeral, a son's trade, a woman's needle for hire.
+      {30240, 3, HeadWithChild(9), {"负笈进城", "灯下课读", "讲不到半页", "书卷收起"}},
+      {30241, 3, PlainHeadAged(40), {"路祭尽礼", "里外周全", "忙中出错", "一炷清香"}},
+      {30242, 3, HeadWithChild(18), {"拜师学艺", "先试后拜", "话不投机", "留在田里"}},
+      {30243,
+       3,
+       [](Family& clan) {
+         SendTheEldersAway(clan);
+         NewToEveryArt(AddClanMember(clan, {.age = 26, .isMale = false}));
+       },
+       {"百子满帐", "以巧补拙", "色泽暗淡", "家务缠身"}},
       // A great house's calls on its purse; last, since they raise the clan to 望族.
       {30227,
        3,
