@@ -203,9 +203,9 @@ bool OnALeanerTableThanUsual(const Family& family) {
              FamilyFactionHouseholdHelper::kDefaultUpkeepTier;
 }
 
-// The year's ledger as it would read with every house that eats less than the usual set to the usual fare, each fare
-// put back after.
-YearLedgerSnapshot LedgerAtTheUsualFare(Family& family) {
+// What `read` finds with every house that eats less than the usual set to the usual fare, each fare put back after.
+template <typename Read>
+auto AtTheUsualFare(Family& family, Read read) {
   constexpr int kUsual = FamilyFactionHouseholdHelper::kDefaultUpkeepTier;
   std::vector<std::pair<int, int>> lean;
   for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(&family)) {
@@ -213,24 +213,20 @@ YearLedgerSnapshot LedgerAtTheUsualFare(Family& family) {
     if (tier < kUsual) lean.emplace_back(factionId, tier);
   }
   for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, kUsual, &family);
-  YearLedgerSnapshot ledger = YearLedgerSnapshot::BuildForPlayer(true);
+  auto found = read();
   for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, tier, &family);
-  return ledger;
+  return found;
 }
 
-// The estate's year as it would run with every house that eats less than the usual set to the usual fare: the raw
-// goods that the usual table's own raw tastes leave to the workshops.
+// The year's ledger as it would read at the usual fare.
+YearLedgerSnapshot LedgerAtTheUsualFare(Family& family) {
+  return AtTheUsualFare(family, [] { return YearLedgerSnapshot::BuildForPlayer(true); });
+}
+
+// The estate's year as it would run at the usual fare: the raw goods that the usual table's own raw tastes leave to
+// the workshops.
 FamilyProduction ProductionAtTheUsualFare(Family& family) {
-  constexpr int kUsual = FamilyFactionHouseholdHelper::kDefaultUpkeepTier;
-  std::vector<std::pair<int, int>> lean;
-  for (const int factionId : FamilyFactionHelper::CollectEntryFactionIds(&family)) {
-    const int tier = FamilyFactionHouseholdHelper::GetUpkeepTier(factionId, &family);
-    if (tier < kUsual) lean.emplace_back(factionId, tier);
-  }
-  for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, kUsual, &family);
-  FamilyProduction production = FamilyProductionCollector::Collect(&family);
-  for (const auto& [factionId, tier] : lean) FamilyFactionHouseholdHelper::TrySetUpkeepTier(factionId, tier, &family);
-  return production;
+  return AtTheUsualFare(family, [&family] { return FamilyProductionCollector::Collect(&family); });
 }
 
 // What the purse holds above the reserve. The clan spends on what brings no copper back only once this is many times
