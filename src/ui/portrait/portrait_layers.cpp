@@ -18,6 +18,11 @@ constexpr Dye::Rgb kPaintedMouth{0xCE, 0x6E, 0x64};
 // A man's lips take half their colour from this: the rouge of a bride's on a man's face read as a woman's.
 constexpr Dye::Rgb kMansLip{0xB0, 0x7C, 0x70};
 
+// A woman's brows are drawn finer and a little softer than the style's line: a bride under the catalogue's heavier
+// brows read as a young man beside her groom.
+constexpr float kWomansBrowWeight = 0.7f;
+constexpr float kWomansBrowOpacity = 0.85f;
+
 constexpr int kWrinkleStyle = 1;
 // Wrinkles alone do not show in a list, so the old turn grey as well, and the middle-aged part of the way, with the
 // lines of the brow and the eyes, lighter, above this line.
@@ -96,8 +101,13 @@ std::vector<PortraitLayer> LayersOf(const PortraitLook& look) {
   add(part(RightEye, look.eyeIndex), Mirrored(eyeST));
   add(part(LeftEyeball, look.eyeIndex), eyeST, eye);
   add(part(RightEyeball, look.eyeIndex), Mirrored(eyeST), eye);
-  add(part(LeftEyebrow, look.eyebrowIndex), eyebrowST, eyebrow);
-  add(part(RightEyebrow, look.eyebrowIndex), Mirrored(eyebrowST), eyebrow);
+  const bool isWoman = look.avatarIndex == GlobalDefines::AVATAR_ADULT_FEMALE;
+  for (const auto& [side, placement] : {std::pair{LeftEyebrow, eyebrowST}, {RightEyebrow, Mirrored(eyebrowST)}}) {
+    if (add(part(side, look.eyebrowIndex), placement, eyebrow) && isWoman) {
+      layers.back().heightScale = kWomansBrowWeight;
+      layers.back().opacity = kWomansBrowOpacity;
+    }
+  }
   add(part(ForeheadOrnament, look.foreheadOrnamentIndex), sunk);
   add(part(FrontHair, look.hairIndex), sunk, hair);
   if (isOld) {

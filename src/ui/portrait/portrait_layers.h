@@ -27,7 +27,8 @@ struct PortraitLayer {
   // Only what lies above this line, in canvas units down from the texture's centre, and seen through by this share.
   std::optional<float> cutBelow;
   float opacity = 1;
-  float widthScale = 1;  // Narrower about the picture's centre, for a slighter build.
+  float widthScale = 1;   // Narrower about the picture's centre, for a slighter build.
+  float heightScale = 1;  // Flatter about it, for a finer line.
 
   friend auto operator<=>(const PortraitLayer&, const PortraitLayer&) = default;
 };

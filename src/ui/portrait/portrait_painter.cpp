@@ -146,10 +146,14 @@ void PortraitPainter::DrawLayer(Bitmap& canvas, const PortraitLayer& layer, Port
     if (!picture) return;
   }
   Vec2 topLeft = piece.topLeft;
-  if (layer.widthScale != 1) {
-    picture = picture.Scaled(
-        std::max(1, static_cast<int>(static_cast<float>(picture.width()) * layer.widthScale + 0.5f)), picture.height());
+  if (layer.widthScale != 1 || layer.heightScale != 1) {
+    const int height = picture.height();
+    picture =
+        picture.Scaled(std::max(1, static_cast<int>(static_cast<float>(picture.width()) * layer.widthScale + 0.5f)),
+                       std::max(1, static_cast<int>(static_cast<float>(height) * layer.heightScale + 0.5f)));
     topLeft.x *= layer.widthScale;
+    // A finer line stays where the style put it, about its own middle.
+    topLeft.y += static_cast<float>(height - picture.height()) / 2;
   }
   canvas.DrawAbout(centre * (1.0f / static_cast<float>(format.shrink)), placement.scale, placement.rotate, picture,
                    topLeft);

@@ -288,6 +288,26 @@ TEST_F(PortraitGraphicTest, HairDrawsOnlyTheLayersItsStyleHasAndEyesAreMirrored)
   }
 }
 
+// A bride under the catalogue's heavier brows read as a young man beside her groom: a woman's brows, both of them,
+// are drawn as a finer and softer line at every age, a man's as the style draws them, and both stay mirrored.
+TEST_F(PortraitGraphicTest, AWomansBrowsAreFinerThanTheStylesLine) {
+  for (const auto& [faceSet, fine] : {std::pair{12, true}, {11, false}}) {
+    for (const int age : {16, 19, 24, 40, 65}) {
+      msg::RoleInfo role = Person(faceSet, age);
+      role.mutable_avatar()->set_eyebrow_distance(-2);
+      role.mutable_life_stage()->set_is_crown_gift(true);
+      graphic().Fill(role);
+      const PortraitLayer& left = *LayerOf(layers(), LeftEyebrow);
+      const PortraitLayer& right = *LayerOf(layers(), RightEyebrow);
+      EXPECT_EQ(left.heightScale < 1, fine) << faceSet << " at " << age;
+      EXPECT_EQ(left.opacity < 1, fine) << faceSet << " at " << age;
+      EXPECT_EQ(right.heightScale, left.heightScale) << faceSet << " at " << age;
+      EXPECT_EQ(right.opacity, left.opacity) << faceSet << " at " << age;
+      EXPECT_EQ(right.placement.distance, -left.placement.distance) << faceSet << " at " << age;
+    }
+  }
+}
+
 TEST_F(PortraitGraphicTest, HairAndEyebrowsChangeTogetherOnlyWhileBothAreTied) {
   graphic().Fill(AvatarUtils::GetCustomAvatar(12));
   const PartColor hair = graphic().look().hairColor;
