@@ -66,7 +66,7 @@ SHOT(TheClanChangeUI) {
                             .centerPos = {10, 12, 0}});
 }
 
-// 定位 brings the clan's seat into the strip of map below the announcement, which stays open.
+// 定位 brings the clan's whole seat into the strip of map below the announcement, which stays open.
 SHOT(TheClanChangeUI_Located) {
   const PlayingWorld world(ui);
   Family& clan = world.clan();
@@ -117,6 +117,28 @@ SHOT(TheClanMergeUI) {
                            .buildCount = 4,
                            .memberCount = 9,
                            .locatePos = {10, 12, 0}});
+}
+
+// The merger's panel is tall: 定位 steps it up so that the receiver's whole seat shows below it.
+SHOT(TheClanMergeUI_Located) {
+  const PlayingWorld world(ui);
+  Family& receiver = world.clan();
+  Family& absorbed = MakeRivalClan({.surname = "赵", .level = 4});
+  RoleBasic& lastLeader = LeaderOf(absorbed);
+  *lastLeader.MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Male);
+  lastLeader.SetDeath();
+  ui.Open<TheClanMergeUI>({.mergeTurn = 31,
+                           .absorbedLastLeaderId = lastLeader.id(),
+                           .absorbedFamilySurname = "赵",
+                           .receiverFamilySurname = receiver.name(),
+                           .receiverFamilyFullName = receiver.name() + "氏家族",
+                           .isPlayerReceiver = true,
+                           .landCount = 5,
+                           .buildCount = 4,
+                           .memberCount = 9,
+                           .locatePos = receiver.centerPos()});
+  ui.Tap(UIDefines::TheClanMergeUI, "btnp定位");
+  ui.Save("TheClanMergeUI_Located", 1);
 }
 
 }  // namespace qelmara

@@ -154,14 +154,15 @@ TEST_F(SuccessionScreensTest, ARivalWithNoOneLeftFallsAndTheAnnouncementShowsWha
   EXPECT_TRUE(Sees("土地：2"));
   EXPECT_TRUE(Sees("家族总人数：1"));
 
-  // Locating keeps the announcement open, and brings the seat into the map below it, where it is seen.
+  // Locating keeps the announcement open, and brings the whole seat into the map below it, where it is seen.
   Tap(UIDefines::TheClanFellUI, "btnp定位");
   Wait(1.5f);
   EXPECT_TRUE(IsShown<TheClanFellUI>());
   EXPECT_NEAR(engine::Camera::Main().position().x, HexMetrics::CellToWorld(seat).x, 0.05f);
   const Vec2 seatOnScreen = engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat));
-  EXPECT_LT(seatOnScreen.y, Find(UIDefines::TheClanFellUI, "btnp定位").screenRect().y);
-  EXPECT_GT(seatOnScreen.y, 0);
+  const Rect panel = Find(UIDefines::TheClanFellUI, "rtfbg").screenRect();
+  EXPECT_LT(seatOnScreen.y + 180, panel.y);  // the gatehouse over the cell clear of the panel
+  EXPECT_GT(seatOnScreen.y - 90, 180);       // and the plate under it clear of the bottom row
   Tap(UIDefines::TheClanFellUI, "btnp头像框");
   ASSERT_TRUE(IsShown<RoleUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, lastLeader.id());
@@ -242,14 +243,22 @@ TEST_F(SuccessionScreensTest, ThePlayersAbsorbedClanIsToldWhyAndTheGameEndsOnAck
   EXPECT_TRUE(Sees("王氏家族"));
   for (const char* count : {"土地：3", "建筑：2", "族人：4"}) EXPECT_TRUE(Sees(count)) << count;
 
-  // Locating and the leader's sheet keep the announcement open; locating brings the seat into the map below it.
+  // Locating and the leader's sheet keep the announcement open. The merger's panel is tall: locating steps it up,
+  // still under the top bar, so that the whole seat, its gatehouse over the cell and its plate under it, shows in the
+  // map between the panel's foot and the bottom row.
   Tap(UIDefines::TheClanMergeUI, "btnp定位");
   Wait(1.5f);
   EXPECT_TRUE(IsShown<TheClanMergeUI>());
   EXPECT_NEAR(engine::Camera::Main().position().x, HexMetrics::CellToWorld(seat).x, 0.05f);
   const Vec2 seatOnScreen = engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat));
-  EXPECT_LT(seatOnScreen.y, Find(UIDefines::TheClanMergeUI, "btnp定位").screenRect().y);
-  EXPECT_GT(seatOnScreen.y, 0);
+  const Rect panel = Find(UIDefines::TheClanMergeUI, "rtfbg").screenRect();
+  EXPECT_LT(panel.y + panel.height, 1920 - 250);
+  EXPECT_LT(seatOnScreen.y + 180, panel.y);
+  EXPECT_GT(seatOnScreen.y - 90, 180);
+  // A second tap finds the seat in view and leaves the panel where it is.
+  Tap(UIDefines::TheClanMergeUI, "btnp定位");
+  Wait(1.5f);
+  EXPECT_EQ(Find(UIDefines::TheClanMergeUI, "rtfbg").screenRect(), panel);
   Tap(UIDefines::TheClanMergeUI, "btnp头像框");
   ASSERT_TRUE(IsShown<RoleUI>());
   EXPECT_EQ(UIManager::Instance().GetUI<RoleUI>()->uiParam()->roleId, lastLeader.id());

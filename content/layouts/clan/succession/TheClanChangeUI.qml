@@ -5,6 +5,7 @@ import Qelmara
 PopupScreen {
     title: "家族易主"
     closeButton.visible: false
+    panel.objectName: "rtfbg"
 
     Row {
         width: parent.width

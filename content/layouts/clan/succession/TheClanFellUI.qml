@@ -5,6 +5,7 @@ import Qelmara
 PopupScreen {
     title: "宗祧断绝"
     closeButton.visible: false
+    panel.objectName: "rtfbg"
 
     Row {
         width: parent.width

@@ -5,6 +5,7 @@ import Qelmara
 PopupScreen {
     title: "宗祧并入"
     closeButton.visible: false
+    panel.objectName: "rtfbg"
 
     Item {
         width: parent.width

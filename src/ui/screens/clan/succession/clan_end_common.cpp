@@ -1,5 +1,7 @@
 #include "ui/screens/clan/succession/clan_end_common.h"
 
+#include <algorithm>
+
 #include "engine/node.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/roles/role_basic.h"
@@ -12,18 +14,31 @@
 
 namespace qelmara::clan_end {
 
-void OnLocateClick(Cell cell, const engine::Node& footer) {
+void OnLocateClick(Cell cell, engine::Node& panel) {
   if (cell == Cell{}) return;
   MapScene* scene = MapScene::Current();
   if (scene == nullptr) return;
-  // The announcement stays open over the middle of the map, so the place is brought into the strip of map between its
-  // foot and the main screen's bottom row, where that strip is tall enough to show it.
+  // The announcement stays open, so the seat is brought into the strip of map between the panel's foot and the main
+  // screen's bottom row. A seat's gatehouse stands above its cell and its plate below, so a tall panel (a merger's)
+  // steps up towards the top bar first, as far as it needs, to leave that strip room for the whole seat.
   constexpr float kCanvasHeight = 1920;
-  constexpr float kBottomRow = 200;
-  constexpr float kBelowFooter = 70;
-  constexpr float kLeastStrip = 160;
-  const float stripTop = footer.screenRect().y - kBelowFooter;
-  const float aimY = stripTop - kBottomRow >= kLeastStrip ? (stripTop + kBottomRow) / 2 : kCanvasHeight / 2;
+  constexpr float kTopBar = 330;     // the header, its purse row clear of the title plaque
+  constexpr float kBottomRow = 200;  // the feature row
+  constexpr float kSeatAbove = 200;  // the gatehouse and its bubble over the cell, with a margin
+  constexpr float kSeatBelow = 100;  // the plate under it, with a margin
+  // The screen rect is in the window's pixels, the layout in the canvas's points; the panel may still be scaling up
+  // from its opening about its centre, so its resting edges are counted from that.
+  const Rect rect = panel.screenRect();
+  const float drawn = panel.size().y * panel.scale().y;
+  const float pixelsPerPoint = drawn > 0 ? rect.height / drawn : 1;
+  const float middle = (rect.y + rect.height / 2) / pixelsPerPoint;
+  const float foot = middle - panel.size().y / 2;
+  const float head = middle + panel.size().y / 2;
+  const float lift =
+      std::clamp(kBottomRow + kSeatBelow + kSeatAbove - foot, 0.f, std::max(0.f, kCanvasHeight - kTopBar - head));
+  if (lift > 0) panel.SetAnchoredPosition(panel.anchoredPosition() + Vec2{0, lift});
+  const float stripTop = foot + lift;
+  const float aimY = std::max(stripTop - kSeatAbove, kBottomRow + kSeatBelow);
   const float unitsPerPixel = 2 * CameraMovementX::minZoomScale / kCanvasHeight;
   Vec2 point = HexMetrics::CellToWorld(cell);
   point.y += (kCanvasHeight / 2 - aimY) * unitsPerPixel;

@@ -15,9 +15,9 @@ class Node;
 // What the clan-end announcements share.
 namespace clan_end {
 
-// Brings the map's camera to the cell, clear of the announcement whose footer is given; a clan without a seat has
-// none to show.
-void OnLocateClick(Cell cell, const engine::Node& footer);
+// Brings the map's camera to the cell, clear of the announcement's panel, which steps up where it would cover the
+// seat; a clan without a seat has none to show.
+void OnLocateClick(Cell cell, engine::Node& panel);
 void OpenLeaderSheet(RoleId leaderId);
 // Shows the portrait of a leader still in the registry, and hides it otherwise.
 const RoleBasic* ShowLeader(AvatarGraphic& portrait, RoleId leaderId, bool gray);

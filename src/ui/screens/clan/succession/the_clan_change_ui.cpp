@@ -24,7 +24,7 @@ void TheClanChangeUI::OnInit() {
   view.btnp旧族长.OnClick([this] { OnOldLeaderClick(); });
   view.btnp新族长.OnClick([this] { OnNewLeaderClick(); });
   view.btnp知晓.OnClick([this] { Close(); });
-  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(centerPos_, uiView().btnp定位); });
+  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(centerPos_, uiView().rtfbg); });
 }
 
 void TheClanChangeUI::OnShow() {

@@ -15,7 +15,7 @@ void TheClanFellUI::OnInit() {
   auto& view = uiView();
   view.btnp头像框.OnClick([this] { OnAvatarClick(); });
   view.btnp知晓.OnClick([this] { Close(); });
-  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(centerPos_, uiView().btnp定位); });
+  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(centerPos_, uiView().rtfbg); });
 }
 
 void TheClanFellUI::OnShow() {

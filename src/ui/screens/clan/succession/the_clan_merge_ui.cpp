@@ -33,7 +33,7 @@ void TheClanMergeUI::OnInit() {
   auto& view = uiView();
   view.btnp头像框.OnClick([this] { OnAvatarClick(); });
   view.btnp知晓.OnClick([this] { OnAcknowledgeClick(); });
-  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(locatePos_, uiView().btnp定位); });
+  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(locatePos_, uiView().rtfbg); });
 }
 
 void TheClanMergeUI::OnShow() {
