@@ -150,6 +150,16 @@ TEST_F(YearEndTest, ARefusedYearEndChargesNothingAndStarvesNobody) {
   EXPECT_EQ(world.clan().GetAliveRoleCount(), people);
 }
 
+// A servant of an outer branch seated in the post of 120 a year, in a year whose sales of 100 his wage outweighs.
+RoleBasic& AddAPaidHand(Family& clan, YearLedgerSnapshot& ledger) {
+  AddBranch(clan, "孙", {30}, true);
+  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
+  hand.SetInternalPost(4);
+  ledger.expectedSaleCopper = 100;
+  ledger.servantSalaryCopper = 120;
+  return hand;
+}
+
 // A year that loses with the household covered names its heaviest outgo and what would lighten it.
 TEST(YearLedgerSteward, AYearThatLosesNamesItsHeaviestOutgo) {
   struct Case {
@@ -330,12 +340,8 @@ TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
   Family& clan = MakePlayerClan();
   AddClanMember(clan, {.age = 30});
   AddClanMember(clan, {.age = 8});
-  AddBranch(clan, "孙", {30}, true);
-  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
-  hand.SetInternalPost(4);
   YearLedgerSnapshot ledger;
-  ledger.expectedSaleCopper = 100;
-  ledger.servantSalaryCopper = 120;
+  RoleBasic& hand = AddAPaidHand(clan, ledger);
 
   const std::string line = YearLedgerSteward::Line(ledger, 5000);
   EXPECT_THAT(line, testing::HasSubstr("仆家年俸120"));
@@ -396,12 +402,8 @@ TEST(YearLedgerSteward, ALosingYearSaysWhichWagesGrowTheSpecialties) {
   UseTestEconomy();
   SetRows<cfg::TbInternalPost>({{.Id = 4, .Name = "趟子手", .AnnualSalary = 120}});
   Family& clan = MakePlayerClan();
-  AddBranch(clan, "孙", {30}, true);
-  RoleBasic& hand = *RoleManager::Instance().GetRole(clan.roleList().back());
-  hand.SetInternalPost(4);
   YearLedgerSnapshot ledger;
-  ledger.expectedSaleCopper = 100;
-  ledger.servantSalaryCopper = 120;
+  RoleBasic& hand = AddAPaidHand(clan, ledger);
   EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::Not(testing::HasSubstr("任产业管事")))
       << "a post grows nothing";
 
