@@ -132,6 +132,7 @@ UILink {
         // On paper, where the shortfall's red reads as it does in the ledger; on the dark pill it was lost. It
         // stops touches, so that a tap on it does not open the building drawn beneath.
         PriceTag {
+            objectName: "rtf家用漏洞"
             property bool raycastTarget: true
             x: 22
             y: 300

@@ -579,5 +579,18 @@ TEST(MapNameBoards, StayOnTheirBuildingUnlessTheyCoverAnotherAtThisZoom) {
   }
 }
 
+// A bubble's round in the row below lies where a board hangs: the board steps off it, and a board with no bubble
+// near stays on its building.
+TEST(MapNameBoards, StepOffTheRoundOfABubble) {
+  const Vec2 seat = HexMetrics::CellToWorld({4, 4});
+  const Vec2 below = HexMetrics::CellToWorld(HexMetrics::GetNeighbor({4, 4}, HexDirection::SE));
+  const Vec2 board{HexMetrics::kCellWidth * 0.6f, 0.15f};
+  const BoardSpan round{{below.x, (seat.y + below.y) / 2}, {0.35f, 0.35f}};
+  const Vec2 spot = FreeBoardSpot(seat, board, {}, {round});
+  EXPECT_FALSE(std::abs(spot.x - round.center.x) < board.x + round.halfSize.x &&
+               std::abs(spot.y - round.center.y) < board.y + round.halfSize.y);
+  EXPECT_EQ(FreeBoardSpot(seat, board, {}, {{below + Vec2{5, 0}, round.halfSize}}), seat);
+}
+
 }  // namespace
 }  // namespace qelmara

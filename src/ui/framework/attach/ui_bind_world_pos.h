@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "base/geometry.h"
 #include "base/routines/frame_clock.h"
 #include "engine/node.h"
 #include "engine/screen.h"
@@ -38,8 +41,21 @@ class UIBindWorldPos : public engine::Node {
   }
 
   // Screen pixels from the point, so that markers of one point can stand side by side.
+  Vec2 screenOffset() const { return screenOffset_; }
   void SetScreenOffset(Vec2 offset) {
     screenOffset_ = offset;
+    Follow();
+  }
+
+  // What the screen draws over the map, in screen rectangles, which this label keeps its words clear of: it slides
+  // out from under `covers` when it lies no deeper than `reach` beneath one (a bubble under a button at the map's
+  // side), else it stays under, as the map is then being dragged past; under any of `hidesUnder` it makes way whole.
+  // `body` is what the label draws, from its point. The lists are read at every frame and must outlive the label.
+  void SetKeepClear(Rect body, const std::vector<Rect>* covers, float reach, const std::vector<Rect>* hidesUnder) {
+    body_ = body;
+    covers_ = covers;
+    coverReach_ = reach;
+    hidesUnder_ = hidesUnder;
     Follow();
   }
 
@@ -65,13 +81,43 @@ class UIBindWorldPos : public engine::Node {
         shown = std::abs(point.x - unpushed) <= std::abs(apart) - 2 * edgeInset_;
       }
     }
+    if (floorReach_ > 0 && point.y < floor_ && point.y > floor_ - floorReach_) point.y = floor_;
+    point = SlidOutFromCovers(point);
+    if (hidesUnder_ != nullptr && shown) {
+      const Rect drawn = At(point);
+      shown = std::ranges::none_of(*hidesUnder_, [&drawn](const Rect& cover) { return cover.Overlaps(drawn); });
+    }
     if (shown != shown_) {
       shown_ = shown;
       SetAlpha(shown ? 1 : 0);
       SetBlocksRaycasts(shown);
     }
-    if (floorReach_ > 0 && point.y < floor_ && point.y > floor_ - floorReach_) point.y = floor_;
     SetScreenPosition(point);
+  }
+
+  Rect At(Vec2 point) const { return {point.x + body_.x, point.y + body_.y, body_.width, body_.height}; }
+
+  // Along the shortest way that keeps the label on the screen; twice, for a label between two covers.
+  Vec2 SlidOutFromCovers(Vec2 point) const {
+    if (covers_ == nullptr) return point;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const Rect& cover : *covers_) {
+        const Rect drawn = At(point);
+        if (!cover.Overlaps(drawn)) continue;
+        const Vec2 ways[] = {{cover.x - drawn.xMax(), 0},
+                             {cover.xMax() - drawn.x, 0},
+                             {0, cover.y - drawn.yMax()},
+                             {0, cover.yMax() - drawn.y}};
+        const Vec2* best = nullptr;
+        for (const Vec2& way : ways) {
+          const Rect moved = At(point + way);
+          if (moved.x < 0 || moved.xMax() > engine::Screen::kWidth || way.length() > coverReach_) continue;
+          if (best == nullptr || way.length() < best->length()) best = &way;
+        }
+        if (best != nullptr) point += *best;
+      }
+    }
+    return point;
   }
 
   Vec2 worldPos_;
@@ -81,6 +127,10 @@ class UIBindWorldPos : public engine::Node {
   bool shown_ = true;
   float floor_ = 0;
   float floorReach_ = 0;
+  Rect body_;
+  const std::vector<Rect>* covers_ = nullptr;
+  float coverReach_ = 0;
+  const std::vector<Rect>* hidesUnder_ = nullptr;
   Subscription lateUpdate_;
 };
 

@@ -57,11 +57,13 @@
 #include "persistence/slots/save_slot_manager.h"
 #include "platform/tap_tap_engine.h"
 #include "ui/framework/ui_configs.h"
+#include "ui/framework/widgets/button_pro.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_ui_layout_helper.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/buildings/build_main_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/estate_economy/summary/summary_main_ui.h"
 #include "ui/screens/main/main_ui_family_token_component.h"
@@ -342,6 +344,34 @@ void MainUI::OnUpdate() {
   auto& view = uiView();
   if (view.go左栏.activeSelf() == editing) view.go左栏.SetActive(!editing);
   if (view.go右栏.activeSelf() == editing) view.go右栏.SetActive(!editing);
+  CollectMapCovers(state);
+}
+
+// Read before the map's labels follow the camera, late in the frame.
+void MainUI::CollectMapCovers(MapState state) {
+  auto& view = uiView();
+  mapCovers_.clear();
+  const auto cover = [this](const engine::Node& node) {
+    if (node.activeInHierarchy()) mapCovers_.push_back(node.screenRect());
+  };
+  cover(view.rtf家用漏洞);
+  for (const engine::Node* column : {&view.go左栏, &view.go右栏}) {
+    if (!column->activeInHierarchy()) continue;
+    // A column's rows one by one, as the room between them is map the player reads.
+    for (const engine::Node* row : column->children()) {
+      if (!row->activeInHierarchy()) continue;
+      if (dynamic_cast<const ButtonPro*>(row) != nullptr) {
+        cover(*row);
+        continue;
+      }
+      for (const engine::Node* part : row->children()) cover(*part);
+    }
+  }
+  priceCovers_.clear();
+  if (state != MapState::BuildLane) return;
+  if (const auto* overlay = UIManager::Instance().GetUI<MapEditorUI>(); overlay != nullptr && overlay->IsShow()) {
+    priceCovers_ = overlay->ShownPriceRects();
+  }
 }
 
 void MainUI::RefreshContent() {
@@ -364,8 +394,7 @@ void MainUI::RefreshContent() {
   Refresh行动力();
   RefreshHouseholdShortageHint();
 
-  gainComponent_->RefreshContent();
-  familyTokenComponent_->RefreshContent();
+  gainComponent_->RefreshContent();  // And the boards, which step off its bubbles.
   missionComponent_->RefreshContent();
   warComponent_->RefreshContent();
 }
@@ -430,6 +459,14 @@ void MainUI::RefreshSchemeLine(int line) {
 
 void MainUI::RefreshMission() {
   if (missionComponent_) missionComponent_->RefreshContent();
+}
+
+void MainUI::OnMapBubblesChanged() {
+  if (familyTokenComponent_) familyTokenComponent_->RefreshContent();
+}
+
+std::vector<BoardSpan> MainUI::MapBubbleSpans() const {
+  return gainComponent_ != nullptr ? gainComponent_->BubbleSpans() : std::vector<BoardSpan>{};
 }
 
 void MainUI::RefreshTokens() {

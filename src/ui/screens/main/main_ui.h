@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/cell.h"
 #include "base/geometry.h"
 #include "base/routines/routine.h"
 #include "base/signal.h"
+#include "gameplay/map/state/map_state.h"
 #include "ui/framework/ui_screen.h"
+#include "ui/screens/main/main_ui_family_token_component.h"
 
 namespace qelmara {
 
@@ -73,6 +76,12 @@ class MainUI : public UIScreen<MainUI> {
 
   MoneyBox& copperBox() const;
 
+  // What this screen and the edit overlay draw over the map, which the map's labels keep their words clear of.
+  const std::vector<Rect>* mapCovers() const { return &mapCovers_; }
+  const std::vector<Rect>* priceCovers() const { return &priceCovers_; }
+  std::vector<BoardSpan> MapBubbleSpans() const;
+  void OnMapBubblesChanged();
+
  private:
   void RefreshGainContentIfPlayable();
   // The year's end.
@@ -88,6 +97,7 @@ class MainUI : public UIScreen<MainUI> {
   void OnResume() override { RefreshContent(); }
   void OnClose() override;
   void OnUpdate() override;
+  void CollectMapCovers(MapState state);
 
   void BindButtons();
   void ListenToEvents();
@@ -128,6 +138,8 @@ class MainUI : public UIScreen<MainUI> {
   bool openSecondaryMenu_ = false;
   std::unique_ptr<MainUI_GainComponent> gainComponent_;
   std::unique_ptr<MainUI_FamilyTokenComponent> familyTokenComponent_;
+  std::vector<Rect> mapCovers_;
+  std::vector<Rect> priceCovers_;
   std::unique_ptr<MainUI_MissionComponent> missionComponent_;
   std::unique_ptr<MainUI_WarComponent> warComponent_;
   RoutineHandle postCloudPopupRoutineHandle_;

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kNameFontSize = 36;
 constexpr int kPlaceFontSize = 44;
-constexpr int kMaxDrops = 3;
+// How far below its point a board hangs at the closest view, and its words' shift to the right of its pin.
+constexpr float kBoardHang = 64;
+constexpr float kNameShift = 14;
 // Half a row further down the screen, in world units: just clear of the board above, still by its own building.
 const float kDrop =
     (HexMetrics::CellToWorld(HexMetrics::GetNeighbor({0, 0}, HexDirection::SE)).y - HexMetrics::CellToWorld({0, 0}).y) /
@@ -30,18 +32,24 @@ const float kDrop =
 }  // namespace
 
 // Boards keep their size on the screen while the cells grow with the zoom, so whether two cover each other is
-// decided from their sizes at this zoom; a later board that would cover an earlier one hangs half a row lower.
-Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed) {
-  Vec2 spot = wanted;
-  for (int drop = 0; drop < kMaxDrops; ++drop) {
-    const bool covers = std::ranges::any_of(placed, [&](const BoardSpan& other) {
-      return std::abs(other.center.x - spot.x) < other.halfSize.x + halfSize.x &&
-             std::abs(other.center.y - spot.y) < other.halfSize.y + halfSize.y;
-    });
-    if (!covers) break;
-    spot.y += kDrop;
+// decided from their sizes at this zoom. A later board that would cover an earlier one, or the round of a bubble,
+// hangs half a row lower, or over its own building, or a row lower, or half a cell aside, whichever is clear first;
+// with none clear it stays where it was wanted.
+Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
+                   const std::vector<BoardSpan>& bubbles) {
+  const float aside = HexMetrics::kCellWidth / 2;
+  const Vec2 tries[] = {{0, 0},          {0, kDrop},     {0, -kDrop},      {0, 2 * kDrop},  {-aside, 0},   {aside, 0},
+                        {-aside, kDrop}, {aside, kDrop}, {-aside, -kDrop}, {aside, -kDrop}, {0, 3 * kDrop}};
+  const auto covers = [&halfSize](Vec2 spot, const BoardSpan& other) {
+    return std::abs(other.center.x - spot.x) < other.halfSize.x + halfSize.x &&
+           std::abs(other.center.y - spot.y) < other.halfSize.y + halfSize.y;
+  };
+  for (const Vec2& step : tries) {
+    const Vec2 spot = wanted + step;
+    const auto coversIt = [&](const BoardSpan& other) { return covers(spot, other); };
+    if (std::ranges::none_of(placed, coversIt) && std::ranges::none_of(bubbles, coversIt)) return spot;
   }
-  return spot;
+  return wanted;
 }
 
 MainUI_FamilyTokenComponent::MainUI_FamilyTokenComponent(MainUI& mainUI)
@@ -68,6 +76,7 @@ void MainUI_FamilyTokenComponent::RefreshContent() {
   auto& tokens = mainUI_.uiView().goMainFamilyTokenBox;
   const auto at = [](Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); };
   placed_.clear();
+  bubbles_ = mainUI_.MapBubbleSpans();
   tokens.StartRender();
   if (settings.ShowFamilyName()) {
     for (const Family* family : FamilyManager::Instance().GetFamilies()) {
@@ -99,8 +108,18 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   token.textp家族名.SetFontSize(static_cast<float>(fontSize));
   token.img令牌.SetSprite(mainUI_.uiView().atlasBinder().GetSprite(spriteName));
   token.img令牌.SetNativeSize();
-  const Vec2 halfSize = token.img令牌.size() / (2 * engine::Camera::Main().pixelsPerUnit());
-  const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_);
+  const float perUnit = engine::Camera::Main().pixelsPerUnit();
+  const Vec2 halfSize = token.img令牌.size() / (2 * perUnit);
+  // Zoomed out, a board hung below its point lay over the tops of the cells of the next row: it rises so that its
+  // foot stays within its own cell's straight sides, and hangs lower as the cells grow.
+  const float cellHalf = HexMetrics::kCellHeight / 2 * perUnit;
+  const float hang = std::clamp(cellHalf / 2 - token.img令牌.size().y / 2, 0.f, kBoardHang);
+  token.img令牌.SetAnchoredPosition({0, -hang});
+  token.textp家族名.SetAnchoredPosition({kNameShift, -hang});
+  // The bubbles' rounds, as seen from this board's point.
+  std::vector<BoardSpan> rounds;
+  for (const BoardSpan& round : bubbles_) rounds.push_back({round.center + Vec2{0, hang / perUnit}, round.halfSize});
+  const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_, rounds);
   placed_.push_back({spot, halfSize});
   // A board that the feature bar would cut stands whole above it: a market by the seat lay half under the bar at the
   // first view. The board hangs below its point by its offset and half its height.

@@ -16,8 +16,9 @@ struct BoardSpan {
   Vec2 halfSize;
 };
 
-// Where a board of this half size may hang by `wanted` without covering one already placed.
-Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed);
+// Where a board of this half size may hang by `wanted` without covering one already placed, nor a bubble's round.
+Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
+                   const std::vector<BoardSpan>& bubbles = {});
 
 // The name boards over the map: the clans' seats, the industries, the markets and the scenic sites.
 class MainUI_FamilyTokenComponent {
@@ -30,8 +31,9 @@ class MainUI_FamilyTokenComponent {
   void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
 
   MainUI& mainUI_;
-  std::vector<BoardSpan> placed_;  // This refresh's boards.
-  float zoom_;                     // The camera's size the boards were placed for.
+  std::vector<BoardSpan> placed_;   // This refresh's boards.
+  std::vector<BoardSpan> bubbles_;  // The rounds of the bubbles shown.
+  float zoom_;                      // The camera's size the boards were placed for.
   Subscription cameraChanged_;
 };
 

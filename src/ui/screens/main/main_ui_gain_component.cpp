@@ -17,6 +17,7 @@
 #include "core/misc_utils.h"
 #include "core/notify/notify_manager.h"
 #include "engine/screen.h"
+#include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_industry_node.h"
 #include "gameplay/buildings/scenic/build_historic_scenic.h"
@@ -54,6 +55,26 @@ std::string RoundLabel(std::string_view name) {
 
 }  // namespace
 
+// From the bubble's point, in screen pixels: the button less its pointer.
+Rect MainUI_GainComponent::RoundOf(const Box& bubble) {
+  constexpr float kPointer = 26;
+  const Rect button = bubble.btnp领取.screenRect();
+  const Vec2 point = bubble.root.screenPosition();
+  return {button.x - point.x, button.y - point.y + kPointer, button.width, button.height - kPointer};
+}
+
+std::vector<BoardSpan> MainUI_GainComponent::BubbleSpans() const {
+  std::vector<BoardSpan> spans;
+  const float perUnit = engine::Camera::Main().pixelsPerUnit();
+  for (const auto& [bubble, at] : placed_) {
+    if (!bubble->root.activeInHierarchy()) continue;
+    const Rect round = RoundOf(*bubble);
+    const Vec2 middle = round.center() + bubble->root.screenOffset();
+    spans.push_back({at + middle / perUnit, round.size() / (2 * perUnit)});
+  }
+  return spans;
+}
+
 MainUI_GainComponent::MainUI_GainComponent(MainUI& mainUI) : mainUI_(mainUI) {}
 
 MainUI_GainComponent::~MainUI_GainComponent() { ReleaseUIClickBlock(); }
@@ -61,7 +82,11 @@ MainUI_GainComponent::~MainUI_GainComponent() { ReleaseUIClickBlock(); }
 void MainUI_GainComponent::RefreshContent() {
   if (batchHarvestRoutineHandle_.isRunning()) AbortBatchHarvestPresentation(false, {});
   auto& bubbles = ViewOf(mainUI_).goMainItemGainBox;
-  if (!FamilyManager::Instance().IsMyFamilyPlayable()) return bubbles.Clear();
+  if (!FamilyManager::Instance().IsMyFamilyPlayable()) {
+    bubbles.Clear();
+    placed_.clear();
+    return mainUI_.OnMapBubblesChanged();
+  }
   bubbles.StartRender();
   placed_.clear();
   RenderTaskBubbles();
@@ -70,6 +95,7 @@ void MainUI_GainComponent::RefreshContent() {
   RenderSchemeBubbles();
   SpreadSharedSpots();
   bubbles.EndRender();
+  mainUI_.OnMapBubblesChanged();
 }
 
 // Bubbles over one cell, such as a task at the house and the year's sale copper, stand side by side: one over the
@@ -101,6 +127,9 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   bubble.root.SetScreenOffset({});
   // A bubble at the screen's side stays whole, so that it reads as a thing to tap and not as a cut picture.
   bubble.root.SetEdgeInset(bubble.root.size().x / 2);
+  // Its round, above the pointer, keeps clear of the buttons over the map, and makes way for a price while land is
+  // bought: the price of the cell above lay on its words.
+  bubble.root.SetKeepClear(RoundOf(bubble), mainUI_.mapCovers(), bubble.root.size().x, mainUI_.priceCovers());
   placed_.emplace_back(&bubble, worldPosition);
   bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
   bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));

@@ -9,6 +9,7 @@
 #include "base/signal.h"
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/rival_clans/schemes/family_scheme_bubble_service.h"
+#include "ui/screens/main/main_ui_family_token_component.h"
 
 namespace qelmara {
 
@@ -40,6 +41,8 @@ class MainUI_GainComponent {
   bool TryAutoHarvestBeforeNextTurn(Action continuation, Action abandon);
   bool TryRecoverStuckHarvestState();
   std::optional<Rect> TryGetTaskGainButton(int graphId) const;
+  // The rounds of the bubbles shown, in world units, for the name boards to keep off.
+  std::vector<BoardSpan> BubbleSpans() const;
   void AbortBatchHarvestPresentation(bool runCompletion, const Action& completion);
 
   bool isHarvesting() const { return isHarvesting_; }
@@ -53,6 +56,7 @@ class MainUI_GainComponent {
   void RenderScenicBubbles();
   void RenderSchemeBubbles();
   Box& RenderBubble(Vec2 worldPosition, const char* background, const char* clickSound);
+  static Rect RoundOf(const Box& bubble);
   void SpreadSharedSpots();
 
   void OnSingleSpecialtyHarvestClick(BuildUnitId unitId, Box& bubble);

@@ -466,6 +466,21 @@ std::optional<Rect> MapEditorUI::TryGetBuyButtonRect(Cell cell) const {
   return box->img宝箱.activeInHierarchy() ? Union(price, box->img宝箱.screenRect()) : price;
 }
 
+std::vector<Rect> MapEditorUI::ShownPriceRects() const {
+  std::vector<Rect> prices;
+  if (!IsAssetInit()) return prices;
+  auto& boxes = uiView().goMapLandBuyBox;
+  for (int i = 0; i < boxes.usedCount(); ++i) {
+    const MapLandBuyBox& box = boxes[i];
+    if (!box.root.activeInHierarchy()) continue;
+    // The pill, inside the button's margin for the touch.
+    constexpr float kMargin = 10;
+    const Rect button = box.btnp购买.screenRect();
+    prices.push_back({button.x + kMargin, button.y + kMargin, button.width - 2 * kMargin, button.height - 2 * kMargin});
+  }
+  return prices;
+}
+
 void MapEditorUI::InvokeGuideBuyButtonClick(Cell cell) const {
   if (MapLandBuyBox* box = FindBuyBox(cell)) box->btnp购买.Click();
 }

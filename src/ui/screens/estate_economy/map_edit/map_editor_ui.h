@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/cell.h"
 #include "base/geometry.h"
@@ -40,6 +41,8 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<Rect> TryGetFinishButtonRect() const;
   std::optional<Rect> TryGetPlaceButtonRect() const;
   std::optional<Rect> TryGetBuyButtonRect(Cell cell) const;
+  // Where the prices of the cells for sale are drawn, on the screen.
+  std::vector<Rect> ShownPriceRects() const;
   void InvokeGuideBuyButtonClick(Cell cell) const;
   // Two neighbouring cells on offer that make a plain first purchase.
   std::optional<std::pair<Cell, Cell>> TryPickGuideBuyLandPair() const;
