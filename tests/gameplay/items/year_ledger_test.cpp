@@ -21,6 +21,7 @@
 #include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/kinds/build_resource.h"
 #include "gameplay/buildings/school/school_protocol.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/items/ledger/year_ledger_steward.h"
@@ -252,6 +253,36 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
                 coin + "担得起，可在「家族势力」改回。");
   SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, 0, 0}});
   EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "a lean fare that costs neither standing nor favour";
+}
+
+// A great house on the usual fare that its members mislike hears what the next richer fare costs and wins, while its
+// year sells over its table; any other fare, a year that loses, or a rank content with the usual fare hears nothing.
+TEST_F(YearLedgerTest, AUsualFareThatCostsFavourIsNamedWithWhatTheRicherWouldCostAndWin) {
+  using Household = FamilyFactionHouseholdHelper;
+  SetRows<cfg::TbFactionUpkeepTier>(
+      {{1, 0, "常供", 0, 1, 0}, {2, 1, "优厚", 3, 1.5f, 0}, {3, -1, "俭省", -2, 0.5f, 0}});
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, -15, 0}, {2, 1, 1, 10, 30}, {3, -1, 1, -30, 0}});
+  // 4 rice, 8 milled and 2 red rice at the usual fare, 6, 12 and 3 at half again: 2 x 10 + 4 x 30 + 1 x 100 more.
+  AddPerson({.family = player.familyId(), .genealogy = player.officialGenealogyId(), .traits = {8014}});
+  const std::string coin = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
+  const YearLedgerSnapshot selling{.expectedSaleCopper = 300};
+  EXPECT_EQ(YearLedgerSteward::RichFareNote(selling),
+            "本家供养「常供」，族人好感各-15。改「优厚」，本家家用每年约多240" + coin +
+                "的物产，族人好感各+10、每年威望+30；今年卖余300" + coin + "，自家出产便供得起。");
+  const YearLedgerSnapshot sellingLess{.expectedSaleCopper = 200};
+  EXPECT_THAT(YearLedgerSteward::RichFareNote(sellingLess),
+              testing::EndsWith("今年卖余200" + coin + "，不足的须采买。"));
+  FamilyManager::Instance().ModifyPlayerInfluence(player.GetInfluenceCap());
+  EXPECT_THAT(YearLedgerSteward::RichFareNote(selling), testing::HasSubstr("的物产，族人好感各+10；今年"))
+      << "standing at its cap is not won";
+  const YearLedgerSnapshot losing{.expectedSaleCopper = 100, .totalTaxCopper = 150};
+  EXPECT_EQ(YearLedgerSteward::RichFareNote(losing), "") << "a year that loses";
+
+  ASSERT_TRUE(Household::TrySetUpkeepTier(player.officialGenealogyId(), -1));
+  EXPECT_EQ(YearLedgerSteward::RichFareNote(selling), "") << "a lean fare, which the lean-fare note speaks of";
+  ASSERT_TRUE(Household::TrySetUpkeepTier(player.officialGenealogyId(), 0));
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 1}, {2, 1, 1, 10, 30}});
+  EXPECT_EQ(YearLedgerSteward::RichFareNote(selling), "") << "a rank content with the usual fare";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_faction_upkeep_tier.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
@@ -736,6 +737,25 @@ std::string YearLedgerSteward::SparePurseNote(const YearLedgerSnapshot& ledger, 
                      fmt::join(uses, "；"));
 }
 
+namespace {
+
+// What the main house's table would add a year, in copper of goods, were its fare the other one.
+std::int64_t ExtraFareCopper(int mainHouse, const Family* family, int fare) {
+  using Household = FamilyFactionHouseholdHelper;
+  const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(mainHouse, family);
+  const auto now = Household::GetFactionHouseholdDemand(mainHouse, family, members);
+  const auto then = Household::GetFactionHouseholdDemand(mainHouse, family, members, fare);
+  std::int64_t more = 0;
+  for (const auto& [itemId, count] : then) {
+    const auto was = now.find(itemId);
+    const int before = was != now.end() ? was->second : 0;
+    more += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * std::max(count - before, 0);
+  }
+  return more;
+}
+
+}  // namespace
+
 std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
   using Household = FamilyFactionHouseholdHelper;
   const Family* family = PlayerFamily();
@@ -750,15 +770,7 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
   if (tier >= Household::kDefaultUpkeepTier || (standing >= 0 && favour >= 0) || fare == nullptr || usual == nullptr) {
     return {};
   }
-  const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(mainHouse, family);
-  const auto now = Household::GetFactionHouseholdDemand(mainHouse, family, members);
-  const auto atUsual = Household::GetFactionHouseholdDemand(mainHouse, family, members, Household::kDefaultUpkeepTier);
-  std::int64_t more = 0;
-  for (const auto& [itemId, count] : atUsual) {
-    const auto was = now.find(itemId);
-    const int before = was != now.end() ? was->second : 0;
-    more += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * std::max(count - before, 0);
-  }
+  const std::int64_t more = ExtraFareCopper(mainHouse, family, Household::kDefaultUpkeepTier);
   const std::string cost = standing >= 0 ? fmt::format("族人好感各{}", favour)
                            : favour < 0  ? fmt::format("每年威望{}、族人好感各{}", standing, favour)
                                          : fmt::format("每年威望{}", standing);
@@ -768,6 +780,35 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
                   : fmt::format("今年盈余{}{}担不起：先多建、升级产业，家用多些自足再改回", net, CopperTag());
   return fmt::format("本家如今供养「{}」，{}。改回「{}」，本家家用每年约多{}{}的物产，{}。", fare->Name, cost,
                      usual->Name, more, CopperTag(), bears);
+}
+
+std::string YearLedgerSteward::RichFareNote(const YearLedgerSnapshot& ledger) {
+  using Household = FamilyFactionHouseholdHelper;
+  const Family* family = PlayerFamily();
+  const int mainHouse = family != nullptr ? FamilyFactionHelper::GetOfficialFactionId(family) : 0;
+  if (mainHouse == 0 || ledger.HasHouseholdShortage() || ledger.netAfterTaxAndBuyCopper() <= 0) return {};
+  const int tier = Household::GetUpkeepTier(mainHouse, family);
+  const int favour = Household::GetUpkeepFavorDelta(mainHouse, family);
+  const cfg::FactionUpkeepTier* fare = Household::GetUpkeepTierCfg(tier);
+  const cfg::FactionUpkeepTier* richer = Table<cfg::TbFactionUpkeepTier>().GetDataBytier(tier + 1);
+  // Only the fare that the members mislike, and only while the house sells more than it eats.
+  if (tier != Household::kDefaultUpkeepTier || favour >= 0 || fare == nullptr || richer == nullptr) return {};
+  const auto& favours = Table<cfg::TbFactionUpkeepFavor>();
+  const cfg::FactionUpkeepFavor* won = favours.GetDataByupkeep_tier_family_level_id(richer->Tier, family->level());
+  if (won == nullptr) won = favours.GetDataByupkeep_tier_family_level_id(richer->Tier, 1);
+  if (won == nullptr || won->FavorDelta <= 0) return {};
+  const std::int64_t more = ExtraFareCopper(mainHouse, family, richer->Tier);
+  if (more < 1) return {};
+  // A house at its standing's cap gains none of it.
+  const bool gainsStanding = won->InfluenceDelta > 0 && family->influence() < family->GetInfluenceCap();
+  const std::string wins = gainsStanding
+                               ? fmt::format("族人好感各{:+}、每年威望{:+}", won->FavorDelta, won->InfluenceDelta)
+                               : fmt::format("族人好感各{:+}", won->FavorDelta);
+  const std::int64_t sale = ledger.expectedSaleCopper;
+  const std::string pays = sale >= more ? fmt::format("今年卖余{}{}，自家出产便供得起", sale, CopperTag())
+                                        : fmt::format("今年卖余{}{}，不足的须采买", sale, CopperTag());
+  return fmt::format("本家供养「{}」，族人好感各{}。改「{}」，本家家用每年约多{}{}的物产，{}；{}。", fare->Name, favour,
+                     richer->Name, more, CopperTag(), wins, pays);
 }
 
 }  // namespace qelmara

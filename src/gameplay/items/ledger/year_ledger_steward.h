@@ -42,6 +42,11 @@ class YearLedgerSteward {
   // usual one would add to the household in copper, and whether the year's net would bear it. Empty for any other
   // fare.
   static std::string LeanFareNote(const YearLedgerSnapshot& ledger);
+  // A main house on the usual fare where the clan's rank makes its members mislike it, in a year that sells over its
+  // table: a great house saw its surplus pile up with nothing said of the fare its rank asks. Says what the next richer
+  // fare adds to the household in copper and what it wins, and whether the year's sale would feed it. Empty for any
+  // other fare, a year that loses, or a rank whose members take the usual fare as it is.
+  static std::string RichFareNote(const YearLedgerSnapshot& ledger);
 };
 
 }  // namespace qelmara
