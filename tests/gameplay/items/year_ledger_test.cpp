@@ -245,6 +245,13 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
   const YearLedgerSnapshot losing{.expectedSaleCopper = 200};
   EXPECT_THAT(YearLedgerSteward::LeanFareNote(losing),
               testing::EndsWith("今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"));
+  // Milled rice that would have been sold costs the net its sale less the trade tax: 2 x 10 + 4 x 30 x 0.55 + 100.
+  const YearLedgerSnapshot sellingMilled{.saleEntries = {{kMilled, 10, 300}},
+                                         .expectedSaleCopper = 200,
+                                         .taxPreview = {.IndustryRevenue = 1000, .KeLiTax = 450}};
+  EXPECT_THAT(YearLedgerSteward::LeanFareNote(sellingMilled),
+              testing::EndsWith("约多240" + coin + "的物产，年终约少进186" + coin + "，今年盈余200" + coin +
+                                "担得起，可在「家族势力」改回。"));
 
   // A young house's lean fare costs only favour, and the opening guide sets it: it hears what the fare costs as well.
   SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -5, 0}});

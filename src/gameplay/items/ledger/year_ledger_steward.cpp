@@ -739,19 +739,43 @@ std::string YearLedgerSteward::SparePurseNote(const YearLedgerSnapshot& ledger, 
 
 namespace {
 
-// What the main house's table would add a year, in copper of goods, were its fare the other one.
-std::int64_t ExtraFareCopper(int mainHouse, const Family* family, int fare) {
+// What the main house's table would add a year were its fare the other one: the goods' worth, and what the year's net
+// would lose by them. Goods that the estate would otherwise sell cost only their sale less its trade tax, the rest
+// their purchase; weighed all at their price, the ledger told a house that the usual table was past its means in a year
+// whose net bore it.
+struct FareCost {
+  std::int64_t goods = 0;
+  std::int64_t net = 0;
+};
+
+FareCost CostOfFare(const YearLedgerSnapshot& ledger, int mainHouse, const Family* family, int fare) {
   using Household = FamilyFactionHouseholdHelper;
   const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(mainHouse, family);
   const auto now = Household::GetFactionHouseholdDemand(mainHouse, family, members);
   const auto then = Household::GetFactionHouseholdDemand(mainHouse, family, members, fare);
-  std::int64_t more = 0;
+  const AnnualTaxPreview& tax = ledger.taxPreview;
+  const double kept =
+      tax.IndustryRevenue > 0 ? 1.0 - std::clamp(double(tax.KeLiTax) / double(tax.IndustryRevenue), 0.0, 1.0) : 1.0;
+  FareCost cost;
   for (const auto& [itemId, count] : then) {
     const auto was = now.find(itemId);
-    const int before = was != now.end() ? was->second : 0;
-    more += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * std::max(count - before, 0);
+    const int more = std::max(count - (was != now.end() ? was->second : 0), 0);
+    if (more == 0) continue;
+    int sold = 0;
+    for (const YearLedgerSnapshot::SaleEntry& sale : ledger.saleEntries) {
+      if (sale.itemId == itemId) sold += std::max(sale.amount, 0);
+    }
+    const int fromSale = std::min(more, sold);
+    cost.goods += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * more;
+    cost.net += std::llround(double(YearLedgerSnapshot::GetSellPriceCopper(itemId)) * fromSale * kept) +
+                std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(itemId)} * (more - fromSale);
   }
-  return more;
+  return cost;
+}
+
+// "about N less at the year's end" where the goods would mostly have been sold.
+std::string NetLossTold(const FareCost& cost) {
+  return cost.net < cost.goods ? fmt::format("，年终约少进{}{}", cost.net, CopperTag()) : std::string();
 }
 
 }  // namespace
@@ -770,16 +794,16 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
   if (tier >= Household::kDefaultUpkeepTier || (standing >= 0 && favour >= 0) || fare == nullptr || usual == nullptr) {
     return {};
   }
-  const std::int64_t more = ExtraFareCopper(mainHouse, family, Household::kDefaultUpkeepTier);
+  const FareCost more = CostOfFare(ledger, mainHouse, family, Household::kDefaultUpkeepTier);
   const std::string cost = standing >= 0 ? fmt::format("族人好感各{}", favour)
                            : favour < 0  ? fmt::format("每年威望{}、族人好感各{}", standing, favour)
                                          : fmt::format("每年威望{}", standing);
   const std::int64_t net = ledger.netAfterTaxAndBuyCopper();
   const std::string bears =
-      net >= more ? fmt::format("今年盈余{}{}担得起，可在「家族势力」改回", net, CopperTag())
-                  : fmt::format("今年盈余{}{}担不起：先多建、升级产业，家用多些自足再改回", net, CopperTag());
-  return fmt::format("本家如今供养「{}」，{}。改回「{}」，本家家用每年约多{}{}的物产，{}。", fare->Name, cost,
-                     usual->Name, more, CopperTag(), bears);
+      net >= more.net ? fmt::format("今年盈余{}{}担得起，可在「家族势力」改回", net, CopperTag())
+                      : fmt::format("今年盈余{}{}担不起：先多建、升级产业，家用多些自足再改回", net, CopperTag());
+  return fmt::format("本家如今供养「{}」，{}。改回「{}」，本家家用每年约多{}{}的物产{}，{}。", fare->Name, cost,
+                     usual->Name, more.goods, CopperTag(), NetLossTold(more), bears);
 }
 
 std::string YearLedgerSteward::RichFareNote(const YearLedgerSnapshot& ledger) {
@@ -797,18 +821,18 @@ std::string YearLedgerSteward::RichFareNote(const YearLedgerSnapshot& ledger) {
   const cfg::FactionUpkeepFavor* won = favours.GetDataByupkeep_tier_family_level_id(richer->Tier, family->level());
   if (won == nullptr) won = favours.GetDataByupkeep_tier_family_level_id(richer->Tier, 1);
   if (won == nullptr || won->FavorDelta <= 0) return {};
-  const std::int64_t more = ExtraFareCopper(mainHouse, family, richer->Tier);
-  if (more < 1) return {};
+  const FareCost more = CostOfFare(ledger, mainHouse, family, richer->Tier);
+  if (more.goods < 1) return {};
   // A house at its standing's cap gains none of it.
   const bool gainsStanding = won->InfluenceDelta > 0 && family->influence() < family->GetInfluenceCap();
   const std::string wins = gainsStanding
                                ? fmt::format("族人好感各{:+}、每年威望{:+}", won->FavorDelta, won->InfluenceDelta)
                                : fmt::format("族人好感各{:+}", won->FavorDelta);
   const std::int64_t sale = ledger.expectedSaleCopper;
-  const std::string pays = sale >= more ? fmt::format("今年卖余{}{}，自家出产便供得起", sale, CopperTag())
-                                        : fmt::format("今年卖余{}{}，不足的须采买", sale, CopperTag());
-  return fmt::format("本家供养「{}」，族人好感各{}。改「{}」，本家家用每年约多{}{}的物产，{}；{}。", fare->Name, favour,
-                     richer->Name, more, CopperTag(), wins, pays);
+  const std::string pays = sale >= more.goods ? fmt::format("今年卖余{}{}，自家出产便供得起", sale, CopperTag())
+                                              : fmt::format("今年卖余{}{}，不足的须采买", sale, CopperTag());
+  return fmt::format("本家供养「{}」，族人好感各{}。改「{}」，本家家用每年约多{}{}的物产{}，{}；{}。", fare->Name,
+                     favour, richer->Name, more.goods, CopperTag(), NetLossTold(more), wins, pays);
 }
 
 }  // namespace qelmara
