@@ -26,9 +26,10 @@ UIBindWorldPos {
                 TextPro { objectName: "textp价格"; anchors.verticalCenter: parent.verticalCenter; fontSize: Theme.fontSmall; bold: true; wrap: false }
             }
         }
-        // On the price's left end, so that nothing sticks up into a toolbar over the row below.
-        UIParticlePlayer { objectName: "vfx特效"; x: -42; y: -4; width: 96; height: 96 }
-        Picture { objectName: "img宝箱"; x: -18; y: 20; width: 48; height: 48 }
+        // Beside the price's left end, so that nothing sticks up into a toolbar over the row below, clear of the pill's
+        // rim, and small enough to fit between two prices side by side at the farthest view.
+        UIParticlePlayer { objectName: "vfx特效"; x: -57; y: -4; width: 96; height: 96 }
+        Picture { objectName: "img宝箱"; x: -28; y: 25; width: 38; height: 38 }
         RedDotComponent { objectName: "reddotDot" }
     }
 }

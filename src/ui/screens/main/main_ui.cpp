@@ -367,10 +367,15 @@ void MainUI::CollectMapCovers(MapState state) {
       for (const engine::Node* part : row->children()) cover(*part);
     }
   }
-  priceCovers_.clear();
+  boardCovers_.clear();
+  const auto& boards = view.goMainFamilyTokenBox;
+  for (int i = 0; i < boards.usedCount(); ++i) {
+    if (boards[i].img令牌.activeInHierarchy()) boardCovers_.push_back(boards[i].img令牌.screenRect());
+  }
+  markCovers_.clear();
   if (state != MapState::BuildLane) return;
   if (const auto* overlay = UIManager::Instance().GetUI<MapEditorUI>(); overlay != nullptr && overlay->IsShow()) {
-    priceCovers_ = overlay->ShownPriceRects();
+    markCovers_ = overlay->ShownMarkRects();
   }
 }
 

@@ -78,7 +78,8 @@ class MainUI : public UIScreen<MainUI> {
 
   // What this screen and the edit overlay draw over the map, which the map's labels keep their words clear of.
   const std::vector<Rect>* mapCovers() const { return &mapCovers_; }
-  const std::vector<Rect>* priceCovers() const { return &priceCovers_; }
+  const std::vector<Rect>* markCovers() const { return &markCovers_; }
+  const std::vector<Rect>* boardCovers() const { return &boardCovers_; }
   std::vector<BoardSpan> MapBubbleSpans() const;
   void OnMapBubblesChanged();
 
@@ -139,7 +140,8 @@ class MainUI : public UIScreen<MainUI> {
   std::unique_ptr<MainUI_GainComponent> gainComponent_;
   std::unique_ptr<MainUI_FamilyTokenComponent> familyTokenComponent_;
   std::vector<Rect> mapCovers_;
-  std::vector<Rect> priceCovers_;
+  std::vector<Rect> markCovers_;
+  std::vector<Rect> boardCovers_;
   std::unique_ptr<MainUI_MissionComponent> missionComponent_;
   std::unique_ptr<MainUI_WarComponent> warComponent_;
   RoutineHandle postCloudPopupRoutineHandle_;

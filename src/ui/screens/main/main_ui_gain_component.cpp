@@ -75,7 +75,11 @@ std::vector<BoardSpan> MainUI_GainComponent::BubbleSpans() const {
   return spans;
 }
 
-MainUI_GainComponent::MainUI_GainComponent(MainUI& mainUI) : mainUI_(mainUI) {}
+MainUI_GainComponent::MainUI_GainComponent(MainUI& mainUI) : mainUI_(mainUI) {
+  cameraChanged_ = engine::Camera::Main().onChanged.Connect([this] {
+    if (engine::Camera::Main().orthographicSize() != zoom_ && !placed_.empty()) SeparateNeighbours();
+  });
+}
 
 MainUI_GainComponent::~MainUI_GainComponent() { ReleaseUIClickBlock(); }
 
@@ -89,12 +93,53 @@ void MainUI_GainComponent::RefreshContent() {
   }
   bubbles.StartRender();
   placed_.clear();
+  baseOffsets_.clear();
   RenderTaskBubbles();
   RenderHarvestBubbles();
   RenderScenicBubbles();
   RenderSchemeBubbles();
   SpreadSharedSpots();
   bubbles.EndRender();
+  SeparateNeighbours();
+}
+
+// Zoomed out, a bubble over the next row down lay on the pointer of the one above, or on its round: bubbles that
+// meet at this zoom stand apart along the shorter way, each half of it, so that each shows whole and points at its
+// cell. Bubbles keep their size on the screen while the cells shrink, so this is decided again at each zoom.
+void MainUI_GainComponent::SeparateNeighbours() {
+  const engine::Camera& camera = engine::Camera::Main();
+  zoom_ = camera.orthographicSize();
+  struct Placed {
+    Box* bubble;
+    Rect body;  // On the screen, without the step apart.
+    Vec2 step;
+  };
+  std::vector<Placed> shown;
+  for (const auto& [bubble, at] : placed_) {
+    if (!bubble->root.activeInHierarchy()) continue;
+    const Rect button = bubble->btnp领取.screenRect();
+    const Vec2 point = bubble->root.screenPosition();
+    const Vec2 from = camera.WorldToScreenPoint(at) + baseOffsets_[bubble];
+    shown.push_back({bubble, {from.x + button.x - point.x, from.y + button.y - point.y, button.width, button.height}});
+  }
+  for (int pass = 0; pass < 3; ++pass) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Vec2 a = shown[i].body.center() + shown[i].step;
+        const Vec2 b = shown[j].body.center() + shown[j].step;
+        const float overlapX = shown[i].body.width - std::abs(b.x - a.x);
+        const float overlapY = shown[i].body.height - std::abs(b.y - a.y);
+        if (overlapX <= 0 || overlapY <= 0) continue;
+        const bool across = overlapX < overlapY;
+        const float towardsB = across ? (b.x >= a.x ? 1.f : -1.f) : (b.y >= a.y ? 1.f : -1.f);
+        const float half = (across ? overlapX : overlapY) / 2 * towardsB;
+        const Vec2 apart = across ? Vec2{half, 0} : Vec2{0, half};
+        shown[i].step -= apart;
+        shown[j].step += apart;
+      }
+    }
+  }
+  for (const Placed& placed : shown) placed.bubble->root.SetScreenOffset(baseOffsets_[placed.bubble] + placed.step);
   mainUI_.OnMapBubblesChanged();
 }
 
@@ -114,7 +159,8 @@ void MainUI_GainComponent::SpreadSharedSpots() {
     }
     const float middle = static_cast<float>(sharing.size() - 1) / 2;
     for (size_t i = 0; i < sharing.size(); ++i) {
-      sharing[i]->root.SetScreenOffset({(static_cast<float>(i) - middle) * kSpacing, 0});
+      baseOffsets_[sharing[i]] = {(static_cast<float>(i) - middle) * kSpacing, 0};
+      sharing[i]->root.SetScreenOffset(baseOffsets_[sharing[i]]);
     }
   }
 }
@@ -129,7 +175,7 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   bubble.root.SetEdgeInset(bubble.root.size().x / 2);
   // Its round, above the pointer, keeps clear of the buttons over the map, and makes way for a price while land is
   // bought: the price of the cell above lay on its words.
-  bubble.root.SetKeepClear(RoundOf(bubble), mainUI_.mapCovers(), bubble.root.size().x, mainUI_.priceCovers());
+  bubble.root.SetKeepClear(RoundOf(bubble), mainUI_.mapCovers(), bubble.root.size().x, mainUI_.markCovers());
   placed_.emplace_back(&bubble, worldPosition);
   bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
   bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));

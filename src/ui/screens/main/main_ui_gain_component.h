@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ class MainUI_GainComponent {
   Box& RenderBubble(Vec2 worldPosition, const char* background, const char* clickSound);
   static Rect RoundOf(const Box& bubble);
   void SpreadSharedSpots();
+  void SeparateNeighbours();
 
   void OnSingleSpecialtyHarvestClick(BuildUnitId unitId, Box& bubble);
   void OnSingleSaleCopperHarvestClick(Box& bubble);
@@ -75,6 +77,10 @@ class MainUI_GainComponent {
   std::vector<FamilySchemeMapBubbleInfo> schemeBubbleScratch_;
   // The bubbles of the present render pass and the points they stand over.
   std::vector<std::pair<Box*, Vec2>> placed_;
+  // Their offsets before neighbours step apart, and the camera's size they stepped apart at.
+  std::unordered_map<const Box*, Vec2> baseOffsets_;
+  float zoom_ = 0;
+  Subscription cameraChanged_;
   bool isHarvesting_ = false;
   RoutineHandle batchHarvestRoutineHandle_;
   // What a year's end does when its presentation is cut short.

@@ -27,10 +27,12 @@
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/map/tile_map_controller.h"
 #include "gameplay/newgame/guide_manager.h"
+#include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
+#include "ui/screens/main/main_ui.h"
 #include "views/map_editor_ui_view.h"
 
 namespace qelmara {
@@ -139,6 +141,12 @@ void MapEditorUI::OnShow() {
   ShowHint();
 }
 
+// The boards as the main screen last drew them, read before the chests follow the camera, late in the frame.
+void MapEditorUI::OnUpdate() {
+  const MainUI* main = UIManager::Instance().GetUI<MainUI>();
+  if (main != nullptr) boards_ = *main->boardCovers();
+}
+
 void MapEditorUI::OnClose() {
   chestsClearOf_.reset();
   SetLayoutActive(false);
@@ -237,6 +245,11 @@ void MapEditorUI::RefreshMapChestBoxes() {
       if (ScenicChestProtocol::ClaimScenicChest(uid) && showBuyLane_) ShowLaneBuy();
     });
     box.uiBWP宝箱.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell));
+    // Nor on a name board, which may hang over the cell's upper part when a bubble or another board is below it.
+    const Rect picture = box.img宝箱.screenRect();
+    const Vec2 point = box.uiBWP宝箱.screenPosition();
+    box.uiBWP宝箱.SetKeepClear({picture.x - point.x, picture.y - point.y, picture.width, picture.height}, &boards_,
+                               picture.width, nullptr);
   }
   chests.EndRender();
 }
@@ -466,19 +479,23 @@ std::optional<Rect> MapEditorUI::TryGetBuyButtonRect(Cell cell) const {
   return box->img宝箱.activeInHierarchy() ? Union(price, box->img宝箱.screenRect()) : price;
 }
 
-std::vector<Rect> MapEditorUI::ShownPriceRects() const {
-  std::vector<Rect> prices;
-  if (!IsAssetInit()) return prices;
-  auto& boxes = uiView().goMapLandBuyBox;
+std::vector<Rect> MapEditorUI::ShownMarkRects() const {
+  std::vector<Rect> marks;
+  if (!IsAssetInit()) return marks;
+  const auto& boxes = uiView().goMapLandBuyBox;
   for (int i = 0; i < boxes.usedCount(); ++i) {
     const MapLandBuyBox& box = boxes[i];
     if (!box.root.activeInHierarchy()) continue;
     // The pill, inside the button's margin for the touch.
     constexpr float kMargin = 10;
     const Rect button = box.btnp购买.screenRect();
-    prices.push_back({button.x + kMargin, button.y + kMargin, button.width - 2 * kMargin, button.height - 2 * kMargin});
+    marks.push_back({button.x + kMargin, button.y + kMargin, button.width - 2 * kMargin, button.height - 2 * kMargin});
   }
-  return prices;
+  const auto& chests = uiView().goMapChestBox;
+  for (int i = 0; i < chests.usedCount(); ++i) {
+    if (chests[i].img宝箱.activeInHierarchy()) marks.push_back(chests[i].img宝箱.screenRect());
+  }
+  return marks;
 }
 
 void MapEditorUI::InvokeGuideBuyButtonClick(Cell cell) const {

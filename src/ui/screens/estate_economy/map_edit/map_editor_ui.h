@@ -41,8 +41,8 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<Rect> TryGetFinishButtonRect() const;
   std::optional<Rect> TryGetPlaceButtonRect() const;
   std::optional<Rect> TryGetBuyButtonRect(Cell cell) const;
-  // Where the prices of the cells for sale are drawn, on the screen.
-  std::vector<Rect> ShownPriceRects() const;
+  // Where the prices of the cells for sale and the chests on the family's land are drawn, on the screen.
+  std::vector<Rect> ShownMarkRects() const;
   void InvokeGuideBuyButtonClick(Cell cell) const;
   // Two neighbouring cells on offer that make a plain first purchase.
   std::optional<std::pair<Cell, Cell>> TryPickGuideBuyLandPair() const;
@@ -64,6 +64,7 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   void OnInit() override;
   void OnShow() override;
   void OnClose() override;
+  void OnUpdate() override;
 
   void ShowLaneBuy();
   void RefreshMapChestBoxes();
@@ -88,6 +89,7 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<Cell> chestsClearOf_;
   // What the toolbar's spot was chosen for: the preview's cell, the zoom, and when.
   std::optional<Cell> toolbarCell_;
+  std::vector<Rect> boards_;  // The name boards, which the chests keep off.
   float toolbarZoom_ = 0;
   double toolbarCheckedAt_ = 0;
 };
