@@ -34,22 +34,33 @@ const float kDrop =
 // Boards keep their size on the screen while the cells grow with the zoom, so whether two cover each other is
 // decided from their sizes at this zoom. A later board that would cover an earlier one, or the round of a bubble,
 // hangs half a row lower, or over its own building, or a row lower, or half a cell aside, whichever is clear first;
-// with none clear it stays where it was wanted.
+// with none clear, where it covers least.
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
                    const std::vector<BoardSpan>& bubbles) {
   const float aside = HexMetrics::kCellWidth / 2;
   const Vec2 tries[] = {{0, 0},          {0, kDrop},     {0, -kDrop},      {0, 2 * kDrop},  {-aside, 0},   {aside, 0},
                         {-aside, kDrop}, {aside, kDrop}, {-aside, -kDrop}, {aside, -kDrop}, {0, 3 * kDrop}};
-  const auto covers = [&halfSize](Vec2 spot, const BoardSpan& other) {
-    return std::abs(other.center.x - spot.x) < other.halfSize.x + halfSize.x &&
-           std::abs(other.center.y - spot.y) < other.halfSize.y + halfSize.y;
+  const auto covered = [&halfSize](Vec2 spot, const std::vector<BoardSpan>& others) {
+    float area = 0;
+    for (const BoardSpan& other : others) {
+      const float w = other.halfSize.x + halfSize.x - std::abs(other.center.x - spot.x);
+      const float h = other.halfSize.y + halfSize.y - std::abs(other.center.y - spot.y);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
   };
+  Vec2 best = wanted;
+  float least = -1;
   for (const Vec2& step : tries) {
     const Vec2 spot = wanted + step;
-    const auto coversIt = [&](const BoardSpan& other) { return covers(spot, other); };
-    if (std::ranges::none_of(placed, coversIt) && std::ranges::none_of(bubbles, coversIt)) return spot;
+    const float area = covered(spot, placed) + covered(spot, bubbles);
+    if (area <= 0) return spot;
+    if (least < 0 || area < least) {
+      least = area;
+      best = spot;
+    }
   }
-  return wanted;
+  return best;
 }
 
 MainUI_FamilyTokenComponent::MainUI_FamilyTokenComponent(MainUI& mainUI)
@@ -128,6 +139,11 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   token.root.SetFloor(mainUI_.uiView().rtf功能栏.screenRect().yMax() + hangs, boardHeight);
   // Nor does the screen's side cut it: a market at the map's edge read as half a name.
   token.root.SetEdgeInset(token.img令牌.size().x / 2);
+  // Nor a card or button over the map, from which it slides off when it lies just under one.
+  const Rect board = token.img令牌.screenRect();
+  const Vec2 point = token.root.screenPosition();
+  token.root.SetKeepClear({board.x - point.x, board.y - point.y, board.width, board.height}, mainUI_.mapCovers(),
+                          board.height, nullptr);
   token.root.SetWorldPos(spot);
 }
 
