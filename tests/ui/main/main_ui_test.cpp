@@ -42,6 +42,7 @@
 #include "ui/map/map_scene.h"
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_request_ui.h"
@@ -379,6 +380,51 @@ TEST_F(MainScreenTest, ANameBoardByTheFeatureBarStandsWholeAboveIt) {
   EXPECT_LT(board().yMax(), barTop);
 }
 
+// A bubble a little under a card over the map slides out beside it, whole; one far under stays with its cell, as the
+// map is then being dragged past. While land is bought, a bubble that a price would lie on makes way.
+TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
+  const PlayingWorld world(*this);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  Step();
+  auto& bubble = main().uiView().goMainItemGainBox[0];
+  const auto round = [&] {
+    Rect button = bubble.btnp领取.screenRect();
+    button.height -= 26;  // The pointer, below the round.
+    return button;
+  };
+  const Rect card = main().uiView().btnp任务.screenRect();
+  MapScene& scene = *MapScene::Current();
+  const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(world.clan().centerPos());
+  // Pans until the bubble's point lies this far right of the card's right edge, level with its middle.
+  const auto seatAt = [&](float right) {
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+    const Vec2 wanted = camera.ScreenToWorldPoint({card.xMax() + right, card.center().y - 100});
+    scene.cameraMovement().MoveToPositionWithZoom(seat + middle - wanted, camera.orthographicSize(), 0);
+    Step(2);
+  };
+  seatAt(20);
+  EXPECT_FALSE(round().Overlaps(card)) << "a little under: beside it";
+  EXPECT_GE(round().x, card.xMax() - 0.5f);
+  seatAt(-card.width / 2);
+  EXPECT_TRUE(round().Overlaps(card)) << "far under: with its cell";
+
+  Tap(UIDefines::MainUI, "btnp更多");
+  Tap(UIDefines::MainUI, "btnp买地");
+  Wait(0.3f);
+  // At the farthest view the prices of the cells above the seat lie on its bubble.
+  scene.cameraMovement().MoveToPositionWithZoom(seat, CameraMovementX::maxZoomScale, 0);
+  Step(2);
+  const std::vector<Rect> prices = UIManager::Instance().GetUI<MapEditorUI>()->ShownMarkRects();
+  ASSERT_FALSE(prices.empty());
+  ASSERT_TRUE(std::ranges::any_of(prices, [&](const Rect& price) { return price.Overlaps(round()); }));
+  EXPECT_EQ(bubble.root.alpha(), 0.f);
+  Tap(UIDefines::MapEditorUI, "btnp完成");
+  Wait(0.3f);
+  EXPECT_EQ(bubble.root.alpha(), 1.f) << "and it comes back after";
+}
+
 TEST_F(MainScreenTest, ThePlacingButtonsKeepOffTheNameBoardsAround) {
   const PlayingWorld world(*this);
   // A free cell below the seat with a farmstead straight above it, two rows up: the seat's board and the farmstead's
@@ -435,6 +481,34 @@ TEST_F(MainScreenTest, WithTwoHarvestsWaitingEitherBubbleGathersBoth) {
   WaitUntil([&] { return ShownCopper() == copper + 300; });
   EXPECT_FALSE(farm.HasUncollectedSpecialty());
   EXPECT_EQ(CurrentTurn(), 1);
+}
+
+// Bubbles keep their size while the cells shrink: at the farthest view the bubble of the next row down met the one
+// above, and they stand apart; at the closest they stand over their cells.
+TEST_F(MainScreenTest, BubblesOfNeighbouringRowsStandApartWhenTheyMeet) {
+  const PlayingWorld world(*this);
+  const Cell below = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::SE);
+  auto& farm = static_cast<BuildIndustryNode&>(AddBuilding(&world.clan(), 2001000, {.cell = below}));
+  farm.EnsureComponent().mutable_uncollected_specialty()->set_template_id(30001);
+  farm.EnsureComponent().mutable_uncollected_specialty()->set_count(2);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  auto& bubbles = main().uiView().goMainItemGainBox;
+  ASSERT_EQ(bubbles.usedCount(), 2);
+  MapScene& scene = *MapScene::Current();
+  const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(world.clan().centerPos());
+  for (const float size : {CameraMovementX::maxZoomScale, CameraMovementX::minZoomScale}) {
+    SCOPED_TRACE(size);
+    scene.cameraMovement().MoveToPositionWithZoom(seat, size, 0);
+    Step(2);
+    EXPECT_FALSE(bubbles[0].btnp领取.screenRect().Overlaps(bubbles[1].btnp领取.screenRect()));
+    // Each still points at its own cell, within half a bubble.
+    for (int i = 0; i < 2; ++i) {
+      const Rect button = bubbles[i].btnp领取.screenRect();
+      const Cell cell = i == 0 ? below : world.clan().centerPos();
+      EXPECT_LT(std::abs(button.center().x - ScreenPointOf(cell).x), button.width / 2) << i;
+    }
+  }
 }
 
 TEST_F(MainScreenTest, ADoneMissionPaysOnceAndTheNextOneTakesItsPlace) {

@@ -173,9 +173,9 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   bubble.root.SetScreenOffset({});
   // A bubble at the screen's side stays whole, so that it reads as a thing to tap and not as a cut picture.
   bubble.root.SetEdgeInset(bubble.root.size().x / 2);
-  // Its round, above the pointer, keeps clear of the buttons over the map, and makes way for a price while land is
-  // bought: the price of the cell above lay on its words.
-  bubble.root.SetKeepClear(RoundOf(bubble), mainUI_.mapCovers(), bubble.root.size().x, mainUI_.markCovers());
+  // Its round, above the pointer, keeps clear of the buttons over the map when up to two thirds of it lie under one,
+  // and makes way for a price while land is bought: the price of the cell above lay on its words.
+  bubble.root.SetKeepClear(RoundOf(bubble), mainUI_.mapCovers(), bubble.root.size().x * 2 / 3, mainUI_.markCovers());
   placed_.emplace_back(&bubble, worldPosition);
   bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
   bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));
