@@ -623,7 +623,7 @@ TEST_F(MainScreenTest, TheYearsPopupsStopWhenTheGameIsLeft) {
 }
 
 // Boards keep their size on the screen, cells grow with the zoom: a board one cell from another stays on its own
-// building when both fit inside their cells, and hangs lower only when they truly cover each other at this zoom.
+// building when both fit inside their cells, and moves off only when they truly cover each other at this zoom.
 TEST(MapNameBoards, StayOnTheirBuildingUnlessTheyCoverAnotherAtThisZoom) {
   const Vec2 seat = HexMetrics::CellToWorld({4, 4});
   const Vec2 beside = HexMetrics::CellToWorld(HexMetrics::GetNeighbor({4, 4}, HexDirection::E));
@@ -644,11 +644,14 @@ TEST(MapNameBoards, StayOnTheirBuildingUnlessTheyCoverAnotherAtThisZoom) {
     SCOPED_TRACE(c.what);
     const std::vector<BoardSpan> placed = {{seat, c.halfSize}};
     const Vec2 spot = FreeBoardSpot(c.wanted, c.halfSize, placed);
-    EXPECT_EQ(spot.x, c.wanted.x);
     if (c.staysPut) {
-      EXPECT_EQ(spot.y, c.wanted.y);
+      EXPECT_EQ(spot, c.wanted);
     } else {
-      EXPECT_LT(spot.y, c.wanted.y);
+      EXPECT_NE(spot, c.wanted);
+      EXPECT_FALSE(std::abs(spot.x - seat.x) < 2 * c.halfSize.x && std::abs(spot.y - seat.y) < 2 * c.halfSize.y);
+      // Beside its building or below it, no farther than a row.
+      EXPECT_LE(std::abs(spot.x - c.wanted.x), HexMetrics::kCellWidth / 2 + 1e-4f);
+      EXPECT_LE(c.wanted.y - spot.y, HexMetrics::kRowPitch + 1e-4f);
     }
   }
 }

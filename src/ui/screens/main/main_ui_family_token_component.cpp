@@ -33,13 +33,15 @@ const float kDrop =
 
 // Boards keep their size on the screen while the cells grow with the zoom, so whether two cover each other is
 // decided from their sizes at this zoom. A later board that would cover an earlier one, or the round of a bubble,
-// hangs half a row lower, or over its own building, or a row lower, or half a cell aside, whichever is clear first;
+// hangs half a row lower, or over its own building, or half a cell aside, or a row lower, whichever is clear first;
 // with none clear, where it covers least.
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
                    const std::vector<BoardSpan>& bubbles) {
   const float aside = HexMetrics::kCellWidth / 2;
-  const Vec2 tries[] = {{0, 0},          {0, kDrop},     {0, -kDrop},      {0, 2 * kDrop},  {-aside, 0},   {aside, 0},
-                        {-aside, kDrop}, {aside, kDrop}, {-aside, -kDrop}, {aside, -kDrop}, {0, 3 * kDrop}};
+  // Half a cell aside keeps a board by its building; a whole row down puts it on the next row's, so that comes last.
+  const Vec2 tries[] = {{0, 0},          {0, kDrop},      {0, -kDrop},    {-aside, 0},
+                        {aside, 0},      {-aside, kDrop}, {aside, kDrop}, {-aside, -kDrop},
+                        {aside, -kDrop}, {0, 2 * kDrop},  {0, 3 * kDrop}};
   const auto covered = [&halfSize](Vec2 spot, const std::vector<BoardSpan>& others) {
     float area = 0;
     for (const BoardSpan& other : others) {
