@@ -801,13 +801,19 @@ void ScriptedPlayer::BuyLifePills() {
     screens_.AnswerDialogs();
     NextTap();
   }
-  // The yuanbao that the court pays a grown clan buy a pill for someone warned that the copper shelf left unserved.
+  // The yuanbao that the court pays a grown clan buy a pill for someone warned that the copper shelf left unserved,
+  // and then the store's stock that the copper shelf left short: the merchant comes only every three or four years.
   for (int slot = 0; slot < merchant.YuanbaoSlots().size(); ++slot) {
     const auto& place = merchant.YuanbaoSlots().Get(slot);
     const int pill = place.item_id();
     if (place.sold() || !IsLifePill(pill)) continue;
     const bool wanted = WantedForTheWarned(*MyFamily(), pill);
-    if (!wanted ||
+    const std::int64_t held = ItemManager::Instance().GetCount(pill);
+    const int kept = KeptForTheHead(*MyFamily(), pill);
+    const bool stock = (pill == kFirstLifePillId && held < kept + WeakestPillsToStock(*MyFamily())) ||
+                       (pill == kFirstLifePillId + 1 && held < kept + kMiddlePillsInStore &&
+                        MyFamily()->GetAliveRoleCount() >= kMembersToKeepTheMiddlePill);
+    if (!(wanted || stock) ||
         ItemManager::Instance().GetCount(GlobalDefines::item_元宝_ID) < RoamingMerchantComponent::GetYuanbaoPrice(pill))
       continue;
     if (RoamingMerchantProtocol::TryBuyYuanbaoSlot(slot)) ++lifePillsBought_;
@@ -866,9 +872,12 @@ void ScriptedPlayer::RedeemPillsToStock() {
   const int cost = FamilyTreasuryProtocol::GetGraceCost(pill);
   FamilyManager& families = FamilyManager::Instance();
   const int stock = KeptForTheHead(*MyFamily(), pill) + WeakestPillsToStock(*MyFamily());
+  const std::vector<FamilyId> nearby = families.GetLandNearbyFamilies(MyFamily()->familyId());
   for (Family* clan : families.GetNpcFamilies()) {
     if (clan == nullptr || clan->IsDestroyed() || clan->Npc() == nullptr) continue;
-    while (ItemManager::Instance().GetCount(pill) < stock && clan->grace() - cost >= kGraceAtPeace &&
+    // A distant clan cannot invade: its grace is kept for nothing but its treasury.
+    const int floor = std::ranges::find(nearby, clan->familyId()) != nearby.end() ? kGraceAtPeace : 0;
+    while (ItemManager::Instance().GetCount(pill) < stock && clan->grace() - cost >= floor &&
            std::ranges::any_of(clan->Npc()->Proto().treasury_slots(),
                                [pill](const auto& slot) { return slot.item_id() == pill; })) {
       const std::vector<int> wanted = {pill};
@@ -1643,14 +1652,35 @@ void ScriptedPlayer::SendEnvoys() {
     return FamilyArmyHelper::GetTroopCount(a) > FamilyArmyHelper::GetTroopCount(b);
   });
   threats.insert(threats.end(), treasuries.begin(), treasuries.end());
+  // The envoys the neighbours leave idle go to the distant clans whose inner treasuries hold the most longevity
+  // pills: a great house has several members warned a year, and those clans' grace, which nothing else raised, sat
+  // near nothing while their pills lay unredeemed.
+  const std::vector<FamilyId> nearby = families.GetLandNearbyFamilies(family->familyId());
+  std::vector<std::pair<Family*, int>> distant;
+  for (Family* clan : families.GetNpcFamilies()) {
+    if (clan == nullptr || clan->IsDestroyed() || clan->Npc() == nullptr || clan->grace() >= kMostGrace ||
+        std::ranges::find(nearby, clan->familyId()) != nearby.end() || FamilyVassalHelper::IsVassalOfPlayer(clan))
+      continue;
+    const auto pills = std::ranges::count_if(clan->Npc()->Proto().treasury_slots(),
+                                             [](const auto& slot) { return IsLifePill(slot.item_id()); });
+    if (pills > 0) distant.emplace_back(clan, static_cast<int>(pills));
+  }
+  std::ranges::stable_sort(distant, std::greater{}, &std::pair<Family*, int>::second);
+  const std::size_t neighbours = threats.size();
+  for (const auto& [clan, pills] : distant) threats.push_back(clan);
   std::vector<RoleId> idle;
   for (const RoleBasic* holder : DomesticStaffHelper::GetAliveAssignees(DomesticStaffDefines::PostId_使者, family)) {
     const Family* station = FamilyEnvoyProtocol::FindStationedFamily(holder->id());
     if (station == nullptr || std::ranges::find(threats, station) == threats.end()) idle.push_back(holder->id());
   }
-  for (const Family* clan : threats) {
-    if (idle.empty()) return;
+  for (std::size_t i = 0; i < threats.size(); ++i) {
+    const Family* clan = threats[i];
     if (FamilyEnvoyProtocol::GetStationedEnvoy(clan) != nullptr) continue;
+    // A neighbour comes before a distant treasury: the envoy of the last distant clan is called back for it.
+    for (std::size_t last = threats.size(); idle.empty() && i < neighbours && last-- > neighbours;) {
+      if (const RoleBasic* envoy = FamilyEnvoyProtocol::GetStationedEnvoy(threats[last])) idle.push_back(envoy->id());
+    }
+    if (idle.empty()) return;
     if (FamilyEnvoyProtocol::Station(clan->familyId(), idle.back())) idle.pop_back();
     NextTap();
   }
