@@ -128,6 +128,7 @@
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/rival_clans/war/family_war_protocol.h"
 #include "gameplay/roles/arts/six_arts.h"
+#include "gameplay/roles/duties/duty_lock_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -257,6 +258,9 @@ cfg::AttrType BestArt(const RoleBasic& role) {
   }
   return best;
 }
+
+// A clan with this many adults has hands to spare for the posts that serve no harvest.
+constexpr std::size_t kAdultsToSpare = 6;
 
 // A tap is a frame of its own.
 void NextTap() { FrameClock::Step(); }
@@ -976,22 +980,6 @@ void ScriptedPlayer::WorkKeepingBack(int kept) {
   if (worker != nullptr) FamilyProtocol::DoFamilyWork(worker->id(), BestArt(*worker), ap);
 }
 
-void ScriptedPlayer::Staff() {
-  Family* family = MyFamily();
-  for (const BuildIndustryNode* node : family->GetIndustryNodeBuildList()) {
-    const BuildUnitId unitId = node->unitId();
-    if (!BuildProtocol::CanAssignLeader(unitId)) continue;
-    for (const RoleBasic* role : LivingAdults(*family)) {
-      if (role->hasDuty() || role->id() == family->leaderId() || CourtManager::Instance().IsOfficial(role->id())) {
-        continue;
-      }
-      BuildProtocol::AddLeader(unitId, role->id());
-      break;
-    }
-    NextTap();
-  }
-}
-
 namespace {
 
 // The goods that the open orders ask for and the stores lack, in the orders' order.
@@ -1008,6 +996,57 @@ std::vector<int> GoodsWanted() {
   }
   return wanted;
 }
+
+}  // namespace
+
+void ScriptedPlayer::Staff() {
+  Family* family = MyFamily();
+  for (const BuildIndustryNode* node : family->GetIndustryNodeBuildList()) {
+    const BuildUnitId unitId = node->unitId();
+    if (!BuildProtocol::CanAssignLeader(unitId)) continue;
+    for (const RoleBasic* role : LivingAdults(*family)) {
+      if (role->hasDuty() || role->id() == family->leaderId() || CourtManager::Instance().IsOfficial(role->id())) {
+        continue;
+      }
+      BuildProtocol::AddLeader(unitId, role->id());
+      break;
+    }
+    NextTap();
+  }
+  if (keepSteward_) StaffFromTheWarPosts();
+}
+
+// A steward deals the seats by talent each spring, and in a young house he put the head in the general's seat and
+// the heir in his own, so that the first farmstead stood unmanned for years and the court's first rice order lapsed.
+// A node left unmanned whose specialty an open order asks for takes the holder of a war post, and the seat is locked,
+// as the steward's letter bids, so that the next spring leaves it be.
+void ScriptedPlayer::StaffFromTheWarPosts() {
+  Family* family = MyFamily();
+  const std::vector<int> wanted = GoodsWanted();
+  using Posts = DomesticStaffDefines;
+  const auto inAWarPost = [](const RoleBasic* role) {
+    const int post = role->internalPostId();
+    return post == Posts::PostId_大将 || post == Posts::PostId_先锋 || post == Posts::PostId_募兵 ||
+           post == Posts::PostId_教习;
+  };
+  for (const BuildIndustryNode* node : family->GetIndustryNodeBuildList()) {
+    if (node->hasLeader() || !node->IsConstructionComplete() ||
+        std::ranges::find(wanted, node->specialtyItemId()) == wanted.end())
+      continue;
+    const BuildUnitId unitId = node->unitId();
+    for (RoleBasic* role : LivingAdults(*family)) {
+      if (!inAWarPost(role) || DutyLockHelper::IsLocked(role) || CourtManager::Instance().IsOfficial(role->id())) {
+        continue;
+      }
+      if (BuildProtocol::AddLeaderAllowReplace(unitId, role->id())) DutyLockHelper::TrySetLocked(role, true);
+      screens_.AnswerDialogs();
+      NextTap();
+      break;
+    }
+  }
+}
+
+namespace {
 
 bool Owns(const std::vector<BuildProcess*>& builds, int buildId) {
   return std::ranges::any_of(builds, [&](const BuildProcess* build) { return build->buildId() == buildId; });
@@ -1605,9 +1644,6 @@ bool FillPost(Family& family, int postId, cfg::AttrType art, bool (*fits)(const 
   }
   return true;
 }
-
-// A clan with this many adults has hands to spare for the posts that serve no harvest.
-constexpr std::size_t kAdultsToSpare = 6;
 
 }  // namespace
 

@@ -86,6 +86,7 @@ class ScriptedPlayer : public IMarriagePresenter {
   void WorkTheRest();
   void WorkKeepingBack(int kept);
   void Staff();
+  void StaffFromTheWarPosts();
   void Build();
   void ProvideHousehold();
   void GrowTowardTheHousehold();
