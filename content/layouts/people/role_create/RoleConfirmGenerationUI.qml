@@ -18,9 +18,11 @@ UITab {
             RoundPortrait { objectName: "avatarRoleMask"; x: 30; y: 30; width: 300 }
             TextPro { objectName: "textp姓名"; x: 360; y: 30; width: 380; fontSize: Theme.fontTitle; bold: true; wrap: false; shrinkToFit: true }
             TextPro { objectName: "textp年龄"; x: 760; y: 44; color: Theme.inkSoft; text: "年方十六" }
+            // The numbers are what the start adds; the opening talk's birth and gift add theirs after it.
+            TextPro { x: 360; y: 102; width: parent.width - 390; fontSize: Theme.fontSmall; color: Theme.inkSoft; wrap: false; shrinkToFit: true; text: "发迹之地所授，出身与本事另加" }
             Grid {
                 x: 360
-                y: 110
+                y: 146
                 columns: 6
                 columnSpacing: 16
 
@@ -31,7 +33,7 @@ UITab {
                 RoleArtCell { art: "书"; value.objectName: "textp书" }
                 RoleArtCell { art: "数"; value.objectName: "textp数" }
             }
-            TextPro { objectName: "textp角色介绍"; x: 360; y: 210; width: parent.width - 390; height: 130; fontSize: Theme.fontSmall; color: Theme.inkSoft; shrinkToFit: true }
+            TextPro { objectName: "textp角色介绍"; x: 360; y: 252; width: parent.width - 390; height: 100; fontSize: Theme.fontSmall; color: Theme.inkSoft; shrinkToFit: true }
         }
 
         SectionTitle { text: "姓名" }
