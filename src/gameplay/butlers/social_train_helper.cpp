@@ -5,6 +5,7 @@
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_social_train_type_weight.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_repository.h"
 #include "gameplay/roles/role_basic.h"
 #include "messages/economy/butler.h"
 
@@ -49,9 +50,27 @@ bool SocialTrainHelper::IsMatterResting(const cfg::SocialTrainEvent& row) {
          GameEventManager::Instance().IsGraphResting(petition->SuddenGraphId);
 }
 
+std::string SocialTrainHelper::MatterTheme(const cfg::SocialTrainEvent& row) {
+  const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
+  if (petition == nullptr || petition->SuddenGraphId <= 0) return {};
+  const GameEventGraph* graph = GameEventManager::Instance().repository().GetGraph(petition->SuddenGraphId);
+  return graph != nullptr ? graph->theme : std::string{};
+}
+
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
                                                                    const std::vector<int>& asked, bool mattersAllowed,
                                                                    std::optional<int> age, const RoleBasic* member) {
+  // Four members out read four boat stories in one spring: a theme asked once waits for another year.
+  std::vector<std::string> askedThemes;
+  for (const int id : asked) {
+    const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().GetOrDefault(id);
+    if (row == nullptr) continue;
+    if (std::string theme = MatterTheme(*row); !theme.empty()) askedThemes.push_back(std::move(theme));
+  }
+  const auto themeAsked = [&askedThemes](const cfg::SocialTrainEvent& row) {
+    const std::string theme = MatterTheme(row);
+    return !theme.empty() && Contains(askedThemes, theme);
+  };
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {
     if (row.RequestType != type || row.Weight <= 0) continue;
@@ -59,7 +78,9 @@ const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRe
     if (age && row.MaxAge > 0 && *age > row.MaxAge) continue;
     // A refugee servant with 书 2 wrote home of making his name at the prefecture's poetry meeting.
     if (member != nullptr && row.NeedValue > 0 && member->GetAttr(row.NeedArt) < row.NeedValue) continue;
-    if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row)) && AsksForTheHeadsWord(row)) continue;
+    if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row) || themeAsked(row)) &&
+        AsksForTheHeadsWord(row))
+      continue;
     candidates.push_back(&row);
   }
   const auto picked = PickWeighted(candidates, [](const cfg::SocialTrainEvent* row) { return row->Weight; });

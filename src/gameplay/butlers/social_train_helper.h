@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/enums/butler_request_type.h"
@@ -18,9 +19,10 @@ class RoleBasic;
 // What a year in the world brings a member in social training: a kind of outcome, then one outcome of that kind.
 class SocialTrainHelper {
  public:
-  // Outcomes whose petition asks for the head's word are not drawn when their ids are in `asked` or their story still
-  // rests, nor at all without `mattersAllowed`; nor is one whose `MaxAge` the member of `age` years is past, nor one
-  // whose `NeedArt` the `member` has less of than its `NeedValue`. A kind left without one brings nothing.
+  // Outcomes whose petition asks for the head's word are not drawn when their ids are in `asked`, their story or its
+  // theme still rests, or an outcome in `asked` is of their story's theme, nor at all without `mattersAllowed`; nor is
+  // one whose `MaxAge` the member of `age` years is past, nor one whose `NeedArt` the `member` has less of than its
+  // `NeedValue`. A kind left without one brings nothing.
   static const cfg::SocialTrainEvent* TryRollEvent(const std::vector<int>& asked = {}, bool mattersAllowed = true,
                                                    std::optional<int> age = std::nullopt,
                                                    const RoleBasic* member = nullptr);
@@ -50,6 +52,8 @@ class SocialTrainHelper {
   }
   // A matter whose story would refuse to start, having been told too lately, is not written home about.
   static bool IsMatterResting(const cfg::SocialTrainEvent& row);
+  // The theme of the matter's story; empty for none.
+  static std::string MatterTheme(const cfg::SocialTrainEvent& row);
   static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,
                                                          bool mattersAllowed, std::optional<int> age,
                                                          const RoleBasic* member);

@@ -177,9 +177,16 @@ void GameEventManager::RestGraph(int graphId) {
 
 bool GameEventManager::IsResting(const GameEventGraph& graph) const {
   if (graph.restTurns <= 0) return false;
-  const std::optional<int> last = store_.LastTriggerTurnOfName(graph.graphName);
-  // Wide arithmetic: a damaged slot can hold a turn at the integer limit.
-  return last && std::int64_t{CurrentTurn()} - *last < graph.restTurns;
+  const auto restsFor = [this](const std::string& graphName, int turns) {
+    const std::optional<int> last = store_.LastTriggerTurnOfName(graphName);
+    // Wide arithmetic: a damaged slot can hold a turn at the integer limit.
+    return last && std::int64_t{CurrentTurn()} - *last < turns;
+  };
+  if (restsFor(graph.graphName, graph.restTurns)) return true;
+  if (graph.themeRestTurns <= 0) return false;
+  return std::ranges::any_of(repository_.AllGraphs(), [&](const GameEventGraph* other) {
+    return other->theme == graph.theme && restsFor(other->graphName, graph.themeRestTurns);
+  });
 }
 
 bool GameEventManager::IsAffairMapUnlocked(const GameEventInstance& instance) const {

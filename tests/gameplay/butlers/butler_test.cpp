@@ -358,6 +358,51 @@ TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
   EXPECT_GT(repeatedReports, 0);
 }
 
+// Matters whose stories share a theme (two boat stories under other names) come one a year at most, though many
+// members are out, and none of the theme comes in the theme's rest after it; a matter of no theme is not held back.
+TEST_F(ButlerTest, MattersOfOneThemeComeOneAYearAndRestTogether) {
+  const auto matter = [](int graphId, const char* name, const char* theme) {
+    LoadGraph(R"({"graphId": )" + std::to_string(graphId) + R"(, "graphName": ")" + name +
+              R"(", "lifecycle": "Sudden", "triggerMode": "ManualOnly", "restTurns": 1)" + theme + R"(, "nodes": [
+      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+      {"id": "go", "type": "Option", "links": {"output": "end"}},
+      {"id": "end", "type": "End"}]})");
+  };
+  constexpr char kBoat[] = R"(, "theme": "舟船", "themeRestTurns": 3)";
+  matter(21294, "渡口", kBoat);
+  matter(21295, "江心", kBoat);
+  matter(21296, "路遇", "");
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>({});
+  for (int variant = 1; variant <= 3; ++variant) {
+    AddRows<cfg::TbSocialTrainEvent>(
+        {{.Id = variant, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
+    AddRows<cfg::TbButlerPetition>({{.Id = 700 + variant,
+                                     .Type = ButlerRequestType::历练事件,
+                                     .Variant = variant,
+                                     .Action = cfg::ButlerPetitionAction::批示,
+                                     .SuddenGraphId = 21293 + variant}});
+  }
+  for (int i = 0; i < 6; ++i)
+    ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(AddClanMember(clan, {.age = 30}).id(), false));
+
+  std::vector<int> boatYears;
+  int others = 0;
+  for (int turn = 10; turn < 30; ++turn) {
+    GameTurnManager::Instance().SetTurn(turn);
+    OuterFamilyMarriagePass::Run();
+    const std::vector<int> asked = SocialTrainHelper::MattersAsked(Office().requestList());
+    const auto boats = std::ranges::count_if(asked, [](int id) { return id == 1 || id == 2; });
+    EXPECT_LE(boats, 1) << "turn " << turn;
+    if (boats > 0) boatYears.push_back(turn);
+    others += static_cast<int>(std::ranges::count(asked, 3));
+  }
+  ASSERT_GE(boatYears.size(), 3u);
+  // Asked in one year, rested from the next: three years with none of the theme between two of it.
+  for (std::size_t i = 1; i < boatYears.size(); ++i) EXPECT_GE(boatYears[i] - boatYears[i - 1], 4) << boatYears[i];
+  EXPECT_GE(others, 9);
+}
+
 // A matter whose story was told lately is not written home about again until the story's rest is over, since the
 // story would refuse to start and the letter could not be answered.
 TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {

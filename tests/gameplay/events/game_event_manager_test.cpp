@@ -332,6 +332,50 @@ TEST_F(GameEventManagerTest, AGraphRestsForItsYearsAfterItOrAVariantOfItsNameSta
   EXPECT_EQ(events.TryActivate(30051), nullptr);
 }
 
+// Stories of one theme under other names wait on each other for the theme's shorter rest, each on its own for its
+// own; a story of another theme, or with no theme, does not wait.
+TEST_F(GameEventManagerTest, StoriesOfOneThemeRestTogetherForTheThemesYears) {
+  constexpr char kCure[] = R"("lifecycle": "Sudden", "triggerMode": "ManualOnly", "restTurns": 10,
+                              "theme": "求药", "themeRestTurns": 3)";
+  Publish(PlainGraph(30070, std::string(R"("graphName": "郎中", )") + kCure));
+  Publish(PlainGraph(30071, std::string(R"("graphName": "施药", )") + kCure));
+  Publish(PlainGraph(30072, R"("graphName": "渡船", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+                               "restTurns": 10, "theme": "舟船", "themeRestTurns": 3)"));
+  Publish(PlainGraph(30073, R"("graphName": "闲话", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+                               "restTurns": 10)"));
+  GameTurnManager::Instance().SetTurn(10);
+  ASSERT_NE(events.TryActivate(30070), nullptr);
+  events.CompleteInstance(events.GetActive(kSudden).front()->InstanceId());
+  SaveAndLoad();
+
+  const struct {
+    int turn;
+    bool mateRests;
+    bool ownRests;
+  } cases[] = {{10, true, true}, {12, true, true}, {13, false, true}, {20, false, false}};
+  for (const auto& [turn, mateRests, ownRests] : cases) {
+    GameTurnManager::Instance().SetTurn(turn);
+    EXPECT_EQ(events.CanActivate(30071, std::nullopt), !mateRests) << "turn " << turn;
+    EXPECT_EQ(events.CanActivate(30070, std::nullopt), !ownRests) << "turn " << turn;
+    EXPECT_TRUE(events.CanActivate(30072, std::nullopt)) << "another theme, turn " << turn;
+    EXPECT_TRUE(events.CanActivate(30073, std::nullopt)) << "no theme, turn " << turn;
+  }
+}
+
+TEST_F(GameEventManagerTest, AThemesRestNeedsAThemeAndARestOfItsOwn) {
+  for (const char* settings : {R"("graphName": "甲", "restTurns": 10, "themeRestTurns": 3)",
+                               R"("graphName": "甲", "theme": "求药", "themeRestTurns": 3)"}) {
+    std::string error;
+    const std::unique_ptr<GameEventGraph> graph =
+        GameEventGraphReader::Read(std::string(R"({"graphId": 30074, "lifecycle": "Sudden", )") + settings +
+                                       R"(, "nodes": [{"id": "entry", "type": "Entry", "links": {"options": "go"}},
+             {"id": "go", "type": "Option", "links": {"output": "end"}}, {"id": "end", "type": "End"}]})",
+                                   error);
+    EXPECT_EQ(graph, nullptr) << settings;
+    EXPECT_THAT(error, testing::HasSubstr("themeRestTurns")) << settings;
+  }
+}
+
 // A story that a caller starts again and again reads its tellings in turn, across a save, its result in the same
 // telling as its opening; a result written without that telling keeps its own words.
 TEST_F(GameEventManagerTest, EachStartOfAStoryReadsTheNextOfItsTellings) {

@@ -701,6 +701,10 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30235, 3, PlainHead, {"旧箱遗泽", "慎终追远", "识得官银", "折价兑钱"}},
       {30236, 3, PlainHead, {"诚信为本", "一诺千金", "话不投机", "将错就错"}},
       {30237, 3, PlainHead, {"添了进项", "雪中送炭", "六畜兴旺", "一犊夭折"}},
+      // Letters from the road told since, at the end so that the draws of the ones above stay as they were.
+      {21229, 3, [](Family&) {}, {"破财过关", "胥吏理屈", "反遭刁难", "多走半月"}, true},
+      {21230, 3, [](Family&) {}, {"直声远播", "见恶于官", "代笔不具名", "莫谈国事"}, true},
+      {21231, 3, [](Family&) {}, {"进退有度", "礼数生疏", "堂下观礼", "辞不赴席"}, true},
   };
   return events;
 }

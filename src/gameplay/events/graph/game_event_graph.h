@@ -56,6 +56,10 @@ class GameEventGraph : public NodeGraph {
   // Years after a start of this graph, or of another of the same name (its variants), before it may start again; 0
   // for none. Callers that must always get their event leave it 0.
   int restTurns = 0;
+  // Graphs told under other names that a player still reads as one story (the cure stories, the boat letters) share a
+  // theme: for themeRestTurns years after any of them started, or was put to the head, none of the theme starts.
+  std::string theme;
+  int themeRestTurns = 0;
 
   bool CheckTriggerProbability() const;
   int GetTriggerWeightPermyriad() const;

@@ -173,7 +173,7 @@ void ReadGraphSettings(const Json& root, GameEventGraph& graph) {
       "affairType",     "affairBrief",        "triggerMode",
       "triggerPool",    "triggerProbability", "customProbabilityPermyriad",
       "countdownTurns", "allowRepeatTrigger", "restTurns",
-      "nodes"};
+      "theme",          "themeRestTurns",     "nodes"};
   for (const auto& [key, value] : root.items()) {
     if (!kKnown.contains(key)) Fault(fmt::format("图没有设置 {}", key));
   }
@@ -206,6 +206,12 @@ void ReadGraphSettings(const Json& root, GameEventGraph& graph) {
   ReadGraphValue(root, "countdownTurns", graph.countdownTurns);
   ReadGraphValue(root, "allowRepeatTrigger", graph.allowRepeatTrigger);
   ReadGraphValue(root, "restTurns", graph.restTurns);
+  ReadGraphValue(root, "theme", graph.theme);
+  ReadGraphValue(root, "themeRestTurns", graph.themeRestTurns);
+  // A theme's rest is read from its graphs' own last starts, which only a graph with a rest of its own keeps.
+  if (graph.themeRestTurns > 0 && (graph.theme.empty() || graph.restTurns <= 0)) {
+    Fault("themeRestTurns 须有 theme 与 restTurns");
+  }
 }
 
 // "node" or "node.port".
