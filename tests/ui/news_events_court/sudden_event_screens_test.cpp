@@ -973,6 +973,36 @@ TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
   EXPECT_TRUE(hunter.contains(21019));
 }
 
+// A worker with child, or past sixty, is not asked to lead the harvest into the rain, to carry the wine down the cellar
+// steps or to take a club to a thief at night; the work that asks only a steady hand still comes to her.
+TEST_F(SuddenEventScreensTest, AWorkerWithChildOrPastSixtyIsNotPutToHardWork) {
+  GameEventManager& manager = GameEventManager::Instance();
+  const GameEventActivationContext context = WorkForNeighbour(*clan);
+  RoleBasic& worker = *RoleManager::Instance().GetRole(*context.OptionParticipant1);
+  ForgetEventRests();
+  for (const int graphId : {21017, 21019, 21021, 21018}) EXPECT_TRUE(manager.CanActivate(graphId, context)) << graphId;
+  worker.AddTrait(GlobalDefines::特质_生怀六甲);
+  for (const int graphId : {21017, 21019, 21021}) EXPECT_FALSE(manager.CanActivate(graphId, context)) << graphId;
+  EXPECT_TRUE(manager.CanActivate(21018, context));
+  worker.RemoveTrait(GlobalDefines::特质_生怀六甲);
+  const GameEventActivationContext old = WorkForNeighbour(*clan);
+  RoleManager::Instance().GetRole(*old.OptionParticipant1)->SetAge(65);
+  for (const int graphId : {21017, 21019, 21021}) EXPECT_FALSE(manager.CanActivate(graphId, old)) << graphId;
+}
+
+// A head with child is not asked into the pond, up onto the roof or into the dragon boat; after the birth she is.
+TEST_F(SuddenEventScreensTest, AHeadWithChildIsNotPutToWorkWithHerOwnHands) {
+  for (const int graphId : {30182, 30186, 30189}) {
+    SCOPED_TRACE(graphId);
+    ForgetEventRests();
+    PlainHeadAged(30)(*clan);
+    LeaderOf(*clan).AddTrait(GlobalDefines::特质_生怀六甲);
+    EXPECT_FALSE(events.CanActivate(graphId));
+    LeaderOf(*clan).RemoveTrait(GlobalDefines::特质_生怀六甲);
+    EXPECT_TRUE(events.CanActivate(graphId));
+  }
+}
+
 // Only a head young enough to swim is offered the jump into the pond: an old one of any age past sixty is not.
 TEST_F(SuddenEventScreensTest, AnOldHeadIsNotAskedToJumpIntoThePond) {
   for (const auto& [age, offered] :

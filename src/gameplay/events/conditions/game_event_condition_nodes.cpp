@@ -124,6 +124,10 @@ bool GameEventRoleCheckCondition::Evaluate() const {
     failure = "委派角色年岁不合";
     passed = false;
   }
+  if (passed && std::ranges::any_of(withoutTraits, [role](int traitId) { return role->HasTrait(traitId); })) {
+    failure = "委派角色眼下不宜";
+    passed = false;
+  }
   if (passed && checkEmptyConcubineSlot && !role->HasEmptyConcubineSlot()) {
     failure = "委派角色侧室栏位已满";
     passed = false;
@@ -143,6 +147,7 @@ void GameEventRoleCheckCondition::ReadFields(GameEventNodeFields& fields) {
   int groups = static_cast<int>(ageGroups);
   fields.Read("ageGroups", groups);
   ageGroups = static_cast<RoleAgeGroups>(groups);
+  fields.Read("withoutTraits", withoutTraits);
 }
 
 GAME_EVENT_NODE_CLASS(GameEventAndCondition);

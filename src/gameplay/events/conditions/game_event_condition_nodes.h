@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/enums/gender_type.h"
 #include "gameplay/events/graph/game_event_node_base.h"
@@ -84,6 +85,8 @@ class GameEventRoleCheckCondition : public GameEventTipConditionNodeBase {
   bool checkEmptyConcubineSlot = false;
   // An event told of someone already known, as a wedding's couple, checks here that its words fit their years.
   RoleAgeGroups ageGroups = RoleAgeGroups::All;
+  // Trait ids the person must not have: a story of hard work in the rain is not put to a woman with child.
+  std::vector<int> withoutTraits;
 
  private:
   bool TryResolveRole(const RoleBasic*& role, std::string& failure) const;

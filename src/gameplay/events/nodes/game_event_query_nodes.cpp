@@ -110,6 +110,7 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   for (const int flagId : withoutFlags) {
     if (flagId < 1) fields.Fail("withoutFlags", "不是标记: " + std::to_string(flagId));
   }
+  fields.Read("withoutTraits", withoutTraits);
   MigrateLegacyAgeFilter();
 }
 
@@ -144,6 +145,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.isSpanEnding = E::ToNullableBool(spanEnding);
   param.pillsLeft = pillsLeft;
   param.withoutFlags = withoutFlags;
+  param.withoutTraits = withoutTraits;
   param.hasChild = E::ToNullableBool(hasChild);
   return param;
 }

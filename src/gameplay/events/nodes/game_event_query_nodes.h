@@ -51,6 +51,8 @@ struct GameEventRoleFilters {
   std::vector<int> pillsLeft;
   // Only one who bears none of these role flags, such as one that a story of its kind left this year.
   std::vector<int> withoutFlags;
+  // Nor one with any of these traits, such as a woman with child where the story has her row a boat.
+  std::vector<int> withoutTraits;
 
   void Read(GameEventNodeFields& fields);
   void MigrateLegacyAgeFilter();

@@ -95,6 +95,7 @@ class Matcher {
            Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isSpanEnding, IsSpanEnding) &&
            (param_.pillsLeft.empty() || MayTakeAll(role_, param_.pillsLeft)) &&
            (param_.withoutFlags.empty() || BearsNone(role_, param_.withoutFlags)) &&
+           std::ranges::none_of(param_.withoutTraits, [this](int traitId) { return role_.HasTrait(traitId); }) &&
            Is(param_.isAdult, &RoleBasic::isAdult) &&
            (AgeTypeUtils::MatchesEveryAge(param_.ageType) || AgeTypeUtils::Matches(param_.ageType, role_.yearAge())) &&
            (!param_.ageGroups || RoleAgeGroupsUtils::Matches(*param_.ageGroups, role_.yearAge())) &&

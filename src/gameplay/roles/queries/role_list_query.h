@@ -29,6 +29,8 @@ struct RoleListQueryParam {
   std::vector<int> pillsLeft;
   // Role flags that the person must not bear while they last, as a story that leaves one passes him over.
   std::vector<int> withoutFlags;
+  // Traits (trait ids) that the person must not have: a head with child is not sent into the pond or onto the roof.
+  std::vector<int> withoutTraits;
   std::optional<bool> isMale;
   std::optional<bool> hasInheritTrait;
   std::optional<bool> isEstateFamily;  // Written in the official book of a family that still stands.
