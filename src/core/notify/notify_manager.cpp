@@ -70,6 +70,10 @@ void NotifyManager::ShowTipsAfterDialogs(std::string content) {
   if (presenter_ != nullptr) presenter_->ShowTips({.content = std::move(content), .waitsForDialogs = true});
 }
 
+void NotifyManager::ShowRefusal(std::string content) {
+  if (presenter_ != nullptr) presenter_->ShowTips({.content = std::move(content), .refusal = true});
+}
+
 void NotifyManager::ShowToast(std::string content, Rect staticUI) {
   if (presenter_ != nullptr) presenter_->ShowToast({std::move(content), staticUI});
 }
@@ -111,7 +115,7 @@ void ShowTips(std::string content) { NotifyManager::Instance().ShowTips(std::mov
 void ShowTipsAfterDialogs(std::string content) { NotifyManager::Instance().ShowTipsAfterDialogs(std::move(content)); }
 
 bool Refuse(std::string tip) {
-  if (!tip.empty()) ShowTips(std::move(tip));
+  if (!tip.empty()) NotifyManager::Instance().ShowRefusal(std::move(tip));
   return false;
 }
 

@@ -50,6 +50,7 @@ class NotifyManager : public Singleton<NotifyManager> {
 
   void ShowTips(std::string content);
   void ShowTipsAfterDialogs(std::string content);
+  void ShowRefusal(std::string content);
   void ShowToast(std::string content, Rect staticUI);
 
   // A dialogue that is not in the table opens nothing, and its callbacks never run.

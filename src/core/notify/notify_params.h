@@ -40,6 +40,8 @@ struct TipsUIParam {
   std::string content;
   // A report of what came to pass rather than an answer to a tap: it waits until no dialog's text lies under it.
   bool waitsForDialogs = false;
+  // Why a tap did nothing: it rises at once, even where no clear room is left beside a dialog.
+  bool refusal = false;
 };
 
 struct ToastUIParam {

@@ -172,17 +172,14 @@ std::vector<Rect> UIUtils::ReadableWords(std::span<const UIDefines> except, bool
   for (const UICtrl* ctrl : shown) {
     if (ctrl->showPriority() >= dimmedBelow) walk(walk, ctrl->gameObject(), screen);
   }
-  // The words of a page under a dialog's dim are not read while it is open, but they are again once it closes, while a
-  // tip shown over them may still rest there: they count among the shapes, less than words and more than a clear rest.
+  // A dialog's dim is light: the page under it stays legible, and is read again the moment the dialog closes, while a
+  // popup shown over it may still rest there. Its words and buttons count as the dialog's do.
   if (shapes != nullptr) {
-    const std::size_t read = words.size();
     keptClear = nullptr;
     for (const UICtrl* ctrl : shown) {
       const int priority = ctrl->showPriority();
       if (priority < dimmedBelow && priority >= hiddenBelow) walk(walk, ctrl->gameObject(), screen);
     }
-    shapes->insert(shapes->end(), words.begin() + static_cast<std::ptrdiff_t>(read), words.end());
-    words.resize(read);
   }
   return words;
 }

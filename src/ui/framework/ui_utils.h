@@ -37,8 +37,8 @@ class UIUtils {
   // clear (`keepClear`): under a dialog's dim or a whole page (`wholePage`) only its own and those shown after it,
   // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads
   // as part of it. Only what lies within a list's view counts. With `shapes`, the screens' DrawnShapes go there, and
-  // the words of a page under a dialog's dim. With `keptClear`, what the layouts keep clear goes there in place of
-  // among the words.
+  // the words and shapes of a page under a dialog's dim count too. With `keptClear`, what the layouts keep clear goes
+  // there in place of among the words.
   static std::vector<Rect> ReadableWords(std::span<const UIDefines> except, bool withButtons = false,
                                          std::vector<Rect>* shapes = nullptr, std::vector<Rect>* keptClear = nullptr);
 };

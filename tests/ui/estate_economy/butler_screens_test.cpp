@@ -204,13 +204,11 @@ TEST_F(ButlerScreensTest, ATipOverADialogKeepsOffTheSumUnderItsDim) {
   ASSERT_TRUE(read && sum.activeInHierarchy());
   NotifyManager::Instance().Notify("提示", "是否继续？", "取消", "确定", [] {});
   Step(2);
-  // Under the dim the sum is not among the words read, but a tip keeps off it as it does a card's border.
+  // The dim is light and the sum stays legible under it: a tip keeps off it as it does the dialog's own words.
   constexpr UIDefines kTips[] = {UIDefines::TipsUI};
   std::vector<Rect> shapes;
   const std::vector<Rect> words = UIUtils::ReadableWords(kTips, /*withButtons=*/true, &shapes);
-  const auto onSum = [&](const Rect& rect) { return rect.Overlaps(*read); };
-  EXPECT_FALSE(std::ranges::any_of(words, onSum));
-  EXPECT_TRUE(std::ranges::any_of(shapes, onSum));
+  EXPECT_TRUE(std::ranges::any_of(words, [&](const Rect& rect) { return rect.Overlaps(*read); }));
   NotifyManager::Instance().ShowTips("获得 10 点家族威望");
   Wait(1);
   const engine::Node* tip = FindText("获得 10 点家族威望");

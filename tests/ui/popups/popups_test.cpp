@@ -1,3 +1,8 @@
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
 #include "base/routines/frame_clock.h"
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
@@ -346,6 +351,69 @@ TEST_F(ScreenTest, TheWorksAnswerRestsClearOfTheEventItBrought) {
     EXPECT_FALSE(tipRect.Overlaps(view.rtfbg.screenRect())) << "the frame after " << waited << " s";
     EXPECT_GE(tipRect.y, 0) << "after " << waited << " s";
   }
+}
+
+// Where a tip has come to rest (it stood still since the last frame), what it hides of the words, buttons, cards and
+// icons of every shown screen, the page under a dialog's light dim too: that page is read again the moment the dialog
+// closes.
+class RestingTips {
+ public:
+  explicit RestingTips(std::vector<std::string> tips) : tips_(std::move(tips)) {}
+
+  // Empty while every resting tip lies clear.
+  std::string Check(ScreenTest& test) {
+    constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+    std::vector<Rect> kept;
+    const std::vector<Rect> words = UIUtils::ReadableWords(kTips, /*withButtons=*/true, &kept);
+    kept.insert(kept.end(), words.begin(), words.end());
+    std::string over;
+    for (const std::string& tip : tips_) {
+      const engine::Node* text = test.FindText(tip);
+      if (text == nullptr) continue;
+      const Rect box = text->parent()->screenRect();
+      const auto last = before_.find(tip);
+      const bool resting = last != before_.end() && last->second == box;
+      before_[tip] = box;
+      if (!resting) continue;
+      rested_.insert(tip);
+      for (const Rect& rect : kept) {
+        if (box.Overlaps(rect))
+          over += fmt::format("{} over {},{} {}x{}; ", tip, rect.x, rect.y, rect.width, rect.height);
+      }
+    }
+    return over;
+  }
+  bool AllRested() const { return rested_.size() == tips_.size(); }
+
+ private:
+  std::vector<std::string> tips_;
+  std::map<std::string, Rect> before_;
+  std::set<std::string> rested_;
+};
+
+// A bubble's gains that come while a dialog is open over the main screen rest clear of the dialog and of the main
+// screen's header and buttons under its dim: resting over 下一年 they read as part of it.
+TEST_F(ScreenTest, GainsOverADialogKeepOffTheMainScreenUnderIt) {
+  Launch();
+  const PlayingWorld world(*this);
+  Open<TipsUI>();
+  GameEventActivationContext context;
+  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
+  context.OptionParticipant1 = world.clan().leaderId();
+  ForgetEventRests();
+  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+  WaitUntil([this] { return IsShown<SuddenEventUI>(); });
+  Wait(0.5f);
+  const std::vector<std::string> gains = {"获得 1 青瓷梅瓶", "获得 1 灵芝", "获得 2 鲜鱼", "获得 3 猪肉"};
+  for (const std::string& gain : gains) ShowTips(gain);
+  RestingTips resting(gains);
+  // Until they have all gone: a stack may move on after its first rest.
+  for (int frame = 0; frame < 240; ++frame) {
+    Step();
+    const std::string over = resting.Check(*this);
+    ASSERT_TRUE(over.empty()) << "frame " << frame << ": " << over;
+  }
+  EXPECT_TRUE(resting.AllRested());
 }
 
 TEST_F(ScreenTest, ProgressMayStartTheNextBar) {

@@ -9,7 +9,7 @@ namespace qelmara {
 void NotifyPresenter::ShowNotify(NotifyUIParam param) { UIManager::Instance().Show<NotifyUI>(param); }
 void NotifyPresenter::CloseNotify() { UIManager::Instance().Close<NotifyUI>(); }
 void NotifyPresenter::ShowTips(TipsUIParam param) {
-  UIManager::Instance().Show<TipsUI>()->Enqueue(std::move(param.content), param.waitsForDialogs);
+  UIManager::Instance().Show<TipsUI>()->Enqueue(std::move(param.content), param.waitsForDialogs, param.refusal);
 }
 void NotifyPresenter::ShowToast(ToastUIParam param) { UIManager::Instance().Show<ToastUI>(param); }
 void NotifyPresenter::ShowDialog(DialogUIParam param) { UIManager::Instance().Show<DialogUI>(param); }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <span>
 #include <utility>
 
 #include "base/rounding.h"
 #include "base/routines/frame_clock.h"
 #include "engine/node.h"
 #include "engine/screen.h"
+#include "ui/framework/ui_link.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/framework/ui_utils.h"
 #include "ui/screens/main/turn_cloud_ui.h"
@@ -77,6 +77,7 @@ void TipsUI::OnUpdate() {
   // A tip that rose just before the curtain fell would stand over its clouds, which lie under the tips.
   if (IsCurtainDown()) Withdraw([](const Queued& queued) { return !queued.overCurtain; });
   const float seconds = FrameClock::unscaledDeltaTime();
+  if (waitingForRoom_) *waitingForRoom_ += seconds;
   const int queued = static_cast<int>(contentQueue_.size());
   const int surplus = static_cast<int>(tipList_.size()) + queued - kSpeedUpThreshold;
   const float moveSpeed = SpeedMultiplier(surplus, 1);
@@ -92,6 +93,7 @@ void TipsUI::OnUpdate() {
   // A tip that appears this frame starts to rise and age on the next.
   const std::size_t walked = tipList_.size();
   SpawnNext(dialogOpen);
+  const TipsBoxView* fresh = tipList_.size() > walked ? tipList_.back().box.get() : nullptr;
   // A screen's words arrive and grow into place frames after it opens, and a tap may add more (a second row of
   // buttons), so the ways are looked at again now and then, not only when a screen opens.
   sinceSpotsChecked_ += seconds;
@@ -101,7 +103,8 @@ void TipsUI::OnUpdate() {
 
   // The tip above each, in its own stack.
   std::vector<std::pair<Spot, const Tip*>> above;
-  for (Tip& tip : std::span(tipList_).first(walked)) {
+  for (Tip& tip : tipList_) {
+    if (tip.box.get() == fresh) continue;
     auto stack = std::ranges::find(above, tip.spot, &std::pair<Spot, const Tip*>::first);
     if (stack == above.end()) stack = above.insert(above.end(), {tip.spot, nullptr});
     const Tip*& over = stack->second;
@@ -166,8 +169,32 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   if (next == contentQueue_.end()) return;
   // One at a time, each once the newest has risen clear of its start, or has come to rest short of that.
   if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back()) && !HasArrived(tipList_.back())) return;
-  const auto box = tipsPool_->Get();
-  box->text内容.SetText(next->content);
+  // Room comes as the tips on screen fade: one that waits for it looks again now and then.
+  if (waitingForRoom_ && *waitingForRoom_ < kRecheckTime) return;
+  const auto box = TakeBox(next->content);
+  bool clear = true;
+  const Spot spot = ChooseSpot(*box, std::nullopt, &clear);
+  // A burst over a dialog, as a harvest's gains, fills the clear room beside it, and its last tips would find only the
+  // dialog's lines or the page's buttons under its light dim to rest on: they wait until those before them have
+  // faded, each within a few seconds, and are read whole. The answer to a later tap, or why it did nothing, is seen at
+  // once, where it hides the least.
+  const auto dims = [](const UICtrl* shown) { return shown->uiLink() != nullptr && shown->uiLink()->blackBg(); };
+  if (!clear && std::ranges::any_of(UIManager::Instance().ShownRoots(), dims) && !tipList_.empty() &&
+      next->frame == tipList_.back().queued.frame && !next->overCurtain && !next->refusal) {
+    tipsPool_->Release(box);
+    waitingForRoom_ = 0.f;
+    return;
+  }
+  waitingForRoom_.reset();
+  box->root.SetAnchoredPosition({ShiftOf(spot, *box), spot.lift});
+  spotsChosenOver_ = NewestShownScreen();
+  tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
+  contentQueue_.erase(next);
+}
+
+std::shared_ptr<TipsBoxView> TipsUI::TakeBox(const std::string& content) {
+  auto box = tipsPool_->Get();
+  box->text内容.SetText(content);
   box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
   // Hanging from its top edge, a tip of several lines needs room only under itself.
   box->root.SetPivot({0.5f, 1});
@@ -177,19 +204,11 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   // tip's size, can leave a hole in the page under it.
   engine::Node::RebuildLayout();
   box->root.SetAnchoredPosition({0, 0});
-  const Spot spot = ChooseSpot(*box);
-  box->root.SetAnchoredPosition({ShiftOf(spot, *box), spot.lift});
-  spotsChosenOver_ = NewestShownScreen();
-  tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
-  contentQueue_.erase(next);
+  return box;
 }
 
 Rect TipsUI::RestOf(const std::string& content) {
-  const auto box = tipsPool_->Get();
-  box->text内容.SetText(content);
-  box->text内容.SetWidth(std::min(box->text内容.preferredSize().x + 1, kMaxTextWidth));
-  box->root.SetPivot({0.5f, 1});
-  engine::Node::RebuildLayout();
+  const auto box = TakeBox(content);
   const Spot spot = ChooseSpot(*box);
   const Vec2 foot = box->root.parent()->screenRect().center();
   const Vec2 size = box->root.size();
@@ -227,7 +246,7 @@ int TipsUI::NewestShownScreen() {
   return newest;
 }
 
-TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving) const {
+TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, bool* clear) const {
   const KeptClear words = GatherKeptClear();
   std::vector<Spot> spots;
   if (moving) spots.push_back(*moving);
@@ -249,12 +268,20 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
     return std::pair{spot.shift != 0, std::abs(spot.lift)};
   });
   spots.insert(spots.end(), others.begin(), others.end());
-  return *std::ranges::min_element(spots, {}, [&](const Spot& spot) { return Covered(spot, box, words, moving); });
+  // A rest that hides nothing wins over any that grazes an icon, however long the way that leads to it.
+  const auto cost = [&](const Spot& spot) {
+    float atRest = 0;
+    const float covered = Covered(spot, box, words, moving, &atRest);
+    return std::pair{atRest > 0, covered};
+  };
+  const Spot best = *std::ranges::min_element(spots, {}, cost);
+  if (clear != nullptr) *clear = !cost(best).first;
+  return best;
 }
 
 // A spot that grazes a word is better than one across a line.
-float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept,
-                      std::optional<Spot> moving) const {
+float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept, std::optional<Spot> moving,
+                      float* atRest) const {
   // A rest across a card's border or over an icon reads better than one over a line, and worse than a clear one.
   constexpr float kShapeWeight = 0.05f;
   const Vec2 foot = box.root.parent()->screenRect().center();
@@ -268,10 +295,14 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   const auto stacked = static_cast<float>(std::ranges::count_if(tipList_, inStack));
   const float step = size.y + kSpace;
   // A way shorter than a tip leaves no room to stop one under another.
-  if (spot.rise < step && stacked > (moving ? 1.f : 0.f)) return std::numeric_limits<float>::max();
+  if (spot.rise < step && stacked > (moving ? 1.f : 0.f)) {
+    if (atRest != nullptr) *atRest = std::numeric_limits<float>::max();
+    return std::numeric_limits<float>::max();
+  }
   const Rect rest = moving ? Rect{way.x, top - size.y - std::max(stacked - 1, 0.f) * step, size.x,
                                   size.y + std::max(stacked - 1, 0.f) * step}
                            : Rect{way.x, top - size.y - stacked * step, size.x, size.y};
+  float passed = 0;
   float hidden = 0;
   const auto overlap = [](const Rect& a, const Rect& b) {
     const float width = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
@@ -280,7 +311,10 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   };
   // Where a tip rests it is read and hides what lies under it for a while; on its way it only passes. On a page
   // crowded with words no way is clear, and a way that grazes less must not win over a rest that hides a line.
-  const auto hide = [&](const Rect& word) { hidden += overlap(way, word) + kRestWeight * overlap(rest, word); };
+  const auto hide = [&](const Rect& word) {
+    passed += overlap(way, word);
+    hidden += kRestWeight * overlap(rest, word);
+  };
   std::ranges::for_each(kept.words, hide);
   // On a page that is all lines, over the title would hide less of them, but it hides where the player stands; still
   // less than off the screen.
@@ -291,11 +325,12 @@ float TipsUI::Covered(const Spot& spot, const TipsBoxView& box, const KeptClear&
   const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
   const auto outside = [&](const Rect& part) { return part.width * part.height - overlap(part, screen); };
   hidden += kOffScreenWeight * (outside(way) + outside(rest));
-  // Nor across the tips of another stack still on screen.
+  // Nor across the tips of another stack still on screen, one that a moving stack would join at its spot too.
   for (const Tip& tip : tipList_) {
-    if (!(tip.spot == spot) && !(moving && tip.spot == *moving)) hide(tip.box->root.screenRect());
+    if (!inStack(tip)) hide(tip.box->root.screenRect());
   }
-  return hidden;
+  if (atRest != nullptr) *atRest = hidden;
+  return passed + hidden;
 }
 
 void TipsUI::ReconsiderSpots() {
@@ -308,14 +343,20 @@ void TipsUI::ReconsiderSpots() {
   const KeptClear words = GatherKeptClear();
   for (const Spot& stack : stacks) {
     const auto first = std::ranges::find(tipList_, stack, &Tip::spot);
-    if (Covered(stack, *first->box, words, stack) <= 0) continue;
-    const Spot better = ChooseSpot(*first->box, stack);
+    float hiddenHere = 0;
+    if (Covered(stack, *first->box, words, stack, &hiddenHere) <= 0) continue;
+    bool clear = true;
+    const Spot better = ChooseSpot(*first->box, stack, &clear);
+    float hiddenThere = 0;
+    Covered(better, *first->box, words, stack, &hiddenThere);
     // A page that opens over tips already read and leaves them no clear room would only have its tabs and first
-    // lines hidden by them: they are done with, and fade where they are. The others go where they hide the least.
-    if (Covered(better, *first->box, words, stack) > 0) {
+    // lines hidden by them: they are done with, and fade where they are. The others go where they hide less, and stay
+    // where they hide no more: a jump that only moves what they hide lands on the buttons at the foot as likely as not.
+    if (!clear) {
       for (Tip& tip : tipList_) {
         if (tip.spot == stack && tip.shownOver < spotsChosenOver_ && HasBeenRead(tip)) tip.leaving = true;
       }
+      if (hiddenThere >= hiddenHere) continue;
     }
     if (better == stack) continue;
     const Tip* over = nullptr;

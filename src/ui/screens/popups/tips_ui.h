@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/routines/frame_clock.h"
 #include "core/notify/notify_params.h"
 #include "ui/framework/boxes/ui_box_pool.h"
 #include "ui/framework/ui_screen.h"
@@ -16,8 +17,9 @@ namespace qelmara {
 class TipsUI : public UIScreen<TipsUI> {
  public:
   // Works while the layout is still loading, when a parameter would be replaced by the next.
-  void Enqueue(std::string content, bool waitsForDialogs = false) {
-    contentQueue_.push_back({std::move(content), waitsForDialogs});
+  void Enqueue(std::string content, bool waitsForDialogs = false, bool refusal = false) {
+    contentQueue_.push_back(
+        {std::move(content), waitsForDialogs, /*overCurtain=*/false, refusal, FrameClock::frameCount()});
   }
   // The curtain's own words for the new year, which rise over its opening clouds; every other tip waits until the
   // clouds have gone, since over them it reads as part of the curtain.
@@ -34,6 +36,9 @@ class TipsUI : public UIScreen<TipsUI> {
     std::string content;
     bool waitsForDialogs = false;
     bool overCurtain = false;
+    bool refusal = false;
+    // The frame it was told in: those of one frame are a burst, as a harvest's gains.
+    std::int64_t frame = 0;
   };
   // Where a stack of tips rises: from its start, this far above the column's foot and this far beside its middle, by
   // its rise.
@@ -70,12 +75,16 @@ class TipsUI : public UIScreen<TipsUI> {
   void OnClose() override;
 
   void SpawnNext(bool dialogOpen);
+  // A tip's box from the pool with these words, laid out.
+  std::shared_ptr<TipsBoxView> TakeBox(const std::string& content);
   // The spot whose way and rest cover the fewest words that the screens below put before the player: the newest
-  // stack's first, so that a burst stacks, then the usual one, then the others nearest its start.
-  Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving = std::nullopt) const;
+  // stack's first, so that a burst stacks, then the usual one, then the others nearest its start. With `clear`,
+  // whether it rests on the screen over nothing at all.
+  Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving = std::nullopt, bool* clear = nullptr) const;
   // How much of what the player reads the spot's way and rest would hide for a tip of that box; the tips of the
-  // moving stack are no obstacle.
-  float Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept, std::optional<Spot> moving) const;
+  // moving stack are no obstacle. With `atRest`, the part that it hides where it rests, or off the screen.
+  float Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept, std::optional<Spot> moving,
+                float* atRest = nullptr) const;
   // A screen that opened or closed since may now lie under a stack on its way: such a stack moves to a spot clear of
   // it.
   void ReconsiderSpots();
@@ -104,6 +113,8 @@ class TipsUI : public UIScreen<TipsUI> {
   int spotsChosenOver_ = 0;
   int newestSeen_ = 0;
   float sinceSpotsChecked_ = 0;
+  // The first in the queue found no clear rest this long ago, and waits for the tips on screen to make room.
+  std::optional<float> waitingForRoom_;
 };
 
 }  // namespace qelmara

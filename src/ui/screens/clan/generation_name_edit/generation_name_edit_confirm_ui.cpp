@@ -12,11 +12,11 @@ REGISTER_SCREEN(GenerationNameEditConfirmUI);
 std::string GenerationNameEditConfirmUI::Sanitize(std::string_view text) {
   std::string kept(text);
   if (ChineseCharacterTool::IsContainNonChinese(kept)) {
-    ShowTips(ChineseCharacterTool::ChineseOnlyTip);
+    NotifyManager::Instance().ShowRefusal(ChineseCharacterTool::ChineseOnlyTip);
     kept = ChineseCharacterTool::RemoveNotChineseCharacter(kept);
   }
   if (Utf8Length(kept) >= 2) {
-    ShowTips("只能输入1个汉字");
+    NotifyManager::Instance().ShowRefusal("只能输入1个汉字");
     kept = Utf8Substr(kept, 0, 1);
   }
   return kept;
