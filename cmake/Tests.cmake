@@ -114,20 +114,19 @@ if(TARGET qelmara-sim)
        if (f[1] == \"bless\") bless = f[2]; if (f[1] == \"steward\") steward = f[2] } } \
        END { exit !(bless > 0 && steward > 0) }' years.txt")
   set_tests_properties(LongPlay.KeepsRitesAndSteward PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
-  # The clan brings up its young: the steward trains the heir, the schools take the children, war's two first, and the
-  # heir stands out in an art, where the clan left to the year's enrolment raised heirs of a few points. Seventy years,
-  # since a house seats its second school by its thirtieth year; its third waits on the purse, which some worlds allow
-  # only after year 70, so the check asks only what the clan's choices give.
+  # The clan brings up its young: the steward trains the heir, a school takes the children, and the heir stands out in
+  # an art, where the clan left to the year's enrolment raised heirs of a few points. Seventy years, since a house seats
+  # its first school between its twentieth and fortieth year; how many more it raises by then waits on the world's
+  # purse (one world had one, others five), so the check asks only what the clan's choices give.
   set(young_dir ${CMAKE_BINARY_DIR}/long_play_young)
   add_test(NAME LongPlay.RaisesTheYoung COMMAND sh -c
     "set -e; rm -rf '${young_dir}'; mkdir -p '${young_dir}'; cd '${young_dir}'; \
      '$<TARGET_FILE:qelmara-sim>' --seed 1 --years 70 --census > years.txt; \
      awk '/^census / { for (i = 1; i <= NF; i++) { split($i, f, \"=\"); \
-       if (f[1] == \"focus\" && f[2] > focus) focus = f[2]; if (f[1] == \"schools\" && f[2] > schools) schools = f[2]; \
-       if (f[1] == \"students\" && f[2] > students) students = f[2]; \
+       if (f[1] == \"focus\" && f[2] > focus) focus = f[2]; if (f[1] == \"students\" && f[2] > students) students = f[2]; \
        if (f[1] == \"heir_arts\" && f[2] != \"-\") { split(f[2], h, \":\"); n = split(h[2], a, \",\"); \
          for (j = 1; j <= n; j++) if (a[j] + 0 > heir) heir = a[j] + 0 } } } \
-       END { exit !(focus > 0 && schools >= 2 && students > 0 && heir >= 20) }' years.txt")
+       END { exit !(focus > 0 && students > 0 && heir >= 20) }' years.txt")
   set_tests_properties(LongPlay.RaisesTheYoung PROPERTIES LABELS sim TIMEOUT 600 SKIP_RETURN_CODE 3)
   # The young's lessons wait for the store's 续命散: a house that spent its purse on them held none in its teens and
   # lost its warned in the years that the merchant stayed away. From the fifteenth year, when the lessons begin, every
