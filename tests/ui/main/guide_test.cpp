@@ -99,6 +99,18 @@ class GuideTest : public ScreenTest {
     ExpectGuide(line);
     TapHole();
   }
+  // The lit hole as the dim draws it, on the screen.
+  Rect LitHole() {
+    const engine::Node& mask = Find(UIDefines::ForceGuideUI, "gomask");
+    const Rect area = mask.screenRect();
+    const float left = area.x + mask.GetFloat("holeLeft");
+    const float top = area.yMax() - mask.GetFloat("holeTop");
+    const float bottom = area.yMax() - mask.GetFloat("holeBottom");
+    return {left, bottom, mask.GetFloat("holeRight") - mask.GetFloat("holeLeft"), top - bottom};
+  }
+  static bool Within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+  }
   std::string GuideWords() { return Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text"); }
   // The cards' borders that the guide box crosses and the icons and faces that it covers on a shown screen.
   std::vector<std::string> ShapesUnderGuideBox(UIDefines screen) {
@@ -291,12 +303,25 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_买地);
   Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
   EXPECT_FALSE(IsShown<FamilyFationUI>());
-  Follow("点击「买地」，查看可购买的地块。");
+  ExpectGuide("点击「买地」，查看可购买的地块。");
+  // The lit hole keeps inside the menu's panel, whose foot it cut.
+  EXPECT_TRUE(Find(UIDefines::MainUI, "go次级菜单栏").screenRect().Contains(LitHole().center()));
+  EXPECT_TRUE(Within(LitHole(), Find(UIDefines::MainUI, "go次级菜单栏").screenRect()));
+  TapHole();
   const int plotsBefore = static_cast<int>(world.clan().posList().size());
   Follow("选中一块相邻的空地，扩张家族领地。");
   Follow("点击购买，将这块地纳入家族。");
   Follow("确认购买，完成扩张。");
-  Follow("再购一块相邻空地，让领地连成一片。");
+  ExpectGuide("再购一块相邻空地，让领地连成一片。");
+  {
+    // A cell's hole is the hex's full-width middle band: a box round the hex cut the corners of the tiles beside it.
+    const Rect cell = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+    const Rect lit = LitHole();
+    EXPECT_LE(lit.width, cell.width + 0.5f);
+    EXPECT_LE(lit.height, cell.height / 2 + 0.5f);
+    EXPECT_NEAR(lit.center().y, cell.center().y, 0.5f);
+  }
+  TapHole();
   Follow("点击购买，同样将这块地纳入家族。");
   Follow("确认购买，完成第二次扩张。");
   EXPECT_EQ(static_cast<int>(world.clan().posList().size()), plotsBefore + 2);

@@ -25,11 +25,39 @@ void GuideHollowMask::Play(const Rect& hole, float duration, Action onComplete) 
 
 void GuideHollowMask::Play(const Node* target, float margin, float duration, Action onComplete) {
   if (target == nullptr) return LogError("[GuideHollowMask] Play 失败：target 为空");
+  hexHole_ = false;
   Play(CalcLocalRect(*target, margin), duration, std::move(onComplete));
 }
 
 void GuideHollowMask::PlayGrid(Cell cell, float margin, float duration, Action onComplete) {
-  if (const auto hole = TryGetGridLocalRect(cell, margin)) Play(*hole, duration, std::move(onComplete));
+  const auto hole = TryGetGridLocalRect(cell, margin);
+  if (!hole) return;
+  hexHole_ = true;
+  shownWithin_.reset();
+  Play(*hole, duration, std::move(onComplete));
+}
+
+void GuideHollowMask::SetShownWithin(std::optional<Rect> onScreen) {
+  std::optional<Rect> local;
+  if (onScreen) local = ToLocal(*onScreen, 0);
+  if (local == shownWithin_) return;
+  shownWithin_ = local;
+  if (active_ && !playing_) Draw(holeRect_);
+}
+
+Rect GuideHollowMask::Within(const Rect& rect) const {
+  if (!shownWithin_) return rect;
+  const float x = std::max(rect.x, shownWithin_->x);
+  const float y = std::max(rect.y, shownWithin_->y);
+  const float xMax = std::max(std::min(rect.xMax(), shownWithin_->xMax()), x);
+  const float yMax = std::max(std::min(rect.yMax(), shownWithin_->yMax()), y);
+  return {x, y, xMax - x, yMax - y};
+}
+
+Rect GuideHollowMask::Touched(const Rect& target) const {
+  if (!hexHole_) return Within(target);
+  // A pointy-top hex is its full width between a quarter and three quarters of its height.
+  return Within({target.x, target.y + target.height / 4, target.width, target.height / 2});
 }
 
 void GuideHollowMask::SetHole(const Rect& hole) {
@@ -46,6 +74,8 @@ void GuideHollowMask::SkipToEnd() {
 }
 
 void GuideHollowMask::Hide() {
+  hexHole_ = false;
+  shownWithin_.reset();
   active_ = false;
   playing_ = false;
   onComplete_ = nullptr;
@@ -87,9 +117,11 @@ Rect GuideHollowMask::ToLocal(const Rect& onScreen, float margin) const {
 void GuideHollowMask::Draw(const Rect& target) {
   // The hole is drawn a little wider than the target, which still takes the touches alone: cut at its edge, a label
   // under a button, a tag on a portrait and a hex's sides read as clipped.
+  // A hex shows its band alone; a panel's frame stops the margin.
   constexpr float kShownMargin = 20;
-  const Rect hole{target.x - kShownMargin, target.y - kShownMargin, target.width + 2 * kShownMargin,
-                  target.height + 2 * kShownMargin};
+  const Rect hole = hexHole_ ? Touched(target)
+                             : Within({target.x - kShownMargin, target.y - kShownMargin,
+                                       target.width + 2 * kShownMargin, target.height + 2 * kShownMargin});
   const Rect full = rect();
   const float bottom = Clamp(hole.y, full.y, full.yMax());
   const float left = Clamp(hole.x, full.x, full.xMax());

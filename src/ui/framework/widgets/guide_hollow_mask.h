@@ -20,6 +20,9 @@ class GuideHollowMask : public engine::Node {
   // Nothing happens for a cell that is not on the map.
   void PlayGrid(Cell cell, float margin, float duration = -1, Action onComplete = {});
   void SetHole(const Rect& hole);
+  // The hole is drawn, and lets touches through, no further than this part of the screen: the inside of the panel
+  // that its target lies in, so that it does not cut the panel's frame.
+  void SetShownWithin(std::optional<Rect> onScreen);
   // The completion of a running animation is dropped.
   void Hide();
 
@@ -28,7 +31,7 @@ class GuideHollowMask : public engine::Node {
 
   // The target can be touched from the moment the animation starts.
   bool AcceptsPoint(Vec2 screenPoint) const override {
-    return active_ && !holeRect_.Contains(ScreenToLocal(screenPoint));
+    return active_ && !Touched(holeRect_).Contains(ScreenToLocal(screenPoint));
   }
   void OnUpdate() override;
 
@@ -37,6 +40,14 @@ class GuideHollowMask : public engine::Node {
 
   Rect ToLocal(const Rect& onScreen, float margin) const;
   void Draw(const Rect& target);
+  // The part of the target that takes touches: a hex's middle band, within what the hole may show.
+  Rect Touched(const Rect& target) const;
+  Rect Within(const Rect& rect) const;
+
+  // The target is a map cell: the hole keeps to the hex's middle band, whose full width is the tile's, so that it
+  // cuts no corner of the tiles beside it.
+  bool hexHole_ = false;
+  std::optional<Rect> shownWithin_;
 
   Rect holeRect_;
   bool active_ = false;
