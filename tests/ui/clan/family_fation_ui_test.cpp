@@ -1,9 +1,13 @@
 #include "ui/screens/clan/branches/family_fation_ui.h"
+
+#include <fmt/format.h>
+
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/family_faction_member_helper.h"
 #include "gameplay/branches/upkeep/family_faction_household_helper.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/roles/favor/role_favor_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -126,6 +130,25 @@ TEST_F(FamilyFationTest, AMainHouseOfHundredsShowsItsHeadCountOnOneLine) {
   const auto box = Box(0);
   EXPECT_EQ(box->textp人数.text(), "1001 人");
   EXPECT_EQ(box->textp人数.lineCount(), 1);
+}
+
+// A rich table's standing is not promised to a house at its standing's cap: the row says the cap holds it.
+TEST_F(FamilyFationTest, TheMainHousesRichTableAtTheCapOfStandingPromisesNone) {
+  const int mainHouse = clan_->officialGenealogyId();
+  Open<FamilyFationUI>();
+  Expand(mainHouse);
+  Tap(ShownBoxes(Box(0)->goFamilyFationSupportLevelBox)[3]->btnpClick);
+  ASSERT_EQ(Tier(mainHouse), 1);
+  const int standing = FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta();
+  ASSERT_GT(standing, 0);
+  EXPECT_THAT(Box(0)->textp忠诚.GetString("text"), testing::HasSubstr(fmt::format("次年+{}", standing)));
+
+  FamilyManager::Instance().ModifyPlayerInfluence(clan_->GetInfluenceCap());
+  Tap(ShownBoxes(Box(0)->goFamilyFationSupportLevelBox)[2]->btnpClick);
+  Tap(ShownBoxes(Box(0)->goFamilyFationSupportLevelBox)[3]->btnpClick);
+  EXPECT_THAT(Box(0)->textp忠诚.GetString("text"), testing::HasSubstr("次年不变"));
+  EXPECT_THAT(Box(0)->textp忠诚缘由.GetString("text"),
+              testing::HasSubstr(fmt::format("「优厚」{:+}，{}", standing, clan_->DescribeInfluenceCap())));
 }
 
 // A lean table costs every member of the main house favour, the head too; the row says so as its sheets do.

@@ -191,20 +191,24 @@ void FamilyFationBox::RefreshExpanded() {
   textp权柄等级.SetText(TierLabel(view));
   textp人数.SetText(fmt::format("{} 人", view.AliveCount));
   textp忠诚名称.SetText(view.IsMainHouse ? "家族威望" : "忠诚");
+  // A rich table's standing is lost at the cap: the row promised +30 a year to a house that could gain none.
+  const Family* family = FamilyManager::Instance().myFamily();
+  const std::string capped = family != nullptr ? family->DescribeInfluenceCap() : std::string();
+  const int fareStanding = view.IsMainHouse ? FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta() : 0;
+  const int prestige = fareStanding > 0 && !capped.empty() ? 0 : fareStanding;
   if (view.IsMainHouse) {
     const auto* tier = FamilyFactionHouseholdHelper::GetUpkeepTierCfg(view.UpkeepTier);
-    const int prestige = FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta();
     // The tier's favour falls on every member, the head too, and is told nowhere else on the row; it stands while the
     // fare does, so it goes on a line of its own, not among the year's changes.
     const std::string favor = FamilyFactionHouseholdHelper::DescribeUpkeepFavor(view.FactionId);
-    textp忠诚缘由.SetText(fmt::format("威望增减：本家供养「{}」{}{}", tier != nullptr ? tier->Name : "",
-                                      prestige == 0 ? "0" : fmt::format("{:+}", prestige),
+    textp忠诚缘由.SetText(fmt::format("威望增减：本家供养「{}」{}{}{}", tier != nullptr ? tier->Name : "",
+                                      fareStanding == 0 ? "0" : fmt::format("{:+}", fareStanding),
+                                      prestige != fareStanding ? "，" + capped : "",
                                       favor.empty() ? "" : "\n" + favor));
   } else {
     textp忠诚缘由.SetText("忠诚增减：" + FamilyFactionLoyaltyHelper::DescribeAnnualDelta(view.FactionId));
   }
   if (view.IsMainHouse) {
-    const int prestige = FamilyFactionHouseholdHelper::GetMainHouseInfluenceDelta();
     textp忠诚.SetText(prestige == 0  ? std::string("<size=32>次年不变</size>")
                       : prestige < 0 ? fmt::format("<color=#B64E48><size=32>次年{}</size></color>", prestige)
                                      : fmt::format("<color=#7FC97D><size=32>次年+{}</size></color>", prestige));
