@@ -416,7 +416,7 @@ TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
   // At the farthest view the prices of the cells above the seat lie on its bubble.
   scene.cameraMovement().MoveToPositionWithZoom(seat, CameraMovementX::maxZoomScale, 0);
   Step(2);
-  const std::vector<Rect> prices = UIManager::Instance().GetUI<MapEditorUI>()->ShownMarkRects();
+  const std::vector<Rect> prices = UIManager::Instance().GetUI<MapEditorUI>()->ShownPriceRects();
   ASSERT_FALSE(prices.empty());
   ASSERT_TRUE(std::ranges::any_of(prices, [&](const Rect& price) { return price.Overlaps(round()); }));
   EXPECT_EQ(bubble.root.alpha(), 0.f);

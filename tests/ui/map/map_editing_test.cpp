@@ -134,6 +134,36 @@ TEST_F(MapEditingTest, APriceAtTheScreensEdgeIsShownWhole) {
   EXPECT_TRUE(clan.ExistPos(kPlot));
 }
 
+// At the farthest view a price pushed in from the screen's side would lie on its neighbour's in the row, so it hides
+// until the map moves; but at the map's side the map moves no farther, and a price beside the family's own land hid
+// for good. It hides only where the neighbour it is pushed towards is for sale too.
+TEST_F(MapEditingTest, APricePushedInFromTheSideHidesOnlyForAPriceBesideIt) {
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  const Cell northWest = HexMetrics::GetNeighbor(kHome, HexDirection::NW);
+  ASSERT_EQ(HexMetrics::GetNeighbor(northWest, HexDirection::E), HexMetrics::GetNeighbor(kHome, HexDirection::NE));
+  ASSERT_EQ(HexMetrics::GetNeighbor(kPlot, HexDirection::E), kHome);
+  scene.cameraMovement().UpdateBound({-100, 100}, {100, -100});
+  const auto shownAtLeftEdge = [&](Cell cell) {
+    const Vec2 point = TileMapUtils::GetWorldPositionFromGrid(cell);
+    scene.cameraMovement().MoveToPositionWithZoom(point, CameraMovementX::maxZoomScale, 0);
+    Step(2);
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+    const Vec2 offLeft = camera.ScreenToWorldPoint({-40, engine::Screen::kHeight / 2});
+    scene.cameraMovement().MoveToPositionWithZoom(point + middle - offLeft, CameraMovementX::maxZoomScale, 0);
+    Step(2);
+    const MapLandBuyBox* box = overlay().uiView().goMapLandBuyBox.Find(
+        [cell](const MapLandBuyBox& each) { return each.gameObject().activeSelf() && each.buyPos == cell; });
+    EXPECT_NE(box, nullptr);
+    if (box == nullptr) return false;
+    EXPECT_GE(box->btnp购买.screenRect().x, 0) << "whole on the screen";
+    return box->root.alpha() > 0;
+  };
+  EXPECT_TRUE(shownAtLeftEdge(kPlot)) << "the family's seat beside it";
+  EXPECT_FALSE(shownAtLeftEdge(northWest)) << "a cell for sale beside it";
+}
+
 // A player pressed the land button while the map showed a far market, and the estate's prices lay off screen: the view
 // goes home, at the zoom it had.
 TEST_F(MapEditingTest, BuyingLandOpensOnTheEstateAtTheSameZoom) {

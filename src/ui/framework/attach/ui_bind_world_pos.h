@@ -26,9 +26,13 @@ class UIBindWorldPos : public engine::Node {
   // rather than cut by it; a point farther off is left to go off the screen. Labels of points `spacing` apart across
   // the map would run into each other when one is pushed in, so one that cannot be pushed clear hides until the map
   // moves.
-  void SetEdgeInset(float halfWidth, float spacing = 0) {
+  void SetEdgeInset(float halfWidth, float spacing = 0) { SetEdgeInset(halfWidth, spacing, spacing); }
+  // The same, where only a label on the inner side matters: `spacingAtLeft` for one pushed in from the left edge,
+  // `spacingAtRight` from the right; 0 where no label stands on that side.
+  void SetEdgeInset(float halfWidth, float spacingAtLeft, float spacingAtRight) {
     edgeInset_ = halfWidth;
-    edgeSpacing_ = spacing;
+    edgeSpacingAtLeft_ = spacingAtLeft;
+    edgeSpacingAtRight_ = spacingAtRight;
     Follow();
   }
 
@@ -75,9 +79,10 @@ class UIBindWorldPos : public engine::Node {
       const float unpushed = point.x;
       if (point.x < edgeInset_ && point.x > -edgeInset_) point.x = edgeInset_;
       if (point.x > kWidth - edgeInset_ && point.x < kWidth + edgeInset_) point.x = kWidth - edgeInset_;
-      if (edgeSpacing_ > 0 && point.x != unpushed) {
+      const float spacing = point.x > unpushed ? edgeSpacingAtLeft_ : edgeSpacingAtRight_;
+      if (spacing > 0 && point.x != unpushed) {
         const float apart =
-            camera.WorldToScreenPoint(worldPos_ + Vec2{edgeSpacing_, 0}).x - camera.WorldToScreenPoint(worldPos_).x;
+            camera.WorldToScreenPoint(worldPos_ + Vec2{spacing, 0}).x - camera.WorldToScreenPoint(worldPos_).x;
         shown = std::abs(point.x - unpushed) <= std::abs(apart) - 2 * edgeInset_;
       }
     }
@@ -123,7 +128,8 @@ class UIBindWorldPos : public engine::Node {
   Vec2 worldPos_;
   Vec2 screenOffset_;
   float edgeInset_ = 0;
-  float edgeSpacing_ = 0;
+  float edgeSpacingAtLeft_ = 0;
+  float edgeSpacingAtRight_ = 0;
   bool shown_ = true;
   float floor_ = 0;
   float floorReach_ = 0;

@@ -367,15 +367,20 @@ void MainUI::CollectMapCovers(MapState state) {
       for (const engine::Node* part : row->children()) cover(*part);
     }
   }
-  boardCovers_.clear();
+  boardRects_.clear();
   const auto& boards = view.goMainFamilyTokenBox;
   for (int i = 0; i < boards.usedCount(); ++i) {
-    if (boards[i].img令牌.activeInHierarchy()) boardCovers_.push_back(boards[i].img令牌.screenRect());
+    if (boards[i].img令牌.activeInHierarchy()) boardRects_.push_back(boards[i].img令牌.screenRect());
   }
   markCovers_.clear();
+  boardCovers_ = mapCovers_;
   if (state != MapState::BuildLane) return;
   if (const auto* overlay = UIManager::Instance().GetUI<MapEditorUI>(); overlay != nullptr && overlay->IsShow()) {
-    markCovers_ = overlay->ShownMarkRects();
+    // The prices are what the player reads then: bubbles make way for them and the chests, boards slide off them.
+    markCovers_ = overlay->ShownPriceRects();
+    boardCovers_.insert(boardCovers_.end(), markCovers_.begin(), markCovers_.end());
+    const std::vector<Rect> chests = overlay->ShownChestRects();
+    markCovers_.insert(markCovers_.end(), chests.begin(), chests.end());
   }
 }
 

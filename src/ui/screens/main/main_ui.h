@@ -80,6 +80,7 @@ class MainUI : public UIScreen<MainUI> {
   const std::vector<Rect>* mapCovers() const { return &mapCovers_; }
   const std::vector<Rect>* markCovers() const { return &markCovers_; }
   const std::vector<Rect>* boardCovers() const { return &boardCovers_; }
+  const std::vector<Rect>& boardRects() const { return boardRects_; }
   std::vector<BoardSpan> MapBubbleSpans() const;
   void OnMapBubblesChanged();
 
@@ -141,7 +142,8 @@ class MainUI : public UIScreen<MainUI> {
   std::unique_ptr<MainUI_FamilyTokenComponent> familyTokenComponent_;
   std::vector<Rect> mapCovers_;
   std::vector<Rect> markCovers_;
-  std::vector<Rect> boardCovers_;
+  std::vector<Rect> boardCovers_;  // What the name boards keep clear of.
+  std::vector<Rect> boardRects_;   // The name boards.
   std::unique_ptr<MainUI_MissionComponent> missionComponent_;
   std::unique_ptr<MainUI_WarComponent> warComponent_;
   RoutineHandle postCloudPopupRoutineHandle_;

@@ -141,10 +141,11 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   token.root.SetFloor(mainUI_.uiView().rtf功能栏.screenRect().yMax() + hangs, boardHeight);
   // Nor does the screen's side cut it: a market at the map's edge read as half a name.
   token.root.SetEdgeInset(token.img令牌.size().x / 2);
-  // Nor a card or button over the map, from which it slides off when it lies just under one.
+  // Nor a card or button over the map, nor a price while land is bought, from which it slides off when it lies
+  // just under one.
   const Rect board = token.img令牌.screenRect();
   const Vec2 point = token.root.screenPosition();
-  token.root.SetKeepClear({board.x - point.x, board.y - point.y, board.width, board.height}, mainUI_.mapCovers(),
+  token.root.SetKeepClear({board.x - point.x, board.y - point.y, board.width, board.height}, mainUI_.boardCovers(),
                           board.height, nullptr);
   token.root.SetWorldPos(spot);
 }

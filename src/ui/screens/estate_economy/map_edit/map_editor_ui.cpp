@@ -144,7 +144,7 @@ void MapEditorUI::OnShow() {
 // The boards as the main screen last drew them, read before the chests follow the camera, late in the frame.
 void MapEditorUI::OnUpdate() {
   const MainUI* main = UIManager::Instance().GetUI<MainUI>();
-  if (main != nullptr) boards_ = *main->boardCovers();
+  if (main != nullptr) boards_ = main->boardRects();
 }
 
 void MapEditorUI::OnClose() {
@@ -197,8 +197,14 @@ void MapEditorUI::ShowLaneBuy() {
     box.buyPos = cell;
     BindScenicChestIconForLandBuyBox(box);
     box.root.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell));
-    // A cell at the screen's edge keeps its price readable, and clear of its neighbour's in the row.
-    box.root.SetEdgeInset(box.btnp购买.size().x / 2, HexMetrics::kCellWidth);
+    // A cell at the screen's edge keeps its price readable, and clear of its neighbour's in the row, where that
+    // neighbour is for sale too: at the map's side, where the view can go no farther, a price beside the family's
+    // own land had hidden for good at the farthest view.
+    const auto forSale = [&offered](Cell other) { return std::ranges::find(offered, other) != offered.end(); };
+    const auto spacingTowards = [&](HexDirection side) {
+      return forSale(HexMetrics::GetNeighbor(cell, side)) ? HexMetrics::kCellWidth : 0.f;
+    };
+    box.root.SetEdgeInset(box.btnp购买.size().x / 2, spacingTowards(HexDirection::E), spacingTowards(HexDirection::W));
     const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
     if (ring != nullptr) box.textp价格.SetText(std::to_string(ring->Consume.NeedCount));
     box.reddotDot.UnBind();
@@ -479,7 +485,7 @@ std::optional<Rect> MapEditorUI::TryGetBuyButtonRect(Cell cell) const {
   return box->img宝箱.activeInHierarchy() ? Union(price, box->img宝箱.screenRect()) : price;
 }
 
-std::vector<Rect> MapEditorUI::ShownMarkRects() const {
+std::vector<Rect> MapEditorUI::ShownPriceRects() const {
   std::vector<Rect> marks;
   if (!IsAssetInit()) return marks;
   const auto& boxes = uiView().goMapLandBuyBox;
@@ -491,11 +497,17 @@ std::vector<Rect> MapEditorUI::ShownMarkRects() const {
     const Rect button = box.btnp购买.screenRect();
     marks.push_back({button.x + kMargin, button.y + kMargin, button.width - 2 * kMargin, button.height - 2 * kMargin});
   }
-  const auto& chests = uiView().goMapChestBox;
-  for (int i = 0; i < chests.usedCount(); ++i) {
-    if (chests[i].img宝箱.activeInHierarchy()) marks.push_back(chests[i].img宝箱.screenRect());
-  }
   return marks;
+}
+
+std::vector<Rect> MapEditorUI::ShownChestRects() const {
+  std::vector<Rect> chests;
+  if (!IsAssetInit()) return chests;
+  const auto& boxes = uiView().goMapChestBox;
+  for (int i = 0; i < boxes.usedCount(); ++i) {
+    if (boxes[i].img宝箱.activeInHierarchy()) chests.push_back(boxes[i].img宝箱.screenRect());
+  }
+  return chests;
 }
 
 void MapEditorUI::InvokeGuideBuyButtonClick(Cell cell) const {

@@ -41,8 +41,9 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   std::optional<Rect> TryGetFinishButtonRect() const;
   std::optional<Rect> TryGetPlaceButtonRect() const;
   std::optional<Rect> TryGetBuyButtonRect(Cell cell) const;
-  // Where the prices of the cells for sale and the chests on the family's land are drawn, on the screen.
-  std::vector<Rect> ShownMarkRects() const;
+  // Where the prices of the cells for sale, and the chests on the family's land, are drawn on the screen.
+  std::vector<Rect> ShownPriceRects() const;
+  std::vector<Rect> ShownChestRects() const;
   void InvokeGuideBuyButtonClick(Cell cell) const;
   // Two neighbouring cells on offer that make a plain first purchase.
   std::optional<std::pair<Cell, Cell>> TryPickGuideBuyLandPair() const;
