@@ -2252,6 +2252,16 @@ OrderedMap<int, int> SurplusTreasures() {
   return surplus;
 }
 
+// Whether one of the family's nodes grows the specialty.
+bool Grows(int itemId) {
+  const Family* family = MyFamily();
+  if (family == nullptr) return false;
+  return std::ranges::any_of(family->GetIndustryNodeBuildList(), [&](const BuildIndustryNode* built) {
+    const cfg::BuildingIndustryNodeMain* node = Table<cfg::TbBuildingIndustryNodeMain>().GetOrDefault(built->buildId());
+    return node != nullptr && node->SpecialtyItemId == itemId;
+  });
+}
+
 void ScriptedPlayer::Settle(const TradeSession& basket) {
   if (!basket.HasAnyPending()) return;
   TradeProtocol::SettleMarketTrade(&basket);
@@ -2277,7 +2287,12 @@ void ScriptedPlayer::BuyForOrders() {
     const bool paysAPill =
         std::ranges::any_of(row->RewardItems, [](const auto& reward) { return IsLifePill(reward.first); });
     const bool court = row->IssuerType == cfg::OrderIssuerType::朝廷;
-    if (order.remain_turns() > 1 && !paysAPill) continue;
+    // A court order for a good that no node of the estate grows is bought after a year's wait for the markets, as a
+    // head would: held back to its last year, it kept the court's next order away.
+    const bool courtWaited =
+        court && order.remain_turns() < row->DeadlineTurns &&
+        std::ranges::any_of(row->Requirements, [&](const auto& need) { return !Grows(need.first); });
+    if (order.remain_turns() > 1 && !paysAPill && !courtWaited) continue;
     for (const auto& [itemId, count] : row->Requirements) {
       due[itemId] += count;
       if (paysAPill || court) aboveTheDues[itemId] = true;

@@ -3,6 +3,8 @@
 BASIC = "基础产业"
 # Years of one market season: an order open that long sees the markets restocked once.
 SEASON_YEARS = 3
+# From the second generation a house has the purse to buy what its estate does not grow.
+GROWN_HOUSE_YEAR = 19
 
 
 def check(content):
@@ -39,11 +41,12 @@ def check(content):
                 content.fail(row, "Desc", f"names the {treasure.Name} that the order asks for")
         if row.DeadlineTurns < SEASON_YEARS:
             content.fail(row, "DeadlineTurns", f"stays open {SEASON_YEARS} years, so that the markets restock once")
-        # A lapsed court order wounds a member, and produce is sold at the year's end, so the court asks only for what
-        # the player's own basic nodes make and keep, and gives a new estate time to make its first.
-        if row.IssuerType == "朝廷":
+        # A lapsed court order wounds a member, and produce is sold at the year's end, so a young house is asked only
+        # for what its own basic nodes make and keep; a grown one also for the family specialties the markets stock.
+        if row.IssuerType == "朝廷" and row.MinTurn < GROWN_HOUSE_YEAR:
             if not set(row.Requirements) <= basic_specialties:
-                content.fail(row, "Requirements", "a court order asks only for the specialties of the basic industries")
+                content.fail(row, "Requirements", f"a court order before year {GROWN_HOUSE_YEAR} asks only for the "
+                             "specialties of the basic industries")
     check_young_house(content, orders, nodes, basic_specialties)
 
 

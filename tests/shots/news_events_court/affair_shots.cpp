@@ -36,10 +36,10 @@ SHOT(AffairMainUIPillOrder) {
   for (const auto& order : std::vector(orders.ActiveOrders()->begin(), orders.ActiveOrders()->end())) {
     orders.RemoveOrder(order.instance_id());
   }
-  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(43), FamilyId{});
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(44), FamilyId{});
   // And two neighbours' that add one to their copper, the second a grown house's dearest.
   const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
-  if (!rivals.empty()) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(112), rivals.front()->familyId());
+  if (!rivals.empty()) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(126), rivals.front()->familyId());
   if (rivals.size() > 1) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(129), rivals[1]->familyId());
   ui.Open<AffairMainUI>();
 }
