@@ -38,6 +38,15 @@ namespace {
 
 using testing::ElementsAre;
 
+// The work event of the head hired out to a neighbour, over the main screen: a dialog with a long answer to come.
+void ShowWorkEvent(const PlayingWorld& world) {
+  GameEventActivationContext context;
+  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
+  context.OptionParticipant1 = world.clan().leaderId();
+  ForgetEventRests();
+  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+}
+
 TEST_F(ScreenTest, SplashLeadsToMenuAnnouncementAndCredits) {
   LaunchToSplash();
   Wait(2.3f);
@@ -98,11 +107,7 @@ TEST_F(ScreenTest, ATipIsDrawnInItsPlaceFromItsFirstFrame) {
   Open<TipsUI>();
   ShowTips("已升级");
   Wait(3);
-  GameEventActivationContext context;
-  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
-  context.OptionParticipant1 = world.clan().leaderId();
-  ForgetEventRests();
-  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+  ASSERT_NO_FATAL_FAILURE(ShowWorkEvent(world));
   WaitUntil([this] { return IsShown<SuddenEventUI>(); });
   Wait(0.5f);
   const std::string answer = "打工完成，获得 x500，书经验 +5，此番所得尽数入库";
@@ -323,11 +328,7 @@ TEST_F(ScreenTest, TheWorksAnswerRestsClearOfTheEventItBrought) {
   const PlayingWorld world(*this);
   Open<FamilyWorkUI>();
   Open<TipsUI>();
-  GameEventActivationContext context;
-  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
-  context.OptionParticipant1 = world.clan().leaderId();
-  ForgetEventRests();
-  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+  ASSERT_NO_FATAL_FAILURE(ShowWorkEvent(world));
   const std::string answer = "打工完成，获得 x500，书经验 +5";
   ShowTips(answer);
   WaitUntil([this] { return IsShown<SuddenEventUI>(); });
@@ -397,11 +398,7 @@ TEST_F(ScreenTest, GainsOverADialogKeepOffTheMainScreenUnderIt) {
   Launch();
   const PlayingWorld world(*this);
   Open<TipsUI>();
-  GameEventActivationContext context;
-  context.FamilyId1 = FamilyManager::Instance().GetNpcFamilies().at(0)->familyId();
-  context.OptionParticipant1 = world.clan().leaderId();
-  ForgetEventRests();
-  ASSERT_NE(GameEventManager::Instance().TryActivateAndShowUI(21002, context), nullptr);
+  ASSERT_NO_FATAL_FAILURE(ShowWorkEvent(world));
   WaitUntil([this] { return IsShown<SuddenEventUI>(); });
   Wait(0.5f);
   const std::vector<std::string> gains = {"获得 1 青瓷梅瓶", "获得 1 灵芝", "获得 2 鲜鱼", "获得 3 猪肉"};
