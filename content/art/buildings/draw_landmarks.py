@@ -1,5 +1,6 @@
 """The mansion, the schools, the market, the famous sites and what nature put there."""
 
+import math
 import random
 
 from kit import *
@@ -126,6 +127,40 @@ def wuyi(stage):
             + (house(22, -2, 9, 7, TILE, posts=VERMILION) if stage > 1 else "") + (boat(32, 32, 0.8) + blossom(-28, 30) if stage > 2 else ""))
 
 
+def ginkgo(u, v):
+    """An old ginkgo in autumn on a raised stone bed: a flared, twisting trunk, a broad crown of golden clumps and fallen leaves."""
+    rng = random.Random(11)
+    gold, deep, pale, bark = "#E2B03A", "#C68A2A", "#F2D36C", "#7A5238"
+    fan = lambda x, y, size, turn, colour: group(path("M0 0L-4 -6Q0 -8.5 4 -6Z", colour, darker(colour, 0.45), 0.6), x=x, y=y, scale=size, rotate=turn)
+
+    def clump(x, y, rx, ry, colour, seed):
+        # Round puffs drawn twice, outlines under fills, so that only the clump's scalloped edge is inked.
+        spin = random.Random(seed)
+        puffs = [(x, y + ry * 0.1, min(rx, ry) * 0.75)] + [(x + rx * 0.62 * math.cos(a), y + ry * 0.55 * math.sin(a), min(rx, ry) * spin.uniform(0.5, 0.62))
+                                                         for a in (math.pi * (i / 3.5 + spin.uniform(-0.08, 0.08)) for i in range(7))]
+        name = "crown" + colour[1:]
+        edge = "".join(circle(px, py, r, stroke=darker(colour, 0.55), width=2.4) for px, py, r in puffs)
+        fill = "".join(circle(px, py, r, f"url(#{name})", None) for px, py, r in puffs)
+        marks = "".join(fan(x + spin.uniform(-0.6, 0.6) * rx, y + spin.uniform(-0.4, 0.6) * ry, spin.uniform(0.45, 0.6), spin.uniform(-30, 30), spin.choice((pale, deep)))
+                        for _ in range(int(rx * ry / 70)))
+        return linear(name, lighter(colour), colour, darker(colour, 0.2), x=0.5) + edge + fill + marks
+
+    litter = "".join(fan(rng.gauss(0, 26), rng.gauss(0, 7), rng.uniform(0.5, 0.8), rng.uniform(0, 360), rng.choice((gold, pale, deep))) for _ in range(34))
+    ground = group(blob(u, v, 40, 40, "#E8C866", 9, "#E8C866"), opacity=0.55) + stand(u, v, ellipse(4, -1, 36, 11, "#00000022", None), litter)
+    bed = block(u, v, 13, 13, 5, STONE) + patch(u, v, 11, 11, "#B89A6A", 5, INK)
+    trunk = path("M-15 0Q-8 -5 -8 -16Q-9 -28 -3 -38Q-3 -46 -2 -54L2 -54Q3 -46 5 -38Q11 -28 9 -16Q9 -5 16 0Q8 2 0 1Q-8 2 -15 0Z", bark, INK, 1.5)
+    boughs = "M-3 -38Q-18 -44 -28 -62M5 -38Q20 -44 30 -64M0 -52Q-6 -66 -10 -80M1 -52Q8 -68 14 -84"
+    limbs = path(boughs, stroke=INK, width=5.2) + path(boughs, stroke=bark, width=3)
+    grain = path("M-3 -4Q-5 -18 -1 -32M4 -6Q3 -18 6 -28M-6 -22Q-4 -28 -5 -32", stroke=darker(bark, 0.4), width=1)
+    ribbon = path("M-8 -24Q0 -21 9 -24L9 -20Q0 -17 -8 -20Z", VERMILION, INK, 0.8) + path("M7 -22Q12 -14 10 -8M8 -22Q15 -16 16 -11", stroke=VERMILION, width=1.6)
+    back = clump(-30, -80, 28, 20, deep, 1) + clump(30, -84, 28, 20, deep, 2) + clump(0, -104, 30, 19, deep, 3)
+    front = (clump(-42, -64, 20, 14, gold, 4) + clump(42, -66, 20, 14, gold, 5) + clump(-14, -94, 26, 17, gold, 6) + clump(18, -98, 24, 16, gold, 7)
+             + clump(-18, -70, 20, 13, pale, 8) + clump(20, -72, 20, 13, gold, 9))
+    falling = "".join(fan(x, y, 0.8, turn, pale) for x, y, turn in ((-56, -40, 30), (52, -34, -50), (-44, -18, 80), (60, -52, 10)))
+    # Its crown stays clear of the palette card's frame, which crops the picture's margins.
+    return ground + bed + stand(u, v, trunk, grain, ribbon, limbs, back, front, falling, z=5, scale=0.9)
+
+
 def willow(u, v):
     strands = "".join(path(f"M0 -44Q{x} -58 {x * 1.2} {-10 - abs(x) % 7}", stroke=mix(GREEN, GREEN_LIGHT, i % 3 / 2), width=2.4) for i, x in enumerate(range(-20, 21, 4)))
     return stand(u, v, path("M0 0Q-5 -24 0 -44", stroke=WOOD_DARK, width=4), strands, scale=1.25)
@@ -154,7 +189,7 @@ def pictures():
         6003000: "".join(blossom(u, v, 1.5) for u, v in ((-20, -20), (22, -16), (-18, 22), (20, 22))),
         6004000: willow(-4, -20) + willow(-10, 22) + rock(26, 12, 0.6),
         6005000: pond(0, 0, 38, 38) + "".join(lotus(u, v) for u, v in ((-18, -14), (8, -22), (-22, 12), (0, 0), (24, -4), (6, 24), (22, 18))),
-        6006000: blob(0, 0, 34, 34, "#E6CC6A") + tree(6, 6, "#E4B434", 3),
+        6006000: ginkgo(4, 4),
     }
     for template, drawing in single.items():
         yield tile(template, 1, drawing)
