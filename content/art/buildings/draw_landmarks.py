@@ -161,6 +161,21 @@ def ginkgo(u, v):
     return ground + bed + stand(u, v, trunk, grain, ribbon, limbs, back, front, falling, z=5, scale=0.9)
 
 
+def scholar_rock(u, v):
+    """A tall garden stone, thin at the waist, wrinkled and pierced with holes, on a low stone base, with bamboo and two small stones."""
+    grey = "#AEB0A6"
+    body = ("M-16 0L-12 -12Q-4 -18 -14 -28L-20 -42Q-22 -52 -12 -56L-16 -70Q-14 -84 -2 -88L10 -92Q22 -88 20 -76L14 -66"
+            "Q24 -60 22 -48L14 -40Q10 -32 18 -24L16 -10Q20 -4 14 0Q0 3 -16 0Z")
+    # A hole's far wall shows lit below and dark under its upper lip.
+    hole = lambda x, y, a, b: ellipse(x, y, a, b, darker(grey, 0.3), INK, 1) + ellipse(x - a * 0.15, y - b * 0.25, a * 0.75, b * 0.65, darker(grey, 0.6), None)
+    holes = hole(-3, -72, 5, 6) + hole(8, -50, 4, 5) + hole(-8, -40, 4.5, 4) + hole(4, -22, 3.5, 4.5) + hole(12, -80, 2.5, 3)
+    folds = path("M-12 -60Q-4 -56 2 -62M-14 -30Q-6 -28 0 -34M4 -84Q12 -82 14 -74M-8 -10Q0 -6 10 -12M12 -32Q16 -40 12 -44M-16 -48Q-10 -46 -4 -50",
+                 stroke=darker(grey, 0.35), width=1)
+    stone = stand(u, v, shaded(body, grey, 1.2), holes, folds, z=6, scale=1.15)
+    return (bamboo(u - 42, v - 4, 1.1) + block(u, v, 15, 13, 6, "#8E8A7E") + stone + rock(u + 32, v + 6, 1.1, grey) + rock(u - 6, v + 32, 0.8, grey)
+            + tuft(u + 22, v + 28, GREEN_DARK) + tuft(u - 30, v + 10, GREEN_DARK))
+
+
 def willow(u, v):
     strands = "".join(path(f"M0 -44Q{x} -58 {x * 1.2} {-10 - abs(x) % 7}", stroke=mix(GREEN, GREEN_LIGHT, i % 3 / 2), width=2.4) for i, x in enumerate(range(-20, 21, 4)))
     return stand(u, v, path("M0 0Q-5 -24 0 -44", stroke=WOOD_DARK, width=4), strands, scale=1.25)
@@ -185,7 +200,7 @@ def pictures():
     single = {
         4001000: building_site(), 7001000: bridge(),
         6001000: pine(-20, -20, 1.6) + pine(20, -14, 1.3) + pine(-14, 22, 1.3) + rock(24, 22, 0.6),
-        6002000: rock(-8, -8, 3) + rock(22, 0, 1.4) + rock(-6, 24, 1.2) + tuft(20, 24, GREEN_DARK),
+        6002000: scholar_rock(-4, -4),
         6003000: "".join(blossom(u, v, 1.5) for u, v in ((-20, -20), (22, -16), (-18, 22), (20, 22))),
         6004000: willow(-4, -20) + willow(-10, 22) + rock(26, 12, 0.6),
         6005000: pond(0, 0, 38, 38) + "".join(lotus(u, v) for u, v in ((-18, -14), (8, -22), (-22, 12), (0, 0), (24, -4), (6, 24), (22, 18))),
