@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/misc_utils.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/text.h"
@@ -170,6 +172,73 @@ TEST_F(SuccessionScreensTest, ARivalWithNoOneLeftFallsAndTheAnnouncementShowsWha
   Step(2);
   TapText("知晓");
   EXPECT_FALSE(IsShown<TheClanFellUI>());
+}
+
+// Each announcement that locates a seat leaves it whole in the map between its panel and the main screen's bottom
+// row, whose seal of the year stands higher than the bar, and in view still once the announcement is closed.
+TEST_F(SuccessionScreensTest, LocatingFromAnyAnnouncementShowsTheWholeSeatBetweenThePanelAndTheBottomRow) {
+  const PlayingWorld world(*this);
+  const Cell seat{30, 30, 0};
+  MakeRivalClan({.surname = "王", .cells = {seat, {31, 30, 0}}});
+  const RoleId leader = LeaderOf(world.clan()).id();
+  struct Case {
+    const char* what;
+    UIDefines id;
+    bool clearOfTheSeal;  // a merger's panel is too tall to leave that room: the seat stands beside the seal
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"家族易主", UIDefines::TheClanChangeUI, true,
+       [&] {
+         Open<TheClanChangeUI>({.changeTurn = 13,
+                                .oldLeaderId = leader,
+                                .oldFamilySurname = "庞",
+                                .newLeaderId = leader,
+                                .newFamilySurname = "平",
+                                .newFamilyLevelName = "寒门",
+                                .centerPos = seat});
+       }},
+      {"宗祧断绝", UIDefines::TheClanFellUI, true,
+       [&] {
+         Open<TheClanFellUI>({.familyLevelName = "寒门",
+                              .fallTurn = 13,
+                              .lastLeaderId = leader,
+                              .familySurname = "庞",
+                              .landCount = 2,
+                              .centerPos = seat});
+       }},
+      {"宗祧并入", UIDefines::TheClanMergeUI, false,
+       [&] {
+         Open<TheClanMergeUI>({.absorbedLastLeaderId = leader,
+                               .absorbedFamilySurname = "庞",
+                               .receiverFamilySurname = "王",
+                               .receiverFamilyFullName = "王氏家族",
+                               .landCount = 2,
+                               .locatePos = seat});
+       }},
+  };
+  const Rect seal = Find(UIDefines::MainUI, "btnp下一回合").screenRect();
+  const Rect bar = Find(UIDefines::MainUI, "rtf功能栏").screenRect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.open();
+    Tap(c.id, "btnp定位");
+    Wait(1.5f);
+    ASSERT_TRUE(Sees(c.what));
+    const Rect panel = Find(c.id, "rtfbg").screenRect();
+    const float seatY = engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat)).y;
+    EXPECT_LT(panel.y + panel.height, 1920 - 250);  // still under the top bar
+    EXPECT_LT(seatY + 200, panel.y);                // the gatehouse and its bubble clear of the panel
+    EXPECT_GT(seatY - 100, bar.y + bar.height);     // the plate clear of the bar
+    if (c.clearOfTheSeal) {
+      EXPECT_GT(seatY - 100, seal.y + seal.height);
+    }
+    TapText("知晓");
+    Step(2);
+    ASSERT_FALSE(IsShown<TheClanMergeUI>() || IsShown<TheClanChangeUI>() || IsShown<TheClanFellUI>());
+    EXPECT_GT(engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat)).y - 100,
+              bar.y + bar.height);  // the seat stays clear of the bottom row once the panel is gone
+  }
 }
 
 TEST_F(SuccessionScreensTest, ClansThatFallTogetherAreAnnouncedInTurn) {
