@@ -175,7 +175,7 @@ TEST_F(SuccessionScreensTest, ARivalWithNoOneLeftFallsAndTheAnnouncementShowsWha
 }
 
 // Each announcement that locates a seat leaves it whole in the map between its panel and the main screen's bottom
-// row, whose seal of the year stands higher than the bar, and in view still once the announcement is closed.
+// row, whose seal of the year stands higher than the bar, and centres it once acknowledged.
 TEST_F(SuccessionScreensTest, LocatingFromAnyAnnouncementShowsTheWholeSeatBetweenThePanelAndTheBottomRow) {
   const PlayingWorld world(*this);
   const Cell seat{30, 30, 0};
@@ -233,11 +233,11 @@ TEST_F(SuccessionScreensTest, LocatingFromAnyAnnouncementShowsTheWholeSeatBetwee
     if (c.clearOfTheSeal) {
       EXPECT_GT(seatY - 100, seal.y + seal.height);
     }
+    // Acknowledged, the announcement takes its panel away, and the seat moves up from the strip to the map's middle.
     TapText("知晓");
-    Step(2);
+    Wait(1.5f);
     ASSERT_FALSE(IsShown<TheClanMergeUI>() || IsShown<TheClanChangeUI>() || IsShown<TheClanFellUI>());
-    EXPECT_GT(engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat)).y - 100,
-              bar.y + bar.height);  // the seat stays clear of the bottom row once the panel is gone
+    EXPECT_NEAR(engine::Camera::Main().WorldToScreenPoint(HexMetrics::CellToWorld(seat)).y, 1920 / 2, 10);
   }
 }
 

@@ -8,16 +8,17 @@
 #include "gameplay/roles/role_manager.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/map/camera/camera_movement_x.h"
+#include "ui/map/camera/camera_utils.h"
 #include "ui/map/map_scene.h"
 #include "ui/portrait/avatar_graphic.h"
 #include "ui/screens/people/role_ui.h"
 
 namespace qelmara::clan_end {
 
-void OnLocateClick(Cell cell, engine::Node& panel) {
-  if (cell == Cell{}) return;
+bool OnLocateClick(Cell cell, engine::Node& panel) {
+  if (cell == Cell{}) return false;
   MapScene* scene = MapScene::Current();
-  if (scene == nullptr) return;
+  if (scene == nullptr) return false;
   // The announcement stays open, so the seat is brought into the strip of map between the panel's foot and the main
   // screen's bottom row, whose seal of the year stands higher than the bar. A seat's gatehouse and bubble stand above
   // its cell and its plate below; the panel steps up towards the top bar as far as that strip needs to hold them with
@@ -47,6 +48,11 @@ void OnLocateClick(Cell cell, engine::Node& panel) {
   Vec2 point = HexMetrics::CellToWorld(cell);
   point.y += (kCanvasHeight / 2 - aimY) * unitsPerPixel;
   scene->cameraMovement().FocusOn(point);
+  return true;
+}
+
+void CentreLocatedSeat(Cell cell, bool located) {
+  if (located) CameraUtils::CameraFocus(cell);
 }
 
 void OpenLeaderSheet(RoleId leaderId) {

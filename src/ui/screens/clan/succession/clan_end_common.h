@@ -16,8 +16,10 @@ class Node;
 namespace clan_end {
 
 // Brings the map's camera to the cell, clear of the announcement's panel, which steps up where it would cover the
-// seat; a clan without a seat has none to show.
-void OnLocateClick(Cell cell, engine::Node& panel);
+// seat; a clan without a seat has none to show, and false is returned.
+bool OnLocateClick(Cell cell, engine::Node& panel);
+// Once the announcement is acknowledged, a seat it located moves from the strip under its panel to the map's middle.
+void CentreLocatedSeat(Cell cell, bool located);
 void OpenLeaderSheet(RoleId leaderId);
 // Shows the portrait of a leader still in the registry, and hides it otherwise.
 const RoleBasic* ShowLeader(AvatarGraphic& portrait, RoleId leaderId, bool gray);

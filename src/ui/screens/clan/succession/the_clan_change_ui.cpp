@@ -23,8 +23,11 @@ void TheClanChangeUI::OnInit() {
   auto& view = uiView();
   view.btnp旧族长.OnClick([this] { OnOldLeaderClick(); });
   view.btnp新族长.OnClick([this] { OnNewLeaderClick(); });
-  view.btnp知晓.OnClick([this] { Close(); });
-  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(centerPos_, uiView().rtfbg); });
+  view.btnp知晓.OnClick([this] {
+    Close();
+    clan_end::CentreLocatedSeat(centerPos_, located_);
+  });
+  view.btnp定位.OnClick([this] { located_ = clan_end::OnLocateClick(centerPos_, uiView().rtfbg) || located_; });
 }
 
 void TheClanChangeUI::OnShow() {
@@ -33,6 +36,7 @@ void TheClanChangeUI::OnShow() {
   oldLeaderId_ = param->oldLeaderId;
   newLeaderId_ = param->newLeaderId;
   centerPos_ = param->centerPos;
+  located_ = false;
   RefreshContent(*param);
 }
 

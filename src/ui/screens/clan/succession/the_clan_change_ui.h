@@ -19,6 +19,7 @@ class TheClanChangeUI : public UIScreen<TheClanChangeUI> {
   RoleId oldLeaderId_ = 0;
   RoleId newLeaderId_ = 0;
   Cell centerPos_;
+  bool located_ = false;  // 定位 was tapped, so acknowledging centres the seat
 };
 
 }  // namespace qelmara

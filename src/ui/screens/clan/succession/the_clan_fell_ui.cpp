@@ -14,8 +14,11 @@ REGISTER_SCREEN(TheClanFellUI);
 void TheClanFellUI::OnInit() {
   auto& view = uiView();
   view.btnp头像框.OnClick([this] { OnAvatarClick(); });
-  view.btnp知晓.OnClick([this] { Close(); });
-  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(centerPos_, uiView().rtfbg); });
+  view.btnp知晓.OnClick([this] {
+    Close();
+    clan_end::CentreLocatedSeat(centerPos_, located_);
+  });
+  view.btnp定位.OnClick([this] { located_ = clan_end::OnLocateClick(centerPos_, uiView().rtfbg) || located_; });
 }
 
 void TheClanFellUI::OnShow() {
@@ -23,6 +26,7 @@ void TheClanFellUI::OnShow() {
   if (param == nullptr) return Close();
   lastLeaderId_ = param->lastLeaderId;
   centerPos_ = param->centerPos;
+  located_ = false;
   RefreshContent(*param);
 }
 

@@ -17,6 +17,7 @@ class TheClanFellUI : public UIScreen<TheClanFellUI> {
 
   RoleId lastLeaderId_ = 0;
   Cell centerPos_;
+  bool located_ = false;  // 定位 was tapped, so acknowledging centres the seat
 };
 
 }  // namespace qelmara

@@ -33,7 +33,7 @@ void TheClanMergeUI::OnInit() {
   auto& view = uiView();
   view.btnp头像框.OnClick([this] { OnAvatarClick(); });
   view.btnp知晓.OnClick([this] { OnAcknowledgeClick(); });
-  view.btnp定位.OnClick([this] { clan_end::OnLocateClick(locatePos_, uiView().rtfbg); });
+  view.btnp定位.OnClick([this] { located_ = clan_end::OnLocateClick(locatePos_, uiView().rtfbg) || located_; });
 }
 
 void TheClanMergeUI::OnShow() {
@@ -41,6 +41,7 @@ void TheClanMergeUI::OnShow() {
   if (param == nullptr) return Close();
   absorbedLastLeaderId_ = param->absorbedLastLeaderId;
   locatePos_ = param->locatePos;
+  located_ = false;
   isPlayerAbsorbed_ = param->isPlayerAbsorbed;
   RefreshContent(*param);
 }
@@ -64,7 +65,8 @@ void TheClanMergeUI::OnAvatarClick() const { clan_end::OpenLeaderSheet(absorbedL
 
 void TheClanMergeUI::OnAcknowledgeClick() {
   Close();
-  if (isPlayerAbsorbed_) SuccessionScreenPresenter::Instance().ReturnToMainMenu();
+  if (isPlayerAbsorbed_) return SuccessionScreenPresenter::Instance().ReturnToMainMenu();
+  clan_end::CentreLocatedSeat(locatePos_, located_);
 }
 
 }  // namespace qelmara

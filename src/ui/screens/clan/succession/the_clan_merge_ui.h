@@ -22,6 +22,7 @@ class TheClanMergeUI : public UIScreen<TheClanMergeUI> {
 
   RoleId absorbedLastLeaderId_ = 0;
   Cell locatePos_;
+  bool located_ = false;  // 定位 was tapped, so acknowledging centres the seat
   bool isPlayerAbsorbed_ = false;
 };
 
