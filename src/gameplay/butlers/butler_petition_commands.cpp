@@ -13,6 +13,7 @@
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/butlers/social_train_helper.h"
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/events/game_event_repository.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr char kApproveFailed[] = "批示未能生效";
 constexpr char kReadFailed[] = "阅读未能生效";
+constexpr char kMatterLapsed[] = "事过境迁，此事已作罢";
 
 // The matters out in the world are a young or grown member's: an academy's invitation or a gambling den fit neither the
 // old nor one in the last year of life, who write home only of how the year went.
@@ -144,9 +146,13 @@ bool ButlerProtocol::TryApproveRequest(const msg::ButlerRequest* request) {
   const RoleId roleId = ButlerManager::GetRequestRoleId(own);
   if (roleId == 0 || RoleManager::Instance().GetRole(roleId) == nullptr) return Refuse(kApproveFailed);
   const msg::ButlerRequest key = *own;
-  if (GameEventManager::Instance().TryActivateAndShowUI(row->SuddenGraphId,
-                                                        GameEventActivationContext{.RoleId1 = roleId}) == nullptr) {
-    return Refuse(kApproveFailed);
+  GameEventManager& events = GameEventManager::Instance();
+  if (events.repository().GetGraph(row->SuddenGraphId) == nullptr) return Refuse(kApproveFailed);
+  if (events.TryActivateAskedAndShowUI(row->SuddenGraphId, GameEventActivationContext{.RoleId1 = roleId}) == nullptr) {
+    // The matter no longer fits its member: the letter is put away with a word rather than left to be tapped for ever.
+    own->set_executed(true);
+    PublishRequestChanged();
+    return Refuse(kMatterLapsed);
   }
   // The event may have changed the list while it started.
   if (msg::ButlerRequest* again = FindInOffice(&key)) again->set_executed(true);

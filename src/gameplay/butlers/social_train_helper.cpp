@@ -50,6 +50,14 @@ bool SocialTrainHelper::IsMatterResting(const cfg::SocialTrainEvent& row) {
          GameEventManager::Instance().IsGraphResting(petition->SuddenGraphId);
 }
 
+bool SocialTrainHelper::StoryTakes(const cfg::SocialTrainEvent& row, const RoleBasic& member) {
+  const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
+  if (petition == nullptr || petition->SuddenGraphId <= 0) return true;
+  GameEventManager& events = GameEventManager::Instance();
+  if (events.repository().GetGraph(petition->SuddenGraphId) == nullptr) return true;
+  return events.CanActivate(petition->SuddenGraphId, GameEventActivationContext{.RoleId1 = member.id()});
+}
+
 std::string SocialTrainHelper::MatterTheme(const cfg::SocialTrainEvent& row) {
   const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
   if (petition == nullptr || petition->SuddenGraphId <= 0) return {};
@@ -78,7 +86,8 @@ const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRe
     if (age && row.MaxAge > 0 && *age > row.MaxAge) continue;
     // A refugee servant with 书 2 wrote home of making his name at the prefecture's poetry meeting.
     if (member != nullptr && row.NeedValue > 0 && member->GetAttr(row.NeedArt) < row.NeedValue) continue;
-    if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row) || themeAsked(row)) &&
+    if ((!mattersAllowed || Contains(asked, row.Id) || IsMatterResting(row) || themeAsked(row) ||
+         (member != nullptr && !StoryTakes(row, *member))) &&
         AsksForTheHeadsWord(row))
       continue;
     candidates.push_back(&row);

@@ -52,6 +52,9 @@ class SocialTrainHelper {
   }
   // A matter whose story would refuse to start, having been told too lately, is not written home about.
   static bool IsMatterResting(const cfg::SocialTrainEvent& row);
+  // Whether the matter's story would start for the member now, by its own check and rests; a matter of no story has
+  // nothing to weigh.
+  static bool StoryTakes(const cfg::SocialTrainEvent& row, const RoleBasic& member);
   // The theme of the matter's story; empty for none.
   static std::string MatterTheme(const cfg::SocialTrainEvent& row);
   static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,

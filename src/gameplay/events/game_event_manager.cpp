@@ -95,6 +95,15 @@ GameEventInstance* GameEventManager::TryActivateAndShowUI(int graphId,
   return instance;
 }
 
+GameEventInstance* GameEventManager::TryActivateAskedAndShowUI(int graphId, const GameEventActivationContext& context) {
+  const GameEventGraph* graph = repository_.GetGraph(graphId);
+  if (graph == nullptr || GameEventRepository::GetEntry(graph) == nullptr) return nullptr;
+  if (!graph->allowRepeatTrigger && store_.IsGraphFinished(graphId)) return nullptr;
+  GameEventInstance* instance = Activate(*graph, context);
+  if (instance != nullptr) ShowEventUI(*instance);
+  return instance;
+}
+
 GameEventInstance* GameEventManager::TryActivateOpeningGuide() {
   return TryActivate(GameEventDefines::ResolveGuideGraphId());
 }

@@ -74,6 +74,9 @@ class GameEventManager : public Singleton<GameEventManager>, public IGameInit, p
   GameEventInstance* TryActivate(int graphId, const std::optional<GameEventActivationContext>& context = std::nullopt);
   GameEventInstance* TryActivateAndShowUI(int graphId,
                                           const std::optional<GameEventActivationContext>& context = std::nullopt);
+  // A story that a letter put to the head: its rests were weighed when the letter was put, and a story of its theme
+  // told since must not leave the letter unanswerable.
+  GameEventInstance* TryActivateAskedAndShowUI(int graphId, const GameEventActivationContext& context);
   // Whether the graph, or another of its name, started fewer than its rest of years ago; false for no such graph.
   bool IsGraphResting(int graphId) const;
   // How many sudden events have started in this turn so far, those already answered too; of these graphs, if any are

@@ -403,6 +403,50 @@ TEST_F(ButlerTest, MattersOfOneThemeComeOneAYearAndRestTogether) {
   EXPECT_GE(others, 9);
 }
 
+// A letter's story was weighed when the letter was put: a story of its theme told since, or a letter kept from a
+// build that put two of one theme in a year, still opens at the head's word.
+TEST_F(ButlerTest, ALetterPutToTheHeadOpensThoughItsThemeWasToldSince) {
+  const auto matter = [](int graphId, const char* name) {
+    LoadGraph(R"({"graphId": )" + std::to_string(graphId) + R"(, "graphName": ")" + name +
+              R"(", "lifecycle": "Sudden", "triggerMode": "ManualOnly", "allowRepeatTrigger": true, "restTurns": 10,
+      "theme": "文名", "themeRestTurns": 2, "nodes": [
+      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
+      {"id": "go", "type": "Option", "links": {"output": "end"}},
+      {"id": "end", "type": "End"}]})");
+  };
+  matter(21291, "诗社");
+  matter(21292, "代笔");
+  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
+  SetRows<cfg::TbSocialTrainEvent>({});
+  for (int variant = 1; variant <= 2; ++variant) {
+    AddRows<cfg::TbSocialTrainEvent>(
+        {{.Id = variant, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
+    AddRows<cfg::TbButlerPetition>({{.Id = 700 + variant,
+                                     .Type = ButlerRequestType::历练事件,
+                                     .Variant = variant,
+                                     .Action = cfg::ButlerPetitionAction::批示,
+                                     .SuddenGraphId = 21290 + variant}});
+  }
+  GameTurnManager::Instance().SetTurn(10);
+  for (const RoleBasic* member : {&son, &daughter}) {
+    msg::ButlerRequest letter;
+    letter.set_type(static_cast<int>(ButlerRequestType::历练事件));
+    letter.set_variant(member == &son ? 1 : 2);
+    letter.mutable_social_train()->set_role_id(member->id());
+    letter.mutable_social_train()->set_event_id(member == &son ? 1 : 2);
+    Office().GetRequestListForProtocol().push_back(letter);
+  }
+  // The theme was told this year after the letters were put.
+  ASSERT_NE(GameEventManager::Instance().TryActivate(21291), nullptr);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(ButlerProtocol::TryApproveRequest(&Office().requestList()[i])) << i;
+    EXPECT_TRUE(Office().requestList()[i].executed()) << i;
+  }
+  EXPECT_THAT(screen.tips, testing::Not(testing::Contains("批示未能生效")));
+  // A new letter of the theme waits out its rest.
+  EXPECT_EQ(SocialTrainHelper::TryRollEvent({}, true, 30, &son), nullptr);
+}
+
 // A matter whose story was told lately is not written home about again until the story's rest is over, since the
 // story would refuse to start and the letter could not be answered.
 TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
