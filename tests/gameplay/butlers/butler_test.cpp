@@ -447,6 +447,34 @@ TEST_F(ButlerTest, ALetterPutToTheHeadOpensThoughItsThemeWasToldSince) {
   EXPECT_EQ(SocialTrainHelper::TryRollEvent({}, true, 30, &son), nullptr);
 }
 
+// A matter whose story would refuse its member (here, one for a daughter) is not written home about by a son; a letter
+// of it kept from before, which the story now refuses, is put away with a word instead of staying for ever.
+TEST_F(ButlerTest, AMatterWhoseStoryRefusesTheMemberIsNotWrittenAndAnOldOneLapses) {
+  OnlyAskingMatter(21297, 10, 5);
+  LoadGraph(R"({"graphId": 21297, "graphName": "闺中", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
+    "allowRepeatTrigger": true, "nodes": [
+    {"id": "entry", "type": "Entry", "links": {"triggerCheck": "check", "options": "go"}},
+    {"id": "check", "type": "TriggerCheck", "links": {"condition": "woman"}},
+    {"id": "who", "type": "GetData", "mode": "ReadKey", "key": "RoleId1"},
+    {"id": "woman", "type": "RoleCheck", "genderCheck": "Static", "gender": "Female", "showTips": false,
+     "links": {"roleId": "who.outputLong"}},
+    {"id": "go", "type": "Option", "links": {"output": "end"}},
+    {"id": "end", "type": "End"}]})");
+  EXPECT_EQ(SocialTrainHelper::TryRollEvent({}, true, 20, &son), nullptr);
+  EXPECT_NE(SocialTrainHelper::TryRollEvent({}, true, 18, &daughter), nullptr);
+
+  msg::ButlerRequest letter;
+  letter.set_type(static_cast<int>(ButlerRequestType::历练事件));
+  letter.set_variant(5);
+  letter.mutable_social_train()->set_role_id(son.id());
+  letter.mutable_social_train()->set_event_id(1);
+  Office().GetRequestListForProtocol().push_back(letter);
+  EXPECT_FALSE(ButlerProtocol::TryApproveRequest(&Office().requestList()[0]));
+  EXPECT_TRUE(Office().requestList()[0].executed());
+  EXPECT_THAT(screen.tips, ElementsAre("事过境迁，此事已作罢"));
+  EXPECT_FALSE(Office().NeedShowRequestRedDot());
+}
+
 // A matter whose story was told lately is not written home about again until the story's rest is over, since the
 // story would refuse to start and the letter could not be answered.
 TEST_F(ButlerTest, AMatterWhoseStoryRestsIsNotWrittenAbout) {
