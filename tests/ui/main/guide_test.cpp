@@ -314,12 +314,22 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   Follow("确认购买，完成扩张。");
   ExpectGuide("再购一块相邻空地，让领地连成一片。");
   {
-    // A cell's hole is the hex's full-width middle band: a box round the hex cut the corners of the tiles beside it.
+    // A cell's hole is its hex, points included: a box round the hex lit the corners of the tiles beside it, and
+    // its middle band cut the tile's own points off.
     const Rect cell = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
     const Rect lit = LitHole();
+    EXPECT_TRUE(Within(cell, {lit.x - 0.5f, lit.y - 0.5f, lit.width + 1, lit.height + 1}));
     EXPECT_LE(lit.width, cell.width + 0.5f);
-    EXPECT_LE(lit.height, cell.height / 2 + 0.5f);
-    EXPECT_NEAR(lit.center().y, cell.center().y, 0.5f);
+    const engine::Node& mask = Find(UIDefines::ForceGuideUI, "gomask");
+    EXPECT_TRUE(mask.GetBool("hexCut"));
+    // Touches: through at the points and the middle, caught in the box's corners, which are the neighbours'.
+    const Vec2 middle = cell.center();
+    for (const Vec2 through : {middle, Vec2{middle.x, cell.y + 4}, Vec2{middle.x, cell.yMax() - 4},
+                               Vec2{cell.x + 4, middle.y}, Vec2{cell.xMax() - 4, middle.y}})
+      EXPECT_FALSE(mask.AcceptsPoint(through)) << through.x << "," << through.y;
+    for (const Vec2 caught : {Vec2{cell.x + 4, cell.y + 4}, Vec2{cell.xMax() - 4, cell.y + 4},
+                              Vec2{cell.x + 4, cell.yMax() - 4}, Vec2{cell.xMax() - 4, cell.yMax() - 4}})
+      EXPECT_TRUE(mask.AcceptsPoint(caught)) << caught.x << "," << caught.y;
   }
   TapHole();
   Follow("点击购买，同样将这块地纳入家族。");

@@ -1,6 +1,7 @@
 #include "ui/framework/widgets/guide_hollow_mask.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/diagnostics/log.h"
 #include "base/rounding.h"
@@ -34,6 +35,7 @@ void GuideHollowMask::PlayGrid(Cell cell, float margin, float duration, Action o
   if (!hole) return;
   hexHole_ = true;
   shownWithin_.reset();
+  litRound_.reset();
   Play(*hole, duration, std::move(onComplete));
 }
 
@@ -54,10 +56,22 @@ Rect GuideHollowMask::Within(const Rect& rect) const {
   return {x, y, xMax - x, yMax - y};
 }
 
-Rect GuideHollowMask::Touched(const Rect& target) const {
-  if (!hexHole_) return Within(target);
-  // A pointy-top hex is its full width between a quarter and three quarters of its height.
-  return Within({target.x, target.y + target.height / 4, target.width, target.height / 2});
+void GuideHollowMask::SetLitRound(std::optional<Rect> onScreen) {
+  std::optional<Rect> local;
+  if (onScreen) local = ToLocal(*onScreen, 0);
+  if (local == litRound_) return;
+  litRound_ = local;
+  if (active_ && !playing_) Draw(holeRect_);
+}
+
+bool GuideHollowMask::Takes(Vec2 local) const {
+  if (!hexHole_) return Within(holeRect_).Contains(local);
+  // A pointy-top hex: its full width between a quarter and three quarters of its height, narrowing to its points.
+  const Rect& hex = holeRect_;
+  if (hex.width <= 0 || hex.height <= 0) return false;
+  const float dx = std::abs(local.x - hex.center().x) / (hex.width / 2);
+  const float dy = std::abs(local.y - hex.center().y) / (hex.height / 2);
+  return dx < 1 && dy < 1 - dx / 2;
 }
 
 void GuideHollowMask::SetHole(const Rect& hole) {
@@ -76,6 +90,7 @@ void GuideHollowMask::SkipToEnd() {
 void GuideHollowMask::Hide() {
   hexHole_ = false;
   shownWithin_.reset();
+  litRound_.reset();
   active_ = false;
   playing_ = false;
   onComplete_ = nullptr;
@@ -117,18 +132,34 @@ Rect GuideHollowMask::ToLocal(const Rect& onScreen, float margin) const {
 void GuideHollowMask::Draw(const Rect& target) {
   // The hole is drawn a little wider than the target, which still takes the touches alone: cut at its edge, a label
   // under a button, a tag on a portrait and a hex's sides read as clipped.
-  // A hex shows its band alone; a panel's frame stops the margin.
+  // A hex's hole is its own shape, cut from the box round it and its bubble; a panel's frame stops the margin.
   constexpr float kShownMargin = 20;
-  const Rect hole = hexHole_ ? Touched(target)
-                             : Within({target.x - kShownMargin, target.y - kShownMargin,
-                                       target.width + 2 * kShownMargin, target.height + 2 * kShownMargin});
+  Rect hole = hexHole_ ? target
+                       : Within({target.x - kShownMargin, target.y - kShownMargin, target.width + 2 * kShownMargin,
+                                 target.height + 2 * kShownMargin});
+  const bool round = hexHole_ && litRound_ && !playing_;
+  if (round) {
+    const float x = std::min(hole.x, litRound_->x);
+    const float y = std::min(hole.y, litRound_->y);
+    hole = {x, y, std::max(hole.xMax(), litRound_->xMax()) - x, std::max(hole.yMax(), litRound_->yMax()) - y};
+  }
   const Rect full = rect();
   const float bottom = Clamp(hole.y, full.y, full.yMax());
   const float left = Clamp(hole.x, full.x, full.xMax());
+  const float top = full.yMax() - Clamp(hole.yMax(), bottom, full.yMax());
   Set("holeLeft", left - full.x);
   Set("holeRight", Clamp(hole.xMax(), left, full.xMax()) - full.x);
-  Set("holeTop", full.yMax() - Clamp(hole.yMax(), bottom, full.yMax()));
+  Set("holeTop", top);
   Set("holeBottom", full.yMax() - bottom);
+  // The shapes the picture inside the box leaves lit, from the box's top left, downwards.
+  Set("hexCut", hexHole_);
+  Set("hexLeft", target.x - left);
+  Set("hexTop", full.yMax() - target.yMax() - top);
+  Set("hexWidth", target.width);
+  Set("hexHeight", target.height);
+  Set("roundX", round ? litRound_->center().x - left : 0.0f);
+  Set("roundY", round ? full.yMax() - litRound_->center().y - top : 0.0f);
+  Set("roundRadius", round ? std::max(litRound_->width, litRound_->height) / 2 : 0.0f);
 }
 
 }  // namespace qelmara

@@ -23,6 +23,8 @@ class GuideHollowMask : public engine::Node {
   // The hole is drawn, and lets touches through, no further than this part of the screen: the inside of the panel
   // that its target lies in, so that it does not cut the panel's frame.
   void SetShownWithin(std::optional<Rect> onScreen);
+  // A cell's hole also lights this round on the screen: the cell's own bubble, which stands over the hex's top.
+  void SetLitRound(std::optional<Rect> onScreen);
   // The completion of a running animation is dropped.
   void Hide();
 
@@ -30,9 +32,7 @@ class GuideHollowMask : public engine::Node {
   std::optional<Rect> TryGetGridLocalRect(Cell cell, float margin) const;
 
   // The target can be touched from the moment the animation starts.
-  bool AcceptsPoint(Vec2 screenPoint) const override {
-    return active_ && !Touched(holeRect_).Contains(ScreenToLocal(screenPoint));
-  }
+  bool AcceptsPoint(Vec2 screenPoint) const override { return active_ && !Takes(ScreenToLocal(screenPoint)); }
   void OnUpdate() override;
 
  private:
@@ -40,14 +40,15 @@ class GuideHollowMask : public engine::Node {
 
   Rect ToLocal(const Rect& onScreen, float margin) const;
   void Draw(const Rect& target);
-  // The part of the target that takes touches: a hex's middle band, within what the hole may show.
-  Rect Touched(const Rect& target) const;
+  // Whether a local point goes through to the target: a hex's own shape, else the hole within what it may show.
+  bool Takes(Vec2 local) const;
   Rect Within(const Rect& rect) const;
 
-  // The target is a map cell: the hole keeps to the hex's middle band, whose full width is the tile's, so that it
-  // cuts no corner of the tiles beside it.
+  // The target is a map cell: the hole is the hex itself, points included, so that it cuts neither the tile nor the
+  // corners of the tiles beside it.
   bool hexHole_ = false;
   std::optional<Rect> shownWithin_;
+  std::optional<Rect> litRound_;
 
   Rect holeRect_;
   bool active_ = false;

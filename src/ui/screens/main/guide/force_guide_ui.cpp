@@ -13,6 +13,7 @@
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "engine/world/camera.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_link.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/guide_hollow_mask.h"
 #include "ui/map/map_scene.h"
+#include "ui/screens/main/main_ui.h"
 #include "views/force_guide_ui_view.h"
 
 namespace qelmara {
@@ -376,12 +378,31 @@ std::optional<Rect> ForceGuideUI::EnclosingPanel(const Rect& target) const {
   return inner;
 }
 
+std::optional<Rect> ForceGuideUI::CellBubble() const {
+  const MainUI* main = UIManager::Instance().GetUI<MainUI>();
+  if (main == nullptr || !main->IsShow()) return std::nullopt;
+  // The cell's own bubble stands over the middle of its hex and reaches down over its top; a neighbour's lies aside.
+  const Vec2 cell = HexMetrics::CellToWorld(gridPos_);
+  const auto& camera = engine::Camera::Main();
+  for (const BoardSpan& bubble : main->MapBubbleSpans()) {
+    if (std::abs(bubble.center.x - cell.x) > HexMetrics::kCellWidth / 4 || bubble.center.y < cell.y ||
+        bubble.center.y - bubble.halfSize.y > cell.y + HexMetrics::kCellHeight / 2)
+      continue;
+    const Vec2 middle = camera.WorldToScreenPoint(bubble.center);
+    const Vec2 half = bubble.halfSize * camera.pixelsPerUnit();
+    return Rect{middle.x - half.x, middle.y - half.y, 2 * half.x, 2 * half.y};
+  }
+  return std::nullopt;
+}
+
 void ForceGuideUI::OnUpdate() {
   if (!guideActive_) return;
   PlaceAnchor();
   // The lit hole keeps inside the panel its target lies in, whose foot and frame it would otherwise cut.
   if (targetType_ == ForceGuideUIParam::GuideTargetType::UI && hollowMask_->IsActive())
     hollowMask_->SetShownWithin(EnclosingPanel(uiView().rtfGuideAnchor.screenRect()));
+  if (targetType_ == ForceGuideUIParam::GuideTargetType::Grid && hollowMask_->IsActive())
+    hollowMask_->SetLitRound(CellBubble());
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
   if (guideBoxVisible_) {
     // A list filled or laid out anew after the box showed moves its words: look again every few frames.
