@@ -413,6 +413,69 @@ TEST_F(ScreenTest, GainsOverADialogKeepOffTheMainScreenUnderIt) {
   EXPECT_TRUE(resting.AllRested());
 }
 
+// An event's gains, told as its option is chosen, are still rising or waiting for room beside its dialog when the
+// player closes it and the year's news opens: none of them rests over the page's tabs or its first card's lines.
+TEST_F(ScreenTest, GainsToldOverAnEventKeepOffTheNewsThatOpensAfterIt) {
+  Launch();
+  const PlayingWorld world(*this);
+  RoleList elders;
+  for (const int age : {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74}) {
+    RoleBasic& elder = AddClanMember(world.clan(), {.age = age, .isMale = age % 2 == 0});
+    elder.SetLifespan(age + 1);
+    elders.push_back(&elder);
+  }
+  JoyfulNewsManager::Instance().CollectLifespanWarnBriefs(elders);
+  Open<TipsUI>();
+  ASSERT_NO_FATAL_FAILURE(ShowWorkEvent(world));
+  WaitUntil([this] { return IsShown<SuddenEventUI>(); });
+  Wait(0.5f);
+  const std::vector<std::string> gains = {"获得 10 点家族威望", "沈基亮获得1书", "家族威望已至极，无可再增",
+                                          "获得 1 青瓷梅瓶", "喻氏恩义 +10"};
+  // Some are read beside the dialog, the rest still rising or waiting for room when it closes.
+  std::set<std::string> seen;
+  const auto note = [&] {
+    for (const std::string& gain : gains) {
+      if (Sees(gain)) seen.insert(gain);
+    }
+  };
+  for (const std::string& gain : gains) ShowTips(gain);
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    note();
+  }
+  UIManager::Instance().Close<SuddenEventUI>();
+  Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+  // Those already read fade where they are, within a few frames.
+  Wait(0.3f);
+  // On a page of cards from top to foot a tip may rest across a card's edge, never over its lines.
+  std::map<std::string, Rect> before;
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    note();
+    constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+    const std::vector<Rect> words = UIUtils::ReadableWords(kTips, /*withButtons=*/true);
+    for (const std::string& gain : gains) {
+      const engine::Node* text = FindText(gain);
+      if (text == nullptr) continue;
+      const Rect box = text->parent()->screenRect();
+      const bool resting = before.contains(gain) && before[gain] == box;
+      before[gain] = box;
+      if (!resting) continue;
+      for (const Rect& word : words) {
+        ASSERT_FALSE(box.Overlaps(word)) << gain << " at frame " << frame << ", over " << word.x << "," << word.y << " "
+                                         << word.width << "x" << word.height;
+      }
+    }
+  }
+  // Those that found no room are told once the page closes, not lost.
+  UIManager::Instance().Close<JoyfulNewsMainUI>();
+  for (int frame = 0; frame < 600 && seen.size() < gains.size(); ++frame) {
+    Step();
+    note();
+  }
+  EXPECT_EQ(seen.size(), gains.size());
+}
+
 TEST_F(ScreenTest, ProgressMayStartTheNextBar) {
   Launch();
   int done = 0;

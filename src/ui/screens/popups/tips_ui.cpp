@@ -87,7 +87,8 @@ void TipsUI::OnUpdate() {
   const int newest = NewestShownScreen();
   if (newest < std::exchange(newestSeen_, newest)) {
     for (Tip& tip : tipList_) {
-      if (tip.shownOver > newest && HasBeenRead(tip)) tip.leaving = true;
+      // One that waited over that page for room was not its news, and is read now.
+      if (tip.shownOver > newest && tip.queued.toldOver >= tip.shownOver && HasBeenRead(tip)) tip.leaving = true;
     }
   }
   // A tip that appears this frame starts to rise and age on the next.
@@ -163,33 +164,53 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   // own words rise.
   const bool curtainDown = IsCurtainDown();
   const auto mayRise = [curtainDown](const Queued& queued) { return !curtainDown || queued.overCurtain; };
-  auto next = std::ranges::find_if(contentQueue_,
-                                   [&](const Queued& queued) { return !queued.waitsForDialogs && mayRise(queued); });
-  if (next == contentQueue_.end() && !dialogOpen) next = std::ranges::find_if(contentQueue_, mayRise);
-  if (next == contentQueue_.end()) return;
+  std::vector<std::deque<Queued>::iterator> order;
+  for (auto it = contentQueue_.begin(); it != contentQueue_.end(); ++it) {
+    if (!it->waitsForDialogs && mayRise(*it)) order.push_back(it);
+  }
+  if (!dialogOpen) {
+    for (auto it = contentQueue_.begin(); it != contentQueue_.end(); ++it) {
+      if (it->waitsForDialogs && mayRise(*it)) order.push_back(it);
+    }
+  }
+  if (order.empty()) return;
   // One at a time, each once the newest has risen clear of its start, or has come to rest short of that.
   if (!tipList_.empty() && tipList_.back().posY < Clearance(tipList_.back()) && !HasArrived(tipList_.back())) return;
   // Room comes as the tips on screen fade: one that waits for it looks again now and then.
   if (waitingForRoom_ && *waitingForRoom_ < kRecheckTime) return;
-  const auto box = TakeBox(next->content);
-  bool clear = true;
-  const Spot spot = ChooseSpot(*box, std::nullopt, &clear);
-  // A burst over a dialog, as a harvest's gains, fills the clear room beside it, and its last tips would find only the
-  // dialog's lines or the page's buttons under its light dim to rest on: they wait until those before them have
-  // faded, each within a few seconds, and are read whole. The answer to a later tap, or why it did nothing, is seen at
-  // once, where it hides the least.
   const auto dims = [](const UICtrl* shown) { return shown->uiLink() != nullptr && shown->uiLink()->blackBg(); };
-  if (!clear && std::ranges::any_of(UIManager::Instance().ShownRoots(), dims) && !tipList_.empty() &&
-      next->frame == tipList_.back().queued.frame && !next->overCurtain && !next->refusal) {
-    tipsPool_->Release(box);
-    waitingForRoom_ = 0.f;
+  const int newest = NewestShownScreen();
+  bool waits = false;
+  for (const auto& next : order) {
+    const auto box = TakeBox(next->content);
+    bool clear = true;
+    const Spot spot = ChooseSpot(*box, std::nullopt, &clear);
+    const bool mustBeSeen = next->overCurtain || next->refusal;
+    // A burst over a dialog, as a harvest's gains, fills the clear room beside it, and its last tips would find only
+    // the dialog's lines or the page's buttons under its light dim to rest on: they wait until those before them have
+    // faded, each within a few seconds, and are read whole. The answer to a later tap, or why it did nothing, is seen
+    // at once, where it hides the least.
+    if (!clear && !mustBeSeen && std::ranges::any_of(UIManager::Instance().ShownRoots(), dims) && !tipList_.empty() &&
+        next->frame == tipList_.back().queued.frame) {
+      tipsPool_->Release(box);
+      waitingForRoom_ = 0.f;
+      return;
+    }
+    // One told before the page now shown opened, as an event's gains when the year's news follows it, would rest
+    // over that page's lines: it waits for room, or for the page to close, and lets those told over it go first.
+    if (!clear && !mustBeSeen && newest > next->toldOver) {
+      tipsPool_->Release(box);
+      waits = true;
+      continue;
+    }
+    waitingForRoom_.reset();
+    box->root.SetAnchoredPosition({ShiftOf(spot, *box), spot.lift});
+    spotsChosenOver_ = newest;
+    tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
+    contentQueue_.erase(next);
     return;
   }
-  waitingForRoom_.reset();
-  box->root.SetAnchoredPosition({ShiftOf(spot, *box), spot.lift});
-  spotsChosenOver_ = NewestShownScreen();
-  tipList_.push_back({.box = box, .queued = std::move(*next), .spot = spot, .shownOver = spotsChosenOver_});
-  contentQueue_.erase(next);
+  if (waits) waitingForRoom_ = 0.f;
 }
 
 std::shared_ptr<TipsBoxView> TipsUI::TakeBox(const std::string& content) {
@@ -352,9 +373,24 @@ void TipsUI::ReconsiderSpots() {
     // A page that opens over tips already read and leaves them no clear room would only have its tabs and first
     // lines hidden by them: they are done with, and fade where they are. The others go where they hide less, and stay
     // where they hide no more: a jump that only moves what they hide lands on the buttons at the foot as likely as not.
+    // Those not yet read go back to the queue: each rises again on its own, where it hides the least, or waits for
+    // room; left in the stack, they would rest over the new page's lines under the one fading above them.
     if (!clear) {
+      std::deque<Queued> unread;
       for (Tip& tip : tipList_) {
-        if (tip.spot == stack && tip.shownOver < spotsChosenOver_ && HasBeenRead(tip)) tip.leaving = true;
+        if (!(tip.spot == stack) || tip.shownOver >= spotsChosenOver_) continue;
+        if (HasBeenRead(tip)) {
+          tip.leaving = true;
+        } else {
+          unread.push_back(std::move(tip.queued));
+          tipsPool_->Release(std::exchange(tip.box, nullptr));
+        }
+      }
+      if (!unread.empty()) {
+        std::erase_if(tipList_, [](const Tip& tip) { return tip.box == nullptr; });
+        contentQueue_.insert(contentQueue_.begin(), std::make_move_iterator(unread.begin()),
+                             std::make_move_iterator(unread.end()));
+        continue;
       }
       if (hiddenThere >= hiddenHere) continue;
     }

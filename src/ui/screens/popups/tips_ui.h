@@ -18,13 +18,14 @@ class TipsUI : public UIScreen<TipsUI> {
  public:
   // Works while the layout is still loading, when a parameter would be replaced by the next.
   void Enqueue(std::string content, bool waitsForDialogs = false, bool refusal = false) {
-    contentQueue_.push_back(
-        {std::move(content), waitsForDialogs, /*overCurtain=*/false, refusal, FrameClock::frameCount()});
+    contentQueue_.push_back({std::move(content), waitsForDialogs, /*overCurtain=*/false, refusal,
+                             FrameClock::frameCount(), NewestShownScreen()});
   }
   // The curtain's own words for the new year, which rise over its opening clouds; every other tip waits until the
   // clouds have gone, since over them it reads as part of the curtain.
   void EnqueueOverCurtain(std::string content) {
-    contentQueue_.push_back({std::move(content), /*waitsForDialogs=*/true, /*overCurtain=*/true});
+    contentQueue_.push_back({std::move(content), /*waitsForDialogs=*/true, /*overCurtain=*/true, /*refusal=*/false,
+                             FrameClock::frameCount(), NewestShownScreen()});
   }
   // No tip is on screen or waiting to rise.
   bool IsIdle() const { return contentQueue_.empty() && tipList_.empty(); }
@@ -39,6 +40,8 @@ class TipsUI : public UIScreen<TipsUI> {
     bool refusal = false;
     // The frame it was told in: those of one frame are a burst, as a harvest's gains.
     std::int64_t frame = 0;
+    // The newest shown screen when it was told: a page opened since has words that it was not told beside.
+    int toldOver = 0;
   };
   // Where a stack of tips rises: from its start, this far above the column's foot and this far beside its middle, by
   // its rise.
