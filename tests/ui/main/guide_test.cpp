@@ -250,8 +250,16 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
   EXPECT_FALSE(guides().TryStartById(1008));
   EXPECT_TRUE(log.Has("[GuideManager] TryStartById 失败：未知引导 id=1008"));
 
+  // The seat's step lights its hex and the 旧宅搜藏 bubble over it whole, which the next step points at: a band or box
+  // round the hex cut the bubble in half.
+  const Rect seat = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  const Rect litSeat = LitHole();
+  EXPECT_GT(Find(UIDefines::ForceGuideUI, "gomask").GetFloat("roundRadius"), 0);
   TapIntercept();
   ExpectGuide("点击「旧宅搜藏」，进入旧宅查找可用物品。");
+  const Rect bubble = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  EXPECT_TRUE(Within(seat, {litSeat.x - 0.5f, litSeat.y - 0.5f, litSeat.width + 1, litSeat.height + 1}));
+  EXPECT_TRUE(Within(bubble, {litSeat.x - 2, litSeat.y - 2, litSeat.width + 4, litSeat.height + 4}));
   guides().StopCurrent();
   EXPECT_FALSE(guides().IsRunning());
   EXPECT_FALSE(IsFinished(GuideDefines::Guide_旧宅搜藏));
