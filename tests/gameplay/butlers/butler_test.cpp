@@ -91,24 +91,48 @@ class ButlerTest : public testing::Test {
     Office().Load(data);
   }
 
-  // Members out in the world write of one matter only: an asking letter whose story, a plain sudden graph, rests
-  // `restTurns` once told.
-  static void OnlyAskingMatter(int graphId, int restTurns, int variant) {
-    LoadGraph(R"({"graphId": )" + std::to_string(graphId) +
-              R"(, "graphName": "历练所遇", "lifecycle": "Sudden", "triggerMode": "ManualOnly",
-      "allowRepeatTrigger": true, "restTurns": )" +
-              std::to_string(restTurns) + R"(, "nodes": [
+  // A plain sudden story, one option and its end; `fields` adds its rests, theme and repeat.
+  static void LoadPlainStory(int graphId, const std::string& name, const std::string& fields) {
+    LoadGraph(R"({"graphId": )" + std::to_string(graphId) + R"(, "graphName": ")" + name +
+              R"(", "lifecycle": "Sudden", "triggerMode": "ManualOnly", )" + fields + R"(, "nodes": [
       {"id": "entry", "type": "Entry", "links": {"options": "go"}},
       {"id": "go", "type": "Option", "links": {"output": "end"}},
       {"id": "end", "type": "End"}]})");
+  }
+
+  // Members out in the world write only asking letters, of the matters added after.
+  static void OnlyAskingLetters() {
     SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
-    SetRows<cfg::TbSocialTrainEvent>(
-        {{.Id = 1, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
+    SetRows<cfg::TbSocialTrainEvent>({});
+  }
+
+  // An asking matter `eventId` whose letter, of `variant`, the head answers by starting the story `graphId`.
+  static void AddAskingMatter(int eventId, int variant, int graphId) {
+    AddRows<cfg::TbSocialTrainEvent>(
+        {{.Id = eventId, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
     AddRows<cfg::TbButlerPetition>({{.Id = 700 + variant,
                                      .Type = ButlerRequestType::历练事件,
                                      .Variant = variant,
                                      .Action = cfg::ButlerPetitionAction::批示,
                                      .SuddenGraphId = graphId}});
+  }
+
+  // An asking letter of `variant` about the matter `eventId`, put to the head as if from an earlier year's roll.
+  static void PutAskingLetter(const RoleBasic& member, int variant, int eventId) {
+    msg::ButlerRequest letter;
+    letter.set_type(static_cast<int>(ButlerRequestType::历练事件));
+    letter.set_variant(variant);
+    letter.mutable_social_train()->set_role_id(member.id());
+    letter.mutable_social_train()->set_event_id(eventId);
+    Office().GetRequestListForProtocol().push_back(letter);
+  }
+
+  // Members out in the world write of one matter only: an asking letter whose story, a plain sudden graph, rests
+  // `restTurns` once told.
+  static void OnlyAskingMatter(int graphId, int restTurns, int variant) {
+    LoadPlainStory(graphId, "历练所遇", R"("allowRepeatTrigger": true, "restTurns": )" + std::to_string(restTurns));
+    OnlyAskingLetters();
+    AddAskingMatter(1, variant, graphId);
   }
 
   // Thirty years of yearly letters from `member`, sent out in the world, each bring the one outcome `eventId`.
@@ -361,28 +385,12 @@ TEST_F(ButlerTest, AMatterForTheHeadsWordComesOnceAYearAndRestsTheNext) {
 // Matters whose stories share a theme (two boat stories under other names) come one a year at most, though many
 // members are out, and none of the theme comes in the theme's rest after it; a matter of no theme is not held back.
 TEST_F(ButlerTest, MattersOfOneThemeComeOneAYearAndRestTogether) {
-  const auto matter = [](int graphId, const char* name, const char* theme) {
-    LoadGraph(R"({"graphId": )" + std::to_string(graphId) + R"(, "graphName": ")" + name +
-              R"(", "lifecycle": "Sudden", "triggerMode": "ManualOnly", "restTurns": 1)" + theme + R"(, "nodes": [
-      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
-      {"id": "go", "type": "Option", "links": {"output": "end"}},
-      {"id": "end", "type": "End"}]})");
-  };
-  constexpr char kBoat[] = R"(, "theme": "舟船", "themeRestTurns": 3)";
-  matter(21294, "渡口", kBoat);
-  matter(21295, "江心", kBoat);
-  matter(21296, "路遇", "");
-  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
-  SetRows<cfg::TbSocialTrainEvent>({});
-  for (int variant = 1; variant <= 3; ++variant) {
-    AddRows<cfg::TbSocialTrainEvent>(
-        {{.Id = variant, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
-    AddRows<cfg::TbButlerPetition>({{.Id = 700 + variant,
-                                     .Type = ButlerRequestType::历练事件,
-                                     .Variant = variant,
-                                     .Action = cfg::ButlerPetitionAction::批示,
-                                     .SuddenGraphId = 21293 + variant}});
-  }
+  constexpr char kBoat[] = R"("restTurns": 1, "theme": "舟船", "themeRestTurns": 3)";
+  LoadPlainStory(21294, "渡口", kBoat);
+  LoadPlainStory(21295, "江心", kBoat);
+  LoadPlainStory(21296, "路遇", R"("restTurns": 1)");
+  OnlyAskingLetters();
+  for (int variant = 1; variant <= 3; ++variant) AddAskingMatter(variant, variant, 21293 + variant);
   for (int i = 0; i < 6; ++i)
     ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(AddClanMember(clan, {.age = 30}).id(), false));
 
@@ -406,36 +414,14 @@ TEST_F(ButlerTest, MattersOfOneThemeComeOneAYearAndRestTogether) {
 // A letter's story was weighed when the letter was put: a story of its theme told since, or a letter kept from a
 // build that put two of one theme in a year, still opens at the head's word.
 TEST_F(ButlerTest, ALetterPutToTheHeadOpensThoughItsThemeWasToldSince) {
-  const auto matter = [](int graphId, const char* name) {
-    LoadGraph(R"({"graphId": )" + std::to_string(graphId) + R"(, "graphName": ")" + name +
-              R"(", "lifecycle": "Sudden", "triggerMode": "ManualOnly", "allowRepeatTrigger": true, "restTurns": 10,
-      "theme": "文名", "themeRestTurns": 2, "nodes": [
-      {"id": "entry", "type": "Entry", "links": {"options": "go"}},
-      {"id": "go", "type": "Option", "links": {"output": "end"}},
-      {"id": "end", "type": "End"}]})");
-  };
-  matter(21291, "诗社");
-  matter(21292, "代笔");
-  SetRows<cfg::TbSocialTrainTypeWeight>({{.Id = 1, .RequestType = ButlerRequestType::历练事件, .Weight = 1}});
-  SetRows<cfg::TbSocialTrainEvent>({});
-  for (int variant = 1; variant <= 2; ++variant) {
-    AddRows<cfg::TbSocialTrainEvent>(
-        {{.Id = variant, .Weight = 1, .RequestType = ButlerRequestType::历练事件, .Variant = variant}});
-    AddRows<cfg::TbButlerPetition>({{.Id = 700 + variant,
-                                     .Type = ButlerRequestType::历练事件,
-                                     .Variant = variant,
-                                     .Action = cfg::ButlerPetitionAction::批示,
-                                     .SuddenGraphId = 21290 + variant}});
-  }
+  constexpr char kName[] = R"("allowRepeatTrigger": true, "restTurns": 10, "theme": "文名", "themeRestTurns": 2)";
+  LoadPlainStory(21291, "诗社", kName);
+  LoadPlainStory(21292, "代笔", kName);
+  OnlyAskingLetters();
+  for (int variant = 1; variant <= 2; ++variant) AddAskingMatter(variant, variant, 21290 + variant);
   GameTurnManager::Instance().SetTurn(10);
-  for (const RoleBasic* member : {&son, &daughter}) {
-    msg::ButlerRequest letter;
-    letter.set_type(static_cast<int>(ButlerRequestType::历练事件));
-    letter.set_variant(member == &son ? 1 : 2);
-    letter.mutable_social_train()->set_role_id(member->id());
-    letter.mutable_social_train()->set_event_id(member == &son ? 1 : 2);
-    Office().GetRequestListForProtocol().push_back(letter);
-  }
+  PutAskingLetter(son, 1, 1);
+  PutAskingLetter(daughter, 2, 2);
   // The theme was told this year after the letters were put.
   ASSERT_NE(GameEventManager::Instance().TryActivate(21291), nullptr);
   for (int i = 0; i < 2; ++i) {
@@ -463,12 +449,7 @@ TEST_F(ButlerTest, AMatterWhoseStoryRefusesTheMemberIsNotWrittenAndAnOldOneLapse
   EXPECT_EQ(SocialTrainHelper::TryRollEvent({}, true, 20, &son), nullptr);
   EXPECT_NE(SocialTrainHelper::TryRollEvent({}, true, 18, &daughter), nullptr);
 
-  msg::ButlerRequest letter;
-  letter.set_type(static_cast<int>(ButlerRequestType::历练事件));
-  letter.set_variant(5);
-  letter.mutable_social_train()->set_role_id(son.id());
-  letter.mutable_social_train()->set_event_id(1);
-  Office().GetRequestListForProtocol().push_back(letter);
+  PutAskingLetter(son, 5, 1);
   EXPECT_FALSE(ButlerProtocol::TryApproveRequest(&Office().requestList()[0]));
   EXPECT_TRUE(Office().requestList()[0].executed());
   EXPECT_THAT(screen.tips, ElementsAre("事过境迁，此事已作罢"));
