@@ -39,13 +39,15 @@ void GuideHollowMask::PlayGrid(Cell cell, float margin, float duration, Action o
   Play(*hole, duration, std::move(onComplete));
 }
 
-void GuideHollowMask::SetShownWithin(std::optional<Rect> onScreen) {
+void GuideHollowMask::SetLocalArea(std::optional<Rect>& area, std::optional<Rect> onScreen) {
   std::optional<Rect> local;
   if (onScreen) local = ToLocal(*onScreen, 0);
-  if (local == shownWithin_) return;
-  shownWithin_ = local;
+  if (local == area) return;
+  area = local;
   if (active_ && !playing_) Draw(holeRect_);
 }
+
+void GuideHollowMask::SetShownWithin(std::optional<Rect> onScreen) { SetLocalArea(shownWithin_, onScreen); }
 
 Rect GuideHollowMask::Within(const Rect& rect) const {
   if (!shownWithin_) return rect;
@@ -56,13 +58,7 @@ Rect GuideHollowMask::Within(const Rect& rect) const {
   return {x, y, xMax - x, yMax - y};
 }
 
-void GuideHollowMask::SetLitRound(std::optional<Rect> onScreen) {
-  std::optional<Rect> local;
-  if (onScreen) local = ToLocal(*onScreen, 0);
-  if (local == litRound_) return;
-  litRound_ = local;
-  if (active_ && !playing_) Draw(holeRect_);
-}
+void GuideHollowMask::SetLitRound(std::optional<Rect> onScreen) { SetLocalArea(litRound_, onScreen); }
 
 bool GuideHollowMask::Takes(Vec2 local) const {
   if (!hexHole_) return Within(holeRect_).Contains(local);

@@ -39,6 +39,8 @@ class GuideHollowMask : public engine::Node {
   void SkipToEnd();
 
   Rect ToLocal(const Rect& onScreen, float margin) const;
+  // Takes an area given on screen into local space, redrawing the dim when it changed.
+  void SetLocalArea(std::optional<Rect>& area, std::optional<Rect> onScreen);
   void Draw(const Rect& target);
   // Whether a local point goes through to the target: a hex's own shape, else the hole within what it may show.
   bool Takes(Vec2 local) const;
