@@ -6,6 +6,7 @@
 #include "engine/screen.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/text.h"
+#include "engine/world/camera.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -16,6 +17,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/newgame/guide_manager.h"
 #include "gameplay/progress/feature_unlock_manager.h"
@@ -108,8 +110,39 @@ class GuideTest : public ScreenTest {
     const float bottom = area.yMax() - mask.GetFloat("holeBottom");
     return {left, bottom, mask.GetFloat("holeRight") - mask.GetFloat("holeLeft"), top - bottom};
   }
-  static bool Within(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+  // The lit hole is the target's rectangle with no margin, and lets a touch through inside it alone: a finger just
+  // inside each edge reaches the target, one just outside is caught.
+  void ExpectHoleIs(const Rect& target) {
+    Step(2);
+    const Rect lit = LitHole();
+    EXPECT_NEAR(lit.x, target.x, 0.5f);
+    EXPECT_NEAR(lit.y, target.y, 0.5f);
+    EXPECT_NEAR(lit.xMax(), target.xMax(), 0.5f);
+    EXPECT_NEAR(lit.yMax(), target.yMax(), 0.5f);
+    const engine::Node& mask = Find(UIDefines::ForceGuideUI, "gomask");
+    const Vec2 middle = target.center();
+    constexpr float kFinger = 1;
+    const struct {
+      const char* edge;
+      Vec2 inside;
+      Vec2 outside;
+    } edges[] = {
+        {"left", {target.x + kFinger, middle.y}, {target.x - kFinger, middle.y}},
+        {"right", {target.xMax() - kFinger, middle.y}, {target.xMax() + kFinger, middle.y}},
+        {"bottom", {middle.x, target.y + kFinger}, {middle.x, target.y - kFinger}},
+        {"top", {middle.x, target.yMax() - kFinger}, {middle.x, target.yMax() + kFinger}},
+    };
+    for (const auto& [edge, inside, outside] : edges) {
+      EXPECT_FALSE(mask.AcceptsPoint(inside)) << edge;
+      EXPECT_TRUE(mask.AcceptsPoint(outside)) << edge;
+    }
+  }
+  // A map cell's rectangle on the screen: the grid's cell width and height round the cell's centre.
+  static Rect CellOnScreen(Cell cell) {
+    const auto& camera = engine::Camera::Main();
+    const Vec2 size = Vec2{HexMetrics::kCellWidth, HexMetrics::kCellHeight} * camera.pixelsPerUnit();
+    const Vec2 middle = camera.WorldToScreenPoint(HexMetrics::CellToWorld(cell));
+    return {middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
   }
   std::string GuideWords() { return Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text"); }
   // The cards' borders that the guide box crosses and the icons and faces that it covers on a shown screen.
@@ -250,16 +283,10 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
   EXPECT_FALSE(guides().TryStartById(1008));
   EXPECT_TRUE(log.Has("[GuideManager] TryStartById 失败：未知引导 id=1008"));
 
-  // The seat's step lights its hex and the 旧宅搜藏 bubble over it whole, which the next step points at: a band or box
-  // round the hex cut the bubble in half.
-  const Rect seat = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
-  const Rect litSeat = LitHole();
-  EXPECT_GT(Find(UIDefines::ForceGuideUI, "gomask").GetFloat("roundRadius"), 0);
+  // The seat's step lights the seat's cell.
+  ExpectHoleIs(CellOnScreen(world.clan().centerPos()));
   TapIntercept();
   ExpectGuide("点击「旧宅搜藏」，进入旧宅查找可用物品。");
-  const Rect bubble = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
-  EXPECT_TRUE(Within(seat, {litSeat.x - 0.5f, litSeat.y - 0.5f, litSeat.width + 1, litSeat.height + 1}));
-  EXPECT_TRUE(Within(bubble, {litSeat.x - 2, litSeat.y - 2, litSeat.width + 4, litSeat.height + 4}));
   guides().StopCurrent();
   EXPECT_FALSE(guides().IsRunning());
   EXPECT_FALSE(IsFinished(GuideDefines::Guide_旧宅搜藏));
@@ -276,10 +303,11 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
 
   ExpectGuide("先看本年账本，核对收入与支出。");
-  // The hole shows the button's label too, which hangs below it.
+  // A widget's step lights the widget, whose rectangle holds the button's label too, which hangs below it.
+  ExpectHoleIs(*UIManager::Instance().GetUI<MainUI>()->TryGetYearLedgerButtonRect());
   const engine::Node* label = FindText("账本");
   ASSERT_NE(label, nullptr);
-  const Rect hole = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  const Rect hole = LitHole();
   const Rect words = label->screenRect();
   EXPECT_TRUE(hole.Contains({words.center().x, words.y + 1}) && hole.Contains({words.center().x, words.yMax() - 1}));
   TapHole();
@@ -311,35 +339,12 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_买地);
   Follow("既然要满足家用，我们就需要建设产业，但在之前，我们需要先开辟荒地。");
   EXPECT_FALSE(IsShown<FamilyFationUI>());
-  ExpectGuide("点击「买地」，查看可购买的地块。");
-  // The lit hole keeps inside the menu's panel, whose foot it cut.
-  EXPECT_TRUE(Find(UIDefines::MainUI, "go次级菜单栏").screenRect().Contains(LitHole().center()));
-  EXPECT_TRUE(Within(LitHole(), Find(UIDefines::MainUI, "go次级菜单栏").screenRect()));
-  TapHole();
+  Follow("点击「买地」，查看可购买的地块。");
   const int plotsBefore = static_cast<int>(world.clan().posList().size());
   Follow("选中一块相邻的空地，扩张家族领地。");
   Follow("点击购买，将这块地纳入家族。");
   Follow("确认购买，完成扩张。");
-  ExpectGuide("再购一块相邻空地，让领地连成一片。");
-  {
-    // A cell's hole is its hex, points included: a box round the hex lit the corners of the tiles beside it, and
-    // its middle band cut the tile's own points off.
-    const Rect cell = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
-    const Rect lit = LitHole();
-    EXPECT_TRUE(Within(cell, {lit.x - 0.5f, lit.y - 0.5f, lit.width + 1, lit.height + 1}));
-    EXPECT_LE(lit.width, cell.width + 0.5f);
-    const engine::Node& mask = Find(UIDefines::ForceGuideUI, "gomask");
-    EXPECT_TRUE(mask.GetBool("hexCut"));
-    // Touches: through at the points and the middle, caught in the box's corners, which are the neighbours'.
-    const Vec2 middle = cell.center();
-    for (const Vec2 through : {middle, Vec2{middle.x, cell.y + 4}, Vec2{middle.x, cell.yMax() - 4},
-                               Vec2{cell.x + 4, middle.y}, Vec2{cell.xMax() - 4, middle.y}})
-      EXPECT_FALSE(mask.AcceptsPoint(through)) << through.x << "," << through.y;
-    for (const Vec2 caught : {Vec2{cell.x + 4, cell.y + 4}, Vec2{cell.xMax() - 4, cell.y + 4},
-                              Vec2{cell.x + 4, cell.yMax() - 4}, Vec2{cell.xMax() - 4, cell.yMax() - 4}})
-      EXPECT_TRUE(mask.AcceptsPoint(caught)) << caught.x << "," << caught.y;
-  }
-  TapHole();
+  Follow("再购一块相邻空地，让领地连成一片。");
   Follow("点击购买，同样将这块地纳入家族。");
   Follow("确认购买，完成第二次扩张。");
   EXPECT_EQ(static_cast<int>(world.clan().posList().size()), plotsBefore + 2);

@@ -13,7 +13,6 @@
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "engine/world/camera.h"
 #include "gameplay/map/grid/hex_metrics.h"
 #include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_link.h"
@@ -21,7 +20,6 @@
 #include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/guide_hollow_mask.h"
 #include "ui/map/map_scene.h"
-#include "ui/screens/main/main_ui.h"
 #include "views/force_guide_ui_view.h"
 
 namespace qelmara {
@@ -346,63 +344,9 @@ void ForceGuideUI::PlaceAnchor() {
   anchor.SetScreenPosition(onScreen->center());
 }
 
-std::optional<Rect> ForceGuideUI::EnclosingPanel(const Rect& target) const {
-  // A frame round the target, and not its own face: a button's plate is about as large as the button.
-  constexpr float kLeastShare = 2;
-  // How deep a panel's painted frame reaches inside it.
-  constexpr float kFrameDepth = 14;
-  std::optional<Rect> inner;
-  float smallest = 0;
-  const auto walk = [&](const auto& self, const engine::Node& node) -> void {
-    if (!node.activeInHierarchy() || node.alpha() < 0.05f) return;
-    const auto* image = dynamic_cast<const engine::Image*>(&node);
-    float depth = 0;
-    if (image != nullptr && image->isSliced()) {
-      depth = kFrameDepth;
-    } else if (image == nullptr && node.Has("borderWidth") && node.Has("borderColor")) {
-      if (node.GetColor("borderColor").a >= 0.05f) depth = node.GetFloat("borderWidth");
-    }
-    const Rect rect = node.screenRect();
-    const float area = rect.width * rect.height;
-    if (depth > 0 && rect.Contains(target.center()) && rect.x <= target.x && rect.y <= target.y &&
-        rect.xMax() >= target.xMax() && rect.yMax() >= target.yMax() &&
-        area >= kLeastShare * target.width * target.height && (!inner || area < smallest)) {
-      smallest = area;
-      inner = Rect{rect.x + depth, rect.y + depth, rect.width - 2 * depth, rect.height - 2 * depth};
-    }
-    for (const engine::Node* child : node.children()) self(self, *child);
-  };
-  for (const UICtrl* shown : UIManager::Instance().ShownRoots()) {
-    if (shown != this) walk(walk, shown->gameObject());
-  }
-  return inner;
-}
-
-std::optional<Rect> ForceGuideUI::CellBubble() const {
-  const MainUI* main = UIManager::Instance().GetUI<MainUI>();
-  if (main == nullptr || !main->IsShow()) return std::nullopt;
-  // The cell's own bubble stands over the middle of its hex and reaches down over its top; a neighbour's lies aside.
-  const Vec2 cell = HexMetrics::CellToWorld(gridPos_);
-  const auto& camera = engine::Camera::Main();
-  for (const BoardSpan& bubble : main->MapBubbleSpans()) {
-    if (std::abs(bubble.center.x - cell.x) > HexMetrics::kCellWidth / 4 || bubble.center.y < cell.y ||
-        bubble.center.y - bubble.halfSize.y > cell.y + HexMetrics::kCellHeight / 2)
-      continue;
-    const Vec2 middle = camera.WorldToScreenPoint(bubble.center);
-    const Vec2 half = bubble.halfSize * camera.pixelsPerUnit();
-    return Rect{middle.x - half.x, middle.y - half.y, 2 * half.x, 2 * half.y};
-  }
-  return std::nullopt;
-}
-
 void ForceGuideUI::OnUpdate() {
   if (!guideActive_) return;
   PlaceAnchor();
-  // The lit hole keeps inside the panel its target lies in, whose foot and frame it would otherwise cut.
-  if (targetType_ == ForceGuideUIParam::GuideTargetType::UI && hollowMask_->IsActive())
-    hollowMask_->SetShownWithin(EnclosingPanel(uiView().rtfGuideAnchor.screenRect()));
-  if (targetType_ == ForceGuideUIParam::GuideTargetType::Grid && hollowMask_->IsActive())
-    hollowMask_->SetLitRound(CellBubble());
   if (hollowMask_->IsActive()) hollowMask_->SetHole(hollowMask_->CalcLocalRect(uiView().rtfGuideAnchor, 0));
   if (guideBoxVisible_) {
     // A list filled or laid out anew after the box showed moves its words: look again every few frames.

@@ -47,10 +47,6 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   void BeginGuide(const ForceGuideUIParam& param);
   void ShowGuideBox(int session);
   void PlaceAnchor();
-  // The inside of the innermost panel or card round the target, if any.
-  std::optional<Rect> EnclosingPanel(const Rect& target) const;
-  // The round of the target cell's own bubble on the screen, if it shows one.
-  std::optional<Rect> CellBubble() const;
   // The guide box's width and the room it keeps round its words, and for a box other than the one laid out, how far
   // from its target it may lie.
   struct BoxShape {
