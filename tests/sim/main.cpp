@@ -167,6 +167,7 @@ class Simulation {
  public:
   explicit Simulation(const Options& options) : options_(options), player_(screens_) {
     player_.ReportSuddenEvents(options.events);
+    screens_.reportClanChanges = options.events;
     player_.KeepSteward(options.steward);
     player_.KeepUsualFare(options.usualFare);
   }

@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "base/signal.h"
+#include "core/turn/game_turn_manager.h"
+#include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/succession/family_succession_manager.h"
+#include "gameplay/families/succession/heir_rules.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
 #include "sim/heir_choice.h"
 
 namespace qelmara {
@@ -100,6 +106,15 @@ void SimPresenter::MoneyFly(MoneyFlyParam param) { Invoke(param.onComplete); }
 void SimPresenter::ShowClanChangeUI(const TheClanChangeUIParam& snapshot) {
   ++clanChanges;
   shown_.push_back(snapshot.newFamilySurname);
+  if (!reportClanChanges) return;
+  const RoleBasic* founder = RoleManager::Instance().GetRole(snapshot.newLeaderId);
+  const RoleBasic* last = RoleManager::Instance().GetRole(snapshot.oldLeaderId);
+  const Family* clan = founder != nullptr ? founder->family() : nullptr;
+  fmt::print("clan_change year={} old={} new={} last_age={} founder_age={} founder_sex={} members={} main_line={}\n",
+             CurrentTurn(), snapshot.oldFamilySurname, snapshot.newFamilySurname,
+             last != nullptr ? last->yearAge() : -1, founder != nullptr ? founder->yearAge() : -1,
+             founder != nullptr && founder->isMale() ? "m" : "f", clan != nullptr ? clan->aliveRoleList().size() : 0,
+             clan != nullptr ? HeirRules::CollectGenealogyAliveMembers(*clan).size() : 0);
 }
 
 void SimPresenter::ShowClanFellUI(const TheClanFellUIParam& snapshot) {

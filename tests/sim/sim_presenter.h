@@ -48,6 +48,8 @@ class SimPresenter : public INotifyPresenter, public ISuccessionPresenter {
   void ReturnToMainMenu() override { returnedToMainMenu = true; }
 
   int clanChanges = 0;
+  // Prints each rival's new line as it is founded.
+  bool reportClanChanges = false;
   bool playerClanFell = false;
   bool returnedToMainMenu = false;
 
