@@ -10,9 +10,6 @@
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/families/succession/family_succession_manager.h"
-#include "gameplay/families/succession/heir_rules.h"
-#include "gameplay/lineage/genealogy_book.h"
-#include "gameplay/lineage/genealogy_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/role_manager.h"
@@ -148,32 +145,6 @@ TEST_F(SuccessionTest, WithEveryoneAtTheEndOfTheirYearsTheOldestFoundsTheLine) {
   Kill(LeaderOf(rival));
   ASSERT_EQ(screens.changes.size(), 1u);
   EXPECT_EQ(screens.changes[0].newLeaderId, elder.id());
-}
-
-// A widow alone in her own book would found a line that ends with her, and the seat would pass on again within a
-// few years; a household whose book holds its children carries the new line on, though its head is younger.
-TEST_F(SuccessionTest, ANewLineGoesToTheOldestWhoseBookHoldsKinInTheClan) {
-  AddClanMember(rival, {.age = 66, .isMale = false, .mainLine = false, .surname = "庞"}).SetLifespan(80);
-  const int household = AddBranch(rival, "平", {44, 19, 12});
-  RoleBasic& younger = AddClanMember(rival, {.age = 30, .mainLine = false, .surname = "殷"});
-  RoleBasic& head = *RoleManager::Instance().GetRole(GenealogyManager::Instance().Get(household)->rootRoleId());
-  for (const RoleId id : rival.aliveRoleList()) RoleManager::Instance().GetRole(id)->SetLifespan(80);
-  EXPECT_EQ(FamilySuccessionManager::FindPresumptiveHeir(&rival).Heir, &head);
-
-  Kill(LeaderOf(rival));
-
-  ASSERT_EQ(screens.changes.size(), 1u);
-  EXPECT_EQ(screens.changes[0].newLeaderId, head.id());
-  const Family& line = *head.family();
-  EXPECT_EQ(line.officialGenealogyId(), household);
-  EXPECT_EQ(HeirRules::CollectGenealogyAliveMembers(line).size(), 3u);
-  EXPECT_EQ(younger.familyId(), line.familyId());
-
-  // The head's death now passes the seat within the line, with no new announcement.
-  Kill(head);
-  EXPECT_EQ(screens.changes.size(), 1u);
-  EXPECT_FALSE(line.IsDestroyed());
-  EXPECT_EQ(RoleManager::Instance().GetRole(line.leaderId())->yearAge(), 19);
 }
 
 // The saved mansion shows the rank, as a load would make it, and belongs to the new line.

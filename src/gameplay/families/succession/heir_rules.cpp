@@ -61,15 +61,11 @@ RoleBasic* HeirRules::PickOldestMember(const Roles& members) {
 }
 
 RoleBasic* HeirRules::PickNewLineFounder(const Roles& members) {
-  const Roles outliving = Filter(members, [](const RoleBasic* role) { return role->yearAge() < role->lifespan(); });
-  const auto hasKin = [&](const RoleBasic* founder) {
-    return std::ranges::any_of(members, [&](const RoleBasic* other) {
-      return other != founder && other->IsInGenealogyOf(founder->genealogyId());
-    });
-  };
-  const Roles& candidates = outliving.empty() ? members : outliving;
-  if (RoleBasic* founder = PickOldestMember(Filter(candidates, hasKin))) return founder;
-  return PickOldestMember(candidates);
+  if (RoleBasic* founder =
+          PickOldestMember(Filter(members, [](const RoleBasic* role) { return role->yearAge() < role->lifespan(); }))) {
+    return founder;
+  }
+  return PickOldestMember(members);
 }
 
 RoleBasic* HeirRules::PickEldestLivingChild(const RoleBasic* leader) {

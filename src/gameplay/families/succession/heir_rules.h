@@ -29,10 +29,9 @@ class HeirRules {
   static Roles CollectAliveLeaderChildren(const RoleBasic* leader, const Family& family);
 
   static RoleBasic* PickOldestMember(const Roles& members);
-  // Who founds a new line: the oldest of those whose years have not run out (of everyone, when no one is left
-  // so), and among them first those whose own book holds others of the clan. The year's deaths take everyone at the
-  // end of their years one after another, so an older founder would die in the same step and hand the seat on again
-  // at once; and a founder alone in her book, most often an old widow, leaves a line that ends with her.
+  // Who founds a new line: the oldest member whose years have not run out, else the oldest. The year's deaths
+  // take everyone at the end of their years one after another, so an older founder would die in the same step
+  // and hand the seat on again at once.
   static RoleBasic* PickNewLineFounder(const Roles& members);
   // Of any family and any genealogy.
   static RoleBasic* PickEldestLivingChild(const RoleBasic* leader);
