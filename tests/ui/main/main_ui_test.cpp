@@ -351,37 +351,47 @@ TEST_F(MainScreenTest, NameBoardsOfIndustriesSideBySideDoNotCoverEachOther) {
 }
 
 // A board whose cell lies just above the feature bar stands whole over the bar, as the market by a new seat did not
-// at the first view; one whose cell lies deep under the bar goes under it with its cell.
+// at the first view; one whose cell lies deep under the bar goes under it with its cell. Under the year's seal, which
+// rises above the bar, it makes way whole: the round seal left a dark corner of the plate showing beside it.
 TEST_F(MainScreenTest, ANameBoardByTheFeatureBarStandsWholeAboveIt) {
   const PlayingWorld world(*this);
   MapScene& scene = *MapScene::Current();
   const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(world.clan().centerPos());
   const std::string name = world.clan().name() + "家";
   const float barTop = Find(UIDefines::MainUI, "rtf功能栏").screenRect().yMax();
-  const auto board = [&] {
+  const Rect seal = Find(UIDefines::MainUI, "btnp下一回合").screenRect();
+  const auto token = [&]() -> MainFamilyTokenBoxView* {
     auto& tokens = main().uiView().goMainFamilyTokenBox;
     for (int i = 0; i < tokens.usedCount(); ++i) {
-      if (tokens[i].textp家族名.plainText() == name) return tokens[i].img令牌.screenRect();
+      if (tokens[i].textp家族名.plainText() == name) return &tokens[i];
     }
     ADD_FAILURE() << "no board for " << name;
-    return Rect{};
+    return nullptr;
   };
-  // Pans until the seat's point lies this far above the bar's top.
-  const auto seatAt = [&](float above) {
+  const auto board = [&] { return token() != nullptr ? token()->img令牌.screenRect() : Rect{}; };
+  // Pans until the seat's point lies this far above the bar's top, at this height of the screen.
+  const auto seatAt = [&](float above, float x = engine::Screen::kWidth / 2) {
     const engine::Camera& camera = engine::Camera::Main();
     const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
-    const Vec2 wanted = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, barTop + above});
+    const Vec2 wanted = camera.ScreenToWorldPoint({x, barTop + above});
     scene.cameraMovement().MoveToPositionWithZoom(seat + middle - wanted, camera.orthographicSize(), 0);
     Step(2);
   };
   seatAt(40);
   EXPECT_GE(board().y, barTop - 0.5f);
+  EXPECT_EQ(token()->root.alpha(), 1.f);
   seatAt(-200);
   EXPECT_LT(board().yMax(), barTop);
+  seatAt(40, seal.center().x);
+  ASSERT_TRUE(board().Overlaps(seal));
+  EXPECT_EQ(token()->root.alpha(), 0.f) << "under the seal";
+  seatAt(40);
+  EXPECT_EQ(token()->root.alpha(), 1.f) << "and back beside it";
 }
 
 // A bubble a little under a card over the map slides out beside it, whole; one far under stays with its cell, as the
-// map is then being dragged past. While land is bought, a bubble that a price would lie on makes way.
+// map is then being dragged past, and makes way whole while it is under. While land is bought, a bubble that a price
+// would lie on makes way.
 TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
   const PlayingWorld world(*this);
   BuildManager::Instance().SetUncollectedSaleCopper(300);
@@ -407,8 +417,10 @@ TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
   seatAt(20);
   EXPECT_FALSE(round().Overlaps(card)) << "a little under: beside it";
   EXPECT_GE(round().x, card.xMax() - 0.5f);
+  EXPECT_EQ(bubble.root.alpha(), 1.f);
   seatAt(-card.width / 2);
   EXPECT_TRUE(round().Overlaps(card)) << "far under: with its cell";
+  EXPECT_EQ(bubble.root.alpha(), 0.f) << "and out of sight";
 
   Tap(UIDefines::MainUI, "btnp更多");
   Tap(UIDefines::MainUI, "btnp买地");

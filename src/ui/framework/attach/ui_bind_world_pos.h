@@ -53,7 +53,9 @@ class UIBindWorldPos : public engine::Node {
 
   // What the screen draws over the map, in screen rectangles, which this label keeps its words clear of: it slides
   // out from under `covers` when it lies no deeper than `reach` beneath one (a bubble under a button at the map's
-  // side), else it stays under, as the map is then being dragged past; under any of `hidesUnder` it makes way whole.
+  // side), else it makes way whole until the map moves it clear, since a round button or the year's seal leaves the
+  // corners of its rectangle open and a plate half under one reads as a stray shape; under any of `hidesUnder` it
+  // makes way whole too.
   // `body` is what the label draws, from its point. The lists are read at every frame and must outlive the label.
   void SetKeepClear(Rect body, const std::vector<Rect>* covers, float reach, const std::vector<Rect>* hidesUnder) {
     body_ = body;
@@ -88,9 +90,10 @@ class UIBindWorldPos : public engine::Node {
     }
     if (floorReach_ > 0 && point.y < floor_ && point.y > floor_ - floorReach_) point.y = floor_;
     point = SlidOutFromCovers(point);
-    if (hidesUnder_ != nullptr && shown) {
+    for (const std::vector<Rect>* under : {covers_, hidesUnder_}) {
+      if (under == nullptr || !shown) continue;
       const Rect drawn = At(point);
-      shown = std::ranges::none_of(*hidesUnder_, [&drawn](const Rect& cover) { return cover.Overlaps(drawn); });
+      shown = std::ranges::none_of(*under, [&drawn](const Rect& cover) { return cover.Overlaps(drawn); });
     }
     if (shown != shown_) {
       shown_ = shown;

@@ -351,10 +351,16 @@ void MainUI::OnUpdate() {
 void MainUI::CollectMapCovers(MapState state) {
   auto& view = uiView();
   mapCovers_.clear();
+  // A little paper round each, so that what slides out beside one does not touch a label's foot.
+  constexpr float kRoom = 8;
   const auto cover = [this](const engine::Node& node) {
-    if (node.activeInHierarchy()) mapCovers_.push_back(node.screenRect());
+    if (!node.activeInHierarchy()) return;
+    const Rect rect = node.screenRect();
+    mapCovers_.push_back({rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom});
   };
   cover(view.rtf家用漏洞);
+  // The year's seal rises above the feature bar, over the map's foot at the right.
+  cover(view.btnp下一回合);
   for (const engine::Node* column : {&view.go左栏, &view.go右栏}) {
     if (!column->activeInHierarchy()) continue;
     // A column's rows one by one, as the room between them is map the player reads.
