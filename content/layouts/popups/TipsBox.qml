@@ -3,8 +3,9 @@ import Qelmara
 
 Plate {
     width: words.width + 96
-    height: Math.max(76, words.height + 24)
-    radius: 38
+    // Slim, so that it finds a band between a crowded page's lines.
+    height: Math.max(60, words.height + 14)
+    radius: height / 2
     color: Qt.alpha(Theme.paperLight, 0.96)
     borderColor: Theme.gold
     borderWidth: 3

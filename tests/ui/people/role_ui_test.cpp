@@ -308,8 +308,8 @@ TEST_F(RoleUITest, AMembersOwnCareKeepsItsPlaceInTheMenu) {
   }
 }
 
-// What a tip must keep off on the sheet: each line of words and each labelled button, with a little room around, so
-// that it does not sit on the edge of the 近况 button or the name above the portrait.
+// What a tip must keep off on the sheet: each line of words, each labelled button and each frame's border or icon, as
+// the portrait's, with a little room around, so that it does not sit on the edge of the 近况 button or the portrait.
 bool Holds(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
 }
@@ -325,6 +325,7 @@ std::vector<Rect> SheetWordsAndButtons(const engine::Node& sheet) {
     if (dynamic_cast<const engine::Button*>(&node) != nullptr && node.screenRect().width < 600) {
       kept.push_back(node.screenRect());
     }
+    std::ranges::copy(UIUtils::DrawnShapes(node), std::back_inserter(kept));
     for (const engine::Node* child : node.children()) self(self, *child);
   };
   walk(walk, sheet);
@@ -332,9 +333,9 @@ std::vector<Rect> SheetWordsAndButtons(const engine::Node& sheet) {
   return kept;
 }
 
-// The word that a pill was taken rests where it hides none of the sheet's words and buttons: the head's, whose sheet
-// lists his children with their ages, a child's own, and a son's with friends, foes and side chambers, whose row of
-// five tabs, 好感 and 近况 leave little room below the title, which it must not hide either.
+// The word that a pill was taken rests where it hides none of the sheet's words, buttons and frames: the head's, whose
+// sheet lists his children with their ages, a child's own, and a son's with friends, foes and side chambers, whose row
+// of five tabs, 好感 and 近况 leave no band as wide as the usual room round a tip, which then rests in a narrower one.
 TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
   ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
   SetRows<cfg::TbConcubineMain>({{1, "偏房", {1, 0}}});
@@ -363,13 +364,8 @@ TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
     std::vector<Rect> kept = UIUtils::ReadableWords(kTips, /*withButtons=*/true);
     std::ranges::copy(SheetWordsAndButtons(UIManager::Instance().GetUI<RoleUI>()->gameObject()),
                       std::back_inserter(kept));
-    // The son's sheet leaves no room as tall as a tip between its lines: it may graze the room kept round a line and
-    // the line's own spacing, never its characters, and never the title above.
-    constexpr float kGraze = 14;
     for (const Rect& word : kept) {
-      const float over = std::min(box.yMax(), word.yMax()) - std::max(box.y, word.y);
-      EXPECT_FALSE(box.Overlaps(word) && over > kGraze)
-          << "over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
+      EXPECT_FALSE(box.Overlaps(word)) << "over " << word.x << "," << word.y << " " << word.width << "x" << word.height;
     }
     EXPECT_TRUE(Holds({0, 0, engine::Screen::kWidth, engine::Screen::kHeight}, box));
     Wait(3);

@@ -245,15 +245,19 @@ namespace {
 constexpr UIDefines kOwnOverlays[] = {UIDefines::TipsUI, UIDefines::MoneyFlyUI, UIDefines::TurnCloudUI};
 // The paper kept between a resting tip and the lines and buttons beside it, so that it does not sit on their edge.
 constexpr float kRoom = 12;
+// On a page whose lines leave no band that wide, as a member's sheet between its traits and its lineage, a tip still
+// rests in a narrower one rather than across a line or a frame's edge.
+constexpr float kTightRoom = 6;
 
 }  // namespace
 
 // Each with its room.
-TipsUI::KeptClear TipsUI::GatherKeptClear() {
+TipsUI::KeptClear TipsUI::GatherKeptClear(bool tight) {
+  const float room = tight ? kTightRoom : kRoom;
   KeptClear kept;
   kept.words = UIUtils::ReadableWords(kOwnOverlays, /*withButtons=*/true, &kept.shapes, &kept.whole);
   for (std::vector<Rect>* rects : {&kept.whole, &kept.words, &kept.shapes}) {
-    for (Rect& rect : *rects) rect = {rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
+    for (Rect& rect : *rects) rect = {rect.x - room, rect.y - room, rect.width + 2 * room, rect.height + 2 * room};
   }
   return kept;
 }
@@ -268,7 +272,19 @@ int TipsUI::NewestShownScreen() {
 }
 
 TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, bool* clear) const {
-  const KeptClear words = GatherKeptClear();
+  bool roomy = true;
+  const Spot best = ChooseSpot(box, moving, GatherKeptClear(/*tight=*/false), &roomy);
+  if (clear != nullptr) *clear = roomy;
+  if (roomy) return best;
+  bool narrow = true;
+  const Spot tight = ChooseSpot(box, moving, GatherKeptClear(/*tight=*/true), &narrow);
+  if (!narrow) return best;
+  if (clear != nullptr) *clear = true;
+  return tight;
+}
+
+TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, const KeptClear& words,
+                                bool* clear) const {
   std::vector<Spot> spots;
   if (moving) spots.push_back(*moving);
   if (!tipList_.empty()) spots.push_back(tipList_.back().spot);
@@ -296,7 +312,7 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
     return std::pair{atRest > 0, covered};
   };
   const Spot best = *std::ranges::min_element(spots, {}, cost);
-  if (clear != nullptr) *clear = !cost(best).first;
+  *clear = !cost(best).first;
   return best;
 }
 
@@ -361,11 +377,17 @@ void TipsUI::ReconsiderSpots() {
   for (const Tip& tip : tipList_) {
     if (std::ranges::find(stacks, tip.spot) == stacks.end()) stacks.push_back(tip.spot);
   }
-  const KeptClear words = GatherKeptClear();
+  const KeptClear words = GatherKeptClear(/*tight=*/false);
+  std::optional<KeptClear> narrow;
   for (const Spot& stack : stacks) {
     const auto first = std::ranges::find(tipList_, stack, &Tip::spot);
     float hiddenHere = 0;
     if (Covered(stack, *first->box, words, stack, &hiddenHere) <= 0) continue;
+    // One that rests in a narrow band, for want of a wider, stays there while the band is still clear.
+    if (!narrow) narrow = GatherKeptClear(/*tight=*/true);
+    float hiddenNarrowly = 0;
+    Covered(stack, *first->box, *narrow, stack, &hiddenNarrowly);
+    if (hiddenNarrowly <= 0) continue;
     bool clear = true;
     const Spot better = ChooseSpot(*first->box, stack, &clear);
     float hiddenThere = 0;

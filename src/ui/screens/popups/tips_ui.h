@@ -84,6 +84,7 @@ class TipsUI : public UIScreen<TipsUI> {
   // stack's first, so that a burst stacks, then the usual one, then the others nearest its start. With `clear`,
   // whether it rests on the screen over nothing at all.
   Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving = std::nullopt, bool* clear = nullptr) const;
+  Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, const KeptClear& words, bool* clear) const;
   // How much of what the player reads the spot's way and rest would hide for a tip of that box; the tips of the
   // moving stack are no obstacle. With `atRest`, the part that it hides where it rests, or off the screen.
   float Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept, std::optional<Spot> moving,
@@ -92,7 +93,8 @@ class TipsUI : public UIScreen<TipsUI> {
   // it.
   void ReconsiderSpots();
   static int NewestShownScreen();
-  static KeptClear GatherKeptClear();
+  // With `tight`, each with less room round it.
+  static KeptClear GatherKeptClear(bool tight);
   // Takes away the tips on screen that answer to `which`; one not yet read goes back to the queue, to rise again once
   // what covered it is gone.
   void Withdraw(const std::function<bool(const Queued&)>& which);
