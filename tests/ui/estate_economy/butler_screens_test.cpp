@@ -216,6 +216,38 @@ TEST_F(ButlerScreensTest, ATipOverADialogKeepsOffTheSumUnderItsDim) {
   EXPECT_FALSE(tip->parent()->screenRect().Overlaps(*read));
 }
 
+// A wide tip told while an answer's dialog stands over a page full of letters, before and after a reading of all, rests
+// in the band left above the button: it had lain on the corner of 一键阅读, or across two letters' cards.
+TEST_F(ButlerScreensTest, AWideTipOverADialogOnAFullPageRestsClearOfCardsAndButtons) {
+  for (int i = 0; i < 12; ++i) FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), 102);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Wait(0.5f);
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  const std::string words = "获得 10 点家族威望";
+  for (const bool readAll : {false, true}) {
+    SCOPED_TRACE(readAll ? "after reading all" : "before");
+    if (readAll) {
+      Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+      Wait(8);
+    }
+    NotifyManager::Instance().SimpleNotify("资助他回乡", "寄去盘缠三百文。", [] {});
+    Step(2);
+    std::vector<Rect> kept;
+    std::ranges::copy(UIUtils::ReadableWords(kTips, /*withButtons=*/true, &kept), std::back_inserter(kept));
+    kept.push_back(Find(UIDefines::ButlerRequestUI, "btnp一键阅读").screenRect());
+    NotifyManager::Instance().ShowTips(words);
+    const std::optional<Rect> rested = RestingTip(words);
+    ASSERT_TRUE(rested);
+    for (const Rect& rect : kept) {
+      EXPECT_FALSE(rested->Overlaps(rect))
+          << "over " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    }
+    Wait(3);
+    UIManager::Instance().Close<NotifyUI>();
+    Step(2);
+  }
+}
+
 // On a page too full of letters for any clear room, the tips of a reading of all had only the letters to rest on: the
 // list makes room above the sum for them, which closes once they have gone.
 TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {

@@ -3,12 +3,16 @@ import Qelmara
 
 // This year's petitions: reports to read first, then requests to approve, then what is done.
 UITab {
+    // Above the button a band as tall as a tip is left bare: on a page full of letters, or under an answer's dialog,
+    // it is where a tip rests clear of every card.
+    readonly property real footRoom: Theme.footerHeight + 32
+
     uiName: "ButlerRequestUI"
     anchors.fill: parent
 
     ScrollList {
         // The sum of a reading of all takes a line above the button, so that it lies over no petition.
-        readonly property real room: parent.height - Theme.footerHeight
+        readonly property real room: parent.height - parent.footRoom
                                      - (readSum.visible ? readSumPlate.height + 12 : 0)
                                      - (tipRoom.visible ? tipRoom.height : 0)
         // A petition's card (ButlerRequestBox) and the gap after it.
@@ -47,7 +51,7 @@ UITab {
 
         visible: readSum.visible
         inset: true
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.footerHeight + 6 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: parent.footRoom }
         width: parent.width
         height: readSum.height + 32
     }

@@ -38,6 +38,8 @@ constexpr float kSideMargin = 24;
 // As high as a page's top, from the column's foot.
 constexpr float kHighestLift = 1650;
 constexpr float kLiftStep = 25;
+// A narrow band leaves a tip only a few pixels to spare: its spots are tried closer together.
+constexpr float kTightLiftStep = 5;
 // A rest that hides nothing wins over any that grazes a line, however long the way that leads to it.
 constexpr float kRestWeight = 1e6f;
 constexpr float kOffScreenWeight = 1e8f;
@@ -273,18 +275,18 @@ int TipsUI::NewestShownScreen() {
 
 TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, bool* clear) const {
   bool roomy = true;
-  const Spot best = ChooseSpot(box, moving, GatherKeptClear(/*tight=*/false), &roomy);
+  const Spot best = ChooseSpot(box, moving, GatherKeptClear(/*tight=*/false), kLiftStep, &roomy);
   if (clear != nullptr) *clear = roomy;
   if (roomy) return best;
   bool narrow = true;
-  const Spot tight = ChooseSpot(box, moving, GatherKeptClear(/*tight=*/true), &narrow);
+  const Spot tight = ChooseSpot(box, moving, GatherKeptClear(/*tight=*/true), kTightLiftStep, &narrow);
   if (!narrow) return best;
   if (clear != nullptr) *clear = true;
   return tight;
 }
 
 TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, const KeptClear& words,
-                                bool* clear) const {
+                                float liftStep, bool* clear) const {
   std::vector<Spot> spots;
   if (moving) spots.push_back(*moving);
   if (!tipList_.empty()) spots.push_back(tipList_.back().spot);
@@ -294,7 +296,7 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
   const float side = std::max(engine::Screen::kWidth / 2 - kSideMargin - box.root.size().x / 2, 0.f);
   for (const float shift : {0.f, side, -side}) {
     if (shift != 0 && side == 0) break;
-    for (float lift = kLowestLift; lift <= kHighestLift; lift += kLiftStep) {
+    for (float lift = kLowestLift; lift <= kHighestLift; lift += liftStep) {
       others.push_back({lift, kShortRise, shift});
       others.push_back({lift, kFootRise, shift});
     }

@@ -84,7 +84,8 @@ class TipsUI : public UIScreen<TipsUI> {
   // stack's first, so that a burst stacks, then the usual one, then the others nearest its start. With `clear`,
   // whether it rests on the screen over nothing at all.
   Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving = std::nullopt, bool* clear = nullptr) const;
-  Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, const KeptClear& words, bool* clear) const;
+  Spot ChooseSpot(const TipsBoxView& box, std::optional<Spot> moving, const KeptClear& words, float liftStep,
+                  bool* clear) const;
   // How much of what the player reads the spot's way and rest would hide for a tip of that box; the tips of the
   // moving stack are no obstacle. With `atRest`, the part that it hides where it rests, or off the screen.
   float Covered(const Spot& spot, const TipsBoxView& box, const KeptClear& kept, std::optional<Spot> moving,
