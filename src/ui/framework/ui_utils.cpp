@@ -108,6 +108,12 @@ std::vector<Rect> UIUtils::DrawnShapes(const engine::Node& node) {
           Rect{rect.x, rect.y, kBorder, rect.height}, Rect{rect.xMax() - kBorder, rect.y, kBorder, rect.height}};
 }
 
+Rect UIUtils::Enclosing(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x);
+  const float y = std::min(a.y, b.y);
+  return {x, y, std::max(a.xMax(), b.xMax()) - x, std::max(a.yMax(), b.yMax()) - y};
+}
+
 std::optional<Rect> UIUtils::Within(const Rect& rect, const Rect& view) {
   const float x = std::max(rect.x, view.x);
   const float y = std::max(rect.y, view.y);

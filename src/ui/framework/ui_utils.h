@@ -33,6 +33,8 @@ class UIUtils {
   static std::vector<Rect> DrawnShapes(const engine::Node& node);
   // The part of a rectangle within a view, if any: what a list has scrolled out of its view is not seen.
   static std::optional<Rect> Within(const Rect& rect, const Rect& view);
+  // The least rectangle holding both.
+  static Rect Enclosing(const Rect& a, const Rect& b);
   // The words that the shown screens, but the ones named, put before the player, and what their layouts mark to keep
   // clear (`keepClear`): under a dialog's dim or a whole page (`wholePage`) only its own and those shown after it,
   // since the rest is not read then. With buttons, each labelled button's whole face too, as a tip over its edge reads

@@ -318,7 +318,23 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   Follow("这是本家本年家用清单。账本上的总消耗，便是各家族势力消耗汇总而来。");
   Follow("供养档次影响家用消耗的高低。");
   Follow("尝试将本家待遇调整为苛刻，艰难时日，咱们勒紧腰带过日子。");
-  Follow("家用从族人的身上来。点开我们的人物，看看我们的特质。");
+  ExpectGuide("家用从族人的身上来。点开我们的人物，看看我们的特质。");
+  {
+    // The hole holds the mark that hangs over the portrait's foot, which it cut in half.
+    Step(2);
+    const Rect lit = LitHole();
+    std::vector<Rect> marks;
+    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+      if (!node.activeInHierarchy()) return;
+      for (const std::string_view mark : {"go离心", "go不满", "go安分", "go忠贞"})
+        if (node.name() == mark && node.screenRect().Overlaps(lit)) marks.push_back(node.screenRect());
+      for (const engine::Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, UIManager::Instance().GetUI<FamilyFationUI>()->gameObject());
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(UIUtils::Within(marks[0], lit), marks[0]);
+  }
+  TapHole();
   // The tap on the lit traits opens the detail of the trait under the finger, as the step says, at once.
   ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
   {
@@ -380,6 +396,12 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_FALSE(IsShown<ResourceBuildingUI>());
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_应聘管事);
   ExpectGuide("既有良田，府务也需要招人打理。");
+  // The hole holds the red dot on the button's corner, which it cut.
+  Step(2);
+  const engine::Node& dot = Find(UIDefines::MainUI, "reddot家族");
+  ASSERT_EQ(dot.children().size(), 1u);
+  ASSERT_TRUE(dot.children()[0]->activeInHierarchy());
+  EXPECT_EQ(UIUtils::Within(dot.children()[0]->screenRect(), LitHole()), dot.children()[0]->screenRect());
 }
 
 // The ledger's step names every good its list asks for, and the first year's words lie clear of the lines they

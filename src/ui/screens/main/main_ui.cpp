@@ -57,6 +57,7 @@
 #include "persistence/slots/save_slot_manager.h"
 #include "platform/tap_tap_engine.h"
 #include "ui/framework/ui_configs.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/button_pro.h"
 #include "ui/map/map_scene.h"
 #include "ui/map/map_ui_layout_helper.h"
@@ -88,20 +89,19 @@ bool SaidNotOpenYet(UIDefines screen, std::string_view feature) {
   return true;
 }
 
-// With the label that hangs below a round button, so that a guide's hole shows the whole of it.
+// With the label that hangs below a round button and the red dot on its corner, so that a guide's hole shows the
+// whole of it.
 std::optional<Rect> RectOf(const engine::Node& node, bool mustBeActive = false) {
   if (mustBeActive && !node.activeInHierarchy()) return std::nullopt;
   Rect all = node.screenRect();
-  for (const engine::Node* child : node.children()) {
-    if (!child->activeSelf()) continue;
-    const Rect part = child->screenRect();
-    const float right = std::max(all.xMax(), part.xMax());
-    const float bottom = std::max(all.yMax(), part.yMax());
-    all.x = std::min(all.x, part.x);
-    all.y = std::min(all.y, part.y);
-    all.width = right - all.x;
-    all.height = bottom - all.y;
-  }
+  const auto take = [&all](const auto& self, const engine::Node& parent) -> void {
+    for (const engine::Node* child : parent.children()) {
+      if (!child->activeSelf()) continue;
+      all = UIUtils::Enclosing(all, child->screenRect());
+      self(self, *child);
+    }
+  };
+  take(take, node);
   return all;
 }
 

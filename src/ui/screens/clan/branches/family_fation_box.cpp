@@ -30,6 +30,7 @@
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/screens/clan/branches/family_fation_contribution_ui.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/people/role_select/role_select_perfect_ui.h"
@@ -459,7 +460,13 @@ std::optional<Rect> FamilyFationBox::TryGetFirstKeyRoleButtonRect() const {
   if (IsGlobalRow() || !expanded_ || goFamilyFationKeyRoleBox.usedCount() < 1) return std::nullopt;
   const auto& slot = goFamilyFationKeyRoleBox[0];
   if (!slot.go存在角色.activeInHierarchy()) return std::nullopt;
-  return ActiveRect(slot.btnp角色);
+  // With the mark that hangs over the portrait's foot, so that a guide's hole shows the whole of it.
+  std::optional<Rect> all = ActiveRect(slot.btnp角色);
+  if (!all) return std::nullopt;
+  for (const engine::Node* mark : slot.go存在角色.children()) {
+    if (mark->activeSelf()) all = UIUtils::Enclosing(*all, mark->screenRect());
+  }
+  return all;
 }
 
 }  // namespace qelmara
