@@ -43,6 +43,7 @@
 #include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/schemes/family_scheme_main_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
+#include "ui/screens/estate_economy/map_edit/map_land_buy_box.h"
 #include "ui/screens/estate_economy/stewards/butler_household_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_main_ui.h"
 #include "ui/screens/estate_economy/stewards/butler_request_ui.h"
@@ -52,6 +53,7 @@
 #include "ui/screens/money/money_box.h"
 #include "ui/screens/money/money_fly_ui.h"
 #include "views/main_ui_view.h"
+#include "views/map_editor_ui_view.h"
 
 namespace qelmara {
 namespace {
@@ -435,6 +437,47 @@ TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
   Tap(UIDefines::MapEditorUI, "btnp完成");
   Wait(0.3f);
   EXPECT_EQ(bubble.root.alpha(), 1.f) << "and it comes back after";
+}
+
+// While land is bought, a price a little under the chip of what the household lacks slides out below it, whole; one far
+// under makes way, and no bubble hides for it.
+TEST_F(MainScreenTest, APriceKeepsClearOfTheHouseholdChip) {
+  const PlayingWorld world(*this);
+  Tap(UIDefines::MainUI, "btnp更多");
+  Tap(UIDefines::MainUI, "btnp买地");
+  Wait(0.3f);
+  const Rect chip = Find(UIDefines::MainUI, "rtf家用漏洞").screenRect();
+  ASSERT_GT(chip.width, 0);
+  const Cell cell = world.clan().GetNeighbors().front();
+  auto& prices = UIManager::Instance().GetUI<MapEditorUI>()->uiView().goMapLandBuyBox;
+  const auto price = [&]() -> MapLandBuyBox& {
+    for (int i = 0; i < prices.usedCount(); ++i) {
+      if (prices[i].buyPos == cell) return prices[i];
+    }
+    ADD_FAILURE() << "no price for the cell";
+    return prices[0];
+  };
+  MapScene& scene = *MapScene::Current();
+  const Vec2 point = TileMapUtils::GetWorldPositionFromGrid(cell);
+  // Pans until the cell's point lies this far below the chip's foot, under its middle.
+  const auto cellAt = [&](float below) {
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+    const Vec2 wanted = camera.ScreenToWorldPoint({chip.center().x, chip.y - below});
+    scene.cameraMovement().MoveToPositionWithZoom(point + middle - wanted, camera.orthographicSize(), 0);
+    Step(2);
+  };
+  cellAt(20);
+  // The pill, inside the button's margin for the touch.
+  const auto pill = [&] {
+    const Rect button = price().btnp购买.screenRect();
+    return Rect{button.x + 10, button.y + 10, button.width - 20, button.height - 20};
+  };
+  EXPECT_FALSE(pill().Overlaps(chip)) << "a little under: below it";
+  EXPECT_EQ(price().root.alpha(), 1.f);
+  cellAt(-chip.height / 2);
+  EXPECT_EQ(price().root.alpha(), 0.f) << "far under: out of sight";
+  EXPECT_EQ(UIManager::Instance().GetUI<MapEditorUI>()->ShownPriceRects().size(), prices.usedCount() - 1);
 }
 
 TEST_F(MainScreenTest, ThePlacingButtonsKeepOffTheNameBoardsAround) {

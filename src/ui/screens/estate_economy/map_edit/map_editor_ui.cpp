@@ -48,6 +48,13 @@ const ScenicChestRuntimeEntry* OpenChestAt(Cell cell) {
   return chest != nullptr && !chest->RewardClaimed ? chest : nullptr;
 }
 
+// A price's pill, inside the button's margin for the touch.
+Rect PillOf(const MapLandBuyBox& box) {
+  constexpr float kMargin = 10;
+  const Rect button = box.btnp购买.screenRect();
+  return {button.x + kMargin, button.y + kMargin, button.width - 2 * kMargin, button.height - 2 * kMargin};
+}
+
 bool HasOpenChestOnOwnLand() {
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return false;
@@ -205,6 +212,14 @@ void MapEditorUI::ShowLaneBuy() {
       return forSale(HexMetrics::GetNeighbor(cell, side)) ? HexMetrics::kCellWidth : 0.f;
     };
     box.root.SetEdgeInset(box.btnp购买.size().x / 2, spacingTowards(HexDirection::E), spacingTowards(HexDirection::W));
+    // What the main screen keeps over the map while land is bought, as the chip of what the household lacks, would
+    // cut a price at the map's top: one partly under it slides out, one deeper makes way.
+    if (const MainUI* main = UIManager::Instance().GetUI<MainUI>(); main != nullptr) {
+      const Rect pill = PillOf(box);
+      const Vec2 point = box.root.screenPosition();
+      box.root.SetKeepClear({pill.x - point.x, pill.y - point.y, pill.width, pill.height}, main->mapCovers(),
+                            pill.height, nullptr);
+    }
     const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family->centerPos(), cell));
     if (ring != nullptr) box.textp价格.SetText(std::to_string(ring->Consume.NeedCount));
     box.reddotDot.UnBind();
@@ -491,11 +506,9 @@ std::vector<Rect> MapEditorUI::ShownPriceRects() const {
   const auto& boxes = uiView().goMapLandBuyBox;
   for (int i = 0; i < boxes.usedCount(); ++i) {
     const MapLandBuyBox& box = boxes[i];
-    if (!box.root.activeInHierarchy()) continue;
-    // The pill, inside the button's margin for the touch.
-    constexpr float kMargin = 10;
-    const Rect button = box.btnp购买.screenRect();
-    marks.push_back({button.x + kMargin, button.y + kMargin, button.width - 2 * kMargin, button.height - 2 * kMargin});
+    // One that makes way for what lies over the map is not seen.
+    if (!box.root.activeInHierarchy() || box.root.alpha() == 0) continue;
+    marks.push_back(PillOf(box));
   }
   return marks;
 }
