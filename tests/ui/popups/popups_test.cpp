@@ -7,7 +7,9 @@
 #include "config/tables/tb_npc_dialog.h"
 #include "config/tables/tb_trait.h"
 #include "core/notify/notify_manager.h"
+#include "core/text/emoji_helper.h"
 #include "engine/screen.h"
+#include "engine/widgets/text.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -70,6 +72,40 @@ TEST_F(ScreenTest, ConfirmingMayOpenTheNextDialog) {
   EXPECT_TRUE(Sees("第二问"));
   TapText("取消");
   EXPECT_FALSE(IsShown<NotifyUI>());
+}
+
+// Three buttons share the row: a price in two currencies, as the one-click upgrade's, stays inside its button, at a
+// size that is read; it ran to the button's right border.
+TEST_F(ScreenTest, ATwoCurrencyPriceFitsItsButtonInARowOfThree) {
+  Launch();
+  NotifyUIParam param{.title = "一键满级", .content = "是否要将所有原料建筑升到满级？"};
+  param.btnParamList.push_back({.text = "部分升级", .price = cfg::ItemPrice{1, 35980}});
+  param.btnParamList.push_back(
+      {.text = "全部升级",
+       .priceText = fmt::format("{} {} {} {}", EmojiHelper::GetEmoji(2), 1003, EmojiHelper::GetEmoji(1), 36036)});
+  param.btnParamList.push_back({.color = NotifyUIParam::BtnColor::Red, .text = "取消"});
+  NotifyManager::Instance().Notify(std::move(param));
+  Wait(0.3f);
+  // The button's frame takes this much of its face.
+  constexpr float kFrame = 10;
+  int priced = 0;
+  for (int nth = 0; nth < 3; ++nth) {
+    const engine::Node& button = Find(UIDefines::NotifyUI, "btnp按钮", nth);
+    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+      const auto* caption = dynamic_cast<const engine::Text*>(&node);
+      if (caption != nullptr && node.name() == "textp货币消耗" && caption->characterCount() > 0) {
+        ++priced;
+        const std::optional<Rect> drawn = UIUtils::DrawnWords(*caption);
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->x, button.screenRect().x + kFrame) << caption->plainText();
+        EXPECT_LE(drawn->xMax(), button.screenRect().xMax() - kFrame) << caption->plainText();
+        EXPECT_GE(caption->smallestCharacterSize(), 30) << caption->plainText();
+      }
+      for (const engine::Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, button);
+  }
+  EXPECT_EQ(priced, 2);
 }
 
 TEST_F(ScreenTest, TipsAskedForBeforeTheLayoutArrivesAllAppear) {

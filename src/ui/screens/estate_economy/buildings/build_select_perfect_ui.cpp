@@ -457,7 +457,7 @@ void BuildSelectPerfectUI::OnOneClickMaxClick() {
     full.price = cfg::ItemPrice{GlobalDefines::item_元宝_ID, plan.fullYuanbaoCost};
   } else {
     full.priceText =
-        fmt::format("{} {}  {} {}", EmojiHelper::GetEmoji(GlobalDefines::item_元宝_ID), plan.fullYuanbaoCost,
+        fmt::format("{} {} {} {}", EmojiHelper::GetEmoji(GlobalDefines::item_元宝_ID), plan.fullYuanbaoCost,
                     EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID), plan.fullCopperCost);
   }
   const auto refreshIfDone = [this](bool done) {
