@@ -11,6 +11,7 @@
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
 #include "core/preferences.h"
+#include "core/random/game_rng.h"
 #include "core/scene_values.h"
 #include "core/text/emoji_helper.h"
 #include "core/turn/game_turn_manager.h"
@@ -113,6 +114,7 @@ class SuddenEventScreensTest : public ScreenTest {
 
   // Pulls the lever and skips the reel; after a failure tries again while the dice must be won.
   void SettleRoll(bool mustWin) {
+    rolled = true;
     Tap(UIDefines::GameTaskRollUI, "btnp拉杆朝上");
     Tap(UIDefines::GameTaskRollUI, "btnp跳过");
     for (int retry = 0; mustWin && !roll().uiView().go成功.activeInHierarchy() && retry < 80; ++retry) {
@@ -125,6 +127,7 @@ class SuddenEventScreensTest : public ScreenTest {
 
   // Taps one option and everything after it; gives the title of the result the event ended on.
   std::string PlayByTaps(const GameEventInstance& instance, int option, bool mustWin) {
+    rolled = false;
     if (!IsShown<SuddenEventUI>()) OpenEvent(instance);
     Tap(OptionButton(option).btnp按钮);
     std::string last;
@@ -147,6 +150,8 @@ class SuddenEventScreensTest : public ScreenTest {
     explicit Launched(TapDriver& driver) { driver.Launch(); }
   } launched{*this};
   NotifyRecorder notify;
+  // Whether the last play threw dice.
+  bool rolled = false;
   Family* clan = nullptr;
   GameEventManager& events = GameEventManager::Instance();
 };
@@ -709,14 +714,18 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
   return events;
 }
 
-// Each option is played once throwing until the dice are won, and a few times taking the first throw, so that both
-// branches of every check are met however good the odds.
+// Each option is played once throwing until the dice are won, then taking the first throw a few times, and on while
+// its check has given only the won end, so that both branches of every check are met however good the odds.
 TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) {
   for (const AuthoredEvent& authored : AuthoredEvents()) {
     SCOPED_TRACE(authored.graphId);
+    // Each event throws its own dice, so that a story written or mended above it leaves its draws as they were.
+    GameRng::Bind(GameRng::Capture().worldSeed, GameRng::SplitMix64(authored.graphId));
     std::set<std::string> reached;
     for (int option = 1; option <= authored.options; ++option) {
-      for (const bool mustWin : {true, false, false, false, false, false, false, false, false}) {
+      std::string won;
+      bool lost = false;
+      for (int play = 0; play < 40 && (play <= 8 || (rolled && !lost)); ++play) {
         authored.prepare(*clan);
         ItemProtocol::AddItem(kYuanbao, 400);
         ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 5000);
@@ -725,7 +734,10 @@ TEST_F(SuddenEventScreensTest, EveryAuthoredEventIsPlayedByTapsToEachOfItsEnds) 
         if (authored.context) context = authored.context(*clan);
         GameEventInstance* instance = Activate(authored.graphId, context);
         ASSERT_NE(instance, nullptr);
-        reached.insert(PlayByTaps(*instance, option, mustWin));
+        const std::string end = PlayByTaps(*instance, option, play == 0);
+        if (play == 0) won = end;
+        lost = lost || end != won;
+        reached.insert(end);
       }
     }
     EXPECT_EQ(reached, authored.ends);
