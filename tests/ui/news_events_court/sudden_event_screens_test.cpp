@@ -1015,6 +1015,20 @@ TEST_F(SuddenEventScreensTest, AHeadWithChildIsNotPutToWorkWithHerOwnHands) {
   }
 }
 
+// The lad who runs to the old soldier's range and begs at home to be taught is never the head: a head of sixteen alone
+// in the house has no one to beg.
+TEST_F(SuddenEventScreensTest, AHeadOfSixteenDoesNotBegAtHomeToLearnTheBow) {
+  constexpr int kArchery = 30185;
+  ForgetEventRests();
+  HeadAged(16)(*clan);
+  RoleBasic& head = LeaderOf(*clan);
+  ASSERT_TRUE(head.isMale());
+  ASSERT_FALSE(head.IsMarry());
+  EXPECT_FALSE(events.CanActivate(kArchery));
+  AddClanMember(*clan, {.age = 16, .parent = &head});
+  EXPECT_TRUE(events.CanActivate(kArchery));
+}
+
 // Only a head young enough to swim is offered the jump into the pond: an old one of any age past sixty is not.
 TEST_F(SuddenEventScreensTest, AnOldHeadIsNotAskedToJumpIntoThePond) {
   for (const auto& [age, offered] :
