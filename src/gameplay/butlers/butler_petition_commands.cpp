@@ -262,6 +262,7 @@ void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>&
   // The same matter for several members in one year read as one letter copied out again and again, and a large clan
   // read the same few every year.
   std::vector<int> asked = resting;
+  std::vector<int> put;
   const std::vector<RoleId> ids = office.socialTrainRoleIds();
   for (const RoleId id : ids) {
     if (id == 0) continue;
@@ -270,7 +271,10 @@ void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>&
         asked, member != nullptr && IsFitForAMatter(*member),
         member != nullptr ? std::optional<int>(member->yearAge()) : std::nullopt, member);
     if (row == nullptr) continue;
-    if (SocialTrainHelper::AsksForTheHeadsWord(*row)) asked.push_back(row->Id);
+    if (SocialTrainHelper::AsksForTheHeadsWord(*row)) {
+      asked.push_back(row->Id);
+      put.push_back(row->Id);
+    }
     msg::ButlerRequest request;
     request.set_type(static_cast<int>(row->RequestType));
     request.set_variant(row->Variant);
@@ -279,6 +283,9 @@ void ButlerProtocol::RollAndRegisterSocialTrainPetitions(const std::vector<int>&
     Requests().push_back(std::move(request));
     added = true;
   }
+  // The letters come before the year's stories are rolled: one put to the head rests its story and theme from now, or
+  // the stranger short of his fare knocked at the gate in the year a member wrote of another.
+  SocialTrainHelper::RestMatters(put);
   if (added) PublishRequestChanged();
 }
 

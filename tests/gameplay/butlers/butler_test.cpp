@@ -411,6 +411,24 @@ TEST_F(ButlerTest, MattersOfOneThemeComeOneAYearAndRestTogether) {
   EXPECT_GE(others, 9);
 }
 
+// The year's letters are written before its stories are rolled: a matter put to the head this year keeps the stories
+// of its theme, at the gate as in a letter, from starting in the same year, and still opens at the head's word.
+TEST_F(ButlerTest, AMatterPutThisYearKeepsItsThemeFromTheYearsStories) {
+  constexpr char kFare[] = R"("allowRepeatTrigger": true, "restTurns": 10, "theme": "济困", "themeRestTurns": 6)";
+  LoadPlainStory(21291, "故人", kFare);
+  LoadPlainStory(21292, "借宿", kFare);
+  OnlyAskingLetters();
+  AddAskingMatter(1, 1, 21291);
+  ASSERT_TRUE(ButlerProtocol::TryAddSocialTrain(AddClanMember(clan, {.age = 30}).id(), false));
+  GameTurnManager::Instance().SetTurn(10);
+  ASSERT_TRUE(GameEventManager::Instance().CanActivate(21292));
+  OuterFamilyMarriagePass::Run();
+  ASSERT_EQ(SocialTrainHelper::MattersAsked(Office().requestList()), std::vector<int>{1});
+  EXPECT_FALSE(GameEventManager::Instance().CanActivate(21292));
+  EXPECT_TRUE(ButlerProtocol::TryApproveRequest(&Office().requestList()[0]));
+  EXPECT_TRUE(Office().requestList()[0].executed());
+}
+
 // A letter's story was weighed when the letter was put: a story of its theme told since, or a letter kept from a
 // build that put two of one theme in a year, still opens at the head's word.
 TEST_F(ButlerTest, ALetterPutToTheHeadOpensThoughItsThemeWasToldSince) {
