@@ -480,6 +480,37 @@ TEST_F(MainScreenTest, APriceKeepsClearOfTheHouseholdChip) {
   EXPECT_EQ(UIManager::Instance().GetUI<MapEditorUI>()->ShownPriceRects().size(), prices.usedCount() - 1);
 }
 
+// While land is bought, the name boards beside the prices keep a little paper from their rims at every zoom: a board
+// that slid off a price stood against it, as if the price lay on the board's edge.
+TEST_F(MainScreenTest, NameBoardsKeepClearOfThePricesRims) {
+  const PlayingWorld world(*this);
+  Tap(UIDefines::MainUI, "btnp更多");
+  Tap(UIDefines::MainUI, "btnp买地");
+  Wait(0.3f);
+  MapScene& scene = *MapScene::Current();
+  const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(world.clan().centerPos());
+  constexpr float kRim = 4;
+  int boards = 0;
+  for (float zoom = CameraMovementX::minZoomScale; zoom <= CameraMovementX::maxZoomScale; zoom += 0.5f) {
+    for (const Vec2 shift : {Vec2{0, 0}, Vec2{1.5f, 0.5f}, Vec2{-1.5f, -0.5f}, Vec2{0.7f, -1.2f}}) {
+      scene.cameraMovement().MoveToPositionWithZoom(seat + shift, zoom, 0);
+      // The prices follow the camera, then the boards the prices, then the boards are read.
+      Step(3);
+      for (const Rect& board : main().boardRects()) {
+        ++boards;
+        const Rect around{board.x - kRim, board.y - kRim, board.width + 2 * kRim, board.height + 2 * kRim};
+        for (const Rect& price : UIManager::Instance().GetUI<MapEditorUI>()->ShownPriceRects()) {
+          if (!around.Overlaps(price)) continue;
+          ADD_FAILURE() << "zoom " << zoom << ": a board at " << board.x << "," << board.y << " " << board.width << "x"
+                        << board.height << " against a price at " << price.x << "," << price.y << " " << price.width
+                        << "x" << price.height;
+        }
+      }
+    }
+  }
+  EXPECT_GT(boards, 0);
+}
+
 TEST_F(MainScreenTest, ThePlacingButtonsKeepOffTheNameBoardsAround) {
   const PlayingWorld world(*this);
   // A free cell below the seat with a farmstead straight above it, two rows up: the seat's board and the farmstead's

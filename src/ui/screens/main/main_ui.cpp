@@ -353,10 +353,11 @@ void MainUI::CollectMapCovers(MapState state) {
   mapCovers_.clear();
   // A little paper round each, so that what slides out beside one does not touch a label's foot.
   constexpr float kRoom = 8;
-  const auto cover = [this](const engine::Node& node) {
-    if (!node.activeInHierarchy()) return;
-    const Rect rect = node.screenRect();
-    mapCovers_.push_back({rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom});
+  const auto roomy = [](const Rect& rect) {
+    return Rect{rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
+  };
+  const auto cover = [&](const engine::Node& node) {
+    if (node.activeInHierarchy()) mapCovers_.push_back(roomy(node.screenRect()));
   };
   cover(view.rtf家用漏洞);
   // The year's seal rises above the feature bar, over the map's foot at the right.
@@ -376,7 +377,9 @@ void MainUI::CollectMapCovers(MapState state) {
   boardRects_.clear();
   const auto& boards = view.goMainFamilyTokenBox;
   for (int i = 0; i < boards.usedCount(); ++i) {
-    if (boards[i].img令牌.activeInHierarchy()) boardRects_.push_back(boards[i].img令牌.screenRect());
+    // One that makes way for what lies over the map is not seen.
+    if (boards[i].img令牌.activeInHierarchy() && boards[i].root.alpha() > 0)
+      boardRects_.push_back(boards[i].img令牌.screenRect());
   }
   markCovers_.clear();
   boardCovers_ = mapCovers_;
@@ -384,7 +387,8 @@ void MainUI::CollectMapCovers(MapState state) {
   if (const auto* overlay = UIManager::Instance().GetUI<MapEditorUI>(); overlay != nullptr && overlay->IsShow()) {
     // The prices are what the player reads then: bubbles make way for them and the chests, boards slide off them.
     markCovers_ = overlay->ShownPriceRects();
-    boardCovers_.insert(boardCovers_.end(), markCovers_.begin(), markCovers_.end());
+    // A board that slid off a price stood against its rim, as if the price lay on the board's edge.
+    for (const Rect& price : markCovers_) boardCovers_.push_back(roomy(price));
     const std::vector<Rect> chests = overlay->ShownChestRects();
     markCovers_.insert(markCovers_.end(), chests.begin(), chests.end());
   }
