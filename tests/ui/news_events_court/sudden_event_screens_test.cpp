@@ -1357,7 +1357,14 @@ TEST_F(SuddenEventScreensTest, TheSummaryListsTheFestivalFirstAndClosesWhenNoEve
     EXPECT_EQ(summary.uiView().goSettlementSuddenBox.usedCount(), 2);
   }
   EXPECT_FALSE(summary.uiView().btnpClose.interactable());
+  Wait(0.3f);
+  const Rect first = summary.uiView().goSettlementSuddenBox[0].btnp点击.screenRect();
   for (int round = 0; round < 2; ++round) {
+    // The list keeps its top where it was as its matters are settled, so that the next one's button stands where the
+    // last one's was: a second tap in the same place had missed it.
+    const Rect next = summary.uiView().goSettlementSuddenBox[0].btnp点击.screenRect();
+    EXPECT_NEAR(next.y, first.y, 0.5f) << round;
+    EXPECT_NEAR(next.x, first.x, 0.5f) << round;
     Tap(summary.uiView().goSettlementSuddenBox[0].btnp点击);
     ASSERT_TRUE(IsShown<SuddenEventUI>());
     // The list's panel and title plate step aside under the event and come back for the next one.
