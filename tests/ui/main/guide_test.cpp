@@ -970,7 +970,15 @@ TEST_F(GuideTest, TheTaxGuideLeadsFromTheLedgerToTheCourtOrderAndAMarketThatSell
   EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
   TapHole();
   Follow("也可以购买，这座集市在贩卖胭脂米，点开看看。");
-  Follow("进入物资交易。");
+  ExpectGuide("进入物资交易。");
+  {
+    // The box lies a little off the hole, whose edge its frame covered when set against it.
+    Step(2);
+    const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+    const Rect lit = LitHole();
+    EXPECT_FALSE(Rect(box.x - 6, box.y - 6, box.width + 12, box.height + 12).Overlaps(lit));
+  }
+  TapHole();
   // Beside the lit good, clear of the empty bag's caption above it and of the buttons below.
   ExpectGuide("此处可购入胭脂米，以备朝廷纳贡之需，祝你游戏之旅顺利！");
   EXPECT_THAT(LinesUnderGuideBox(UIDefines::MarketTradeUI), testing::IsEmpty());

@@ -216,13 +216,18 @@ void ForceGuideUI::AttachGuideBox() {
   const std::vector<Rect> off = outside(shapes_);
   const UIAttach::ClearKeeps keeps{clear, off, own, pressed};
   engine::Node& box = uiView().rtf引导框;
+  // The box's frame and its corners' glow reach a little past its rectangle: set against the hole itself, they lay
+  // over the lit target's edge.
+  constexpr float kClearOfHole = 8;
+  const Rect beside{target.x - kClearOfHole, target.y - kClearOfHole, target.width + 2 * kClearOfHole,
+                    target.height + 2 * kClearOfHole};
   if (!boxShape_ || shapeTarget_ != target || shapeGathered_ != gathered_) {
-    boxShape_ = ChooseBoxShape(target, keeps);
+    boxShape_ = ChooseBoxShape(beside, keeps);
     shapeTarget_ = target;
     shapeGathered_ = gathered_;
   }
   ApplyBoxShape(*boxShape_);
-  if (const std::optional<UIAttach::ClearPlace> place = FindPlace(*boxShape_, target, keeps)) {
+  if (const std::optional<UIAttach::ClearPlace> place = FindPlace(*boxShape_, beside, keeps)) {
     box.SetScreenPosition(place->position);
   }
 }
