@@ -250,8 +250,8 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
                                          .expectedSaleCopper = 200,
                                          .taxPreview = {.IndustryRevenue = 1000, .KeLiTax = 450}};
   EXPECT_THAT(YearLedgerSteward::LeanFareNote(sellingMilled),
-              testing::EndsWith("约多240" + coin + "的物产，年终约少进186" + coin + "，今年盈余200" + coin +
-                                "担得起，可在「家族势力」改回。"));
+              testing::EndsWith("约多240" + coin + "的物产，按本可卖得之数扣去课利，年终约少进186" + coin +
+                                "，今年盈余200" + coin + "担得起，可在「家族势力」改回。"));
 
   // A young house's lean fare costs only favour, and the opening guide sets it: it hears what the fare costs as well.
   SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -5, 0}});

@@ -773,9 +773,10 @@ FareCost CostOfFare(const YearLedgerSnapshot& ledger, int mainHouse, const Famil
   return cost;
 }
 
-// "about N less at the year's end" where the goods would mostly have been sold.
+// "about N less at the year's end" where the goods would mostly have been sold, saying why it is less than their worth.
 std::string NetLossTold(const FareCost& cost) {
-  return cost.net < cost.goods ? fmt::format("，年终约少进{}{}", cost.net, CopperTag()) : std::string();
+  return cost.net < cost.goods ? fmt::format("，按本可卖得之数扣去课利，年终约少进{}{}", cost.net, CopperTag())
+                               : std::string();
 }
 
 }  // namespace
