@@ -656,7 +656,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
   Follow("展开这户仆家。");
   Follow("仆家需要以铜币支付年俸与伙食。");
-  Follow("仆家看过了，点左上角返回。家用还缺「稻谷」两份：点「下一年」时，账本会照价采买补齐。");
+  Follow("仆家看过了，点左上角返回。家用还缺「稻谷」三份：点「下一年」时，账本会照价采买补齐。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_账本家用变动));
 

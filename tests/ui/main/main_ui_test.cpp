@@ -78,7 +78,7 @@ TEST_F(MainScreenTest, TheHeadShowsTheClanItsPurseAndWhatTheHouseholdLacks) {
   EXPECT_EQ(view.textp家族传承时间.plainText(), "已传承1年");
   EXPECT_EQ(ShownCopper(), Copper());
   EXPECT_EQ(view.textp行动力.plainText(), std::to_string(RoleManager::Instance().ap()));
-  EXPECT_THAT(view.textp家用漏洞.text(), testing::StartsWith("家用需要 <color=#B64E48>2</color> <sprite name="));
+  EXPECT_THAT(view.textp家用漏洞.text(), testing::StartsWith("家用需要 <color=#B64E48>3</color> <sprite name="));
   // The chip lies over the map; a tap on it must not reach the building under it.
   EXPECT_TRUE(engine::Input::IsOverInterface(view.textp家用漏洞.screenRect().center()));
 }
