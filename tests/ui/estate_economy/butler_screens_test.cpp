@@ -550,6 +550,26 @@ TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {
   EXPECT_EQ(Office().autoTrade().CountShelfReserved(30001), 0);
 }
 
+// The word that the filling took an order's piece rests clear of the page's cards and lines: a loaded caravan leaves no
+// room between them, and it lay across the refugees' card and the caravan's.
+TEST_F(ButlerScreensTest, TheFillingsWordOfAnOrdersPieceRestsClearOfTheCards) {
+  FitOutCaravanWithTwoCarters();
+  ItemManager::Instance().AddItem(30005, AutoTradeComponent::GetFreightCapacity() - 1);
+  ItemManager::Instance().AddItem(30001, 1);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Wait(0.3f);
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  const std::optional<Rect> rested = RestingTip("标「订」者可取下");
+  ASSERT_TRUE(rested);
+  constexpr UIDefines kTips[] = {UIDefines::TipsUI};
+  std::vector<Rect> kept;
+  std::ranges::copy(UIUtils::ReadableWords(kTips, /*withButtons=*/true, &kept), std::back_inserter(kept));
+  for (const Rect& rect : kept) {
+    EXPECT_FALSE(rested->Overlaps(rect)) << "over " << rect.x << "," << rect.y << " " << rect.width << "x"
+                                         << rect.height;
+  }
+}
+
 // A short load whose order piece lies in the second row is shown whole: the view brought the rice's row to the top and
 // scrolled the first five pieces away above empty slots.
 TEST_F(ButlerScreensTest, AShortLoadWithAnOrdersPieceIsShownWhole) {

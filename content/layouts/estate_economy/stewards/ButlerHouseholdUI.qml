@@ -10,13 +10,15 @@ UITab {
         width: parent.width
         spacing: 16
 
+        // The two short cards are kept low, so that under a loaded caravan the page's foot has a band as tall as a tip,
+        // where the word of a filling or a refusal rests clear of every card.
         Card {
             width: parent.width
-            height: 200
+            height: 172
 
             Picture { x: 20; anchors.verticalCenter: parent.verticalCenter; width: 120; height: 120; source: "butler_duties" }
-            Heading { x: 160; y: 26; text: "府中岗位" }
-            TextPro { objectName: "textp岗位信息"; x: 160; y: 100; width: parent.width - 480; wrap: false; shrinkToFit: true }
+            Heading { x: 160; y: 18; text: "府中岗位" }
+            TextPro { objectName: "textp岗位信息"; x: 160; y: 88; width: parent.width - 480; wrap: false; shrinkToFit: true }
             ActionButton {
                 objectName: "btnp一键安排空缺岗位"
                 anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
@@ -29,11 +31,11 @@ UITab {
         }
         Card {
             width: parent.width
-            height: 200
+            height: 172
 
             Picture { x: 20; anchors.verticalCenter: parent.verticalCenter; width: 120; height: 120; source: "butler_refugees" }
-            Heading { x: 160; y: 26; text: "流民" }
-            Caption { x: 160; y: 100; width: parent.width - 560; text: "收留流民，可得一户仆家"; wrap: false; shrinkToFit: true }
+            Heading { x: 160; y: 18; text: "流民" }
+            Caption { x: 160; y: 88; width: parent.width - 560; text: "收留流民，可得一户仆家"; wrap: false; shrinkToFit: true }
             ActionButton {
                 objectName: "btnp招纳流民"
                 anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }

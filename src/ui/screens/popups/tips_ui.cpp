@@ -34,6 +34,8 @@ constexpr float kLowestLift = -800;
 // Or only this far, so that one near the screen's foot rises from on the screen: the foot of a page is often its
 // emptiest part.
 constexpr float kFootRise = 50;
+// And where only a narrow band at the foot is left, as under a loaded caravan, a shorter way still.
+constexpr float kLowFootRise = 20;
 constexpr float kSideMargin = 24;
 // As high as a page's top, from the column's foot.
 constexpr float kHighestLift = 1650;
@@ -299,6 +301,7 @@ TipsUI::Spot TipsUI::ChooseSpot(const TipsBoxView& box, std::optional<Spot> movi
     for (float lift = kLowestLift; lift <= kHighestLift; lift += liftStep) {
       others.push_back({lift, kShortRise, shift});
       others.push_back({lift, kFootRise, shift});
+      if (liftStep < kLiftStep) others.push_back({lift, kLowFootRise, shift});
     }
   }
   // Low on the screen first, where the usual way starts: the camera keeps the estate in the middle.
