@@ -96,7 +96,7 @@ SHOT(ForceGuideUI) {
   Follow(ui, "顺便教你如何使用筛选功能。", "ForceGuideUI_Picker");
   Follow(ui, "将「世家」设为「否」，只看非世家子弟。", "ForceGuideUI_Filter");
   Follow(ui, "应用筛选，查看符合条件的族人。", "ForceGuideUI_FilterApply");
-  Follow(ui, "将此人任为杂役。");
+  Follow(ui, "将此人任为杂役。", "ForceGuideUI_ServantPick");
   Follow(ui, "杂役负责府内清洁，达标可提升族人好感。", "ForceGuideUI_ServantRow");
   Follow(ui, "府务已安排妥当，点左上角返回。", "ForceGuideUI_PostsBack");
   Follow(ui, "新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");

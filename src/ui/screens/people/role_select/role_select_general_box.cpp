@@ -17,6 +17,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/traits/trait_utils.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_utils.h"
 #include "ui/screens/people/role_select/role_select_filter_ui.h"
 #include "ui/screens/people/role_ui.h"
 #include "ui/screens/people/trait_label.h"
@@ -135,7 +136,6 @@ void RoleSelectGeneralBox::Refresh(const RoleListQueryParam* param, RoleClick on
   if (!showMatchmakingDifficulty_) queryParam_->sortByMatchmakingDifficulty = false;
   dropdown排序.SetOptions(showMatchmakingDifficulty_ ? kSortDropdownOptionsWithMatchmaking
                                                      : kSortDropdownOptionsDefault);
-  firstRoleClickRect_.reset();
   RefreshContent();
   // A person chosen beforehand may stand far down a long list; the list opens on them. Otherwise it opens at
   // its top, not where the last list shown in this box was left.
@@ -192,6 +192,15 @@ void RoleSelectGeneralBox::SetSelectedRoleId(RoleId roleId) {
 }
 
 void RoleSelectGeneralBox::RedrawRows() { sv角色.ForceUpdate(); }
+
+// Where the first card stands now: taken when the row was filled, it was where the list had put the row before its
+// own layout and scroll moved it, so a guide lit a strip narrower than the card and above it.
+std::optional<Rect> RoleSelectGeneralBox::TryGetFirstRoleClickRect() const {
+  if (roleIdList_.empty()) return std::nullopt;
+  const engine::Node* row = sv角色.scrollView().RowAt(0);
+  if (row == nullptr || !row->activeInHierarchy()) return std::nullopt;
+  return UIUtils::Within(row->screenRect(), sv角色.scrollView().screenRect());
+}
 
 void RoleSelectGeneralBox::InvokeFirstRoleClick() {
   if (roleIdList_.empty() || !onRoleClick_) return;
@@ -320,7 +329,6 @@ void RoleSelectGeneralBox::RenderRoleBox(RoleSelectBoxView& cell, int index) {
   const RoleBasic* role = RoleManager::Instance().GetRole(roleIdList_[index]);
   if (role == nullptr) return;
   const RoleId roleId = role->id();
-  if (index == 0) firstRoleClickRect_ = cell.btnpClick.screenRect();
 
   cell.avatarRoleMask.Fill(role->MainInfo());
   cell.go工作中.SetActive(role->hasDuty());

@@ -46,7 +46,7 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   void SetScopeText(std::string text) { scopeText_ = std::move(text); }
 
   // Tutorial hooks.
-  std::optional<Rect> TryGetFirstRoleClickRect() const { return firstRoleClickRect_; }
+  std::optional<Rect> TryGetFirstRoleClickRect() const;
   bool IsListEmpty() const { return roleIdList_.empty(); }
   void InvokeFirstRoleClick();
 
@@ -79,7 +79,6 @@ class RoleSelectGeneralBox : public RoleSelectGeneralBoxView {
   RoleId selectedRoleId_ = 0;
   bool showMatchmakingDifficulty_ = false;
   bool restrictInteractionOnRoleUI_ = false;
-  std::optional<Rect> firstRoleClickRect_;
 };
 
 }  // namespace qelmara
