@@ -356,6 +356,12 @@ void MapEditorUI::KeepToolbarOffWords() {
       words.push_back(price.screenRect());
   }
   const Rect building = preview.screenRect();
+  // The family's seat is what the map is read by: the bar keeps off its house too, though less than off words.
+  std::optional<Rect> seat;
+  if (const Family* family = FamilyManager::Instance().myFamily(); family != nullptr && family->HasEstate()) {
+    if (family->centerPos() != chestsClearOf_) seat = CellScreenBox(family->centerPos());
+  }
+  constexpr float kSeatWeight = 0.25f;
 
   // The bar may rise a little from the layout's spot or come down to just beneath the building; it tries the spots
   // where an edge of it meets an edge of a word or of the building. The least covered wins, then the nearest.
@@ -371,6 +377,8 @@ void MapEditorUI::KeepToolbarOffWords() {
       const float h = std::min(spot.yMax(), word.yMax()) - std::max(spot.y, word.y);
       if (w > 0 && h > 0) area += w * h;
     }
+    if (const std::optional<Rect> under = seat ? UIUtils::Within(spot, *seat) : std::nullopt)
+      area += kSeatWeight * under->width * under->height;
     return area;
   };
   // Screen offsets toward the building.
@@ -385,6 +393,7 @@ void MapEditorUI::KeepToolbarOffWords() {
   };
   for (const Rect& word : words) meet(word);
   meet(building);
+  if (seat) meet(*seat);
   float best = 0;
   float least = coveredArea(layoutSpot);
   for (const float offset : offsets) {
@@ -402,21 +411,26 @@ void MapEditorUI::KeepToolbarOffWords() {
   bar.Set("shift", best * layoutPerScreen);
 }
 
+Rect MapEditorUI::CellScreenBox(Cell cell) {
+  const engine::Camera& camera = engine::Camera::Main();
+  const Vec2 centre = camera.WorldToScreenPoint(HexMetrics::CellToWorld(cell));
+  const Vec2 east = camera.WorldToScreenPoint(HexMetrics::CellToWorld(HexMetrics::GetNeighbor(cell, HexDirection::E)));
+  const float width = std::abs(east.x - centre.x);
+  const float height = width * HexMetrics::kCellHeight / HexMetrics::kCellWidth;
+  return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
 void MapEditorUI::CoverPreview(std::optional<Cell> cell) {
   engine::Node& cover = uiView().rtf预览;
   const engine::Node* parent = cover.parent();
   cover.SetActive(cell.has_value() && parent != nullptr);
   if (!cell || parent == nullptr) return;
-  const engine::Camera& camera = engine::Camera::Main();
-  const Vec2 centre = camera.WorldToScreenPoint(HexMetrics::CellToWorld(*cell));
-  const Vec2 east = camera.WorldToScreenPoint(HexMetrics::CellToWorld(HexMetrics::GetNeighbor(*cell, HexDirection::E)));
-  const float width = std::abs(east.x - centre.x);
-  const float height = width * HexMetrics::kCellHeight / HexMetrics::kCellWidth;
-  const Vec2 low = parent->ScreenToLocal({centre.x - width / 2, centre.y - height / 2});
-  const Vec2 high = parent->ScreenToLocal({centre.x + width / 2, centre.y + height / 2});
+  const Rect box = CellScreenBox(*cell);
+  const Vec2 low = parent->ScreenToLocal({box.x, box.y});
+  const Vec2 high = parent->ScreenToLocal({box.xMax(), box.yMax()});
   cover.SetPivot({0.5f, 0.5f});
   cover.SetSize({std::abs(high.x - low.x), std::abs(high.y - low.y)});
-  cover.SetScreenPosition(centre);
+  cover.SetScreenPosition(box.center());
 }
 
 void MapEditorUI::OnCancelClick() {

@@ -78,9 +78,11 @@ class MapEditorUI : public UIScreen<MapEditorUI> {
   void OnPlaceClick();
   void OnCancelClick();
   void ShowHint();
+  // A cell's hexagon box on the screen.
+  static Rect CellScreenBox(Cell cell);
   // Marks the building being placed or moved as a spot the tips keep off.
   void CoverPreview(std::optional<Cell> cell);
-  // Slides the toolbar along the preview's column to where it covers the fewest words.
+  // Slides the toolbar along the preview's column to where it covers the fewest words, then the least of the seat.
   void KeepToolbarOffWords();
 
   bool layoutActive_ = false;
