@@ -30,8 +30,10 @@ UILink {
     Item {
         id: header
 
+        objectName: "rtf页眉"
         width: parent.width
-        height: 300
+        // To the foot of its paper band; the leader's medallion hangs below it.
+        height: 286
 
         Picture { width: parent.width; height: 176; source: "backdrop_header"; mode: Picture.Stretch; raycastTarget: true }
         Plate {

@@ -389,6 +389,11 @@ TEST_F(MainScreenTest, ANameBoardByTheFeatureBarStandsWholeAboveIt) {
   EXPECT_EQ(token()->root.alpha(), 0.f) << "under the seal";
   seatAt(40);
   EXPECT_EQ(token()->root.alpha(), 1.f) << "and back beside it";
+  // One whose top would lie under the header's band stands whole below it: a market there showed half its name.
+  const float headerFoot = Find(UIDefines::MainUI, "rtf页眉").screenRect().y;
+  seatAt(headerFoot - barTop);
+  EXPECT_LE(board().yMax(), headerFoot + 0.5f);
+  EXPECT_EQ(token()->root.alpha(), 1.f) << "below the header";
 }
 
 // A bubble a little under a card over the map slides out beside it, whole; one far under stays with its cell, as the

@@ -359,6 +359,8 @@ void MainUI::CollectMapCovers(MapState state) {
   const auto cover = [&](const engine::Node& node) {
     if (node.activeInHierarchy()) mapCovers_.push_back(roomy(node.screenRect()));
   };
+  // The header's band lies over the map's top: a board half under it read as half a name.
+  cover(view.rtf页眉);
   cover(view.rtf家用漏洞);
   // The year's seal rises above the feature bar, over the map's foot at the right.
   cover(view.btnp下一回合);
