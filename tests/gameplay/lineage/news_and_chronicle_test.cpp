@@ -121,6 +121,52 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
                        FormatRoleLink(frail.id()) + "（33岁）亦生来福薄：续命散、延寿丹、不老丸"}));
 }
 
+// A great house has dozens warned a year: those after the first read as one line that counts them and names the pills
+// that most of them may take, each member named with his own only where they are not those; any other line breaks it.
+TEST(NewsBriefTest, TheWarnedAfterTheFirstReadAsOneLine) {
+  SetRows<cfg::TbItem>(
+      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
+  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::寿尽预警, 0, "{role_name}：服{pill_names}"},
+                               {2, BriefType::寿尽预警, 2, "{role_name}亦：{pill_names}"},
+                               {3, BriefType::寿尽预警, 3, "{role_name}无药"},
+                               {4, BriefType::寿尽预警, 6, "{role_name}亦福薄：{pill_names}"},
+                               {5, BriefType::寿尽预警, 17, "另有{count}位"},
+                               {6, BriefType::寿尽预警, 12, "，服{pill_names}："},
+                               {7, BriefType::寿尽预警, 13, "{role_name}（{role_age}）"},
+                               {8, BriefType::寿尽预警, 14, "{role_name}（{role_age}，{pill_names}）"},
+                               {9, BriefType::寿尽预警, 15, "{role_name}（{role_age}，福薄）"},
+                               {10, BriefType::寿尽预警, 16, "{role_name}（{role_age}，福薄，{pill_names}）"},
+                               {11, BriefType::游商前来, 0, "游商来了"}});
+  Family& clan = MakePlayerClan();
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  // The first has taken the weakest pill, most of the others have not.
+  RoleBasic& head = *RoleManager::Instance().GetRole(clan.leaderId());
+  head.SetLifespan(head.yearAge() + 1);
+  RoleProtocol::ApplyRoleFlag(head.id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  RoleBasic& fed = AddPerson({.age = 68, .family = clan.familyId(), .lifespan = 69});
+  RoleProtocol::ApplyRoleFlag(fed.id(), GlobalDefines::角色Flag_丹药_延寿_小);
+  RoleBasic& plain = AddPerson({.age = 69, .family = clan.familyId()});
+  RoleBasic& frail = AddPerson({.age = 33, .family = clan.familyId(), .lifespan = 34});
+  RoleBasic& spent = AddPerson({.age = 69, .family = clan.familyId()});
+  for (const int flag : {GlobalDefines::角色Flag_丹药_延寿_小, GlobalDefines::角色Flag_丹药_延寿_中,
+                         GlobalDefines::角色Flag_丹药_延寿_高}) {
+    RoleProtocol::ApplyRoleFlag(spent.id(), flag);
+  }
+  RoleBasic& last = AddPerson({.age = 69, .family = clan.familyId()});
+  news.CollectLifespanWarnBriefs({&fed, &plain, &frail, &spent, &last, &head});
+  news.TryAddRoamingMerchantBrief();
+  const auto& entries = news.briefEntryList();
+  ASSERT_EQ(entries.size(), 7);
+  const auto link = [](const RoleBasic& role) { return FormatRoleLink(role.id()); };
+  EXPECT_EQ(JoyfulBriefUtils::FormatList({entries.begin(), entries.end()}),
+            (std::vector<std::string>{link(head) + "：服延寿丹、不老丸",
+                                      "另有3位，服续命散、延寿丹、不老丸：" + link(fed) + "（68，延寿丹、不老丸）、" +
+                                          link(plain) + "（69）、" + link(frail) + "（33，福薄）。",
+                                      link(spent) + "无药",
+                                      "另有1位，服续命散、延寿丹、不老丸：" + link(last) + "（69）。", "游商来了"}));
+}
+
 // The merchant comes every few years and the warned die at the year's end: his line names the longevity pills on
 // either shelf, unsold, that one of the year's warned may still take, and is the plain line when there are none.
 TEST(NewsBriefTest, TheMerchantsLineNamesThePillsOnHisShelvesThatTheWarnedMayTake) {

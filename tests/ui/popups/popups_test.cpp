@@ -297,7 +297,8 @@ TEST_F(ScreenTest, TipsAlreadyReadKeepOffACrowdedPageThatOpensOverThem) {
     elders.push_back(&elder);
   }
   JoyfulNewsManager::Instance().CollectLifespanWarnBriefs(elders);
-  JoyfulNewsManager::Instance().TryAddPoisonedBrief(elders.front()->id());
+  // The warned after the first share one line, so the page is crowded with a line for each poisoned.
+  for (const RoleBasic* elder : elders) JoyfulNewsManager::Instance().TryAddPoisonedBrief(elder->id());
   Open<TipsUI>();
   const std::vector<std::string> gains = {"喻氏恩义 +10", "获得 10 点家族威望", "喻磊固 与 柏琳潼 结为夫妻"};
   for (const std::string& gain : gains) ShowTips(gain);

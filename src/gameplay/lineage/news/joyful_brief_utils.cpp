@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -211,6 +212,62 @@ std::string JoyfulBriefUtils::FormatEntry(const msg::JoyfulBriefEntry& entry) {
     text = ReplaceAll(text, key, named);
   }
   return FillAreaAndLoss(text, named);
+}
+
+namespace {
+
+// The lifespan warning's variant for those after the first, as the collector writes it, and the parts of the line that
+// the list shows a run of them in: their count, the pills that most of them may take, each member with or without his.
+constexpr int kLifespanAlso = 2;
+constexpr int kShortLived = 4;
+constexpr int kRunCount = 17;
+constexpr int kRunPills = 12;
+constexpr int kRunMember = 13;
+constexpr int kRunMemberWithPills = 14;
+constexpr int kRunMemberShortLived = 2;
+
+bool IsAlsoWarned(const msg::JoyfulBriefEntry& entry) {
+  return static_cast<BriefType>(entry.type()) == BriefType::寿尽预警 &&
+         (entry.variant() == kLifespanAlso || entry.variant() == kLifespanAlso + kShortLived);
+}
+
+std::string FormatPart(const msg::JoyfulBriefEntry& like, int variant, const std::string& extra) {
+  msg::JoyfulBriefEntry part = like;
+  part.set_variant(variant);
+  part.set_extra_name(extra);
+  return JoyfulBriefUtils::FormatEntry(part);
+}
+
+}  // namespace
+
+std::vector<std::string> JoyfulBriefUtils::FormatList(const std::vector<msg::JoyfulBriefEntry>& entries) {
+  std::vector<std::string> lines;
+  for (auto at = entries.begin(); at != entries.end();) {
+    if (!IsAlsoWarned(*at)) {
+      lines.push_back(FormatEntry(*at++));
+      continue;
+    }
+    const auto end = std::find_if_not(at, entries.end(), IsAlsoWarned);
+    // The pills that most of the run may take, the first such in a tie.
+    std::string most;
+    std::ptrdiff_t mostCount = 0;
+    for (auto it = at; it != end; ++it) {
+      const std::ptrdiff_t count = std::count_if(
+          at, end, [&it](const msg::JoyfulBriefEntry& other) { return other.extra_name() == it->extra_name(); });
+      if (count > mostCount) std::tie(most, mostCount) = std::tuple(it->extra_name(), count);
+    }
+    msg::JoyfulBriefEntry none;
+    none.set_type(at->type());
+    std::string line = FormatPart(none, kRunCount, std::to_string(end - at)) + FormatPart(none, kRunPills, most);
+    for (auto it = at; it != end; ++it) {
+      const int variant = (it->extra_name() == most ? kRunMember : kRunMemberWithPills) +
+                          (it->variant() != kLifespanAlso ? kRunMemberShortLived : 0);
+      line += (it != at ? "、" : "") + FormatPart(*it, variant, it->extra_name());
+    }
+    lines.push_back(line + "。");
+    at = end;
+  }
+  return lines;
 }
 
 const cfg::JoyfulBrief* JoyfulBriefUtils::GetBodyConfig(BriefType type, int variant) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "config/enums/joyful_brief_type.h"
 #include "messages/fwd.h"
@@ -28,6 +29,10 @@ class JoyfulBriefUtils {
 
   // Rich text. Whatever cannot be found reads as nothing.
   static std::string FormatEntry(const msg::JoyfulBriefEntry& entry);
+  // The lines as the brief screen shows them, in order. A great house has dozens warned in a year, each with an entry
+  // of his own; those after the year's first warning read as one line that counts them and names the pills most of them
+  // may take, each member named with his own only where they are not those.
+  static std::vector<std::string> FormatList(const std::vector<msg::JoyfulBriefEntry>& entries);
   // Variant 0 stands in for a variant without a row.
   static const cfg::JoyfulBrief* GetBodyConfig(cfg::JoyfulBriefType type, int variant);
 };

@@ -295,10 +295,11 @@ void JoyfulNewsBriefUI::RefreshContent() {
   auto& view = uiView();
   const auto& entries = News().briefEntryList();
   view.go无近闻.SetActive(entries.empty());
-  view.goJoyfulBriefBox.Fill(entries, [](auto& box, const msg::JoyfulBriefEntry& entry) {
-    box.textp文本.SetText(JoyfulBriefUtils::FormatEntry(entry));
-    LinkUtil::ForceBuildLink(box.textp文本);
-  });
+  view.goJoyfulBriefBox.Fill(JoyfulBriefUtils::FormatList({entries.begin(), entries.end()}),
+                             [](auto& box, const std::string& line) {
+                               box.textp文本.SetText(line);
+                               LinkUtil::ForceBuildLink(box.textp文本);
+                             });
 }
 
 }  // namespace qelmara
