@@ -179,13 +179,16 @@ void ForceGuideUI::AttachGuideBox() {
     });
     return kept;
   };
-  std::vector<Rect> clear = outside(words_);
-  std::ranges::copy(outside(keptClear_), std::back_inserter(clear));
   // The words of the card that holds the target are what the step speaks of.
   const auto holds = [](const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.xMax() <= outer.xMax() + 1 &&
            inner.yMax() <= outer.yMax() + 1;
   };
+  std::vector<Rect> clear = outside(words_);
+  // A dialog's panel is kept clear of tips about other things, not of the box about a target inside it, which keeps
+  // off the panel's words alone: kept whole, it sent 选择一名族人 out under the dialog's foot, over the main bar.
+  std::ranges::copy_if(outside(keptClear_), std::back_inserter(clear),
+                       [&](const Rect& kept) { return !holds(kept, target); });
   std::optional<Rect> card;
   for (const Rect& frame : frames_) {
     // Not the target's own face.
