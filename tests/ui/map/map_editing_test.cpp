@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/routines/frame_clock.h"
 #include "config/tables/tb_family_influence.h"
 #include "core/text/emoji_helper.h"
@@ -384,15 +386,29 @@ TEST_F(MapEditingTest, BuyingLandWithNoCellForSaleSaysWhy) {
       << "the line under the map says what would raise the limit for this clan";
 }
 
-// A lake sold at a field's price took the purse with no word that nothing stands on water but a bridge.
-TEST_F(MapEditingTest, TheBuyQuestionSaysWhenTheCellIsWater) {
+// A lake sold at a field's price took the purse with no word that nothing stands on water but a bridge; a plot under
+// a market was sold the same way, and the buyer then found no room on it to build.
+TEST_F(MapEditingTest, TheBuyQuestionSaysWhatTheCellCanHold) {
+  constexpr int kMarket = 4003000;
+  constexpr int kTemple = 5001000;
+  constexpr Cell kNorth{4, 3};
+  Put(kMarket, kEast);
+  Put(kTemple, kNorth);
+  const auto around = HexMetrics::GetNeighbors(kHome);
+  const auto field = std::ranges::find_if(around, [](Cell cell) { return cell.x == kPlot.x && !(cell == kPlot); });
+  ASSERT_NE(field, around.end());
+  Put(kField, *field);
   states.ChangeState2BuildLane();
   Wait(0.5f);
   const std::string ask = "请问是否消耗10" + EmojiHelper::GetEmoji(1) + "购买该地块？";
   const struct {
     Cell cell;
     std::string question;
-  } cases[] = {{kPlot, ask}, {kRiver, ask + "\n此地为水面，须先架木桥，桥上方可营造。"}};
+  } cases[] = {{kPlot, ask},
+               {kRiver, ask + "\n此地为水面，须先架木桥，桥上方可营造。"},
+               {kEast, ask + "\n此地有「集市」：买下后在此集市卖货免去市税，但不能在此另行营造。"},
+               {kNorth, ask + "\n此地已有「法门寺」，买下也不能在此另行营造。"},
+               {*field, ask + "\n此地已有「水田」，买下归本族；须先贮存或拆除，方可另建。"}};
   for (const auto& c : cases) {
     notify.notify.reset();
     ASSERT_TRUE(overlay().TryGetBuyButtonRect(c.cell));
