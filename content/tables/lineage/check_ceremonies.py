@@ -6,7 +6,7 @@ CAREER_SERIES = range(17, 20)
 
 # For each type without a built-in text: its variants, and the names that its entries can fill.
 BRIEFS = {
-    "寿尽预警": ([0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17], ["role_name", "role_age", "count", "pill_names", "family_name",
+    "寿尽预警": ([0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18], ["role_name", "role_age", "count", "pill_names", "family_name",
                                                    "event_name"]),
     "自动解毒": ([0], ["role_name"]),
     "本族中毒": ([0, 1, 2, 3], ["role_name", "family_name"]),

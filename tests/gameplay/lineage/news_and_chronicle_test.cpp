@@ -122,7 +122,8 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
 }
 
 // A great house has dozens warned a year: those after the first read as one line that counts them and names the pills
-// that most of them may take, each member named with his own only where they are not those; any other line breaks it.
+// that most of them may take, each member named with his own only where they are not those, and says that some are
+// noted otherwise only where one is; any other line breaks it.
 TEST(NewsBriefTest, TheWarnedAfterTheFirstReadAsOneLine) {
   SetRows<cfg::TbItem>(
       {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
@@ -132,7 +133,8 @@ TEST(NewsBriefTest, TheWarnedAfterTheFirstReadAsOneLine) {
                                {3, BriefType::寿尽预警, 3, "{role_name}无药"},
                                {4, BriefType::寿尽预警, 6, "{role_name}亦福薄：{pill_names}"},
                                {5, BriefType::寿尽预警, 17, "另有{count}位"},
-                               {6, BriefType::寿尽预警, 12, "，服{pill_names}："},
+                               {6, BriefType::寿尽预警, 12, "，服{pill_names}，除外："},
+                               {12, BriefType::寿尽预警, 18, "，服{pill_names}："},
                                {7, BriefType::寿尽预警, 13, "{role_name}（{role_age}）"},
                                {8, BriefType::寿尽预警, 14, "{role_name}（{role_age}，{pill_names}）"},
                                {9, BriefType::寿尽预警, 15, "{role_name}（{role_age}，福薄）"},
@@ -160,11 +162,11 @@ TEST(NewsBriefTest, TheWarnedAfterTheFirstReadAsOneLine) {
   ASSERT_EQ(entries.size(), 7);
   const auto link = [](const RoleBasic& role) { return FormatRoleLink(role.id()); };
   EXPECT_EQ(JoyfulBriefUtils::FormatList({entries.begin(), entries.end()}),
-            (std::vector<std::string>{link(head) + "：服延寿丹、不老丸",
-                                      "另有3位，服续命散、延寿丹、不老丸：" + link(fed) + "（68，延寿丹、不老丸）、" +
-                                          link(plain) + "（69）、" + link(frail) + "（33，福薄）。",
-                                      link(spent) + "无药",
-                                      "另有1位，服续命散、延寿丹、不老丸：" + link(last) + "（69）。", "游商来了"}));
+            (std::vector<std::string>{
+                link(head) + "：服延寿丹、不老丸",
+                "另有3位，服续命散、延寿丹、不老丸，除外：" + link(fed) + "（68，延寿丹、不老丸）、" + link(plain) +
+                    "（69）、" + link(frail) + "（33，福薄）。",
+                link(spent) + "无药", "另有1位，服续命散、延寿丹、不老丸：" + link(last) + "（69）。", "游商来了"}));
 }
 
 // The merchant comes every few years and the warned die at the year's end: his line names the longevity pills on

@@ -222,6 +222,8 @@ constexpr int kLifespanAlso = 2;
 constexpr int kShortLived = 4;
 constexpr int kRunCount = 17;
 constexpr int kRunPills = 12;
+// The same, where every one of the run may take just those pills and none is noted otherwise.
+constexpr int kRunPillsAll = 18;
 constexpr int kRunMember = 13;
 constexpr int kRunMemberWithPills = 14;
 constexpr int kRunMemberShortLived = 2;
@@ -256,9 +258,12 @@ std::vector<std::string> JoyfulBriefUtils::FormatList(const std::vector<msg::Joy
           at, end, [&it](const msg::JoyfulBriefEntry& other) { return other.extra_name() == it->extra_name(); });
       if (count > mostCount) std::tie(most, mostCount) = std::tuple(it->extra_name(), count);
     }
+    const bool allAlike =
+        std::all_of(at, end, [&most](const msg::JoyfulBriefEntry& it) { return it.extra_name() == most; });
     msg::JoyfulBriefEntry none;
     none.set_type(at->type());
-    std::string line = FormatPart(none, kRunCount, std::to_string(end - at)) + FormatPart(none, kRunPills, most);
+    std::string line = FormatPart(none, kRunCount, std::to_string(end - at)) +
+                       FormatPart(none, allAlike ? kRunPillsAll : kRunPills, most);
     for (auto it = at; it != end; ++it) {
       const int variant = (it->extra_name() == most ? kRunMember : kRunMemberWithPills) +
                           (it->variant() != kLifespanAlso ? kRunMemberShortLived : 0);
