@@ -30,24 +30,29 @@ bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
 
 // The jobs that a work event's scene fits, by the art the job practises; an event not listed fits every job. A
 // scribe is not set to guard the wall nor to carry the wine down to the cellar, and a hunter out in the hills is not
-// about the storehouse when a bolt of silk goes missing.
+// about the storehouse when a bolt of silk goes missing. A scene that takes the worker for a master of an art asks for
+// some of it: the hands who beg for letters written home take the worker for one who writes well, as the letter of
+// the same trade asks of a member out in the world.
 struct WorkEventFit {
   int graphId;
   std::initializer_list<cfg::AttrType> arts;
+  cfg::AttrType needArt = cfg::AttrType::None;
+  int needValue = 0;
 };
 const WorkEventFit kWorkEventFits[] = {
     {21016, {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::御, cfg::AttrType::书, cfg::AttrType::数}},
     {21018, {cfg::AttrType::数, cfg::AttrType::书}},
     {21019, {cfg::AttrType::射, cfg::AttrType::御}},
-    {21020, {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::礼}},
+    {21020, {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::礼}, cfg::AttrType::书, 4},
     {21021, {cfg::AttrType::射, cfg::AttrType::御}},
     {21022, {cfg::AttrType::数, cfg::AttrType::礼}},
 };
 
-bool FitsJob(int graphId, cfg::AttrType art) {
-  if (art == cfg::AttrType::None) return true;
+bool FitsJob(int graphId, cfg::AttrType art, const RoleBasic& worker) {
   for (const WorkEventFit& fit : kWorkEventFits) {
-    if (fit.graphId == graphId) return std::ranges::find(fit.arts, art) != fit.arts.end();
+    if (fit.graphId != graphId) continue;
+    if (fit.needValue > 0 && worker.GetAttr(fit.needArt) < fit.needValue) return false;
+    return art == cfg::AttrType::None || std::ranges::find(fit.arts, art) != fit.arts.end();
   }
   return true;
 }
@@ -76,6 +81,8 @@ void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp, 
   // A certain event still takes its draw.
   if (GameRng::Range(1, 100) > SaturatingMultiply(costAp, GlobalDefines::打工触发突发事件每点AP概率)) return;
 
+  const RoleBasic* worker = RoleManager::Instance().GetRole(workerRoleId);
+  if (worker == nullptr) return;
   const FamilyManager& families = FamilyManager::Instance();
   const auto& neighbors = families.GetNearbyFamilies(families.myFamilyId());
   if (neighbors.empty()) return;
@@ -84,7 +91,7 @@ void FamilyProtocol::TryTriggerWorkSuddenEvent(RoleId workerRoleId, int costAp, 
 
   std::vector<int> fitting;
   for (const int graphId : GlobalDefines::打工触发突发事件GraphIds) {
-    if (FitsJob(graphId, art)) fitting.push_back(graphId);
+    if (FitsJob(graphId, art, *worker)) fitting.push_back(graphId);
   }
   const int graphId = GameRng::Pick(fitting);
   GameEventActivationContext context;

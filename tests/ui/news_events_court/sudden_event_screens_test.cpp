@@ -982,7 +982,6 @@ TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
   };
   const std::set<int> scribe = met(cfg::AttrType::书);
   EXPECT_FALSE(scribe.contains(21019) || scribe.contains(21021));
-  EXPECT_TRUE(scribe.contains(21020));
   const std::set<int> carter = met(cfg::AttrType::御);
   EXPECT_TRUE(carter.contains(21021));
   EXPECT_FALSE(carter.contains(21018) || carter.contains(21020));
@@ -990,6 +989,16 @@ TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
   const std::set<int> hunter = met(cfg::AttrType::射);
   EXPECT_FALSE(hunter.contains(21016));
   EXPECT_TRUE(hunter.contains(21019));
+  // The hands who beg for letters written home take the worker for one who writes well: a clerk of 书 3 is passed
+  // over, one of 书 4 is asked.
+  const auto setCalligraphy = [&](int value) {
+    RoleProtocol::ModifyAttrVal(worker, cfg::AttrType::书,
+                                value - RoleManager::Instance().GetRole(worker)->GetAttr(cfg::AttrType::书));
+  };
+  setCalligraphy(3);
+  EXPECT_FALSE(met(cfg::AttrType::数).contains(21020));
+  setCalligraphy(4);
+  EXPECT_TRUE(met(cfg::AttrType::数).contains(21020));
 }
 
 // A worker with child, or past sixty, is not asked to lead the harvest into the rain, to carry the wine down the cellar
