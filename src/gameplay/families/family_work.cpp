@@ -30,9 +30,9 @@ bool CheckWork(RoleId roleId, cfg::AttrType art, int costAp) {
 
 // The jobs that a work event's scene fits, by the art the job practises; an event not listed fits every job. A
 // scribe is not set to guard the wall nor to carry the wine down to the cellar, and a hunter out in the hills is not
-// about the storehouse when a bolt of silk goes missing. A scene that takes the worker for a master of an art asks for
-// some of it: the hands who beg for letters written home take the worker for one who writes well, as the letter of
-// the same trade asks of a member out in the world.
+// about the storehouse when a bolt of silk goes missing. A scene that takes the worker for one who can read asks for
+// some of the art: the host who hands over his books takes the worker for lettered, and the hands who beg for letters
+// written home for one who writes well, as the letter of the same trade asks of a member out in the world.
 struct WorkEventFit {
   int graphId;
   std::initializer_list<cfg::AttrType> arts;
@@ -41,7 +41,7 @@ struct WorkEventFit {
 };
 const WorkEventFit kWorkEventFits[] = {
     {21016, {cfg::AttrType::礼, cfg::AttrType::乐, cfg::AttrType::御, cfg::AttrType::书, cfg::AttrType::数}},
-    {21018, {cfg::AttrType::数, cfg::AttrType::书}},
+    {21018, {cfg::AttrType::数, cfg::AttrType::书}, cfg::AttrType::书, 3},
     {21019, {cfg::AttrType::射, cfg::AttrType::御}},
     {21020, {cfg::AttrType::书, cfg::AttrType::数, cfg::AttrType::礼}, cfg::AttrType::书, 4},
     {21021, {cfg::AttrType::射, cfg::AttrType::御}},

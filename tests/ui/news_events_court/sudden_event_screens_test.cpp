@@ -989,14 +989,19 @@ TEST_F(SuddenEventScreensTest, APaidJobMeetsOnlyTheWorkEventsThatFitIt) {
   const std::set<int> hunter = met(cfg::AttrType::射);
   EXPECT_FALSE(hunter.contains(21016));
   EXPECT_TRUE(hunter.contains(21019));
-  // The hands who beg for letters written home take the worker for one who writes well: a clerk of 书 3 is passed
-  // over, one of 书 4 is asked.
+  // The host who hands over his books takes the worker for lettered, and the hands who beg for letters written home
+  // for one who writes well: a clerk of 书 2 meets neither, one of 书 3 the books, one of 书 4 both.
   const auto setCalligraphy = [&](int value) {
     RoleProtocol::ModifyAttrVal(worker, cfg::AttrType::书,
                                 value - RoleManager::Instance().GetRole(worker)->GetAttr(cfg::AttrType::书));
   };
+  setCalligraphy(2);
+  const std::set<int> unlettered = met(cfg::AttrType::数);
+  EXPECT_FALSE(unlettered.contains(21018) || unlettered.contains(21020));
   setCalligraphy(3);
-  EXPECT_FALSE(met(cfg::AttrType::数).contains(21020));
+  const std::set<int> lettered = met(cfg::AttrType::数);
+  EXPECT_TRUE(lettered.contains(21018));
+  EXPECT_FALSE(lettered.contains(21020));
   setCalligraphy(4);
   EXPECT_TRUE(met(cfg::AttrType::数).contains(21020));
 }
