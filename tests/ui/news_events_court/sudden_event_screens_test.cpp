@@ -1023,9 +1023,10 @@ TEST_F(SuddenEventScreensTest, AWorkerWithChildOrPastSixtyIsNotPutToHardWork) {
   for (const int graphId : {21017, 21019, 21021}) EXPECT_FALSE(manager.CanActivate(graphId, old)) << graphId;
 }
 
-// A head with child is not asked into the pond, up onto the roof or into the dragon boat; after the birth she is.
+// A head with child is not asked into the pond, up onto the roof, into the dragon boat or out to the breaking dike at
+// night; after the birth she is.
 TEST_F(SuddenEventScreensTest, AHeadWithChildIsNotPutToWorkWithHerOwnHands) {
-  for (const int graphId : {30182, 30186, 30189}) {
+  for (const int graphId : {30182, 30186, 30189, 30138}) {
     SCOPED_TRACE(graphId);
     ForgetEventRests();
     PlainHeadAged(30)(*clan);
