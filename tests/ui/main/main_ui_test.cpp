@@ -602,6 +602,52 @@ TEST_F(MainScreenTest, BubblesOfNeighbouringRowsStandApartWhenTheyMeet) {
   }
 }
 
+// A crowd of harvests round the seat, as in a great house at the year's end: no name board lies under a bubble's
+// round, at the closest view or the farthest.
+TEST_F(MainScreenTest, NameBoardsKeepClearOfACrowdOfBubbles) {
+  const PlayingWorld world(*this);
+  const Cell seatCell = world.clan().centerPos();
+  const Cell upRight = HexMetrics::GetNeighbor(seatCell, HexDirection::NE);
+  const Cell upLeft = HexMetrics::GetNeighbor(seatCell, HexDirection::NW);
+  const Cell twoUp = HexMetrics::GetNeighbor(upLeft, HexDirection::NE);
+  const Cell left = HexMetrics::GetNeighbor(seatCell, HexDirection::W);
+  for (const Cell cell : {upRight, upLeft, twoUp, left}) {
+    auto& farm = static_cast<BuildIndustryNode&>(AddBuilding(&world.clan(), 2001000, {.cell = cell}));
+    farm.EnsureComponent().mutable_uncollected_specialty()->set_template_id(30001);
+    farm.EnsureComponent().mutable_uncollected_specialty()->set_count(2);
+  }
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  auto& bubbles = main().uiView().goMainItemGainBox;
+  auto& tokens = main().uiView().goMainFamilyTokenBox;
+  ASSERT_EQ(bubbles.usedCount(), 5);
+  MapScene& scene = *MapScene::Current();
+  const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(seatCell);
+  for (const float size : {CameraMovementX::maxZoomScale, CameraMovementX::minZoomScale}) {
+    SCOPED_TRACE(size);
+    scene.cameraMovement().MoveToPositionWithZoom(seat, size, 0);
+    Step(2);
+    for (int b = 0; b < bubbles.usedCount(); ++b) {
+      if (bubbles[b].root.alpha() == 0) continue;
+      Rect round = bubbles[b].btnp领取.screenRect();
+      round = {round.x, round.y + 26, round.width, round.height - 26};
+      for (int t = 0; t < tokens.usedCount(); ++t) {
+        if (tokens[t].root.alpha() == 0) continue;
+        EXPECT_FALSE(tokens[t].img令牌.screenRect().Overlaps(round)) << tokens[t].textp家族名.plainText() << " / " << b;
+      }
+    }
+    // They find room rather than make way, but for one under a card over the map.
+    for (int t = 0; t < tokens.usedCount(); ++t) {
+      const std::string name = tokens[t].textp家族名.plainText();
+      if (name != world.clan().name() + "家" && !name.ends_with("农庄")) continue;
+      const Rect board = tokens[t].img令牌.screenRect();
+      const bool underACard =
+          std::ranges::any_of(*main().mapCovers(), [&board](const Rect& cover) { return cover.Overlaps(board); });
+      EXPECT_TRUE(tokens[t].root.alpha() > 0 || underACard) << name;
+    }
+  }
+}
+
 TEST_F(MainScreenTest, ADoneMissionPaysOnceAndTheNextOneTakesItsPlace) {
   const PlayingWorld world(*this);
   const MainUIView& view = main().uiView();

@@ -65,6 +65,12 @@ class UIBindWorldPos : public engine::Node {
     Follow();
   }
 
+  // A label that its owner has found no room for makes way whole, wherever the map moves, until this is unset.
+  void SetMadeWay(bool madeWay) {
+    madeWay_ = madeWay;
+    Follow();
+  }
+
   // Late in the frame, when the camera has moved.
   void OnEnable() override {
     lateUpdate_ = FrameClock::OnLateUpdate([this] { Follow(); });
@@ -75,7 +81,7 @@ class UIBindWorldPos : public engine::Node {
   void Follow() {
     const engine::Camera& camera = engine::Camera::Main();
     Vec2 point = camera.WorldToScreenPoint(worldPos_) + screenOffset_;
-    bool shown = true;
+    bool shown = !madeWay_;
     if (edgeInset_ > 0) {
       constexpr float kWidth = engine::Screen::kWidth;
       const float unpushed = point.x;
@@ -85,7 +91,7 @@ class UIBindWorldPos : public engine::Node {
       if (spacing > 0 && point.x != unpushed) {
         const float apart =
             camera.WorldToScreenPoint(worldPos_ + Vec2{spacing, 0}).x - camera.WorldToScreenPoint(worldPos_).x;
-        shown = std::abs(point.x - unpushed) <= std::abs(apart) - 2 * edgeInset_;
+        shown = shown && std::abs(point.x - unpushed) <= std::abs(apart) - 2 * edgeInset_;
       }
     }
     if (floorReach_ > 0 && point.y < floor_ && point.y > floor_ - floorReach_) point.y = floor_;
@@ -134,6 +140,7 @@ class UIBindWorldPos : public engine::Node {
   float edgeSpacingAtLeft_ = 0;
   float edgeSpacingAtRight_ = 0;
   bool shown_ = true;
+  bool madeWay_ = false;
   float floor_ = 0;
   float floorReach_ = 0;
   Rect body_;

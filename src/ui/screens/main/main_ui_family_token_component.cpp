@@ -31,35 +31,50 @@ const float kDrop =
 
 }  // namespace
 
+float CoveredArea(Vec2 spot, Vec2 halfSize, const std::vector<BoardSpan>& others) {
+  float area = 0;
+  for (const BoardSpan& other : others) {
+    const float w = other.halfSize.x + halfSize.x - std::abs(other.center.x - spot.x);
+    const float h = other.halfSize.y + halfSize.y - std::abs(other.center.y - spot.y);
+    if (w > 0 && h > 0) area += w * h;
+  }
+  return area;
+}
+
 // Boards keep their size on the screen while the cells grow with the zoom, so whether two cover each other is
 // decided from their sizes at this zoom. A later board that would cover an earlier one, or the round of a bubble,
-// hangs half a row lower, or over its own building, or half a cell aside, or a row lower, whichever is clear first;
-// with none clear, where it covers least.
+// hangs half a row lower, or over its own building, or half a cell aside, or a row lower, whichever is clear first.
+// Among a crowd of bubbles, or zoomed out where a cell is narrower than a bubble, those steps stay under the rounds:
+// then it tries steps of its own size, nearest first. With none clear, where it covers least, and no round if it can.
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
                    const std::vector<BoardSpan>& bubbles) {
   const float aside = HexMetrics::kCellWidth / 2;
   // Half a cell aside keeps a board by its building; a whole row down puts it on the next row's, so that comes last.
-  const Vec2 tries[] = {{0, 0},          {0, kDrop},      {0, -kDrop},    {-aside, 0},
-                        {aside, 0},      {-aside, kDrop}, {aside, kDrop}, {-aside, -kDrop},
-                        {aside, -kDrop}, {0, 2 * kDrop},  {0, 3 * kDrop}};
-  const auto covered = [&halfSize](Vec2 spot, const std::vector<BoardSpan>& others) {
-    float area = 0;
-    for (const BoardSpan& other : others) {
-      const float w = other.halfSize.x + halfSize.x - std::abs(other.center.x - spot.x);
-      const float h = other.halfSize.y + halfSize.y - std::abs(other.center.y - spot.y);
-      if (w > 0 && h > 0) area += w * h;
+  std::vector<Vec2> tries = {{0, 0},          {0, kDrop},      {0, -kDrop},    {-aside, 0},
+                             {aside, 0},      {-aside, kDrop}, {aside, kDrop}, {-aside, -kDrop},
+                             {aside, -kDrop}, {0, 2 * kDrop},  {0, 3 * kDrop}};
+  std::vector<Vec2> wider;
+  // No farther than four boards' height up or down or half a board aside, where it still reads as its building's name.
+  for (int row = -4; row <= 4; ++row) {
+    for (int column = -1; column <= 1; ++column) {
+      wider.push_back({static_cast<float>(column) * halfSize.x, static_cast<float>(row) * halfSize.y * 2});
     }
-    return area;
-  };
+  }
+  std::ranges::stable_sort(wider, {}, [](Vec2 step) { return step.length(); });
+  tries.insert(tries.end(), wider.begin(), wider.end());
   Vec2 best = wanted;
   float least = -1;
+  bool bestClearOfRounds = false;
   for (const Vec2& step : tries) {
     const Vec2 spot = wanted + step;
-    const float area = covered(spot, placed) + covered(spot, bubbles);
+    const float onRounds = CoveredArea(spot, halfSize, bubbles);
+    const float area = CoveredArea(spot, halfSize, placed) + onRounds;
     if (area <= 0) return spot;
-    if (least < 0 || area < least) {
+    const bool clearOfRounds = onRounds <= 0;
+    if (least < 0 || (clearOfRounds && !bestClearOfRounds) || (clearOfRounds == bestClearOfRounds && area < least)) {
       least = area;
       best = spot;
+      bestClearOfRounds = clearOfRounds;
     }
   }
   return best;
@@ -133,7 +148,11 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   std::vector<BoardSpan> rounds;
   for (const BoardSpan& round : bubbles_) rounds.push_back({round.center + Vec2{0, hang / perUnit}, round.halfSize});
   const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_, rounds);
-  placed_.push_back({spot, halfSize});
+  // With every spot near its building under a round, the board makes way whole until the bubbles are gathered: a
+  // plate under a bubble hid its goods or read as the bubble's label.
+  const bool underARound = CoveredArea(spot, halfSize, rounds) > 0;
+  token.root.SetMadeWay(underARound);
+  if (!underARound) placed_.push_back({spot, halfSize});
   // A board that the feature bar would cut stands whole above it: a market by the seat lay half under the bar at the
   // first view. The board hangs below its point by its offset and half its height.
   const float boardHeight = token.img令牌.size().y;

@@ -17,8 +17,12 @@ struct BoardSpan {
 };
 
 // Where a board of this half size may hang by `wanted` without covering one already placed, nor a bubble's round.
+// Where none is clear, one clear of the rounds comes first: a bubble is what the player taps.
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
                    const std::vector<BoardSpan>& bubbles = {});
+
+// How much of these spans a board of this half size at `spot` covers, in square world units.
+float CoveredArea(Vec2 spot, Vec2 halfSize, const std::vector<BoardSpan>& others);
 
 // The name boards over the map: the clans' seats, the industries, the markets and the scenic sites.
 class MainUI_FamilyTokenComponent {
