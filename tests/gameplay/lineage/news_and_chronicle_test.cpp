@@ -54,6 +54,13 @@ std::string Render(BriefType type, int variant, const std::string& extra) {
   return JoyfulBriefUtils::FormatEntry(entry);
 }
 
+// The three longevity pills and the flags that each leaves on whoever takes it.
+void SetLongevityPills() {
+  SetRows<cfg::TbItem>(
+      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
+  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+}
+
 TEST(NewsBriefTest, PayloadsFillTheRowsOrTheBuiltInTexts) {
   SetRows<cfg::TbJoyfulBrief>({{1, BriefType::邻族移花接木, 0, "未遂"},
                                {2, BriefType::商运途中遇险, 0, "{area_name}失{lost_count}"},
@@ -89,9 +96,7 @@ TEST(NewsBriefTest, RepeatsAndLinesAboutNothingAreRefused) {
 // Every member in the last year has a line of his own, so that each can be reached from the news, and each line names
 // only the longevity pills that its member may still take: each of them works once in a life.
 TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
-  SetRows<cfg::TbItem>(
-      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
-  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  SetLongevityPills();
   SetRows<cfg::TbJoyfulBrief>({{1, BriefType::寿尽预警, 0, "{role_name}：服{pill_names}"},
                                {2, BriefType::寿尽预警, 2, "{role_name}亦：{pill_names}"},
                                {3, BriefType::寿尽预警, 3, "{role_name}无药"},
@@ -125,9 +130,7 @@ TEST(NewsBriefTest, EachMemberInTheLastYearIsToldWithThePillsLeftToHim) {
 // that most of them may take, each member named with his own only where they are not those, and says that some are
 // noted otherwise only where one is; any other line breaks it.
 TEST(NewsBriefTest, TheWarnedAfterTheFirstReadAsOneLine) {
-  SetRows<cfg::TbItem>(
-      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
-  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  SetLongevityPills();
   SetRows<cfg::TbJoyfulBrief>({{1, BriefType::寿尽预警, 0, "{role_name}：服{pill_names}"},
                                {2, BriefType::寿尽预警, 2, "{role_name}亦：{pill_names}"},
                                {3, BriefType::寿尽预警, 3, "{role_name}无药"},
@@ -172,9 +175,7 @@ TEST(NewsBriefTest, TheWarnedAfterTheFirstReadAsOneLine) {
 // The merchant comes every few years and the warned die at the year's end: his line names the longevity pills on
 // either shelf, unsold, that one of the year's warned may still take, and is the plain line when there are none.
 TEST(NewsBriefTest, TheMerchantsLineNamesThePillsOnHisShelvesThatTheWarnedMayTake) {
-  SetRows<cfg::TbItem>(
-      {{.Id = 50026, .Name = "续命散"}, {.Id = 50027, .Name = "延寿丹"}, {.Id = 50028, .Name = "不老丸"}});
-  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  SetLongevityPills();
   SetRows<cfg::TbJoyfulBrief>(
       {{1, BriefType::游商前来, 0, "游商来了"}, {2, BriefType::游商前来, 1, "游商来了，有{pill_names}"}});
   Family& clan = MakePlayerClan();
