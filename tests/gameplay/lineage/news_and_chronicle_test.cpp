@@ -22,6 +22,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
+#include "gameplay/items/item_manager.h"
 #include "gameplay/lineage/chronicle/role_chronicle_archive.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -550,9 +551,21 @@ TEST(NewsBriefTest, APoisoningNamesATreasuryThatHoldsTheCure) {
 // clan borders ours, since the grace is raised by an envoy and an envoy goes to no other.
 TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
   Family& player = test_map::SetUp();
-  SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_续命散_ID, .Name = "续命散", .Price = {1, 1500}},
-                        {.Id = GlobalDefines::item_延寿丹_ID, .Name = "延寿丹", .Price = {1, 5000}},
-                        {.Id = GlobalDefines::item_不老丸_ID, .Name = "不老丸", .Price = {1, 18000}}});
+  SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_续命散_ID,
+                         .Name = "续命散",
+                         .Type = cfg::ItemType::方药,
+                         .MaxLimit = 1,
+                         .Price = {1, 1500}},
+                        {.Id = GlobalDefines::item_延寿丹_ID,
+                         .Name = "延寿丹",
+                         .Type = cfg::ItemType::方药,
+                         .MaxLimit = 1,
+                         .Price = {1, 5000}},
+                        {.Id = GlobalDefines::item_不老丸_ID,
+                         .Name = "不老丸",
+                         .Type = cfg::ItemType::方药,
+                         .MaxLimit = 1,
+                         .Price = {1, 18000}}});
   SetRows<cfg::TbTbIndustryOrder>({{.Id = 1,
                                     .Name = "名医诊金",
                                     .IssuerType = cfg::OrderIssuerType::世家,
@@ -588,6 +601,18 @@ TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
   EXPECT_EQ(sourceLine(), "9:rival:名医诊金") << "an order comes before a shelf out of reach";
   FamilyProtocol::ModifyGrace(rival.familyId(), 50);
   EXPECT_EQ(sourceLine(), "8:rival:延寿丹") << "a shelf in reach comes first";
+
+  // A pill of his in the store serves him, so no line sends the player to pay grace for it; one pill serves one.
+  ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
+  ItemManager::Instance().AddItem(GlobalDefines::item_不老丸_ID, 1);
+  EXPECT_EQ(sourceLine(), "none") << "his pill is in the store";
+  RoleBasic& second = AddPerson({.age = 69, .family = mine, .lifespan = 70});
+  news.BeginNewYearBrief();
+  news.CollectLifespanWarnBriefs({&warned, &second});
+  const auto& both = news.briefEntryList();
+  ASSERT_FALSE(both.empty());
+  EXPECT_EQ(both[both.size() - 1].variant(), 8) << "the store's one pill serves one of the two";
+  ItemManager::Instance().TryRemoveItem(GlobalDefines::item_不老丸_ID, 1);
 
   // One who has taken every pill is told nothing of where to find one.
   for (int strength = 0; strength < 3; ++strength)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <unordered_set>
 
 #include "base/ranges.h"
@@ -101,6 +102,27 @@ std::vector<const RoleBasic*> SpansEndingThisYear(const RoleList& aliveRoles) {
   return ending;
 }
 
+// The members among them whom the pills in the store cannot serve, each taking the first of his pills left that the
+// store still holds: a source line for the others would send the player to pay grace for what he already has.
+std::vector<const RoleBasic*> NotServedFromTheStore(const std::vector<const RoleBasic*>& ending) {
+  std::map<int, int> inStore;
+  std::vector<const RoleBasic*> unserved;
+  for (const RoleBasic* role : ending) {
+    const std::vector<int> left = PillInteractionHandler::LongevityPillIdsLeft(*role);
+    const auto served = std::ranges::find_if(left, [&inStore](const int pill) {
+      auto [it, fresh] = inStore.try_emplace(pill, 0);
+      if (fresh) it->second = ItemManager::Instance().GetCount(pill);
+      return it->second > 0;
+    });
+    if (served == left.end()) {
+      unserved.push_back(role);
+    } else {
+      --inStore[*served];
+    }
+  }
+  return unserved;
+}
+
 }  // namespace
 
 // A line for each, so that every one of them can be found from the news; only the first gives the whole advice. Each
@@ -122,7 +144,7 @@ void JoyfulNewsManager::CollectLifespanWarnBriefs(const RoleList& aliveRoles) {
     TryAddBrief(BriefType::寿尽预警, {.roleId = role->id(), .variant = variant, .extraName = Join(left, "、")},
                 Dedupe::SameTypeRole);
   }
-  CollectPillSourceBrief(LongevityPillsWanted(ending));
+  CollectPillSourceBrief(LongevityPillsWanted(NotServedFromTheStore(ending)));
 }
 
 // The merchant comes every few years and a warned member dies at the year's end, so his coming is the news that most
