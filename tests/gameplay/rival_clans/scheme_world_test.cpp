@@ -14,6 +14,7 @@
 #include "gameplay/rival_clans/schemes/family_scheme_query.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "gameplay/rival_clans/schemes/family_scheme_ui_util.h"
+#include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "messages/family_scheme.h"
@@ -69,6 +70,10 @@ TEST(SchemeWorldTest, AGraceSchemeIsOfferedTakenRunAcrossYearsAndRewardedThrough
     ASSERT_EQ(active.current_step_order(), step);
     if (step == 3) ItemManager::Instance().ForceRemoveCopper(ItemManager::Instance().GetCount(1));
     ASSERT_TRUE(FamilySchemeRuntime::TryAcceptStepQuest(cfg::SchemeLine::交好)) << "step " << step;
+    // A key person the world has already made fond of the house would finish the step at once.
+    const RoleId key = Active(cfg::SchemeLine::交好).steps(step - 1).key_role_id();
+    const int liking = RoleManager::Instance().GetRole(key)->favorToPlayerFamily();
+    if (liking > 0) RoleProtocol::ModifyBaseFavor(key, -liking);
     EXPECT_FALSE(FamilySchemeRuntime::TryCompleteStep(cfg::SchemeLine::交好)) << "nothing is done yet";
     PassYears(1);
     SaveAndLoad();

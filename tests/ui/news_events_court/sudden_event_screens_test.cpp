@@ -717,6 +717,12 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30244, 3, Member(30, false), {"保住半箔", "茧白如雪", "功亏一篑", "另起炉灶"}},
       {30245, 3, Member(40, true), {"书香远播", "字字工整", "错漏百出", "敝帚自珍"}},
       {30246, 3, Member(40, false), {"东篱把酒", "花签雅致", "词穷笔拙", "独赏秋色"}},
+      {30247, 3, Member(40, true), {"相安无事", "册田相符", "多丈三亩", "听凭丈量"}},
+      {30248, 3, PlainHeadAged(40), {"古木为梁", "以木补石", "祭告如仪", "礼数失当"}},
+      {30249, 3, Member(30, false), {"灯火满街", "谜压全城", "一猜便破", "素灯几盏"}},
+      {30250, 3, Member(30, true), {"更鼓不绝", "擒贼送官", "贼去楼空", "墙高门固"}},
+      {21235, 3, [](Family&) {}, {"骨肉团圆", "寻访无果", "官府代寻", "托付僧人"}, true},
+      {21236, 3, [](Family&) {}, {"火止半街", "灰头土脸", "水龙救火", "避火远走"}, true},
   };
   return events;
 }
@@ -1059,6 +1065,32 @@ TEST_F(SuddenEventScreensTest, AnOldHeadIsNotAskedToJumpIntoThePond) {
     PlainHeadAged(age)(*clan);
     EXPECT_EQ(events.CanActivate(30182), offered) << age;
   }
+}
+
+// The felled cypress at the graves waits for a head who is grown, and the night watch for a man of 16 to 60.
+TEST_F(SuddenEventScreensTest, TheGravesCypressAsksAGrownHeadAndTheNightWatchAMan) {
+  constexpr int kCypress = 30248;
+  constexpr int kNightWatch = 30250;
+  for (const auto& [age, offered] :
+       std::vector<std::pair<int, bool>>{{9, false}, {15, false}, {16, true}, {70, true}}) {
+    ForgetEventRests();
+    PlainHeadAged(age)(*clan);
+    EXPECT_EQ(events.CanActivate(kCypress), offered) << age;
+  }
+  ForgetEventRests();
+  PlainHeadAged(40)(*clan);
+  const auto menAged = [this](int age) {
+    for (const RoleId id : clan->aliveRoleList()) {
+      RoleBasic& member = *RoleManager::Instance().GetRole(id);
+      if (member.isMale()) member.SetAge(age);
+    }
+  };
+  menAged(65);
+  EXPECT_FALSE(events.CanActivate(kNightWatch)) << "only old men and women at home";
+  AddClanMember(*clan, {.age = 30, .isMale = false});
+  EXPECT_FALSE(events.CanActivate(kNightWatch)) << "a woman is not sent on the rounds";
+  menAged(30);
+  EXPECT_TRUE(events.CanActivate(kNightWatch));
 }
 
 // The old servant who carried the head to school comes only where a parent of the head still lives; the same
