@@ -12,7 +12,7 @@ BRIEFS = {
     "本族中毒": ([0, 1, 2, 3], ["role_name", "family_name"]),
     "重伤痊愈": ([0, 1], ["role_name", "trait_name"]),
     "伤重待医": ([0, 1, 2, 3], ["role_name"]),
-    "人丁将满": ([0, 1, 2, 3, 4], ["count", "cap", "share", "young", "unwed"]),
+    "人丁将满": ([0, 1, 2, 3, 4], ["count", "cap", "share", "young", "unwed", "times"]),
     "风寒待养": ([0, 1], ["role_name"]),
     "年兽将至": ([0, 1], ["count"]),
     "邻族委托": ([0], ["family_name"]),

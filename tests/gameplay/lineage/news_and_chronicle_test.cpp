@@ -10,6 +10,7 @@
 #include "config/tables/tb_family_level.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_joyful_brief.h"
+#include "config/tables/tb_matchmaking_main.h"
 #include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_chronicle_study_tour.h"
 #include "config/tables/tb_role_flag.h"
@@ -437,10 +438,34 @@ TEST(NewsBriefTest, AMainHouseNearlyFullOrFullIsToldWhatWouldMakeRoom) {
   }
 }
 
+// A crowded house bears few and holds its numbers by the spouses its weddings bring in: it is told who could wed and
+// how many matchmakings its standing gives a year, which a player who wed no one never learned.
+TEST(NewsBriefTest, ACrowdedHouseIsToldWhoCouldWedAndHowOften) {
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣", .PlayerHouseholdCap = 10}});
+  SetRows<cfg::TbMatchmakingMain>({{.Influence = 60, .LimitTimes = 1}, {.Influence = 250, .LimitTimes = 3}});
+  Family& clan = MakePlayerClan();
+  clan.SetFamilyLevelId(1);
+  clan.ModifyInfluence(100);
+  // The unwed head of forty, a young couple, a wife past thirty, a man of twenty and a widow past bearing.
+  RoleBasic& young = AddClanMember(clan, {.age = 20});
+  Wed(young, AddClanMember(clan, {.age = 18, .isMale = false}));
+  Wed(AddClanMember(clan, {.age = 35}), AddClanMember(clan, {.age = 33, .isMale = false}));
+  AddClanMember(clan, {.age = 20});
+  AddClanMember(clan, {.age = 50, .isMale = false});
+  ASSERT_EQ(clan.GetAliveRoleCount(), 7);
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  news.BeginNewYearBrief();
+  news.CollectHouseholdFullBrief();
+  ASSERT_EQ(news.briefEntryList().size(), 1);
+  EXPECT_EQ(news.briefEntryList()[0].extra_name(),
+            fmt::format("7|10|{}|1|2|3", RoleConceptionComponent::PlayerMainHouseFill().birthPercent));
+}
+
 // A great house with room to spare shrinks when few of its couples can bear, as after a generation born while it was
 // full: the news tells it so only when the year's likely births fall short of what holds a house of its size.
 TEST(NewsBriefTest, AHouseWithRoomButFewWhoCanBearIsToldWhoCould) {
   SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣", .PlayerHouseholdCap = 1000}});
+  SetRows<cfg::TbMatchmakingMain>({{.Influence = 60, .LimitTimes = 1}, {.Influence = 250, .LimitTimes = 2}});
   Family& clan = MakePlayerClan();
   clan.SetFamilyLevelId(1);
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
@@ -461,7 +486,7 @@ TEST(NewsBriefTest, AHouseWithRoomButFewWhoCanBearIsToldWhoCould) {
   };
   EXPECT_EQ(line(), "none") << "a house too small to be told";
   AddClanMember(clan, {.age = 60});
-  EXPECT_EQ(line(), fmt::format("4:{}|1000|100|0|2", house));
+  EXPECT_EQ(line(), fmt::format("4:{}|1000|100|0|2|1", house));
 
   // Three young couples, each likely to bear about one year in two, hold a house of this size...
   std::vector<RoleBasic*> elders;
@@ -475,7 +500,7 @@ TEST(NewsBriefTest, AHouseWithRoomButFewWhoCanBearIsToldWhoCould) {
   EXPECT_EQ(line(), "none");
   // ...but not in a year when more spans end than they are likely to bear.
   for (RoleBasic* elder : elders) elder->SetLifespan(elder->yearAge() + 1);
-  EXPECT_EQ(line(), fmt::format("4:{}|1000|100|3|2", house + 9));
+  EXPECT_EQ(line(), fmt::format("4:{}|1000|100|3|2|1", house + 9));
 }
 
 TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
@@ -507,6 +532,25 @@ TEST(NewsBriefTest, AMainHouseIsToldItsRoom) {
             "已婚妇人中，正当十六至二十九岁的共10位；族中十六至四十四岁而无配偶的还有20位，为他们早定婚事；余者服药。"},
        }) {
     EXPECT_EQ(Render(BriefType::人丁将满, 4, counts), told) << counts;
+  }
+  // The matchmakings are told when the line carries them and the house may match at all; a line saved with fewer
+  // counts drops the sentences it cannot fill rather than show a placeholder.
+  SetRows<cfg::TbJoyfulBrief>({{1, BriefType::人丁将满, 0,
+                                "本家{count}口。每说成一门亲，便为本家娶进一位媳妇或招进一位女婿；每年可说媒{times}次"
+                                "（「更多」里的「说媒」，选「托媒新缘」），宜年年用足。"
+                                "族中十六至四十四岁而无配偶的还有{unwed}位，为他们早定婚事。余者服药。"}});
+  const std::string matchmaking =
+      "每说成一门亲，便为本家娶进一位媳妇或招进一位女婿；每年可说媒5次（「更多」里的「说媒」，选「托媒新缘」），"
+      "宜年年用足。";
+  for (const auto& [counts, told] : std::vector<std::pair<std::string, std::string>>{
+           {"555|700|20|40|26|5",
+            "本家555口。" + matchmaking + "族中十六至四十四岁而无配偶的还有26位，为他们早定婚事。余者服药。"},
+           {"555|700|20|40|0|5", "本家555口。" + matchmaking + "族中十六至四十四岁者俱已婚配。余者服药。"},
+           {"555|700|20|40|26|0", "本家555口。族中十六至四十四岁而无配偶的还有26位，为他们早定婚事。余者服药。"},
+           {"555|700|20|40|26", "本家555口。族中十六至四十四岁而无配偶的还有26位，为他们早定婚事。余者服药。"},
+           {"555|700|20", "本家555口。余者服药。"},
+       }) {
+    EXPECT_EQ(Render(BriefType::人丁将满, 0, counts), told) << counts;
   }
 }
 

@@ -26,6 +26,7 @@
 #include "gameplay/lineage/news/joyful_news_manager.h"
 #include "gameplay/lineage/yearly/birth/role_conception_component.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
+#include "gameplay/marriage/marry_utils.h"
 #include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -121,6 +122,32 @@ std::vector<const RoleBasic*> NotServedFromTheStore(const std::vector<const Role
     }
   }
   return unserved;
+}
+
+// The main house's wives under thirty, its unwed of an age to bear, and those whose span ends this year.
+struct HouseCouples {
+  int youngWives = 0;
+  int unwed = 0;
+  int spansEnding = 0;
+};
+
+HouseCouples CountHouseCouples(const Family& family) {
+  constexpr int kYoungUntil = 29;
+  constexpr int kLastFertileAge = 44;
+  HouseCouples couples;
+  for (const RoleId id : family.aliveRoleList()) {
+    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+    if (role == nullptr || !FamilyFactionHelper::IsMainHouseMember(role)) continue;
+    if (role->lifespan() == role->yearAge() + 1) ++couples.spansEnding;
+    const int age = role->yearAge();
+    if (age < GlobalDefines::ADULT_AGE_YEAR || age > kLastFertileAge) continue;
+    if (RoleManager::Instance().GetAliveRole(role->GetCurPrimaryPartnerId()) == nullptr) {
+      ++couples.unwed;
+    } else if (!role->isMale() && age <= kYoungUntil) {
+      ++couples.youngWives;
+    }
+  }
+  return couples;
 }
 
 }  // namespace
@@ -264,10 +291,15 @@ void JoyfulNewsManager::CollectHouseholdFullBrief() {
   if (living * 100 < cap * GlobalDefines::本家人丁渐稀百分比) return CollectFewBirthsBrief(*family, living, cap);
   const bool full = living >= cap;
   const bool atTheTop = FamilyInfluenceHelper::GetNextFamilyLevelId(family->level()) == 0;
-  // The share kept is told, since "fewer births" read as a mild word in a year with none.
+  // The share kept is told, since "fewer births" read as a mild word in a year with none. A crowded house holds its
+  // numbers by its weddings, each of which brings a spouse in, so it is told who could wed and how many matchmakings
+  // the year gives: a house that wed no one lost a member in seventy every year.
+  const HouseCouples couples = CountHouseCouples(*family);
   TryAddBrief(
       BriefType::人丁将满,
-      {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0), .extraName = fmt::format("{}|{}|{}", living, cap, birthPercent)},
+      {.variant = (atTheTop ? 2 : 0) + (full ? 1 : 0),
+       .extraName = fmt::format("{}|{}|{}|{}|{}|{}", living, cap, birthPercent, couples.youngWives, couples.unwed,
+                                MarryUtils::GetMatchmakingTimesByInfluence(family->influence()))},
       Dedupe::SameTypeRole);
 }
 
@@ -276,30 +308,17 @@ void JoyfulNewsManager::CollectHouseholdFullBrief() {
 // could yet bear.
 void JoyfulNewsManager::CollectFewBirthsBrief(const Family& family, int living, int cap) {
   constexpr int kFewBirthsVariant = 4;
-  constexpr int kYoungUntil = 29;
-  constexpr int kLastFertileAge = 44;
   if (living < GlobalDefines::本家添丁稀少人丁下限) return;
-  int youngWives = 0, unwed = 0, spansEnding = 0;
-  for (const RoleId id : family.aliveRoleList()) {
-    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
-    if (role == nullptr || !FamilyFactionHelper::IsMainHouseMember(role)) continue;
-    if (role->lifespan() == role->yearAge() + 1) ++spansEnding;
-    const int age = role->yearAge();
-    if (age < GlobalDefines::ADULT_AGE_YEAR || age > kLastFertileAge) continue;
-    if (RoleManager::Instance().GetAliveRole(role->GetCurPrimaryPartnerId()) == nullptr) {
-      ++unwed;
-    } else if (!role->isMale() && age <= kYoungUntil) {
-      ++youngWives;
-    }
-  }
+  const HouseCouples couples = CountHouseCouples(family);
   // The births that hold the house: its share of the year, or more in a year when more spans end.
   const float needed = std::max(static_cast<float>(living * GlobalDefines::本家添丁稀少千分比) / 1000.0f,
-                                static_cast<float>(spansEnding));
+                                static_cast<float>(couples.spansEnding));
   if (RoleConceptionComponent::PlayerMainHouseLikelyBirths() >= needed) return;
-  TryAddBrief(
-      BriefType::人丁将满,
-      {.variant = kFewBirthsVariant, .extraName = fmt::format("{}|{}|100|{}|{}", living, cap, youngWives, unwed)},
-      Dedupe::SameTypeRole);
+  TryAddBrief(BriefType::人丁将满,
+              {.variant = kFewBirthsVariant,
+               .extraName = fmt::format("{}|{}|100|{}|{}|{}", living, cap, couples.youngWives, couples.unwed,
+                                        MarryUtils::GetMatchmakingTimesByInfluence(family.influence()))},
+              Dedupe::SameTypeRole);
 }
 
 void JoyfulNewsManager::CollectServantAdultBriefs(const RoleList& aliveRoles) {

@@ -87,6 +87,9 @@ constexpr std::string_view kYoungWivesClause = "正当十六至二十九岁的�
 constexpr std::string_view kNoYoungWives = "竟无一位正当十六至二十九岁";
 constexpr std::string_view kUnwedClause = "族中十六至四十四岁而无配偶的还有{unwed}位，为他们早定婚事";
 constexpr std::string_view kNoneUnwed = "族中十六至四十四岁者俱已婚配";
+constexpr std::string_view kMatchmakingClause =
+    "每说成一门亲，便为本家娶进一位媳妇或招进一位女婿；每年可说媒{times}次（「更多」里的「说媒」，选「托媒新缘」），"
+    "宜年年用足。";
 
 // Tenths, as a household counts its luck: "约三成", or "不足一成" below one.
 std::string BirthShareText(const std::string& percent) {
@@ -107,13 +110,18 @@ std::string FillCounts(const Body& body, BriefType type, const std::string& extr
     text = ReplaceAll(text, "{count}", !counts.empty() && !counts[0].empty() ? counts[0] : "0");
     text = counts.size() < 3 || counts[2].empty() ? ReplaceAll(text, kBirthShareClause, "")
                                                   : ReplaceAll(text, "{share}", BirthShareText(counts[2]));
-    // A house with room tells who could yet bear.
+    // "living|cap|percent|young wives|unwed|matchmakings a year": who could yet bear or wed, and how many a year may
+    // be matched; a line saved with fewer drops the sentences it cannot fill.
     if (counts.size() >= 5) {
       if (counts[3] == "0") text = ReplaceAll(text, kYoungWivesClause, kNoYoungWives);
       if (counts[4] == "0") text = ReplaceAll(text, kUnwedClause, kNoneUnwed);
       text = ReplaceAll(text, "{young}", counts[3]);
       text = ReplaceAll(text, "{unwed}", counts[4]);
+    } else {
+      text = ReplaceAll(text, std::string(kUnwedClause) + "。", "");
     }
+    const bool canMatch = counts.size() >= 6 && !counts[5].empty() && counts[5] != "0";
+    text = canMatch ? ReplaceAll(text, "{times}", counts[5]) : ReplaceAll(text, kMatchmakingClause, "");
     if (counts.size() < 2 || counts[1].empty()) return ReplaceAll(text, "（宅第可容{cap}口）", "");
     return ReplaceAll(text, "{cap}", counts[1]);
   }
