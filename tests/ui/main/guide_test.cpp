@@ -156,10 +156,12 @@ class GuideTest : public ScreenTest {
     if (dynamic_cast<const engine::ScrollArea*>(&node) == nullptr) return view;
     return UIUtils::Within(node.screenRect(), view);
   }
-  // The lines of a shown screen that the guide box lies over, as far as they are in sight.
-  std::vector<std::string> LinesUnderGuideBox(UIDefines screen) {
+  // The lines of a shown screen that the guide box lies over, as far as they are in sight, or that its frame, reaching
+  // past its rectangle, touches.
+  std::vector<std::string> LinesUnderGuideBox(UIDefines screen, float frameReach = 0) {
     Step(2);
-    const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+    const Rect laid = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+    const Rect box{laid.x - frameReach, laid.y - frameReach, laid.width + 2 * frameReach, laid.height + 2 * frameReach};
     std::vector<std::string> under;
     const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
       if (!node.activeInHierarchy()) return;
@@ -371,9 +373,11 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
   ExpectGuide("先开一片水田，种出稻谷，好应付本年家用。");
   Step(2);
-  // The list has no room beside the button as wide as the words are laid out: a narrower box lies past the paddy
-  // field's own card, between the next one's name and price, over no line and no button of the list.
-  EXPECT_THAT(LinesUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
+  // The list has no room beside the button as wide as the words are laid out, and between the next card's name and
+  // price a box lay with its frame on both: a narrower box lies along the paddy field's card, over the next one's
+  // picture, near no line and over no button of the list.
+  constexpr float kFrameReach = 4;
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::BuildMainUI, kFrameReach), testing::IsEmpty());
   EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
   // The tutorial's close button hides no price of the list it points into.
   EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "btnpClose")

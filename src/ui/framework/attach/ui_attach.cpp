@@ -76,11 +76,13 @@ bool UIAttach::ClearPlace::operator<(const ClearPlace& other) const {
 
 std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popup, const Rect& target,
                                                         const ClearKeeps& keeps, bool across, float maxSlide,
-                                                        bool beside) {
+                                                        bool beside, const std::optional<Rect>& along) {
   // How far a step moves a popup on from its side of the target, in screen pixels.
   constexpr float kSlideStep = 8;
   // The room kept between a popup and words beside it, so that it does not sit on their last line.
   constexpr float kClearance = 8;
+  // How far a popup's frame reaches past its rectangle: words nearer than that lie under it.
+  constexpr float kFrameReach = 4;
   const Rect popupRect = popup.screenRect();
   const auto covered = [](std::span<const Rect> kept, const Rect& placed, float margin) {
     float area = 0;
@@ -95,6 +97,7 @@ std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popu
     const Vec2 shift = position - popup.screenPosition();
     return Rect{popupRect.x + shift.x, popupRect.y + shift.y, popupRect.width, popupRect.height};
   };
+  const Rect row = along.value_or(target);
   std::optional<ClearPlace> best;
   bool heldAboveOrBelow = false;
   for (const UIAttachRegularType rule : kDefaultAttachRegular) {
@@ -124,7 +127,7 @@ std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popu
           for (const Rect& rect : kept) {
             if (covered(std::span(&rect, 1), placed, kClearance) == 0) continue;
             for (const float x : {rect.xMax() + kClearance, rect.x - kClearance - placed.width}) {
-              if (x < target.xMax() && x + placed.width > target.x)
+              if (x < row.xMax() && x + placed.width > row.x)
                 positions.push_back({aligned.x + x - placed.x, aligned.y});
             }
           }
@@ -139,13 +142,15 @@ std::optional<UIAttach::ClearPlace> UIAttach::FindClear(const engine::Node& popu
         const Rect placed = placedAt(position);
         const bool roomy =
             covered(keeps.keepClear, placed, kClearance) == 0 && covered(keeps.keepPressed, placed, kClearance) == 0;
-        const ClearPlace place{position,
-                               covered(keeps.keepWhole, placed, 0),
-                               covered(keeps.keepClear, placed, 0) + covered(keeps.keepPressed, placed, 0),
-                               covered(keeps.keepOff, placed, 0),
-                               roomy && covered(keeps.keepOff, placed, kClearance) == 0,
-                               slid,
-                               std::abs(position.x - aligned.x)};
+        const ClearPlace place{
+            position,
+            covered(keeps.keepWhole, placed, 0),
+            covered(keeps.keepClear, placed, 0) + covered(keeps.keepPressed, placed, 0),
+            covered(keeps.keepClear, placed, kFrameReach) == 0 && covered(keeps.keepWhole, placed, kFrameReach) == 0,
+            covered(keeps.keepOff, placed, 0),
+            roomy && covered(keeps.keepOff, placed, kClearance) == 0,
+            slid,
+            std::abs(position.x - aligned.x)};
         // Away from the target it must have room: one that only hides less, lying loose among other lines, reads worse
         // than one against what it speaks of, or just past it.
         const bool justPast = slid > 0 && !passedWhole && place.hiddenWhole == 0;

@@ -52,6 +52,8 @@ class UIAttach {
     Vec2 position;
     float hiddenWhole = 0;
     float hidden = 0;
+    // Clear of words by the reach of its frame, so that it does not read as lying on them.
+    bool spaced = false;
     float hiddenOff = 0;
     bool roomy = false;
     float slid = 0;
@@ -69,12 +71,13 @@ class UIAttach {
   // As Attach, but below or above by the place that covers the least of what is kept: against the target, or moved on
   // away from it to the nearest place that covers none of the words, no further than maxSlide; the first of equals.
   // With across, each place may also move sideways past what it would cover, as long as it still lies along the
-  // target. Beside the target or in the middle of the screen only when neither below nor above holds it; with beside,
-  // also beside it where that hides less than any place below or above. Nothing when no place keeps it on the screen.
+  // target, or along the wider rectangle given, as the card that holds it. Beside the target or in the middle of the
+  // screen only when neither below nor above holds it; with beside, also beside it where that hides less than any place
+  // below or above. Nothing when no place keeps it on the screen.
   static std::optional<ClearPlace> FindClear(const engine::Node& popup, const Rect& target, const ClearKeeps& keeps,
                                              bool across = false,
                                              float maxSlide = std::numeric_limits<float>::infinity(),
-                                             bool beside = false);
+                                             bool beside = false, const std::optional<Rect>& along = std::nullopt);
 
  private:
   static Vec2 GetScreenPoint(const Rect& rect, UIAttachType anchor);

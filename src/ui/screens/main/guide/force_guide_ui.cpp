@@ -218,6 +218,8 @@ void ForceGuideUI::AttachGuideBox() {
   });
   const std::vector<Rect> off = outside(shapes_);
   const UIAttach::ClearKeeps keeps{clear, off, own, pressed};
+  // A list's card, not a dialog's panel or the list itself, along which the box would go loose far from its target.
+  targetCard_ = card && card->height <= screen.height / 4 ? card : std::nullopt;
   engine::Node& box = uiView().rtf引导框;
   // The box's frame and its corners' glow reach a little past its rectangle: set against the hole itself, they lay
   // over the lit target's edge.
@@ -242,7 +244,8 @@ std::optional<UIAttach::ClearPlace> ForceGuideUI::FindPlace(const BoxShape& shap
                                                             const UIAttach::ClearKeeps& keeps) {
   engine::Node& box = uiView().rtf引导框;
   if (!shape.other) return UIAttach::FindClear(box, target, {keeps.keepClear, keeps.keepOff, keeps.keepWhole, {}});
-  return UIAttach::FindClear(box, target, keeps, true, shape.maxSlide, true);
+  return UIAttach::FindClear(box, target, keeps, true, shape.maxSlide, true,
+                             shape.alongCard ? targetCard_ : std::nullopt);
 }
 
 void ForceGuideUI::ApplyBoxShape(const BoxShape& shape) {
@@ -280,7 +283,7 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
     if (const std::optional<Rect> under = UIUtils::Within(button, placed))
       laidOut->hidden += under->width * under->height;
   }
-  if (laidOut->hiddenWhole == 0 && laidOut->hidden == 0) return defaultShape_;
+  if (laidOut->hiddenWhole == 0 && laidOut->hidden == 0 && laidOut->spaced) return defaultShape_;
   const auto placeOf = [&](const BoxShape& shape) {
     ApplyBoxShape(shape);
     return FindPlace(shape, target, keeps);
@@ -311,19 +314,31 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
     if (box.size().y > kTallest * tight.width) continue;
     shapes.push_back(tight);
   }
-  // The first, of the fewest lines, that hides none of the words and buttons; else the one that hides the least, where
-  // it spares at least half of what the laid-out box hides.
+  // The first, of the fewest lines, that hides none of the words and buttons and keeps off the words; else the one that
+  // hides the least, where it spares at least half of what the laid-out box hides.
   BoxShape chosen = defaultShape_;
   UIAttach::ClearPlace best = *laidOut;
+  const auto clear = [](const UIAttach::ClearPlace& place) {
+    return place.hiddenWhole == 0 && place.hidden == 0 && place.spaced;
+  };
   for (const BoxShape& shape : shapes) {
     const std::optional<UIAttach::ClearPlace> place = placeOf(shape);
     if (!place) continue;
-    if (place->hiddenWhole == 0 && place->hidden == 0) return shape;
+    if (clear(*place)) return shape;
     const bool spares = place->hiddenWhole < best.hiddenWhole ||
                         (place->hiddenWhole == best.hiddenWhole && place->hidden < best.hidden);
     if (spares && place->hidden <= laidOut->hidden / 2) {
       best = *place;
       chosen = shape;
+    }
+  }
+  // Under a button at a card's end, the next card's words may fill the way down, and its picture lie at the other end:
+  // where the box would lie on words, it may go along the card to a place clear of them.
+  if (targetCard_ && !best.spaced) {
+    for (BoxShape shape : shapes) {
+      shape.alongCard = true;
+      const std::optional<UIAttach::ClearPlace> place = placeOf(shape);
+      if (place && clear(*place)) return shape;
     }
   }
   return chosen;

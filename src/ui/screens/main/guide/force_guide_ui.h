@@ -55,6 +55,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
     int padY = 0;
     bool other = false;
     float maxSlide = std::numeric_limits<float>::infinity();
+    // It may move along the card that holds the target, not only along the target.
+    bool alongCard = false;
   };
   void AttachGuideBox();
   BoxShape ChooseBoxShape(const Rect& target, const UIAttach::ClearKeeps& keeps);
@@ -83,6 +85,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   // The shape chosen for the box, and what it was chosen against: the target's place and the gathering of the words.
   std::optional<BoxShape> boxShape_;
   Rect shapeTarget_;
+  // The card that holds the target, along which a box other than the one laid out may move past the next card's words.
+  std::optional<Rect> targetCard_;
   int gathered_ = 0;
   int shapeGathered_ = 0;
   // The close button's distance from the screen's sides, as laid out.
