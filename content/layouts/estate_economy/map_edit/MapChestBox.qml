@@ -8,10 +8,12 @@ Item {
 
         ButtonPro {
             objectName: "btnp宝箱"
-            // In the cell's upper left, where it leaves the building standing there in sight and the name board
-            // below the cell's middle in words: in the lower left it lay on the board's first characters.
-            x: -width / 2 - 50
-            y: -height / 2 - 50
+            // On the cell's top corner, set there by code, where a building's picture leaves the ground bare and the
+            // name board below the cell's middle stays in words; a little more within the cell than out of it, clear
+            // of a price on the row above. Up and left of the middle it lay on a mill's roof and a paddy's rows, and
+            // in the lower left on the board's first characters.
+            x: -width / 2
+            y: -height / 2 + 8
             // A finger's width to tap, round a smaller chest, so that a tap a little off opens no building below.
             width: Theme.tapSize
             height: Theme.tapSize

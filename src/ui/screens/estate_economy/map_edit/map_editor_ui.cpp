@@ -265,7 +265,7 @@ void MapEditorUI::RefreshMapChestBoxes() {
     box.btnp宝箱.OnClick([this, uid = chest->Uid] {
       if (ScenicChestProtocol::ClaimScenicChest(uid) && showBuyLane_) ShowLaneBuy();
     });
-    box.uiBWP宝箱.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell));
+    box.uiBWP宝箱.SetWorldPos(TileMapUtils::GetWorldPositionFromGrid(cell) + Vec2{0, HexMetrics::kCellHeight / 2});
     // Nor on a name board, which may hang over the cell's upper part when a bubble or another board is below it.
     const Rect picture = box.img宝箱.screenRect();
     const Vec2 point = box.uiBWP宝箱.screenPosition();
