@@ -454,6 +454,12 @@ TEST_F(GuideTest, TheFirstYearsWordsCrossNoCardsBorderAndHideNoIcon) {
   ExpectGuide("选择一名族人，派他前往。");
   EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
   EXPECT_THAT(shapesUnderClose(), testing::IsEmpty());
+  // Nor on the heading of the goods below, whose rule it lay on just past the heading's word: beside the slot it lies
+  // over nothing.
+  const engine::Node* goods = FindText("可得");
+  ASSERT_NE(goods, nullptr);
+  ASSERT_NE(goods->parent(), nullptr);
+  EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect().Overlaps(goods->parent()->screenRect()));
   TapHole();
   Follow("确认选择此人。");
   ExpectGuide("准备完成，确认派遣。");

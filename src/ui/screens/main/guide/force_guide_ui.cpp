@@ -314,17 +314,22 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
     if (box.size().y > kTallest * tight.width) continue;
     shapes.push_back(tight);
   }
-  // The first, of the fewest lines, that hides none of the words and buttons and keeps off the words; else the one that
-  // hides the least, where it spares at least half of what the laid-out box hides.
+  // The first, of the fewest lines, that hides none of the words and buttons, keeps off the words and lies over no
+  // frame, rule or icon either; else the first that keeps off the words and buttons alone; else the one that hides the
+  // least, where it spares at least half of what the laid-out box hides. One line across a heading's rule read as
+  // lying on the heading, where two lines beside the target lay over nothing.
   BoxShape chosen = defaultShape_;
   UIAttach::ClearPlace best = *laidOut;
   const auto clear = [](const UIAttach::ClearPlace& place) {
     return place.hiddenWhole == 0 && place.hidden == 0 && place.spaced;
   };
+  std::optional<BoxShape> firstClear;
   for (const BoxShape& shape : shapes) {
     const std::optional<UIAttach::ClearPlace> place = placeOf(shape);
     if (!place) continue;
-    if (clear(*place)) return shape;
+    if (clear(*place) && place->hiddenOff == 0) return shape;
+    if (clear(*place) && !firstClear) firstClear = shape;
+    if (firstClear) continue;
     const bool spares = place->hiddenWhole < best.hiddenWhole ||
                         (place->hiddenWhole == best.hiddenWhole && place->hidden < best.hidden);
     if (spares && place->hidden <= laidOut->hidden / 2) {
@@ -332,6 +337,7 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
       chosen = shape;
     }
   }
+  if (firstClear) return *firstClear;
   // Under a button at a card's end, the next card's words may fill the way down, and its picture lie at the other end:
   // where the box would lie on words, it may go along the card to a place clear of them.
   if (targetCard_ && !best.spaced) {
