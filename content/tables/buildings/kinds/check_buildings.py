@@ -46,15 +46,16 @@ def check_industry(content, node):
 
 
 def check_workshop_keeps_up(content, raw_id, workshop_id):
-    """A workshop works about what two raw buildings of its level yield; one that works far more turns a great estate's
-    whole surplus into the dearer goods."""
+    """A workshop works about what two raw buildings of its level yield, up to three at the levels where a staple's
+    raw building adds only one unit a level; one that works far more turns a great estate's whole surplus into the
+    dearer goods."""
     for level in content.rows("TbBuildingProcessSingle"):
         raw = content.get("TbBuildingResourceSingle", raw_id + level.Level)
         if level.MainId != workshop_id or not raw:
             continue
-        if not 1.5 * raw.OutputPerYear <= level.OutputPerYear <= 2.1 * raw.OutputPerYear:
+        if not 1.5 * raw.OutputPerYear <= level.OutputPerYear <= 3 * raw.OutputPerYear:
             content.fail(level, "OutputPerYear",
-                         f"works 1.5 to 2.1 times what its raw building yields at level {level.Level} ({raw.OutputPerYear})")
+                         f"works 1.5 to 3 times what its raw building yields at level {level.Level} ({raw.OutputPerYear})")
 
 
 def check_first_year(content):
