@@ -175,15 +175,8 @@ std::int64_t Dues() { return DuesIn(YearLedgerSnapshot::BuildForPlayer(false)); 
 // While the estate grows toward what the household lacks, the cushion for each member is spent too: what the estate
 // makes is not bought, and a clan that keeps it back while its table goes short never catches up with its numbers.
 bool feedingTheHousehold = false;
-// A great house on a lean table whose usual one has outgrown its estate keeps a quarter of the cushion while it grows:
-// kept whole, a house of three hundred held some 7,500 copper back from an estate that fed two thirds of its usual
-// table, and was handed on to lose five to twelve thousand a year at 常供.
-bool catchingUpWithTheUsualTable = false;
-constexpr std::int64_t kCushionShareWhileCatchingUp = 4;
 std::int64_t Reserve() {
-  const std::int64_t perMember = feedingTheHousehold           ? 0
-                                 : catchingUpWithTheUsualTable ? kReservePerMember / kCushionShareWhileCatchingUp
-                                                               : kReservePerMember;
+  const std::int64_t perMember = feedingTheHousehold ? 0 : kReservePerMember;
   const std::int64_t cushion = perMember * MyFamily()->GetAliveRoleCount();
   const std::int64_t fixed =
       std::ssize(MyFamily()->GetResourceBuildList()) < kRawBuildingsBeforeTheReserve ? 0 : kReserve;
@@ -194,6 +187,8 @@ std::int64_t Reserve() {
 // grown for the lean table, it covered that while the usual fare's purchase took most of the year's sales, so that the
 // fare, once relaxed, was cut again the next year and the estate never caught up.
 constexpr int kKeepsTheUsualTableInViewFromLevel = 6;
+// The years of the usual table's loss that a purse above the year's dues must bear for a great house to keep to it.
+constexpr std::int64_t kYearsThePurseCarriesTheUsualTable = 2;
 
 bool KeepsTheUsualTableInView(const Family& family) { return family.level() >= kKeepsTheUsualTableInViewFromLevel; }
 
@@ -548,12 +543,17 @@ void ScriptedPlayer::Budget() {
   // the purchase looked small until the usual fare was set and took more than the purse held. And once its estate
   // carries that table, the purchase under half the sales, it keeps the usual fare while the purse holds the year's
   // dues: cut back for want of the cushion kept for each member, it lost its members' favour, and a 门阀 its standing,
-  // year after year with its table covered.
+  // year after year with its table covered. So too where the purse above those dues would bear what the usual table
+  // loses for a few years, as the ledger weighs it: waiting for a purse of the whole cushion, a house of four hundred
+  // kept a lean table for years whose loss its purse could bear.
   const bool great = KeepsTheUsualTableInView(*family);
   const YearLedgerSnapshot usual = great ? LedgerAtTheUsualFare(*family) : YearLedgerSnapshot{};
   const std::int64_t buyOnceRelaxed = great && tier + 1 == kUsual ? usual.householdBuyCopper : buy;
-  const bool carriesTheUsualTable = great && std::int64_t{usual.householdBuyCopper} * 2 <= usual.expectedSaleCopper &&
-                                    Copper() >= DuesIn(usual) + kReserve;
+  const std::int64_t aboveTheUsualDues = Copper() - DuesIn(usual) - kReserve;
+  const bool estateCarriesIt = std::int64_t{usual.householdBuyCopper} * 2 <= usual.expectedSaleCopper;
+  const bool purseCarriesIt =
+      -std::int64_t{usual.netAfterTaxAndBuyCopper()} * kYearsThePurseCarriesTheUsualTable <= aboveTheUsualDues;
+  const bool carriesTheUsualTable = great && aboveTheUsualDues >= 0 && (estateCarriesIt || purseCarriesIt);
   int wanted = tier;
   if (keepUsualFare_) {
     wanted = kUsual;
@@ -1320,8 +1320,19 @@ bool MoreRaw(Family& family, int rawId) {
   return false;
 }
 
-// A level on a workshop for this processed good, or another workshop once no level there pays for itself on the raw
-// good left to it.
+// Another workshop is laid out only once the ones there are high: while a level costs no more than twice a new one,
+// the one there is raised when its level pays, or waits while it is being raised. A grown house laid one first-level
+// smokehouse after another beside one of the fourth, each on a plot of its table's fields.
+bool RaisesBeforeAnother(const std::vector<BuildProcess*>& workshops, int itemId, const cfg::BuildMain& row) {
+  return std::ranges::any_of(workshops, [&](const BuildProcess* workshop) {
+    return workshop->gainItemId() == itemId && !BuildUtils::IsPlayMaxLevel(workshop) &&
+           (!workshop->IsConstructionComplete() ||
+            BuildUtils::GetNextLevelCopperCost(workshop, workshop->level()) <= row.BuildCost.Count * 2);
+  });
+}
+
+// A level on a workshop for this processed good, or another workshop once the ones there are high and no level pays for
+// itself on the raw good left to it.
 bool MoreWorkshop(Family& family, int itemId, int rawToWork) {
   // With no raw good left over, a level or another workshop would stand idle.
   if (rawToWork < 1) return false;
@@ -1331,7 +1342,9 @@ bool MoreWorkshop(Family& family, int itemId, int rawToWork) {
   for (const cfg::BuildingProcessMain& process : Table<cfg::TbBuildingProcessMain>().DataList()) {
     if (process.GainItems != itemId) continue;
     const cfg::BuildMain* row = ConfigUtils::GetBuildMainCfg(process.Id);
-    return row != nullptr && TryPlaceBuyingLand(family, *row);
+    if (row == nullptr) return false;
+    if (RaisesBeforeAnother(workshops, itemId, *row)) return false;
+    return TryPlaceBuyingLand(family, *row);
   }
   return false;
 }
@@ -1351,13 +1364,12 @@ bool UsualTableOutgrowsTheEstate(Family& family) {
 void ScriptedPlayer::ProvideHousehold() {
   // A great house on a lean table grows toward the usual one from what lies above the cushion: it eats nothing of that
   // yet, and spent down to the reserve it was handed on with a purse of some 1,500 copper for three hundred members.
-  // Only while the usual table would buy most of its sales does it spend most of the cushion too.
+  // While the usual table would buy most of its sales it spends the cushion too: a quarter kept back, a house of three
+  // hundred sat on a lean table for decades with its purse under what it kept back.
   Family& family = *MyFamily();
-  feedingTheHousehold = !OnALeanerTableThanUsual(family);
-  catchingUpWithTheUsualTable = !feedingTheHousehold && UsualTableOutgrowsTheEstate(family);
+  feedingTheHousehold = !OnALeanerTableThanUsual(family) || UsualTableOutgrowsTheEstate(family);
   GrowTowardTheHousehold();
   feedingTheHousehold = false;
-  catchingUpWithTheUsualTable = false;
 }
 
 void ScriptedPlayer::GrowTowardTheHousehold() {
