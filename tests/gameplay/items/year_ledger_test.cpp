@@ -166,8 +166,8 @@ TEST_F(YearLedgerTest, AnOfferingThatLeavesTheHouseholdShortIsNamedWithTheYearsL
 // else the ledger counts, and whose house the outer one is, since a new game's first ledger names it before the player
 // has met it. The fixture's member is of another line than the clan's book, so an outer house's.
 TEST_F(YearLedgerTest, WhatTheHouseholdCountsBesidesTheMainHouseIsNamed) {
-  const std::string outer = "府中家用是全族合计：「家族势力」里本家的家用清单之外，另有外家（" + eater->fullName() +
-                            "这一房：本家之外的族人，仍吃府中供养，见「家族势力」）的稻谷4份、精米8份、胭脂米2份";
+  const std::string outer =
+      "府中家用是全族合计（「家族势力」只列本家）：另有外家" + eater->fullName() + "一房的稻谷4份、精米8份、胭脂米2份";
   EXPECT_EQ(YearLedgerSteward::HouseholdPartsNote(), outer + "。");
   SetRows<cfg::TbFamilyEnshrineGod>({{.Id = 1, .Name = "灶王爷", .YearlyOfferItems = {{kRice, 1}, {kRedRice, 1}}}});
   ASSERT_TRUE(FamilyEnshrineProtocol::SetWorship(1));
@@ -226,7 +226,8 @@ TEST_F(YearLedgerTest, AnIdlePurseIsToldWhatCopperStillBuys) {
 }
 
 // A main house on a lean fare that costs standing or favour is told what the fare costs and what the usual one would
-// add, and whether the year's net bears it; the usual fare, or a lean one that costs nothing, hears nothing.
+// add, and whether the year's net bears it or for how many years the purse would; the usual fare, or a lean one that
+// costs nothing, hears nothing.
 TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCost) {
   using Household = FamilyFactionHouseholdHelper;
   SetRows<cfg::TbFactionUpkeepTier>({{1, 0, "常供", 0, 1, 0}, {2, -1, "俭省", -2, 0.5f, 0}});
@@ -235,31 +236,55 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
   AddPerson({.family = player.familyId(), .genealogy = player.officialGenealogyId(), .traits = {8014}});
   const int mainHouse = player.officialGenealogyId();
   const YearLedgerSnapshot gaining{.expectedSaleCopper = 300};
-  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "the usual fare";
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining, 0), "") << "the usual fare";
 
   ASSERT_TRUE(Household::TrySetUpkeepTier(mainHouse, -1));
   const std::string coin = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
-  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining),
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining, 0),
             "本家如今供养「俭省」，每年威望-8、族人好感各-32。改回「常供」，本家家用每年约多240" + coin +
                 "的物产，今年盈余300" + coin + "担得起，可在「家族势力」改回。");
+  // A year whose net falls short of the usual fare is weighed against the purse: 40 short a year.
   const YearLedgerSnapshot losing{.expectedSaleCopper = 200};
-  EXPECT_THAT(YearLedgerSteward::LeanFareNote(losing),
-              testing::EndsWith("今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"));
+  const YearLedgerSnapshot inTheRed{.expectedSaleCopper = 200, .totalTaxCopper = 240};
+  const struct {
+    const char* why;
+    const YearLedgerSnapshot& ledger;
+    std::int64_t copper;
+    std::string ends;
+  } weighed[] = {
+      {"an empty purse", losing, 0, "今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"},
+      {"a purse in debt", losing, -500, "今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"},
+      {"a purse of under a year", losing, 39, "今年盈余200" + coin + "担不起：先多建、升级产业，家用多些自足再改回。"},
+      {"a purse of a few years", losing, 199,
+       "今年盈余200" + coin + "担不起，府库现有199" + coin + "只够撑约4年：先多建、升级产业，家用多些自足再改回。"},
+      {"a purse of five years", losing, 200,
+       "今年盈余200" + coin + "，改回后每年约短40" + coin + "，府库现有200" + coin +
+           "够撑约5年：可在「家族势力」改回，趁这几年多建、升级产业。"},
+      {"a purse of decades", losing, 2'000,
+       "今年盈余200" + coin + "，改回后每年约短40" + coin + "，府库现有2000" + coin +
+           "够撑20年以上：可在「家族势力」改回，趁这几年多建、升级产业。"},
+      {"a year that loses already", inTheRed, 2'000,
+       "今年亏损40" + coin + "，改回后每年约短280" + coin + "，府库现有2000" + coin +
+           "够撑约7年：可在「家族势力」改回，趁这几年多建、升级产业。"},
+  };
+  for (const auto& [why, ledger, copper, ends] : weighed) {
+    EXPECT_THAT(YearLedgerSteward::LeanFareNote(ledger, copper), testing::EndsWith(ends)) << why;
+  }
   // Milled rice that would have been sold costs the net its sale less the trade tax: 2 x 10 + 4 x 30 x 0.55 + 100.
   const YearLedgerSnapshot sellingMilled{.saleEntries = {{kMilled, 10, 300}},
                                          .expectedSaleCopper = 200,
                                          .taxPreview = {.IndustryRevenue = 1000, .KeLiTax = 450}};
-  EXPECT_THAT(YearLedgerSteward::LeanFareNote(sellingMilled),
+  EXPECT_THAT(YearLedgerSteward::LeanFareNote(sellingMilled, 0),
               testing::EndsWith("约多240" + coin + "的物产，按本可卖得之数扣去课利，年终约少进186" + coin +
                                 "，今年盈余200" + coin + "担得起，可在「家族势力」改回。"));
 
   // A young house's lean fare costs only favour, and the opening guide sets it: it hears what the fare costs as well.
   SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -5, 0}});
-  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining),
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining, 0),
             "本家如今供养「俭省」，族人好感各-5。改回「常供」，本家家用每年约多240" + coin + "的物产，今年盈余300" +
                 coin + "担得起，可在「家族势力」改回。");
   SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, 0, 0}});
-  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining), "") << "a lean fare that costs neither standing nor favour";
+  EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining, 0), "") << "a lean fare that costs neither standing nor favour";
 }
 
 // A great house on the usual fare that its members mislike hears what the next richer fare costs and wins, while its

@@ -612,16 +612,14 @@ namespace {
 // player read that a house of the clan ate its salted fish and had no idea whose. One branch is named by its first
 // person, more by their count.
 std::string OuterBranchesTold(const Family& family, const std::vector<int>& factionIds) {
-  if (factionIds.size() != 1) {
-    return fmt::format("外家（{}房本家之外的族人，仍吃府中供养，见「家族势力」）的", factionIds.size());
-  }
+  if (factionIds.size() != 1) return fmt::format("{}房外家的", factionIds.size());
   const RoleList members = FamilyFactionMemberHelper::GetAliveMembers(factionIds.front(), &family);
   RoleList key = FamilyFactionMemberHelper::GetKeyRoles(factionIds.front(), &family);
   const RoleBasic* first = !key.empty() ? key.front() : !members.empty() ? members.front() : nullptr;
-  if (first == nullptr) return "外家（本家之外的族人，仍吃府中供养，见「家族势力」）的";
+  if (first == nullptr) return "外家的";
   const std::string who =
       members.size() > 1 ? fmt::format("{}等{}人", first->fullName(), members.size()) : first->fullName();
-  return fmt::format("外家（{}这一房：本家之外的族人，仍吃府中供养，见「家族势力」）的", who);
+  return fmt::format("外家{}一房的", who);
 }
 
 }  // namespace
@@ -653,7 +651,7 @@ std::string YearLedgerSteward::HouseholdPartsNote() {
     if (std::string named = GoodsOf(goods); !named.empty()) told.push_back(whose + named);
   }
   if (told.empty()) return {};
-  return fmt::format("府中家用是全族合计：「家族势力」里本家的家用清单之外，另有{}。", fmt::join(told, "，"));
+  return fmt::format("府中家用是全族合计（「家族势力」只列本家）：另有{}。", fmt::join(told, "，"));
 }
 
 std::string YearLedgerSteward::EatenYieldNote(const YearLedgerSnapshot& ledger) {
@@ -779,9 +777,14 @@ std::string NetLossTold(const FareCost& cost) {
                                : std::string();
 }
 
+// A purse that carries the usual fare's shortfall this many years leaves time to grow the estate toward it; past the
+// longer span the years are not counted out.
+constexpr std::int64_t kYearsThePurseCarriesTheFare = 5;
+constexpr std::int64_t kYearsTold = 20;
+
 }  // namespace
 
-std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
+std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger, std::int64_t copper) {
   using Household = FamilyFactionHouseholdHelper;
   const Family* family = PlayerFamily();
   const int mainHouse = family != nullptr ? FamilyFactionHelper::GetOfficialFactionId(family) : 0;
@@ -800,9 +803,28 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger) {
                            : favour < 0  ? fmt::format("每年威望{}、族人好感各{}", standing, favour)
                                          : fmt::format("每年威望{}", standing);
   const std::int64_t net = ledger.netAfterTaxAndBuyCopper();
-  const std::string bears =
-      net >= more.net ? fmt::format("今年盈余{}{}担得起，可在「家族势力」改回", net, CopperTag())
-                      : fmt::format("今年盈余{}{}担不起：先多建、升级产业，家用多些自足再改回", net, CopperTag());
+  const std::string year =
+      net >= 0 ? fmt::format("今年盈余{}{}", net, CopperTag()) : fmt::format("今年亏损{}{}", -net, CopperTag());
+  std::string bears;
+  if (net >= more.net) {
+    bears = fmt::format("{}担得起，可在「家族势力」改回", year);
+  } else {
+    // The year's net alone told a new house with years of the difference in hand that it could not afford the usual
+    // fare: the purse carries what the net lacks while the estate grows.
+    const std::int64_t shortBy = more.net - net;
+    const std::int64_t years = std::max<std::int64_t>(copper, 0) / shortBy;
+    const std::string lasts =
+        years >= kYearsTold ? fmt::format("够撑{}年以上", kYearsTold) : fmt::format("够撑约{}年", years);
+    if (years >= kYearsThePurseCarriesTheFare) {
+      bears = fmt::format("{}，改回后每年约短{}{}，府库现有{}{}{}：可在「家族势力」改回，趁这几年多建、升级产业", year,
+                          shortBy, CopperTag(), copper, CopperTag(), lasts);
+    } else if (years > 0) {
+      bears = fmt::format("{}担不起，府库现有{}{}只{}：先多建、升级产业，家用多些自足再改回", year, copper, CopperTag(),
+                          lasts);
+    } else {
+      bears = fmt::format("{}担不起：先多建、升级产业，家用多些自足再改回", year);
+    }
+  }
   return fmt::format("本家如今供养「{}」，{}。改回「{}」，本家家用每年约多{}{}的物产{}，{}。", fare->Name, cost,
                      usual->Name, more.goods, CopperTag(), NetLossTold(more), bears);
 }

@@ -39,9 +39,9 @@ class YearLedgerSteward {
   static std::string SparePurseNote(const YearLedgerSnapshot& ledger, std::int64_t copper);
   // A main house kept on a leaner fare than the usual one, where that fare costs the clan standing: an inherited great
   // house lost standing and favour every year on a fare nothing on this page named. Says what the fare costs, what the
-  // usual one would add to the household in copper, and whether the year's net would bear it. Empty for any other
-  // fare.
-  static std::string LeanFareNote(const YearLedgerSnapshot& ledger);
+  // usual one would add to the household in copper, and whether the year's net would bear it, or else how many years
+  // the purse would carry the difference. Empty for any other fare.
+  static std::string LeanFareNote(const YearLedgerSnapshot& ledger, std::int64_t copper);
   // A main house on the usual fare where the clan's rank makes its members mislike it, in a year that sells over its
   // table: a great house saw its surplus pile up with nothing said of the fare its rank asks. Says what the next richer
   // fare adds to the household in copper and what it wins, and whether the year's sale would feed it. Empty for any

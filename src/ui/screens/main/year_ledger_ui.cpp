@@ -71,11 +71,12 @@ void YearLedgerUI::OnShow() {
   const std::int64_t copper = ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID);
   std::string line = YearLedgerSteward::Line(ledger, copper);
   // The fare comes first: a house handed over on a lean one pays for it in standing every year.
-  for (const std::string& note : {YearLedgerSteward::LeanFareNote(ledger), YearLedgerSteward::RichFareNote(ledger),
-                                  YearLedgerSteward::WaitingSaleNote(), YearLedgerSteward::StockNote(ledger),
-                                  YearLedgerSteward::BoughtNote(ledger), YearLedgerSteward::OfferingNote(ledger),
-                                  YearLedgerSteward::HouseholdPartsNote(), YearLedgerSteward::EatenYieldNote(ledger),
-                                  YearLedgerSteward::SparePurseNote(ledger, copper)}) {
+  for (const std::string& note :
+       {YearLedgerSteward::LeanFareNote(ledger, copper), YearLedgerSteward::RichFareNote(ledger),
+        YearLedgerSteward::WaitingSaleNote(), YearLedgerSteward::StockNote(ledger),
+        YearLedgerSteward::BoughtNote(ledger), YearLedgerSteward::OfferingNote(ledger),
+        YearLedgerSteward::HouseholdPartsNote(), YearLedgerSteward::EatenYieldNote(ledger),
+        YearLedgerSteward::SparePurseNote(ledger, copper)}) {
     if (!note.empty()) line += "\n" + note;
   }
   view.textp提示.SetText(line);
