@@ -23,11 +23,14 @@
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/scenic_chests/scenic_chest_manager.h"
 #include "gameplay/map/state/map_state_controller.h"
 #include "gameplay/rival_clans/schemes/family_scheme_annual_refresh_pass.h"
 #include "gameplay/rival_clans/schemes/family_scheme_runtime.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "messages/estate/scenic_chest.h"
+#include "messages/save/main.h"
 #include "persistence/save_manager.h"
 #include "support/test_butler.h"
 #include "support/test_people.h"
@@ -442,6 +445,48 @@ TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
   Tap(UIDefines::MapEditorUI, "btnp完成");
   Wait(0.3f);
   EXPECT_EQ(bubble.root.alpha(), 1.f) << "and it comes back after";
+}
+
+// A chest on the clan's land, shown while land is bought and while a building is placed, is not drawn over a bubble:
+// the bubble makes way for it as for a price, and comes back after.
+TEST_F(MainScreenTest, BubblesMakeWayForTheChestsOnTheClansLand) {
+  const PlayingWorld world(*this);
+  const Cell seat = world.clan().centerPos();
+  const Cell below = HexMetrics::GetNeighbor(seat, HexDirection::SE);
+  world.clan().AddPos(below);
+  msg::GameMainData save;
+  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+  chest->set_uid(1);
+  chest->set_grid_x(seat.x);
+  chest->set_grid_y(seat.y);
+  chest->set_quality(1);
+  ScenicChestManager::Instance().Load(save);
+  // The year's sale copper waits in a bubble over the seat, whose round rises over the seat's top corner; a field is
+  // placed on the free cell below.
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  Step();
+  auto& bubble = main().uiView().goMainItemGainBox[0];
+  const auto chestOnBubble = [&] {
+    const std::vector<Rect> chests = UIManager::Instance().GetUI<MapEditorUI>()->ShownChestRects();
+    return std::ranges::any_of(chests, [&](const Rect& shown) { return shown.Overlaps(bubble.btnp领取.screenRect()); });
+  };
+  for (const bool placing : {false, true}) {
+    if (placing) {
+      MapStateController::Instance().ChangeState2Place(3001000, 0);
+    } else {
+      MapStateController::Instance().ChangeState2BuildLane();
+    }
+    Wait(0.3f);
+    MapScene::Current()->cameraMovement().MoveToPositionWithZoom(TileMapUtils::GetWorldPositionFromGrid(seat),
+                                                                 CameraMovementX::maxZoomScale, 0);
+    Step(2);
+    ASSERT_TRUE(chestOnBubble()) << placing;
+    EXPECT_EQ(bubble.root.alpha(), 0.f) << placing;
+    Tap(UIDefines::MapEditorUI, "btnp完成");
+    Wait(0.3f);
+    EXPECT_EQ(bubble.root.alpha(), 1.f) << placing;
+  }
 }
 
 // While land is bought, a price a little under the chip of what the household lacks slides out below it, whole; one far

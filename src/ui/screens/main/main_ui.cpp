@@ -385,7 +385,8 @@ void MainUI::CollectMapCovers(MapState state) {
   }
   markCovers_.clear();
   boardCovers_ = mapCovers_;
-  if (state != MapState::BuildLane) return;
+  // A building being placed shows the prices and chests as buying land does: a chest had lain on a bubble's round.
+  if (state != MapState::BuildLane && state != MapState::Place) return;
   if (const auto* overlay = UIManager::Instance().GetUI<MapEditorUI>(); overlay != nullptr && overlay->IsShow()) {
     // The prices are what the player reads then: bubbles make way for them and the chests, boards slide off them.
     markCovers_ = overlay->ShownPriceRects();
