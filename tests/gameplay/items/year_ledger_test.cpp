@@ -98,7 +98,7 @@ TEST_F(YearLedgerTest, GoodsTheEstateMakesNoneOfAreToldAsBoughtEachYear) {
                                  "建织坊将蚕茧制成绢帛，便可自产。"));
   // A workshop that stands is not advised again: it is told what it lacks.
   AddRows<cfg::TbBuildMain>({{.Id = 3014000, .BuildType = cfg::BuildType::加工建筑, .BuildTurn = 1},
-                             {.Id = 3005000, .Name = "桑园", .BuildType = cfg::BuildType::原料建筑}});
+                             {.Id = 3005000, .Name = "桑园", .BuildType = cfg::BuildType::原料建筑, .BuildTurn = 1}});
   AddRows<cfg::TbBuilding>({{.Id = 3014001, .MainId = 3014000, .Lv = 1}});
   AddRows<cfg::TbBuildingProcessSingle>({{3014001, 3014000, 1, {1, 100}, 5}});
   AddRows<cfg::TbBuildingResourceMain>({{.Id = 3005000, .GainItems = kCocoon}});
@@ -110,6 +110,17 @@ TEST_F(YearLedgerTest, GoodsTheEstateMakesNoneOfAreToldAsBoughtEachYear) {
   EXPECT_THAT(YearLedgerSteward::BoughtNote(idle),
               testing::HasSubstr("故年年账上仍见0/2；蚕茧也不够，织坊无料可制：多建或升级桑园。"));
   EXPECT_THAT(YearLedgerSteward::BoughtNote(idle), testing::Not(testing::HasSubstr("建织坊将蚕茧制成绢帛")));
+  // A raw good whose field is being laid out is not advised again either.
+  constexpr int kCocoonTastes = 8016;
+  AddRows<cfg::TbTrait>(
+      {{.Id = kCocoonTastes, .TraitType = cfg::TraitType::家用特质, .HouseholdItems = {{kCocoon, 1}}}});
+  AddRows<cfg::TbBuilding>({{.Id = 3005001, .MainId = 3005000, .Lv = 1}});
+  AddPerson({.family = player.familyId(), .traits = {kCocoonTastes}});
+  EXPECT_THAT(YearLedgerSteward::BoughtNote(YearLedgerSnapshot::BuildForPlayer()), testing::HasSubstr("建桑园"));
+  Own(3005000, {.built = false});
+  const std::string laidOut = YearLedgerSteward::BoughtNote(YearLedgerSnapshot::BuildForPlayer());
+  EXPECT_THAT(laidOut, testing::HasSubstr("桑园尚未建成"));
+  EXPECT_THAT(laidOut, testing::Not(testing::HasSubstr("建桑园")));
   // Two goods in one note are each told in words of their own.
   const std::string note = YearLedgerSteward::BoughtNote(ledger);
   EXPECT_EQ(note.find("本家不产"), note.rfind("本家不产")) << note;

@@ -516,6 +516,19 @@ const BuildProcess* OwnedWorkshopOf(int itemId) {
   return owned;
 }
 
+// Whether the player has a raw building of a good standing unfinished and none finished.
+bool OnlyUnfinishedFieldOf(int itemId) {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return false;
+  bool unfinished = false;
+  for (const BuildResource* field : family->GetResourceBuildList()) {
+    if (field->gainItemId() != itemId) continue;
+    if (field->IsConstructionComplete()) return false;
+    unfinished = true;
+  }
+  return unfinished;
+}
+
 std::string WorkshopName(int itemId) {
   for (const cfg::BuildingProcessMain& row : Table<cfg::TbBuildingProcessMain>().DataList()) {
     if (row.GainItems == itemId) return row.Name;
@@ -550,6 +563,9 @@ std::string YearLedgerSteward::BoughtNote(const YearLedgerSnapshot& ledger) {
                                     ? MoreOf(ledger, entry.itemId, entry.need)
                                     : fmt::format("{}尚未建成", WorkshopName(entry.itemId));
       ways = lacks.empty() ? "" : "；" + lacks;
+    } else if (OnlyUnfinishedFieldOf(entry.itemId)) {
+      // A field laid out this year was advised again the same year.
+      ways = fmt::format("；{}尚未建成", RawBuildingName(entry.itemId));
     }
     bought.push_back(fmt::format(fmt::runtime(ThisYears(kWordings, line)), name, entry.need, copper, ways));
   }
