@@ -377,6 +377,14 @@ void GreatHouse(Family& clan) {
   ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 12000);
 }
 
+// A house of the given rank, for the seasons of a house with fields, graves, a garden or a hall of its own.
+std::function<void(Family&)> OfRank(int level, std::function<void(Family&)> prepare) {
+  return [level, prepare](Family& clan) {
+    prepare(clan);
+    clan.SetFamilyLevelId(level);
+  };
+}
+
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
       {30101,
@@ -717,12 +725,12 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30244, 3, Member(30, false), {"保住半箔", "茧白如雪", "功亏一篑", "另起炉灶"}},
       {30245, 3, Member(40, true), {"书香远播", "字字工整", "错漏百出", "敝帚自珍"}},
       {30246, 3, Member(40, false), {"东篱把酒", "花签雅致", "词穷笔拙", "独赏秋色"}},
-      {30247, 3, Member(40, true), {"相安无事", "册田相符", "多丈三亩", "听凭丈量"}},
-      {30248, 3, PlainHeadAged(40), {"古木为梁", "以木补石", "祭告如仪", "礼数失当"}},
-      {30249, 3, Member(30, false), {"灯火满街", "谜压全城", "一猜便破", "素灯几盏"}},
-      {30250, 3, Member(30, true), {"更鼓不绝", "擒贼送官", "贼去楼空", "墙高门固"}},
-      {30251, 3, Member(40, false), {"鹤鸣于庭", "闻声起舞", "鹤去塘空", "转赠道观"}},
-      {30252, 3, Member(40, true), {"讲约之所", "讲得入耳", "听者寥寥", "婉辞借厅"}},
+      {30247, 3, OfRank(GlobalDefines::TIER_庶族, Member(40, true)), {"相安无事", "册田相符", "多丈三亩", "听凭丈量"}},
+      {30248, 3, OfRank(GlobalDefines::TIER_乡绅, PlainHeadAged(40)), {"古木为梁", "以木补石", "祭告如仪", "礼数失当"}},
+      {30249, 3, OfRank(GlobalDefines::TIER_乡绅, Member(30, false)), {"灯火满街", "谜压全城", "一猜便破", "素灯几盏"}},
+      {30250, 3, OfRank(GlobalDefines::TIER_乡绅, Member(30, true)), {"更鼓不绝", "擒贼送官", "贼去楼空", "墙高门固"}},
+      {30251, 3, OfRank(GlobalDefines::TIER_乡绅, Member(40, false)), {"鹤鸣于庭", "闻声起舞", "鹤去塘空", "转赠道观"}},
+      {30252, 3, OfRank(GlobalDefines::TIER_乡绅, Member(40, true)), {"讲约之所", "讲得入耳", "听者寥寥", "婉辞借厅"}},
       {21235, 3, [](Family&) {}, {"骨肉团圆", "寻访无果", "官府代寻", "托付僧人"}, true},
       {21236, 3, [](Family&) {}, {"火止半街", "灰头土脸", "水龙救火", "避火远走"}, true},
       {21237, 3, [](Family&) {}, {"堤成如期", "账目不清", "雇夫代役", "婉言谢绝"}, true},
@@ -1072,16 +1080,21 @@ TEST_F(SuddenEventScreensTest, AnOldHeadIsNotAskedToJumpIntoThePond) {
   }
 }
 
-// The felled cypress at the graves waits for a head who is grown, and the night watch for a man of 16 to 60.
+// The felled cypress at the graves waits for a head who is grown, of a house old enough to have buried its own, and
+// the night watch for a man of 16 to 60.
 TEST_F(SuddenEventScreensTest, TheGravesCypressAsksAGrownHeadAndTheNightWatchAMan) {
   constexpr int kCypress = 30248;
   constexpr int kNightWatch = 30250;
+  clan->SetFamilyLevelId(GlobalDefines::TIER_乡绅);
   for (const auto& [age, offered] :
        std::vector<std::pair<int, bool>>{{9, false}, {15, false}, {16, true}, {70, true}}) {
     ForgetEventRests();
     PlainHeadAged(age)(*clan);
     EXPECT_EQ(events.CanActivate(kCypress), offered) << age;
   }
+  clan->SetFamilyLevelId(GlobalDefines::TIER_庶族);
+  EXPECT_FALSE(events.CanActivate(kCypress)) << "a young house has no old graves";
+  clan->SetFamilyLevelId(GlobalDefines::TIER_乡绅);
   ForgetEventRests();
   PlainHeadAged(40)(*clan);
   const auto menAged = [this](int age) {
