@@ -6,6 +6,7 @@
 #include "support/ui/screen_test.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/estate_economy/markets/roaming_merchant_ui.h"
+#include "ui/screens/popups/tips_ui.h"
 #include "views/roaming_merchant_buy_ui_view.h"
 
 namespace qelmara {
@@ -50,6 +51,34 @@ TEST_F(RoamingMerchantScreensTest, HisStallOpensOnlyWhileHeIsHereAndEachPlaceSel
   EXPECT_FALSE(row.btnp购买.activeSelf());
   const auto& copperShelf = RoamingMerchantManager::Instance().CopperSlots();
   EXPECT_EQ(std::ranges::count_if(copperShelf, [](const auto& slot) { return slot.sold(); }), 1);
+}
+
+// The shelf leaves one clear room for a tip, beside the tabs, which the first purchase's answer takes: the answer to a
+// second purchase soon after, once the first has been read, takes that room in its place, and at no time lies over a
+// card of the shelf.
+TEST_F(RoamingMerchantScreensTest, ASecondPurchasesAnswerLiesOverNoCardOfTheShelf) {
+  ReachHisFirstVisit();
+  items.AddItem(1, 200000);
+  items.AddItem(2, 200);
+  Open<RoamingMerchantUI>();
+  Open<TipsUI>();
+  auto* buy = UIManager::Instance().GetUI<RoamingMerchantBuyUI>();
+  ASSERT_NE(buy, nullptr);
+  auto& shelf = buy->uiView().goMerchantBuyBox;
+  ASSERT_GE(shelf.usedCount(), 2);
+  for (const int row : {0, 1}) {
+    const std::string answer = "购得" + shelf[row].textp道具名称.plainText();
+    Tap(UIDefines::RoamingMerchantBuyUI, "btnp购买", row);
+    for (int step = 0; step < 4; ++step) {
+      Wait(0.3f);
+      const engine::Node* tip = FindText(answer);
+      ASSERT_NE(tip, nullptr) << answer;
+      const Rect shown = tip->parent()->screenRect();
+      for (int card = 0; card < shelf.usedCount(); ++card) {
+        EXPECT_FALSE(shelf[card].root.screenRect().Overlaps(shown)) << answer << " over card " << card;
+      }
+    }
+  }
 }
 
 // One tap spends the price, so the shelf shows the purse and marks in red a price that it does not hold.

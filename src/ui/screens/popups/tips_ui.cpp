@@ -95,10 +95,11 @@ void TipsUI::OnUpdate() {
       if (tip.shownOver > newest && tip.queued.toldOver >= tip.shownOver && HasBeenRead(tip)) tip.leaving = true;
     }
   }
-  // A tip that appears this frame starts to rise and age on the next.
-  const std::size_t walked = tipList_.size();
+  // A tip that appears this frame starts to rise and age on the next; those it took the room of are gone.
+  const TipsBoxView* newestBefore = tipList_.empty() ? nullptr : tipList_.back().box.get();
   SpawnNext(dialogOpen);
-  const TipsBoxView* fresh = tipList_.size() > walked ? tipList_.back().box.get() : nullptr;
+  const TipsBoxView* fresh =
+      !tipList_.empty() && tipList_.back().box.get() != newestBefore ? tipList_.back().box.get() : nullptr;
   // A screen's words arrive and grow into place frames after it opens, and a tap may add more (a second row of
   // buttons), so the ways are looked at again now and then, not only when a screen opens.
   sinceSpotsChecked_ += seconds;
@@ -188,7 +189,8 @@ void TipsUI::SpawnNext(bool dialogOpen) {
   for (const auto& next : order) {
     const auto box = TakeBox(next->content);
     bool clear = true;
-    const Spot spot = ChooseSpot(*box, std::nullopt, &clear);
+    Spot spot = ChooseSpot(*box, std::nullopt, &clear);
+    if (!clear && !next->waitsForDialogs) clear = GiveWayToAnswer(*box, spot);
     const bool mustBeSeen = next->overCurtain || next->refusal;
     // A burst over a dialog, as a harvest's gains, fills the clear room beside it, and its last tips would find only
     // the dialog's lines or the page's buttons under its light dim to rest on: they wait until those before them have
@@ -215,6 +217,26 @@ void TipsUI::SpawnNext(bool dialogOpen) {
     return;
   }
   if (waits) waitingForRoom_ = 0.f;
+}
+
+// The answer to a tap whose only clear room is held by answers to earlier taps, already read, as a second purchase on
+// a shelf of cards: they make way for it there, rather than it rise over the page's cards and lines.
+bool TipsUI::GiveWayToAnswer(const TipsBoxView& box, Spot& spot) {
+  const auto read = [](const Tip& tip) { return !tip.queued.waitsForDialogs && !tip.leaving && HasBeenRead(tip); };
+  if (std::ranges::none_of(tipList_, read)) return false;
+  std::vector<Tip> shown = tipList_;
+  std::erase_if(tipList_, read);
+  bool clear = false;
+  const Spot freed = ChooseSpot(box, std::nullopt, &clear);
+  if (!clear) {
+    tipList_ = std::move(shown);
+    return false;
+  }
+  for (Tip& tip : shown) {
+    if (read(tip)) tipsPool_->Release(tip.box);
+  }
+  spot = freed;
+  return true;
 }
 
 std::shared_ptr<TipsBoxView> TipsUI::TakeBox(const std::string& content) {

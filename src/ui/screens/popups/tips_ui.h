@@ -78,6 +78,7 @@ class TipsUI : public UIScreen<TipsUI> {
   void OnClose() override;
 
   void SpawnNext(bool dialogOpen);
+  bool GiveWayToAnswer(const TipsBoxView& box, Spot& spot);
   // A tip's box from the pool with these words, laid out.
   std::shared_ptr<TipsBoxView> TakeBox(const std::string& content);
   // The spot whose way and rest cover the fewest words that the screens below put before the player: the newest
