@@ -310,8 +310,8 @@ TEST_F(YearLedgerTest, AUsualFareThatCostsFavourIsNamedWithWhatTheRicherWouldCos
   const std::string coin = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
   const YearLedgerSnapshot selling{.expectedSaleCopper = 300};
   EXPECT_EQ(YearLedgerSteward::RichFareNote(selling),
-            "本家供养「常供」，族人好感各-15。改「优厚」，本家家用每年约多240" + coin +
-                "的物产，族人好感各+10、每年威望+30；今年卖余300" + coin + "，自家出产便供得起。");
+            "本家供养「常供」，族人好感各-15（好感跌破零便心生不满，跌破-50便离心）。改「优厚」，本家家用每年约多240" +
+                coin + "的物产，族人好感各+10、每年威望+30；今年卖余300" + coin + "，自家出产便供得起。");
   const YearLedgerSnapshot sellingLess{.expectedSaleCopper = 200};
   EXPECT_THAT(YearLedgerSteward::RichFareNote(sellingLess),
               testing::EndsWith("今年卖余200" + coin + "，不足的须采买。"));

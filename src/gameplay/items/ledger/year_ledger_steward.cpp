@@ -870,8 +870,11 @@ std::string YearLedgerSteward::RichFareNote(const YearLedgerSnapshot& ledger) {
   const std::int64_t sale = ledger.expectedSaleCopper;
   const std::string pays = sale >= more.goods ? fmt::format("今年卖余{}{}，自家出产便供得起", sale, CopperTag())
                                               : fmt::format("今年卖余{}{}，不足的须采买", sale, CopperTag());
-  return fmt::format("本家供养「{}」，族人好感各{}。改「{}」，本家家用每年约多{}{}的物产{}，{}；{}。", fare->Name,
-                     favour, richer->Name, more.goods, CopperTag(), NetLossTold(more), wins, pays);
+  // What the members' favour does once it runs low, so that the yearly loss reads as more than a number.
+  return fmt::format(
+      "本家供养「{}」，族人好感各{}（好感跌破零便心生不满，跌破-50便离心）。"
+      "改「{}」，本家家用每年约多{}{}的物产{}，{}；{}。",
+      fare->Name, favour, richer->Name, more.goods, CopperTag(), NetLossTold(more), wins, pays);
 }
 
 }  // namespace qelmara
