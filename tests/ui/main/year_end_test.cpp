@@ -285,6 +285,11 @@ TEST(YearLedgerSteward, APurchaseThatEatsTheSalesNamesItsDearestGoodAndWhatWould
     EXPECT_THAT(YearLedgerSteward::Line(ledger, 90000), testing::HasSubstr(c.says)) << c.says;
     ledger.expectedSaleCopper = ledger.householdBuyCopper / 2;
     EXPECT_THAT(YearLedgerSteward::Line(ledger, 0), testing::HasSubstr(c.says)) << c.says;
+    // Losing with the taxes the heavier: both are named.
+    ledger.totalTaxCopper = ledger.householdBuyCopper + 100;
+    const std::string taxed = YearLedgerSteward::Line(ledger, 0);
+    EXPECT_THAT(taxed, testing::HasSubstr(fmt::format("赋税{}", ledger.totalTaxCopper)));
+    EXPECT_THAT(taxed, testing::HasSubstr(c.says)) << c.says;
   }
 }
 

@@ -432,7 +432,14 @@ std::string YearLedgerSteward::Line(const YearLedgerSnapshot& ledger, std::int64
   // wrong place.
   if (yearLoses) {
     std::string line = LossLine(ledger, ledger.householdBuyCopper);
-    if (!line.empty()) return WithWaysOut(std::move(line));
+    if (!line.empty()) {
+      // The purchase can be nearly as heavy: a grown house read of its taxes alone, year after year, while it bought
+      // a good of its table its estate could make.
+      if (const std::string dearest = DearestShortfall(ledger); !dearest.empty()) {
+        line += fmt::format("采买也要{}文：{}。", ledger.householdBuyCopper, dearest);
+      }
+      return WithWaysOut(std::move(line));
+    }
   }
   std::int64_t needed = 0;
   std::int64_t grown = 0;
