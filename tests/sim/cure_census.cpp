@@ -53,6 +53,7 @@ void CureCensus::BeginYear() {
   wounded_ = 0;
   warnedNoPillLeft_ = 0;
   for (std::vector<RoleId>& warned : warnedByPillsTaken_) warned.clear();
+  for (std::vector<RoleId>& warned : warnedByPillsLeft_) warned.clear();
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return;
   for (const RoleId id : family->aliveRoleList()) {
@@ -63,6 +64,11 @@ void CureCensus::BeginYear() {
     if (PillInteractionHandler::LongevityPillsLeft(*role).empty()) ++warnedNoPillLeft_;
     warnedByPillsTaken_[std::min<std::size_t>(PillInteractionHandler::LongevityPillsTaken(*role).size(), 3)].push_back(
         id);
+    std::size_t left = 0;
+    for (const int pill : PillInteractionHandler::LongevityPillIdsLeft(*role)) {
+      left |= std::size_t{1} << (std::ranges::find(kLifePills, pill) - kLifePills.begin());
+    }
+    warnedByPillsLeft_[left].push_back(id);
     if (role->lifespan() < GlobalDefines::MIN_NORMAL_LIFESPAN) {
       warnedShort_.push_back(id);
       shortAges_.push_back(role->yearAge());
@@ -118,11 +124,22 @@ std::string CureCensus::TakeYear() const {
   for (const std::vector<RoleId>& warned : warnedByPillsTaken_) {
     byPills += fmt::format("{}{}:{}", byPills.empty() ? "" : "/", warned.size(), deaths(warned));
   }
+  // Each mask of pills still open as "xyb:warned:died" (x 续命散, y 延寿丹, b 不老丸), the masks met only.
+  std::string byLeft;
+  for (std::size_t mask = 0; mask < warnedByPillsLeft_.size(); ++mask) {
+    if (warnedByPillsLeft_[mask].empty()) continue;
+    std::string name;
+    for (std::size_t pill = 0; pill < kLifePills.size(); ++pill) {
+      if ((mask >> pill & 1) != 0) name += "xyb"[pill];
+    }
+    byLeft += fmt::format("{}{}:{}:{}", byLeft.empty() ? "" : ",", name.empty() ? "-" : name,
+                          warnedByPillsLeft_[mask].size(), deaths(warnedByPillsLeft_[mask]));
+  }
   return fmt::format(
       "cures year={} warned_short={} warned_old={} warned_no_pill_left={} short_ages={} wounded={} {} "
-      "short_deaths={} old_deaths={} warned_by_pills_taken={}",
+      "short_deaths={} old_deaths={} warned_by_pills_taken={} warned_by_pills_left={}",
       turn_, warnedShort_.size(), warnedOld_.size(), warnedNoPillLeft_, ages.empty() ? "-" : ages, wounded_, offered_,
-      deaths(warnedShort_), deaths(warnedOld_), byPills);
+      deaths(warnedShort_), deaths(warnedOld_), byPills, byLeft.empty() ? "-" : byLeft);
 }
 
 }  // namespace qelmara

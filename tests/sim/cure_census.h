@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class CureCensus {
   std::vector<int> shortAges_;
   // The warned by how many longevity pills they had taken, none to all three.
   std::array<std::vector<RoleId>, 4> warnedByPillsTaken_;
+  // The warned by which longevity pills they may still take, as a mask of the three, weakest in the lowest bit.
+  std::array<std::vector<RoleId>, 8> warnedByPillsLeft_;
   int wounded_ = 0;
   int warnedNoPillLeft_ = 0;
   int turn_ = 0;
