@@ -77,7 +77,10 @@ bool PickGoods(int interactionId, const ItemPickRequest& request, const std::str
   if (!ItemSelectQuery::HasSelectableGoods(request.itemType, request.itemSubType, {}, request.filterTemplateId)) {
     return Refuse(noneTip);
   }
-  MarriagePresenter().ShowItemPicker(request, std::move(onPicked));
+  // The pick takes the item at once, with no dialog to tell the action points, so the picker tells them.
+  ItemPickRequest told = request;
+  told.costText = RoleInteractions().BuildCostApConfirmSuffix(interactionId);
+  MarriagePresenter().ShowItemPicker(std::move(told), std::move(onPicked));
   return true;
 }
 

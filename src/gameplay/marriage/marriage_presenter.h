@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/ids.h"
@@ -18,6 +19,8 @@ struct ItemPickRequest {
   cfg::ItemType itemType{};
   cfg::ItemSubType itemSubType = cfg::ItemSubType::None;
   int filterTemplateId = 0;  // 0 for any item of the kind.
+  // What choosing costs, as a confirmation's cost suffix tells it; empty when it costs nothing.
+  std::string costText;
 };
 
 // The screens that weddings and interactions open.

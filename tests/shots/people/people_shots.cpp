@@ -3,6 +3,7 @@
 #include "core/global_defines.h"
 #include "gameplay/families/family.h"
 #include "gameplay/interactions/role_interaction_component.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/chronicle/role_chronicle_data.h"
 #include "gameplay/lineage/generation/bloodlines/role_bloodline_utils.h"
 #include "gameplay/lineage/yearly/role_death_component.h"
@@ -160,6 +161,18 @@ SHOT(RoleUI_LastYear) {
   head.SetLifespan(head.yearAge() + 1);
   RoleProtocol::ApplyRoleFlag(head.id(), GlobalDefines::角色Flag_丹药_延寿_小);
   ui.Open<RoleUI>({.roleId = head.id()});
+}
+
+// The pill picker that his sheet opens, a pill looked at: it tells the action points before the pill is taken.
+SHOT(ItemSelectUI_Pill) {
+  StartNewWorld();
+  RoleBasic& head = *RoleManager::Instance().GetMyRole();
+  for (const int pill : {GlobalDefines::item_续命散_ID, GlobalDefines::item_延寿丹_ID}) ItemProtocol::AddItem(pill, 1);
+  ui.Open<RoleUI>({.roleId = head.id()});
+  RoleInteractions().TryExecute(&head, &head, RoleInteractionComponent::Pill);
+  ui.Save("ItemSelectUI_Pill");
+  ui.Tap(UIDefines::ItemSelectUI, "btnpBG", 0);
+  ui.Save("ItemSelectUI_PillLooked");
 }
 
 // A poisoned head with no antidote in store: the sheet names the poison beside his age and where the cure is found.

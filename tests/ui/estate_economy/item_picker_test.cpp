@@ -54,6 +54,8 @@ TEST_F(ItemPickerTest, TheDearestComeFirstAndTheLimitHoldsUntilOneIsRemoved) {
   TapRow(0);
   EXPECT_TRUE(Sees("夜明珠"));
   EXPECT_TRUE(Sees("基础价格："));
+  // A caller that names no cost is told none.
+  EXPECT_FALSE(Sees("行动力"));
   TapText("选用");
   TapRow(1);
   EXPECT_TRUE(Sees("千年山参"));

@@ -1,5 +1,7 @@
 #include "ui/screens/people/role_ui.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "engine/widgets/text.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
+#include "gameplay/interactions/role_interaction_component.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
@@ -372,6 +375,27 @@ TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
     UIManager::Instance().CloseAll();
     Step();
   }
+}
+
+// A pill is taken on the pick, with no dialog after it: the picker says beforehand what the pick costs, and it is what
+// the pick spends.
+TEST_F(RoleUITest, ThePillPickerTellsTheActionPointsThatThePillSpends) {
+  ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
+  const std::string suffix =
+      RoleManager::Instance().roleInteractionComponent().BuildCostApConfirmSuffix(RoleInteractionComponent::Pill);
+  ASSERT_FALSE(suffix.empty());
+  SetActionPoints(5);
+  ItemProtocol::AddItem(50005, 1);
+  Open<RoleUI>({.roleId = leader_->id()});
+  Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+  Tap(Find(UIDefines::RoleInteractionToastUI, "btnp服用丹药"));
+  Wait(0.2f);
+  ASSERT_TRUE(IsShown<ItemSelectUI>());
+  EXPECT_TRUE(Sees("选用" + suffix));
+  Tap(UIDefines::ItemSelectUI, "btnpBG");
+  EXPECT_TRUE(Sees("选用" + suffix));
+  Tap(UIDefines::ItemSelectUI, "btnp添加");
+  EXPECT_EQ(suffix, fmt::format("（消耗 {} 点行动力）", 5 - RoleManager::Instance().ap()));
 }
 
 TEST_F(RoleUITest, OffersThatNeedAClansmanGoThroughThePicker) {

@@ -38,6 +38,13 @@ PopupScreen {
             visible: inspected.text === ""
             text: "点选一件物品，看看它的来历"
         }
+        // What the choosing costs, told before the pick as well as after it.
+        TextPro {
+            objectName: "textp选用消耗"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            color: Theme.inkSoft
+            horizontalAlignment: Text.AlignRight
+        }
     }
 
     // The buttons show only once a piece is picked: their row keeps its room, or the dialog would jump on the pick.

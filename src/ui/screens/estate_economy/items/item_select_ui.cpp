@@ -40,6 +40,7 @@ void ItemSelectUI::OnShow() {
     if (priceA != priceB) return priceA > priceB;
     return a.templateId < b.templateId;
   });
+  uiView().textp选用消耗.SetText(param.costText.empty() ? "" : "选用" + param.costText);
   RefreshRows();
   RefreshInfos();
   uiView().sv道具.scrollView().ScrollToTop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "config/enums/item_sub_type.h"
@@ -27,6 +28,8 @@ struct ItemSelectUIParam {
   bool confirmOnAdd = false;
   // Above 0: only stacks of this item.
   int filterTemplateId = 0;
+  // What choosing costs the caller, told beside the choosing; empty when it costs nothing.
+  std::string costText;
 };
 
 // Picks held goods for another screen. It never moves or charges anything itself.

@@ -37,7 +37,8 @@ void MarriageScreenPresenter::ShowItemPicker(ItemPickRequest request,
                                             .selectLimit = 1,
                                             .onClose = std::move(onClose),
                                             .confirmOnAdd = true,
-                                            .filterTemplateId = request.filterTemplateId});
+                                            .filterTemplateId = request.filterTemplateId,
+                                            .costText = std::move(request.costText)});
 }
 
 void MarriageScreenPresenter::ShowProposeMarriageUI(RoleId myRoleId, RoleId targetRoleId, MarriageForm form) {
