@@ -298,6 +298,32 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
   EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining, 0), "") << "a lean fare that costs neither standing nor favour";
 }
 
+// A house short of its table is told it may lower its fare, but not once it is on a lean one: the fare's note that
+// follows may tell it to go back, and a new game's guide leaves the house on the leanest.
+TEST_F(YearLedgerTest, AHouseAlreadyOnALeanFareIsNotToldToLowerIt) {
+  SetRows<cfg::TbFactionUpkeepTier>({{1, 0, "常供", 0, 1, 0}, {2, -1, "苛刻", 0, 0.3f, 0}});
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -1, 1, -10, 0}});
+  // Two rice short, worth 20: nothing sold, then sales of 40 with a full purse.
+  const struct {
+    const char* why;
+    YearLedgerSnapshot ledger;
+    std::int64_t copper;
+  } shortOfTable[] = {
+      {"a year that loses by its purchase", {.householdEntries = {{kRice, 2, 4}}, .householdBuyCopper = 20}, 0},
+      {"a year whose purchase eats its sales",
+       {.householdEntries = {{kRice, 2, 4}}, .expectedSaleCopper = 40, .householdBuyCopper = 20},
+       5000},
+  };
+  for (const auto& [why, ledger, copper] : shortOfTable) {
+    ASSERT_TRUE(FamilyFactionHouseholdHelper::TrySetUpkeepTier(player.officialGenealogyId(), 0));
+    EXPECT_THAT(YearLedgerSteward::Line(ledger, copper), testing::HasSubstr("调低供养档")) << why;
+    ASSERT_TRUE(FamilyFactionHouseholdHelper::TrySetUpkeepTier(player.officialGenealogyId(), -1));
+    const std::string lean = YearLedgerSteward::Line(ledger, copper);
+    EXPECT_THAT(lean, testing::HasSubstr("主子，")) << why;
+    EXPECT_THAT(lean, testing::Not(testing::HasSubstr("调低供养档"))) << why << ": " << lean;
+  }
+}
+
 // A great house on the usual fare that its members mislike hears what the next richer fare costs and wins, while its
 // year sells over its table; any other fare, a year that loses, or a rank content with the usual fare hears nothing.
 TEST_F(YearLedgerTest, AUsualFareThatCostsFavourIsNamedWithWhatTheRicherWouldCostAndWin) {

@@ -66,6 +66,15 @@ const Family* PlayerFamily() {
   return family != nullptr && family->IsPlayer() ? family : nullptr;
 }
 
+// A main house already on a lean fare is not told to lower it: the fare's own note, after the line, says what the
+// usual one would cost and whether to go back to it, and a new game's guide leaves the house on the leanest.
+bool MainHouseFareLowered() {
+  using Household = FamilyFactionHouseholdHelper;
+  const Family* family = PlayerFamily();
+  const int mainHouse = family != nullptr ? FamilyFactionHelper::GetOfficialFactionId(family) : 0;
+  return mainHouse != 0 && Household::GetUpkeepTier(mainHouse, family) < Household::kDefaultUpkeepTier;
+}
+
 // The servants who draw the most, with their seats: the ledger's wage line is one sum, and the seats that cost most
 // are the steward's, the research and the school's, which the posts screen does not list.
 constexpr std::size_t kNamedWages = 3;
@@ -339,15 +348,13 @@ std::string EatenLine(const YearLedgerSnapshot& ledger, bool festivalPurchase) {
   if (!festivalPurchase && std::int64_t{ledger.householdBuyCopper} * 3 >= sales) {
     const std::int64_t share = std::int64_t{ledger.householdBuyCopper} * 100 / sales;
     if (const std::string dearest = DearestShortfall(ledger); !dearest.empty()) {
-      return fmt::format(
-          "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。{}，便省下这笔采买；也可在「家族势力」"
-          "调低供养档。",
-          ledger.householdBuyCopper, CopperTag(), share, dearest);
+      return fmt::format("主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。{}，便省下这笔采买{}",
+                         ledger.householdBuyCopper, CopperTag(), share, dearest,
+                         MainHouseFareLowered() ? "。" : "；也可在「家族势力」调低供养档。");
     }
-    return fmt::format(
-        "主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。自家多产些家用之物，或在「家族势力」调低供养档，"
-        "便省下这笔采买。",
-        ledger.householdBuyCopper, CopperTag(), share);
+    return fmt::format("主子，今年家用尚缺，采买要{}{}，吃去售卖所得的{}%。自家多产些家用之物{}，便省下这笔采买。",
+                       ledger.householdBuyCopper, CopperTag(), share,
+                       MainHouseFareLowered() ? "" : "，或在「家族势力」调低供养档");
   }
   return {};
 }
@@ -466,15 +473,15 @@ std::string YearLedgerSteward::Line(const YearLedgerSnapshot& ledger, std::int64
     return line.empty() ? QuietLine(TipHouseholdShortage) : line;
   }
   if (festivalPurchase) {
-    return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业或调低供养档。",
-                       feast->Name, festivalShort);
+    return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业{}。", feast->Name,
+                       festivalShort, MainHouseFareLowered() ? "" : "或调低供养档");
   }
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
   const std::string dearest = DearestShortfall(ledger);
   return WithWaysOut(
-      fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。{}可升级原料建筑与作坊、添置田地多建产业，或在"
-                  "「家族势力」调低供养档。",
-                  share, dearest.empty() ? std::string() : dearest + "。也"));
+      fmt::format("主子，自家产业只够家用的{}%，余下年年要采买。{}可升级原料建筑与作坊、添置田地多建产业{}。", share,
+                  dearest.empty() ? std::string() : dearest + "。也",
+                  MainHouseFareLowered() ? "" : "，或在「家族势力」调低供养档"));
 }
 
 std::string YearLedgerSteward::StockNote(const YearLedgerSnapshot& ledger) {
