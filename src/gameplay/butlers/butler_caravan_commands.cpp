@@ -135,6 +135,7 @@ int ButlerProtocol::AutoFillShelf() {
 Refusal ButlerProtocol::DepartAutoTradeRefusal() {
   AutoTradeComponent& caravan = Caravan();
   caravan.SyncShelfCapacity();
+  if (CurrentPhase() == Phase::Idle && caravan.ReleaseUnheldShelfSlots() > 0) PublishAutoTradeChanged();
   if (caravan.CountFilledShelf() == 0) return "请先填充货物";
   return std::nullopt;
 }

@@ -526,6 +526,37 @@ TEST_F(ButlerScreensTest, ACaravanIsLoadedAndSentFromTheHouseholdTab) {
   EXPECT_TRUE(Sees("剩余 3 年"));
 }
 
+// A slot only reserves a piece in the bags: the court's rice handed over from the store while it lay on the shelf
+// leaves it, so the page, its estimate and the departure count only what is held, where the departure had failed with
+// the rice still shown and priced.
+TEST_F(ButlerScreensTest, GoodsHandedOverElsewhereLeaveTheShelf) {
+  AppointCaravanLeader();
+  for (const int item : {30001, 30005}) ItemManager::Instance().AddItem(item, 1);
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Household});
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键填充");
+  ASSERT_EQ(Office().autoTrade().CountFilledShelf(), 2);
+  ASSERT_TRUE(ItemManager::Instance().TryRemoveItem(30001, 1));
+  Step();
+  EXPECT_EQ(Office().autoTrade().CountShelfReserved(30001), 0);
+  EXPECT_EQ(Office().autoTrade().CountFilledShelf(), 1);
+  EXPECT_TRUE(Sees("已装1/"));
+  // Nothing on the shelf is the order's now, so the departure asks only where to.
+  Tap(UIDefines::ButlerHouseholdUI, "btnp出发");
+  EXPECT_FALSE(Sees("货架上有订单要用的"));
+  TapText("确定");
+  ASSERT_TRUE(Office().autoTradeTrip());
+  EXPECT_EQ(AutoTradeComponent::CountCargoPieces(AutoTradeComponent::CargoOf(*Office().autoTradeTrip())), 1);
+  EXPECT_EQ(ItemManager::Instance().GetCount(30005), 0);
+
+  // The departure itself lets go of them too, with no page open: a shelf whose goods all went is told to fill first.
+  Tap(UIDefines::ButlerMainUI, "btnpClose");
+  Office().SetAutoTradeTripForProtocol(std::nullopt);
+  ItemManager::Instance().AddItem(30005, 1);
+  ASSERT_TRUE(ButlerProtocol::TryFillShelfSlot(0, 30005));
+  ASSERT_TRUE(ItemManager::Instance().TryRemoveItem(30005, 1));
+  EXPECT_EQ(ButlerProtocol::DepartAutoTradeRefusal(), "请先填充货物");
+}
+
 // The shelf shows two rows of its slots, and the filling puts the dearest goods first, so the piece an order needs may
 // land out of view: it is marked and brought into view, after the filling and before the departure's question.
 TEST_F(ButlerScreensTest, TheFillingShowsAndMarksThePieceAnOrderNeeds) {

@@ -164,6 +164,18 @@ int AutoTradeComponent::AutoFillShelf() {
   return filled;
 }
 
+// A slot only reserves a piece in the bags: one handed over elsewhere stayed on the shelf, counted in the estimate,
+// and the departure then failed for the piece it lacked.
+int AutoTradeComponent::ReleaseUnheldShelfSlots() {
+  int released = 0;
+  for (int index = static_cast<int>(shelfSlots_.size()) - 1; index >= 0; --index) {
+    const int templateId = shelfSlots_[index];
+    if (templateId == 0 || CountShelfReserved(templateId) <= ItemManager::Instance().GetCount(templateId)) continue;
+    if (TryClearShelfSlot(index)) ++released;
+  }
+  return released;
+}
+
 AutoTradeComponent::Cargo AutoTradeComponent::BuildCargoFromShelf() const {
   Cargo cargo;
   for (const int id : shelfSlots_) {

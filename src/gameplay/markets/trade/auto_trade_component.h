@@ -48,6 +48,8 @@ class AutoTradeComponent {
   // Later slots move up; an empty slot is appended.
   bool TryClearShelfSlot(int index);
   int AutoFillShelf();
+  // Lets go of the slots of goods the bags no longer hold, the last first, as goods handed over for an order; how many.
+  int ReleaseUnheldShelfSlots();
   Cargo BuildCargoFromShelf() const;
 
   static Cargo CargoOf(const msg::AutoTradeTrip& trip);

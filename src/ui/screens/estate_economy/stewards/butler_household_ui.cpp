@@ -20,6 +20,7 @@
 #include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_events.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/trade/auto_trade_component.h"
 #include "gameplay/markets/trade/trade_component.h"
@@ -90,6 +91,10 @@ void ButlerHouseholdUI::OnInit() {
   Listen<ButlerAutoTradeChangedEvent>([this](const auto&) {
     if (IsShow()) RefreshContent();
   });
+  // Goods handed over elsewhere, as for an order, leave the shelf, which shows and prices only what the bags hold.
+  Listen<ItemEvent>([this](const ItemEvent& event) {
+    if (IsShow() && event.eventType == ItemEvent::EventType::Remove) RefreshContent();
+  });
   Listen<ButlerRefugeeTeamChangedEvent>([this](const auto&) {
     if (IsShow()) RefreshRefugeeButton();
   });
@@ -119,6 +124,7 @@ void ButlerHouseholdUI::RefreshContent() {
   RefreshLeaderAndStats();
   if (phase == Phase::Idle) {
     Caravan().SyncShelfCapacity();
+    Caravan().ReleaseUnheldShelfSlots();
     RefreshIdleGoods();
     RefreshPreview();
   } else if (phase == Phase::InTransit) {
