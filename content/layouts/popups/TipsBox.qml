@@ -9,6 +9,7 @@ Plate {
     color: Qt.alpha(Theme.paperLight, 0.96)
     borderColor: Theme.gold
     borderWidth: 3
+    drawnWhole: true
 
     TextPro {
         id: words

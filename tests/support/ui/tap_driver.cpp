@@ -24,8 +24,6 @@ using engine::Node;
 using engine::SimulatedInput;
 using engine::TouchPhase;
 
-constexpr float kWindowScale = 0.5f;
-
 template <typename... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
   throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
@@ -81,7 +79,7 @@ Vec2 PointOf(const engine::Text& text, std::string_view words) {
 
 }  // namespace
 
-TapDriver::TapDriver(bool offscreen) : host_({.offscreen = offscreen, .scale = kWindowScale}) {
+TapDriver::TapDriver(bool offscreen, float windowScale) : host_({.offscreen = offscreen, .scale = windowScale}) {
   UIEngine::Instance();
   updateScreens_ = FrameClock::OnUpdate([] { UIManager::Instance().Update(); });
 }

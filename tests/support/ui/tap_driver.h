@@ -19,7 +19,8 @@ namespace qelmara {
 // A widget that is hidden, covered or off screen cannot be tapped: the driver throws and says why.
 class TapDriver {
  public:
-  explicit TapDriver(bool offscreen = true);
+  // The window shows the canvas at half size unless told another scale.
+  explicit TapDriver(bool offscreen = true, float windowScale = 0.5f);
 
   // Starts the real game, with its tables and managers, past consent and login and up to the splash.
   void LaunchToSplash();

@@ -159,6 +159,41 @@ TEST_F(ScreenTest, ATipIsDrawnInItsPlaceFromItsFirstFrame) {
   EXPECT_NEAR(first.y, second.y, 600 * FrameClock::kFrameSeconds / 1.5f + 0.01f);
 }
 
+// A tip's rounded ends and its middle are one plate wherever it rests: at the fractional scale of a phone's window the
+// renderer drew them apart, and a one-pixel stripe of the page showed through beside a rounded end, as if the tip were
+// cut there.
+class TipsInAPhonesWindow : public testing::Test, public TapDriver {
+ protected:
+  static constexpr float kScale = 1620.f / 1920;
+  TipsInAPhonesWindow() : TapDriver(/*offscreen=*/true, kScale) {}
+};
+
+TEST_F(TipsInAPhonesWindow, APlateShowsNoGapBesideItsRoundedEnds) {
+  Launch();
+  const PlayingWorld world(*this);
+  Open<TipsUI>();
+  for (const std::string words :
+       {"家族威望已至极，无可再增", "失去 200", "获得 7660", "已升级", "家族威望已至极，无可再增，此番所得尽数入库"}) {
+    ShowTips(words);
+    Wait(1);
+    const Rect plate = FindText(words)->parent()->screenRect();
+    const engine::Bitmap shot = host().Capture();
+    const auto pixel = [&](float x, float y) {
+      return shot.At(static_cast<int>(x * kScale), static_cast<int>((engine::Screen::kHeight - y) * kScale));
+    };
+    // A row just under the top border, clear of the words, from one rounded end to the other.
+    const float row = plate.yMax() - 6;
+    const float radius = plate.height / 2;
+    const engine::Pixel paper = pixel(plate.x + radius + 2, row);
+    for (float x = plate.x + radius - 4; x <= plate.xMax() - radius + 4; x += 1 / kScale) {
+      const engine::Pixel seen = pixel(x, row);
+      EXPECT_LE(std::abs(seen.r - paper.r) + std::abs(seen.g - paper.g) + std::abs(seen.b - paper.b), 24)
+          << words << " at " << x;
+    }
+    Wait(4);
+  }
+}
+
 // The answer to a tap in a dialog rests where it hides none of the dialog's words.
 TEST_F(ScreenTest, ATipShownOverADialogRestsClearOfItsWords) {
   Launch();
