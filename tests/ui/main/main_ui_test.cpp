@@ -681,10 +681,12 @@ TEST_F(MainScreenTest, NameBoardsKeepClearOfACrowdOfBubbles) {
         EXPECT_FALSE(tokens[t].img令牌.screenRect().Overlaps(round)) << tokens[t].textp家族名.plainText() << " / " << b;
       }
     }
-    // They find room rather than make way, but for one under a card over the map.
+    // Drawn close the seat's board finds room rather than make way, but for one under a card over the map; a farm's
+    // board whose only room lies on the next farm's picture makes way, zoomed out the seat's too.
+    if (size == CameraMovementX::maxZoomScale) continue;
     for (int t = 0; t < tokens.usedCount(); ++t) {
       const std::string name = tokens[t].textp家族名.plainText();
-      if (name != world.clan().name() + "家" && !name.ends_with("农庄")) continue;
+      if (name != world.clan().name() + "家") continue;
       const Rect board = tokens[t].img令牌.screenRect();
       const bool underACard =
           std::ranges::any_of(*main().mapCovers(), [&board](const Rect& cover) { return cover.Overlaps(board); });
@@ -849,6 +851,31 @@ TEST(MapNameBoards, StepOffTheRoundOfABubble) {
   EXPECT_FALSE(std::abs(spot.x - round.center.x) < board.x + round.halfSize.x &&
                std::abs(spot.y - round.center.y) < board.y + round.halfSize.y);
   EXPECT_EQ(FreeBoardSpot(seat, board, {}, {{below + Vec2{5, 0}, round.halfSize}}), seat);
+}
+
+// Zoomed out, a board pushed off its building by the seat's board took the first clear step, half a row down onto the
+// farm below it: a step may cover no more of the other buildings' pictures than the board covers at home, so the
+// board finds room where those pictures leave it, or none and makes way.
+TEST(MapNameBoards, StepOntoNoOtherBuildingsPicture) {
+  const Vec2 farm = HexMetrics::CellToWorld({4, 4});
+  const Vec2 seat = HexMetrics::CellToWorld(HexMetrics::GetNeighbor({4, 4}, HexDirection::E));
+  const Vec2 board{HexMetrics::kCellWidth * 0.55f, 0.12f};
+  const BoardSpan seatsBoard{seat, board};
+  const Vec2 roof{HexMetrics::kCellWidth * 0.42f, 0.32f};
+  std::vector<BoardSpan> roofs;
+  for (const HexDirection d : kHexDirections) {
+    const Cell cell = HexMetrics::GetNeighbor({4, 4}, d);
+    roofs.push_back({HexMetrics::CellToWorld(cell), roof});
+  }
+  // Without the pictures the board takes a step onto a neighbour's; with them, a step clear of the seat's board
+  // covers no more of them than home does, and a board with no such step is left where the component hides it.
+  EXPECT_GT(RoofCoveredBeyond(FreeBoardSpot(farm, board, {seatsBoard}), farm, board, roofs), 0);
+  const Vec2 spot = FreeBoardSpot(farm, board, {seatsBoard}, {}, roofs);
+  EXPECT_FALSE(CoveredArea(spot, board, {seatsBoard}) <= 0 && RoofCoveredBeyond(spot, farm, board, roofs) > 0);
+  // With the other cells empty it steps off the seat's board onto open ground.
+  const Vec2 alone = FreeBoardSpot(farm, board, {seatsBoard}, {}, {roofs[0]});
+  EXPECT_LE(CoveredArea(alone, board, {seatsBoard}), 0);
+  EXPECT_LE(RoofCoveredBeyond(alone, farm, board, {roofs[0]}), 0);
 }
 
 }  // namespace

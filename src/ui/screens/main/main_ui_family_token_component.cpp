@@ -28,6 +28,9 @@ constexpr float kNameShift = 14;
 const float kDrop =
     (HexMetrics::CellToWorld(HexMetrics::GetNeighbor({0, 0}, HexDirection::SE)).y - HexMetrics::CellToWorld({0, 0}).y) /
     2;
+// The part of a cell that its building's picture fills, as a half size about the cell's middle: the ground's rim and
+// the cell's corners stay free for a neighbour's board.
+constexpr Vec2 kRoofHalf{HexMetrics::kCellWidth * 0.42f, HexMetrics::kCellHeight * 0.32f};
 
 }  // namespace
 
@@ -46,8 +49,19 @@ float CoveredArea(Vec2 spot, Vec2 halfSize, const std::vector<BoardSpan>& others
 // hangs half a row lower, or over its own building, or half a cell aside, or a row lower, whichever is clear first.
 // Among a crowd of bubbles, or zoomed out where a cell is narrower than a bubble, those steps stay under the rounds:
 // then it tries steps of its own size, nearest first. With none clear, where it covers least, and no round if it can.
+float RoofCoveredBeyond(Vec2 spot, Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& roofs) {
+  if (roofs.empty()) return 0;
+  // Past its own cell a board hangs by another building, where it reads as that one's name.
+  if (std::abs(spot.x - wanted.x) > HexMetrics::kCellWidth || std::abs(spot.y - wanted.y) > HexMetrics::kCellHeight / 2)
+    return 4 * halfSize.x * halfSize.y;
+  return std::max(0.f, CoveredArea(spot, halfSize, roofs) - CoveredArea(wanted, halfSize, roofs));
+}
+
+// A board that steps off its building onto another's picture, or past its own cell, reads as another building's name
+// and hides its roof: a step stays within its own cell and covers no more of the other buildings than the board covers
+// where it was wanted, else the board makes way.
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
-                   const std::vector<BoardSpan>& bubbles) {
+                   const std::vector<BoardSpan>& bubbles, const std::vector<BoardSpan>& roofs) {
   const float aside = HexMetrics::kCellWidth / 2;
   // Half a cell aside keeps a board by its building; a whole row down puts it on the next row's, so that comes last.
   std::vector<Vec2> tries = {{0, 0},          {0, kDrop},      {0, -kDrop},    {-aside, 0},
@@ -68,7 +82,8 @@ Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& pla
   for (const Vec2& step : tries) {
     const Vec2 spot = wanted + step;
     const float onRounds = CoveredArea(spot, halfSize, bubbles);
-    const float area = CoveredArea(spot, halfSize, placed) + onRounds;
+    const float area =
+        CoveredArea(spot, halfSize, placed) + onRounds + RoofCoveredBeyond(spot, wanted, halfSize, roofs);
     if (area <= 0) return spot;
     const bool clearOfRounds = onRounds <= 0;
     if (least < 0 || (clearOfRounds && !bestClearOfRounds) || (clearOfRounds == bestClearOfRounds && area < least)) {
@@ -105,6 +120,16 @@ void MainUI_FamilyTokenComponent::RefreshContent() {
   const auto at = [](Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); };
   placed_.clear();
   bubbles_ = mainUI_.MapBubbleSpans();
+  roofs_.clear();
+  const auto addRoof = [&](Cell cell) {
+    const Vec2 middle = at(cell);
+    if (std::ranges::none_of(roofs_, [&](const BoardSpan& roof) { return roof.center == middle; }))
+      roofs_.push_back({middle, kRoofHalf});
+  };
+  for (const BuildBasic* build : BuildManager::Instance().buildInfoComponent().GetBuilds()) addRoof(build->pos());
+  for (const Family* family : FamilyManager::Instance().GetFamilies()) {
+    if (!family->IsDestroyed() && family->HasEstate()) addRoof(family->centerPos());
+  }
   tokens.StartRender();
   if (settings.ShowFamilyName()) {
     for (const Family* family : FamilyManager::Instance().GetFamilies()) {
@@ -144,15 +169,21 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   const float hang = std::clamp(cellHalf / 2 - token.img令牌.size().y / 2, 0.f, kBoardHang);
   token.img令牌.SetAnchoredPosition({0, -hang});
   token.textp家族名.SetAnchoredPosition({kNameShift, -hang});
-  // The bubbles' rounds, as seen from this board's point.
+  // The bubbles' rounds and the other buildings' pictures, as seen from this board's point.
   std::vector<BoardSpan> rounds;
   for (const BoardSpan& round : bubbles_) rounds.push_back({round.center + Vec2{0, hang / perUnit}, round.halfSize});
-  const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_, rounds);
-  // With every spot near its building under a round, the board makes way whole until the bubbles are gathered: a
-  // plate under a bubble hid its goods or read as the bubble's label.
-  const bool underARound = CoveredArea(spot, halfSize, rounds) > 0;
-  token.root.SetMadeWay(underARound);
-  if (!underARound) placed_.push_back({spot, halfSize});
+  std::vector<BoardSpan> roofs;
+  for (const BoardSpan& roof : roofs_) {
+    if (roof.center != worldPosition) roofs.push_back({roof.center + Vec2{0, hang / perUnit}, roof.halfSize});
+  }
+  const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_, rounds, roofs);
+  // With every spot near its building under a round, on another board or on another building's picture, the board
+  // makes way whole until the bubbles are gathered or the map is drawn closer: a plate under a bubble hid its goods or
+  // read as the bubble's label, and one on a neighbour's roof read as the neighbour's name.
+  const bool noRoom = CoveredArea(spot, halfSize, rounds) > 0 || CoveredArea(spot, halfSize, placed_) > 0 ||
+                      RoofCoveredBeyond(spot, worldPosition, halfSize, roofs) > 0;
+  token.root.SetMadeWay(noRoom);
+  if (!noRoom) placed_.push_back({spot, halfSize});
   // A board that the feature bar would cut stands whole above it: a market by the seat lay half under the bar at the
   // first view. The board hangs below its point by its offset and half its height.
   const float boardHeight = token.img令牌.size().y;

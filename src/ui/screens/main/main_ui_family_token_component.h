@@ -16,10 +16,16 @@ struct BoardSpan {
   Vec2 halfSize;
 };
 
-// Where a board of this half size may hang by `wanted` without covering one already placed, nor a bubble's round.
+// Where a board of this half size may hang by `wanted` without covering one already placed, nor a bubble's round,
+// nor, where other buildings' pictures (`roofs`) are given, more of them than it covers at `wanted` itself or a spot
+// past the wanted cell.
 // Where none is clear, one clear of the rounds comes first: a bubble is what the player taps.
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
-                   const std::vector<BoardSpan>& bubbles = {});
+                   const std::vector<BoardSpan>& bubbles = {}, const std::vector<BoardSpan>& roofs = {});
+
+// How much more of `roofs` a board of this half size covers at `spot` than at `wanted`, in square world units; a spot
+// past the wanted cell counts as covering a board's area.
+float RoofCoveredBeyond(Vec2 spot, Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& roofs);
 
 // How much of these spans a board of this half size at `spot` covers, in square world units.
 float CoveredArea(Vec2 spot, Vec2 halfSize, const std::vector<BoardSpan>& others);
@@ -37,6 +43,7 @@ class MainUI_FamilyTokenComponent {
   MainUI& mainUI_;
   std::vector<BoardSpan> placed_;   // This refresh's boards.
   std::vector<BoardSpan> bubbles_;  // The rounds of the bubbles shown.
+  std::vector<BoardSpan> roofs_;    // The pictures of the buildings and seats on the map.
   float zoom_;                      // The camera's size the boards were placed for.
   Subscription cameraChanged_;
 };
