@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "base/ranges.h"
@@ -205,6 +207,19 @@ void ExpectConsistentLinks(const RoleBasic& role, int officialBook) {
     EXPECT_GE(roles.GetRole(id)->yearAge() - role.yearAge(), 18);
   }
   EXPECT_EQ(RoleRelationUtils::GetRelation(role.id(), role.motherId()), "母亲");
+}
+
+// Named freely, three hundred sons of one clan share many full names.
+TEST_F(RoleGeneration, ANewbornBearsNoFullNameOfALivingClansman) {
+  Family& clan = MakePlayerClan({.surname = "沈"});
+  std::set<std::string> living{LeaderOf(clan).name()};
+  for (int birth = 0; birth < 300; ++birth) {
+    msg::RoleInfo child = RoleCreateGenerator::Generate(
+        {.CustomFamilyId = clan.familyId(), .SpecifiedGender = cfg::GenderType::Male, .CustomAge = 0});
+    ASSERT_EQ(child.identity().surname(), "沈");
+    EXPECT_TRUE(living.insert(child.identity().name()).second) << "沈" << child.identity().name() << " twice";
+    RoleManager::Instance().AddRole(std::move(child))->SetFamily(clan.familyId());
+  }
 }
 
 TEST_F(RoleGeneration, FamilyTreesSpanGenerationsWithConsistentLinks) {

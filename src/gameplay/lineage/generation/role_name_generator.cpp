@@ -53,7 +53,21 @@ void RoleNameGenerator::Generate(msg::RoleInfo& role, const RoleGenerateContext&
   const cfg::GenderType gender = identity.is_male() ? cfg::GenderType::Male : cfg::GenderType::Female;
   const std::optional<std::string> generationName = TryApplyGenerationGivenName(context, surname, gender);
   identity.set_surname(surname);
-  identity.set_name(generationName ? *generationName : ChineseNameGenerator::GenerateGivenName(surname, gender));
+  identity.set_name(generationName ? *generationName
+                                   : ChineseNameGenerator::GenerateGivenName(
+                                         surname, gender, CollectLivingGivenNames(context.CustomFamilyId, surname)));
+}
+
+// Two living members of one clan under one full name cannot be told apart in any list.
+ReservedNames RoleNameGenerator::CollectLivingGivenNames(FamilyId familyId, std::string_view surname) {
+  ReservedNames reserved;
+  const Family* family = FindFamily(familyId);
+  if (family == nullptr || surname.empty()) return reserved;
+  for (const RoleId id : family->aliveRoleList()) {
+    const RoleBasic* member = RoleManager::Instance().GetRole(id);
+    if (member != nullptr && member->surname() == surname && !member->name().empty()) reserved.insert(member->name());
+  }
+  return reserved;
 }
 
 ReservedNames RoleNameGenerator::CollectLivingGenerationGivenNames(FamilyId familyId, std::string_view surname,

@@ -18,6 +18,8 @@ class RoleNameGenerator : public IRolePartGenerator {
                                                          std::string_view generationChar);
 
  private:
+  // The given names that the clan's living of this surname already bear.
+  static ReservedNames CollectLivingGivenNames(FamilyId familyId, std::string_view surname);
   static void RememberGenerationChar(ReservedNames& reserved, std::string_view givenName,
                                      std::string_view generationChar);
 };
