@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 #include "core/global_defines.h"
 #include "core/turn/game_turn_manager.h"
@@ -102,8 +104,17 @@ std::string KinCensus::TakeYear() const {
   for (const RoleBasic* role : MainHouse()) {
     if (role->yearAge() == 0) ++births;
   }
-  return fmt::format("kin year={} {} births={} died_short={} died_old={} died_other={} death_ages={}", turn_, found_,
-                     births, shortSpan, oldSpan, otherCause, ages.empty() ? "-" : ages);
+  // The clan's living who share their full name with another of them, whom no list can tell apart.
+  std::map<std::string, int> byName;
+  if (const Family* family = FamilyManager::Instance().myFamily()) {
+    for (const RoleId id : family->aliveRoleList()) {
+      if (const RoleBasic* role = roles.GetAliveRole(id)) ++byName[role->fullName()];
+    }
+  }
+  int namesakes = 0;
+  for (const auto& [name, count] : byName) namesakes += count > 1 ? count : 0;
+  return fmt::format("kin year={} {} births={} died_short={} died_old={} died_other={} death_ages={} namesakes={}",
+                     turn_, found_, births, shortSpan, oldSpan, otherCause, ages.empty() ? "-" : ages, namesakes);
 }
 
 }  // namespace qelmara

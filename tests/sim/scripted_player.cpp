@@ -1474,6 +1474,31 @@ std::string DescribeSuddenPeople(const GameEventInstance& sudden) {
   return text;
 }
 
+// Each dice check of a sudden event's graph as its first person would meet it, whichever choice leads there:
+// base:difficulty:rate:needed (the summed requirements), so that checks too easy or too hard for a house can be
+// counted.
+std::string DescribeSuddenRolls(const GameEventInstance& sudden, const GameEventGraph& graph) {
+  std::string text;
+  std::vector<RoleId> participants = GameEventRollJudgment::ReadParticipantIds(&sudden);
+  if (participants.empty()) participants.push_back(sudden.GetI64(GameEventKeys::RoleId1));
+  for (const auto& node : graph.nodes()) {
+    const auto* roll = dynamic_cast<const GameEventRollNode*>(node.get());
+    if (roll == nullptr) continue;
+    int base = 0;
+    int needed = 0;
+    for (const GameEventSixArtsReq& req : roll->GetNeededSixArts()) {
+      needed += req.value;
+      for (const RoleId id : participants) {
+        if (const RoleBasic* role = RoleManager::Instance().GetRole(id)) base += role->GetAttr(req.attr);
+      }
+    }
+    const int difficulty = GameEventRollJudgment::PreparePreview(&sudden, roll->GetNeededSixArts()).Difficulty;
+    text += fmt::format("{}{}:{}:{}:{}", text.empty() ? "" : ",", base, difficulty,
+                        GameEventRollJudgment::EstimateSuccessRatePercent(base, difficulty), needed);
+  }
+  return text;
+}
+
 }  // namespace
 
 namespace {
@@ -1559,6 +1584,12 @@ void ScriptedPlayer::AnswerSuddenEvents() {
                  graph != nullptr ? graph->graphName : "",
                  RoleManager::Instance().GetAliveRolesOfFamily(FamilyManager::Instance().myFamilyId()).size(),
                  DescribeSuddenPeople(*sudden));
+      if (graph != nullptr) {
+        if (const std::string rolls = DescribeSuddenRolls(*sudden, *graph); !rolls.empty()) {
+          fmt::print("rolls year={} graph={} level={} roll_max={} checks={}\n", sudden->TriggerTurn(),
+                     sudden->GraphId(), MyFamily()->level(), GameEventRollJudgment::GetRollMax(), rolls);
+        }
+      }
     }
     GameEventSuddenSession& session = GameEventSuddenSession::GetOrCreate(sudden, entry);
     auto chosen = std::ranges::find_if(session.Options(), [&](const GameEventOptionNode* option) {
