@@ -692,7 +692,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        [](Family& clan) {
          GreatHouse(clan);
          RoleBasic& head = NewToEveryArt(LeaderOf(clan));
-         RoleProtocol::ModifyAttrVal(head.id(), cfg::AttrType::礼, 4);
+         RoleProtocol::ModifyAttrVal(head.id(), cfg::AttrType::礼, 12);
          AddClanMember(clan, {.age = 38});
          AddClanMember(clan, {.age = 35});
        },
@@ -711,8 +711,9 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          AddClanMember(clan, {.age = 17});
        },
        {"百步穿杨", "自学成才", "弓挂墙头"}},
-      {30235, 3, PlainHead, {"旧箱遗泽", "慎终追远", "识得官银", "折价兑钱"}},
-      {30236, 3, PlainHead, {"诚信为本", "一诺千金", "话不投机", "将错就错"}},
+      // A small house's windfalls: a great house's checks weigh too much for a head new to every art.
+      {30235, 3, OfRank(GlobalDefines::TIER_布衣, PlainHead), {"旧箱遗泽", "慎终追远", "识得官银", "折价兑钱"}},
+      {30236, 3, OfRank(GlobalDefines::TIER_布衣, PlainHead), {"诚信为本", "一诺千金", "话不投机", "将错就错"}},
       {30237, 3, PlainHead, {"添了进项", "雪中送炭", "六畜兴旺", "一犊夭折"}},
       // Letters from the road told since, at the end so that the draws of the ones above stay as they were.
       {21229, 3, [](Family&) {}, {"破财过关", "胥吏理屈", "反遭刁难", "多走半月"}, true},
