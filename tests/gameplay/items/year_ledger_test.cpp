@@ -252,7 +252,7 @@ TEST_F(YearLedgerTest, ALeanFareThatCostsStandingIsNamedWithWhatTheUsualWouldCos
   ASSERT_TRUE(Household::TrySetUpkeepTier(mainHouse, -1));
   const std::string coin = EmojiHelper::GetEmoji(GlobalDefines::item_铜币_ID);
   EXPECT_EQ(YearLedgerSteward::LeanFareNote(gaining, 0),
-            "本家如今供养「俭省」，每年威望-8、族人好感各-32。改回「常供」，本家家用每年约多240" + coin +
+            "本家如今供养「俭省」，族人好感各-32、每年威望-8。改回「常供」，本家家用每年约多240" + coin +
                 "的物产，今年盈余300" + coin + "担得起，可在「家族势力」改回。");
   // A year whose net falls short of the usual fare is weighed against the purse: 40 short a year.
   const YearLedgerSnapshot losing{.expectedSaleCopper = 200};

@@ -830,7 +830,7 @@ std::string YearLedgerSteward::LeanFareNote(const YearLedgerSnapshot& ledger, st
   }
   const FareCost more = CostOfFare(ledger, mainHouse, family, Household::kDefaultUpkeepTier);
   const std::string cost = standing >= 0 ? fmt::format("族人好感各{}", favour)
-                           : favour < 0  ? fmt::format("每年威望{}、族人好感各{}", standing, favour)
+                           : favour < 0  ? fmt::format("族人好感各{}、每年威望{}", favour, standing)
                                          : fmt::format("每年威望{}", standing);
   const std::int64_t net = ledger.netAfterTaxAndBuyCopper();
   const std::string year =
