@@ -88,6 +88,22 @@ def empty_scene():
                path("M60 198Q54 150 84 132Q82 96 116 92Q146 98 140 138Q172 156 164 198Z", PAPER_DARK, INK_SOFT), line("M104 130Q96 150 108 170M134 160Q126 176 134 190", 2))
 
 
+def guide_hand():
+    """A hand in a sleeve, its forefinger pointing up and to the left, its tip at the picture's top left corner."""
+    skin = "#F4D6B4"
+    finger = shaded("M40 66V16A9 9 0 0 1 58 16V62Z", skin, 3)
+    knuckles = shaded("M56 64Q57 54 66 54Q74 54 74 62Q76 55 84 56Q91 58 90 66Q96 66 96 74V98Q94 120 70 122H58Q34 120 32 98V74Q32 64 40 62Z", skin, 3)
+    folds = path("M74 62V76M90 66V80M58 64Q60 74 58 80", stroke=INK_SOFT, width=2.5)
+    thumb = shaded("M34 88Q18 84 16 72Q16 62 26 64Q34 68 42 78Q44 86 34 88Z", skin, 3)
+    nail = path("M44 20Q49 13 54 20", stroke=INK_SOFT, width=2)
+    cuff = (shaded("M30 116H100L104 146H26Z", BLUE_DARK, 3) + path("M30 124H101", stroke=GOLD, width=3)
+            + path("M28 138H103", stroke=GOLD_LIGHT, width=2, opacity=0.7))
+    shine = path("M44 26V52", stroke="#FFFFFF", width=3, opacity=0.55)
+    hand = knuckles + folds + thumb + finger + nail + shine + cuff
+    # Drawn upright with the fingertip at (49, 7), then turned about it.
+    return svg(150, 160, group(group(hand, x=-49, y=-7), x=12, y=10, rotate=-28))
+
+
 def pictures():
     drawn = {
         "frame_panel": panel(), "frame_plaque": plaque(), "empty_scene": empty_scene(),
@@ -96,6 +112,7 @@ def pictures():
         "red_dot": svg(40, 40, shaded(oval(20, 20, 16, 16), "#D8402E", 4, PAPER_LIGHT)),
         "particle_glint": svg(64, 64, path("M32 2Q35 29 62 32Q35 35 32 62Q29 35 2 32Q29 29 32 2Z", "#FFFFFF", GOLD, 1.5)),
         "particle_petal": svg(64, 64, path("M32 60C2 38 14 2 26 8L32 15L38 8C50 2 62 38 32 60Z", "#FFFFFF", "#C8C8C8", 2)),
+        "guide_hand": guide_hand(),
         "ornament_knot": svg(40, 40, path(polygon(ring(20, 20, 17, 4)), VERMILION, None), path(polygon(ring(20, 20, 8, 4)), stroke=GOLD_LIGHT, width=2.5)),
     }
     drawn |= {f"button_{tone}": button(colour) for tone, colour in TONES.items()}

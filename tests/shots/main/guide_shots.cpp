@@ -108,7 +108,7 @@ SHOT(ForceGuideUI) {
 
 SHOT(ForceGuideUI_Task) {
   const PlayingWorld world(ui, {.guideEnabled = true, .openingTask = true});
-  Follow(ui, "这里是你的家族族宅，世家基业由此开始。");
+  Follow(ui, "这里是你的家族族宅，世家基业由此开始。", "ForceGuideUI_TaskSeat");
   Follow(ui, "点击「旧宅搜藏」，进入旧宅查找可用物品。", "ForceGuideUI_Task");
   Follow(ui, "选择一名族人，派他前往。", "ForceGuideUI_TaskSlot");
   Follow(ui, "确认选择此人。", "ForceGuideUI_TaskRole");

@@ -58,6 +58,7 @@
 #include "views/force_guide_ui_view.h"
 #include "views/game_task_preparation_ui_view.h"
 #include "views/game_task_role_box_view.h"
+#include "views/main_ui_view.h"
 #include "views/role_select_perfect_ui_view.h"
 #include "views/role_ui_view.h"
 
@@ -143,6 +144,19 @@ class GuideTest : public ScreenTest {
     const Vec2 size = Vec2{HexMetrics::kCellWidth, HexMetrics::kCellHeight} * camera.pixelsPerUnit();
     const Vec2 middle = camera.WorldToScreenPoint(HexMetrics::CellToWorld(cell));
     return {middle.x - size.x / 2, middle.y - size.y / 2, size.x, size.y};
+  }
+  // How the step says it goes on: a tap anywhere on a step that only speaks, with 轻触继续 under its words; a tap on
+  // the lit target, with a hand pressing at it from outside the guide box, its fingertip in the hole.
+  void ExpectTapShownOn(bool target) {
+    Step(2);
+    const ForceGuideUIView& view = UIManager::Instance().GetUI<ForceGuideUI>()->uiView();
+    const engine::Node& hand = view.img引导手;
+    EXPECT_EQ(view.btnp引导框.activeInHierarchy(), !target);
+    ASSERT_EQ(hand.activeInHierarchy(), target);
+    if (!target) return;
+    EXPECT_TRUE(LitHole().Contains(hand.screenPosition()));
+    EXPECT_FALSE(hand.screenRect().Overlaps(view.rtf引导框.screenRect()));
+    EXPECT_FALSE(hand.screenRect().Overlaps(view.btnpClose.screenRect()));
   }
   std::string GuideWords() { return Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text"); }
   // The cards' borders that the guide box crosses and the icons and faces that it covers on a shown screen.
@@ -285,8 +299,27 @@ TEST_F(GuideTest, ANewGameLeadsToTheClanSeatFirstAndOneGuideRunsAtATime) {
   EXPECT_FALSE(guides().TryStartById(1008));
   EXPECT_TRUE(log.Has("[GuideManager] TryStartById 失败：未知引导 id=1008"));
 
-  // The seat's step lights the seat's cell.
-  ExpectHoleIs(CellOnScreen(world.clan().centerPos()));
+  // The seat's step lights the seat's cell with what stands over it whole: the opening task's bubble, whose top the
+  // cell's rectangle cut, and the seat's name board.
+  {
+    Step(2);
+    const MainUIView& view = UIManager::Instance().GetUI<MainUI>()->uiView();
+    ASSERT_EQ(view.goMainItemGainBox.usedCount(), 1);
+    std::vector<Rect> whole = {CellOnScreen(world.clan().centerPos()), view.goMainItemGainBox[0].btnp领取.screenRect()};
+    for (int t = 0; t < view.goMainFamilyTokenBox.usedCount(); ++t) {
+      if (view.goMainFamilyTokenBox[t].textp家族名.plainText() == world.clan().name() + "家")
+        whole.push_back(view.goMainFamilyTokenBox[t].img令牌.screenRect());
+    }
+    ASSERT_EQ(whole.size(), 3u);
+    EXPECT_GT(whole[1].yMax(), whole[0].yMax()) << "the bubble rises above the cell";
+    Rect hole = whole[0];
+    for (const Rect& part : whole) {
+      const float left = std::min(hole.x, part.x);
+      const float bottom = std::min(hole.y, part.y);
+      hole = {left, bottom, std::max(hole.xMax(), part.xMax()) - left, std::max(hole.yMax(), part.yMax()) - bottom};
+    }
+    ExpectHoleIs(hole);
+  }
   TapIntercept();
   ExpectGuide("点击「旧宅搜藏」，进入旧宅查找可用物品。");
   guides().StopCurrent();
@@ -860,7 +893,14 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   Tap(Find(UIDefines::MyFamilyMainUI, "btnp突破门第"));
   TapText("确定");
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_寒门职司);
-  Follow("寒门既立，可设职司，分掌族中六艺。");
+  // The first step waits for a tap on the lit offices, which its words do not ask for: the hand shows it.
+  ExpectGuide("寒门既立，可设职司，分掌族中六艺。");
+  ExpectTapShownOn(true);
+  const Rect offices = LitHole();
+  EXPECT_EQ(offices, *UIManager::Instance().GetUI<MyFamilyMainUI>()->TryGetOfficeAreaRect());
+  TapHole();
+  ExpectGuide("礼伯掌管礼仪交际，提高 NPC 对本族的好感。");
+  ExpectTapShownOn(false);
   for (const char* line : {"礼伯掌管礼仪交际，提高 NPC 对本族的好感。", "乐正掌管婚嫁礼乐，提高结婚相关分数。",
                            "射尉掌管族中武备，提高行动力上限。", "舆御掌管车舆拓地，提高土地占有上限。",
                            "书史掌管典籍研习，增加科研点数。", "数吏掌管账簿筹策，提高事务判定分数。"}) {

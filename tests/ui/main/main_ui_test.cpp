@@ -681,9 +681,8 @@ TEST_F(MainScreenTest, NameBoardsKeepClearOfACrowdOfBubbles) {
         EXPECT_FALSE(tokens[t].img令牌.screenRect().Overlaps(round)) << tokens[t].textp家族名.plainText() << " / " << b;
       }
     }
-    // Drawn close the seat's board finds room rather than make way, but for one under a card over the map; a farm's
-    // board whose only room lies on the next farm's picture makes way, zoomed out the seat's too.
-    if (size == CameraMovementX::maxZoomScale) continue;
+    // The seat's board finds room rather than make way, drawn close and zoomed out as the map opens, but for one under
+    // a card over the map; a farm's board whose only room lies on the next farm's picture makes way.
     for (int t = 0; t < tokens.usedCount(); ++t) {
       const std::string name = tokens[t].textp家族名.plainText();
       if (name != world.clan().name() + "家") continue;
@@ -876,6 +875,31 @@ TEST(MapNameBoards, StepOntoNoOtherBuildingsPicture) {
   const Vec2 alone = FreeBoardSpot(farm, board, {seatsBoard}, {}, {roofs[0]});
   EXPECT_LE(CoveredArea(alone, board, {seatsBoard}), 0);
   EXPECT_LE(RoofCoveredBeyond(alone, farm, board, {roofs[0]}), 0);
+}
+
+// At the first view of a great house the seat's board sat a few pixels under the round of the bubble over the seat,
+// and every step of the other boards lay on that round or on a neighbour's roof, so the seat had no name on the map:
+// it takes a spot by its own building clear of the round, covering no more of the neighbours than at home.
+TEST(MapNameBoards, TheSeatsBoardFindsRoomUnderItsBubble) {
+  const Vec2 seat = HexMetrics::CellToWorld({4, 4});
+  // A board wider than a cell, as zoomed out, and a round whose foot comes just onto its top.
+  const Vec2 board{0.667f, 0.1875f};
+  const BoardSpan round{{seat.x, seat.y + board.y + 0.36f - 0.03f}, {0.36f, 0.36f}};
+  std::vector<BoardSpan> roofs;
+  for (const HexDirection d : kHexDirections) {
+    roofs.push_back({HexMetrics::CellToWorld(HexMetrics::GetNeighbor({4, 4}, d)), {0.364f, 0.32f}});
+  }
+  const Vec2 free = FreeBoardSpot(seat, board, {}, {round}, roofs);
+  ASSERT_TRUE(CoveredArea(free, board, {round}) > 0 || RoofCoveredBeyond(free, seat, board, roofs) > 0)
+      << "the other boards' steps leave it no room";
+  const std::optional<Vec2> spot = SeatBoardSpot(seat, board, {}, {round}, roofs);
+  ASSERT_TRUE(spot.has_value());
+  EXPECT_LE(CoveredArea(*spot, board, {round}), 0);
+  EXPECT_LE(CoveredArea(*spot, board, roofs), CoveredArea(seat, board, roofs));
+  EXPECT_LE(std::abs(spot->x - seat.x), HexMetrics::kCellWidth / 2);
+  EXPECT_LE(std::abs(spot->y - seat.y), HexMetrics::kRowPitch / 2);
+  // With a round over the whole cell there is no such spot.
+  EXPECT_FALSE(SeatBoardSpot(seat, board, {}, {{seat, {1, 1}}}, roofs).has_value());
 }
 
 }  // namespace

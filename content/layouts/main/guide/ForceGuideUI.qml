@@ -21,6 +21,14 @@ UILink {
 
         ButtonPro { objectName: "btnp自定义回调"; anchors.fill: parent; clickSoundPath: "" }
     }
+    // On a step that waits for a tap on its target, a hand taps at it: the words of such a step do not always say so.
+    Picture {
+        objectName: "img引导手"
+        width: 120
+        height: 128
+        source: "UI/Theme/guide_hand"
+        visible: false
+    }
     Card {
         objectName: "rtf引导框"
         // Where no place beside the target is clear, the overlay tries narrower or wider boxes, held tighter.

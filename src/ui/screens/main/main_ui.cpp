@@ -492,6 +492,15 @@ std::vector<BoardSpan> MainUI::MapBubbleSpans() const {
   return gainComponent_ != nullptr ? gainComponent_->BubbleSpans() : std::vector<BoardSpan>{};
 }
 
+std::vector<Rect> MainUI::MarksOver(Cell cell) const {
+  std::vector<Rect> marks;
+  if (gainComponent_ != nullptr) marks = gainComponent_->BubblesOver(cell);
+  if (familyTokenComponent_ != nullptr) {
+    for (const Rect& board : familyTokenComponent_->BoardsOver(cell)) marks.push_back(board);
+  }
+  return marks;
+}
+
 void MainUI::RefreshTokens() {
   if (familyTokenComponent_) familyTokenComponent_->RefreshContent();
 }

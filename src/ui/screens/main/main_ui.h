@@ -82,6 +82,8 @@ class MainUI : public UIScreen<MainUI> {
   const std::vector<Rect>* boardCovers() const { return &boardCovers_; }
   const std::vector<Rect>& boardRects() const { return boardRects_; }
   std::vector<BoardSpan> MapBubbleSpans() const;
+  // The bubbles and the name board shown over a cell, on the screen, as what the player sees of it.
+  std::vector<Rect> MarksOver(Cell cell) const;
   void OnMapBubblesChanged();
 
  private:

@@ -95,6 +95,43 @@ Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& pla
   return best;
 }
 
+std::optional<Vec2> SeatBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
+                                  const std::vector<BoardSpan>& bubbles, const std::vector<BoardSpan>& roofs) {
+  // Finer than the other boards' steps: at the first view a bubble's round came down a few pixels onto the seat's
+  // board, and half a row down lay on the next row's roofs.
+  constexpr int kRungs = 4;
+  std::vector<Vec2> tries;
+  for (int row = -kRungs; row <= kRungs; ++row) {
+    for (int column = -2; column <= 2; ++column) {
+      tries.push_back(
+          {static_cast<float>(column) * HexMetrics::kCellWidth / 4, -static_cast<float>(row) * kDrop / kRungs});
+    }
+  }
+  std::ranges::stable_sort(tries, {}, [](Vec2 step) { return step.length(); });
+  std::optional<Vec2> best;
+  float least = 0;
+  for (const Vec2& step : tries) {
+    const Vec2 spot = wanted + step;
+    if (CoveredArea(spot, halfSize, placed) > 0 || CoveredArea(spot, halfSize, bubbles) > 0) continue;
+    const float onRoofs = CoveredArea(spot, halfSize, roofs);
+    if (!best || onRoofs < least) {
+      best = spot;
+      least = onRoofs;
+    }
+  }
+  return best;
+}
+
+std::vector<Rect> MainUI_FamilyTokenComponent::BoardsOver(Cell cell) const {
+  std::vector<Rect> boards;
+  const Vec2 over = TileMapUtils::GetWorldPositionFromGrid(cell);
+  for (const Shown& shown : shown_) {
+    if (shown.at != over || !shown.root || !shown.board) continue;
+    if (shown.board->activeInHierarchy() && shown.root->alpha() > 0) boards.push_back(shown.board->screenRect());
+  }
+  return boards;
+}
+
 MainUI_FamilyTokenComponent::MainUI_FamilyTokenComponent(MainUI& mainUI)
     : mainUI_(mainUI), zoom_(engine::Camera::Main().orthographicSize()) {
   // Panning keeps the boards' places on the screen; only a zoom changes which of them cover each other.
@@ -119,6 +156,7 @@ void MainUI_FamilyTokenComponent::RefreshContent() {
   auto& tokens = mainUI_.uiView().goMainFamilyTokenBox;
   const auto at = [](Cell cell) { return TileMapUtils::GetWorldPositionFromGrid(cell); };
   placed_.clear();
+  shown_.clear();
   bubbles_ = mainUI_.MapBubbleSpans();
   roofs_.clear();
   const auto addRoof = [&](Cell cell) {
@@ -134,7 +172,8 @@ void MainUI_FamilyTokenComponent::RefreshContent() {
   if (settings.ShowFamilyName()) {
     for (const Family* family : FamilyManager::Instance().GetFamilies()) {
       if (family->IsDestroyed() || !family->HasEstate()) continue;
-      RenderToken(family->name() + "家", kNameFontSize, "家族令牌", at(family->centerPos()));
+      RenderToken(family->name() + "家", kNameFontSize, "家族令牌", at(family->centerPos()),
+                  family == FamilyManager::Instance().myFamily());
     }
   }
   for (const BuildIndustryNode* node : nodes) {
@@ -155,7 +194,7 @@ void MainUI_FamilyTokenComponent::RefreshContent() {
 }
 
 void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontSize, const char* spriteName,
-                                              Vec2 worldPosition) {
+                                              Vec2 worldPosition, bool isSeat) {
   auto& token = mainUI_.uiView().goMainFamilyTokenBox.Render();
   token.textp家族名.SetText(text);
   token.textp家族名.SetFontSize(static_cast<float>(fontSize));
@@ -176,14 +215,23 @@ void MainUI_FamilyTokenComponent::RenderToken(const std::string& text, int fontS
   for (const BoardSpan& roof : roofs_) {
     if (roof.center != worldPosition) roofs.push_back({roof.center + Vec2{0, hang / perUnit}, roof.halfSize});
   }
-  const Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_, rounds, roofs);
+  Vec2 spot = FreeBoardSpot(worldPosition, halfSize, placed_, rounds, roofs);
   // With every spot near its building under a round, on another board or on another building's picture, the board
   // makes way whole until the bubbles are gathered or the map is drawn closer: a plate under a bubble hid its goods or
-  // read as the bubble's label, and one on a neighbour's roof read as the neighbour's name.
-  const bool noRoom = CoveredArea(spot, halfSize, rounds) > 0 || CoveredArea(spot, halfSize, placed_) > 0 ||
-                      RoofCoveredBeyond(spot, worldPosition, halfSize, roofs) > 0;
+  // read as the bubble's label, and one on a neighbour's roof read as the neighbour's name. The player's seat does not.
+  bool noRoom = CoveredArea(spot, halfSize, rounds) > 0 || CoveredArea(spot, halfSize, placed_) > 0 ||
+                RoofCoveredBeyond(spot, worldPosition, halfSize, roofs) > 0;
+  if (noRoom && isSeat) {
+    if (const std::optional<Vec2> seatSpot = SeatBoardSpot(worldPosition, halfSize, placed_, rounds, roofs)) {
+      spot = *seatSpot;
+      noRoom = false;
+    }
+  }
   token.root.SetMadeWay(noRoom);
-  if (!noRoom) placed_.push_back({spot, halfSize});
+  if (!noRoom) {
+    placed_.push_back({spot, halfSize});
+    shown_.push_back({worldPosition, &token.root, &token.img令牌});
+  }
   // A board that the feature bar would cut stands whole above it: a market by the seat lay half under the bar at the
   // first view. The board hangs below its point by its offset and half its height.
   const float boardHeight = token.img令牌.size().y;

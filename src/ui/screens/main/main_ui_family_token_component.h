@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/cell.h"
 #include "base/geometry.h"
 #include "base/signal.h"
+#include "engine/node.h"
 
 namespace qelmara {
 
@@ -23,6 +26,13 @@ struct BoardSpan {
 Vec2 FreeBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
                    const std::vector<BoardSpan>& bubbles = {}, const std::vector<BoardSpan>& roofs = {});
 
+// The player's seat is what the map is looked at for: where its board has no room by the steps above, it takes the
+// spot within its own cell that lies clear of the other boards and the bubbles' rounds and covers least of the other
+// buildings' pictures, nearest first among equals, rather than make way. Nothing where every such spot lies on a round
+// or a board.
+std::optional<Vec2> SeatBoardSpot(Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& placed,
+                                  const std::vector<BoardSpan>& bubbles, const std::vector<BoardSpan>& roofs);
+
 // How much more of `roofs` a board of this half size covers at `spot` than at `wanted`, in square world units; a spot
 // past the wanted cell counts as covering a board's area.
 float RoofCoveredBeyond(Vec2 spot, Vec2 wanted, Vec2 halfSize, const std::vector<BoardSpan>& roofs);
@@ -36,12 +46,22 @@ class MainUI_FamilyTokenComponent {
   explicit MainUI_FamilyTokenComponent(MainUI& mainUI);
 
   void RefreshContent();
+  // The boards shown for a cell, on the screen.
+  std::vector<Rect> BoardsOver(Cell cell) const;
 
  private:
-  void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition);
+  void RenderToken(const std::string& text, int fontSize, const char* spriteName, Vec2 worldPosition,
+                   bool isSeat = false);
 
   MainUI& mainUI_;
-  std::vector<BoardSpan> placed_;   // This refresh's boards.
+  std::vector<BoardSpan> placed_;  // This refresh's boards.
+  // The boards shown and the points they hang by.
+  struct Shown {
+    Vec2 at;
+    engine::NodeRef<engine::Node> root;
+    engine::NodeRef<engine::Node> board;
+  };
+  std::vector<Shown> shown_;
   std::vector<BoardSpan> bubbles_;  // The rounds of the bubbles shown.
   std::vector<BoardSpan> roofs_;    // The pictures of the buildings and seats on the map.
   float zoom_;                      // The camera's size the boards were placed for.

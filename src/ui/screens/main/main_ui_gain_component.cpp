@@ -75,6 +75,16 @@ std::vector<BoardSpan> MainUI_GainComponent::BubbleSpans() const {
   return spans;
 }
 
+std::vector<Rect> MainUI_GainComponent::BubblesOver(Cell cell) const {
+  std::vector<Rect> bubbles;
+  const Vec2 over = WorldOf(cell);
+  for (const auto& [bubble, at] : placed_) {
+    if (at == over && bubble->root.activeInHierarchy() && bubble->root.alpha() > 0)
+      bubbles.push_back(bubble->btnp领取.screenRect());
+  }
+  return bubbles;
+}
+
 MainUI_GainComponent::MainUI_GainComponent(MainUI& mainUI) : mainUI_(mainUI) {
   cameraChanged_ = engine::Camera::Main().onChanged.Connect([this] {
     if (engine::Camera::Main().orthographicSize() != zoom_ && !placed_.empty()) SeparateNeighbours();

@@ -44,6 +44,8 @@ class MainUI_GainComponent {
   std::optional<Rect> TryGetTaskGainButton(int graphId) const;
   // The rounds of the bubbles shown, in world units, for the name boards to keep off.
   std::vector<BoardSpan> BubbleSpans() const;
+  // The bubbles shown over a cell, pointer and all, on the screen.
+  std::vector<Rect> BubblesOver(Cell cell) const;
   void AbortBatchHarvestPresentation(bool runCompletion, const Action& completion);
 
   bool isHarvesting() const { return isHarvesting_; }

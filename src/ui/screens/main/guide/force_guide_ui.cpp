@@ -9,6 +9,7 @@
 
 #include "base/diagnostics/log.h"
 #include "base/routines/frame_clock.h"
+#include "engine/tween/node_tweens.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll/scroll_area.h"
 #include "engine/widgets/slider.h"
@@ -20,6 +21,7 @@
 #include "ui/framework/ui_utils.h"
 #include "ui/framework/widgets/guide_hollow_mask.h"
 #include "ui/map/map_scene.h"
+#include "ui/screens/main/main_ui.h"
 #include "views/force_guide_ui_view.h"
 
 namespace qelmara {
@@ -61,6 +63,7 @@ void ForceGuideUI::BeginGuide(const ForceGuideUIParam& param) {
   uiView().rtf引导框.SetActive(false);
   uiView().btnp自定义回调.SetActive(interceptClick_);
   uiView().btnp引导框.SetActive(false);
+  ShowHand(false);
   PlaceAnchor();
   SetCameraInput(false);
   if (MapScene* scene = MapScene::Current()) scene->cameraMovement().StopCameraAnimation();
@@ -165,6 +168,8 @@ void ForceGuideUI::ShowGuideBox(int session) {
   guideBoxVisible_ = true;
   engine::Node::RebuildLayout();
   AttachGuideBox();
+  ShowHand(!IsTapToGoOn());
+  PlaceHand();
 }
 
 // Against the target, below or above as it hides the fewer of the screen's words, then of its frames and icons.
@@ -361,6 +366,16 @@ void ForceGuideUI::PlaceAnchor() {
       const Vec2 high = hollowMask_->LocalToScreen({local->xMax(), local->yMax()});
       onScreen =
           Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+      // The hole holds what stands over the cell too, its bubble and its name board, which it cut: at the seat the
+      // opening task's bubble rises above the cell's top.
+      if (const MainUI* main = UIManager::Instance().GetUI<MainUI>()) {
+        for (const Rect& mark : main->MarksOver(gridPos_)) {
+          const float left = std::min(onScreen->x, mark.x);
+          const float bottom = std::min(onScreen->y, mark.y);
+          onScreen = Rect{left, bottom, std::max(onScreen->xMax(), mark.xMax()) - left,
+                          std::max(onScreen->yMax(), mark.yMax()) - bottom};
+        }
+      }
     }
   } else if (uiTarget_) {
     onScreen = uiTarget_();
@@ -382,8 +397,82 @@ void ForceGuideUI::OnUpdate() {
     constexpr std::int64_t kGatherEveryFrames = 6;
     if (FrameClock::frameCount() % kGatherEveryFrames == 0) GatherPressables();
     AttachGuideBox();
+    PlaceHand();
   }
   PlaceCloseButton();
+}
+
+void ForceGuideUI::ShowHand(bool shown) {
+  engine::Node& hand = uiView().img引导手;
+  if (shown == handShown_ && hand.activeSelf() == shown) return;
+  handShown_ = shown;
+  engine::Tween::KillTweensOf(hand);
+  hand.SetScale(1);
+  hand.SetActive(shown);
+  // It presses at the target and lifts again, so that it reads as a tap and not as a picture on the screen.
+  constexpr float kPressed = 0.86f;
+  constexpr float kPressSeconds = 0.45f;
+  if (shown) {
+    engine::Animate(hand, engine::Track::Scale, kPressed, kPressSeconds)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(engine::Tween::kEndless, engine::LoopType::Yoyo)
+        .SetTarget(hand);
+  }
+}
+
+// Its fingertip just inside a corner of the target and its sleeve off outside it, so that the target's own words stay
+// in sight (at the middle it hid a bubble's label): the first corner where it lies on neither the guide box nor the
+// close button and stays on the screen.
+void ForceGuideUI::PlaceHand() {
+  if (!handShown_) return;
+  engine::Node& hand = uiView().img引导手;
+  // The fingertip's place in the picture as drawn, from its bottom left.
+  constexpr Vec2 kTip{12.f / 150, 1 - 10.f / 160};
+  // How far inside the corner the fingertip rests, at most, and as a share of the target.
+  constexpr float kIn = 28;
+  constexpr float kInShare = 0.3f;
+  const Rect target = uiView().rtfGuideAnchor.screenRect();
+  const Vec2 in{std::min(kIn, target.width * kInShare), std::min(kIn, target.height * kInShare)};
+  const Vec2 size = hand.size();
+  const Rect screen = uiView().rtfmask.screenRect();
+  const Rect box = uiView().rtf引导框.screenRect();
+  const Rect close = uiView().btnpClose.screenRect();
+  struct Way {
+    bool mirrored;
+    bool turned;
+  };
+  // Sleeve down and right, down and left, up and left, up and right.
+  constexpr Way kWays[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  // A sleeve down and right comes from the target's bottom right corner, and so on.
+  const auto tipOf = [&](const Way& way) {
+    const bool right = way.mirrored == way.turned;
+    return Vec2{right ? target.xMax() - in.x : target.x + in.x, way.turned ? target.yMax() - in.y : target.y + in.y};
+  };
+  const auto spanOf = [&](const Way& way) {
+    const Vec2 tip = tipOf(way);
+    const float left = way.mirrored != way.turned ? tip.x - (1 - kTip.x) * size.x : tip.x - kTip.x * size.x;
+    const float bottom = way.turned ? tip.y - (1 - kTip.y) * size.y : tip.y - kTip.y * size.y;
+    return Rect{left, bottom, size.x, size.y};
+  };
+  const auto onScreen = [&](const Rect& rect) {
+    return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
+  };
+  Way chosen = kWays[0];
+  bool found = false;
+  for (const bool minding : {true, false}) {
+    for (const Way& way : kWays) {
+      const Rect span = spanOf(way);
+      if (!onScreen(span) || (minding && (span.Overlaps(box) || span.Overlaps(close)))) continue;
+      chosen = way;
+      found = true;
+      break;
+    }
+    if (found) break;
+  }
+  hand.Set("mirror", chosen.mirrored);
+  hand.SetPivot({chosen.mirrored ? 1 - kTip.x : kTip.x, kTip.y});
+  hand.SetRotation(chosen.turned ? 180 : 0);
+  hand.SetScreenPosition(tipOf(chosen));
 }
 
 // Where it covers neither the target nor the guide box, so that a tap meant for either never ends the step, nor a
@@ -497,6 +586,7 @@ void ForceGuideUI::Cleanup() {
   uiView().rtf引导框.SetActive(false);
   uiView().btnp自定义回调.SetActive(false);
   uiView().btnp引导框.SetActive(false);
+  ShowHand(false);
   uiTarget_ = nullptr;
   // The next step starts from the box as laid out.
   ApplyBoxShape(defaultShape_);

@@ -64,6 +64,8 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   std::optional<UIAttach::ClearPlace> FindPlace(const BoxShape& shape, const Rect& target,
                                                 const UIAttach::ClearKeeps& keeps);
   void PlaceCloseButton();
+  void ShowHand(bool shown);
+  void PlaceHand();
   void GatherPressables();
   void OnInterceptClick();
   bool IsTapToGoOn() const;
@@ -87,6 +89,7 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   Rect shapeTarget_;
   // The card that holds the target, along which a box other than the one laid out may move past the next card's words.
   std::optional<Rect> targetCard_;
+  bool handShown_ = false;
   int gathered_ = 0;
   int shapeGathered_ = 0;
   // The close button's distance from the screen's sides, as laid out.
