@@ -406,12 +406,13 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_EQ(guides().RunningGuideId(), GuideDefines::Guide_营造农庄);
   ExpectGuide("先开一片水田，种出稻谷，好应付本年家用。");
   Step(2);
-  // The list has no room beside the button as wide as the words are laid out, and between the next card's name and
-  // price a box lay with its frame on both: a narrower box lies along the paddy field's card, over the next one's
-  // picture, near no line and over no button of the list.
+  // The list's cards leave the words no room of their own: a narrower box lay along the paddy field's card over the
+  // next one's picture. The list opens a blank after the paddy field's card for them, near no line, over no button,
+  // picture or card's border.
   constexpr float kFrameReach = 4;
   EXPECT_THAT(LinesUnderGuideBox(UIDefines::BuildMainUI, kFrameReach), testing::IsEmpty());
   EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
   // The tutorial's close button hides no price of the list it points into.
   EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "btnpClose")
                    .screenRect()
@@ -691,9 +692,19 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
     TapHole();
   }
   Follow("将此人任为杂役。");
-  Follow("杂役负责府内清洁，达标可提升族人好感。");
+  // The servants' row fills the posts' card, and the next card lay under the words: the list opens a blank for them
+  // after the lit card, and closes it when the step is done.
+  ExpectGuide("杂役负责府内清洁，达标可提升族人好感。");
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyDomesticStaffUI), testing::IsEmpty());
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::FamilyDomesticStaffUI), testing::IsEmpty());
+  const engine::Node& posts =
+      dynamic_cast<engine::ScrollArea&>(Find(UIDefines::FamilyDomesticStaffUI, "scroll编制")).content();
+  const float opened = posts.size().y;
+  TapHole();
+  ExpectGuide("府务已安排妥当，点左上角返回。");
+  EXPECT_LT(posts.size().y, opened);
   // Closing the household posts by their lit back button starts the servant branch's guide.
-  Follow("府务已安排妥当，点左上角返回。");
+  TapHole();
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
   EXPECT_FALSE(IsShown<FamilyDomesticStaffUI>());
   Follow("新安置的仆家，供养方式与本家不同。打开「家族势力」一看便知。");
@@ -910,10 +921,10 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
     const Rect list = Find(UIDefines::FamilyOfficeUI, "sv职司").screenRect();
     EXPECT_GE(hole.y, list.y) << line;
     EXPECT_LE(hole.yMax(), list.yMax()) << line;
-    // The words leave its 安排 and the page's title in sight: with no room between the cards they lie over a card
-    // that is not lit, beside the one that is.
+    // The words lie in a blank the list opens after the lit card, the last one's too, over no card that is not lit.
     EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty()) << line;
-    EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::Not(testing::Contains("家族职司"))) << line;
+    EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty()) << line;
+    EXPECT_THAT(ShapesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty()) << line;
     EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect().Overlaps(hole)) << line;
     TapHole();
   }

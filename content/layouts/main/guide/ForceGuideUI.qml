@@ -60,5 +60,7 @@ UILink {
             text: "轻触继续"
         }
     }
+    // A blank that a list takes in after the lit card where its cards leave the words no room of their own.
+    Seed { objectName: "go引导留白"; Item {} }
     CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: parent.height - height - 330 }
 }

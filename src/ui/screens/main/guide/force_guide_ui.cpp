@@ -12,6 +12,7 @@
 #include "engine/tween/node_tweens.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll/scroll_area.h"
+#include "engine/widgets/scroll/seed.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "gameplay/map/grid/hex_metrics.h"
@@ -168,6 +169,10 @@ void ForceGuideUI::ShowGuideBox(int session) {
   guideBoxVisible_ = true;
   engine::Node::RebuildLayout();
   AttachGuideBox();
+  if (!IsBoxClear() && MakeRoomInList()) {
+    GatherPressables();
+    AttachGuideBox();
+  }
   ShowHand(!IsTapToGoOn());
   PlaceHand();
 }
@@ -402,6 +407,94 @@ void ForceGuideUI::OnUpdate() {
   PlaceCloseButton();
 }
 
+bool ForceGuideUI::IsBoxClear() const {
+  const Rect box = uiView().rtf引导框.screenRect();
+  const Rect target = uiView().rtfGuideAnchor.screenRect();
+  const auto outsideTarget = [&target](const Rect& rect) { return !UIUtils::Within(rect, target).has_value(); };
+  const auto under = [&](const std::vector<Rect>& rects) {
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return outsideTarget(rect) && rect.Overlaps(box); });
+  };
+  // A button or a panel that holds the target, the box included, is no button of its own that it hides.
+  std::vector<Rect> pressed;
+  std::ranges::copy_if(pressables_, std::back_inserter(pressed), [&](const Rect& rect) {
+    return !(rect.x <= target.x && rect.y <= target.y && rect.xMax() >= target.xMax() && rect.yMax() >= target.yMax());
+  });
+  return !under(words_) && !under(shapes_) && !under(pressed);
+}
+
+bool ForceGuideUI::MakeRoomInList() {
+  if (room_) return false;
+  const Rect target = uiView().rtfGuideAnchor.screenRect();
+  const Vec2 middle = target.center();
+  // The innermost list shown that holds the target whole.
+  engine::ScrollArea* list = nullptr;
+  const auto find = [&](const auto& self, engine::Node& node) -> void {
+    if (!node.activeInHierarchy()) return;
+    // Not a row of slots inside the card, which scrolls sideways.
+    const auto holds = [&target](const Rect& rect) {
+      return rect.x <= target.x + 1 && rect.y <= target.y + 1 && rect.xMax() >= target.xMax() - 1 &&
+             rect.yMax() >= target.yMax() - 1;
+    };
+    if (auto* area = dynamic_cast<engine::ScrollArea*>(&node); area != nullptr && holds(area->screenRect()))
+      list = area;
+    for (engine::Node* child : node.children()) self(self, *child);
+  };
+  for (UICtrl* shown : UIManager::Instance().ShownRoots()) {
+    if (shown != this) find(find, shown->gameObject());
+  }
+  if (list == nullptr) return false;
+  // Its column of cards: the first node down its content with more than one card.
+  engine::Node* column = &list->content();
+  std::vector<engine::Node*> cards;
+  for (int depth = 0; depth < 3; ++depth) {
+    cards.clear();
+    for (engine::Node* child : column->children()) {
+      if (child->activeInHierarchy()) cards.push_back(child);
+    }
+    if (cards.size() != 1) break;
+    column = cards[0];
+  }
+  const auto holder = std::ranges::find_if(cards, [&](const engine::Node* card) {
+    const Rect rect = card->screenRect();
+    return rect.Contains(middle) && rect.x <= target.x + 1 && rect.xMax() >= target.xMax() - 1;
+  });
+  const Rect view = list->screenRect();
+  // A card of a page's list, not a page's whole panel, along which the box would still lie far from what it speaks of,
+  // nor a slot of a row that scrolls sideways.
+  if (view.height < uiView().rtfmask.screenRect().height / 2) return false;
+  if (cards.size() < 2 || holder == cards.end() || (*holder)->screenRect().height > view.height / 2) return false;
+  auto* seed = dynamic_cast<engine::Seed*>(uiView().gameObject().Find("go引导留白"));
+  if (seed == nullptr) return false;
+  const Rect card = (*holder)->screenRect();
+  // The box and, above and below it, the room that keeps it off the cards' frames and words.
+  constexpr float kAround = 32;
+  const float height = uiView().rtf引导框.size().y + 2 * kAround;
+  engine::Node& room = seed->Clone(*column);
+  room.SetActive(true);
+  room.SetSiblingIndex((*holder)->siblingIndex() + 1);
+  room.SetSize({column->size().x, height});
+  room_ = &room;
+  roomList_ = list;
+  roomListOffset_ = list->scrollOffset();
+  engine::Node::RebuildLayout();
+  // The blank below the card lies in sight, the card too where the list is that tall.
+  const float below = card.y - height - view.y;
+  if (below < 0) list->SetScrollOffset(list->scrollOffset() + Vec2{0, std::min(-below, view.yMax() - card.yMax())});
+  engine::Node::RebuildLayout();
+  PlaceAnchor();
+  return true;
+}
+
+void ForceGuideUI::RemoveRoom() {
+  if (engine::Node* room = room_.get()) room->Destroy();
+  room_ = {};
+  if (engine::ScrollArea* list = roomList_.get()) {
+    engine::Node::RebuildLayout();
+    list->SetScrollOffset(roomListOffset_);
+  }
+  roomList_ = {};
+}
+
 void ForceGuideUI::ShowHand(bool shown) {
   engine::Node& hand = uiView().img引导手;
   if (shown == handShown_ && hand.activeSelf() == shown) return;
@@ -421,8 +514,8 @@ void ForceGuideUI::ShowHand(bool shown) {
 }
 
 // Its fingertip just inside a corner of the target and its sleeve off outside it, so that the target's own words stay
-// in sight (at the middle it hid a bubble's label): the first corner where it lies on neither the guide box nor the
-// close button and stays on the screen.
+// in sight (at the middle it hid a bubble's label): of the corners where it lies on neither the guide box nor the close
+// button and stays on the screen, the first that hides the fewest words.
 void ForceGuideUI::PlaceHand() {
   if (!handShown_) return;
   engine::Node& hand = uiView().img引导手;
@@ -457,17 +550,26 @@ void ForceGuideUI::PlaceHand() {
   const auto onScreen = [&](const Rect& rect) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
   };
+  // Of those, the one that hides the fewest of the screens' words.
+  const auto wordsUnder = [&](const Rect& span) {
+    float area = 0;
+    for (const Rect& word : words_) {
+      if (const std::optional<Rect> under = UIUtils::Within(word, span)) area += under->width * under->height;
+    }
+    return area;
+  };
   Way chosen = kWays[0];
-  bool found = false;
+  std::optional<float> least;
   for (const bool minding : {true, false}) {
     for (const Way& way : kWays) {
       const Rect span = spanOf(way);
       if (!onScreen(span) || (minding && (span.Overlaps(box) || span.Overlaps(close)))) continue;
+      const float hidden = wordsUnder(span);
+      if (least && hidden >= *least) continue;
       chosen = way;
-      found = true;
-      break;
+      least = hidden;
     }
-    if (found) break;
+    if (least) break;
   }
   hand.Set("mirror", chosen.mirrored);
   hand.SetPivot({chosen.mirrored ? 1 - kTip.x : kTip.x, kTip.y});
@@ -587,6 +689,7 @@ void ForceGuideUI::Cleanup() {
   uiView().btnp自定义回调.SetActive(false);
   uiView().btnp引导框.SetActive(false);
   ShowHand(false);
+  RemoveRoom();
   uiTarget_ = nullptr;
   // The next step starts from the box as laid out.
   ApplyBoxShape(defaultShape_);

@@ -8,6 +8,8 @@
 #include "base/cell.h"
 #include "base/geometry.h"
 #include "base/signal.h"
+#include "engine/node.h"
+#include "engine/widgets/scroll/scroll_area.h"
 #include "ui/framework/attach/ui_attach.h"
 #include "ui/framework/ui_screen.h"
 
@@ -63,6 +65,13 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   void ApplyBoxShape(const BoxShape& shape);
   std::optional<UIAttach::ClearPlace> FindPlace(const BoxShape& shape, const Rect& target,
                                                 const UIAttach::ClearKeeps& keeps);
+  // Whether the box where it lies now covers none of the screens' words, buttons, icons and frames beside its target.
+  bool IsBoxClear() const;
+  // Opens a blank in the list after the card that holds the target, as tall as the box needs, and scrolls it into
+  // sight: the cards of a crowded list leave the words nowhere to lie but on the next card. False where the target lies
+  // in no list's card.
+  bool MakeRoomInList();
+  void RemoveRoom();
   void PlaceCloseButton();
   void ShowHand(bool shown);
   void PlaceHand();
@@ -90,6 +99,9 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   // The card that holds the target, along which a box other than the one laid out may move past the next card's words.
   std::optional<Rect> targetCard_;
   bool handShown_ = false;
+  engine::NodeRef<engine::Node> room_;
+  engine::NodeRef<engine::ScrollArea> roomList_;
+  Vec2 roomListOffset_;
   int gathered_ = 0;
   int shapeGathered_ = 0;
   // The close button's distance from the screen's sides, as laid out.
