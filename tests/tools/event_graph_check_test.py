@@ -58,7 +58,9 @@ class EventGraphCheckTest(unittest.TestCase):
                  11: (text, "11.json: error: 节点 entry 的字段 title 的占位符 [RoleId9] 无人填写"),
                  12: (graph(12, {"id": "gift", "type": "ModifyItem", "itemId": 987654}),
                       "12.json: error: 节点 gift 的字段 itemId: TbItem 没有 987654"),
-                 13: (graph(14), "13.json: error: 图号 14 与文件名不合")}
+                 13: (graph(14), "13.json: error: 图号 14 与文件名不合"),
+                 15: (graph(15, {"id": "silk", "type": "QueryBuild", "buildIds": [3005000, 3005999]}),
+                      "15.json: error: 节点 silk 的字段 buildIds: TbBuildMain 没有 3005999")}
         for graph_id, (content, expected) in cases.items():
             with self.subTest(graph_id):
                 code, errors = check({graph_id: content})

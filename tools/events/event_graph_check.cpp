@@ -16,6 +16,7 @@
 
 #include "base/paths.h"
 #include "config/tables.h"
+#include "config/tables/tb_build_main.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_role_chronicle_story.h"
 #include "config/tables/tb_role_favor.h"
@@ -48,6 +49,7 @@ struct RowField {
 
 constexpr RowField kRowFields[] = {
     {"ModifyItem", "itemId", "TbItem", HasRow<cfg::TbItem>},
+    {"QueryBuild", "buildIds", "TbBuildMain", HasRow<cfg::TbBuildMain>},
     {"SetData", "staticItemTemplateId", "TbItem", HasRow<cfg::TbItem>},
     {"ModifyTrait", "traitId", "TbTrait", HasRow<cfg::TbTrait>},
     {"CreateNpc", "extraTraitIds", "TbTrait", HasRow<cfg::TbTrait>},

@@ -16,6 +16,7 @@ std::vector<BuildBasic*> BuildListQuery::Find(const BuildListQueryParam& param) 
 bool BuildListQuery::Match(const BuildBasic* build, const BuildListQueryParam& param) {
   if (build == nullptr) return false;
   if (param.buildType != cfg::BuildType::None && build->buildType() != param.buildType) return false;
+  if (!param.buildIds.empty() && !Contains(param.buildIds, build->buildId())) return false;
   if (param.isBuilt && build->IsConstructionComplete() != *param.isBuilt) return false;
   return MatchOwnership(*build, param) && !param.excludedBuildUnitIds.contains(build->unitId());
 }

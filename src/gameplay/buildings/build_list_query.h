@@ -16,6 +16,8 @@ struct BuildListQueryParam {
   BuildOwnershipFilter ownership = BuildOwnershipFilter::任意建筑;
   std::optional<FamilyId> specificNpcFamilyId{};
   cfg::BuildType buildType = cfg::BuildType::None;  // None is any type
+  // Only buildings of these rows of the building table; empty is any.
+  std::vector<int> buildIds{};
   std::optional<bool> isBuilt{};
   bool forceEmpty = false;
   std::unordered_set<BuildUnitId> excludedBuildUnitIds{};

@@ -385,6 +385,18 @@ std::function<void(Family&)> OfRank(int level, std::function<void(Family&)> prep
   };
 }
 
+// A house with a building of its own, for the stories of its silkworms, paddies, grain or schoolroom.
+std::function<void(Family&)> With(int templateId, std::function<void(Family&)> prepare) {
+  return [templateId, prepare](Family& clan) {
+    prepare(clan);
+    AddBuilding(&clan, templateId);
+  };
+}
+
+constexpr int kFishPond = 3002000;
+constexpr int kPigsty = 3003000;
+constexpr int kMulberry = 3005000;
+
 const std::vector<AuthoredEvent>& AuthoredEvents() {
   static const std::vector<AuthoredEvent> events = {
       {30101,
@@ -453,17 +465,17 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {21219, 3, [](Family&) {}, {"略通医理", "不得其门", "礼数周全", "谨遵家命"}, true},
       {21220, 3, [](Family&) {}, {"茶香夺魁", "输了彩头", "长了见识", "安分守己"}, true},
       // The small happenings of a household, each rolled by itself every year.
-      {30150, 3, MarriedHead, {"好借好还", "银货两讫", "各忙各的"}},
+      {30150, 3, With(economy::kPaddy, MarriedHead), {"好借好还", "银货两讫", "各忙各的"}},
       {30151, 3, MarriedHead, {"价廉物美", "话不投机", "鬓边新簪", "精打细算"}},
       {30152, 3, HeadWithChild(1), {"礼数周全", "梁正屋安", "冷冷清清"}},
       {30153, 3, HeadWithChild(1), {"一曲安眠", "彻夜未眠", "对症下药", "天皇皇地皇皇"}},
       {30154, 3, HeadWithChild(7), {"家学渊源", "坐不住", "破蒙入学", "且待来年"}},
       {30155, 3, Member(18, true), {"青头得胜", "一败涂地", "闭门思过", "看个热闹"}},
-      {30156, 3, HeadAged(40), {"卖了个好价", "贱价出手", "省心省力", "仓廪有余"}},
+      {30156, 3, With(economy::kPaddy, HeadAged(40)), {"卖了个好价", "贱价出手", "省心省力", "仓廪有余"}},
       {30157, 3, MarriedHead, {"礼尚往来", "宾主尽欢", "喜帖空悬"}},
       {30158, 3, Member(24, false), {"机杼生花", "断经乱纬", "两架齐鸣", "闲敲棋子"}},
       {30159, 3, Member(18, true), {"相见恨晚", "自愧不如", "挑灯论文", "闭门谢客"}},
-      {30160, 3, MarriedHead, {"满载而归", "空手而归", "各司其职", "严防死守"}},
+      {30160, 3, With(economy::kPaddy, MarriedHead), {"满载而归", "空手而归", "各司其职", "严防死守"}},
       {30161, 3, HeadAged(40), {"按户出工", "众擎易举", "落人口实"}},
       {30162, 2, MarriedHead, {"年年如此", "上天言好事"}},
       {30163, 3, HeadWithChild(7), {"直上青云", "一头栽下", "蝴蝶纸鸢", "窗下苦读"}},
@@ -482,12 +494,12 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30184, 3, GreyHeadWithChild(8), {"满座入神", "讲到一半", "瓜甜人和", "清风自来"}},
       {30185, 3, Member(20, true), {"拜师学艺", "一箭中的", "脱靶而归", "来日方长"}},
       {30186, 3, PlainHeadAged(40), {"焕然一新", "手到病除", "越补越漏", "将就一冬"}},
-      {30187, 3, PlainHeadAged(40), {"邻里和睦", "话不投机", "篱笆扎紧", "吃点小亏"}},
+      {30187, 3, With(economy::kPaddy, PlainHeadAged(40)), {"邻里和睦", "话不投机", "篱笆扎紧", "吃点小亏"}},
       {30188, 3, PlainHeadAged(40), {"片纸未损", "书脚洇烂", "瓦新梁固", "得过且过"}},
       {30189, 3, PlainHeadAged(40), {"独占鳌头", "半途落水", "彩头生辉", "隔岸观舟"}},
       {30190, 3, PlainHeadAged(40), {"赶走狐狸", "鸡飞窝破", "夜夜安稳", "息事宁人"}},
       // A small house's harvest, fair, in-laws, lost ox and a neighbour's boy at the gate in the snow.
-      {30191, 3, MarriedHead, {"满院米香", "一家团圆", "新米抢手", "米贩压价"}},
+      {30191, 3, With(economy::kPaddy, MarriedHead), {"满院米香", "一家团圆", "新米抢手", "米贩压价"}},
       {30192, 3, HeadWithChild(7), {"心满意足", "还价有方", "脸皮太薄", "看个稀罕"}},
       {30193,
        3,
@@ -598,6 +610,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        [](Family& clan) {
          HeadAtHome(clan);
          HeadWithChild(7)(clan);
+         AddBuilding(&clan, economy::kSchool);
        },
        {"名师入馆", "家学相承", "越教越乱", "附读村塾"}},
       {30214, 3, MotherAndDaughter, {"宾主尽兴", "花笺传香", "花谢笺残", "一园清寂"}},
@@ -723,7 +736,9 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {21233, 3, [](Family&) {}, {"轮日放水", "两头落怨", "一井两安", "置身事外"}, true},
       {21234, 3, [](Family&) {}, {"墨本传家", "纸破墨污", "碑亭落成", "交与官府"}, true},
       // A grown household's seasons told since.
-      {30244, 3, Member(30, false), {"保住半箔", "茧白如雪", "功亏一篑", "另起炉灶"}},
+      {30244, 3, With(kMulberry, Member(30, false)), {"保住半箔", "茧白如雪", "功亏一篑", "另起炉灶"}},
+      {30253, 3, With(kFishPond, Member(30, true)), {"一塘保全", "鱼沉水清", "折了半塘", "贱价出手"}},
+      {30254, 3, With(kPigsty, Member(30, false)), {"一窝十崽", "窝窝满圈", "冻死三头", "听天由命"}},
       {30245, 3, Member(40, true), {"书香远播", "字字工整", "错漏百出", "敝帚自珍"}},
       {30246, 3, Member(40, false), {"东篱把酒", "花签雅致", "词穷笔拙", "独赏秋色"}},
       {30247, 3, OfRank(GlobalDefines::TIER_庶族, Member(40, true)), {"相安无事", "册田相符", "多丈三亩", "听凭丈量"}},

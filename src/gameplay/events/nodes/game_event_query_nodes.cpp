@@ -332,6 +332,7 @@ void GameEventBuildQueryNode::ReadFields(GameEventNodeFields& fields) {
                    {"指定NPC家族建筑", O::指定NPC家族建筑},
                    {"无主建筑", O::无主建筑}});
   fields.ReadEnum("buildType", buildType, &cfg::ParseBuildType);
+  fields.Read("buildIds", buildIds);
   ReadTri(fields, "isBuilt", isBuilt);
   ReadPick(fields, pick);
 }
@@ -340,6 +341,7 @@ BuildListQueryParam GameEventBuildQueryNode::BuildParam() const {
   BuildListQueryParam param;
   param.ownership = ownership;
   param.buildType = buildType;
+  param.buildIds = buildIds;
   param.isBuilt = GameEventTriStateExt::ToNullableBool(isBuilt);
   if (ownership == BuildOwnershipFilter::指定NPC家族建筑) {
     const std::optional<int> clan = ReadPositive<int>(*this, "inputNpcFamilyId");

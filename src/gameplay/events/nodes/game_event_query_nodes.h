@@ -140,6 +140,9 @@ class GameEventBuildQueryNode : public GameEventNodeBase {
 
   BuildOwnershipFilter ownership = BuildOwnershipFilter::任意建筑;
   cfg::BuildType buildType = cfg::BuildType::None;
+  // Only these kinds of building (rows of the building table), where a story speaks of a silkworm shed or a paddy
+  // that a type alone does not tell apart.
+  std::vector<int> buildIds;
   GameEventTriState isBuilt = GameEventTriState::Any;
   PickStrategy pick = PickStrategy::Random;
 

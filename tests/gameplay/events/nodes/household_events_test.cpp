@@ -4,6 +4,8 @@
 
 #include "core/global_defines.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/buildings/build_manager.h"
+#include "gameplay/buildings/kinds/build_basic.h"
 #include "gameplay/court/court_manager.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
 #include "gameplay/events/game_event_manager.h"
@@ -173,6 +175,54 @@ TEST_F(HouseholdEventsTest, AnOldHandTakesHisLeaveOnlyWhereOneServes) {
   EXPECT_EQ(Activate(kOldHandLeaves), nullptr);
   AddBranch(clan, "鲍", {58}, true);
   EXPECT_NE(Activate(kOldHandLeaves), nullptr);
+}
+
+// A household matter that speaks of the house's silkworms, paddies, grain, pond, sty or schoolroom comes only to a
+// house that has one: a young house of one paddy was told of its silkworm shed.
+TEST_F(HouseholdEventsTest, AStoryOfTheEstateComesOnlyToAHouseThatHasWhatItSpeaksOf) {
+  constexpr int kPaddy = 3001000;
+  constexpr int kFishPond = 3002000;
+  constexpr int kPigsty = 3003000;
+  constexpr int kMulberry = 3005000;
+  constexpr int kSorghum = 3006000;
+  constexpr int kSchool = 9001000;
+  RoleBasic& head = LeaderOf(clan);
+  head.SetAge(40);
+  RoleBasic& wife = AddClanMember(clan, {.age = 36, .isMale = false});
+  MarryProtocol::CompletePrimaryMarriage(head, wife, MarriageForm::TakeWife);
+  AddClanMember(clan, {.age = 9, .parent = &head});
+  const struct {
+    int graphId;
+    int building;
+  } stories[] = {
+      {30244, kMulberry},  // the silkworm shed
+      {30253, kFishPond},  // the fish gasping in the heat
+      {30254, kPigsty},    // the sow farrowing in the snow
+      {30191, kPaddy},     // the new rice
+      {30187, kPaddy},     // the hens in the seedlings
+      {30150, kPaddy},     // the plough ox
+      {30203, kPaddy},     // the rice harvest feast
+      {30156, kSorghum},   // old grain for the fair
+      {30160, kSorghum},   // the wild boars in the crops
+      {30210, kSorghum},   // the hand caught with the grain
+      {30213, kSchool},    // the schoolroom's tutor
+  };
+  BuildInfoComponent& registry = BuildManager::Instance().buildInfoComponent();
+  for (const BuildBasic* build : registry.GetBuilds()) {
+    if (build->familyId() == clan.familyId() && build->buildType() != cfg::BuildType::家族宅邸) {
+      registry.RemoveBuildInfo(build->unitId());
+    }
+  }
+  for (const auto& [graphId, building] : stories) {
+    SCOPED_TRACE(graphId);
+    ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 2000);
+    ForgetEventRests();
+    EXPECT_FALSE(events.CanActivate(graphId));
+    const BuildUnitId owned = AddBuilding(&clan, building).unitId();
+    ForgetEventRests();
+    EXPECT_TRUE(events.CanActivate(graphId));
+    registry.RemoveBuildInfo(owned);
+  }
 }
 
 }  // namespace
