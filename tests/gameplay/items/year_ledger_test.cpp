@@ -25,6 +25,8 @@
 #include "gameplay/items/item_protocol.h"
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/items/ledger/year_ledger_steward.h"
+#include "gameplay/lineage/news/joyful_news_manager.h"
+#include "support/test_clans.h"
 #include "support/test_people.h"
 #include "support/worlds/estate_fixture.h"
 
@@ -322,6 +324,36 @@ TEST_F(YearLedgerTest, AHouseAlreadyOnALeanFareIsNotToldToLowerIt) {
     EXPECT_THAT(lean, testing::HasSubstr("主子，")) << why;
     EXPECT_THAT(lean, testing::Not(testing::HasSubstr("调低供养档"))) << why << ": " << lean;
   }
+}
+
+// The losing year's news tells the house to lower a fare in the branches' page: not once the main house and every
+// outer branch with people in it are on the leanest, where there is nothing lower to choose.
+TEST_F(YearLedgerTest, TheLosingYearsNewsSaysLowerAFareOnlyWhileALowerOneIsLeft) {
+  using Household = FamilyFactionHouseholdHelper;
+  // The same table at either fare, so that the year loses alike.
+  SetRows<cfg::TbFactionUpkeepTier>({{1, 0, "常供", 0, 1, 0}, {2, -2, "苛刻", 0, 1, 0}});
+  SetRows<cfg::TbFactionUpkeepFavor>({{1, 0, 1, 0, 0}, {2, -2, 1, -10, 0}});
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const auto toldToLower = [&news] {
+    news.BeginNewYearBrief();
+    news.CollectNetIncomeNegativeBrief();
+    const auto& entries = news.briefEntryList();
+    return std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+      return entry.type() == static_cast<int>(cfg::JoyfulBriefType::岁入告负);
+    });
+  };
+  // The eater's line is a branch of the clan outside the main house.
+  const int branch = eater->factionId();
+  ASSERT_NE(branch, player.officialGenealogyId());
+  ASSERT_LT(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 0);
+  EXPECT_TRUE(toldToLower()) << "the usual fare";
+  ASSERT_TRUE(Household::TrySetUpkeepTier(player.officialGenealogyId(), -2));
+  EXPECT_TRUE(toldToLower()) << "the main house on the leanest, an outer branch on the usual fare";
+  ASSERT_TRUE(Household::TrySetUpkeepTier(branch, -2));
+  ASSERT_LT(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 0);
+  EXPECT_FALSE(toldToLower()) << "every fare on the leanest";
+  AddBranch(player, "鲁", {40}, true);
+  EXPECT_FALSE(toldToLower()) << "servants are fed in copper, whatever their fare";
 }
 
 // A great house on the usual fare that its members mislike hears what the next richer fare costs and wins, while its

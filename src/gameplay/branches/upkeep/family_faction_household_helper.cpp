@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/ranges.h"
 #include "base/rounding.h"
 #include "config/tables/tb_faction_upkeep_favor.h"
@@ -100,6 +102,18 @@ std::optional<int> FamilyFactionHouseholdHelper::TryGetUniformOuterUpkeepTier(co
     common = tier;
   }
   return common;
+}
+
+bool FamilyFactionHouseholdHelper::HasLowerFare(const Family* family) {
+  const auto& tiers = Table<cfg::TbFactionUpkeepTier>().DataList();
+  if (tiers.empty()) return false;
+  const int leanest = std::ranges::min(tiers, {}, &cfg::FactionUpkeepTier::Tier).Tier;
+  std::vector<int> fed = CollectOuterFactionIds(family);
+  fed.push_back(FamilyFactionHelper::GetOfficialFactionId(family));
+  return std::ranges::any_of(fed, [&](int factionId) {
+    return factionId != 0 && GetUpkeepTier(factionId, family) > leanest &&
+           !FamilyFactionMemberHelper::GetAliveMembers(factionId, family).empty();
+  });
 }
 
 float FamilyFactionHouseholdHelper::GetUpkeepHouseholdRate(int factionId, const Family* family) {

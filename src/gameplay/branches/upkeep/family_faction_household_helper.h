@@ -31,6 +31,9 @@ class FamilyFactionHouseholdHelper {
   static bool TrySetAllOuterUpkeepTier(int tier, Family* family = nullptr);
   // Nothing when the outer branches differ, or there are none.
   static std::optional<int> TryGetUniformOuterUpkeepTier(const Family* family = nullptr);
+  // Whether the main house or an outer branch with living members is fed above the leanest fare, so that lowering a
+  // fare would still spare something.
+  static bool HasLowerFare(const Family* family = nullptr);
 
   // A servant branch demands nothing: it is fed in copper.
   static Demand GetFactionHouseholdDemand(int factionId, const Family* family = nullptr);

@@ -367,8 +367,11 @@ void JoyfulNewsManager::CollectOuterLoyaltyLowBriefs() {
   }
 }
 
+// The line tells the house to lower a fare, so a house already on the leanest everywhere is not told it.
 void JoyfulNewsManager::CollectNetIncomeNegativeBrief() {
-  if (YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer() < 0) AddBriefOnce(BriefType::岁入告负);
+  if (YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer() < 0 && FamilyFactionHouseholdHelper::HasLowerFare()) {
+    AddBriefOnce(BriefType::岁入告负);
+  }
 }
 
 }  // namespace qelmara
