@@ -35,6 +35,7 @@
 #include "config/tables/tb_marry_tier.h"
 #include "config/tables/tb_matchmaker_main.h"
 #include "config/tables/tb_refugee_household.h"
+#include "config/tables/tb_role_interaction.h"
 #include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_science_tree.h"
 #include "config/tables/tb_social_train_event.h"
@@ -694,6 +695,12 @@ bool MayTake(const RoleBasic& role, int pillId) {
   return !InteractionSupport::HasFlag(&role, GlobalDefines::角色Flag_丹药_延寿_小 + (pillId - kFirstLifePillId));
 }
 
+// The action points that giving a pill spends, as the interaction's row has them.
+int PillCostAp() {
+  const cfg::RoleInteraction* row = Table<cfg::TbRoleInteraction>().Get(RoleInteractionComponent::Pill);
+  return row != nullptr ? std::max(row->CostAp, 0) : 0;
+}
+
 // From this age the store keeps one of each longevity pill that the head may still take: the news warns only a year
 // ahead, and the merchant seldom comes in that year.
 constexpr int kAgeToKeepPillsForTheHead = 45;
@@ -903,7 +910,7 @@ void ScriptedPlayer::GiveLifePills() {
   const RoleId head = MyFamily()->leaderId();
   for (RoleBasic* role : InLastYear(*MyFamily())) {
     for (int pill = kFirstLifePillId; pill <= kLastLifePillId; ++pill) {
-      if (role->lifespan() - role->yearAge() > 1 || RoleManager::Instance().ap() <= 0) break;
+      if (role->lifespan() - role->yearAge() > 1 || RoleManager::Instance().ap() < PillCostAp()) break;
       const std::vector<GoodsStack> stacks = ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药);
       const auto stack = std::ranges::find(stacks, pill, &GoodsStack::templateId);
       if (stack == stacks.end() || !MayTake(*role, pill)) continue;
@@ -928,8 +935,9 @@ void ScriptedPlayer::GiveLifePills() {
 namespace {
 
 // An open order whose reward holds a longevity pill comes in only after the year's work, when its goods are bought and
-// handed in: an action point is kept back for each warned member whom the store cannot serve and whom such a pill
-// would, so that the pill is given before the year's end; what is left is worked once the orders are in.
+// handed in: the action points of a pill, if it costs any, are kept back for each warned member whom the store cannot
+// serve and whom such a pill would, so that the pill is given before the year's end; what is left is worked once the
+// orders are in.
 int ActionsKeptForOrderPills(const Family& family) {
   const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
   if (orders == nullptr) return 0;
@@ -942,9 +950,9 @@ int ActionsKeptForOrderPills(const Family& family) {
     }
   }
   if (paid.empty()) return 0;
-  return static_cast<int>(std::ranges::count_if(Unserved(family), [&paid](const RoleBasic* role) {
-    return std::ranges::any_of(paid, [role](int pill) { return MayTake(*role, pill); });
-  }));
+  return PillCostAp() * static_cast<int>(std::ranges::count_if(Unserved(family), [&paid](const RoleBasic* role) {
+           return std::ranges::any_of(paid, [role](int pill) { return MayTake(*role, pill); });
+         }));
 }
 
 }  // namespace

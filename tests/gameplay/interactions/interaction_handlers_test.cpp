@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,12 @@ TEST_F(InteractionTest, ABloodTestFindsAnotherFatherAndTheRevelationMovesTheChil
 }
 
 TEST_F(InteractionTest, ALongevityPillAddsItsYearsOnceWhileItsFlagLasts) {
+  // A pill that costs action points, whatever the game's own row asks.
+  std::vector<cfg::RoleInteraction> rows = Table<cfg::TbRoleInteraction>().DataList();
+  const auto row = std::ranges::find(rows, Ids::Pill, &cfg::RoleInteraction::Id);
+  ASSERT_NE(row, rows.end());
+  row->CostAp = 1;
+  SetRows<cfg::TbRoleInteraction>(rows);
   ItemManager::Instance().AddItem(50028, 1);
   ItemManager::Instance().AddItem(50028, 1);
   RoleBasic& member = Mine({.age = 30});
@@ -129,8 +136,7 @@ TEST_F(InteractionTest, ALongevityPillAddsItsYearsOnceWhileItsFlagLasts) {
   give();
   EXPECT_EQ(member.lifespan(), 80);
   // Taken with no dialog: the tip tells the action points it cost.
-  const int cost = Table<cfg::TbRoleInteraction>().Get(Ids::Pill)->CostAp;
-  ASSERT_GT(cost, 0);
+  const int cost = 1;
   EXPECT_EQ(roles.ap(), ap - cost);
   EXPECT_EQ(notices.lastTip(), fmt::format("{}已服用丹药（消耗 {} 点行动力）", member.fullName(), cost));
   give();

@@ -11,6 +11,7 @@
 #include "config/enums/item_type.h"
 #include "config/tables/tb_concubine_main.h"
 #include "config/tables/tb_role_attr.h"
+#include "config/tables/tb_role_interaction.h"
 #include "core/global_defines.h"
 #include "engine/screen.h"
 #include "engine/widgets/button.h"
@@ -378,24 +379,40 @@ TEST_F(RoleUITest, ThePillsTipRestsClearOfTheSheetsWords) {
 }
 
 // A pill is taken on the pick, with no dialog after it: the picker says beforehand what the pick costs, and it is what
-// the pick spends.
+// the pick spends; a pill whose row costs nothing says nothing of action points and spends none.
 TEST_F(RoleUITest, ThePillPickerTellsTheActionPointsThatThePillSpends) {
   ItemManager::Instance().IncrementBagUnlockCount(cfg::ItemType::方药);
-  const std::string suffix =
-      RoleManager::Instance().roleInteractionComponent().BuildCostApConfirmSuffix(RoleInteractionComponent::Pill);
-  ASSERT_FALSE(suffix.empty());
-  SetActionPoints(5);
-  ItemProtocol::AddItem(50005, 1);
-  Open<RoleUI>({.roleId = leader_->id()});
-  Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
-  Tap(Find(UIDefines::RoleInteractionToastUI, "btnp服用丹药"));
-  Wait(0.2f);
-  ASSERT_TRUE(IsShown<ItemSelectUI>());
-  EXPECT_TRUE(Sees("选用" + suffix));
-  Tap(UIDefines::ItemSelectUI, "btnpBG");
-  EXPECT_TRUE(Sees("选用" + suffix));
-  Tap(UIDefines::ItemSelectUI, "btnp添加");
-  EXPECT_EQ(suffix, fmt::format("（消耗 {} 点行动力）", 5 - RoleManager::Instance().ap()));
+  for (const int cost : {1, 0}) {
+    SCOPED_TRACE(cost);
+    std::vector<cfg::RoleInteraction> rows = Table<cfg::TbRoleInteraction>().DataList();
+    const auto pill = std::ranges::find(rows, RoleInteractionComponent::Pill, &cfg::RoleInteraction::Id);
+    ASSERT_NE(pill, rows.end());
+    pill->CostAp = cost;
+    SetRows<cfg::TbRoleInteraction>(rows);
+    const std::string suffix =
+        RoleManager::Instance().roleInteractionComponent().BuildCostApConfirmSuffix(RoleInteractionComponent::Pill);
+    EXPECT_EQ(suffix.empty(), cost == 0);
+    // A pill of its own each time, so that the second is not one already taken.
+    const int pillId = cost > 0 ? 50005 : 50008;
+    SetActionPoints(5);
+    ItemProtocol::AddItem(pillId, 1);
+    Open<RoleUI>({.roleId = leader_->id()});
+    Tap(Find(UIDefines::RoleUI, "btnp更多行为"));
+    Tap(Find(UIDefines::RoleInteractionToastUI, "btnp服用丹药"));
+    Wait(0.2f);
+    ASSERT_TRUE(IsShown<ItemSelectUI>());
+    EXPECT_EQ(Sees("选用（消耗"), cost > 0);
+    if (cost > 0) {
+      EXPECT_TRUE(Sees("选用" + suffix));
+    }
+    Tap(UIDefines::ItemSelectUI, "btnpBG");
+    Tap(UIDefines::ItemSelectUI, "btnp添加");
+    EXPECT_EQ(ItemManager::Instance().GetCount(pillId), 0);
+    EXPECT_EQ(5 - RoleManager::Instance().ap(), cost);
+    Wait(3);
+    UIManager::Instance().CloseAll();
+    Step();
+  }
 }
 
 TEST_F(RoleUITest, OffersThatNeedAClansmanGoThroughThePicker) {
