@@ -134,6 +134,29 @@ TEST_F(YearLedgerTest, GoodsTheEstateMakesNoneOfAreToldAsBoughtEachYear) {
 }
 
 // The page's sales are this year's, paid in the next: last year's, still waiting on the estate, is named apart.
+// A shortfall names the building whose next level gives the most for its copper: a grown house told to raise or add a
+// mill raised its highest one, two more a year for 3,400 copper, where a new one would have milled ten.
+TEST_F(YearLedgerTest, AShortfallNamesTheLevelThatGivesTheMostForItsCopper) {
+  for (const auto& [id, name] : {std::pair{kPaddy, "水田"}, std::pair{kMill, "碾坊"}}) {
+    cfg::BuildMain row = *Table<cfg::TbBuildMain>().GetOrDefault(id);
+    row.Name = name;
+    AddRows<cfg::TbBuildMain>({row});
+  }
+  AddRows<cfg::TbBuildingProcessMain>({{.Id = kMill, .Name = "碾坊", .ConsumeItems = kRice, .GainItems = kMilled}});
+  AddRows<cfg::TbTrait>({{.Id = 8017, .TraitType = cfg::TraitType::家用特质, .HouseholdItems = {{kMilled, 20}}}});
+  // Two paddies and two mills, the third-level mill at its last level: 40 rice, 20 of it milled.
+  Own(kPaddy, {.level = 3});
+  Own(kMill, {.level = 3});
+  AddPerson({.family = player.familyId(), .traits = {8017}});
+  EXPECT_THAT(YearLedgerSteward::Line(YearLedgerSnapshot::BuildForPlayer(), 0),
+              testing::HasSubstr("碾坊制得不够，最省的是把1级的碾坊升一级（200文），每年多制5份，把稻谷制成精米自用"));
+  // Rice short as well: of the two paddies, the lower, whose level gives as much for half the copper.
+  AddPerson({.family = player.familyId(), .traits = {8017}});
+  AddPerson({.family = player.familyId(), .traits = {8017}});
+  EXPECT_THAT(YearLedgerSteward::Line(YearLedgerSnapshot::BuildForPlayer(), 0),
+              testing::HasSubstr("碾坊无料可制：多建或升级水田，最省的是把1级的水田升一级（200文），每年多产10份"));
+}
+
 TEST_F(YearLedgerTest, LastYearsSaleThatStillWaitsIsNamedApart) {
   EXPECT_EQ(YearLedgerSteward::WaitingSaleNote(), "");
   BuildManager::Instance().SetUncollectedSaleCopper(5'120);

@@ -5,17 +5,21 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "config/tables/tb_build_main.h"
 #include "config/tables/tb_building_industry_node_main.h"
 #include "config/tables/tb_building_process_main.h"
+#include "config/tables/tb_building_process_single.h"
 #include "config/tables/tb_building_resource_main.h"
+#include "config/tables/tb_building_resource_single.h"
 #include "config/tables/tb_faction_upkeep_favor.h"
 #include "config/tables/tb_faction_upkeep_tier.h"
 #include "config/tables/tb_family_enshrine_god.h"
 #include "config/tables/tb_item.h"
+#include "config/tables/tb_land_tile.h"
 #include "config/tables/tb_school_teach_star.h"
 #include "config/tables/tb_tb_calendar_festival.h"
 #include "core/global_defines.h"
@@ -42,7 +46,9 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
+#include "gameplay/map/grid/hex_metrics.h"
 #include "gameplay/map/map_manager.h"
+#include "gameplay/map/map_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
 #include "gameplay/roles/duties/role_duty_helper.h"
 #include "gameplay/roles/role_basic.h"
@@ -283,6 +289,113 @@ std::string RawBuildingName(int rawId) {
   return {};
 }
 
+int RawBuildingId(int rawId) {
+  for (const cfg::BuildingResourceMain& row : Table<cfg::TbBuildingResourceMain>().DataList()) {
+    if (row.GainItems == rawId) return row.Id;
+  }
+  return 0;
+}
+
+std::string CheapestWayToMore(int templateId, const char* make);
+
+// "多建或升级" a field, with the cheapest way to more of its good where the house has some.
+std::string MoreRawWords(int rawId, const std::string& field) {
+  const std::string way = CheapestWayToMore(RawBuildingId(rawId), "产");
+  return way.empty() ? fmt::format("多建或升级{}", field) : fmt::format("多建或升级{}，{}", field, way);
+}
+
+// What one more level of a field or workshop yields, and what it costs.
+struct LevelGain {
+  int cost = 0;
+  int units = 0;
+};
+
+std::optional<LevelGain> NextLevelGain(const BuildBasic& build) {
+  if (!build.IsConstructionComplete() || BuildUtils::IsPlayMaxLevel(&build)) return std::nullopt;
+  const int now = BuildUtils::GetBuildingLvId(build.buildId(), build.level());
+  const int next = BuildUtils::GetBuildingLvId(build.buildId(), build.level() + 1);
+  int units = 0;
+  if (build.buildType() == cfg::BuildType::原料建筑) {
+    const auto* from = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(now);
+    const auto* to = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(next);
+    if (from == nullptr || to == nullptr) return std::nullopt;
+    units = to->OutputPerYear - from->OutputPerYear;
+  } else {
+    const auto* from = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(now);
+    const auto* to = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(next);
+    if (from == nullptr || to == nullptr) return std::nullopt;
+    units = to->OutputPerYear - from->OutputPerYear;
+  }
+  const int cost = BuildUtils::GetNextLevelCopperCost(&build, build.level());
+  if (cost < 1 || units < 1) return std::nullopt;
+  return LevelGain{cost, units};
+}
+
+// The cheapest plot on offer, 0 where an owned cell still takes a building, none where no plot can be had.
+std::optional<int> PlotPrice(const Family& family) {
+  for (const Cell cell : family.posList()) {
+    if (MapManager::Instance().CheckPosCanBuildingBuild(cell)) return 0;
+  }
+  if (MapProtocol::NoLandForSaleReason()) return std::nullopt;
+  std::optional<int> lowest;
+  for (const Cell cell : family.GetNeighbors()) {
+    const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family.centerPos(), cell));
+    if (ring != nullptr) lowest = std::min(lowest.value_or(ring->Consume.NeedCount), ring->Consume.NeedCount);
+  }
+  return lowest;
+}
+
+// The cheapest way to `make` (制 or 产) more with buildings of `templateId`: a level on the one of them whose next
+// level gives a unit for the least copper, or a new one, its plot included, where that is cheaper. A grown house told
+// to raise or add a mill raised its sixth-level one for 3,400 copper and two more a year, where a new one on a bought
+// plot cost 3,000 and milled ten. Empty when the house has none of them, so the plain advice stands.
+std::string CheapestWayToMore(int templateId, const char* make) {
+  const Family* family = PlayerFamily();
+  const cfg::BuildMain* row = Table<cfg::TbBuildMain>().GetOrDefault(templateId);
+  if (family == nullptr || row == nullptr) return {};
+  std::vector<const BuildBasic*> owned;
+  if (row->BuildType == cfg::BuildType::原料建筑) {
+    for (const BuildResource* build : family->GetResourceBuildList()) owned.push_back(build);
+  } else {
+    for (const BuildProcess* build : family->GetProcessBuildList()) owned.push_back(build);
+  }
+  std::erase_if(owned, [&](const BuildBasic* build) { return build->buildId() != templateId; });
+  if (owned.empty()) return {};
+
+  const BuildBasic* cheapest = nullptr;
+  LevelGain rise;
+  for (const BuildBasic* build : owned) {
+    const std::optional<LevelGain> gain = NextLevelGain(*build);
+    // Less copper for each unit, and the cheaper of two that give alike.
+    if (gain &&
+        (cheapest == nullptr || std::int64_t{gain->cost} * rise.units < std::int64_t{rise.cost} * gain->units ||
+         (std::int64_t{gain->cost} * rise.units == std::int64_t{rise.cost} * gain->units && gain->cost < rise.cost))) {
+      cheapest = build, rise = *gain;
+    }
+  }
+  int firstYield = 0;
+  if (row->BuildType == cfg::BuildType::原料建筑) {
+    const auto* first = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(BuildUtils::GetBuildingLvId(templateId, 1));
+    firstYield = first != nullptr ? first->OutputPerYear : 0;
+  } else {
+    const auto* first = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(BuildUtils::GetBuildingLvId(templateId, 1));
+    firstYield = first != nullptr ? first->OutputPerYear : 0;
+  }
+  const std::optional<int> plot = PlotPrice(*family);
+  const int build = BuildUtils::GetCopperAmount(row->BuildCost);
+  const bool anew =
+      plot && firstYield > 0 && build > 0 &&
+      (cheapest == nullptr || std::int64_t{build + *plot} * rise.units < std::int64_t{rise.cost} * firstYield);
+  if (anew && *plot > 0) {
+    return fmt::format("最省的是买地添建一座{}（地价{}文、建造{}文），每年可{}{}份", row->Name, *plot, build, make,
+                       firstYield);
+  }
+  if (anew) return fmt::format("最省的是添建一座{}（{}文），每年可{}{}份", row->Name, build, make, firstYield);
+  if (cheapest == nullptr) return {};
+  return fmt::format("最省的是把{}级的{}升一级（{}文），每年多{}{}份", cheapest->level(), row->Name, rise.cost, make,
+                     rise.units);
+}
+
 // What would make `shortBy` more of a good the estate already makes: a workshop's good wants more workshop where enough
 // of its raw good is sold, or else more of its raw good.
 std::string MoreOf(const YearLedgerSnapshot& ledger, int itemId, int shortBy) {
@@ -296,16 +409,19 @@ std::string MoreOf(const YearLedgerSnapshot& ledger, int itemId, int shortBy) {
     }
     // A workshop added beside a raw good that is all but eaten would stand idle.
     if (sold * 2 >= shortBy) {
+      const std::string way = CheapestWayToMore(row.Id, "制");
+      if (!way.empty())
+        return fmt::format("{}却有{}份卖出：{}制得不够，{}，把{}制成{}自用", raw, sold, row.Name, way, raw, name);
       return fmt::format("{}却有{}份卖出：{}制得不够，升级或添建{}，把{}制成{}自用", raw, sold, row.Name, row.Name, raw,
                          name);
     }
     const std::string field = RawBuildingName(row.ConsumeItems);
     if (field.empty()) return {};
     const std::string left = sold > 0 ? fmt::format("（只余{}份卖出）", sold) : std::string();
-    return fmt::format("{}也不够{}，{}无料可制：多建或升级{}", raw, left, row.Name, field);
+    return fmt::format("{}也不够{}，{}无料可制：{}", raw, left, row.Name, MoreRawWords(row.ConsumeItems, field));
   }
   const std::string field = RawBuildingName(itemId);
-  return field.empty() ? std::string() : fmt::format("多建或升级{}", field);
+  return field.empty() ? std::string() : MoreRawWords(itemId, field);
 }
 
 // The dearest good that the estate makes too little of, and what would make more: a grown house whose one mill could
