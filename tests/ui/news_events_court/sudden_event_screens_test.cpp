@@ -1058,6 +1058,21 @@ TEST_F(SuddenEventScreensTest, AWorkerWithChildOrPastSixtyIsNotPutToHardWork) {
   for (const int graphId : {21017, 21019, 21021}) EXPECT_FALSE(manager.CanActivate(graphId, old)) << graphId;
 }
 
+// A member out in the world who goes hunting and carries the hunter's boy down the mountain is of 16 to 60 and not with
+// child: an old woman was written about so.
+TEST_F(SuddenEventScreensTest, OnlyAMemberFitToHuntWritesOfTheHuntersBoy) {
+  constexpr int kHuntersBoy = 21227;
+  RoleBasic& member = AddClanMember(*clan, {.age = 30, .isMale = false});
+  const GameEventActivationContext context{.RoleId1 = member.id()};
+  ForgetEventRests();
+  EXPECT_TRUE(events.CanActivate(kHuntersBoy, context));
+  member.AddTrait(GlobalDefines::特质_生怀六甲);
+  EXPECT_FALSE(events.CanActivate(kHuntersBoy, context));
+  member.RemoveTrait(GlobalDefines::特质_生怀六甲);
+  member.SetAge(66);
+  EXPECT_FALSE(events.CanActivate(kHuntersBoy, context));
+}
+
 // A head with child is not asked into the pond, up onto the roof, into the dragon boat or out to the breaking dike at
 // night; after the birth she is.
 TEST_F(SuddenEventScreensTest, AHeadWithChildIsNotPutToWorkWithHerOwnHands) {
