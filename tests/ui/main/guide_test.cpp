@@ -413,10 +413,15 @@ TEST_F(GuideTest, TheFirstYearsGuidesAreFinishedByTapsOnTheRealScreens) {
   EXPECT_THAT(LinesUnderGuideBox(UIDefines::BuildMainUI, kFrameReach), testing::IsEmpty());
   EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
   EXPECT_THAT(ShapesUnderGuideBox(UIDefines::BuildMainUI), testing::IsEmpty());
-  // The tutorial's close button hides no price of the list it points into.
-  EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "btnpClose")
-                   .screenRect()
-                   .Overlaps(Find(UIDefines::BuildMainUI, "textp价格").screenRect()));
+  // The tutorial's close button hides no price of the list it points into, and lies beside the tutorial's words: in the
+  // header's corner, where pages have their own close, a player took it for the page's.
+  const Rect guideClose = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+  EXPECT_FALSE(guideClose.Overlaps(Find(UIDefines::BuildMainUI, "textp价格").screenRect()));
+  const Rect guideBox = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+  constexpr float kBeside = 40;
+  EXPECT_TRUE(guideClose.Overlaps(
+      {guideBox.x - kBeside, guideBox.y - kBeside, guideBox.width + 2 * kBeside, guideBox.height + 2 * kBeside}));
+  EXPECT_LT(guideClose.yMax(), Find(UIDefines::BuildMainUI, "btnp经营").screenRect().y) << "below the page's tabs";
   TapHole();
   // The spotlight takes in the place button's label, which hangs below its medallion.
   ExpectGuide("确认放置，将水田落在领地之上。");

@@ -245,6 +245,15 @@ void ForceGuideUI::AttachGuideBox() {
   if (const std::optional<UIAttach::ClearPlace> place = FindPlace(*boxShape_, beside, keeps)) {
     box.SetScreenPosition(place->position);
   }
+  // Nor does it touch the screen's side, where it read as cut off: it keeps the pages' side margin where it can.
+  constexpr float kSideMargin = 24;
+  const Rect placed = box.screenRect();
+  float shift = 0;
+  if (placed.x < screen.x + kSideMargin) shift = screen.x + kSideMargin - placed.x;
+  if (placed.xMax() > screen.xMax() - kSideMargin) shift = screen.xMax() - kSideMargin - placed.xMax();
+  const Rect shifted{placed.x + shift, placed.y, placed.width, placed.height};
+  if (shift != 0 && placed.width <= screen.width - 2 * kSideMargin && !shifted.Overlaps(beside))
+    box.SetScreenPosition(box.screenPosition() + Vec2{shift, 0});
 }
 
 // The laid-out box keeps off words, frames and icons alone, as it always has; another shape, tried only where that
@@ -419,7 +428,18 @@ bool ForceGuideUI::IsBoxClear() const {
   std::ranges::copy_if(pressables_, std::back_inserter(pressed), [&](const Rect& rect) {
     return !(rect.x <= target.x && rect.y <= target.y && rect.xMax() >= target.xMax() && rect.yMax() >= target.yMax());
   });
-  return !under(words_) && !under(shapes_) && !under(pressed);
+  return !under(words_) && !under(shapes_) && !under(pressed) &&
+         std::ranges::none_of(frames_, [&](const Rect& frame) { return IsOtherCard(frame) && frame.Overlaps(box); });
+}
+
+// A card or panel that does not hold the lit target, such as the next card of a list, on which the guide's words or
+// close button read as that card's.
+bool ForceGuideUI::IsOtherCard(const Rect& frame) const {
+  const Rect target = uiView().rtfGuideAnchor.screenRect();
+  const Rect area = uiView().rtfmask.screenRect();
+  const bool holdsTarget = frame.x <= target.x + 1 && frame.y <= target.y + 1 && frame.xMax() >= target.xMax() - 1 &&
+                           frame.yMax() >= target.yMax() - 1;
+  return !holdsTarget && frame.width < area.width - 1;
 }
 
 bool ForceGuideUI::MakeRoomInList() {
@@ -578,7 +598,8 @@ void ForceGuideUI::PlaceHand() {
 }
 
 // Where it covers neither the target nor the guide box, so that a tap meant for either never ends the step, nor a
-// button of the screens below, and hides the fewest of their words: a corner first, else a spot up either side.
+// button of the screens below, and hides the fewest of their words: beside the box, else a corner, else a spot up
+// either side.
 void ForceGuideUI::PlaceCloseButton() {
   constexpr float kCloseRungGap = 24;
   engine::Node& close = uiView().btnpClose;
@@ -603,14 +624,17 @@ void ForceGuideUI::PlaceCloseButton() {
   const float footY = area.y + closeMargins_->x;
   const float headY = area.yMax() - closeMargins_->x - now.height;
   const Vec2 corners[] = {{homeX, homeY}, {homeX, otherY}, {otherX, homeY}, {otherX, otherY}};
-  std::vector<Vec2> spots = {{homeX, homeY},  {homeX, footY},  {homeX, headY},  {homeX, otherY},
-                             {otherX, footY}, {otherX, headY}, {otherX, homeY}, {otherX, otherY}};
+  std::vector<Vec2> spots = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
+                             {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
   // Then up either side, for a screen whose corners all hold words.
   const float rungs = now.height + kCloseRungGap;
   for (float y = footY + rungs; y < otherY; y += rungs) {
     spots.push_back({homeX, y});
     spots.push_back({otherX, y});
   }
+  // The header's corners last: there a page has its own close and way back, and the guide's read as the page's.
+  spots.push_back({homeX, headY});
+  spots.push_back({otherX, headY});
   // A spot half on a dialog's frame reads as the dialog's own button: such a spot may also move inside the frame, or
   // off it where the screen leaves room.
   const auto straddled = [&](Vec2 corner) -> std::optional<Rect> {
@@ -644,6 +668,35 @@ void ForceGuideUI::PlaceCloseButton() {
     return hidden;
   };
   Vec2 chosen{homeX, homeY};
+  // Best beside the guide's words, so that it reads as theirs and not as a page's or a dialog's own: by either end of
+  // the box, then above or below them, where it hides no word, button or the hand.
+  if (guideBoxVisible_) {
+    constexpr float kBesideBox = 16;
+    const float right = box.xMax() + kBesideBox;
+    const float left = box.x - kBesideBox - now.width;
+    const float above = box.yMax() + kBesideBox;
+    const float below = box.y - kBesideBox - now.height;
+    const Vec2 besides[] = {
+        {right, box.yMax() - now.height}, {left, box.yMax() - now.height}, {right, box.y}, {left, box.y},
+        {box.xMax() - now.width, above},  {box.xMax() - now.width, below}, {box.x, above}, {box.x, below}};
+    const Rect hand = uiView().img引导手.screenRect();
+    // Off the cards that are not lit first; on a page of cards, on one's blank paper beside the words rather than in
+    // the header's corner, where a page has its own close.
+    for (const bool offCards : {true, false}) {
+      for (const Vec2 spot : besides) {
+        const Rect placed{spot.x, spot.y, now.width, now.height};
+        const bool onScreen =
+            placed.x >= area.x && placed.y >= area.y && placed.xMax() <= area.xMax() && placed.yMax() <= area.yMax();
+        const bool onCard = std::ranges::any_of(
+            frames_, [&](const Rect& frame) { return IsOtherCard(frame) && frame.Overlaps(placed); });
+        if (!onScreen || (offCards && onCard) || !isClear(spot, true) || wordsUnder(spot) > 0 ||
+            (handShown_ && placed.Overlaps(hand)))
+          continue;
+        close.SetScreenPosition(close.screenPosition() + Vec2{spot.x - now.x, spot.y - now.y});
+        return;
+      }
+    }
+  }
   // Clear of the screens' buttons, hiding the fewest of their words (none where it can), else a corner clear of the
   // target and the box alone.
   std::optional<float> least;

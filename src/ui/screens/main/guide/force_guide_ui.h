@@ -67,6 +67,7 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
                                                 const UIAttach::ClearKeeps& keeps);
   // Whether the box where it lies now covers none of the screens' words, buttons, icons and frames beside its target.
   bool IsBoxClear() const;
+  bool IsOtherCard(const Rect& frame) const;
   // Opens a blank in the list after the card that holds the target, as tall as the box needs, and scrolls it into
   // sight: the cards of a crowded list leave the words nowhere to lie but on the next card. False where the target lies
   // in no list's card.
