@@ -71,6 +71,27 @@ TEST_F(YearLedgerTest, ShortagesComeFirstAndOnlyWhatIsLeftOverIsSold) {
   EXPECT_EQ(YearLedgerSnapshot::CalcExpectedSaleCopper(&player), 10);
 }
 
+// A workshop or field laid out this year is told with what it will add once it stands, not advised again: a house that
+// had just laid out a second mill was told to add one.
+TEST_F(YearLedgerTest, AWorkshopOrFieldBeingLaidOutIsToldWithWhatItWillAdd) {
+  cfg::BuildMain paddy = *Table<cfg::TbBuildMain>().GetOrDefault(kPaddy);
+  paddy.Name = "水田";
+  AddRows<cfg::TbBuildMain>({paddy});
+  cfg::BuildingProcessMain mill = *Table<cfg::TbBuildingProcessMain>().GetOrDefault(kMill);
+  mill.Name = "碾坊";
+  AddRows<cfg::TbBuildingProcessMain>({mill});
+  const auto note = [] { return YearLedgerSteward::Line(YearLedgerSnapshot::BuildForPlayer(), 0); };
+  EXPECT_THAT(note(), testing::HasSubstr("稻谷也不够（只余1份卖出），碾坊无料可制：多建或升级水田"));
+  Own(kPaddy, {.built = false});
+  EXPECT_THAT(note(), testing::HasSubstr("碾坊无料可制：新添的水田尚未建成，建成后每年最多添得稻谷10份"));
+  Own(kPaddy);
+  EXPECT_THAT(note(), testing::AllOf(testing::HasSubstr("稻谷却有11份卖出：碾坊制得不够，"),
+                                     testing::Not(testing::HasSubstr("尚未建成"))));
+  Own(kMill, {.built = false});
+  const std::string laidOut = note();
+  EXPECT_THAT(laidOut, testing::HasSubstr("碾坊制得不够，新添的碾坊尚未建成，建成后每年最多添得精米5份。"));
+}
+
 // A gain of goods lies in the storehouse, which the household does not draw on: the steward says so for what the
 // household lacks, and nothing for goods it has enough of or none in store.
 TEST_F(YearLedgerTest, GoodsInStoreThatTheHouseholdLacksAreNamedWithWhatTheyAreGoodFor) {

@@ -396,6 +396,32 @@ std::string CheapestWayToMore(int templateId, const char* make) {
                      rise.units);
 }
 
+// What the player's workshops or fields of a good that are still being laid out will make a year once they stand, at
+// most; 0 when none is.
+int UnfinishedOutputOf(int itemId) {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return 0;
+  int output = 0;
+  for (const BuildProcess* workshop : family->GetProcessBuildList()) {
+    if (workshop->gainItemId() == itemId && !workshop->IsConstructionComplete())
+      output += workshop->outputPerYearAtFull();
+  }
+  for (const BuildResource* field : family->GetResourceBuildList()) {
+    if (field->gainItemId() == itemId && !field->IsConstructionComplete()) output += field->outputPerYearAtFull();
+  }
+  return output;
+}
+
+// Advice to build more of `building` for `shortBy` of a good, unless one is already being laid out: that is told with
+// what it will add, and the advice only where it will not be enough.
+std::string BuildMore(const std::string& advice, const std::string& building, int itemId, int shortBy) {
+  const int coming = UnfinishedOutputOf(itemId);
+  if (coming < 1) return advice;
+  const std::string told =
+      fmt::format("新添的{}尚未建成，建成后每年最多添得{}{}份", building, ItemName(itemId), coming);
+  return coming >= shortBy ? told : fmt::format("{}，仍差{}份：{}", told, shortBy - coming, advice);
+}
+
 // What would make `shortBy` more of a good the estate already makes: a workshop's good wants more workshop where enough
 // of its raw good is sold, or else more of its raw good.
 std::string MoreOf(const YearLedgerSnapshot& ledger, int itemId, int shortBy) {
@@ -410,18 +436,19 @@ std::string MoreOf(const YearLedgerSnapshot& ledger, int itemId, int shortBy) {
     // A workshop added beside a raw good that is all but eaten would stand idle.
     if (sold * 2 >= shortBy) {
       const std::string way = CheapestWayToMore(row.Id, "制");
-      if (!way.empty())
-        return fmt::format("{}却有{}份卖出：{}制得不够，{}，把{}制成{}自用", raw, sold, row.Name, way, raw, name);
-      return fmt::format("{}却有{}份卖出：{}制得不够，升级或添建{}，把{}制成{}自用", raw, sold, row.Name, row.Name, raw,
-                         name);
+      const std::string advice = way.empty() ? fmt::format("升级或添建{}，把{}制成{}自用", row.Name, raw, name)
+                                             : fmt::format("{}，把{}制成{}自用", way, raw, name);
+      return fmt::format("{}却有{}份卖出：{}制得不够，{}", raw, sold, row.Name,
+                         BuildMore(advice, row.Name, itemId, shortBy));
     }
     const std::string field = RawBuildingName(row.ConsumeItems);
     if (field.empty()) return {};
     const std::string left = sold > 0 ? fmt::format("（只余{}份卖出）", sold) : std::string();
-    return fmt::format("{}也不够{}，{}无料可制：{}", raw, left, row.Name, MoreRawWords(row.ConsumeItems, field));
+    return fmt::format("{}也不够{}，{}无料可制：{}", raw, left, row.Name,
+                       BuildMore(MoreRawWords(row.ConsumeItems, field), field, row.ConsumeItems, shortBy));
   }
   const std::string field = RawBuildingName(itemId);
-  return field.empty() ? std::string() : MoreRawWords(itemId, field);
+  return field.empty() ? std::string() : BuildMore(MoreRawWords(itemId, field), field, itemId, shortBy);
 }
 
 // The dearest good that the estate makes too little of, and what would make more: a grown house whose one mill could
