@@ -52,7 +52,7 @@ BRIEFS = {
 
 # The types with built-in texts, and the names that a row replacing one can fill.
 BUILT_IN_BRIEFS = {
-    "流民前来": [],
+    "流民前来": ["count"],
     "岁入告负": [],
     "府务按才任用": ["changes"],
     "仆家婚事离族": ["count"],

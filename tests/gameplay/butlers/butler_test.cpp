@@ -789,5 +789,22 @@ TEST_F(ButlerTest, RefugeeTeamsComeByTheYearOrForYuanbao) {
   EXPECT_EQ(Office().refugeeTeamCount(), 0);
 }
 
+// A band that comes while the servants' quarters are full is told so, with what makes room, not bidden to be settled.
+TEST_F(ButlerTest, ABandThatFindsTheServantsQuartersFullIsToldWhatMakesRoom) {
+  SetRows<cfg::TbJoyfulBrief>({{1, cfg::JoyfulBriefType::流民前来, 1, "仆家已满（{count}）"}});
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  const auto told = [&news] {
+    news.BeginNewYearBrief();
+    news.TryAddRefugeeTeamBrief();
+    return news.briefEntryList().empty() ? std::string() : JoyfulBriefUtils::FormatEntry(news.briefEntryList()[0]);
+  };
+  // The fixture's levels give room for no servant household.
+  EXPECT_EQ(told(), "仆家已满（0/0）");
+  SetRows<cfg::TbFamilyLevel>({{.Id = 1, .Name = "布衣", .MaxServantHouseholdCount = 1}});
+  EXPECT_EQ(told(), "闻有逃荒流民一队至此，可于管家府务中安置。");
+  AddBranch(clan, "鲁", {40}, true);
+  EXPECT_EQ(told(), "仆家已满（1/1）");
+}
+
 }  // namespace
 }  // namespace qelmara

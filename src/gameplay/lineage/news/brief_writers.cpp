@@ -12,6 +12,7 @@
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/branches/shrine/nian_calamity_result.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/config_utils.h"
 #include "gameplay/buildings/kinds/build_basic.h"
@@ -191,7 +192,17 @@ void JoyfulNewsManager::TryAddYearEndSettlementBrief(const PlayerAnnualSettlemen
   AddBriefOnce(BriefType::年终结算, text);
 }
 
-void JoyfulNewsManager::TryAddRefugeeTeamBrief() { AddBriefOnce(BriefType::流民前来); }
+// A band that finds the servants' quarters full cannot be settled as the line says until the standing rises: the row
+// of this variant says so, with the households against the cap.
+void JoyfulNewsManager::TryAddRefugeeTeamBrief() {
+  if (!FamilyFactionServantCostHelper::IsServantHouseholdAtCap()) return AddBriefOnce(BriefType::流民前来);
+  constexpr int kQuartersFull = 1;
+  TryAddBrief(BriefType::流民前来,
+              {.variant = kQuartersFull,
+               .extraName = fmt::format("{}/{}", FamilyFactionServantCostHelper::GetServantHouseholdCount(),
+                                        FamilyFactionServantCostHelper::GetMaxServantHouseholdCount())},
+              Dedupe::SameTypeRole);
+}
 
 // The letter's variants: the wages stayed, rose or fell.
 void JoyfulNewsManager::TryAddButlerDutyAssignBrief(const ButlerDutyAssignChanges& changes) {
