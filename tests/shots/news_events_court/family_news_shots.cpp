@@ -4,6 +4,7 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
+#include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/npc_clans/family_npc_interact.h"
@@ -75,6 +76,16 @@ SHOT(JoyfulNewsMainUIFew) {
 SHOT(JoyfulNewsBriefUI) {
   StartNewWorld();
   AddBriefLines();
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// A band of refugees that comes while the servants' quarters are full.
+SHOT(JoyfulNewsBriefUI_RefugeesWait) {
+  StartNewWorld();
+  for (int added = 0; added < 4 && !FamilyFactionServantCostHelper::IsServantHouseholdAtCap(); ++added) {
+    AddServantHousehold({40, 12});
+  }
+  JoyfulNewsManager::Instance().TryAddRefugeeTeamBrief();
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 
