@@ -47,6 +47,7 @@
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/map/grid/hex_metrics.h"
+#include "gameplay/map/ground/map_build_terrain.h"
 #include "gameplay/map/map_manager.h"
 #include "gameplay/map/map_protocol.h"
 #include "gameplay/progress/feature_unlock_manager.h"
@@ -331,14 +332,16 @@ std::optional<LevelGain> NextLevelGain(const BuildBasic& build) {
   return LevelGain{cost, units};
 }
 
-// The cheapest plot on offer, 0 where an owned cell still takes a building, none where no plot can be had.
-std::optional<int> PlotPrice(const Family& family) {
+// The cheapest plot on offer for a building of `templateId`, 0 where an owned cell still takes one, none where no plot
+// can be had: water and rough ground are offered too, but take no building.
+std::optional<int> PlotPrice(const Family& family, int templateId) {
   for (const Cell cell : family.posList()) {
-    if (MapManager::Instance().CheckPosCanBuildingBuild(cell)) return 0;
+    if (MapManager::Instance().CheckPosCanPlaceBuild(templateId, cell)) return 0;
   }
   if (MapProtocol::NoLandForSaleReason()) return std::nullopt;
   std::optional<int> lowest;
   for (const Cell cell : family.GetNeighbors()) {
+    if (!MapBuildTerrain::IsBuildableSurface(cell) || BuildManager::Instance().ExistSurfaceBuild(cell)) continue;
     const auto* ring = Table<cfg::TbLandTile>().GetOrDefault(HexMetrics::GetDistance(family.centerPos(), cell));
     if (ring != nullptr) lowest = std::min(lowest.value_or(ring->Consume.NeedCount), ring->Consume.NeedCount);
   }
@@ -381,7 +384,7 @@ std::string CheapestWayToMore(int templateId, const char* make) {
     const auto* first = Table<cfg::TbBuildingProcessSingle>().GetOrDefault(BuildUtils::GetBuildingLvId(templateId, 1));
     firstYield = first != nullptr ? first->OutputPerYear : 0;
   }
-  const std::optional<int> plot = PlotPrice(*family);
+  const std::optional<int> plot = PlotPrice(*family, templateId);
   const int build = BuildUtils::GetCopperAmount(row->BuildCost);
   const bool anew =
       plot && firstYield > 0 && build > 0 &&
