@@ -535,7 +535,7 @@ void ForceGuideUI::ShowHand(bool shown) {
 
 // Its fingertip just inside a corner of the target and its sleeve off outside it, so that the target's own words stay
 // in sight (at the middle it hid a bubble's label): of the corners where it lies on neither the guide box nor the close
-// button and stays on the screen, the first that hides the fewest words.
+// button and stays on the screen, the first that hides the fewest words and buttons.
 void ForceGuideUI::PlaceHand() {
   if (!handShown_) return;
   engine::Node& hand = uiView().img引导手;
@@ -570,11 +570,16 @@ void ForceGuideUI::PlaceHand() {
   const auto onScreen = [&](const Rect& rect) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
   };
-  // Of those, the one that hides the fewest of the screens' words.
+  // Of those, the one that hides the fewest of the screens' words and of the other buttons: over the ledger's, it hid
+  // the 定位 beside it.
   const auto wordsUnder = [&](const Rect& span) {
     float area = 0;
     for (const Rect& word : words_) {
       if (const std::optional<Rect> under = UIUtils::Within(word, span)) area += under->width * under->height;
+    }
+    for (const Rect& button : pressables_) {
+      if (UIUtils::Within(target, button) == target || UIUtils::Within(button, target) == button) continue;
+      if (const std::optional<Rect> under = UIUtils::Within(button, span)) area += under->width * under->height;
     }
     return area;
   };
