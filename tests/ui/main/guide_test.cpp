@@ -157,6 +157,11 @@ class GuideTest : public ScreenTest {
     EXPECT_TRUE(LitHole().Contains(hand.screenPosition()));
     EXPECT_FALSE(hand.screenRect().Overlaps(view.rtf引导框.screenRect()));
     EXPECT_FALSE(hand.screenRect().Overlaps(view.btnpClose.screenRect()));
+    const Rect screen = view.rtfmask.screenRect();
+    const Rect span = hand.screenRect();
+    EXPECT_TRUE(span.x >= screen.x && span.xMax() <= screen.xMax() && span.y >= screen.y &&
+                span.yMax() <= screen.yMax())
+        << "the hand runs past the screen's side";
   }
   std::string GuideWords() { return Find(UIDefines::ForceGuideUI, "textp引导文本").GetString("text"); }
   // The cards' borders that the guide box crosses and the icons and faces that it covers on a shown screen.
@@ -500,7 +505,10 @@ TEST_F(GuideTest, TheFirstYearsWordsCrossNoCardsBorderAndHideNoIcon) {
   ASSERT_NE(goods->parent(), nullptr);
   EXPECT_FALSE(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect().Overlaps(goods->parent()->screenRect()));
   TapHole();
-  Follow("确认选择此人。");
+  // The picker's row spans the screen: the hand presses at it whole on the screen, not cut at its side.
+  ExpectGuide("确认选择此人。");
+  ExpectTapShownOn(true);
+  TapHole();
   ExpectGuide("准备完成，确认派遣。");
   EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
   EXPECT_THAT(shapesUnderClose(), testing::IsEmpty());

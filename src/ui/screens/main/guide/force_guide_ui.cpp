@@ -572,17 +572,27 @@ void ForceGuideUI::PlaceHand() {
   };
   // Sleeve down and right, down and left, up and left, up and right.
   constexpr Way kWays[] = {{false, false}, {true, false}, {false, true}, {true, true}};
-  // A sleeve down and right comes from the target's bottom right corner, and so on.
-  const auto tipOf = [&](const Way& way) {
-    const bool right = way.mirrored == way.turned;
-    return Vec2{right ? target.xMax() - in.x : target.x + in.x, way.turned ? target.yMax() - in.y : target.y + in.y};
-  };
-  const auto spanOf = [&](const Way& way) {
-    const Vec2 tip = tipOf(way);
+  const auto spanAt = [&](const Way& way, Vec2 tip) {
     const float left = way.mirrored != way.turned ? tip.x - (1 - kTip.x) * size.x : tip.x - kTip.x * size.x;
     const float bottom = way.turned ? tip.y - (1 - kTip.y) * size.y : tip.y - kTip.y * size.y;
     return Rect{left, bottom, size.x, size.y};
   };
+  // A target that spans the screen, as a list's row does, would put the sleeve past the screen's side at whichever
+  // corner: the fingertip then slides further in along the target, as far as keeps the hand whole on the screen. A
+  // sleeve down and right comes from the target's bottom right corner, and so on.
+  const auto tipOf = [&](const Way& way) {
+    const bool right = way.mirrored == way.turned;
+    const Vec2 corner{right ? target.xMax() - in.x : target.x + in.x,
+                      way.turned ? target.yMax() - in.y : target.y + in.y};
+    const Rect span = spanAt(way, corner);
+    Vec2 tip = corner;
+    if (span.x < screen.x) tip.x += screen.x - span.x;
+    if (span.xMax() > screen.xMax()) tip.x -= span.xMax() - screen.xMax();
+    if (span.y < screen.y) tip.y += screen.y - span.y;
+    if (span.yMax() > screen.yMax()) tip.y -= span.yMax() - screen.yMax();
+    return target.Contains(tip) ? tip : corner;
+  };
+  const auto spanOf = [&](const Way& way) { return spanAt(way, tipOf(way)); };
   const auto onScreen = [&](const Rect& rect) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
   };
