@@ -409,14 +409,8 @@ void ForceGuideUI::OnUpdate() {
   if (guideBoxVisible_) {
     // A list filled or laid out anew after the box showed moves its words: look again every few frames.
     constexpr std::int64_t kGatherEveryFrames = 6;
-    const bool gathered = FrameClock::frameCount() % kGatherEveryFrames == 0;
-    if (gathered) GatherPressables();
+    if (FrameClock::frameCount() % kGatherEveryFrames == 0) GatherPressables();
     AttachGuideBox();
-    // A page that opened with the step fills its list after the box showed: the words may need the blank only then.
-    if (gathered && !room_ && !IsBoxClear() && MakeRoomInList()) {
-      GatherPressables();
-      AttachGuideBox();
-    }
     PlaceHand();
   }
   PlaceCloseButton();
@@ -465,19 +459,9 @@ bool ForceGuideUI::MakeRoomInList() {
       list = area;
     for (engine::Node* child : node.children()) self(self, *child);
   };
-  // On the uppermost screen that has one: the research page stays shown under the offices that it opened.
-  engine::ScrollArea* uppermost = nullptr;
-  std::optional<int> upperPriority;
   for (UICtrl* shown : UIManager::Instance().ShownRoots()) {
-    if (shown == this) continue;
-    list = nullptr;
-    find(find, shown->gameObject());
-    if (list != nullptr && (!upperPriority || shown->showPriority() > *upperPriority)) {
-      uppermost = list;
-      upperPriority = shown->showPriority();
-    }
+    if (shown != this) find(find, shown->gameObject());
   }
-  list = uppermost;
   if (list == nullptr) return false;
   // Its column of cards: the first node down its content with more than one card.
   engine::Node* column = &list->content();
