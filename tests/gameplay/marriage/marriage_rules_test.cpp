@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config/enums/item_type.h"
 #include "config/tables/tb_betrothal_gift.h"
@@ -138,7 +139,7 @@ TEST_F(MarriageRulesTest, TheThirtiethCountedCandidateIsTheGuaranteedOne) {
   EXPECT_EQ(marriage.matchMarryComponent().GetRemainingCountToGuarantee(), 10) << "the count starts afresh";
 }
 
-TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchOrOfTwoBatchesRunningAreDescribedAlikeWhileWordsLast) {
+TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchOrOfTheListsJustBeforeAreDescribedAlikeWhileWordsLast) {
   SetRows<cfg::TbMatchMarryDescribe>({{.Id = 1, .IsMale = false, .IsNobility = false, .Desc = "甲"},
                                       {.Id = 2, .IsMale = false, .IsNobility = false, .Desc = "乙"},
                                       {.Id = 3, .IsMale = false, .IsNobility = false, .Desc = "丙"},
@@ -167,6 +168,20 @@ TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchOrOfTwoBatchesRunningAreDescrib
     EXPECT_EQ(told.size(), 3U);
     for (const std::string& word : told) EXPECT_FALSE(before.contains(word)) << word << " in the list before";
     before = told;
+  }
+
+  // With words enough, a year's lists for several members one after another say nothing twice.
+  std::vector<cfg::MatchMarryDescribe> many;
+  for (int id = 1; id <= 40; ++id) {
+    many.push_back({.Id = id, .IsMale = false, .IsNobility = false, .Desc = "言" + std::to_string(id)});
+  }
+  SetRows<cfg::TbMatchMarryDescribe>(many);
+  std::set<std::string> thisYear;
+  for (int batch = 0; batch < 8; ++batch) {
+    context.ResetMatchInfoList(false, false, "", /*isNotCounted=*/true);
+    for (const auto& match : context.matchInfoList()) {
+      EXPECT_TRUE(thisYear.insert(match->desc).second) << match->desc << " said again in list " << batch;
+    }
   }
 
   // With fewer words than candidates, a word is said again rather than none.

@@ -36,13 +36,17 @@ std::vector<MarryMatchInfoPtr> MarryMatchComponent::GenerateMatchList(bool isMal
     const int templateId = isNotCounted ? LOW_QUALITY : CountCandidateAndChooseTemplate();
     auto match = GenerateSingleMatch(isMale, isNobility, firstName, templateId);
     if (match == nullptr) continue;
-    // Two candidates side by side are never described alike, nor, while the words last, one of the list before,
-    // which is still in mind after 换一批.
-    if (Contains(told, match->desc) || Contains(lastListTold_, match->desc)) {
-      std::vector<std::string> avoided = lastListTold_;
-      avoided.insert(avoided.end(), told.begin(), told.end());
+    // Two candidates side by side are never described alike, nor, while the words last, one of the lists just
+    // before: a great house reads a year's matches for several members one after another, and at the least not one
+    // of the list before, which is still in mind after 换一批.
+    if (Contains(told, match->desc) || Contains(recentTold_, match->desc)) {
       auto retold = std::make_shared<MarryMatchInfo>(*match);
-      retold->desc = SelectRandomDescription(isMale, isNobility, avoided);
+      for (const std::vector<std::string>* memory : {&recentTold_, &lastListTold_}) {
+        std::vector<std::string> avoided = *memory;
+        avoided.insert(avoided.end(), told.begin(), told.end());
+        retold->desc = SelectRandomDescription(isMale, isNobility, avoided);
+        if (!Contains(avoided, retold->desc)) break;
+      }
       if (Contains(told, retold->desc)) retold->desc = SelectRandomDescription(isMale, isNobility, told);
       match = std::move(retold);
     }
@@ -50,6 +54,10 @@ std::vector<MarryMatchInfoPtr> MarryMatchComponent::GenerateMatchList(bool isMal
     list.push_back(std::move(match));
   }
   lastListTold_ = told;
+  recentTold_.insert(recentTold_.end(), told.begin(), told.end());
+  if (recentTold_.size() > kRecentToldKept) {
+    recentTold_.erase(recentTold_.begin(), recentTold_.end() - static_cast<std::ptrdiff_t>(kRecentToldKept));
+  }
   if (isGenerateHighQuality_) {
     ShowTips("惊现上佳良缘，品质卓绝");
     ResetMatchCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class MarryMatchComponent {
   bool isGenerateHighQuality_ = false;
   // The descriptions of the last list drawn, which the next one does not repeat.
   std::vector<std::string> lastListTold_;
+  // The descriptions of the last lists drawn, about a year's matches of a great house, kept from the next while the
+  // words last.
+  static constexpr std::size_t kRecentToldKept = 24;
+  std::vector<std::string> recentTold_;
 };
 
 }  // namespace qelmara
