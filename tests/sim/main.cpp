@@ -45,6 +45,7 @@
 #include "sim/cure_census.h"
 #include "sim/heir_choice.h"
 #include "sim/kin_census.h"
+#include "sim/ledger_census.h"
 #include "sim/mutation_run.h"
 #include "sim/population_census.h"
 #include "sim/pupil_census.h"
@@ -62,7 +63,7 @@ constexpr int kSlot = 1;
 constexpr int kClanEndedStatus = 3;
 constexpr std::string_view kUsage =
     "usage: qelmara-sim --seed N --years N [--data-dir DIR] [--reload-every N] [--resume] [--events] [--census] "
-    "[--cures] [--kin] [--chores] [--steward] [--usual-fare]\n"
+    "[--cures] [--kin] [--chores] [--ledger] [--steward] [--usual-fare]\n"
     "       qelmara-sim --mutate N [--seed N] [--years N] [--jobs N] [--batch N] [--watchdog SECONDS] [--from N]\n";
 
 struct Options {
@@ -76,6 +77,7 @@ struct Options {
   bool cures = false;
   bool kin = false;
   bool chores = false;
+  bool ledger = false;
   bool steward = false;
   bool usualFare = false;
 };
@@ -105,6 +107,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.kin = true;
     } else if (arg == "--chores") {
       options.chores = true;
+    } else if (arg == "--ledger") {
+      options.ledger = true;
     } else if (arg == "--steward") {
       options.steward = true;
     } else if (arg == "--usual-fare") {
@@ -321,6 +325,10 @@ class Simulation {
     }
     if (options_.chores) {
       fmt::print("{}\n", chores_.TakeYear());
+      std::fflush(stdout);
+    }
+    if (options_.ledger) {
+      fmt::print("{}\n", LedgerCensus::TakeYear(CurrentTurn()));
       std::fflush(stdout);
     }
   }
