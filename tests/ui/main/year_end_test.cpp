@@ -15,6 +15,7 @@
 #include "gameplay/buildings/build_protocol.h"
 #include "gameplay/buildings/festivals/calendar_household_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
 #include "gameplay/families/family.h"
@@ -443,6 +444,46 @@ TEST(YearLedgerSteward, AFestivalYearsShortfallIsToldAsComingOnce) {
     ledger.householdEntries.push_back({10001, c.have, c.need});
     ledger.householdBuyCopper = 10 * (c.need - c.have);
     EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::HasSubstr(c.says)) << c.says;
+  }
+}
+
+// A festival's raw goods are set aside before the workshops take theirs: a mill with room to spare mills that much
+// less, and the milled rice bought for it is the festival's, not a sign that the mill is too small.
+TEST(YearLedgerSteward, AFestivalsRawGoodsKeptFromAWorkshopAreToldAsTheFestivals) {
+  using namespace economy;
+  UseTestEconomy();
+  SetRows<cfg::TbBuildingProcessMain>({{.Id = kMill, .Name = "碾坊", .ConsumeItems = kRice, .GainItems = kMilled}});
+  SetRows<cfg::TbTbCalendarFestival>(
+      {{.Id = 1, .Name = "端午", .Weight = 1, .TypeCoef = 100, .BaseItems = {{kRice, 4}}, .MinTurn = 0}});
+  Family& clan = MakePlayerClan();
+  const BuildBasic& mill = AddBuilding(&clan, kMill, {.level = 3});
+  CalendarHouseholdManager& calendar = CalendarHouseholdManager::Instance();
+  calendar.TryDrawForCurrentTurn();
+  ASSERT_TRUE(calendar.TryAcknowledge());
+  const int feastRice = calendar.GetExtraDemandMap(false).at(kRice);
+  const BuildProcess* working = BuildManager::Instance().GetProcessBuild(mill.unitId());
+  ASSERT_NE(working, nullptr);
+  const int room = working->GetEffectiveCapacityPerYear();
+  ASSERT_GT(feastRice, 2);
+  ASSERT_GT(room, 3);
+  struct Case {
+    int milledHave;
+    std::string says;
+  };
+  // With room for 3 more, the mill was kept from 3 of the feast's rice; full, the milled rice short is the mill's own.
+  for (const Case& c :
+       {Case{room - 3,
+             "今年逢端午，家用多出90文，须采买补足，节后便复常；节中所用的稻谷先从出产中留出，碾坊少制了精米3份；"},
+        Case{room, "自家产业只够家用的"}}) {
+    YearLedgerSnapshot ledger;
+    ledger.householdEntries.push_back({kRice, 20, 20});
+    ledger.householdEntries.push_back({kMilled, c.milledHave, room + 3});
+    ledger.householdBuyCopper = 30 * (room + 3 - c.milledHave);
+    const std::string line = YearLedgerSteward::Line(ledger, 5000);
+    EXPECT_THAT(line, testing::HasSubstr(c.says)) << line;
+    if (c.milledHave == room) {
+      EXPECT_THAT(line, testing::Not(testing::HasSubstr("节中所用"))) << line;
+    }
   }
 }
 

@@ -537,7 +537,47 @@ std::string OutgoLine(const YearLedgerSnapshot& ledger, std::int64_t copper, boo
                      CopperTag(), ledger.expectedSaleCopper, CopperTag());
 }
 
-// The copper of the purchase that the year's festival alone asks for.
+const YearLedgerSnapshot::HouseholdEntry* HouseholdEntryOf(const YearLedgerSnapshot& ledger, int itemId) {
+  for (const YearLedgerSnapshot::HouseholdEntry& entry : ledger.householdEntries) {
+    if (entry.itemId == itemId) return &entry;
+  }
+  return nullptr;
+}
+
+// A workshop's good that the year's festival kept from it.
+struct FestivalKept {
+  int rawId;
+  std::string workshop;
+  int itemId;
+  int units;
+};
+
+// The festival's raw goods are set aside with the household's before the workshops take theirs, so a workshop with
+// room to spare makes that much less of its good, which is then bought: a grown house whose feast asked eight rice
+// read that its mill was too small.
+std::vector<FestivalKept> FestivalKeptFromWorkshops(const YearLedgerSnapshot& ledger, const ItemCounts& festival) {
+  std::vector<FestivalKept> kept;
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return kept;
+  for (const auto& [rawId, extra] : festival) {
+    for (const cfg::BuildingProcessMain& row : Table<cfg::TbBuildingProcessMain>().DataList()) {
+      if (row.ConsumeItems != rawId || extra < 1) continue;
+      const YearLedgerSnapshot::HouseholdEntry* made = HouseholdEntryOf(ledger, row.GainItems);
+      if (made == nullptr || made->have >= made->need) continue;
+      int room = 0;
+      for (const BuildProcess* workshop : family->GetProcessBuildList()) {
+        if (workshop->consumeItemId() == rawId && workshop->IsConstructionComplete())
+          room += workshop->GetEffectiveCapacityPerYear();
+      }
+      const int units = std::min({extra, made->need - made->have, room - std::max(made->have, 0)});
+      if (units >= 1) kept.push_back({rawId, row.Name, row.GainItems, units});
+    }
+  }
+  return kept;
+}
+
+// The copper of the purchase that the year's festival alone asks for: its own goods short, and those of a workshop
+// whose raw good it took.
 std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
   const ItemCounts festival = CalendarHouseholdManager::Instance().GetExtraDemandMap(false);
   std::int64_t festivalShort = 0;
@@ -547,7 +587,25 @@ std::int64_t FestivalShortCopper(const YearLedgerSnapshot& ledger) {
     const std::int64_t units = std::min(std::max(entry.need - entry.have, 0), std::max(extra->second, 0));
     festivalShort += YearLedgerSnapshot::GetBuyPriceCopper(entry.itemId) * units;
   }
+  for (const FestivalKept& kept : FestivalKeptFromWorkshops(ledger, festival)) {
+    festivalShort += std::int64_t{YearLedgerSnapshot::GetBuyPriceCopper(kept.itemId)} * kept.units;
+  }
   return festivalShort;
+}
+
+// "节中所用的稻谷先从出产中留出，碾坊少制了精米8份；", or empty when the festival kept nothing from a workshop.
+std::string FestivalKeptWords(const YearLedgerSnapshot& ledger) {
+  const std::vector<FestivalKept> kept =
+      FestivalKeptFromWorkshops(ledger, CalendarHouseholdManager::Instance().GetExtraDemandMap(false));
+  if (kept.empty()) return {};
+  std::vector<std::string> raws, workshops, goods;
+  for (const FestivalKept& each : kept) {
+    raws.push_back(ItemName(each.rawId));
+    workshops.push_back(each.workshop);
+    goods.push_back(fmt::format("{}{}份", ItemName(each.itemId), each.units));
+  }
+  return fmt::format("节中所用的{}先从出产中留出，{}少制了{}；", fmt::join(raws, "、"), fmt::join(workshops, "、"),
+                     fmt::join(goods, "、"));
 }
 
 // A purse that the year's end empties is made good by the sales; what eats those sales is told beside it, or a great
@@ -619,8 +677,9 @@ std::string YearLedgerSteward::Line(const YearLedgerSnapshot& ledger, std::int64
     return line.empty() ? QuietLine(TipHouseholdShortage) : line;
   }
   if (festivalPurchase) {
-    return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；平年仍缺，才须多建产业{}。", feast->Name,
-                       festivalShort, MainHouseFareLowered() ? "" : "或调低供养档");
+    return fmt::format("主子，今年逢{}，家用多出{}文，须采买补足，节后便复常；{}平年仍缺，才须多建产业{}。",
+                       feast->Name, festivalShort, FestivalKeptWords(ledger),
+                       MainHouseFareLowered() ? "" : "或调低供养档");
   }
   const std::int64_t share = needed > 0 ? grown * 100 / needed : 0;
   const std::string dearest = DearestShortfall(ledger);
