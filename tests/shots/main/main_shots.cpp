@@ -183,6 +183,26 @@ SHOT(YearLedgerUI_Festival) {
   ui.Save("YearLedgerUI_Festival");
 }
 
+// A festival year whose rice the mill had room for: the feast's rice is set aside first, and the milled rice bought for
+// it is told as the festival's.
+SHOT(YearLedgerUI_FestivalKeptFromTheMill) {
+  const PlayingWorld world(ui);
+  Family& clan = world.clan();
+  const Cell seat = clan.centerPos();
+  AddBuilding(&clan, 3001000, {.level = 4, .cell = HexMetrics::GetNeighbor(seat, HexDirection::NE)});
+  AddBuilding(&clan, 3001000, {.level = 3, .cell = HexMetrics::GetNeighbor(seat, HexDirection::E)});
+  AddBuilding(&clan, 3010000, {.level = 3, .cell = HexMetrics::GetNeighbor(seat, HexDirection::SE)});
+  for (int i = 0; i < 20; ++i) {
+    const RoleBasic& member = AddClanMember(clan, {.age = 18 + i, .isMale = i % 2 == 0});
+    RoleProtocol::ModifyTrait(member.id(), 0, 8017);
+  }
+  MapDrawer::DrawAll();
+  CalendarHouseholdManager::Instance().TryAcknowledge();
+  ItemProtocol::ForceRemoveCopper(ItemManager::Instance().GetCount(GlobalDefines::item_铜币_ID));
+  ui.Tap(UIDefines::MainUI, "btnp账本");
+  ui.Save("YearLedgerUI_FestivalKeptFromTheMill");
+}
+
 SHOT(MainUI_Harvest) {
   const PlayingWorld world(ui);
   const Cell beside = HexMetrics::GetNeighbor(world.clan().centerPos(), HexDirection::E);
