@@ -26,6 +26,7 @@ BRIEFS = {
     "供养降门第": ([0], ["changes"]),
     "朝廷订单下达": ([0, 1], ["event_name", "where_sold"]),
     "族长辞世": ([0], ["role_name", "count"]),
+    "管家辞世": ([0], ["role_name", "count"]),
     "年终结算": ([0], ["count"]),
     "商运抵达": ([0], ["area_name"]),
     "邻族掏空私库": ([0, 1], ["family_name"]),

@@ -5,7 +5,9 @@
 #include "config/tables/tb_internal_post.h"
 #include "config/tables/tb_internal_post_slot.h"
 #include "config/tables/tb_joyful_brief.h"
+#include "config/tables/tb_role_chronicle_body.h"
 #include "config/tables/tb_role_duty.h"
+#include "core/global_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_helper.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
@@ -16,6 +18,7 @@
 #include "gameplay/items/ledger/year_ledger_snapshot.h"
 #include "gameplay/lineage/news/joyful_brief_utils.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/rival_clans/family_vassal_helper.h"
 #include "gameplay/rival_clans/war/family_army_helper.h"
 #include "gameplay/roles/duties/duty_lock_helper.h"
@@ -129,6 +132,35 @@ TEST_F(DutyAssignTest, TheButlerArrangesTheHouseholdOnlyWhenThereIsOne) {
   EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
   ButlerProtocol::TryAnnualButlerDutyAssign();
   EXPECT_EQ(JoyfulNewsManager::Instance().briefEntryList().size(), 1);
+}
+
+// No one but the player seats a steward, not the yearly pass nor the one-click fill, so the news tells of his death
+// with his age and its cause, and the seat stays empty.
+TEST_F(DutyAssignTest, TheStewardsDeathIsToldAndHisSeatWaitsForThePlayer) {
+  SetRows<cfg::TbRoleChronicleBody>({{.Id = 301,
+                                      .Type = cfg::RoleChronicleType::离世,
+                                      .Variant = GlobalDefines::角色编年史_离世_寿尽,
+                                      .Body = "尘缘已尽，溘然长逝。"}});
+  OpenSlots({{1, kButler, 0, 0}, {2, kServant, 0, 0}});
+  RoleBasic& butler = Member(true, 10);
+  RoleBasic& hand = Member(true, 20);
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(kButler, butler.id()));
+  RoleDeathComponent& death = RoleManager::Instance().roleDeathComponent();
+  death.KillRole(&hand, GlobalDefines::角色编年史_离世_寿尽, true, false);
+  EXPECT_TRUE(JoyfulNewsManager::Instance().briefEntryList().empty()) << "a member without the seat";
+
+  death.KillRole(&butler, GlobalDefines::角色编年史_离世_寿尽, true, false);
+  const auto& news = JoyfulNewsManager::Instance().briefEntryList();
+  ASSERT_EQ(news.size(), 1);
+  EXPECT_EQ(news[0].type(), static_cast<int>(cfg::JoyfulBriefType::管家辞世));
+  EXPECT_EQ(news[0].role_id(), butler.id());
+  EXPECT_EQ(news[0].extra_name(), fmt::format("{}岁，尘缘已尽，溘然长逝。", butler.yearAge()));
+  EXPECT_FALSE(DutyOptimalAssign::HasLivingButler());
+
+  Member(true, 30);
+  DutyOptimalAssign::Run();
+  EXPECT_FALSE(DutyOptimalAssign::HasLivingButler()) << "the seat is the player's to fill";
+  EXPECT_EQ(news.size(), 1);
 }
 
 // The steward moves people unasked, and a servant's seat costs a wage: the letter names whom he seated and what the

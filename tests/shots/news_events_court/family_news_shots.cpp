@@ -3,6 +3,8 @@
 
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
+#include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/branches/shrine/family_enshrine_protocol.h"
 #include "gameplay/branches/upkeep/family_faction_servant_cost_helper.h"
 #include "gameplay/families/family.h"
@@ -125,6 +127,16 @@ SHOT(JoyfulNewsBriefUI_Neighbours) {
   news.TryAddBrief(cfg::JoyfulBriefType::外家忠诚过低, {.variant = 2, .familyId = 4, .extraName = "徐"});
   const RoleBasic& head = LeaderOf(*FamilyManager::Instance().myFamily());
   news.TryAddBrief(cfg::JoyfulBriefType::族长辞世, {.roleId = head.id(), .extraName = "55岁，尘缘已尽，溘然长逝。"});
+  ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
+}
+
+// The steward who died, with what his empty seat leaves undone and where it is filled.
+SHOT(JoyfulNewsBriefUI_StewardDeath) {
+  StartNewWorld();
+  Family& clan = *FamilyManager::Instance().myFamily();
+  RoleBasic& steward = AddClanMember(clan, {.age = 63});
+  DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, steward.id());
+  RoleManager::Instance().roleDeathComponent().KillRole(&steward, GlobalDefines::角色编年史_离世_寿尽, true, false);
   ui.Open<JoyfulNewsMainUI>({.openType = UIDefines::JoyfulNewsBriefUI});
 }
 

@@ -441,12 +441,19 @@ TEST_F(ButlerScreensTest, TheDutyCountIsTheHouseholdsAfterEveryDealing) {
   const auto summary = [this] {
     return dynamic_cast<engine::Text&>(Find(UIDefines::ButlerHouseholdUI, "textp岗位信息")).plainText();
   };
+  // The dealing never seats a steward, so while his seat is empty it says where the player fills it.
   for (const char* press : {"the first dealing", "a second that changes nothing"}) {
     Tap(UIDefines::ButlerHouseholdUI, "btnp一键安排空缺岗位");
+    TapText("确定");
+    EXPECT_TRUE(Sees("管家之位仍空着")) << press;
     TapText("确定");
     ASSERT_FALSE(Office().socialTrainRoleIds().empty()) << press;
     EXPECT_THAT(summary(), testing::HasSubstr("空闲族人:0")) << press;
   }
+  ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_管家, AddClanMember(clan, {.age = 40}).id()));
+  Tap(UIDefines::ButlerHouseholdUI, "btnp一键安排空缺岗位");
+  TapText("确定");
+  EXPECT_FALSE(Sees("管家之位仍空着")) << "a steward serves";
 }
 
 // The troops that a dealing leaves without a recruiter go only at the year's end; the page says so before the tip.

@@ -107,6 +107,14 @@ void JoyfulNewsManager::TryAddLeaderDeathBrief(const RoleBasic& leader, const st
   }
 }
 
+void JoyfulNewsManager::TryAddStewardDeathBrief(const RoleBasic& steward, const std::string& cause) {
+  if (IsOfPlayerFamily(steward.id())) {
+    TryAddBrief(BriefType::管家辞世,
+                {.roleId = steward.id(), .extraName = fmt::format("{}岁，{}", steward.yearAge(), cause)},
+                Dedupe::SameTypeRole);
+  }
+}
+
 void JoyfulNewsManager::TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId,
                                                          const std::string& oldTraitName) {
   if (newTraitId <= 0 || !Exists(roleId)) return;

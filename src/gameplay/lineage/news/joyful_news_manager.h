@@ -100,6 +100,8 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
   void TryAddStarvationBrief(RoleId roleId);
   // The player's head who died, with her age and the cause.
   void TryAddLeaderDeathBrief(const RoleBasic& leader, const std::string& cause);
+  // The player's steward who died: his seat stays empty until the player fills it.
+  void TryAddStewardDeathBrief(const RoleBasic& steward, const std::string& cause);
   void TryAddHouseholdTasteUpgradeBrief(RoleId roleId, int newTraitId, const std::string& oldTraitName);
   void TryAddOuterSilentMarryBrief(RoleId roleId, int variant);
   void TryAddNianBeastBrief(const NianCalamityResult& result);

@@ -6,12 +6,14 @@
 #include "core/random/game_rng.h"
 #include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
+#include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/families/family_events.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/families/succession/family_succession_manager.h"
 #include "gameplay/interactions/conflict/poison_interaction_handler.h"
 #include "gameplay/lineage/chronicle/role_chronicle_service.h"
+#include "gameplay/lineage/chronicle/role_chronicle_utils.h"
 #include "gameplay/lineage/genealogy_rules.h"
 #include "gameplay/lineage/news/family_news_rules.h"
 #include "gameplay/lineage/news/joyful_news_manager.h"
@@ -110,6 +112,9 @@ void RoleDeathComponent::EndSuppressFamilyMemberEvent(bool publishIfPending) {
 
 void RoleDeathComponent::Die(RoleBasic& role, int deathVariant, bool writeChronicle) {
   JoyfulNewsManager::Instance().TryAddServantDeathBrief(&role);
+  // No one seats a steward but the player, so the news tells that the seat fell empty.
+  const bool wasSteward = role.internalPostId() == DomesticStaffDefines::PostId_管家 &&
+                          role.familyId() == FamilyManager::Instance().myFamilyId();
   // The dead belong to no branch, so a servant is buried now, without a tombstone, or would await the family's funeral.
   if (FamilyFactionHelper::IsServantHouseMember(&role)) role.SetFuneralLevel(GlobalDefines::葬入族祠);
   FamilyProtocol::ClearAllRoleDuties(&role);
@@ -118,6 +123,7 @@ void RoleDeathComponent::Die(RoleBasic& role, int deathVariant, bool writeChroni
   role.EndActivePartnershipsOnDeath(CurrentTurn());
   RoleProtocol::ClearChildhoodBetrothal(role.id());
   if (writeChronicle) RoleChronicleService::PushDeath(role.id(), deathVariant);
+  if (wasSteward) JoyfulNewsManager::Instance().TryAddStewardDeathBrief(role, RoleChronicleUtils::DescribeDeath(role));
   FamilySuccessionManager::OnRoleDied(&role);
 
   if (role.familyId() != FamilyManager::Instance().myFamilyId()) return;

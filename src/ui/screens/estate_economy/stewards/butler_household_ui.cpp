@@ -349,6 +349,11 @@ void ButlerHouseholdUI::RefreshDutyInfo() {
                                  FormatText("<color=#467E98>未成年族人:{0}</color>]", minors));
 }
 
+std::string ButlerHouseholdUI::StewardSeatNote() {
+  if (DutyOptimalAssign::HasLivingButler()) return {};
+  return "管家之位仍空着，按才任用不替管家择人：可到家族页「内务编制」的「管家」一栏，点「虚位以待」任命。";
+}
+
 void ButlerHouseholdUI::OnReassignDuties() {
   NotifyManager::Instance().Notify(
       "提示", "是否按照才能重新安排全部岗位？闲人将安排社会历练。", "取消", "确定", [this] {
@@ -356,10 +361,15 @@ void ButlerHouseholdUI::OnReassignDuties() {
         reseating_ = true;
         const DutyOptimalAssign::Result result = DutyOptimalAssign::Run();
         reseating_ = false;
+        // The pass never seats a steward, so a house whose steward died is told where his seat is filled.
+        const std::string stewardNote = StewardSeatNote();
         if (!result.changed) {
           // The pass frees every seat before it deals them again, and the page counted the idle at each freed one.
           RefreshDutyInfo();
-          return ShowTips(DutyOptimalAssign::CountUnfilledSeats() < 1 ? "岗位已是当前最优配置" : "暂无合适族人可安排");
+          std::string told =
+              DutyOptimalAssign::CountUnfilledSeats() < 1 ? "岗位已是当前最优配置" : "暂无合适族人可安排";
+          if (stewardNote.empty()) return ShowTips(told);
+          return NotifyManager::Instance().SimpleNotify("提示", stewardNote, [told] { ShowTips(told); });
         }
         PlayRewardSound();
         const int moved = result.appointed + result.socialTrain;
@@ -368,8 +378,9 @@ void ButlerHouseholdUI::OnReassignDuties() {
         // Troops are lost only at the year's end, with nothing said: a player who reseated a grown clan found a third
         // of them gone the next year.
         const std::string troopLoss = ButlerProtocol::TroopLossNote(troopCapBefore);
-        if (troopLoss.empty()) return ShowTips(told);
-        NotifyManager::Instance().SimpleNotify("提示", troopLoss + "。", [told] { ShowTips(told); });
+        std::string notes = troopLoss.empty() ? stewardNote : troopLoss + "。" + stewardNote;
+        if (notes.empty()) return ShowTips(told);
+        NotifyManager::Instance().SimpleNotify("提示", notes, [told] { ShowTips(told); });
       });
 }
 

@@ -46,6 +46,8 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void ConfirmDepart();
   void OnClaim();
   void OnReassignDuties();
+  // What the player must do himself about the steward's seat, which the pass leaves alone; empty while one serves.
+  static std::string StewardSeatNote();
   void OnRecruitRefugees();
   void OnLeaderClick();
 
