@@ -186,6 +186,7 @@ TEST(EventGraphs, AMalformedFileIsRefusedWithItsReason) {
       {R"({"id": "g", "type": "GetData"}, {"id": "r", "type": "RoleCheck", "links": {"roleId": "g.outputInt"}})",
        "类型不合"},
       {R"({"id": "q", "type": "QueryRole", "pillsLeft": [50026, 1]})", "不是丹药: 1"},
+      {R"({"id": "q", "type": "QueryRole", "pillsTaken": [2]})", "不是丹药: 2"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -66,9 +66,10 @@ TEST_F(RoamingMerchantScreensTest, ASecondPurchasesAnswerLiesOverNoCardOfTheShel
   ASSERT_NE(buy, nullptr);
   auto& shelf = buy->uiView().goMerchantBuyBox;
   ASSERT_GE(shelf.usedCount(), 2);
+  // A sold card hides its button, so the first button shown is always the next card's.
   for (const int row : {0, 1}) {
     const std::string answer = "购得" + shelf[row].textp道具名称.plainText();
-    Tap(UIDefines::RoamingMerchantBuyUI, "btnp购买", row);
+    Tap(UIDefines::RoamingMerchantBuyUI, "btnp购买", 0);
     for (int step = 0; step < 4; ++step) {
       Wait(0.3f);
       const engine::Node* tip = FindText(answer);

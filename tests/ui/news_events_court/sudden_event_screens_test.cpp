@@ -351,6 +351,13 @@ std::function<void(Family&)> Warned(int age) {
   return [age](Family& clan) { WarnedMember(clan, age); };
 }
 
+// One warned again after his 延寿丹, whom only the last pill still serves if he took 续命散 too.
+RoleBasic& WarnedAfterYanShou(Family& clan, int age) {
+  RoleBasic& warned = WarnedMember(clan, age);
+  RoleProtocol::ApplyRoleFlag(warned.id(), GlobalDefines::角色Flag_丹药_延寿_中);
+  return warned;
+}
+
 // A wife of the main house with a daughter at home.
 void MotherAndDaughter(Family& clan) {
   SendTheEldersAway(clan);
@@ -658,7 +665,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          CourtManager::Instance().AddOfficial(AddClanMember(clan, {.age = 38}).id(), OfficialType::Civil, 9);
        },
        {"杏林高谊", "宾主尽欢"}},
-      {30222, 3, Warned(66), {"仙山灵药", "一万文成交", "拂袖而去", "敬而远之"}},
+      {30222, 3, [](Family& clan) { WarnedAfterYanShou(clan, 66); }, {"仙山灵药", "六千五百文成交", "拂袖而去", "敬而远之"}},
       {30223, 3, Warned(61), {"醮坛灯火", "长明灯", "各自修行"}},
       {30224,
        2,
@@ -667,6 +674,13 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          NewToEveryArt(AddClanMember(clan, {.age = 30}));
        },
        {"妙手回春", "差之毫厘", "留作念想"}},
+      {30290,
+       2,
+       [](Family& clan) {
+         WarnedAfterYanShou(clan, 70);
+         NewToEveryArt(AddClanMember(clan, {.age = 30}));
+       },
+       {"丹炉重开", "缘分未到", "生死有命"}},
       // A small house's choices: a child's schooling, a neighbour's funeral, a son's trade, a woman's needle for hire.
       {30240, 3, HeadWithChild(9), {"负笈进城", "灯下课读", "讲不到半页", "书卷收起"}},
       {30241, 3, PlainHeadAged(40), {"路祭尽礼", "里外周全", "忙中出错", "一炷清香"}},
@@ -818,13 +832,10 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     int dearest;
     int doses;  // Of the first choice's pill: a great house has more than one member warned.
   };
-  const std::vector<Cure> cures = {{30218, {kXuMing, kYanShou}, 4500, 3},
-                                   {30219, {kXuMing}, 4500, 3},
-                                   {30220, {kXuMing}, 800, 1},
-                                   {30221, {kYanShou}, 4000, 1},
-                                   {30222, {kBuLao}, 12000, 1},
-                                   {30223, {kYanShou}, 4500, 1},
-                                   {30224, {kXuMing}, 1200, 2}};
+  const std::vector<Cure> cures = {
+      {30218, {kXuMing, kYanShou}, 4500, 3}, {30219, {kXuMing}, 4500, 3}, {30220, {kXuMing}, 800, 1},
+      {30221, {kYanShou}, 4000, 1},          {30222, {kBuLao}, 8000, 1},  {30223, {kYanShou}, 4500, 1},
+      {30224, {kXuMing}, 1200, 2},           {30290, {kBuLao}, 3000, 1}};
   const auto holdCopper = [](int amount) {
     const int held = ItemManager::Instance().copper();
     if (held > amount) ItemProtocol::ForceRemoveCopper(held - amount);

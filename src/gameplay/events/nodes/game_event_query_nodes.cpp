@@ -106,6 +106,10 @@ void GameEventRoleFilters::Read(GameEventNodeFields& fields) {
   for (const int pillId : pillsLeft) {
     if (!PillInteractionHandler::IsPill(pillId)) fields.Fail("pillsLeft", "不是丹药: " + std::to_string(pillId));
   }
+  fields.Read("pillsTaken", pillsTaken);
+  for (const int pillId : pillsTaken) {
+    if (!PillInteractionHandler::IsPill(pillId)) fields.Fail("pillsTaken", "不是丹药: " + std::to_string(pillId));
+  }
   fields.Read("withoutFlags", withoutFlags);
   for (const int flagId : withoutFlags) {
     if (flagId < 1) fields.Fail("withoutFlags", "不是标记: " + std::to_string(flagId));
@@ -144,6 +148,7 @@ RoleListQueryParam GameEventRoleFilters::ToParam() const {
   param.isHomeRest = E::ToNullableBool(resting);
   param.isSpanEnding = E::ToNullableBool(spanEnding);
   param.pillsLeft = pillsLeft;
+  param.pillsTaken = pillsTaken;
   param.withoutFlags = withoutFlags;
   param.withoutTraits = withoutTraits;
   param.hasChild = E::ToNullableBool(hasChild);

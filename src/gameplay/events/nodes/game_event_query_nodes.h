@@ -49,6 +49,8 @@ struct GameEventRoleFilters {
   GameEventTriState spanEnding{};
   // Only one who may still take each of these pills (item ids), where the story offers them to him.
   std::vector<int> pillsLeft;
+  // Only one who has already taken each of these pills, such as one whom only the last of them can still help.
+  std::vector<int> pillsTaken;
   // Only one who bears none of these role flags, such as one that a story of its kind left this year.
   std::vector<int> withoutFlags;
   // Nor one with any of these traits, such as a woman with child where the story has her row a boat.

@@ -33,6 +33,10 @@ bool MayTakeAll(const RoleBasic& role, const std::vector<int>& pills) {
   return std::ranges::all_of(pills, [&role](int pillId) { return PillInteractionHandler::MayTake(role, pillId); });
 }
 
+bool HasTakenAll(const RoleBasic& role, const std::vector<int>& pills) {
+  return std::ranges::none_of(pills, [&role](int pillId) { return PillInteractionHandler::MayTake(role, pillId); });
+}
+
 bool BearsNone(const RoleBasic& role, const std::vector<int>& flags) {
   const RoleFlagComponent& bearing = RoleManager::Instance().roleFlagComponent();
   return std::ranges::none_of(flags, [&](int flagId) { return bearing.HasActiveFlag(&role, flagId); });
@@ -94,6 +98,7 @@ class Matcher {
     return Is(param_.isWorking, &RoleBasic::hasDuty) && Is(param_.isAwayFromHome, IsAwayFromHome) &&
            Is(param_.isHomeRest, &RoleBasic::isHomeRest) && Is(param_.isSpanEnding, IsSpanEnding) &&
            (param_.pillsLeft.empty() || MayTakeAll(role_, param_.pillsLeft)) &&
+           (param_.pillsTaken.empty() || HasTakenAll(role_, param_.pillsTaken)) &&
            (param_.withoutFlags.empty() || BearsNone(role_, param_.withoutFlags)) &&
            std::ranges::none_of(param_.withoutTraits, [this](int traitId) { return role_.HasTrait(traitId); }) &&
            Is(param_.isAdult, &RoleBasic::isAdult) &&

@@ -27,6 +27,8 @@ struct RoleListQueryParam {
   std::optional<bool> isSpanEnding;
   // Pills (item ids) that the person may still take, each once a life; a story that offers them asks for all.
   std::vector<int> pillsLeft;
+  // Pills (item ids) that the person has already taken, as one warned again after them.
+  std::vector<int> pillsTaken;
   // Role flags that the person must not bear while they last, as a story that leaves one passes him over.
   std::vector<int> withoutFlags;
   // Traits (trait ids) that the person must not have: a head with child is not sent into the pond or onto the roof.

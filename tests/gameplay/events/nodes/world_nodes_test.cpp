@@ -187,7 +187,8 @@ TEST_F(WorldNodesTest, ARoleQueryCanAskForOneInTheLastYearOfTheLifespan) {
 }
 
 // A cure's story offers its pill to a warned member; each longevity pill is taken once a life, so one who has taken
-// it is passed over, and a story that offers two asks for one who may take both.
+// it is passed over, and a story that offers two asks for one who may take both. A story of the last pill asks for one
+// who has taken the others, so that it comes to him and not to one whom a common pill still serves.
 TEST_F(WorldNodesTest, ARoleQueryCanPassOverOneWhoHasTakenThePillOffered) {
   constexpr int kXuMing = GlobalDefines::item_续命散_ID;
   constexpr int kYanShou = GlobalDefines::item_延寿丹_ID;
@@ -206,13 +207,19 @@ TEST_F(WorldNodesTest, ARoleQueryCanPassOverOneWhoHasTakenThePillOffered) {
     return instance != nullptr && instance->HasVar("RoleId2") ? instance->RoleId2() : RoleId{0};
   };
   const std::string xuMing = fmt::format("[{}]", kXuMing);
+  const std::string yanShou = fmt::format("[{}]", kYanShou);
   const std::string both = fmt::format("[{}, {}]", kXuMing, kYanShou);
-  EXPECT_EQ(found(fmt::format("[{}]", kYanShou)), took.id()) << "a 续命散 taken leaves 延寿丹";
+  EXPECT_EQ(found(yanShou), took.id()) << "a 续命散 taken leaves 延寿丹";
   EXPECT_EQ(found(xuMing), RoleId{0}) << "the only warned one has taken 续命散";
   EXPECT_EQ(found(both), RoleId{0});
   fresh.SetLifespan(59);
   EXPECT_EQ(found(xuMing), fresh.id());
   EXPECT_EQ(found(both), fresh.id()) << "one who has taken neither";
+  // Both are warned now; only one has taken 续命散.
+  EXPECT_EQ(found(yanShou + R"(, "pillsTaken": )" + xuMing), took.id());
+  EXPECT_EQ(found(yanShou + R"(, "pillsTaken": )" + both), RoleId{0}) << "neither has taken 延寿丹";
+  RoleProtocol::ApplyRoleFlag(fresh.id(), GlobalDefines::角色Flag_丹药_延寿_中);
+  EXPECT_EQ(found(R"([], "pillsTaken": )" + yanShou), fresh.id()) << "one who took 延寿丹 but not 续命散";
 }
 
 TEST_F(WorldNodesTest, ClanQueriesNeverAnswerThePlayerWhereAskedForOthers) {
