@@ -692,6 +692,32 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          NewToEveryArt(AddClanMember(clan, {.age = 26, .isMale = false}));
        },
        {"百子满帐", "以巧补拙", "色泽暗淡", "家务缠身"}},
+      // A young house's seasons: a schoolfellows' dinner, the altar's meat, the slack winter, a snake on the beam, the
+      // hill's mushrooms, the village headman's post, the spring ox, the wolf, the New Year's couplets, a baby's first
+      // month, a child in the river, a boundary stone, a witness at the yamen, the oil press, a neighbour's shed on fire
+      // and the god's sedan.
+      {30255, 3, PlainHeadAged(22), {"把酒言欢", "满座喝彩", "罚酒会账", "婉言推辞"}},
+      {30256, 3, PlainHeadAged(30), {"分肉如平", "厚此薄彼", "领肉回家", "一片善心"}},
+      {30257, 3, PlainHeadAged(30), {"篓篓抢手", "手艺生疏", "一冬辛苦", "围炉夜读"}},
+      {30258, 3, PlainHeadAged(30), {"家蛇护宅", "六十文钱", "蛇去宅安", "手背挨咬"}},
+      {30259, 3, PlainHeadAged(30), {"满篮而归", "误采毒菌", "长了见识", "安坐家中"}},
+      {30260, 3, PlainHeadAged(30), {"处事公道", "两头受气", "谢过美意", "另推他人"}},
+      {30261, 3, PlainHeadAged(30), {"抢得牛角", "挤掉了鞋", "春牛供案", "看了热闹"}},
+      {30262, 3, PlainHeadAged(30), {"一箭除害", "空手而归", "猎户下套", "闭门不出"}},
+      {30263, 3, PlainHeadAged(30), {"满村红联", "字不成行", "礼数周到", "各自想法"}},
+      {30264, 3, HeadWithChild(1), {"宾客满堂", "红蛋报喜", "关门过日"}},
+      {30265,
+       3,
+       [](Family& clan) {
+         HeadWithChild(9)(clan);
+         PlainHeadAged(30)(clan);
+       },
+       {"如鱼得水", "呛水上岸", "艄公教水", "隔窗望河"}},
+      {30266, 3, PlainHeadAged(40), {"拉绳丈量", "说理服人", "闹得不快", "让他一尺"}},
+      {30267, 3, PlainHeadAged(40), {"据理直陈", "当堂失措", "顺水人情", "花钱免差"}},
+      {30268, 3, PlainHeadAged(40), {"油香满坊", "折了本钱", "帮工分红", "另寻他人"}},
+      {30269, 3, PlainHeadAged(40), {"火灭人安", "烧了柴垛", "自顾不暇", "雪中送炭"}},
+      {30270, 3, PlainHeadAged(22), {"稳如泰山", "肩头磨破", "香火代劳", "推脱不去"}},
       // A great house's calls on its purse; last, since they raise the clan to 望族.
       {30227,
        3,
@@ -936,7 +962,9 @@ TEST_F(SuddenEventScreensTest, AGrandparentsStoryWantsAGrandchildInTheHouse) {
 // Each of a household's small matters finds its people, and waits while a grandparent of sixty lives in the house.
 TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt) {
   for (const AuthoredEvent& authored : AuthoredEvents()) {
-    if (authored.graphId < 30150 || authored.graphId > 30166) continue;
+    const bool small = (authored.graphId >= 30150 && authored.graphId <= 30166) ||
+                       (authored.graphId >= 30255 && authored.graphId <= 30270);
+    if (!small) continue;
     SCOPED_TRACE(authored.graphId);
     ForgetEventRests();
     authored.prepare(*clan);
