@@ -1,10 +1,21 @@
 #pragma once
 
 #include "gameplay/events/game_event_manager.h"
+#include "gameplay/roles/role_basic.h"
+#include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 
 namespace qelmara {
 
-// Lets a test play one event over and over within a year.
-inline void ForgetEventRests() { GameEventManager::Instance().ForgetRests(); }
+// The year's stories mark the members they are about, so that another story of the year takes someone else.
+inline constexpr int kNamedThisYearFlag = 64;
+
+// Lets a test play one event over and over within a year: its rests end, and so do the marks of the people it named.
+inline void ForgetEventRests() {
+  GameEventManager::Instance().ForgetRests();
+  for (const RoleBasic* role : RoleManager::Instance().CollectAllAliveRoles()) {
+    RoleProtocol::RemoveRoleFlag(role->id(), kNamedThisYearFlag);
+  }
+}
 
 }  // namespace qelmara

@@ -225,5 +225,25 @@ TEST_F(HouseholdEventsTest, AStoryOfTheEstateComesOnlyToAHouseThatHasWhatItSpeak
   }
 }
 
+// A great house read two of a year's three stories about one youth: a member one story is about is left to the year's
+// others, and another who fits is taken in his place.
+TEST_F(HouseholdEventsTest, AMemberOneStoryIsAboutIsLeftOutOfTheYearsOthers) {
+  constexpr int kNightReading = 30207;  // a youth of the house up over his book
+  constexpr int kQuarrel = 30206;       // a young man of the house and a neighbour's on a bridge
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  LeaderOf(clan).SetAge(47);
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 2000);
+  const RoleId youth = AddClanMember(clan, {.age = 19}).id();
+  ForgetEventRests();
+  GameEventInstance* reading = events.TryActivate(kNightReading);
+  ASSERT_NE(reading, nullptr);
+  ASSERT_EQ(reading->RoleId1(), youth);
+  EXPECT_FALSE(events.CanActivate(kQuarrel));
+  const RoleId other = AddClanMember(clan, {.age = 20}).id();
+  GameEventInstance* quarrel = events.TryActivate(kQuarrel);
+  ASSERT_NE(quarrel, nullptr);
+  EXPECT_EQ(quarrel->RoleId1(), other);
+}
+
 }  // namespace
 }  // namespace qelmara
