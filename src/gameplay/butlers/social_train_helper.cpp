@@ -58,11 +58,11 @@ bool SocialTrainHelper::StoryTakes(const cfg::SocialTrainEvent& row, const RoleB
   return events.CanActivate(petition->SuddenGraphId, GameEventActivationContext{.RoleId1 = member.id()});
 }
 
-std::string SocialTrainHelper::MatterTheme(const cfg::SocialTrainEvent& row) {
+std::vector<std::string> SocialTrainHelper::MatterThemes(const cfg::SocialTrainEvent& row) {
   const cfg::ButlerPetition* petition = Table<cfg::TbButlerPetition>().Get(row.RequestType, row.Variant);
   if (petition == nullptr || petition->SuddenGraphId <= 0) return {};
   const GameEventGraph* graph = GameEventManager::Instance().repository().GetGraph(petition->SuddenGraphId);
-  return graph != nullptr ? graph->theme : std::string{};
+  return graph != nullptr ? graph->themes : std::vector<std::string>{};
 }
 
 const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRequestType type,
@@ -73,11 +73,11 @@ const cfg::SocialTrainEvent* SocialTrainHelper::TryRollEventOfType(cfg::ButlerRe
   for (const int id : asked) {
     const cfg::SocialTrainEvent* row = Table<cfg::TbSocialTrainEvent>().GetOrDefault(id);
     if (row == nullptr) continue;
-    if (std::string theme = MatterTheme(*row); !theme.empty()) askedThemes.push_back(std::move(theme));
+    for (std::string& theme : MatterThemes(*row)) askedThemes.push_back(std::move(theme));
   }
   const auto themeAsked = [&askedThemes](const cfg::SocialTrainEvent& row) {
-    const std::string theme = MatterTheme(row);
-    return !theme.empty() && Contains(askedThemes, theme);
+    return std::ranges::any_of(MatterThemes(row),
+                               [&askedThemes](const std::string& theme) { return Contains(askedThemes, theme); });
   };
   std::vector<const cfg::SocialTrainEvent*> candidates;
   for (const cfg::SocialTrainEvent& row : Table<cfg::TbSocialTrainEvent>().DataList()) {

@@ -55,8 +55,8 @@ class SocialTrainHelper {
   // Whether the matter's story would start for the member now, by its own check and rests; a matter of no story has
   // nothing to weigh.
   static bool StoryTakes(const cfg::SocialTrainEvent& row, const RoleBasic& member);
-  // The theme of the matter's story; empty for none.
-  static std::string MatterTheme(const cfg::SocialTrainEvent& row);
+  // The themes of the matter's story; empty for none.
+  static std::vector<std::string> MatterThemes(const cfg::SocialTrainEvent& row);
   static const cfg::SocialTrainEvent* TryRollEventOfType(cfg::ButlerRequestType type, const std::vector<int>& asked,
                                                          bool mattersAllowed, std::optional<int> age,
                                                          const RoleBasic* member);

@@ -194,7 +194,7 @@ bool GameEventManager::IsResting(const GameEventGraph& graph) const {
   if (restsFor(graph.graphName, graph.restTurns)) return true;
   if (graph.themeRestTurns <= 0) return false;
   return std::ranges::any_of(repository_.AllGraphs(), [&](const GameEventGraph* other) {
-    return other->theme == graph.theme && restsFor(other->graphName, graph.themeRestTurns);
+    return graph.SharesThemeWith(*other) && restsFor(other->graphName, graph.themeRestTurns);
   });
 }
 

@@ -362,6 +362,38 @@ TEST_F(GameEventManagerTest, StoriesOfOneThemeRestTogetherForTheThemesYears) {
   }
 }
 
+// A story of two shapes (soup for the hungry, met by a member out in the world) waits on the stories of either, and
+// they on it; a story of neither does not wait.
+TEST_F(GameEventManagerTest, AStoryOfTwoThemesRestsWithTheStoriesOfEither) {
+  constexpr char kRests[] =
+      R"("lifecycle": "Sudden", "triggerMode": "ManualOnly", "restTurns": 10, "themeRestTurns": 3)";
+  constexpr int kBoth = 30075;
+  constexpr int kSoup = 30076;
+  constexpr int kStranger = 30077;
+  constexpr int kBoat = 30078;
+  Publish(PlainGraph(kBoth, std::string(R"("graphName": "城外施粥", "theme": ["赈济", "急难"], )") + kRests));
+  Publish(PlainGraph(kSoup, std::string(R"("graphName": "荒年施粥", "theme": "赈济", )") + kRests));
+  Publish(PlainGraph(kStranger, std::string(R"("graphName": "两村争泉", "theme": "急难", )") + kRests));
+  Publish(PlainGraph(kBoat, std::string(R"("graphName": "渡船", "theme": "舟船", )") + kRests));
+  const auto play = [this](int graphId) {
+    ASSERT_NE(events.TryActivate(graphId), nullptr) << graphId;
+    events.CompleteInstance(events.GetActive(kSudden).front()->InstanceId());
+  };
+  GameTurnManager::Instance().SetTurn(10);
+  play(kSoup);
+  EXPECT_FALSE(events.CanActivate(kBoth, std::nullopt));
+  EXPECT_TRUE(events.CanActivate(kStranger, std::nullopt));
+  GameTurnManager::Instance().SetTurn(20);
+  play(kStranger);
+  EXPECT_FALSE(events.CanActivate(kBoth, std::nullopt));
+  EXPECT_TRUE(events.CanActivate(kSoup, std::nullopt));
+  GameTurnManager::Instance().SetTurn(30);
+  play(kBoth);
+  EXPECT_FALSE(events.CanActivate(kSoup, std::nullopt));
+  EXPECT_FALSE(events.CanActivate(kStranger, std::nullopt));
+  EXPECT_TRUE(events.CanActivate(kBoat, std::nullopt));
+}
+
 TEST_F(GameEventManagerTest, AThemesRestNeedsAThemeAndARestOfItsOwn) {
   for (const char* settings : {R"("graphName": "甲", "restTurns": 10, "themeRestTurns": 3)",
                                R"("graphName": "甲", "theme": "求药", "themeRestTurns": 3)"}) {

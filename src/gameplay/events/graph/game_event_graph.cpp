@@ -1,5 +1,7 @@
 #include "gameplay/events/graph/game_event_graph.h"
 
+#include <algorithm>
+
 #include "core/random/game_rng.h"
 
 namespace qelmara {
@@ -61,6 +63,12 @@ int GameEventGraph::GetTriggerWeightPermyriad() const {
 
 bool GameEventGraph::IsSuddenAutoPoll() const {
   return lifecycle == msg::GameEventLifecycle::EVENT_LIFECYCLE_SUDDEN && triggerMode == GameEventTriggerMode::AutoPoll;
+}
+
+bool GameEventGraph::SharesThemeWith(const GameEventGraph& other) const {
+  return std::ranges::any_of(themes, [&other](const std::string& theme) {
+    return std::ranges::find(other.themes, theme) != other.themes.end();
+  });
 }
 
 }  // namespace qelmara

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gameplay/events/graph/node_graph.h"
 #include "messages/events/game_event.h"
@@ -57,9 +58,12 @@ class GameEventGraph : public NodeGraph {
   // for none. Callers that must always get their event leave it 0.
   int restTurns = 0;
   // Graphs told under other names that a player still reads as one story (the cure stories, the boat letters) share a
-  // theme: for themeRestTurns years after any of them started, or was put to the head, none of the theme starts.
-  std::string theme;
+  // theme: for themeRestTurns years after any of them started, or was put to the head, none of the theme starts. A
+  // story may be of two (a letter of soup kitchens abroad is a soup kitchen and a stranger in trouble).
+  std::vector<std::string> themes;
   int themeRestTurns = 0;
+
+  bool SharesThemeWith(const GameEventGraph& other) const;
 
   bool CheckTriggerProbability() const;
   int GetTriggerWeightPermyriad() const;

@@ -167,6 +167,19 @@ void ReadGraphValue(const Json& root, const char* name, T& field) {
   }
 }
 
+// One theme's name, or a list of them.
+void ReadGraphThemes(const Json& root, std::vector<std::string>& themes) {
+  const auto it = root.find("theme");
+  if (it == root.end()) return;
+  const auto add = [&themes](const Json& value) {
+    if (!value.is_string() || value.get<std::string>().empty()) Fault("图的 theme 应为主题名或主题名列表");
+    if (std::ranges::find(themes, value.get<std::string>()) == themes.end()) themes.push_back(value.get<std::string>());
+  };
+  if (!it->is_array()) return add(*it);
+  if (it->empty()) Fault("图的 theme 应为主题名或主题名列表");
+  for (const Json& value : *it) add(value);
+}
+
 void ReadGraphSettings(const Json& root, GameEventGraph& graph) {
   static const std::unordered_set<std::string> kKnown{
       "graphId",        "graphName",          "lifecycle",
@@ -206,10 +219,10 @@ void ReadGraphSettings(const Json& root, GameEventGraph& graph) {
   ReadGraphValue(root, "countdownTurns", graph.countdownTurns);
   ReadGraphValue(root, "allowRepeatTrigger", graph.allowRepeatTrigger);
   ReadGraphValue(root, "restTurns", graph.restTurns);
-  ReadGraphValue(root, "theme", graph.theme);
+  ReadGraphThemes(root, graph.themes);
   ReadGraphValue(root, "themeRestTurns", graph.themeRestTurns);
   // A theme's rest is read from its graphs' own last starts, which only a graph with a rest of its own keeps.
-  if (graph.themeRestTurns > 0 && (graph.theme.empty() || graph.restTurns <= 0)) {
+  if (graph.themeRestTurns > 0 && (graph.themes.empty() || graph.restTurns <= 0)) {
     Fault("themeRestTurns 须有 theme 与 restTurns");
   }
 }
