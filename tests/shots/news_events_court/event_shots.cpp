@@ -1,10 +1,13 @@
+#include "core/global_defines.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
+#include "gameplay/items/item_protocol.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
+#include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
 #include "support/test_clans.h"
 #include "support/worlds/new_world.h"
@@ -40,6 +43,16 @@ GameEventInstance* StartSickChild() {
 void OpenSudden(ShotDriver& ui, const GameEventInstance& instance) {
   ui.Open<SuddenEventUI>({.instanceId = instance.InstanceId(),
                           .participantRoleList = GameEventRollJudgment::ReadParticipantIds(&instance)});
+}
+
+// The stories of the last pill come to one warned after his 延寿丹.
+Family& WarnedAfterYanShou() {
+  Family& clan = StartNewWorld();
+  RoleBasic& warned = AddClanMember(clan, {.age = 68});
+  warned.SetLifespan(69);
+  RoleProtocol::ApplyRoleFlag(warned.id(), GlobalDefines::角色Flag_丹药_延寿_中);
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 10000);
+  return clan;
 }
 
 }  // namespace
@@ -115,6 +128,22 @@ SHOT(SuddenEventUI_SocialTrainingMatter) {
   Family& clan = StartNewWorld();
   const GameEventActivationContext context{.RoleId1 = clan.leaderId()};
   if (GameEventInstance* instance = GameEventManager::Instance().TryActivate(21214, context)) OpenSudden(ui, *instance);
+}
+
+// A member goes up to the abbey for him; the incense and the dice.
+SHOT(SuddenEventUI_LastPill) {
+  AddClanMember(WarnedAfterYanShou(), {.age = 30});
+  GameEventInstance* instance = Start(30290);
+  if (instance == nullptr) return;
+  OpenSudden(ui, *instance);
+  ui.Save("SuddenEventUI_LastPill");
+  ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 0);
+  ui.Save("SuddenEventUI_LastPillDice");
+}
+
+SHOT(SuddenEventUI_SeaTrader) {
+  WarnedAfterYanShou();
+  if (GameEventInstance* instance = Start(30222)) OpenSudden(ui, *instance);
 }
 
 // The second option goes straight to the dice; the reel before the pull, then settled.
