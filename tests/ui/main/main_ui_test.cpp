@@ -447,6 +447,59 @@ TEST_F(MainScreenTest, BubblesKeepTheirRoundClearOfTheCardsAndThePrices) {
   EXPECT_EQ(bubble.root.alpha(), 1.f) << "and it comes back after";
 }
 
+// A bubble a little under the year's seal keeps its pointer off it too, as its round: with the round alone kept clear,
+// the pointer stood on 下一年. A seat's board a little under a side button keeps off the name that hangs below the
+// button's round, not only off the round: a farm's board stood against 科举.
+TEST_F(MainScreenTest, BubblesAndBoardsKeepClearOfTheSealAndTheSideButtonsNames) {
+  const PlayingWorld world(*this);
+  BuildManager::Instance().SetUncollectedSaleCopper(300);
+  main().RefreshContent();
+  Step();
+  MapScene& scene = *MapScene::Current();
+  const Vec2 seat = TileMapUtils::GetWorldPositionFromGrid(world.clan().centerPos());
+  // Pans until the seat's point lies at this place on the screen.
+  const auto seatAt = [&](Vec2 wantedOnScreen) {
+    const engine::Camera& camera = engine::Camera::Main();
+    const Vec2 middle = camera.ScreenToWorldPoint({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+    const Vec2 wanted = camera.ScreenToWorldPoint(wantedOnScreen);
+    scene.cameraMovement().MoveToPositionWithZoom(seat + middle - wanted, camera.orthographicSize(), 0);
+    Step(2);
+  };
+  const auto seatPoint = [&] { return engine::Camera::Main().WorldToScreenPoint(seat); };
+
+  auto& bubble = main().uiView().goMainItemGainBox[0];
+  const Rect seal = Find(UIDefines::MainUI, "btnp下一回合").screenRect();
+  // From its point a little within the seal's top to a little above it.
+  for (float under = -40; under <= 40; under += 8) {
+    seatAt({seal.center().x, seal.yMax() + under});
+    EXPECT_TRUE(bubble.root.alpha() == 0.f || !bubble.btnp领取.screenRect().Overlaps(seal)) << under;
+  }
+
+  const std::string name = world.clan().name() + "家";
+  MainFamilyTokenBoxView* token = nullptr;
+  auto& tokens = main().uiView().goMainFamilyTokenBox;
+  for (int i = 0; i < tokens.usedCount(); ++i) {
+    if (tokens[i].textp家族名.plainText() == name) token = &tokens[i];
+  }
+  ASSERT_NE(token, nullptr);
+  const engine::Node& button = Find(UIDefines::MainUI, "btnp账本");
+  const engine::Text* label = nullptr;
+  for (const engine::Node* child : button.children()) {
+    if (const auto* text = dynamic_cast<const engine::Text*>(child); text != nullptr && text->plainText() == "账本")
+      label = text;
+  }
+  ASSERT_NE(label, nullptr);
+  const Rect named = label->screenRect();
+  ASSERT_LT(named.y, button.screenRect().y) << "the name hangs below the round";
+  // The board's top just under the round's foot and the room round it, on the name.
+  seatAt({engine::Screen::kWidth / 2, engine::Screen::kHeight / 2});
+  const Rect home = token->img令牌.screenRect();
+  const Vec2 boardFromSeat{home.center().x - seatPoint().x, home.yMax() - seatPoint().y};
+  seatAt({button.screenRect().center().x - boardFromSeat.x, button.screenRect().y - 10 - boardFromSeat.y});
+  const Rect board = token->img令牌.screenRect();
+  EXPECT_TRUE(token->root.alpha() == 0.f || !board.Overlaps(named)) << "off the button's name";
+}
+
 // A chest on the clan's land, shown while land is bought and while a building is placed, is not drawn over a bubble:
 // the bubble makes way for it as for a price, and comes back after.
 TEST_F(MainScreenTest, BubblesMakeWayForTheChestsOnTheClansLand) {

@@ -356,8 +356,26 @@ void MainUI::CollectMapCovers(MapState state) {
   const auto roomy = [](const Rect& rect) {
     return Rect{rect.x - kRoom, rect.y - kRoom, rect.width + 2 * kRoom, rect.height + 2 * kRoom};
   };
-  const auto cover = [&](const engine::Node& node) {
-    if (node.activeInHierarchy()) mapCovers_.push_back(roomy(node.screenRect()));
+  // A side button with what it draws past its own rectangle: its name hangs below its round, and a board stood against
+  // 科举's name, under the button's foot.
+  const auto drawn = [](const auto& self, const engine::Node& node, Rect& bounds) -> void {
+    for (const engine::Node* child : node.children()) {
+      if (!child->activeInHierarchy()) continue;
+      const Rect rect = child->screenRect();
+      if (rect.width > 0 && rect.height > 0) {
+        const float left = std::min(bounds.x, rect.x);
+        const float bottom = std::min(bounds.y, rect.y);
+        bounds = {left, bottom, std::max(bounds.xMax(), rect.xMax()) - left,
+                  std::max(bounds.yMax(), rect.yMax()) - bottom};
+      }
+      self(self, *child, bounds);
+    }
+  };
+  const auto cover = [&](const engine::Node& node, bool withWhatHangs = false) {
+    if (!node.activeInHierarchy()) return;
+    Rect bounds = node.screenRect();
+    if (withWhatHangs) drawn(drawn, node, bounds);
+    mapCovers_.push_back(roomy(bounds));
   };
   // The header's band lies over the map's top: a board half under it read as half a name.
   cover(view.rtf页眉);
@@ -370,10 +388,10 @@ void MainUI::CollectMapCovers(MapState state) {
     for (const engine::Node* row : column->children()) {
       if (!row->activeInHierarchy()) continue;
       if (dynamic_cast<const ButtonPro*>(row) != nullptr) {
-        cover(*row);
+        cover(*row, true);
         continue;
       }
-      for (const engine::Node* part : row->children()) cover(*part);
+      for (const engine::Node* part : row->children()) cover(*part, true);
     }
   }
   boardRects_.clear();

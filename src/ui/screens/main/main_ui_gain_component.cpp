@@ -183,9 +183,13 @@ MainUI_GainComponent::Box& MainUI_GainComponent::RenderBubble(Vec2 worldPosition
   bubble.root.SetScreenOffset({});
   // A bubble at the screen's side stays whole, so that it reads as a thing to tap and not as a cut picture.
   bubble.root.SetEdgeInset(bubble.root.size().x / 2);
-  // Its round, above the pointer, keeps clear of the buttons over the map when up to two thirds of it lie under one,
-  // and makes way for a price while land is bought: the price of the cell above lay on its words.
-  bubble.root.SetKeepClear(RoundOf(bubble), mainUI_.mapCovers(), bubble.root.size().x * 2 / 3, mainUI_.markCovers());
+  // It keeps clear of the buttons over the map when up to two thirds of it lie under one, pointer and all: with its
+  // round alone kept clear, the pointer stood on the year's seal. It makes way for a price while land is bought: the
+  // price of the cell above lay on its words.
+  const Rect button = bubble.btnp领取.screenRect();
+  const Vec2 point = bubble.root.screenPosition();
+  bubble.root.SetKeepClear({button.x - point.x, button.y - point.y, button.width, button.height}, mainUI_.mapCovers(),
+                           bubble.root.size().x * 2 / 3, mainUI_.markCovers());
   placed_.emplace_back(&bubble, worldPosition);
   bubble.img领取.SetSprite(ViewOf(mainUI_).atlasBinder().GetSprite(background));
   bubble.btnp领取.Set("clickSoundPath", std::string(clickSound));
