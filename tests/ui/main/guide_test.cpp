@@ -41,6 +41,7 @@
 #include "ui/screens/estate_economy/buildings/resource_building_ui.h"
 #include "ui/screens/estate_economy/map_edit/map_editor_ui.h"
 #include "ui/screens/estate_economy/markets/market_trade_ui.h"
+#include "ui/screens/estate_economy/science/science_main_ui.h"
 #include "ui/screens/main/guide/force_guide_routine.h"
 #include "ui/screens/main/guide/force_guide_ui.h"
 #include "ui/screens/main/guide/guides.h"
@@ -180,7 +181,22 @@ class GuideTest : public ScreenTest {
   std::vector<std::string> LinesUnderGuideBox(UIDefines screen, float frameReach = 0) {
     Step(2);
     const Rect laid = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
-    const Rect box{laid.x - frameReach, laid.y - frameReach, laid.width + 2 * frameReach, laid.height + 2 * frameReach};
+    return LinesUnder(
+        screen, {laid.x - frameReach, laid.y - frameReach, laid.width + 2 * frameReach, laid.height + 2 * frameReach});
+  }
+  // The lines of a shown screen that the guide's hand lies over.
+  std::vector<std::string> LinesUnderHand(UIDefines screen) {
+    Step(2);
+    return LinesUnder(screen, Find(UIDefines::ForceGuideUI, "img引导手").screenRect());
+  }
+  // How much of the lit hole the hand hides, as a share of it: at a way back it hid the arrow whole.
+  float HoleUnderHand() {
+    Step(2);
+    const Rect hole = LitHole();
+    const std::optional<Rect> under = UIUtils::Within(hole, Find(UIDefines::ForceGuideUI, "img引导手").screenRect());
+    return under ? under->width * under->height / (hole.width * hole.height) : 0;
+  }
+  std::vector<std::string> LinesUnder(UIDefines screen, const Rect& box) {
     std::vector<std::string> under;
     const auto walk = [&](const auto& self, const engine::Node& node, const Rect& view) -> void {
       if (!node.activeInHierarchy()) return;
@@ -508,6 +524,7 @@ TEST_F(GuideTest, TheFirstYearsWordsCrossNoCardsBorderAndHideNoIcon) {
   // The picker's row spans the screen: the hand presses at it whole on the screen, not cut at its side.
   ExpectGuide("确认选择此人。");
   ExpectTapShownOn(true);
+  EXPECT_THAT(LinesUnderHand(UIDefines::RoleSelectPerfectUI), testing::IsEmpty()) << "nor on its words";
   TapHole();
   ExpectGuide("准备完成，确认派遣。");
   EXPECT_THAT(ShapesUnderGuideBox(UIDefines::GameTaskPreparationUI), testing::IsEmpty());
@@ -691,7 +708,11 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   const int before = world.clan().GetAliveRoleCount();
   Follow("招纳一户逃荒至此的流民来吧。");
   Follow("确认安置。");
-  Follow("流民已安顿，点此处任命杂役。");
+  // The hand that shows where to tap hides none of the words round the slot, the dropdown and the row: it lay on the
+  // card's 清洁度, the dropdown's 全部 and the end of the list's note.
+  ExpectGuide("流民已安顿，点此处任命杂役。");
+  EXPECT_THAT(LinesUnderHand(UIDefines::FamilyDomesticStaffUI), testing::IsEmpty());
+  TapHole();
   EXPECT_GT(world.clan().GetAliveRoleCount(), before);
   Follow("顺便教你如何使用筛选功能。");
   // The tutorial's close button keeps off the filter's own close and its apply button.
@@ -702,9 +723,12 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
     for (const char* key : {"btnpClose", "btnp应用筛选"}) {
       EXPECT_FALSE(close.Overlaps(Find(UIDefines::RoleSelectFilterUI, key).screenRect())) << line << " " << key;
     }
+    EXPECT_THAT(LinesUnderHand(UIDefines::RoleSelectFilterUI), testing::IsEmpty()) << line;
     TapHole();
   }
-  Follow("将此人任为杂役。");
+  ExpectGuide("将此人任为杂役。");
+  EXPECT_THAT(LinesUnderHand(UIDefines::RoleSelectPerfectUI), testing::IsEmpty());
+  TapHole();
   // The servants' row fills the posts' card, and the next card lay under the words: the list opens a blank for them
   // after the lit card, and closes it when the step is done.
   ExpectGuide("杂役负责府内清洁，达标可提升族人好感。");
@@ -716,6 +740,7 @@ TEST_F(GuideTest, TheStewardGuideSettlesRefugeesAndAppointsAServantByTaps) {
   TapHole();
   ExpectGuide("府务已安排妥当，点左上角返回。");
   EXPECT_LT(posts.size().y, opened);
+  EXPECT_LT(HoleUnderHand(), 0.5f) << "the way back's arrow in sight";
   // Closing the household posts by their lit back button starts the servant branch's guide.
   TapHole();
   EXPECT_TRUE(IsFinished(GuideDefines::Guide_应聘管事));
@@ -944,9 +969,14 @@ TEST_F(GuideTest, TheOfficesGuideStartsWithTheBreakthroughAndIntroducesEachOffic
   Follow("职司之外，还可研习科技。先打开「更多」。");
   Follow("点「科研」，查看可研究的科技树。");
   Follow("安排一位书吏，可每年自动获得科研点数。");
-  // The line names the button by what it says.
+  // The line names the button by what it says. The offices opened over the research page, whose list lay under
+  // theirs: the blank opens in the offices' list, and the words lie over no other office's card.
   ExpectGuide("点击「安排」，为书史委派合适的族人。");
   EXPECT_EQ(Find(UIDefines::FamilyOfficeUI, "btnp安排", 4).GetString("text"), "安排");
+  ASSERT_TRUE(IsShown<ScienceMainUI>());
+  EXPECT_THAT(ButtonsUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty());
+  EXPECT_THAT(LinesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty());
+  EXPECT_THAT(ShapesUnderGuideBox(UIDefines::FamilyOfficeUI), testing::IsEmpty());
   Follow("点击「安排」，为书史委派合适的族人。");
   WaitUntil([] { return !GuideManager::Instance().IsRunning(); });
   EXPECT_TRUE(IsShown<RoleSelectPerfectUI>());

@@ -459,9 +459,19 @@ bool ForceGuideUI::MakeRoomInList() {
       list = area;
     for (engine::Node* child : node.children()) self(self, *child);
   };
+  // On the uppermost screen that has one: the research page stays shown under the offices that it opened.
+  engine::ScrollArea* uppermost = nullptr;
+  std::optional<int> upperPriority;
   for (UICtrl* shown : UIManager::Instance().ShownRoots()) {
-    if (shown != this) find(find, shown->gameObject());
+    if (shown == this) continue;
+    list = nullptr;
+    find(find, shown->gameObject());
+    if (list != nullptr && (!upperPriority || shown->showPriority() > *upperPriority)) {
+      uppermost = list;
+      upperPriority = shown->showPriority();
+    }
   }
+  list = uppermost;
   if (list == nullptr) return false;
   // Its column of cards: the first node down its content with more than one card.
   engine::Node* column = &list->content();
@@ -533,9 +543,10 @@ void ForceGuideUI::ShowHand(bool shown) {
   }
 }
 
-// Its fingertip just inside a corner of the target and its sleeve off outside it, so that the target's own words stay
-// in sight (at the middle it hid a bubble's label): of the corners where it lies on neither the guide box nor the close
-// button and stays on the screen, the first that hides the fewest words and buttons.
+// Its fingertip just inside the target and its sleeve off outside it, so that the target's own words stay in sight (at
+// the middle it hid a bubble's label): of the places where it lies on neither the guide box nor the close button and
+// stays on the screen, the first that hides the fewest words, buttons and of the target itself. A corner first, then
+// along the target's edges, where a corner's hand lay on a word below a row or a button beside it.
 void ForceGuideUI::PlaceHand() {
   if (!handShown_) return;
   engine::Node& hand = uiView().img引导手;
@@ -562,54 +573,86 @@ void ForceGuideUI::PlaceHand() {
     return Rect{left, bottom, size.x, size.y};
   };
   // A target that spans the screen, as a list's row does, would put the sleeve past the screen's side at whichever
-  // corner: the fingertip then slides further in along the target, as far as keeps the hand whole on the screen. A
-  // sleeve down and right comes from the target's bottom right corner, and so on.
-  const auto tipOf = [&](const Way& way) {
+  // corner: the fingertip then slides further in along the target, as far as keeps the hand whole on the screen.
+  const auto fit = [&](const Way& way, Vec2 tip) {
+    const Rect span = spanAt(way, tip);
+    Vec2 fitted = tip;
+    if (span.x < screen.x) fitted.x += screen.x - span.x;
+    if (span.xMax() > screen.xMax()) fitted.x -= span.xMax() - screen.xMax();
+    if (span.y < screen.y) fitted.y += screen.y - span.y;
+    if (span.yMax() > screen.yMax()) fitted.y -= span.yMax() - screen.yMax();
+    return target.Contains(fitted) ? fitted : tip;
+  };
+  struct Press {
+    Way way;
+    Vec2 tip;
+  };
+  std::vector<Press> presses;
+  // A sleeve down and right comes from the target's bottom right corner, and so on.
+  for (const Way& way : kWays) {
     const bool right = way.mirrored == way.turned;
     const Vec2 corner{right ? target.xMax() - in.x : target.x + in.x,
                       way.turned ? target.yMax() - in.y : target.y + in.y};
-    const Rect span = spanAt(way, corner);
-    Vec2 tip = corner;
-    if (span.x < screen.x) tip.x += screen.x - span.x;
-    if (span.xMax() > screen.xMax()) tip.x -= span.xMax() - screen.xMax();
-    if (span.y < screen.y) tip.y += screen.y - span.y;
-    if (span.yMax() > screen.yMax()) tip.y -= span.yMax() - screen.yMax();
-    return target.Contains(tip) ? tip : corner;
-  };
-  const auto spanOf = [&](const Way& way) { return spanAt(way, tipOf(way)); };
+    presses.push_back({way, fit(way, corner)});
+  }
+  // Then from the corners along the bottom or top edge and up or down the side, the sleeve still outside.
+  constexpr int kSteps = 4;
+  for (const Press corner : std::vector<Press>(presses)) {
+    const Way& way = corner.way;
+    const bool right = way.mirrored == way.turned;
+    const float across = (target.width - 2 * in.x) / kSteps * (right ? -1.f : 1.f);
+    const float along = (target.height - 2 * in.y) / kSteps * (way.turned ? -1.f : 1.f);
+    for (int step = 1; step <= kSteps; ++step) {
+      presses.push_back({way, fit(way, corner.tip + Vec2{across * static_cast<float>(step), 0})});
+      presses.push_back({way, fit(way, corner.tip + Vec2{0, along * static_cast<float>(step)})});
+    }
+  }
   const auto onScreen = [&](const Rect& rect) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
   };
-  // Of those, the one that hides the fewest of the screens' words and of the other buttons: over the ledger's, it hid
-  // the 定位 beside it.
-  const auto wordsUnder = [&](const Rect& span) {
+  const auto areaOf = [](const std::optional<Rect>& rect) { return rect ? rect->width * rect->height : 0.f; };
+  // Of those, the one that hides the fewest of the screens' words and of the other buttons (over the ledger's, it hid
+  // the 定位 beside it), and of the target: at a way back in the screen's corner the hand had turned over the arrow.
+  // A line touched hides a character of it at least, so that a finger on a word's edge counts too; the target's own
+  // words, which the step speaks of, count four times: at a filter's dropdown the finger lay on its 全部.
+  constexpr float kCharacterArea = 34 * 34;
+  constexpr float kOwnWords = 4;
+  // Another button's bare face and the target's own less than a word: a hand on a dropdown's blank beside its words
+  // reads better than one on its 全部.
+  constexpr float kOtherButtonShare = 0.25f;
+  constexpr float kTargetShare = 0.25f;
+  const auto hiddenUnder = [&](const Rect& span) {
     float area = 0;
     for (const Rect& word : words_) {
-      if (const std::optional<Rect> under = UIUtils::Within(word, span)) area += under->width * under->height;
+      const std::optional<Rect> under = UIUtils::Within(word, span);
+      if (!under) continue;
+      area += std::max(under->width * under->height, kCharacterArea) * (word.Overlaps(target) ? kOwnWords : 1);
     }
     for (const Rect& button : pressables_) {
       if (UIUtils::Within(target, button) == target || UIUtils::Within(button, target) == button) continue;
-      if (const std::optional<Rect> under = UIUtils::Within(button, span)) area += under->width * under->height;
+      area += kOtherButtonShare * areaOf(UIUtils::Within(button, span));
     }
-    return area;
+    return area + kTargetShare * areaOf(UIUtils::Within(target, span));
   };
-  Way chosen = kWays[0];
+  std::optional<Press> chosen;
   std::optional<float> least;
   for (const bool minding : {true, false}) {
-    for (const Way& way : kWays) {
-      const Rect span = spanOf(way);
-      if (!onScreen(span) || (minding && (span.Overlaps(box) || span.Overlaps(close)))) continue;
-      const float hidden = wordsUnder(span);
+    for (const Press& press : presses) {
+      const Rect span = spanAt(press.way, press.tip);
+      if (!target.Contains(press.tip) || !onScreen(span) || (minding && (span.Overlaps(box) || span.Overlaps(close))))
+        continue;
+      const float hidden = hiddenUnder(span);
       if (least && hidden >= *least) continue;
-      chosen = way;
+      chosen = press;
       least = hidden;
     }
     if (least) break;
   }
-  hand.Set("mirror", chosen.mirrored);
-  hand.SetPivot({chosen.mirrored ? 1 - kTip.x : kTip.x, kTip.y});
-  hand.SetRotation(chosen.turned ? 180 : 0);
-  hand.SetScreenPosition(tipOf(chosen));
+  if (!chosen) chosen = presses.front();
+  hand.Set("mirror", chosen->way.mirrored);
+  hand.SetPivot({chosen->way.mirrored ? 1 - kTip.x : kTip.x, kTip.y});
+  hand.SetRotation(chosen->way.turned ? 180 : 0);
+  hand.SetScreenPosition(chosen->tip);
 }
 
 // Where it covers neither the target nor the guide box, so that a tap meant for either never ends the step, nor a
