@@ -588,61 +588,74 @@ void ForceGuideUI::PlaceHand() {
     Vec2 tip;
   };
   std::vector<Press> presses;
-  // A sleeve down and right comes from the target's bottom right corner, and so on.
-  for (const Way& way : kWays) {
-    const bool right = way.mirrored == way.turned;
-    const Vec2 corner{right ? target.xMax() - in.x : target.x + in.x,
-                      way.turned ? target.yMax() - in.y : target.y + in.y};
-    presses.push_back({way, fit(way, corner)});
-  }
-  // Then from the corners along the bottom or top edge and up or down the side, the sleeve still outside.
+  // A sleeve down and right comes from the target's bottom right corner, and so on; then from the corners along the
+  // bottom or top edge and up or down the side, the sleeve still outside. Then the same with the fingertip just inside
+  // the edge: at a side button under another, a finger farther in lay on the other's name.
   constexpr int kSteps = 4;
-  for (const Press corner : std::vector<Press>(presses)) {
-    const Way& way = corner.way;
-    const bool right = way.mirrored == way.turned;
-    const float across = (target.width - 2 * in.x) / kSteps * (right ? -1.f : 1.f);
-    const float along = (target.height - 2 * in.y) / kSteps * (way.turned ? -1.f : 1.f);
-    for (int step = 1; step <= kSteps; ++step) {
-      presses.push_back({way, fit(way, corner.tip + Vec2{across * static_cast<float>(step), 0})});
-      presses.push_back({way, fit(way, corner.tip + Vec2{0, along * static_cast<float>(step)})});
+  constexpr float kTightIn = 6;
+  for (const Vec2 inset : {in, Vec2{std::min(kTightIn, in.x), std::min(kTightIn, in.y)}}) {
+    const std::size_t first = presses.size();
+    for (const Way& way : kWays) {
+      const bool right = way.mirrored == way.turned;
+      const Vec2 corner{right ? target.xMax() - inset.x : target.x + inset.x,
+                        way.turned ? target.yMax() - inset.y : target.y + inset.y};
+      presses.push_back({way, fit(way, corner)});
+    }
+    for (std::size_t i = first; i < first + std::size(kWays); ++i) {
+      const Press corner = presses[i];
+      const bool right = corner.way.mirrored == corner.way.turned;
+      const float across = (target.width - 2 * inset.x) / kSteps * (right ? -1.f : 1.f);
+      const float along = (target.height - 2 * inset.y) / kSteps * (corner.way.turned ? -1.f : 1.f);
+      for (int step = 1; step <= kSteps; ++step) {
+        presses.push_back({corner.way, fit(corner.way, corner.tip + Vec2{across * static_cast<float>(step), 0})});
+        presses.push_back({corner.way, fit(corner.way, corner.tip + Vec2{0, along * static_cast<float>(step)})});
+      }
     }
   }
   const auto onScreen = [&](const Rect& rect) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
   };
   const auto areaOf = [](const std::optional<Rect>& rect) { return rect ? rect->width * rect->height : 0.f; };
-  // Of those, the one that hides the fewest of the screens' words and of the other buttons (over the ledger's, it hid
-  // the 定位 beside it), and of the target: at a way back in the screen's corner the hand had turned over the arrow.
-  // A line touched hides a character of it at least, so that a finger on a word's edge counts too; the target's own
-  // words, which the step speaks of, count four times: at a filter's dropdown the finger lay on its 全部.
+  // Of those, the one that hides the fewest of the screens' words (over the ledger's, it hid the 定位 beside it), then
+  // the least of the other buttons and of the target: at a way back in the screen's corner the hand had turned over
+  // the arrow, and a hand on a dropdown's blank beside its words reads better than one on its 全部. A line touched
+  // hides a character of it at least, so that a finger on a word's edge counts too; the target's own words, which the
+  // step speaks of, count four times.
   constexpr float kCharacterArea = 34 * 34;
   constexpr float kOwnWords = 4;
-  // Another button's bare face and the target's own less than a word: a hand on a dropdown's blank beside its words
-  // reads better than one on its 全部.
-  constexpr float kOtherButtonShare = 0.25f;
-  constexpr float kTargetShare = 0.25f;
+  struct Hidden {
+    float words = 0;
+    float faces = 0;
+    bool operator<(const Hidden& other) const {
+      return words != other.words ? words < other.words : faces < other.faces;
+    }
+  };
   const auto hiddenUnder = [&](const Rect& span) {
-    float area = 0;
+    Hidden hidden;
     for (const Rect& word : words_) {
       const std::optional<Rect> under = UIUtils::Within(word, span);
       if (!under) continue;
-      area += std::max(under->width * under->height, kCharacterArea) * (word.Overlaps(target) ? kOwnWords : 1);
+      hidden.words += std::max(under->width * under->height, kCharacterArea) * (word.Overlaps(target) ? kOwnWords : 1);
     }
     for (const Rect& button : pressables_) {
       if (UIUtils::Within(target, button) == target || UIUtils::Within(button, target) == button) continue;
-      area += kOtherButtonShare * areaOf(UIUtils::Within(button, span));
+      hidden.faces += areaOf(UIUtils::Within(button, span));
     }
-    return area + kTargetShare * areaOf(UIUtils::Within(target, span));
+    hidden.faces += areaOf(UIUtils::Within(target, span));
+    // In steps of a few characters, so that the fingertip stays well inside the target where little more is hidden.
+    constexpr float kFaceStep = 4 * kCharacterArea;
+    hidden.faces = std::floor(hidden.faces / kFaceStep);
+    return hidden;
   };
   std::optional<Press> chosen;
-  std::optional<float> least;
+  std::optional<Hidden> least;
   for (const bool minding : {true, false}) {
     for (const Press& press : presses) {
       const Rect span = spanAt(press.way, press.tip);
       if (!target.Contains(press.tip) || !onScreen(span) || (minding && (span.Overlaps(box) || span.Overlaps(close))))
         continue;
-      const float hidden = hiddenUnder(span);
-      if (least && hidden >= *least) continue;
+      const Hidden hidden = hiddenUnder(span);
+      if (least && !(hidden < *least)) continue;
       chosen = press;
       least = hidden;
     }
