@@ -693,9 +693,9 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
        },
        {"百子满帐", "以巧补拙", "色泽暗淡", "家务缠身"}},
       // A young house's seasons: a schoolfellows' dinner, the altar's meat, the slack winter, a snake on the beam, the
-      // hill's mushrooms, the village headman's post, the spring ox, the wolf, the New Year's couplets, a baby's first
-      // month, a child in the river, a boundary stone, a witness at the yamen, the oil press, a neighbour's shed on fire
-      // and the god's sedan.
+      // hill's mushrooms, the village headman's post, the spring ox, the wolf, the New Year's couplets, a godparent
+      // for a sickly baby, a child in the river, a boundary stone, a witness at the yamen, the oil press, a
+      // neighbour's shed on fire and the god's sedan.
       {30255, 3, PlainHeadAged(22), {"把酒言欢", "满座喝彩", "罚酒会账", "婉言推辞"}},
       {30256, 3, PlainHeadAged(30), {"分肉如平", "厚此薄彼", "领肉回家", "一片善心"}},
       {30257, 3, PlainHeadAged(30), {"篓篓抢手", "手艺生疏", "一冬辛苦", "围炉夜读"}},
@@ -705,7 +705,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30261, 3, PlainHeadAged(30), {"抢得牛角", "挤掉了鞋", "春牛供案", "看了热闹"}},
       {30262, 3, PlainHeadAged(30), {"一箭除害", "空手而归", "猎户下套", "闭门不出"}},
       {30263, 3, PlainHeadAged(30), {"满村红联", "字不成行", "礼数周到", "各自想法"}},
-      {30264, 3, HeadWithChild(1), {"宾客满堂", "红蛋报喜", "关门过日"}},
+      {30264, 3, HeadWithChild(1), {"干亲结成", "寄名神前", "婉言谢绝"}},
       {30265,
        3,
        [](Family& clan) {
