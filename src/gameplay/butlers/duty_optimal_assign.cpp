@@ -1,6 +1,7 @@
 #include "gameplay/butlers/duty_optimal_assign.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/tables/tb_family_office.h"
 #include "config/tables/tb_internal_post.h"
@@ -357,7 +358,12 @@ DutyOptimalAssign::Result DutyOptimalAssign::Run() {
   for (const AssignSlot& slot : slots) {
     if (candidates.empty()) break;
     const int index = FindBestIndex(living(), slot, pay);
-    if (index < 0) continue;
+    if (index < 0) {
+      ServantPay unbounded = pay;
+      unbounded.room = std::numeric_limits<int>::max();
+      if (FindBestIndex(living(), slot, unbounded) >= 0) ++result.leftForWages;
+      continue;
+    }
     const RoleId chosen = candidates[index];
     candidates.erase(candidates.begin() + index);
     const auto appoint = slot.Appoint;

@@ -40,6 +40,8 @@ class DutyOptimalAssign {
     int appointed = 0;
     int socialTrain = 0;
     bool changed = false;
+    // Seats left empty only because the servant who could take one would draw more than the year spares.
+    int leftForWages = 0;
   };
 
   static Result Run();

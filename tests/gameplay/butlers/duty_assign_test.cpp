@@ -288,7 +288,7 @@ TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfHalfTheYearsSurplus
 
   // Nothing over: the abler servants wait in the world, and the head, who draws no wage, takes a seat.
   ASSERT_LT(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), 300);
-  DutyOptimalAssign::Run();
+  EXPECT_EQ(DutyOptimalAssign::Run().leftForWages, 1) << "the second seat, which only a servant would take";
   EXPECT_EQ(seated(), 0);
   EXPECT_EQ(leader.internalPostId(), kServant);
   EXPECT_EQ(DutyOptimalAssign::CountUnfilledSeats(), 1);
@@ -298,7 +298,7 @@ TEST_F(DutyAssignTest, TheStewardRaisesServantsWagesOnlyOutOfHalfTheYearsSurplus
   const int over = YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer();
   ASSERT_GE(over, 300);
   ASSERT_LT(over, 600);
-  DutyOptimalAssign::Run();
+  EXPECT_EQ(DutyOptimalAssign::Run().leftForWages, 0);
   EXPECT_EQ(seated(), 1);
   EXPECT_GE(YearLedgerSnapshot::GetNetAfterTaxAndBuyForPlayer(), over / 2);
   // A servant already paid keeps his seat the next spring: keeping it raises nothing.

@@ -349,6 +349,14 @@ void ButlerHouseholdUI::RefreshDutyInfo() {
                                  FormatText("<color=#467E98>未成年族人:{0}</color>]", minors));
 }
 
+std::string ButlerHouseholdUI::WageNote(int seats) {
+  if (seats < 1) return {};
+  return FormatText(
+      "缺岗之中有{0}处本可由仆人来任，只是仆人任之的年俸超出今年盈余的一半，按才任用便空着不排。"
+      "要任，可在其岗位上亲自任命，或换上本家子弟（本家子弟任差不领俸）。",
+      seats);
+}
+
 std::string ButlerHouseholdUI::StewardSeatNote() {
   if (DutyOptimalAssign::HasLivingButler()) return {};
   return "管家之位仍空着，按才任用不替管家择人：可到家族页「内务编制」的「管家」一栏，点「虚位以待」任命。";
@@ -361,15 +369,16 @@ void ButlerHouseholdUI::OnReassignDuties() {
         reseating_ = true;
         const DutyOptimalAssign::Result result = DutyOptimalAssign::Run();
         reseating_ = false;
-        // The pass never seats a steward, so a house whose steward died is told where his seat is filled.
-        const std::string stewardNote = StewardSeatNote();
+        // The pass never seats a steward, so a house whose steward died is told where his seat is filled; nor a servant
+        // whose wage the year cannot spare, which a small house took for a seat it had forgotten.
+        const std::string notes = StewardSeatNote() + WageNote(result.leftForWages);
         if (!result.changed) {
           // The pass frees every seat before it deals them again, and the page counted the idle at each freed one.
           RefreshDutyInfo();
           std::string told =
               DutyOptimalAssign::CountUnfilledSeats() < 1 ? "岗位已是当前最优配置" : "暂无合适族人可安排";
-          if (stewardNote.empty()) return ShowTips(told);
-          return NotifyManager::Instance().SimpleNotify("提示", stewardNote, [told] { ShowTips(told); });
+          if (notes.empty()) return ShowTips(told);
+          return NotifyManager::Instance().SimpleNotify("提示", notes, [told] { ShowTips(told); });
         }
         PlayRewardSound();
         const int moved = result.appointed + result.socialTrain;
@@ -378,9 +387,9 @@ void ButlerHouseholdUI::OnReassignDuties() {
         // Troops are lost only at the year's end, with nothing said: a player who reseated a grown clan found a third
         // of them gone the next year.
         const std::string troopLoss = ButlerProtocol::TroopLossNote(troopCapBefore);
-        std::string notes = troopLoss.empty() ? stewardNote : troopLoss + "。" + stewardNote;
-        if (notes.empty()) return ShowTips(told);
-        NotifyManager::Instance().SimpleNotify("提示", notes, [told] { ShowTips(told); });
+        const std::string all = troopLoss.empty() ? notes : troopLoss + "。" + notes;
+        if (all.empty()) return ShowTips(told);
+        NotifyManager::Instance().SimpleNotify("提示", all, [told] { ShowTips(told); });
       });
 }
 

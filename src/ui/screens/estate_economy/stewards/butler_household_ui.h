@@ -48,6 +48,8 @@ class ButlerHouseholdUI : public UIScreen<ButlerHouseholdUI> {
   void OnReassignDuties();
   // What the player must do himself about the steward's seat, which the pass leaves alone; empty while one serves.
   static std::string StewardSeatNote();
+  // What the pass left empty for the wages, which a player pressing for every seat would not guess; empty for none.
+  static std::string WageNote(int seats);
   void OnRecruitRefugees();
   void OnLeaderClick();
 
