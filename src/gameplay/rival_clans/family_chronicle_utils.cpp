@@ -94,7 +94,10 @@ std::string FamilyChronicleUtils::FormatRecord(const msg::FamilyChronicleEntry* 
   const auto behavior = static_cast<FamilyBehavior>(payload.behavior_id());
   const cfg::FamilyClanBehavior* row = Table<cfg::TbFamilyClanBehavior>().GetDataBybehavior(behavior);
   if (row == nullptr) return {};
-  const std::string body = FillBody(row->ChronicleBody, payload, clan);
+  // A clan that feasts year after year is told in other words from one year to the next, so that its page does not
+  // read one line three years running.
+  const std::size_t told = static_cast<std::size_t>(std::max(entry->year(), 0)) % (row->ChronicleVariants.size() + 1);
+  const std::string body = FillBody(told == 0 ? row->ChronicleBody : row->ChronicleVariants[told - 1], payload, clan);
   if (!NpcClanBuildActions::IsAtmosphereBehavior(behavior)) {
     return body + "，" + ResolveOutcome(payload.behavior_id(), payload.success()) + "。";
   }

@@ -88,6 +88,22 @@ TEST_F(DevelopmentTest, AFailedRollSpendsTheCostAndChangesNothing) {
   EXPECT_EQ(FamilyChronicleUtils::FormatRecord(rival_->chronicleEntries()[1], rival_), "大宴宾客。");
 }
 
+// A neighbour's page read "大宴宾客" three years running: a clan that feasts year after year is told in its other words
+// from one year to the next, and the same words come round again only after all of them.
+TEST_F(DevelopmentTest, AClanThatFeastsYearAfterYearIsToldInOtherWordsEachYear) {
+  SetRows<cfg::TbFamilyClanBehavior>({{11, FamilyBehavior::铺张浪费, 4, false, "大宴宾客", {"斗富比阔", "广蓄歌伎"}}});
+  std::vector<std::string> told;
+  for (const int turn : {12, 13, 14, 15}) {
+    GameTurnManager::Instance().SetTurn(turn);
+    npc().SetCurrentBehavior(FamilyBehavior::铺张浪费);
+    npc().SetBuildReserve(10);
+    Pass::Run();
+    ASSERT_EQ(rival_->chronicleEntries().size(), told.size() + 1);
+    told.push_back(FamilyChronicleUtils::FormatRecord(rival_->chronicleEntries().back(), rival_));
+  }
+  EXPECT_THAT(told, testing::ElementsAre("大宴宾客。", "斗富比阔。", "广蓄歌伎。", "大宴宾客。"));
+}
+
 TEST_F(DevelopmentTest, CostsFollowTheDecadenceTierRoundedUp) {
   SetRows<cfg::TbFamilyClanDecadence>({{.Id = 1, .Range = {0, 100}, .Name = "奢华", .CostMul = 1.5f}});
   EXPECT_EQ(Pass::GetBehaviorCost(rival_, FamilyBehavior::购无主邻格), 11);

@@ -1,3 +1,4 @@
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/household_posts/domestic_staff_defines.h"
 #include "gameplay/branches/household_posts/domestic_staff_protocol.h"
 #include "gameplay/families/family.h"
@@ -6,6 +7,7 @@
 #include "gameplay/families/npc_clans/family_npc_interact.h"
 #include "gameplay/families/queries/family_clan_land_gate.h"
 #include "gameplay/portraits/avatar_utils.h"
+#include "gameplay/rival_clans/development/npc_clan_build_actions.h"
 #include "gameplay/rival_clans/diplomacy/family_envoy_protocol.h"
 #include "gameplay/rival_clans/diplomacy/family_treasury_protocol.h"
 #include "gameplay/rival_clans/family_chronicle_utils.h"
@@ -70,6 +72,17 @@ SHOT(FamilyMainUI) {
   FamilyEnvoyProtocol::Station(id, envoy.id());
   FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_防守胜, mine.fullName(), 0);
   FamilyChronicleUtils::PushBorderWarEntry(&rival, FamilyWarDefines::BorderWarChronicle_进攻败, mine.fullName(), 2);
+  ui.Open<FamilyMainUI>({.familyId = id});
+}
+
+// A clan that feasted three years running, told in other words each year.
+SHOT(FamilyMainUI_Feasts) {
+  const FamilyId id = Neighbour(ui);
+  Family& rival = *FamilyManager::Instance().GetNpcFamily(id);
+  for (const int year : {98, 99, 100}) {
+    GameTurnManager::Instance().SetTurn(year);
+    FamilyChronicleUtils::PushClanDevEntry(&rival, {.Behavior = cfg::FamilyBehavior::铺张浪费}, true);
+  }
   ui.Open<FamilyMainUI>({.familyId = id});
 }
 
