@@ -184,10 +184,13 @@ class GuideTest : public ScreenTest {
     return LinesUnder(
         screen, {laid.x - frameReach, laid.y - frameReach, laid.width + 2 * frameReach, laid.height + 2 * frameReach});
   }
-  // The lines of a shown screen that the guide's hand lies over.
+  // The lines of a shown screen that the guide's hand lies over, but for a sliver at their side, where its picture's
+  // clear margin meets a glyph's.
   std::vector<std::string> LinesUnderHand(UIDefines screen) {
     Step(2);
-    return LinesUnder(screen, Find(UIDefines::ForceGuideUI, "img引导手").screenRect());
+    constexpr float kSliver = 6;
+    const Rect hand = Find(UIDefines::ForceGuideUI, "img引导手").screenRect();
+    return LinesUnder(screen, {hand.x + kSliver, hand.y, hand.width - 2 * kSliver, hand.height});
   }
   // How much of the lit hole the hand hides, as a share of it: at a way back it hid the arrow whole.
   float HoleUnderHand() {
@@ -667,6 +670,8 @@ TEST_F(GuideTest, TheWordsOfAStepThatWaitsForATapGoOn) {
   ASSERT_TRUE(guides().TryStart(std::make_unique<Guide1002>()));
 
   ExpectGuide("先看本年账本，核对收入与支出。");
+  // The hand at 账本 lay on the name of 定位 above it, with the box below.
+  EXPECT_THAT(LinesUnderHand(UIDefines::MainUI), testing::IsEmpty());
   Step(2);
   TapAt(FindText("先看本年账本，核对收入与支出。")->screenRect().center());
   Step(2);

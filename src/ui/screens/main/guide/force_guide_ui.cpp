@@ -634,7 +634,9 @@ void ForceGuideUI::PlaceHand() {
     Hidden hidden;
     for (const Rect& word : words_) {
       const std::optional<Rect> under = UIUtils::Within(word, span);
-      if (!under) continue;
+      // A sliver at the side is the picture's clear margin over a glyph's side bearing, not a word hidden.
+      constexpr float kSliver = 6;
+      if (!under || under->width < kSliver) continue;
       hidden.words += std::max(under->width * under->height, kCharacterArea) * (word.Overlaps(target) ? kOwnWords : 1);
     }
     for (const Rect& button : pressables_) {
@@ -647,14 +649,20 @@ void ForceGuideUI::PlaceHand() {
     hidden.faces = std::floor(hidden.faces / kFaceStep);
     return hidden;
   };
+  // It may lie on the guide box's blank end, not on its words, where elsewhere it would hide another's name: by a side
+  // button with the box below, at every other place it lay on the name of the button above. That counts as half a
+  // character.
+  const std::optional<Rect> said = UIUtils::DrawnWords(uiView().textp引导文本);
   std::optional<Press> chosen;
   std::optional<Hidden> least;
   for (const bool minding : {true, false}) {
     for (const Press& press : presses) {
       const Rect span = spanAt(press.way, press.tip);
-      if (!target.Contains(press.tip) || !onScreen(span) || (minding && (span.Overlaps(box) || span.Overlaps(close))))
+      if (!target.Contains(press.tip) || !onScreen(span) ||
+          (minding && (span.Overlaps(close) || (said && span.Overlaps(*said)))))
         continue;
-      const Hidden hidden = hiddenUnder(span);
+      Hidden hidden = hiddenUnder(span);
+      if (span.Overlaps(box)) hidden.words += kCharacterArea / 2;
       if (least && !(hidden < *least)) continue;
       chosen = press;
       least = hidden;
