@@ -9,9 +9,9 @@ SPECIALS = range(60001, 60021)
 BAG_TYPES = ("物资", "珍品", "方药", "特殊")
 # Trade counts a stack as one piece, so a stack of these must be a single piece.
 SINGLE_PIECE_TYPES = ("珍品", "方药")
-# The pills that a great house lays by: they stack, so that an order's pills find room beside those in store. The
-# merchant's sale takes such a stack whole and pays for each piece, and the pill picker takes one piece of it.
-STACKING_MEDICINES = (50026, 50027, 50028)
+# The pills stack, so that an order's pills find room beside those in store and several of one pill sit in one cell.
+# The merchant's sale takes such a stack whole and pays for each piece, and the pill picker takes one piece of it.
+STACKING_SUBTYPE = "丹药"
 MIN_TREASURES = 12
 # The years that each longevity pill adds, as the pill interaction gives them; its words must say the same.
 LONGEVITY_YEARS = {50026: 5, 50027: 10, 50028: 20}
@@ -38,9 +38,9 @@ def check_item(content, item):
         content.fail(item, "MaxLimit", "a bag drops what has no room for one in a stack")
     if item.Type == "物资" and (item.Price.ItemId != COPPER or item.Price.Count < 1):
         content.fail(item, "Price", "a good has a price in copper, or an overflow sells for nothing")
-    if item.Id in STACKING_MEDICINES:
-        if item.Type != "方药" or item.MaxLimit < 10:
-            content.fail(item, "MaxLimit", "a longevity pill stacks, so that a great house's store has room for an order's")
+    if item.Type == "方药" and item.SubType == STACKING_SUBTYPE:
+        if item.MaxLimit < 10:
+            content.fail(item, "MaxLimit", "a pill stacks, so that the store has room for an order's and one pill takes one cell")
     elif item.Type in SINGLE_PIECE_TYPES and item.MaxLimit != 1:
         content.fail(item, "MaxLimit", "a treasure or medicine is one to a stack")
     years = LONGEVITY_YEARS.get(item.Id)
