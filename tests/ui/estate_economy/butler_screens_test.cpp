@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "base/routines/frame_clock.h"
 #include "config/tables/tb_item.h"
 #include "config/tables/tb_social_train_event.h"
 #include "config/tables/tb_trade_area.h"
@@ -295,6 +296,36 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
   const float withSum =
       fullList - Find(UIDefines::ButlerRequestUI, "textp阅读合计").screenRect().height - kPlatePadding - 12;
   WaitUntil([&] { return std::abs(Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height - withSum) < 2; }, 15);
+}
+
+// Each side of a reading of all stays up as long as the others: the copper lost, its first tip, was gone long before
+// the three below it.
+TEST_F(ButlerScreensTest, EveryTipOfAReadingOfAllStaysAsLongAsTheOthers) {
+  for (int i = 0; i < 12; ++i) {
+    for (const int eventId : {102, 201, 501, 601})
+      FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
+  }
+  Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
+  Wait(0.5f);
+  Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
+  const auto delta = [](int eventId) { return 12 * Table<cfg::TbSocialTrainEvent>().Get(eventId)->CopperDelta; };
+  const std::string tips[] = {fmt::format("失去 {}", delta(201)), fmt::format("获得 {}", delta(102)),
+                              fmt::format("失去 {} 点家族威望", delta(601)),
+                              fmt::format("获得 {} 点家族威望", delta(501))};
+  std::map<std::string, int> framesSeen;
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    for (const std::string& words : tips) {
+      if (const engine::Node* tip = FindText(words); tip != nullptr && tip->parent()->alpha() > 0.5f)
+        ++framesSeen[words];
+    }
+  }
+  // Read together, they go together: the first as long as the last.
+  int longest = 0;
+  for (const auto& [words, frames] : framesSeen) longest = std::max(longest, frames);
+  EXPECT_GE(longest * FrameClock::kFrameSeconds, 1.5f);
+  for (const std::string& words : tips)
+    EXPECT_GE(framesSeen[words], longest * 9 / 10) << words << " " << framesSeen[words] << "/" << longest;
 }
 
 // The list cut short for the tips of a reading of all ends on a whole petition: it ended a few pixels into the next

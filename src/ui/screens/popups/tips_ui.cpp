@@ -107,6 +107,13 @@ void TipsUI::OnUpdate() {
     ReconsiderSpots();
   }
 
+  // A burst's tips are read together, as the sides of a reading of all: while nothing waits to rise, one that has come
+  // to rest waits for those told with it that are still on their way, or the first, told before the others, was gone
+  // long before the last. Whatever waits to rise, a later answer or the rest of a burst, is not held up by it.
+  std::vector<std::int64_t> burstsOnTheWay;
+  for (const Tip& tip : tipList_) {
+    if (contentQueue_.empty() && !tip.leaving && !HasArrived(tip)) burstsOnTheWay.push_back(tip.queued.frame);
+  }
   // The tip above each, in its own stack.
   std::vector<std::pair<Spot, const Tip*>> above;
   for (Tip& tip : tipList_) {
@@ -119,7 +126,11 @@ void TipsUI::OnUpdate() {
     if (isAlive && tip.leaving) {
       isAlive = Fade(tip, seconds, dismissSpeed);
     } else if (isAlive && HasArrived(tip)) {
-      isAlive = Linger(tip, seconds, dismissSpeed);
+      if (tip.waitTime == 0 && std::ranges::find(burstsOnTheWay, tip.queued.frame) != burstsOnTheWay.end()) {
+        tip.posY = TargetOf(tip);
+      } else {
+        isAlive = Linger(tip, seconds, dismissSpeed);
+      }
     } else if (isAlive && (over == nullptr || over->posY - tip.posY > Clearance(*over))) {
       Rise(tip, seconds * moveSpeed);
       // A long frame's step would carry it into the one above when that one has stopped.
