@@ -130,6 +130,38 @@ TEST_F(BuildingScreenTest, AnUpgradeCostsWhatTheButtonSaysUntilTheTop) {
   EXPECT_TRUE(Sees("已满级"));
 }
 
+// Before paying, each screen tells what the next level yields, and the upgrade then yields just that; at the top it
+// promises nothing.
+TEST_F(BuildingScreenTest, TheScreensTellWhatTheNextLevelYieldsBeforeItIsPaidFor) {
+  ItemProtocol::AddItem(1, 100000);
+  const auto promised = [](const TextPro& text) {
+    const std::string words = text.plainText();
+    const std::size_t arrow = words.find("→ ");
+    return arrow == std::string::npos ? -1 : std::stoi(words.substr(arrow + std::string("→ ").size()));
+  };
+  const BuildUnitId paddy = Own(kPaddy, 2);
+  auto& field = Open<ResourceBuildingUI>({paddy});
+  EXPECT_TRUE(Sees("升至3级后，年产稻谷"));
+  const int fieldNext = promised(field.uiView().textp升级后年产);
+  Tap(UIDefines::ResourceBuildingUI, "btnp建筑升级");
+  ASSERT_EQ(LevelOf(paddy), 3);
+  EXPECT_EQ(TrailingNumber(field.uiView().textp原料生产), fieldNext);
+  EXPECT_TRUE(Sees("升至4级后"));
+
+  const BuildUnitId mill = Own(kMill);
+  auto& workshop = Open<ProcessBuildingUI>({mill});
+  EXPECT_TRUE(Sees("升至2级后，年加工上限精米"));
+  const int millNext = promised(workshop.uiView().textp升级后年产);
+  Tap(UIDefines::ProcessBuildingUI, "btnp建筑升级");
+  ASSERT_EQ(LevelOf(mill), 2);
+  EXPECT_EQ(TrailingNumber(workshop.uiView().textp本建筑加工数量), millNext);
+
+  UIManager::Instance().CloseAll();
+  Open<ResourceBuildingUI>({Own(kPaddy, 10)});
+  EXPECT_TRUE(Sees("已满级"));
+  EXPECT_FALSE(Sees("升至"));
+}
+
 TEST_F(BuildingScreenTest, FieldsAndWorkshopsTakeNoSteward) {
   const BuildUnitId paddy = Own(kPaddy);
   Open<ResourceBuildingUI>({paddy});

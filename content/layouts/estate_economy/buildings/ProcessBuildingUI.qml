@@ -98,6 +98,7 @@ PaperScreen {
 
             Column { width: parent.width; Seed { objectName: "goIndustryNodeLeaderBox"; IndustryNodeLeaderBox {} } }
         }
+        TextPro { objectName: "textp升级后年产"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     }
 
     footer: ActionButton {

@@ -2,6 +2,7 @@
 
 #include "config/tables/tb_building_process_main.h"
 #include "config/tables/tb_building_process_single.h"
+#include "gameplay/buildings/stewards/build_steward_util.h"
 
 namespace qelmara {
 
@@ -20,6 +21,11 @@ int BuildProcess::maxProcessLevel() const {
 
 const cfg::BuildingProcessSingle* BuildProcess::GetNextLevelCfg() const {
   return IsProcessLevelMax() ? nullptr : Table<cfg::TbBuildingProcessSingle>().GetOrDefault(buildLvId() + 1);
+}
+
+int BuildProcess::GetNextLevelCapacityPerYear() const {
+  const auto* next = GetNextLevelCfg();
+  return next != nullptr ? BuildStewardUtil::ScaleOutput(next->OutputPerYear, GetStewardEfficiency()) : 0;
 }
 
 std::optional<cfg::ItemPrice> BuildProcess::GetUpgradeConsume() const {

@@ -24,6 +24,8 @@ class BuildProcess : public BuildWorks<ProcessWorks> {
 
   const cfg::BuildingProcessMain* processMainCfg() const { return worksMainCfg(); }
   int GetEffectiveCapacityPerYear() const { return EffectiveOutputPerYear(); }
+  // The next level's, by the same steward; 0 at the top level or when its row is missing.
+  int GetNextLevelCapacityPerYear() const;
   int consumeItemId() const;
 
   int maxProcessLevel() const;

@@ -16,4 +16,10 @@ std::string UpgradeCostText(const cfg::ItemPrice& cost) {
   return fmt::format("{} {}", cost.Count, EmojiHelper::GetEmoji(cost.ItemId));
 }
 
+std::string NextLevelYieldText(std::string_view what, int itemId, int nextLevel, int now, int next) {
+  const std::string name = ItemNameOr(itemId, "");
+  if (next <= now) return fmt::format("升至{}级后，{}{}仍是{}", nextLevel, what, name, now);
+  return fmt::format("升至{}级后，{}{} {} → {}（多{}）", nextLevel, what, name, now, next, next - now);
+}
+
 }  // namespace qelmara

@@ -117,12 +117,17 @@ void ProcessBuildingUI::RefreshAll() {
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeProcess(buildUnitId));
   // At the top the button stays tappable for its refusal, but greyed: no step is left to take.
   view.btnp建筑升级.SetGray(build->IsProcessLevelMax());
+  view.textp升级后年产.SetText("");
   if (build->IsProcessLevelMax()) {
     view.textp升级材料.SetText("已满级");
     return;
   }
   const auto cost = build->GetUpgradeConsume();
   view.textp升级材料.SetText(cost ? UpgradeCostText(*cost) : std::string());
+  if (const int next = build->GetNextLevelCapacityPerYear(); next > 0 && product > 0) {
+    view.textp升级后年产.SetText(
+        NextLevelYieldText("年加工上限", product, build->level() + 1, build->GetEffectiveCapacityPerYear(), next));
+  }
 }
 
 }  // namespace qelmara

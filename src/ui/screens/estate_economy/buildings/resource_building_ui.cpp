@@ -73,6 +73,7 @@ void ResourceBuildingUI::RefreshAll() {
   view.reddot建筑升级.RefreshWithCount(BuildManager::Instance().CanUpgradeResourceBuild(buildUnitId));
   // At the top the button stays tappable for its refusal, but greyed: no step is left to take.
   view.btnp建筑升级.SetGray(build->level() >= GlobalDefines::ANCILLARY_BUILD_MAX_LV);
+  view.textp升级后年产.SetText("");
   if (build->level() >= GlobalDefines::ANCILLARY_BUILD_MAX_LV) {
     view.textp升级材料.SetText("已满级");
     return;
@@ -80,6 +81,11 @@ void ResourceBuildingUI::RefreshAll() {
   const cfg::BuildingResourceSingle* next = Table<cfg::TbBuildingResourceSingle>().GetOrDefault(
       BuildUtils::GetBuildingLvId(build->buildId(), build->level() + 1));
   view.textp升级材料.SetText(next != nullptr ? UpgradeCostText(next->LvUpNeedConsume) : std::string());
+  if (next != nullptr && itemId > 0) {
+    view.textp升级后年产.SetText(
+        NextLevelYieldText("年产", itemId, build->level() + 1, output,
+                           BuildStewardUtil::ScaleOutput(next->OutputPerYear, build->GetStewardEfficiency())));
+  }
 }
 
 }  // namespace qelmara
