@@ -515,7 +515,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          MarriedHead(clan);
        },
        {"雪中送炭", "相得好牛", "买了头犟牛", "话里有话"}},
-      {30194, 3, GreyHeadWithChild(8), {"循迹寻回", "空手而归", "熟门熟路", "牛没了"}},
+      {30194, 3, With(economy::kPaddy, GreyHeadWithChild(8)), {"循迹寻回", "空手而归", "熟门熟路", "牛没了"}},
       {30195, 3, PlainHeadAged(40), {"雪夜援手", "聊尽心意", "郎中夜至", "信到人不在"}},
       // Paid work at a neighbour's.
       {21002, 3, [](Family&) {}, {"不忘根本", "取经而归", "点到为止", "多个朋友多条路"}, false, WorkForNeighbour},
@@ -578,7 +578,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
          AddClanMember(clan, {.age = 8});
        },
        {"老当益壮", "一览众山", "崴了脚踝", "家中登高"}},
-      {30205, 3, Member(45, true), {"檐新瓦正", "众手补天", "越修越漏", "权宜之计"}},
+      {30205, 3, OfRank(GlobalDefines::TIER_庶族, Member(45, true)), {"檐新瓦正", "众手补天", "越修越漏", "权宜之计"}},
       {30206, 3, Member(19, true), {"化干戈为玉帛", "理直气和", "越说越僵", "不了了之"}},
       {30207, 3, Member(18, true), {"暖在心头", "豁然贯通", "伏案睡去", "来日方长"}},
       // Two wives at one stove, a baby's nurse who would go home, a hand caught with the grain.
@@ -976,12 +976,13 @@ TEST_F(SuddenEventScreensTest, AHouseholdsSmallMattersWaitWhileAnElderLivesInIt)
 }
 
 // A young house works its few fields itself, so its tenants' rents, their flight and their wet grain wait until it has
-// grown to keep tenants.
+// grown to keep tenants; and it has no ancestral hall of its own for an old carpenter to mend or a rain to leak into.
 TEST_F(SuddenEventScreensTest, ATenantsStoryWaitsForAHouseThatKeepsTenants) {
-  for (const int graphId : {30122, 30125, 30148, 30149}) {
+  for (const int graphId : {30122, 30125, 30148, 30149, 30141, 30205}) {
     SCOPED_TRACE(graphId);
     ForgetEventRests();
     PlainHeadAged(40)(*clan);
+    if (graphId == 30205) Member(45, true)(*clan);
     clan->SetFamilyLevelId(GlobalDefines::TIER_寒门);
     EXPECT_FALSE(events.CanActivate(graphId));
     clan->SetFamilyLevelId(GlobalDefines::TIER_庶族);

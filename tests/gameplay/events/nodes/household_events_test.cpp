@@ -200,6 +200,7 @@ TEST_F(HouseholdEventsTest, AStoryOfTheEstateComesOnlyToAHouseThatHasWhatItSpeak
       {30254, kPigsty},    // the sow farrowing in the snow
       {30191, kPaddy},     // the new rice
       {30187, kPaddy},     // the hens in the seedlings
+      {30194, kPaddy},     // the ox lost on the river flats
       {30150, kPaddy},     // the plough ox
       {30203, kPaddy},     // the rice harvest feast
       {30156, kSorghum},   // old grain for the fair
