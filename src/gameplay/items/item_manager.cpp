@@ -30,6 +30,23 @@ ItemType KindOf(int templateId) {
   return item != nullptr ? item->Type : ItemType::None;
 }
 
+// Medicines that came one to a cell before they stacked lie in as many cells in an older save: each is folded into
+// the first of its kind with room, which keeps its place and unit id. Medicines are never traded at a market, so the
+// price paid for each is not kept apart.
+void FoldMedicineStacks(std::vector<GoodsStack>& goods) {
+  for (std::size_t first = 0; first < goods.size(); ++first) {
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(goods[first].templateId);
+    if (item == nullptr || item->MaxLimit <= 1) continue;
+    for (std::size_t later = first + 1; later < goods.size() && goods[first].count < item->MaxLimit; ++later) {
+      if (goods[later].templateId != goods[first].templateId) continue;
+      const int moved = std::min(goods[later].count, item->MaxLimit - goods[first].count);
+      goods[first].count += moved;
+      goods[later].count -= moved;
+    }
+    std::erase_if(goods, [](const GoodsStack& stack) { return stack.count < 1; });
+  }
+}
+
 }  // namespace
 
 ItemManager::ItemManager() {
@@ -204,6 +221,7 @@ void ItemManager::Load(msg::GameMainData& data) {
       goods.push_back({saved.template_id(), ItemUnitId{saved.unit_id()}, saved.count(), saved.buy_price()});
     }
     const auto type = static_cast<ItemType>(savedBag.item_type());
+    if (type == ItemType::方药) FoldMedicineStacks(goods);
     goodsComponents_.insert_or_assign(type, ItemGoodsComponent(type, savedBag.unlock_count(), std::move(goods)));
   }
   for (const DefaultBag& bag : DefaultGoodsBagTypes) goodsComponents_.try_emplace(bag.type, bag.type, bag.slots);

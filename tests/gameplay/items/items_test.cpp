@@ -254,5 +254,33 @@ TEST_F(Items, BagsAndUnitIdsSurviveASave) {
   EXPECT_EQ(items.GetGoodsByType(ItemType::珍品)[0].unitId, ItemUnitId{4});
 }
 
+// Pills saved one to a cell, before they stacked, load as one stack of their kind in the first one's cell; poisons,
+// one to a cell still, stay apart.
+TEST_F(Items, MedicinesSavedOneToACellLoadStacked) {
+  constexpr int kPill = 30, kPoison = 31;
+  SetRows<cfg::TbItem>({{.Id = kCopper, .Name = "铜币", .Type = ItemType::货币},
+                        {.Id = kPill, .Name = "合欢散", .Type = ItemType::方药, .MaxLimit = 3},
+                        {.Id = kPoison, .Name = "断肠草", .Type = ItemType::方药, .MaxLimit = 1}});
+  msg::GameMainData data;
+  msg::ItemGoodsBag& bag = *data.mutable_item_module()->add_goods_bags();
+  bag.set_item_type(static_cast<int>(ItemType::方药));
+  bag.set_unlock_count(15);
+  const int saved[][2] = {{kPill, 1}, {kPoison, 1}, {kPill, 1}, {kPoison, 1}, {kPill, 1}, {kPill, 1}};
+  for (int unit = 0; const auto& [templateId, count] : saved) {
+    msg::ItemGoodsInfo& stack = *bag.add_items();
+    stack.set_template_id(templateId);
+    stack.set_unit_id(++unit);
+    stack.set_count(count);
+  }
+  items.Load(data);
+  std::vector<std::pair<int, int>> loaded;
+  for (const GoodsStack& stack : items.GetGoodsByType(ItemType::方药))
+    loaded.emplace_back(stack.templateId, stack.count);
+  EXPECT_THAT(loaded,
+              ElementsAre(std::pair(kPill, 3), std::pair(kPoison, 1), std::pair(kPoison, 1), std::pair(kPill, 1)));
+  EXPECT_EQ(items.GetGoodsByType(ItemType::方药)[0].unitId, ItemUnitId{1});
+  EXPECT_EQ(items.GetCount(kPill), 4);
+}
+
 }  // namespace
 }  // namespace qelmara
