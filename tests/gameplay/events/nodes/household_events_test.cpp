@@ -70,11 +70,12 @@ class HouseholdEventsTest : public testing::Test {
     AddBranch(clan, "鲁", {58, 30}, true);
   }
 
-  // What a story may take away: a sick child may die, a workshop burn down, and the purse for its dearest choice,
-  // which each story asks to be in hand before it comes.
+  // What a story may take away: a sick child may die, a workshop burn down, a maiden be married off by the matchmaker,
+  // and the purse for its dearest choice, which each story asks to be in hand before it comes.
   void Replenish() {
     ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 2000);
     for (const int age : {9, 2}) AddClanMember(clan, {.age = age, .parent = &LeaderOf(clan)});
+    AddClanMember(clan, {.age = 18, .isMale = false, .parent = &LeaderOf(clan)});
     AddBuilding(&clan, economy::kMill);
   }
 
