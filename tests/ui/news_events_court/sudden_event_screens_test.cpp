@@ -786,7 +786,7 @@ const std::vector<AuthoredEvent>& AuthoredEvents() {
       {30249, 3, OfRank(GlobalDefines::TIER_乡绅, Member(30, false)), {"灯火满街", "谜压全城", "一猜便破", "素灯几盏"}},
       {30250, 3, OfRank(GlobalDefines::TIER_乡绅, Member(30, true)), {"更鼓不绝", "擒贼送官", "贼去楼空", "墙高门固"}},
       {30251, 3, OfRank(GlobalDefines::TIER_乡绅, Member(40, false)), {"鹤鸣于庭", "闻声起舞", "鹤去塘空", "转赠道观"}},
-      {30252, 3, OfRank(GlobalDefines::TIER_乡绅, Member(40, true)), {"讲约之所", "讲得入耳", "听者寥寥", "婉辞借厅"}},
+      {30252, 3, OfRank(GlobalDefines::TIER_乡绅, PlainHeadAged(45)), {"讲约之所", "讲得入耳", "听者寥寥", "婉辞借厅"}},
       {21235, 3, [](Family&) {}, {"骨肉团圆", "寻访无果", "官府代寻", "托付僧人"}, true},
       {21236, 3, [](Family&) {}, {"火止半街", "灰头土脸", "水龙救火", "避火远走"}, true},
       {21237, 3, [](Family&) {}, {"堤成如期", "账目不清", "雇夫代役", "婉言谢绝"}, true},
