@@ -52,6 +52,8 @@ class EventGraphCheckTest(unittest.TestCase):
         link["nodes"][1]["links"] = {"output": "ghost"}
         text = graph(11)
         text["nodes"][0]["title"] = "[RoleId9]来访"
+        clan = graph(16)
+        clan["nodes"][0]["narrativeText"] = "半夜里[Family1Name]家后院着了火"
         cases = {8: (broken, '8.json: error: 节点 end 的类型 "Endd" 不存在'),
                  9: (port, "9.json: error: 节点 keep 没有端口 outptu"),
                  10: (link, "10.json: error: keep.output 连向的节点 ghost 不存在"),
@@ -60,7 +62,8 @@ class EventGraphCheckTest(unittest.TestCase):
                       "12.json: error: 节点 gift 的字段 itemId: TbItem 没有 987654"),
                  13: (graph(14), "13.json: error: 图号 14 与文件名不合"),
                  15: (graph(15, {"id": "silk", "type": "QueryBuild", "buildIds": [3005000, 3005999]}),
-                      "15.json: error: 节点 silk 的字段 buildIds: TbBuildMain 没有 3005999")}
+                      "15.json: error: 节点 silk 的字段 buildIds: TbBuildMain 没有 3005999"),
+                 16: (clan, "16.json: error: 节点 entry 的字段 narrativeText 的 [Family1Name]家 重出「家」字")}
         for graph_id, (content, expected) in cases.items():
             with self.subTest(graph_id):
                 code, errors = check({graph_id: content})

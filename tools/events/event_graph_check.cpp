@@ -123,6 +123,11 @@ class GraphFile {
         if (!GameEventTextResolver::IsPlaceholder(it->str()))
           Fail(fmt::format("{} 的占位符 {} 无人填写", where, it->str()));
       }
+      // A clan's name is filled as "刁家", so a 家 written after it reads "刁家家后院".
+      for (const std::string_view family : {"[Family1Name]家", "[Family2Name]家"}) {
+        if (text.find(family) != std::string::npos)
+          Fail(fmt::format("{} 的 {} 重出「家」字：占位符已是某家", where, family));
+      }
     } else if (value.is_array()) {
       for (const Json& item : value) CheckTexts(item, where);
     } else if (value.is_object()) {
