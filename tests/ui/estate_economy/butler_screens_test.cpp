@@ -74,6 +74,13 @@ class ButlerScreensTest : public ScreenTest {
       ASSERT_TRUE(DomesticStaffProtocol::Assign(DomesticStaffDefines::PostId_车夫, driver.id()));
     }
   }
+  // Letters of four kinds from young members, `rounds` of each: enough rounds fill the page past any clear room.
+  void FileLettersOfFourKinds(int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      for (const int eventId : {102, 201, 501, 601})
+        FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
+    }
+  }
   // Every shown widget of the household page with this key, top first.
   std::vector<engine::Node*> AllShownOnHousehold(const char* key) {
     std::vector<engine::Node*> found;
@@ -252,10 +259,7 @@ TEST_F(ButlerScreensTest, AWideTipOverADialogOnAFullPageRestsClearOfCardsAndButt
 // On a page too full of letters for any clear room, the tips of a reading of all had only the letters to rest on: the
 // list makes room above the sum for them, which closes once they have gone.
 TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
-  for (int i = 0; i < 12; ++i) {
-    for (const int eventId : {102, 201, 501, 601})
-      FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
-  }
+  FileLettersOfFourKinds(12);
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Wait(0.5f);
   const float fullList = Find(UIDefines::ButlerRequestUI, "sv请示").screenRect().height;
@@ -301,10 +305,7 @@ TEST_F(ButlerScreensTest, ReadingAFullPageMakesRoomForItsTipsClearOfEveryWord) {
 // Each side of a reading of all stays up as long as the others: the copper lost, its first tip, was gone long before
 // the three below it.
 TEST_F(ButlerScreensTest, EveryTipOfAReadingOfAllStaysAsLongAsTheOthers) {
-  for (int i = 0; i < 12; ++i) {
-    for (const int eventId : {102, 201, 501, 601})
-      FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
-  }
+  FileLettersOfFourKinds(12);
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Wait(0.5f);
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
@@ -331,10 +332,7 @@ TEST_F(ButlerScreensTest, EveryTipOfAReadingOfAllStaysAsLongAsTheOthers) {
 // The list cut short for the tips of a reading of all ends on a whole petition: it ended a few pixels into the next
 // one, which showed as a blank card.
 TEST_F(ButlerScreensTest, TheListCutShortForTheTipsShowsNoHalfCard) {
-  for (int i = 0; i < 8; ++i) {
-    for (const int eventId : {102, 201, 501, 601})
-      FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), eventId);
-  }
+  FileLettersOfFourKinds(8);
   for (int i = 0; i < 6; ++i) FileSocialTrainReport(AddClanMember(clan, {.age = 19}).id(), 701);
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Wait(0.5f);
