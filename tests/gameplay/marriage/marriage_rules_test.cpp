@@ -139,24 +139,6 @@ TEST_F(MarriageRulesTest, TheThirtiethCountedCandidateIsTheGuaranteedOne) {
   EXPECT_EQ(marriage.matchMarryComponent().GetRemainingCountToGuarantee(), 10) << "the count starts afresh";
 }
 
-// The matchmaker brings no one of the member's own surname: a 沈 was offered a 沈. A family named for the visit keeps
-// its own.
-TEST_F(MarriageRulesTest, TheMatchmakerBringsNoOneOfTheMembersSurname) {
-  ASSERT_TRUE(MarryProtocol::StartMatchmaking(me->id(), 0));
-  MatchMarryContext& context = marriage.matchMarryContext();
-  int drawn = 0;
-  for (int batch = 0; batch < 1000; ++batch) {
-    context.ResetMatchInfoList(!me->isMale(), false, "", /*isNotCounted=*/true);
-    for (const auto& match : context.matchInfoList()) {
-      EXPECT_NE(match->roleInfo.identity().surname(), me->surname());
-      ++drawn;
-    }
-  }
-  EXPECT_EQ(drawn, 3000);
-  context.ResetMatchInfoList(!me->isMale(), true, "欧阳", /*isNotCounted=*/true);
-  for (const auto& match : context.matchInfoList()) EXPECT_EQ(match->roleInfo.identity().surname(), "欧阳");
-}
-
 TEST_F(MarriageRulesTest, NoTwoCandidatesOfABatchOrOfTheListsJustBeforeAreDescribedAlikeWhileWordsLast) {
   SetRows<cfg::TbMatchMarryDescribe>({{.Id = 1, .IsMale = false, .IsNobility = false, .Desc = "甲"},
                                       {.Id = 2, .IsMale = false, .IsNobility = false, .Desc = "乙"},

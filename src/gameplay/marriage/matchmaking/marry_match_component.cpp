@@ -9,7 +9,6 @@
 #include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/random/game_rng.h"
-#include "gameplay/lineage/names/chinese_name_generator.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/matchmaking/spouse_generator.h"
 #include "gameplay/portraits/avatar_utils.h"
@@ -20,7 +19,6 @@ namespace qelmara {
 namespace {
 
 constexpr int kAnyTemplate = 0;
-constexpr int kSurnameTries = 8;
 
 int MatchRoleAge() {
   const RoleBasic* role = RoleManager::Instance().GetRole(MarryManager::Instance().matchMarryContext().matchRoleId());
@@ -84,14 +82,6 @@ MarryMatchInfoPtr MarryMatchComponent::GenerateSingleMatch(bool isMale, bool isN
   const int propertyTemplateId = SpouseGenerator::RollPropertyTemplateId(recipe);
   auto match = std::make_shared<MarryMatchInfo>();
   match->roleInfo = SpouseGenerator::Generate({isMale, age, recipe->InheritTraitLevel, propertyTemplateId, firstName});
-  // Those of one surname do not wed: a drawn surname is never the member's own.
-  if (firstName.empty()) {
-    const RoleBasic* member =
-        RoleManager::Instance().GetRole(MarryManager::Instance().matchMarryContext().matchRoleId());
-    msg::RoleIdentity& identity = *match->roleInfo.mutable_identity();
-    for (int tries = 0; member != nullptr && identity.surname() == member->surname() && tries < kSurnameTries; ++tries)
-      identity.set_surname(ChineseNameGenerator::GenerateSurname());
-  }
   match->successRate = GameRng::Range(recipe->MinSuccessRate, recipe->MaxSuccessRate);
   // The matchmaker's words tell a commoner's station, and the portrait should not crown her otherwise.
   if (!isNobility) AvatarUtils::PutAsideCrownsOfRank(*match->roleInfo.mutable_avatar());
