@@ -7,14 +7,14 @@
 
 namespace qelmara {
 
-// The year's stories mark the members they are about, so that another story of the year takes someone else.
-inline constexpr int kNamedThisYearFlag = 64;
+// A story marks the members it is about, so that the stories of this year and the next two take someone else.
+inline constexpr int kNamedLatelyFlag = 64;
 
 // Lets a test play one event over and over within a year: its rests end, and so do the marks of the people it named.
 inline void ForgetEventRests() {
   GameEventManager::Instance().ForgetRests();
   for (const RoleBasic* role : RoleManager::Instance().CollectAllAliveRoles()) {
-    RoleProtocol::RemoveRoleFlag(role->id(), kNamedThisYearFlag);
+    RoleProtocol::RemoveRoleFlag(role->id(), kNamedLatelyFlag);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/global_defines.h"
+#include "core/turn/game_turn_manager.h"
 #include "gameplay/branches/family_faction_helper.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
@@ -15,6 +16,7 @@
 #include "gameplay/families/family.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -245,6 +247,30 @@ TEST_F(HouseholdEventsTest, AMemberOneStoryIsAboutIsLeftOutOfTheYearsOthers) {
   GameEventInstance* quarrel = events.TryActivate(kQuarrel);
   ASSERT_NE(quarrel, nullptr);
   EXPECT_EQ(quarrel->RoleId1(), other);
+}
+
+// One wife was in ten of a young house's seventeen years of stories: a member a story is about is left to the house's
+// others for the next two years as well, and may be taken again in the third.
+TEST_F(HouseholdEventsTest, AMemberOneStoryIsAboutIsLeftToOthersForTwoYearsMore) {
+  constexpr int kNightReading = 30207;  // a youth of the house up over his book
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  LeaderOf(clan).SetAge(47);
+  ItemManager::Instance().AddItem(GlobalDefines::item_铜币_ID, 2000);
+  const RoleId youth = AddClanMember(clan, {.age = 19}).id();
+  GameTurnManager& turns = GameTurnManager::Instance();
+  turns.SetTurn(20);
+  ForgetEventRests();
+  GameEventInstance* reading = events.TryActivate(kNightReading);
+  ASSERT_NE(reading, nullptr);
+  ASSERT_EQ(reading->RoleId1(), youth);
+  events.CompleteInstance(reading->InstanceId());
+  for (const int turn : {21, 22, 23}) {
+    SCOPED_TRACE(turn);
+    turns.SetTurn(turn);
+    RoleManager::Instance().roleFlagComponent().GameTurnStart();
+    events.ForgetRests();
+    EXPECT_EQ(events.CanActivate(kNightReading), turn == 23);
+  }
 }
 
 }  // namespace
