@@ -5,6 +5,8 @@
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/marriage/marry_protocol.h"
+#include "gameplay/portraits/avatar_utils.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -122,6 +124,31 @@ SHOT(SuddenEventUI_BranchRisingTold) {
 SHOT(SuddenEventUI_Household) {
   StartNewWorld();
   if (GameEventInstance* instance = Start(30189)) OpenSudden(ui, *instance);
+}
+
+// A great house's own story in a year with nothing else, the longest telling among them: a mother's list of her
+// daughter's dowry, then her first choice's price on its page.
+SHOT(SuddenEventUI_GreatHouse) {
+  Family& clan = StartNewWorld();
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  RoleBasic& head = LeaderOf(clan);
+  head.SetAge(46);
+  RoleBasic& wife = AddClanMember(clan, {.age = 41, .isMale = false});
+  MarryProtocol::CompletePrimaryMarriage(head, wife, MarriageForm::TakeWife);
+  RoleBasic& daughter = AddClanMember(clan, {.age = 17, .isMale = false, .parent = &head});
+  RoleProtocol::AcknowledgeKinship(daughter.id(), head.id(), wife.id(),
+                                   msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+  for (auto [woman, name] : {std::pair{&wife, "婉容"}, std::pair{&daughter, "若兰"}}) {
+    woman->MainInfo().mutable_identity()->set_name(name);
+    *woman->MainInfo().mutable_avatar() = AvatarUtils::RandomAvatar(cfg::GenderType::Female);
+  }
+  ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 10000);
+  GameEventInstance* instance = Start(30277);
+  if (instance == nullptr) return;
+  OpenSudden(ui, *instance);
+  ui.Save("SuddenEventUI_GreatHouse");
+  ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 0);
+  ui.Save("SuddenEventUI_GreatHouseChoice");
 }
 
 SHOT(SuddenEventUI_SocialTrainingMatter) {

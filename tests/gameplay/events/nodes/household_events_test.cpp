@@ -273,5 +273,57 @@ TEST_F(HouseholdEventsTest, AMemberOneStoryIsAboutIsLeftToOthersForTwoYearsMore)
   }
 }
 
+// A great house met no story in one year of six after its hundredth: its own stories come only to a 望族 or above, only
+// in a year that nothing else has filled yet, each finds its people in a full house and plays each choice to an end.
+TEST_F(HouseholdEventsTest, AGreatHousesOwnStoriesFillOnlyAYearWithNothingElse) {
+  constexpr int kNightReading = 30207;
+  const std::vector<int> stories{30271, 30272, 30273, 30274, 30275, 30276, 30277, 30278, 30279, 30280, 30281, 30282};
+  FillTheHouse();
+  // An old lady for the Buddha's birthday, and a girl whose dowry her own mother talks over.
+  AddClanMember(clan, {.age = 68, .isMale = false});
+  RoleBasic& head = LeaderOf(clan);
+  RoleId wife = 0;
+  for (const RoleId id : clan.aliveRoleList()) {
+    const RoleBasic* member = RoleManager::Instance().GetRole(id);
+    if (!member->isMale() && member->yearAge() == 40) wife = id;
+  }
+  ASSERT_NE(wife, 0);
+  RoleBasic& daughter = AddClanMember(clan, {.age = 16, .isMale = false, .parent = &head});
+  RoleProtocol::AcknowledgeKinship(daughter.id(), head.id(), wife,
+                                   msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
+  GameTurnManager& turns = GameTurnManager::Instance();
+  int turn = 30;
+  for (const int graphId : stories) {
+    SCOPED_TRACE(graphId);
+    turns.SetTurn(++turn);
+    ForgetEventRests();
+    EXPECT_FALSE(events.CanActivate(graphId)) << "a 乡绅 has the stories of its own rank";
+  }
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  for (const int graphId : stories) {
+    SCOPED_TRACE(graphId);
+    const GameEventGraph* graph = events.repository().GetGraph(graphId);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_GT(graph->restTurns, 0);
+    const std::size_t options = events.repository().GetEntry(graphId)->GetOptionNodes().size();
+    EXPECT_EQ(options, 3u);
+    for (int option = 1; option <= static_cast<int>(options); ++option) {
+      for (const int face : {kWin, kLose}) {
+        SCOPED_TRACE(option);
+        turns.SetTurn(++turn);
+        Replenish();
+        GameEventInstance* instance = Activate(graphId);
+        ASSERT_NE(instance, nullptr);
+        EXPECT_FALSE(PlaySuddenEvent(*instance, option, {face}).empty());
+        EXPECT_TRUE(instance->Resolved());
+      }
+    }
+    turns.SetTurn(++turn);
+    ForgetEventRests();
+    ASSERT_NE(events.TryActivate(kNightReading), nullptr);
+    EXPECT_FALSE(events.CanActivate(graphId)) << "the year already has a story";
+  }
+}
+
 }  // namespace
 }  // namespace qelmara
