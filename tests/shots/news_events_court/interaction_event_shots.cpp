@@ -1,3 +1,4 @@
+#include "core/global_defines.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/events/instances/game_event_instance.h"
 #include "gameplay/events/nodes/game_event_roll_judgment.h"
@@ -72,9 +73,10 @@ SHOT(GreetingSuddenEvent) {
 }
 
 // A neighbour's wedding feast with a quarrel at it, for a young couple of two neighbours: a groom under 45 and a
-// bride of 16 to 29, as the feast asks. Prestige at its cap adds the words that say why the feast's gain cannot land.
+// bride of 16 to 29, as the feast asks, at a house risen above the commoners. Prestige at its cap adds the words that
+// say why the feast's gain cannot land.
 static GameEventInstance* StartWeddingFeast() {
-  StartNewWorld();
+  StartNewWorld().SetFamilyLevelId(GlobalDefines::TIER_寒门);
   const RoleManager& roles = RoleManager::Instance();
   const auto free = [](const RoleBasic& role) {
     return role.yearAge() >= 16 && role.yearAge() < (role.isMale() ? 45 : 30) && !role.isMarry();

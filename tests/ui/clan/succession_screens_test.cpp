@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/global_defines.h"
 #include "core/misc_utils.h"
 #include "core/turn/game_turn_manager.h"
 #include "engine/widgets/text.h"
@@ -106,6 +107,7 @@ TEST_F(SuccessionScreensTest, AFeastOfTheYearNamesTheHeirChosenAfterTheHeadDied)
   context.RoleId2 = Member(host, "王郎", {.age = 20, .isMale = true, .parent = &LeaderOf(host)}).id();
   context.RoleId3 = Member(bridesClan, "李娘", {.age = 19, .isMale = false}).id();
   context.FamilyId1 = host.familyId();
+  clan.SetFamilyLevelId(GlobalDefines::TIER_寒门);
   GameEventInstance* feast = GameEventManager::Instance().TryActivate(GameEventDefines::GraphId_喜宴暗涌, context);
   ASSERT_NE(feast, nullptr);
   ASSERT_EQ(feast->RoleId1(), leader.id());

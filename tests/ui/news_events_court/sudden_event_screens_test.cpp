@@ -176,8 +176,10 @@ GameEventActivationContext OldPromise(Family& clan) {
   return {.RoleId1 = son, .RoleId2 = bride, .FamilyId1 = neighbour.familyId()};
 }
 
-// A neighbour's heir and a match from another clan, whose wedding the year left to the feast.
-GameEventActivationContext WeddingFeast(Family&) {
+// A neighbour's heir and a match from another clan, whose wedding the year left to the feast of a house risen above
+// the commoners.
+GameEventActivationContext WeddingFeast(Family& clan) {
+  clan.SetFamilyLevelId(GlobalDefines::TIER_寒门);
   Family& host = *FamilyManager::Instance().GetNpcFamilies().at(0);
   Family& other = *FamilyManager::Instance().GetNpcFamilies().at(1);
   const RoleId heir = AddClanMember(host, {.age = 20, .parent = &LeaderOf(host)}).id();

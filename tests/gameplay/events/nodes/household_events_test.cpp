@@ -279,8 +279,11 @@ TEST_F(HouseholdEventsTest, AGreatHousesOwnStoriesFillOnlyAYearWithNothingElse) 
   constexpr int kNightReading = 30207;
   const std::vector<int> stories{30271, 30272, 30273, 30274, 30275, 30276, 30277, 30278, 30279, 30280, 30281, 30282};
   FillTheHouse();
-  // An old lady for the Buddha's birthday, and a girl whose dowry her own mother talks over.
+  // An old lady for the Buddha's birthday, a young wife for the storeroom's keys, and a girl whose dowry her own mother
+  // talks over.
   AddClanMember(clan, {.age = 68, .isMale = false});
+  MarryProtocol::CompletePrimaryMarriage(AddClanMember(clan, {.age = 26}),
+                                         AddClanMember(clan, {.age = 23, .isMale = false}), MarriageForm::TakeWife);
   RoleBasic& head = LeaderOf(clan);
   RoleId wife = 0;
   for (const RoleId id : clan.aliveRoleList()) {

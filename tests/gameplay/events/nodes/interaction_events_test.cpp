@@ -304,9 +304,10 @@ class WeddingFeastTest : public testing::Test {
       : clan(StartNewWorld()),
         host(*FamilyManager::Instance().GetNpcFamilies().at(0)),
         other(*FamilyManager::Instance().GetNpcFamilies().at(1)) {
-    // Room for grace to rise and fall.
+    // Room for grace to rise and fall, and a house risen above the commoners, whose head the guests look to.
     host.TryModifyGrace(-200);
     host.TryModifyGrace(50);
+    clan.SetFamilyLevelId(GlobalDefines::TIER_寒门);
   }
 
   struct Couple {
@@ -465,6 +466,21 @@ TEST_F(WeddingFeastTest, AWeddingFeastSavedHalfwayIsPlayedAgainFromItsOptionsAnd
   EXPECT_EQ(Role(groom)->curMarryId(), bride);
   EXPECT_EQ(Copper() - copper, -300);
   EXPECT_EQ(events.GetActiveByGraphId(kWeddingFeast), nullptr);
+}
+
+// A new game's first story was always a neighbour's wedding feast, its head of sixteen looked to by the whole hall:
+// a house of commoners is not, and the pass holds the wedding at once.
+TEST_F(WeddingFeastTest, AHouseOfCommonersIsNotLookedToAtAFeastAndTheWeddingIsHeldAtOnce) {
+  clan.SetFamilyLevelId(GlobalDefines::TIER_布衣);
+  const Couple couple = MakeCouple(true);
+  ForgetEventRests();
+  for (int draw = 0; draw < 100; ++draw) {
+    NpcWeddingEventTrigger trigger;
+    EXPECT_FALSE(trigger.TryDeferLinealTakeWifeWedding(*couple.initiator, *couple.partner, MarriageForm::TakeWife));
+  }
+  EXPECT_EQ(events.GetActiveByGraphId(kWeddingFeast), nullptr);
+  clan.SetFamilyLevelId(GlobalDefines::TIER_寒门);
+  EXPECT_NE(OfferToTheFeast(couple), nullptr);
 }
 
 // Over the years the pass hands at most one lineal wedding a year to the feast, with the couple still unwed and
