@@ -664,6 +664,67 @@ TEST(NewsBriefTest, AWarningNamesWhereAPillIsToBeHadThisYear) {
   EXPECT_EQ(sourceLine(), "none");
 }
 
+// The year's orders are drawn after its warnings are told: one that pays the pill is told as its source once drawn,
+// in place of a shelf out of the grace's reach, while a shelf the grace can pay from keeps its line.
+TEST(NewsBriefTest, AnOrderDrawnAfterTheWarningsIsToldAsThePillsSource) {
+  Family& player = test_map::SetUp();
+  SetRows<cfg::TbItem>({{.Id = GlobalDefines::item_续命散_ID,
+                         .Name = "续命散",
+                         .Type = cfg::ItemType::方药,
+                         .MaxLimit = 1,
+                         .Price = {1, 1500}}});
+  SetRows<cfg::TbTbIndustryOrder>({{.Id = 1,
+                                    .Name = "名医诊金",
+                                    .IssuerType = cfg::OrderIssuerType::世家,
+                                    .DeadlineTurns = 3,
+                                    .RewardItems = {{GlobalDefines::item_续命散_ID, 1}}},
+                                   {.Id = 2,
+                                    .Name = "采办名米",
+                                    .IssuerType = cfg::OrderIssuerType::朝廷,
+                                    .DeadlineTurns = 3,
+                                    .RewardItems = {{GlobalDefines::item_铜币_ID, 800}}}});
+  SetRows<cfg::TbRoleFlag>({{.Id = 39}, {.Id = 40}, {.Id = 41}});
+  Family& rival = MakeRivalClan({.surname = "王", .cells = {test_map::kPlot}});
+  ASSERT_NE(rival.Npc(), nullptr);
+  RoleBasic& warned = AddPerson({.age = 59, .family = player.familyId(), .lifespan = 60});
+  JoyfulNewsManager& news = JoyfulNewsManager::Instance();
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  struct Case {
+    bool shelf;
+    int grace;
+    int order;
+    std::string before, after;
+  };
+  const std::vector<Case> cases = {
+      {false, 0, 1, "none", "9:王:名医诊金"},  // nothing was on offer when the warnings were told
+      {true, 0, 2, "11:王", "11:王"},          // an order paying no pill changes nothing
+      {true, 0, 1, "11:王", "9:王:名医诊金"},  // the shelf out of reach gives way to the order
+      {true, 10, 1, "8:王", "8:王"},           // a shelf in reach keeps its line
+  };
+  for (const auto& [shelf, grace, order, before, after] : cases) {
+    SCOPED_TRACE(before + " " + std::to_string(order));
+    rival.Npc()->Proto().clear_treasury_slots();
+    if (shelf) rival.Npc()->Proto().add_treasury_slots()->set_item_id(GlobalDefines::item_续命散_ID);
+    FamilyProtocol::ModifyGrace(rival.familyId(), grace - rival.grace());
+    if (const auto* active = orders.ActiveOrders()) {
+      for (const auto& open : std::vector(active->begin(), active->end())) orders.RemoveOrder(open.instance_id());
+    }
+    news.BeginNewYearBrief();
+    news.CollectLifespanWarnBriefs({&warned});
+    const auto sourceLine = [&news] {
+      const auto& lines = news.briefEntryList();
+      if (lines.size() < 2) return std::string("none");
+      const std::string order = lines[1].variant() == 9 ? ":" + lines[1].extra_name() : "";
+      return fmt::format("{}:{}{}", lines[1].variant(), lines[1].family_id() != 0 ? "王" : "-", order);
+    };
+    EXPECT_EQ(sourceLine(), before);
+    orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(order), order == 1 ? rival.familyId() : 0);
+    news.CollectOrderPillSourceBrief();
+    EXPECT_EQ(sourceLine(), after);
+    EXPECT_EQ(news.briefEntryList().size(), 2) << "one line names a source";
+  }
+}
+
 TEST(NewsBriefTest, WithoutAPlayersFamilyNobodyIsOneOfIt) {
   JoyfulNewsManager& news = JoyfulNewsManager::Instance();
   news.CollectLifespanWarnBriefs({&AddPerson({.age = 69})});

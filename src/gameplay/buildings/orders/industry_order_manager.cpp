@@ -239,7 +239,10 @@ void IndustryOrderManager::ProcessYearStart(bool tellTheNews) {
   ProcessExpiredOrders();
   TryIssueCourtOrder(tellTheNews);
   TryIssueFamilyOrders();
-  if (tellTheNews) TellOrdersDueThisYear();
+  if (tellTheNews) {
+    TellOrdersDueThisYear();
+    JoyfulNewsManager::Instance().CollectOrderPillSourceBrief();
+  }
   PublishChanged();
 }
 

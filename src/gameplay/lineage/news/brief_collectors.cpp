@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_set>
 
 #include "base/ranges.h"
@@ -124,6 +125,31 @@ std::vector<const RoleBasic*> NotServedFromTheStore(const std::vector<const Role
   return unserved;
 }
 
+// The lines that name where a longevity pill is to be had this year.
+constexpr int kPillInTreasury = 8;
+constexpr int kPillClanOrder = 9;
+constexpr int kPillCourtOrder = 10;
+constexpr int kPillOutOfGrace = 11;
+
+// The line for the first open order whose reward holds one of the pills wanted, if any.
+std::optional<JoyfulNewsManager::BriefSubject> OrderPayingAPill(const std::vector<int>& wanted) {
+  const auto* orders = IndustryOrderManager::Instance().ActiveOrders();
+  if (orders == nullptr || wanted.empty()) return std::nullopt;
+  for (const msg::IndustryOrderActive& order : *orders) {
+    const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
+    if (row == nullptr || std::ranges::none_of(row->RewardItems, [&wanted](const auto& reward) {
+          return Contains(wanted, reward.first) && reward.second > 0;
+        })) {
+      continue;
+    }
+    const bool ofTheCourt = order.issuer_family_id() == 0;
+    return JoyfulNewsManager::BriefSubject{.variant = ofTheCourt ? kPillCourtOrder : kPillClanOrder,
+                                           .familyId = order.issuer_family_id(),
+                                           .extraName = row->Name};
+  }
+  return std::nullopt;
+}
+
 // The main house's wives under thirty, its unwed of an age to bear, and those whose span ends this year.
 struct HouseCouples {
   int youngWives = 0;
@@ -201,36 +227,19 @@ void JoyfulNewsManager::TryAddRoamingMerchantBrief() {
 // is to be had now. So one line names the nearest source this year: a neighbour's treasury that the grace held with it
 // can pay from, else an open order that pays one, else a treasury out of the grace's reach, with what raises grace.
 void JoyfulNewsManager::CollectPillSourceBrief(const std::vector<int>& wanted) {
-  constexpr int kInTreasury = 8;
-  constexpr int kClanOrder = 9;
-  constexpr int kCourtOrder = 10;
-  constexpr int kOutOfGrace = 11;
   for (const int pill : wanted) {
     if (const FamilyId holder =
             FamilyTreasuryProtocol::FindClanHolding(pill, FamilyTreasuryProtocol::GetGraceCost(pill));
         holder != 0) {
       TryAddBrief(BriefType::寿尽预警,
-                  {.variant = kInTreasury, .familyId = holder, .extraName = ItemUtils::GetName(pill)},
+                  {.variant = kPillInTreasury, .familyId = holder, .extraName = ItemUtils::GetName(pill)},
                   Dedupe::SameTypeRole);
       return;
     }
   }
-  if (const auto* orders = IndustryOrderManager::Instance().ActiveOrders()) {
-    for (const msg::IndustryOrderActive& order : *orders) {
-      const cfg::IndustryOrder* row = IndustryOrderManager::GetTemplate(&order);
-      if (row == nullptr || std::ranges::none_of(row->RewardItems, [&wanted](const auto& reward) {
-            return Contains(wanted, reward.first) && reward.second > 0;
-          })) {
-        continue;
-      }
-      const bool ofTheCourt = order.issuer_family_id() == 0;
-      TryAddBrief(BriefType::寿尽预警,
-                  {.variant = ofTheCourt ? kCourtOrder : kClanOrder,
-                   .familyId = order.issuer_family_id(),
-                   .extraName = row->Name},
-                  Dedupe::SameTypeRole);
-      return;
-    }
+  if (const std::optional<BriefSubject> order = OrderPayingAPill(wanted)) {
+    TryAddBrief(BriefType::寿尽预警, *order, Dedupe::SameTypeRole);
+    return;
   }
   for (const int pill : wanted) {
     // The line sends the player to raise the grace by an envoy, which goes only to a clan whose land touches ours.
@@ -238,11 +247,31 @@ void JoyfulNewsManager::CollectPillSourceBrief(const std::vector<int>& wanted) {
             FamilyTreasuryProtocol::FindClanHolding(pill, std::numeric_limits<int>::min(), /*landNearbyOnly=*/true);
         holder != 0) {
       TryAddBrief(BriefType::寿尽预警,
-                  {.variant = kOutOfGrace, .familyId = holder, .extraName = ItemUtils::GetName(pill)},
+                  {.variant = kPillOutOfGrace, .familyId = holder, .extraName = ItemUtils::GetName(pill)},
                   Dedupe::SameTypeRole);
       return;
     }
   }
+}
+
+// The court and the neighbours draw the year's orders after its warnings are told, and a new order may pay the pill
+// that no shelf within reach holds: the line then names the order, in place of a shelf out of the grace's reach.
+void JoyfulNewsManager::CollectOrderPillSourceBrief() {
+  const Family* family = PlayerFamily();
+  if (family == nullptr) return;
+  const std::vector<int> wanted = LongevityPillsWanted(
+      NotServedFromTheStore(SpansEndingThisYear(RoleManager::Instance().GetAliveRolesOfFamily(family->familyId()))));
+  const std::optional<BriefSubject> order = OrderPayingAPill(wanted);
+  if (!order) return;
+  msg::JoyfulBriefEntry* told = FindIf(*briefNews_.mutable_entry_list(), [](const msg::JoyfulBriefEntry& entry) {
+    return entry.type() == static_cast<int>(BriefType::寿尽预警) && entry.role_id() == 0;
+  });
+  if (told == nullptr) return TryAddBrief(BriefType::寿尽预警, *order, Dedupe::SameTypeRole);
+  if (told->variant() != kPillOutOfGrace) return;
+  told->set_variant(order->variant);
+  told->set_family_id(order->familyId);
+  told->set_extra_name(order->extraName);
+  NotifyBriefRedDotChanged();
 }
 
 // A wound can kill in any year it lasts, so the news tells of it every year, with what eases it. A child cannot be

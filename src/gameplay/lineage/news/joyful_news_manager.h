@@ -141,6 +141,8 @@ class JoyfulNewsManager : public Singleton<JoyfulNewsManager>, public ISave {
 
   // What deserves attention, gathered at each year's start
   void CollectLifespanWarnBriefs(const RoleList& aliveRoles);
+  // After the year's orders are drawn: one that pays a pill the warned still want.
+  void CollectOrderPillSourceBrief();
   void CollectSeriousInjuryBriefs(const RoleList& aliveRoles);
   void CollectColdChillBriefs(const RoleList& aliveRoles);
   void CollectNianWarningBrief();
