@@ -31,6 +31,7 @@
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/items/item_protocol.h"
+#include "gameplay/lineage/yearly/role_death_component.h"
 #include "gameplay/roles/flags/role_flag_component.h"
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
@@ -910,6 +911,55 @@ TEST_F(SuddenEventScreensTest, ACureComesOnlyToAHouseWithAMemberInTheLastYearWho
     EXPECT_GE(ItemManager::Instance().copper(), 0) << "the first choice is paid from the purse";
     // The next story finds only its own.
     for (RoleBasic* member : warned) member->SetLifespan(member->yearAge() + 5);
+  }
+}
+
+// The 不老丸 begged at the mountain lies in the store among the pills to give, whatever the store held before: nothing,
+// a 不老丸 already, a great house's stacks of the other two, every cell of the medicine bag but one; it stays there
+// when the warned dies before it is given.
+TEST_F(SuddenEventScreensTest, TheMountainsPillLiesInTheStoreWhateverItHeld) {
+  constexpr int kMountain = 30290;
+  constexpr int kBuLao = GlobalDefines::item_不老丸_ID;
+  const auto pillsToGive = [] {
+    int count = 0;
+    for (const GoodsStack& stack :
+         ItemManager::Instance().GetGoodsByType(cfg::ItemType::方药, cfg::ItemSubType::丹药)) {
+      if (stack.templateId == kBuLao) count += stack.count;
+    }
+    return count;
+  };
+  struct Held {
+    const char* what;
+    std::vector<std::pair<int, int>> stacks;
+  };
+  std::vector<std::pair<int, int>> allButOneCell;
+  const int cells = ItemManager::Instance().GetGoodsUnlockCount(cfg::ItemType::方药);
+  for (int pill = GlobalDefines::item_补肾丸_ID; std::ssize(allButOneCell) < cells - 1; ++pill) {
+    allButOneCell.emplace_back(pill, 1);
+  }
+  const std::vector<Held> cases = {
+      {"nothing", {}},
+      {"a 不老丸", {{kBuLao, 1}}},
+      {"the other two longevity pills", {{GlobalDefines::item_续命散_ID, 27}, {GlobalDefines::item_延寿丹_ID, 12}}},
+      {"every cell but one", allButOneCell},
+  };
+  for (const auto& [what, stacks] : cases) {
+    SCOPED_TRACE(what);
+    ForgetEventRests();
+    RoleBasic& warned = WarnedAfterYanShou(*clan, 70);
+    NewToEveryArt(AddClanMember(*clan, {.age = 30}));
+    for (const auto& [pill, count] : stacks) ItemProtocol::AddItem(pill, count);
+    ItemProtocol::AddItem(kYuanbao, 400);
+    ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 3000);
+    const int before = pillsToGive();
+    GameEventInstance* instance = Activate(kMountain);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(PlayByTaps(*instance, 1, true), "丹炉重开");
+    EXPECT_EQ(pillsToGive(), before + 1);
+    RoleManager::Instance().roleDeathComponent().KillRole(&warned, GlobalDefines::角色编年史_离世_寿尽, true, false);
+    EXPECT_EQ(pillsToGive(), before + 1) << "the pill is the house's, not the dead's";
+    for (const auto& [pill, count] : stacks) ItemManager::Instance().TryRemoveItem(pill, count);
+    ItemManager::Instance().TryRemoveItem(kBuLao, ItemManager::Instance().GetCount(kBuLao));
   }
 }
 
