@@ -79,7 +79,8 @@ SHOT(RoamingMerchantSoldUIHaggling) {
     ui.Tap(UIDefines::ItemSelectUI, "btnpClose");
   }
   ui.Tap(UIDefines::RoamingMerchantSoldUI, "btnp开始交易");
-  for (int i = 0; i < 4; ++i) ui.Tap(UIDefines::RoamingMerchantSoldUI, "btnp议价试探");
+  // The merchant may close the haggling before the fourth probe, as the world's dice have it.
+  for (int i = 0; i < 4 && ui.Sees("议价试探"); ++i) ui.Tap(UIDefines::RoamingMerchantSoldUI, "btnp议价试探");
   ui.Save("RoamingMerchantSoldUIHaggling", 3);
 }
 
