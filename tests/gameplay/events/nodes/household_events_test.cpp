@@ -273,11 +273,21 @@ TEST_F(HouseholdEventsTest, AMemberOneStoryIsAboutIsLeftToOthersForTwoYearsMore)
   }
 }
 
-// A great house met no story in one year of six after its hundredth: its own stories come only to a 望族 or above, only
-// in a year that nothing else has filled yet, each finds its people in a full house and plays each choice to an end.
-TEST_F(HouseholdEventsTest, AGreatHousesOwnStoriesFillOnlyAYearWithNothingElse) {
+// A great house met no story in one year of six after its hundredth, and a small house of a grown head more often than
+// a young one: each has stories of its own that come only at its rank and only in a year that nothing else has filled
+// yet; each finds its people in a full house and plays each choice to an end.
+TEST_F(HouseholdEventsTest, AHousesOwnStoriesOfItsRankFillOnlyAYearWithNothingElse) {
   constexpr int kNightReading = 30207;
-  const std::vector<int> stories{30271, 30272, 30273, 30274, 30275, 30276, 30277, 30278, 30279, 30280, 30281, 30282};
+  const struct {
+    std::vector<int> stories;
+    int rank;
+    int otherRank;
+  } cases[] = {
+      {{30271, 30272, 30273, 30274, 30275, 30276, 30277, 30278, 30279, 30280, 30281, 30282},
+       GlobalDefines::TIER_望族,
+       GlobalDefines::TIER_乡绅},
+      {{30283, 30284, 30285, 30286, 30287}, GlobalDefines::TIER_乡绅, GlobalDefines::TIER_望族},
+  };
   FillTheHouse();
   // An old lady for the Buddha's birthday, a young wife for the storeroom's keys, and a girl whose dowry her own mother
   // talks over.
@@ -296,35 +306,35 @@ TEST_F(HouseholdEventsTest, AGreatHousesOwnStoriesFillOnlyAYearWithNothingElse) 
                                    msg::GenealogyLegitimacy::GENEALOGY_LEGITIMACY_LEGITIMATE);
   GameTurnManager& turns = GameTurnManager::Instance();
   int turn = 30;
-  for (const int graphId : stories) {
-    SCOPED_TRACE(graphId);
-    turns.SetTurn(++turn);
-    ForgetEventRests();
-    EXPECT_FALSE(events.CanActivate(graphId)) << "a 乡绅 has the stories of its own rank";
-  }
-  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
-  for (const int graphId : stories) {
-    SCOPED_TRACE(graphId);
-    const GameEventGraph* graph = events.repository().GetGraph(graphId);
-    ASSERT_NE(graph, nullptr);
-    EXPECT_GT(graph->restTurns, 0);
-    const std::size_t options = events.repository().GetEntry(graphId)->GetOptionNodes().size();
-    EXPECT_EQ(options, 3u);
-    for (int option = 1; option <= static_cast<int>(options); ++option) {
-      for (const int face : {kWin, kLose}) {
-        SCOPED_TRACE(option);
-        turns.SetTurn(++turn);
-        Replenish();
-        GameEventInstance* instance = Activate(graphId);
-        ASSERT_NE(instance, nullptr);
-        EXPECT_FALSE(PlaySuddenEvent(*instance, option, {face}).empty());
-        EXPECT_TRUE(instance->Resolved());
+  for (const auto& [stories, rank, otherRank] : cases) {
+    for (const int graphId : stories) {
+      SCOPED_TRACE(graphId);
+      clan.SetFamilyLevelId(otherRank);
+      turns.SetTurn(++turn);
+      ForgetEventRests();
+      EXPECT_FALSE(events.CanActivate(graphId)) << "a house of another rank has the stories of its own";
+      clan.SetFamilyLevelId(rank);
+      const GameEventGraph* graph = events.repository().GetGraph(graphId);
+      ASSERT_NE(graph, nullptr);
+      EXPECT_GT(graph->restTurns, 0);
+      const std::size_t options = events.repository().GetEntry(graphId)->GetOptionNodes().size();
+      EXPECT_EQ(options, 3u);
+      for (int option = 1; option <= static_cast<int>(options); ++option) {
+        for (const int face : {kWin, kLose}) {
+          SCOPED_TRACE(option);
+          turns.SetTurn(++turn);
+          Replenish();
+          GameEventInstance* instance = Activate(graphId);
+          ASSERT_NE(instance, nullptr);
+          EXPECT_FALSE(PlaySuddenEvent(*instance, option, {face}).empty());
+          EXPECT_TRUE(instance->Resolved());
+        }
       }
+      turns.SetTurn(++turn);
+      ForgetEventRests();
+      ASSERT_NE(events.TryActivate(kNightReading), nullptr);
+      EXPECT_FALSE(events.CanActivate(graphId)) << "the year already has a story";
     }
-    turns.SetTurn(++turn);
-    ForgetEventRests();
-    ASSERT_NE(events.TryActivate(kNightReading), nullptr);
-    EXPECT_FALSE(events.CanActivate(graphId)) << "the year already has a story";
   }
 }
 
