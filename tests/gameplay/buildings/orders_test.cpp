@@ -248,9 +248,19 @@ TEST_F(OrdersTest, ACourtOrderDoneAtThePrestigeCapDoesNotTellItsPrestigeAsGained
 
   orders.AddOrder(grain, 0);
   items.AddItem(kRice, 4);
+  // Nor is it offered as a gain before the goods are handed over.
+  const std::string landing = "840" + ConfigHelper::EmojiTag(1) + "；" + cap;
+  EXPECT_THAT(IndustryOrderUIText::FormatRequirementLine(&OnlyOrder(), &grain, cap),
+              testing::EndsWith(" 获得：" + landing));
   IndustryOrderProtocol::TryCompleteFromUI(OnlyOrder().instance_id(), [] {});
+  ASSERT_TRUE(screen.notify.has_value());
+  EXPECT_THAT(screen.notify->content, testing::EndsWith("完成可获得" + landing + "？"));
   screen.Press("确定");
-  EXPECT_EQ(screen.lastTip(), "订单完成，获得840" + ConfigHelper::EmojiTag(1) + "；" + cap);
+  EXPECT_EQ(screen.lastTip(), "订单完成，获得" + landing);
+  // An order that pays prestige alone says only the cap.
+  cfg::IndustryOrder praise = grain;
+  praise.RewardItems.clear();
+  EXPECT_EQ(IndustryOrderUIText::BuildCompleteRewardTips(&praise, cap), "订单完成；" + cap);
 
   // Below the cap the prestige is told as it lands.
   FamilyManager::Instance().ModifyPlayerInfluence(-50);

@@ -9,6 +9,7 @@
 #include "core/global_defines.h"
 #include "engine/widgets/text.h"
 #include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/families/family_protocol.h"
 #include "gameplay/interactions/social/propose_interaction_handlers.h"
 #include "gameplay/items/item_manager.h"
@@ -205,6 +206,26 @@ TEST_F(MarriageRoadsTest, TheWeddingNamesTheGroomFirstAsThePortraitsStand) {
   Open<MarrySuccessUI>({.matchInfo = match});
   EXPECT_EQ(Find(UIDefines::MarrySuccessUI, "textp新人").GetString("text"),
             groom.fullName() + " 与 " + daughter.fullName());
+}
+
+// A wedding's prestige lands nowhere at the cap: its cards say so before one is chosen, and still offer the rest.
+TEST_F(MarriageRoadsTest, AtThePrestigeCapTheWeddingCardsSayTheCapNotAGain) {
+  MarryProtocol::PrepareAndOpenMarryUI(me->id(), bride->id(), MarriageForm::TakeWife);
+  Step(5);
+  ASSERT_TRUE(Sees("家族威望+"));
+  UIManager::Instance().Close<MarryUI>();
+
+  FamilyManager::Instance().ModifyPlayerInfluence(clan->GetInfluenceCap());
+  const std::string cap = clan->DescribeInfluenceCap();
+  ASSERT_FALSE(cap.empty());
+  MarryProtocol::PrepareAndOpenMarryUI(me->id(), bride->id(), MarriageForm::TakeWife);
+  Step(5);
+  EXPECT_TRUE(Sees(cap));
+  EXPECT_FALSE(Sees("家族威望+"));
+  EXPECT_TRUE(Sees("礼金收入+"));
+  Tap(UIDefines::MarryUI, "btnp举办");
+  ASSERT_TRUE(IsShown<MarrySuccessUI>());
+  EXPECT_EQ(clan->influence(), clan->GetInfluenceCap());
 }
 
 // A refusal's tip fades in two seconds over the list; the refused candidate's card keeps the answer.

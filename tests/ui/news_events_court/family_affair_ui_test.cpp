@@ -173,6 +173,36 @@ TEST_P(CommissionPlayTest, ANeighbourOffersItIsAcceptedPreparedWalkedAndPaid) {
       std::ranges::none_of(open, [instanceId](const GameEventInstance* i) { return i->InstanceId() == instanceId; }));
 }
 
+// At the cap the prestige a way would bring lands nowhere: the page says so instead of listing it among the gains.
+TEST_F(CommissionPlayTest, AtThePrestigeCapTheWaysPrestigeIsToldAsLandingNowhere) {
+  GameEventInstance* offer = AwaitOffer(21301);
+  ASSERT_NE(offer, nullptr);
+  FamilyAffairUI& screen = Open<FamilyAffairUI>({.familyId = static_cast<FamilyId>(offer->FamilyId1())});
+  for (int i = 0; i < screen.uiView().goAffairBox.usedCount(); ++i) {
+    if (screen.uiView().goAffairBox[i].textp任务名称.text() == AffairUIText::FormatTitle(21301)) {
+      Tap(screen.uiView().goAffairBox[i].btnp接取);
+    }
+  }
+  ASSERT_TRUE(IsShown<GameTaskPreparationUI>());
+  const GameTaskPreparationUIView& page = UIManager::Instance().GetUI<GameTaskPreparationUI>()->uiView();
+  TapText("遣人护送");
+  // The copper of the road and the prestige of the won fight.
+  const int gains = page.goGameTaskPreparationBox.usedCount();
+  ASSERT_EQ(gains, 2);
+  EXPECT_FALSE(page.textp威望已满.activeSelf());
+
+  Family& clan = *FamilyManager::Instance().myFamily();
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  const std::string cap = clan.DescribeInfluenceCap();
+  ASSERT_FALSE(cap.empty());
+  TapText("婉言推辞");
+  TapText("遣人护送");
+  EXPECT_EQ(page.goGameTaskPreparationBox.usedCount(), gains - 1);
+  EXPECT_TRUE(page.textp威望已满.activeSelf());
+  EXPECT_TRUE(Sees(cap));
+  EXPECT_FALSE(page.textp无所得.activeSelf());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryEnd, CommissionPlayTest,
     testing::Values(CommissionPath{21301, "遣人护送", "绕行官道", Dice::None, "开市已过了一日", 300, 1},

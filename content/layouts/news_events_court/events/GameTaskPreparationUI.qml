@@ -57,6 +57,8 @@ PopupScreen {
         Seed { objectName: "goGameTaskPreparationBox"; GameTaskPreparationBox {} }
     }
     Caption { objectName: "textp无所得"; text: "此行并无可预见的收获"; visible: false }
+    // Prestige that the clan's cap leaves nowhere to land is not listed as a gain; this says why.
+    Caption { objectName: "textp威望已满"; width: parent.width; visible: false }
     Column {
         width: parent.width
         spacing: 8

@@ -23,8 +23,11 @@ bool IndustryOrderProtocol::TryCompleteFromUI(int instanceId, Action onCompleted
 
   if (IndustryOrderManager::HasEnoughRequirements(order)) {
     // The order is looked up again on confirmation: the year may have moved on under the dialog.
+    const Family* player = FamilyManager::Instance().myFamily();
+    const std::string capNow = player != nullptr ? player->DescribeInfluenceCap() : std::string();
     NotifyManager::Instance().Notify(
-        "提示", IndustryOrderUIText::BuildCompleteConfirm(order, row), "取消", "确定", [instanceId, onCompleted] {
+        "提示", IndustryOrderUIText::BuildCompleteConfirm(order, row, capNow), "取消", "确定",
+        [instanceId, onCompleted] {
           IndustryOrderManager& confirmed = IndustryOrderManager::Instance();
           const auto* completed = IndustryOrderManager::GetTemplate(confirmed.GetOrder(instanceId));
           const Family* family = FamilyManager::Instance().myFamily();

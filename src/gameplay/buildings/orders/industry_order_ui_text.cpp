@@ -44,28 +44,37 @@ std::string IndustryOrderUIText::FormatRewardBrief(const cfg::IndustryOrder* row
 }
 
 std::string IndustryOrderUIText::FormatRequirementLine(const msg::IndustryOrderActive* order,
-                                                       const cfg::IndustryOrder* row) {
+                                                       const cfg::IndustryOrder* row, const std::string& influenceCap) {
   if (order == nullptr || row == nullptr) return "";
-  return "需要：" + FormatRequirements(row->Requirements) + " 获得：" + FormatRewardBrief(row);
+  return "需要：" + FormatRequirements(row->Requirements) + " 获得：" + FormatRewardAt(row, influenceCap);
 }
 
 std::string IndustryOrderUIText::FormatRemainTurns(int years) { return fmt::format("剩余完成：{0} 年", years); }
 
 std::string IndustryOrderUIText::BuildCompleteConfirm(const msg::IndustryOrderActive* order,
-                                                      const cfg::IndustryOrder* row) {
+                                                      const cfg::IndustryOrder* row, const std::string& influenceCap) {
   if (order == nullptr || row == nullptr) return "";
-  return "是否消耗" + FormatRequirements(row->Requirements) + "完成该订单，完成可获得" + FormatRewardBrief(row) + "？";
+  return "是否消耗" + FormatRequirements(row->Requirements) + "完成该订单，完成可获得" +
+         FormatRewardAt(row, influenceCap) + "？";
+}
+
+std::string IndustryOrderUIText::FormatRewardAt(const cfg::IndustryOrder* row, const std::string& influenceCap) {
+  const bool capped = row != nullptr && !influenceCap.empty() && row->IssuerType == cfg::OrderIssuerType::朝廷 &&
+                      row->RewardInfluence > 0;
+  if (!capped) return FormatRewardBrief(row);
+  const std::string rest = row->RewardItems.empty() ? std::string() : FormatRequirements(row->RewardItems);
+  return rest.empty() ? influenceCap : rest + "；" + influenceCap;
 }
 
 std::string IndustryOrderUIText::BuildCompleteRewardTips(const cfg::IndustryOrder* row,
                                                          const std::string& influenceCap) {
   const std::string brief = FormatRewardBrief(row);
   if (brief.empty()) return "订单已完成";
-  const bool capped =
-      !influenceCap.empty() && row->IssuerType == cfg::OrderIssuerType::朝廷 && row->RewardInfluence > 0;
-  if (!capped) return "订单完成，获得" + brief;
-  const std::string rest = row->RewardItems.empty() ? std::string() : FormatRequirements(row->RewardItems);
-  return (rest.empty() ? std::string("订单完成") : "订单完成，获得" + rest) + "；" + influenceCap;
+  const std::string landed = FormatRewardAt(row, influenceCap);
+  if (landed == brief) return "订单完成，获得" + brief;
+  // Only the cap's words are left when the prestige was all there was.
+  if (landed == influenceCap) return "订单完成；" + influenceCap;
+  return "订单完成，获得" + landed;
 }
 
 }  // namespace qelmara

@@ -144,7 +144,9 @@ void AffairMainUI::RenderOrderBox(AffairOrderBoxView& box, int index) {
   box.textp任务名称.SetText(row->Name);
   box.textp任务方名称.SetText(IndustryOrderUIText::FormatIssuerName(order, row));
   box.textp任务描述.SetText(row->Desc);
-  box.textp任务需求.SetText(IndustryOrderUIText::FormatRequirementLine(order, row));
+  const Family* player = FamilyManager::Instance().myFamily();
+  box.textp任务需求.SetText(IndustryOrderUIText::FormatRequirementLine(
+      order, row, player != nullptr ? player->DescribeInfluenceCap() : std::string()));
   box.textp剩余完成时间.SetText(IndustryOrderUIText::FormatRemainTurns(order->remain_turns()));
   box.go朝廷惩罚提示.SetActive(row->IssuerType == cfg::OrderIssuerType::朝廷);
   box.btnp任务方.SetInteractable(row->IssuerType == cfg::OrderIssuerType::世家 && order->issuer_family_id() != 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/global_defines.h"
 #include "core/notify/notify_manager.h"
 #include "core/text/emoji_helper.h"
 #include "gameplay/events/flow/game_event_entry_nodes.h"
@@ -13,6 +14,8 @@
 #include "gameplay/events/game_event_text_resolver.h"
 #include "gameplay/events/game_task_protocol.h"
 #include "gameplay/events/instances/game_event_instance.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/roles/queries/role_list_query.h"
 #include "gameplay/roles/role_basic.h"
 #include "gameplay/roles/role_manager.h"
@@ -119,6 +122,15 @@ void GameTaskPreparationUI::RefreshPreview() {
     GameEventEvalScope scope = GameEventEvalScope::Begin(inst_);
     previewItems_ = GameEventModifyPreviewCollector::Collect(selectedOption());
   }
+  // At the cap a gain of prestige lands nowhere: it is told so rather than shown among the gains.
+  const Family* family = FamilyManager::Instance().myFamily();
+  const std::string capped = family != nullptr ? family->DescribeInfluenceCap() : std::string();
+  const bool droppedPrestige =
+      !capped.empty() && std::erase_if(previewItems_, [](const GameEventModifyPreviewCollector::PreviewItem& item) {
+                           return item.templateId == GlobalDefines::item_威望_ID;
+                         }) > 0;
+  uiView().textp威望已满.SetText(droppedPrestige ? capped : std::string());
+  uiView().textp威望已满.SetActive(droppedPrestige);
   uiView().goGameTaskPreparationBox.Fill(
       previewItems_, [](GameTaskPreparationBoxView& cell, const GameEventModifyPreviewCollector::PreviewItem& item) {
         cell.goItemBox.ForceRefresh(item.templateId, item.count);

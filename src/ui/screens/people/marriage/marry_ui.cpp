@@ -9,6 +9,8 @@
 #include "config/tables/tb_marry_tier.h"
 #include "core/audio/audio_engine.h"
 #include "core/global_defines.h"
+#include "gameplay/families/family.h"
+#include "gameplay/families/family_manager.h"
 #include "gameplay/marriage/marry_manager.h"
 #include "gameplay/marriage/marry_protocol.h"
 #include "gameplay/marriage/marry_utils.h"
@@ -24,7 +26,13 @@ namespace {
 std::string RewardText(const cfg::MarryReward* reward, FamilyId targetFamilyId) {
   if (reward == nullptr) return {};
   std::string text;
-  if (reward->AddInfluence > 0) text += fmt::format("家族威望+{}\n", reward->AddInfluence);
+  if (reward->AddInfluence > 0) {
+    // At the cap the prestige lands nowhere: the card says so before the wedding is paid for.
+    const Family* family = FamilyManager::Instance().myFamily();
+    const std::string capped = family != nullptr ? family->DescribeInfluenceCap() : std::string();
+    text += capped.empty() ? fmt::format("家族威望+{}\n", reward->AddInfluence)
+                           : fmt::format("<color=#7A6248>{}</color>\n", capped);
+  }
   if (reward->AddMoney.ItemId > 0 && reward->AddMoney.Count > 0) text += "礼金收入+" + reward->AddMoney.GetText();
   if (reward->AddGrace > 0 && targetFamilyId != 0) {
     if (!text.empty()) text += "\n";
