@@ -11,6 +11,7 @@
 #include "gameplay/roles/role_manager.h"
 #include "gameplay/roles/role_protocol.h"
 #include "shots/shot.h"
+#include "support/recorders/forget_event_rests.h"
 #include "support/test_clans.h"
 #include "support/worlds/new_world.h"
 #include "ui/screens/news_events_court/calendar_demand_ui.h"
@@ -48,6 +49,9 @@ void OpenSudden(ShotDriver& ui, const GameEventInstance& instance) {
 }
 
 // The stories of the last pill come to one warned after his 延寿丹.
+// The mark the mountain's call leaves on the warned it names, so that it calls on him once.
+constexpr int kOfferedTheMountainsPillFlag = 63;
+
 Family& WarnedAfterYanShou() {
   Family& clan = StartNewWorld();
   RoleBasic& warned = AddClanMember(clan, {.age = 68});
@@ -166,6 +170,23 @@ SHOT(SuddenEventUI_LastPill) {
   ui.Save("SuddenEventUI_LastPill");
   ui.Tap(UIDefines::SuddenEventUI, "btnp按钮", 0);
   ui.Save("SuddenEventUI_LastPillDice");
+}
+
+// The same call in its last telling, and its won end in the longest words it has.
+SHOT(SuddenEventUI_LastPillLastTelling) {
+  AddClanMember(WarnedAfterYanShou(), {.age = 30});
+  GameEventManager& events = GameEventManager::Instance();
+  GameEventInstance* instance = nullptr;
+  for (int start = 0; start < 4; ++start) {
+    if (instance != nullptr) {
+      RoleProtocol::RemoveRoleFlag(instance->RoleId2(), kOfferedTheMountainsPillFlag);
+      events.CompleteInstance(instance->InstanceId());
+    }
+    ForgetEventRests();
+    instance = Start(30290);
+    if (instance == nullptr) return;
+  }
+  OpenSudden(ui, *instance);
 }
 
 SHOT(SuddenEventUI_SeaTrader) {

@@ -954,6 +954,8 @@ TEST_F(SuddenEventScreensTest, TheMountainsPillLiesInTheStoreWhateverItHeld) {
     const int before = pillsToGive();
     GameEventInstance* instance = Activate(kMountain);
     ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->RoleId2(), warned.id());
+    EXPECT_NE(instance->RoleId1(), warned.id()) << "the warned does not climb the mountain himself";
     EXPECT_EQ(PlayByTaps(*instance, 1, true), "丹炉重开");
     EXPECT_EQ(pillsToGive(), before + 1);
     RoleManager::Instance().roleDeathComponent().KillRole(&warned, GlobalDefines::角色编年史_离世_寿尽, true, false);
