@@ -259,6 +259,17 @@ class GuideTest : public ScreenTest {
   void FollowTraitsThroughLandPurchase(Kept kept) {
     ExpectGuide("人物特质会影响家用；点特质可看详情（有布衣出身时，主要只看家用特质）。");
     EXPECT_THAT(UnderGuideBox(kept, UIDefines::RoleUI), testing::IsEmpty());
+    // The hand presses on a trait, not at the strip's blank end, where a tap opened the first one.
+    const Vec2 tip = UIManager::Instance().GetUI<ForceGuideUI>()->uiView().img引导手.screenPosition();
+    std::vector<Rect> traits;
+    const auto walk = [&](const auto& self, const engine::Node& node) -> void {
+      if (!node.activeInHierarchy()) return;
+      if (node.name() == "rtfClick") traits.push_back(node.screenRect());
+      for (const engine::Node* child : node.children()) self(self, *child);
+    };
+    walk(walk, Find(UIDefines::RoleUI, "rtf特质"));
+    ASSERT_FALSE(traits.empty());
+    EXPECT_TRUE(std::ranges::any_of(traits, [&](const Rect& trait) { return trait.Contains(tip); }));
     TapHole();
     WaitUntil([this] { return IsShown<ToastUI>(); });
     Tap(UIDefines::ToastUI, "btnp关闭");
@@ -1198,33 +1209,53 @@ TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
   EXPECT_FALSE(IsShown<ForceGuideUI>());
 }
 
-TEST_F(GuideTest, TheCloseButtonKeepsClearOfTheTargetAndTheGuideBox) {
+// The close button lies in the guide box's corner, beside its words and off them, its target and the words' 轻触继续,
+// wherever the box goes: set apart, it stood against a page's own buttons or across the screen from a box at the top.
+TEST_F(GuideTest, TheCloseButtonLiesInTheGuideBoxOffItsWordsAndTarget) {
   const PlayingWorld world(*this);
-  const auto stepOn = [this](Rect target, bool& done) {
-    return StartRoutine(RoutineOf([target, &done]() -> Routine {
-      co_await ForceGuideRoutine::ShowUntil([target]() -> std::optional<Rect> { return target; }, "此处", nullptr);
+  const auto stepOn = [this](Rect target, bool tapOn, bool& done) {
+    return StartRoutine(RoutineOf([target, tapOn, &done]() -> Routine {
+      const auto getter = [target]() -> std::optional<Rect> { return target; };
+      const std::string words = "此处是本步所指之处，看过便可继续往下。";
+      if (tapOn) {
+        co_await ForceGuideRoutine::ShowIntercept(getter, words, nullptr);
+      } else {
+        co_await ForceGuideRoutine::ShowUntil(getter, words, nullptr);
+      }
       done = true;
     }));
   };
-  bool firstDone = false;
-  RoutineHandle step = stepOn({200, 200, 100, 60}, firstDone);
-  ExpectGuide("此处");
-  const Rect home = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
-  Tap(UIDefines::ForceGuideUI, "btnpClose");
-  Step();
-  ASSERT_TRUE(firstDone);
-
-  // A target where the button was laid out, as the last office of a scrolled list is.
-  bool done = false;
-  step = stepOn({home.x - 300, home.y - 20, 400, home.height + 40}, done);
-  ExpectGuide("此处");
-  Step(2);
-  const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
-  EXPECT_FALSE(close.Overlaps(Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect()));
-  EXPECT_FALSE(close.Overlaps(Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect()));
-  Tap(UIDefines::ForceGuideUI, "btnpClose");
-  Step();
-  EXPECT_TRUE(done);
+  const Rect screen{0, 0, engine::Screen::kWidth, engine::Screen::kHeight};
+  // Near the foot, the middle and the head of the screen, where the box lies above, beside or below.
+  const Rect targets[] = {{200, 200, 100, 60}, {40, 900, 1000, 120}, {800, 1700, 200, 120}};
+  for (const Rect& target : targets) {
+    for (const bool tapOn : {false, true}) {
+      bool done = false;
+      RoutineHandle step = stepOn(target, tapOn, done);
+      ExpectGuide("此处是本步所指之处，看过便可继续往下。");
+      Step(2);
+      const Rect close = Find(UIDefines::ForceGuideUI, "btnpClose").screenRect();
+      const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+      EXPECT_EQ(UIUtils::Within(close, box), close) << target.y;
+      EXPECT_EQ(UIUtils::Within(close, screen), close) << target.y;
+      EXPECT_FALSE(close.Overlaps(target)) << target.y;
+      const auto* words = dynamic_cast<const engine::Text*>(&Find(UIDefines::ForceGuideUI, "textp引导文本"));
+      ASSERT_NE(words, nullptr);
+      const std::optional<Rect> said = UIUtils::DrawnWords(*words);
+      ASSERT_TRUE(said);
+      EXPECT_FALSE(close.Overlaps(*said)) << target.y;
+      if (tapOn) {
+        const auto* goOn = dynamic_cast<const engine::Text*>(FindText("轻触继续"));
+        ASSERT_NE(goOn, nullptr);
+        const std::optional<Rect> caption = UIUtils::DrawnWords(*goOn);
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(close.Overlaps(*caption)) << target.y;
+      }
+      Tap(UIDefines::ForceGuideUI, "btnpClose");
+      Step();
+      EXPECT_TRUE(done) << target.y;
+    }
+  }
 }
 
 // A screen whose corners all hold words or buttons: the close button goes up a side to where it lies across no line,

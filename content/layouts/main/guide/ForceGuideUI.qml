@@ -34,9 +34,14 @@ UILink {
         // Where no place beside the target is clear, the overlay tries narrower or wider boxes, held tighter.
         property int padX: 40
         property int padY: 32
+        // The close button sits in the box's top right corner, so that it reads as the words' own and lies on nothing
+        // that the box keeps clear of: the words stop short of it, and the box is at least as tall as it needs.
+        property int closeRoom: 124
+        property int closeTall: 120
+        readonly property real spare: Math.max(0, closeTall - words.height - 2 * padY - (goOn.visible ? goOn.height : 0))
 
-        width: 760
-        height: words.height + 2 * words.y + (goOn.visible ? goOn.height : 0)
+        width: 844
+        height: words.height + 2 * padY + (goOn.visible ? goOn.height : 0) + spare
         highlighted: true
 
         // A step that waits only for a tap goes on from its words too, as a reader expects.
@@ -45,15 +50,15 @@ UILink {
             id: words
             objectName: "textp引导文本"
             x: parent.padX
-            y: parent.padY
-            width: parent.width - 2 * x
+            y: parent.padY + parent.spare / 2
+            width: parent.width - x - parent.closeRoom
             wrap: true
             lineHeight: 1.25
         }
         // Said on such a step: a lit button in it only goes on, and a player who tapped one took it for done.
         Caption {
             id: goOn
-            anchors { right: parent.right; rightMargin: parent.padX }
+            anchors { right: parent.right; rightMargin: parent.closeRoom }
             y: words.y + words.height
             visible: tapOn.visible
             wrap: false
@@ -62,5 +67,6 @@ UILink {
     }
     // A blank that a list takes in after the lit card where its cards leave the words no room of their own.
     Seed { objectName: "go引导留白"; Item {} }
-    CloseButton { objectName: "btnpClose"; x: parent.width - width - 36; y: parent.height - height - 330 }
+    // Here until the box shows, then in the box's corner.
+    CloseButton { objectName: "btnpClose"; width: 88; x: parent.width - width - 36; y: parent.height - height - 330 }
 }

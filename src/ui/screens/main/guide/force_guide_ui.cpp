@@ -308,7 +308,7 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
     return FindPlace(shape, target, keeps);
   };
   const float screenWidth = uiView().rtfmask.screenRect().width;
-  const float oneLine = std::ceil(words.preferredSize().x) + 2 * kTightPadX;
+  const float oneLine = std::ceil(words.preferredSize().x) + kTightPadX + static_cast<float>(box.GetInt("closeRoom"));
   const float maxSlide = laidOut->slid + kNearer;
   std::vector<BoxShape> shapes;
   if (oneLine <= screenWidth - 2 * kSideMargin) shapes.push_back({oneLine, kTightPadX, kTightPadY, true, maxSlide});
@@ -556,7 +556,6 @@ void ForceGuideUI::PlaceHand() {
   constexpr float kIn = 28;
   constexpr float kInShare = 0.3f;
   const Rect target = uiView().rtfGuideAnchor.screenRect();
-  const Vec2 in{std::min(kIn, target.width * kInShare), std::min(kIn, target.height * kInShare)};
   const Vec2 size = hand.size();
   const Rect screen = uiView().rtfmask.screenRect();
   const Rect box = uiView().rtf引导框.screenRect();
@@ -593,25 +592,36 @@ void ForceGuideUI::PlaceHand() {
   // the edge: at a side button under another, a finger farther in lay on the other's name.
   constexpr int kSteps = 4;
   constexpr float kTightIn = 6;
-  for (const Vec2 inset : {in, Vec2{std::min(kTightIn, in.x), std::min(kTightIn, in.y)}}) {
-    const std::size_t first = presses.size();
-    for (const Way& way : kWays) {
-      const bool right = way.mirrored == way.turned;
-      const Vec2 corner{right ? target.xMax() - inset.x : target.x + inset.x,
-                        way.turned ? target.yMax() - inset.y : target.y + inset.y};
-      presses.push_back({way, fit(way, corner)});
-    }
-    for (std::size_t i = first; i < first + std::size(kWays); ++i) {
-      const Press corner = presses[i];
-      const bool right = corner.way.mirrored == corner.way.turned;
-      const float across = (target.width - 2 * inset.x) / kSteps * (right ? -1.f : 1.f);
-      const float along = (target.height - 2 * inset.y) / kSteps * (corner.way.turned ? -1.f : 1.f);
-      for (int step = 1; step <= kSteps; ++step) {
-        presses.push_back({corner.way, fit(corner.way, corner.tip + Vec2{across * static_cast<float>(step), 0})});
-        presses.push_back({corner.way, fit(corner.way, corner.tip + Vec2{0, along * static_cast<float>(step)})});
+  const auto pressesAt = [&](const Rect& at) {
+    const Vec2 near{std::min(kIn, at.width * kInShare), std::min(kIn, at.height * kInShare)};
+    for (const Vec2 inset : {near, Vec2{std::min(kTightIn, near.x), std::min(kTightIn, near.y)}}) {
+      const std::size_t first = presses.size();
+      for (const Way& way : kWays) {
+        const bool right = way.mirrored == way.turned;
+        const Vec2 corner{right ? at.xMax() - inset.x : at.x + inset.x,
+                          way.turned ? at.yMax() - inset.y : at.y + inset.y};
+        presses.push_back({way, fit(way, corner)});
+      }
+      for (std::size_t i = first; i < first + std::size(kWays); ++i) {
+        const Press corner = presses[i];
+        const bool right = corner.way.mirrored == corner.way.turned;
+        const float across = (at.width - 2 * inset.x) / kSteps * (right ? -1.f : 1.f);
+        const float along = (at.height - 2 * inset.y) / kSteps * (corner.way.turned ? -1.f : 1.f);
+        for (int step = 1; step <= kSteps; ++step) {
+          presses.push_back({corner.way, fit(corner.way, corner.tip + Vec2{across * static_cast<float>(step), 0})});
+          presses.push_back({corner.way, fit(corner.way, corner.tip + Vec2{0, along * static_cast<float>(step)})});
+        }
       }
     }
+  };
+  pressesAt(target);
+  // A target that holds buttons of its own, as the sheet's strip of traits does, is tapped on one of them: at the
+  // strip's blank end the hand pointed at nothing, and a tap there opened the first trait. The hand presses at them too.
+  std::vector<Rect> inner;
+  for (const Rect& button : pressables_) {
+    if (UIUtils::Within(button, target) == button && button != target) inner.push_back(button);
   }
+  for (const Rect& button : inner) pressesAt(button);
   const auto onScreen = [&](const Rect& rect) {
     return rect.x >= screen.x && rect.y >= screen.y && rect.xMax() <= screen.xMax() && rect.yMax() <= screen.yMax();
   };
@@ -624,9 +634,12 @@ void ForceGuideUI::PlaceHand() {
   constexpr float kCharacterArea = 34 * 34;
   constexpr float kOwnWords = 4;
   struct Hidden {
+    // Its fingertip on none of the target's own buttons.
+    bool astray = false;
     float words = 0;
     float faces = 0;
     bool operator<(const Hidden& other) const {
+      if (astray != other.astray) return !astray;
       return words != other.words ? words < other.words : faces < other.faces;
     }
   };
@@ -662,6 +675,9 @@ void ForceGuideUI::PlaceHand() {
           (minding && (span.Overlaps(close) || (said && span.Overlaps(*said)))))
         continue;
       Hidden hidden = hiddenUnder(span);
+      hidden.astray = !inner.empty() && std::ranges::none_of(inner, [&](const Rect& button) {
+        return button.Contains(press.tip);
+      });
       if (span.Overlaps(box)) hidden.words += kCharacterArea / 2;
       if (least && !(hidden < *least)) continue;
       chosen = press;
@@ -676,123 +692,22 @@ void ForceGuideUI::PlaceHand() {
   hand.SetScreenPosition(chosen->tip);
 }
 
-// Where it covers neither the target nor the guide box, so that a tap meant for either never ends the step, nor a
-// button of the screens below, and hides the fewest of their words: beside the box, else a corner, else a spot up
-// either side.
+// In the guide box's top right corner, which the box keeps free of its words, so that it reads as the words' own and
+// lies on nothing that the box keeps clear of: set apart from the box, it stood against a page's own buttons, over a
+// list's headings, or across the screen from a box that had no room beside it. Where it was laid out until the box shows.
 void ForceGuideUI::PlaceCloseButton() {
-  constexpr float kCloseRungGap = 24;
   engine::Node& close = uiView().btnpClose;
-  const Rect area = uiView().rtfmask.screenRect();
-  const Rect now = close.screenRect();
-  if (!closeMargins_) closeMargins_ = Vec2{area.xMax() - now.xMax(), area.yMax() - now.yMax()};
-  // Where it was laid out, and the same distances from the opposite sides.
-  const float homeX = area.xMax() - closeMargins_->x - now.width;
-  const float homeY = area.yMax() - closeMargins_->y - now.height;
-  const float otherX = area.x + closeMargins_->x;
-  const float otherY = area.y + closeMargins_->y;
-  const Rect hole = uiView().rtfGuideAnchor.screenRect();
-  const Rect box = uiView().rtf引导框.screenRect();
-  const auto isClear = [&](Vec2 corner, bool ofButtonsToo) {
-    const Rect spot{corner.x, corner.y, now.width, now.height};
-    if (spot.Overlaps(hole) || (guideBoxVisible_ && spot.Overlaps(box))) return false;
-    const auto covers = [&](const Rect& rect) { return spot.Overlaps(rect); };
-    return !ofButtonsToo || std::ranges::none_of(pressables_, covers);
-  };
-  // The screen's foot and head too, which a dialog seldom reaches, at the side margin's distance: the head is a
-  // page's header, where a spot lies on no card of its list.
-  const float footY = area.y + closeMargins_->x;
-  const float headY = area.yMax() - closeMargins_->x - now.height;
-  const Vec2 corners[] = {{homeX, homeY}, {homeX, otherY}, {otherX, homeY}, {otherX, otherY}};
-  std::vector<Vec2> spots = {{homeX, homeY},  {homeX, footY},  {homeX, otherY},
-                             {otherX, footY}, {otherX, homeY}, {otherX, otherY}};
-  // Then up either side, for a screen whose corners all hold words.
-  const float rungs = now.height + kCloseRungGap;
-  for (float y = footY + rungs; y < otherY; y += rungs) {
-    spots.push_back({homeX, y});
-    spots.push_back({otherX, y});
-  }
-  // The header's corners last: there a page has its own close and way back, and the guide's read as the page's.
-  spots.push_back({homeX, headY});
-  spots.push_back({otherX, headY});
-  // A spot half on a dialog's frame reads as the dialog's own button: such a spot may also move inside the frame, or
-  // off it where the screen leaves room.
-  const auto straddled = [&](Vec2 corner) -> std::optional<Rect> {
-    const Rect spot{corner.x, corner.y, now.width, now.height};
-    for (const Rect& frame : frames_) {
-      const bool inside =
-          spot.x >= frame.x && spot.xMax() <= frame.xMax() && spot.y >= frame.y && spot.yMax() <= frame.yMax();
-      if (spot.Overlaps(frame) && !inside && frame.width < area.width - 1) return frame;
-    }
-    return std::nullopt;
-  };
-  for (const Vec2 spot : std::vector<Vec2>(spots)) {
-    const std::optional<Rect> frame = straddled(spot);
-    if (!frame) continue;
-    const float inX = spot.x + now.width / 2 > frame->center().x ? frame->xMax() - kCloseRungGap - now.width
-                                                                 : frame->x + kCloseRungGap;
-    spots.push_back({inX, spot.y});
-    const float offX = spot.x + now.width / 2 > frame->center().x ? frame->xMax() : frame->x - now.width;
-    if (offX >= area.x && offX + now.width <= area.xMax()) spots.push_back({offX, spot.y});
-  }
-  // How much of the screens' words a spot would hide; lying half on a frame counts as a character hidden.
-  constexpr float kCharacterArea = 34 * 34;
-  const auto wordsUnder = [&](Vec2 corner) {
-    const Rect spot{corner.x, corner.y, now.width, now.height};
-    float hidden = straddled(corner) ? kCharacterArea : 0;
-    for (const Rect& word : words_) {
-      const float width = std::min(spot.xMax(), word.xMax()) - std::max(spot.x, word.x);
-      const float height = std::min(spot.yMax(), word.yMax()) - std::max(spot.y, word.y);
-      if (width > 0 && height > 0) hidden += width * height;
-    }
-    return hidden;
-  };
-  Vec2 chosen{homeX, homeY};
-  // Best beside the guide's words, so that it reads as theirs and not as a page's or a dialog's own: by either end of
-  // the box, then above or below them, where it hides no word, button or the hand.
+  if (!closeHome_) closeHome_ = close.screenPosition();
+  Vec2 position = *closeHome_;
   if (guideBoxVisible_) {
-    constexpr float kBesideBox = 16;
-    const float right = box.xMax() + kBesideBox;
-    const float left = box.x - kBesideBox - now.width;
-    const float above = box.yMax() + kBesideBox;
-    const float below = box.y - kBesideBox - now.height;
-    const Vec2 besides[] = {
-        {right, box.yMax() - now.height}, {left, box.yMax() - now.height}, {right, box.y}, {left, box.y},
-        {box.xMax() - now.width, above},  {box.xMax() - now.width, below}, {box.x, above}, {box.x, below}};
-    const Rect hand = uiView().img引导手.screenRect();
-    // Off the cards that are not lit first; on a page of cards, on one's blank paper beside the words rather than in
-    // the header's corner, where a page has its own close.
-    for (const bool offCards : {true, false}) {
-      for (const Vec2 spot : besides) {
-        const Rect placed{spot.x, spot.y, now.width, now.height};
-        const bool onScreen =
-            placed.x >= area.x && placed.y >= area.y && placed.xMax() <= area.xMax() && placed.yMax() <= area.yMax();
-        const bool onCard = std::ranges::any_of(
-            frames_, [&](const Rect& frame) { return IsOtherCard(frame) && frame.Overlaps(placed); });
-        if (!onScreen || (offCards && onCard) || !isClear(spot, true) || wordsUnder(spot) > 0 ||
-            (handShown_ && placed.Overlaps(hand)))
-          continue;
-        close.SetScreenPosition(close.screenPosition() + Vec2{spot.x - now.x, spot.y - now.y});
-        return;
-      }
-    }
+    // Inside the box's frame, level with its first line.
+    constexpr float kInset = 18;
+    const Rect box = uiView().rtf引导框.screenRect();
+    const Rect now = close.screenRect();
+    const Vec2 offset = close.screenPosition() - Vec2{now.x, now.y};
+    position = Vec2{box.xMax() - kInset - now.width, box.yMax() - kInset - now.height} + offset;
   }
-  // Clear of the screens' buttons, hiding the fewest of their words (none where it can), else a corner clear of the
-  // target and the box alone.
-  std::optional<float> least;
-  for (const Vec2 spot : spots) {
-    if (!isClear(spot, true)) continue;
-    const float hidden = wordsUnder(spot);
-    if (least && hidden >= *least) continue;
-    least = hidden;
-    chosen = spot;
-  }
-  if (!least) {
-    if (const auto fallback = std::ranges::find_if(corners, [&](Vec2 corner) { return isClear(corner, false); });
-        fallback != std::end(corners)) {
-      chosen = *fallback;
-    }
-  }
-  close.SetScreenPosition(close.screenPosition() + Vec2{chosen.x - now.x, chosen.y - now.y});
+  close.SetScreenPosition(position);
 }
 
 // A step whose target does nothing of its own: its words are read, then a tap goes on.

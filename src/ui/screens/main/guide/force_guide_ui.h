@@ -105,18 +105,18 @@ class ForceGuideUI : public UIScreen<ForceGuideUI> {
   Vec2 roomListOffset_;
   int gathered_ = 0;
   int shapeGathered_ = 0;
-  // The close button's distance from the screen's sides, as laid out.
-  std::optional<Vec2> closeMargins_;
-  // What the screens below would answer a tap on, gathered as the guide box shows: the close button keeps off them
-  // where it can, so that it is not taken for a dialog's own close or confirm.
+  // Where the close button was laid out, for a step whose box is not shown.
+  std::optional<Vec2> closeHome_;
+  // What the screens below would answer a tap on, gathered as the guide box shows: the box keeps off them where it
+  // can, and the close button with it, so that it is not taken for a dialog's own close or confirm.
   std::vector<Rect> pressables_;
-  // Where the screens below draw words to be read now, gathered with the buttons: the guide box and the close button
-  // hide none where they can help it.
+  // Where the screens below draw words to be read now, gathered with the buttons: the guide box hides none where it
+  // can help it.
   std::vector<Rect> words_;
   // What else the guide box keeps off as it does words: what the layouts keep clear, such as a page's header with its
-  // title and way back. The close button may lie there.
+  // title and way back.
   std::vector<Rect> keptClear_;
-  // And, less, cards' borders, icons and labelled buttons, where the close button may lie too.
+  // And, less, cards' borders, icons and labelled buttons.
   std::vector<Rect> shapes_;
   // The cards and panels shown, whole.
   std::vector<Rect> frames_;
