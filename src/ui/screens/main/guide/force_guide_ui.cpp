@@ -615,11 +615,14 @@ void ForceGuideUI::PlaceHand() {
     }
   };
   pressesAt(target);
-  // A target that holds buttons of its own, as the sheet's strip of traits does, is tapped on one of them: at the
-  // strip's blank end the hand pointed at nothing, and a tap there opened the first trait. The hand presses at them too.
+  // A target that is no button but holds buttons of its own, as the sheet's strip of traits does, is tapped on one of
+  // them: at the strip's blank end the hand pointed at nothing, and a tap there opened the first trait. The hand
+  // presses at them too. A row that is a button is tapped anywhere, and the hand keeps off its face.
   std::vector<Rect> inner;
+  const bool isButton =
+      std::ranges::any_of(pressables_, [&](const Rect& button) { return UIUtils::Within(target, button) == target; });
   for (const Rect& button : pressables_) {
-    if (UIUtils::Within(button, target) == button && button != target) inner.push_back(button);
+    if (!isButton && UIUtils::Within(button, target) == button && button != target) inner.push_back(button);
   }
   for (const Rect& button : inner) pressesAt(button);
   const auto onScreen = [&](const Rect& rect) {
@@ -675,9 +678,8 @@ void ForceGuideUI::PlaceHand() {
           (minding && (span.Overlaps(close) || (said && span.Overlaps(*said)))))
         continue;
       Hidden hidden = hiddenUnder(span);
-      hidden.astray = !inner.empty() && std::ranges::none_of(inner, [&](const Rect& button) {
-        return button.Contains(press.tip);
-      });
+      hidden.astray =
+          !inner.empty() && std::ranges::none_of(inner, [&](const Rect& button) { return button.Contains(press.tip); });
       if (span.Overlaps(box)) hidden.words += kCharacterArea / 2;
       if (least && !(hidden < *least)) continue;
       chosen = press;
@@ -694,7 +696,7 @@ void ForceGuideUI::PlaceHand() {
 
 // In the guide box's top right corner, which the box keeps free of its words, so that it reads as the words' own and
 // lies on nothing that the box keeps clear of: set apart from the box, it stood against a page's own buttons, over a
-// list's headings, or across the screen from a box that had no room beside it. Where it was laid out until the box shows.
+// list's headings, or across the screen from a box that had no room beside it. Until the box shows, where laid out.
 void ForceGuideUI::PlaceCloseButton() {
   engine::Node& close = uiView().btnpClose;
   if (!closeHome_) closeHome_ = close.screenPosition();
