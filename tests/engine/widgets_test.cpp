@@ -70,6 +70,29 @@ TEST_F(WidgetsTest, ALineNeverBeginsWithAFullStop) {
   EXPECT_EQ(text.CharacterScreenRect(3).x, text.CharacterScreenRect(0).x);
 }
 
+// A short phrase set apart by a space moves down whole where the line stays half full; a space too near the line's
+// start, or one inside a sentence, leaves the break between characters.
+TEST_F(WidgetsTest, ALineBreaksAtASpaceRatherThanInsideAPhrase) {
+  TextPro& text = view.textp正文;
+  text.SetFontSize(40);
+  struct Case {
+    const char* words;
+    float width;
+    int nextLineStarts;
+  };
+  for (const Case& line : {Case{"林柱崇 与 仲孙荔瑜 结为夫妻", 480, 11}, Case{"甲 乙丙丁戊己", 200, 5}}) {
+    text.SetWidth(line.width);
+    text.SetText(line.words);
+    EXPECT_EQ(text.lineCount(), 2) << line.words;
+    EXPECT_EQ(text.CharacterScreenRect(line.nextLineStarts).x, text.CharacterScreenRect(0).x) << line.words;
+  }
+  // 件 follows the space round the figure and stays on the first line with it.
+  text.SetWidth(400);
+  text.SetText("甲乙丙丁 6 件将按市价两成售出");
+  EXPECT_EQ(text.lineCount(), 2);
+  EXPECT_EQ(text.CharacterScreenRect(7).y, text.CharacterScreenRect(0).y);
+}
+
 TEST_F(WidgetsTest, OnlyTheLinkOfATextIsTapped) {
   std::vector<std::string> links;
   view.textp正文.SetText("去见<link=id:4#roleId:42>[王安]</link>");

@@ -63,16 +63,32 @@ qreal TextFlow::Advance(const StyledChar& character, qreal x) const {
 size_t TextFlow::PlaceLine(const RichText& text, const std::vector<bool>& mayBreakBefore, size_t first) {
   const bool wraps = options_.wrapWidth > 0;
   size_t lastBreak = first;
+  // A short phrase that a space sets apart, such as 结为夫妻 after two names, moves down whole where that leaves the
+  // line at least half full: between two characters the break split it. A space inside a sentence, as round a figure
+  // in 此 6 件将按市价, is no such phrase's, and the sentence still breaks where it overflows.
+  constexpr size_t kPhrase = 6;
+  size_t lastSpace = first;
+  qreal spaceX = 0;
   qreal x = 0;
   for (size_t i = first; i < text.chars.size(); ++i) {
     const StyledChar& character = text.chars[i];
     if (character.column) x = character.column->pixels + character.column->fraction * options_.columnWidth;
     places_[i] = {x, Advance(character, x), static_cast<int>(lines_.size())};
+    if (mayBreakBefore.size() > i && mayBreakBefore[i] && i > first && text.chars[i - 1].code == ' ') {
+      lastSpace = i;
+      spaceX = x;
+    }
     x += places_[i].advance;
     if (character.code == '\n') return i + 1;
     if (!wraps || i == first) continue;
     if (mayBreakBefore[i]) lastBreak = i;
-    if (x > options_.wrapWidth + kWidthTolerance && character.code != ' ') return lastBreak > first ? lastBreak : i;
+    if (x > options_.wrapWidth + kWidthTolerance && character.code != ' ') {
+      size_t phraseEnd = lastSpace;
+      while (phraseEnd < text.chars.size() && text.chars[phraseEnd].code != ' ' && text.chars[phraseEnd].code != '\n')
+        ++phraseEnd;
+      if (lastSpace > first && spaceX >= options_.wrapWidth / 2 && phraseEnd - lastSpace <= kPhrase) return lastSpace;
+      return lastBreak > first ? lastBreak : i;
+    }
   }
   return text.chars.size();
 }
