@@ -366,7 +366,7 @@ TEST_F(ButlerScreensTest, ReadingAllSaysWhichArtsTheLettersMoved) {
   Open<ButlerMainUI>({.openTab = ButlerMainTab::Request});
   Tap(UIDefines::ButlerRequestUI, "btnp一键阅读");
   EXPECT_EQ(head.BaseProperty().archery(), archery - 1);
-  EXPECT_TRUE(Sees("族人六艺：射+1−1 书−1（家主" + head.fullName() + "射−1）。"));
+  EXPECT_TRUE(Sees("族人六艺：射升1降1 书降1（家主" + head.fullName() + "射−1）。"));
 }
 
 // A year that costs more than it brings says so in its sum, with each side's gross as the tips give it and the letters

@@ -57,9 +57,10 @@ std::string ArtsSum(const std::vector<SocialTrainArtChange>& arts) {
       (change.delta > 0 ? gained : lost) += change.delta;
     }
     if (gained == 0 && lost == 0) continue;
+    // In words: 礼+12−4 read as a sum left undone.
     std::string part = cfg::ToString(static_cast<cfg::AttrType>(art));
-    if (gained != 0) part += FormatText("+{0}", gained);
-    if (lost != 0) part += FormatText("−{0}", -lost);
+    if (gained != 0) part += FormatText("升{0}", gained);
+    if (lost != 0) part += FormatText("降{0}", -lost);
     byArt.push_back(part);
   }
   // Spaced, not comma-joined, so that a long line breaks between arts and not inside one.
