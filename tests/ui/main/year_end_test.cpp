@@ -18,6 +18,7 @@
 #include "gameplay/buildings/kinds/build_process.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/butlers/butler_protocol.h"
+#include "gameplay/butlers/duty_optimal_assign.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/settlement/negative_copper_cross_year_gate.h"
 #include "gameplay/items/item_manager.h"
@@ -342,12 +343,19 @@ TEST(YearLedgerSteward, ALosingYearWithAShortageNamesTheLargerOfWagesAndPurchase
 // Before it is told to cut its fare, a losing clan hears who draws the wages and what of its own lies idle: an
 // inherited clan of two hundred idle members was told only to lower its upkeep.
 TEST(YearLedgerSteward, ALosingYearNamesWhoDrawsTheWagesAndWhatLiesIdle) {
+  UseTestEconomy();
   SetRows<cfg::TbInternalPost>({{.Id = 4, .Name = "趟子手", .AnnualSalary = 120}});
   Family& clan = MakePlayerClan();
   AddClanMember(clan, {.age = 30});
   AddClanMember(clan, {.age = 8});
   YearLedgerSnapshot ledger;
   RoleBasic& hand = AddAPaidHand(clan, ledger);
+  // With no seat empty the idle are not sent to 按才任用, which would find nothing to do.
+  ASSERT_EQ(DutyOptimalAssign::CountUnfilledSeats(), 0);
+  EXPECT_THAT(YearLedgerSteward::Line(ledger, 5000), testing::Not(testing::HasSubstr("闲着")));
+  // A farm without its steward is a seat they could take.
+  AddBuilding(&clan, economy::kFarm);
+  ASSERT_GT(DutyOptimalAssign::CountUnfilledSeats(), 0);
 
   const std::string line = YearLedgerSteward::Line(ledger, 5000);
   EXPECT_THAT(line, testing::HasSubstr("仆家年俸120"));

@@ -199,9 +199,12 @@ std::string WaysOutLine() {
   if (std::string stalled = StalledNodes(*family); !stalled.empty()) ways.push_back(std::move(stalled));
 
   int idle = 0;
-  for (const RoleId id : family->aliveRoleList()) {
-    const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
-    if (role != nullptr && role->isAdult() && !role->hasDuty() && id != family->leaderId()) ++idle;
+  // Only while a seat stands empty: with none, 按才任用 found nothing to do for the idle it had been sent to seat.
+  if (DutyOptimalAssign::CountUnfilledSeats() > 0) {
+    for (const RoleId id : family->aliveRoleList()) {
+      const RoleBasic* role = RoleManager::Instance().GetAliveRole(id);
+      if (role != nullptr && role->isAdult() && !role->hasDuty() && id != family->leaderId()) ++idle;
+    }
   }
   const bool butler = DutyOptimalAssign::HasLivingButler(family);
   // The button serves without a steward too, once the steward's page is open: a player who had pressed it read the
