@@ -719,9 +719,10 @@ TEST(NewsBriefTest, AnOrderDrawnAfterTheWarningsIsToldAsThePillsSource) {
     };
     EXPECT_EQ(sourceLine(), before);
     orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(order), order == 1 ? rival.familyId() : 0);
+    news.TryAddCourtInfluenceBrief(10);  // the year's later news
     news.CollectOrderPillSourceBrief();
-    EXPECT_EQ(sourceLine(), after);
-    EXPECT_EQ(news.briefEntryList().size(), 2) << "one line names a source";
+    EXPECT_EQ(sourceLine(), after) << "read beside the warning";
+    EXPECT_EQ(news.briefEntryList().size(), 3) << "one line names a source";
   }
 }
 

@@ -266,7 +266,17 @@ void JoyfulNewsManager::CollectOrderPillSourceBrief() {
   msg::JoyfulBriefEntry* told = FindIf(*briefNews_.mutable_entry_list(), [](const msg::JoyfulBriefEntry& entry) {
     return entry.type() == static_cast<int>(BriefType::寿尽预警) && entry.role_id() == 0;
   });
-  if (told == nullptr) return TryAddBrief(BriefType::寿尽预警, *order, Dedupe::SameTypeRole);
+  if (told == nullptr) {
+    TryAddBrief(BriefType::寿尽预警, *order, Dedupe::SameTypeRole);
+    // Read beside the warnings it answers, not after the year's later news.
+    auto& lines = *briefNews_.mutable_entry_list();
+    int at = lines.size() - 1;
+    while (at > 0 && lines[at - 1].type() != static_cast<int>(BriefType::寿尽预警)) {
+      lines.SwapElements(at - 1, at);
+      --at;
+    }
+    return;
+  }
   if (told->variant() != kPillOutOfGrace) return;
   told->set_variant(order->variant);
   told->set_family_id(order->familyId);
