@@ -357,6 +357,24 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   EXPECT_EQ(hint(), "四周有8块地可购，每块10铜币起，点选地价购置");
 }
 
+// At the cap a chest's prestige lands nowhere: the line under the map no longer offers it.
+TEST_F(MapEditingTest, AtThePrestigeCapTheLineUnderTheMapDoesNotOfferAChestsPrestige) {
+  clan.AddPos(kPlot);
+  msg::GameMainData save;
+  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+  chest->set_uid(1);
+  chest->set_grid_x(kPlot.x);
+  chest->set_grid_y(kPlot.y);
+  chest->set_quality(2);
+  ScenicChestManager::Instance().Load(save);
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  ASSERT_FALSE(clan.DescribeInfluenceCap().empty());
+
+  states.ChangeState2BuildLane();
+  Wait(0.5f);
+  EXPECT_EQ(Find(UIDefines::MapEditorUI, "textp提示").GetString("text"), "四周有8块地可购，每块10铜币起，点选地价购置");
+}
+
 // A chest is not drawn over the building being placed; it shows again once the building is aimed elsewhere.
 TEST_F(MapEditingTest, AChestMakesWayForTheBuildingBeingPlacedOnItsCell) {
   clan.AddPos(kPlot);

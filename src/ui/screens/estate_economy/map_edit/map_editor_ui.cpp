@@ -15,6 +15,7 @@
 #include "engine/world/camera.h"
 #include "gameplay/buildings/build_manager.h"
 #include "gameplay/buildings/kinds/build_basic.h"
+#include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
 #include "gameplay/items/item_events.h"
 #include "gameplay/map/grid/hex_metrics.h"
@@ -59,6 +60,12 @@ bool HasOpenChestOnOwnLand() {
   const Family* family = FamilyManager::Instance().myFamily();
   if (family == nullptr) return false;
   return std::ranges::any_of(family->posList(), [](Cell cell) { return OpenChestAt(cell) != nullptr; });
+}
+
+// At the cap a chest's prestige lands nowhere, so the line under the map does not offer it.
+bool HasWorthwhileChestOnOwnLand() {
+  const Family* family = FamilyManager::Instance().myFamily();
+  return family != nullptr && family->DescribeInfluenceCap().empty() && HasOpenChestOnOwnLand();
 }
 
 // A parent node never changes where its building may stand.
@@ -474,9 +481,10 @@ void MapEditorUI::ShowHint() {
         const std::string limit = MapProtocol::PlotLimitLine();
         hint = limit.empty() ? *noLand : limit;
       } else if (const std::string forSale = MapProtocol::LandForSaleLine(); !forSale.empty()) {
-        hint = forSale + (HasOpenChestOnOwnLand() ? "；地上宝箱点开可得威望" : "，点选地价购置");
+        hint = forSale + (HasWorthwhileChestOnOwnLand() ? "；地上宝箱点开可得威望" : "，点选地价购置");
       } else {
-        hint = HasOpenChestOnOwnLand() ? "点选地价购置相邻田产；地上宝箱点开可得威望" : "点选地价，购置相邻的田产";
+        hint =
+            HasWorthwhileChestOnOwnLand() ? "点选地价购置相邻田产；地上宝箱点开可得威望" : "点选地价，购置相邻的田产";
       }
       break;
     case MapState::Place:
