@@ -1140,9 +1140,9 @@ TEST_F(GuideTest, TheLandRegistrationPlayedToItsEndUnlocksTheTaxAndStartsItsGuid
   Follow("朝廷留意到咱们开辟荒田，从今年起，须向朝廷纳税。");
   ASSERT_TRUE(IsShown<YearLedgerUI>());
   ExpectGuide("这便是税收，每年都要按时缴纳。");
-  // Nothing is sold yet, so the commerce tax is nought and its row left out.
+  // Nothing is sold yet, so the commerce tax is nought, and the poll tax is not levied: rows of nought are left out.
   EXPECT_TRUE(Sees("田赋"));
-  EXPECT_TRUE(Sees("丁赋"));
+  EXPECT_FALSE(Sees("丁赋"));
   EXPECT_FALSE(Sees("课利"));
   guides().StopCurrent();
 }
