@@ -29,8 +29,10 @@ Card {
     }
     TextPro {
         objectName: "textp任务需求"
-        x: 32; y: 204
-        width: parent.width - 64; height: 56
+        // Room for a second line, which the cap's words take when a clan's prestige can rise no further.
+        x: 32; y: 202
+        width: parent.width - 64; height: 90
+        verticalAlignment: Text.AlignTop
         wrap: false
         shrinkToFit: true
     }

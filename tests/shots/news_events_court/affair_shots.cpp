@@ -2,6 +2,7 @@
 
 #include "config/config_table.h"
 #include "config/tables/tb_tb_industry_order.h"
+#include "core/global_defines.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/events/game_event_manager.h"
 #include "gameplay/families/family.h"
@@ -41,6 +42,22 @@ SHOT(AffairMainUIPillOrder) {
   const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
   if (!rivals.empty()) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(126), rivals.front()->familyId());
   if (rivals.size() > 1) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(129), rivals[1]->familyId());
+  ui.Open<AffairMainUI>();
+}
+
+// A great house at the cap of its standing, before it breaks through: the court's longest order of long life, paying
+// pills of two kinds, tells the cap's longest words in place of its prestige, beside a neighbour's 不老丸.
+SHOT(AffairMainUIPillOrderAtTheCap) {
+  Family& clan = StartNewWorld();
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  IndustryOrderManager& orders = IndustryOrderManager::Instance();
+  for (const auto& order : std::vector(orders.ActiveOrders()->begin(), orders.ActiveOrders()->end())) {
+    orders.RemoveOrder(order.instance_id());
+  }
+  orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(79), FamilyId{});
+  const std::vector<Family*> rivals = FamilyManager::Instance().GetNpcFamilies();
+  if (!rivals.empty()) orders.AddOrder(*Table<cfg::TbTbIndustryOrder>().GetOrDefault(260), rivals.front()->familyId());
   ui.Open<AffairMainUI>();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/screens/news_events_court/affair_main_ui.h"
 #include "config/config_table.h"
 #include "config/tables/tb_tb_industry_order.h"
+#include "core/global_defines.h"
+#include "engine/widgets/text.h"
 #include "gameplay/buildings/orders/industry_order_manager.h"
 #include "gameplay/families/family.h"
 #include "gameplay/families/family_manager.h"
@@ -80,6 +82,42 @@ TEST_F(AffairMainUITest, RowsShowTheIssuerWhatIsAskedAndTheCourtsThreat) {
   // The neighbour's own screen is opened over the map.
   Tap(family.btnp任务方);
   EXPECT_FALSE(IsShown<AffairMainUI>());
+}
+
+// At the cap of a clan's standing a court order gives the cap's words in place of its prestige: after two goods and
+// pills of two kinds, on one line, they ran past the card. They take a line of their own, at the page's own size.
+TEST_F(AffairMainUITest, ACourtOrdersLineAtThePrestigeCapKeepsWithinItsCard) {
+  const cfg::IndustryOrder* longest = nullptr;
+  for (const cfg::IndustryOrder& row : Table<cfg::TbTbIndustryOrder>().DataList()) {
+    const auto size = [](const cfg::IndustryOrder& order) {
+      return order.Requirements.size() + order.RewardItems.size();
+    };
+    if (row.IssuerType == cfg::OrderIssuerType::朝廷 && row.RewardInfluence > 0 &&
+        (longest == nullptr || size(row) > size(*longest))) {
+      longest = &row;
+    }
+  }
+  ASSERT_NE(longest, nullptr);
+  AddOrder(longest->Id);
+  Family& clan = *FamilyManager::Instance().myFamily();
+  // Below the top, where the cap's words are the longest.
+  clan.SetFamilyLevelId(GlobalDefines::TIER_望族);
+  FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
+  const std::string cap = clan.DescribeInfluenceCap();
+  ASSERT_FALSE(cap.empty());
+  Open<AffairMainUI>();
+
+  const engine::Text& line = Row(0).textp任务需求;
+  ASSERT_TRUE(line.plainText().ends_with(cap));
+  EXPECT_GE(line.smallestCharacterSize(), 34) << line.plainText();
+  const Rect box = line.screenRect();
+  for (int i = 0; i < line.characterCount(); ++i) {
+    if (!line.IsCharacterVisible(i)) continue;
+    const Rect glyph = line.CharacterScreenRect(i);
+    EXPECT_LE(glyph.xMax(), box.xMax() + 1) << "character " << i << " runs past the card";
+    EXPECT_GE(glyph.y, box.y - 1) << "character " << i << " falls onto the years left";
+  }
+  EXPECT_GT(line.lineCount(), 1);
 }
 
 TEST_F(AffairMainUITest, AFilledOrderLeavesTheListAndPays) {

@@ -145,8 +145,11 @@ void AffairMainUI::RenderOrderBox(AffairOrderBoxView& box, int index) {
   box.textp任务方名称.SetText(IndustryOrderUIText::FormatIssuerName(order, row));
   box.textp任务描述.SetText(row->Desc);
   const Family* player = FamilyManager::Instance().myFamily();
-  box.textp任务需求.SetText(IndustryOrderUIText::FormatRequirementLine(
-      order, row, player != nullptr ? player->DescribeInfluenceCap() : std::string()));
+  const std::string cap = player != nullptr ? player->DescribeInfluenceCap() : std::string();
+  std::string line = IndustryOrderUIText::FormatRequirementLine(order, row, cap);
+  // The cap's words take a line of their own: after a court order's two goods and two pills they ran past the card.
+  if (!cap.empty() && line.ends_with(cap)) line.insert(line.size() - cap.size(), "\n");
+  box.textp任务需求.SetText(line);
   box.textp剩余完成时间.SetText(IndustryOrderUIText::FormatRemainTurns(order->remain_turns()));
   box.go朝廷惩罚提示.SetActive(row->IssuerType == cfg::OrderIssuerType::朝廷);
   box.btnp任务方.SetInteractable(row->IssuerType == cfg::OrderIssuerType::世家 && order->issuer_family_id() != 0);
