@@ -52,9 +52,18 @@ void OpenSudden(ShotDriver& ui, const GameEventInstance& instance) {
 // The mark the mountain's call leaves on the warned it names, so that it calls on him once.
 constexpr int kOfferedTheMountainsPillFlag = 63;
 
+// A member added for a picture has neither a face nor a name of his own: the warned and the one sent up the mountain
+// read as one 沈安 with two blank portraits.
+RoleBasic& Drawn(RoleBasic& member, const char* name) {
+  member.MainInfo().mutable_identity()->set_name(name);
+  *member.MainInfo().mutable_avatar() =
+      AvatarUtils::RandomAvatar(member.isMale() ? cfg::GenderType::Male : cfg::GenderType::Female);
+  return member;
+}
+
 Family& WarnedAfterYanShou() {
   Family& clan = StartNewWorld();
-  RoleBasic& warned = AddClanMember(clan, {.age = 68});
+  RoleBasic& warned = Drawn(AddClanMember(clan, {.age = 68}), "伯庸");
   warned.SetLifespan(69);
   RoleProtocol::ApplyRoleFlag(warned.id(), GlobalDefines::角色Flag_丹药_延寿_中);
   ItemProtocol::AddItem(GlobalDefines::item_铜币_ID, 10000);
@@ -163,7 +172,7 @@ SHOT(SuddenEventUI_SocialTrainingMatter) {
 
 // A member goes up to the abbey for him; the incense and the dice.
 SHOT(SuddenEventUI_LastPill) {
-  AddClanMember(WarnedAfterYanShou(), {.age = 30});
+  Drawn(AddClanMember(WarnedAfterYanShou(), {.age = 30}), "文渊");
   GameEventInstance* instance = Start(30290);
   if (instance == nullptr) return;
   OpenSudden(ui, *instance);
@@ -174,7 +183,7 @@ SHOT(SuddenEventUI_LastPill) {
 
 // The same call in its last telling, and its won end in the longest words it has.
 SHOT(SuddenEventUI_LastPillLastTelling) {
-  AddClanMember(WarnedAfterYanShou(), {.age = 30});
+  Drawn(AddClanMember(WarnedAfterYanShou(), {.age = 30}), "文渊");
   GameEventManager& events = GameEventManager::Instance();
   GameEventInstance* instance = nullptr;
   for (int start = 0; start < 4; ++start) {
