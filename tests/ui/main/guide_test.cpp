@@ -33,6 +33,8 @@
 #include "support/worlds/test_estate.h"
 #include "ui/framework/link/link_trait.h"
 #include "ui/framework/ui_utils.h"
+#include "ui/map/map_scene.h"
+#include "ui/map/tile_map_utils.h"
 #include "ui/screens/clan/branches/family_fation_ui.h"
 #include "ui/screens/clan/family_office_ui.h"
 #include "ui/screens/clan/household_posts/family_domestic_staff_ui.h"
@@ -1211,6 +1213,32 @@ TEST_F(GuideTest, AShowStepWaitsNinetyFramesForItsTargetAndIsSkippedWithoutIt) {
 
 // The close button lies in the guide box's corner, beside its words and off them, its target and the words' 轻触继续,
 // wherever the box goes: set apart, it stood against a page's own buttons or across the screen from a box at the top.
+// Over an empty stretch of the map the laid-out box lay clear only far up from 更多, loose on the map: a narrower box
+// lies against the button instead.
+TEST_F(GuideTest, TheWordsLieNearTheirTargetWhereANarrowerBoxIsClear) {
+  const PlayingWorld world(*this);
+  MapScene* scene = MapScene::Current();
+  ASSERT_NE(scene, nullptr);
+  scene->cameraMovement().SetCameraPositionAndZoom(TileMapUtils::GetWorldPositionFromGrid({40, 40}), 3);
+  Step(2);
+  const MainUI* main = UIManager::Instance().GetUI<MainUI>();
+  bool done = false;
+  RoutineHandle step = StartRoutine(RoutineOf([main, &done]() -> Routine {
+    co_await ForceGuideRoutine::ShowUntil([main] { return main->TryGetMoreButtonRect(); },
+                                          "职司之外，还可研习科技。先打开「更多」。", nullptr);
+    done = true;
+  }));
+  ExpectGuide("职司之外，还可研习科技。先打开「更多」。");
+  Step(4);
+  const Rect box = Find(UIDefines::ForceGuideUI, "rtf引导框").screenRect();
+  const Rect more = Find(UIDefines::ForceGuideUI, "rtfGuideAnchor").screenRect();
+  constexpr float kNear = 120;
+  EXPECT_LT(box.y - more.yMax(), kNear) << "the box lies " << box.y - more.yMax() << " above its target";
+  Tap(UIDefines::ForceGuideUI, "btnpClose");
+  Step();
+  EXPECT_TRUE(done);
+}
+
 TEST_F(GuideTest, TheCloseButtonLiesInTheGuideBoxOffItsWordsAndTarget) {
   const PlayingWorld world(*this);
   const auto stepOn = [this](Rect target, bool tapOn, bool& done) {

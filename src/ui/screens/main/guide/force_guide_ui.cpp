@@ -302,14 +302,27 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
     if (const std::optional<Rect> under = UIUtils::Within(button, placed))
       laidOut->hidden += under->width * under->height;
   }
-  if (laidOut->hiddenWhole == 0 && laidOut->hidden == 0 && laidOut->spaced) return defaultShape_;
+  // Clear but far from its target, in the middle of the screen where neither above nor below held it, it read as loose
+  // on the map, where a narrower box lay clear against 更多: such a box gives way to one of the others that lies near
+  // and as clear, frames and icons too.
+  // How far a place leaves the box, as now shaped, from its target.
+  const auto gapOf = [&](const UIAttach::ClearPlace& place) {
+    const Vec2 moved = place.position - box.screenPosition();
+    const Rect at{box.screenRect().x + moved.x, box.screenRect().y + moved.y, box.size().x, box.size().y};
+    return std::max({at.y - target.yMax(), target.y - at.yMax(), 0.f});
+  };
+  // A box a few lines' height off still reads as its target's.
+  constexpr float kFar = 3 * kNearer;
+  const bool far = gapOf(*laidOut) > kFar;
+  const bool laidOutClear = laidOut->hiddenWhole == 0 && laidOut->hidden == 0 && laidOut->spaced;
+  if (laidOutClear && !far) return defaultShape_;
   const auto placeOf = [&](const BoxShape& shape) {
     ApplyBoxShape(shape);
     return FindPlace(shape, target, keeps);
   };
   const float screenWidth = uiView().rtfmask.screenRect().width;
   const float oneLine = std::ceil(words.preferredSize().x) + kTightPadX + static_cast<float>(box.GetInt("closeRoom"));
-  const float maxSlide = laidOut->slid + kNearer;
+  const float maxSlide = far ? kNearer : laidOut->slid + kNearer;
   std::vector<BoxShape> shapes;
   if (oneLine <= screenWidth - 2 * kSideMargin) shapes.push_back({oneLine, kTightPadX, kTightPadY, true, maxSlide});
   for (const float width : kNarrower) {
@@ -342,6 +355,18 @@ ForceGuideUI::BoxShape ForceGuideUI::ChooseBoxShape(const Rect& target, const UI
   const auto clear = [](const UIAttach::ClearPlace& place) {
     return place.hiddenWhole == 0 && place.hidden == 0 && place.spaced;
   };
+  if (laidOutClear) {
+    // Of a line more at most: a column of five lines beside the sheet's buttons read worse than the box further down.
+    ApplyBoxShape(defaultShape_);
+    const int laidOutLines = words.lineCount();
+    for (const BoxShape& shape : shapes) {
+      const std::optional<UIAttach::ClearPlace> place = placeOf(shape);
+      if (place && clear(*place) && place->hiddenOff == 0 && words.lineCount() <= laidOutLines + 1 &&
+          gapOf(*place) <= kNearer)
+        return shape;
+    }
+    return defaultShape_;
+  }
   std::optional<BoxShape> firstClear;
   for (const BoxShape& shape : shapes) {
     const std::optional<UIAttach::ClearPlace> place = placeOf(shape);
