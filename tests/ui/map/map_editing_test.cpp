@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 
 #include "base/routines/frame_clock.h"
 #include "config/tables/tb_family_influence.h"
@@ -74,6 +75,19 @@ class MapEditingTest : public ScreenTest {
     Wait(0.5f);
   }
   const BuildBasic* BuildAt(Cell cell) const { return BuildManager::Instance().GetSurfaceBuild(cell); }
+  // Chests of one quality on the given cells, numbered from 1.
+  static void LoadChests(std::initializer_list<Cell> cells, int quality) {
+    msg::GameMainData save;
+    int uid = 1;
+    for (const Cell cell : cells) {
+      auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
+      chest->set_uid(uid++);
+      chest->set_grid_x(cell.x);
+      chest->set_grid_y(cell.y);
+      chest->set_quality(quality);
+    }
+    ScenicChestManager::Instance().Load(save);
+  }
 
   Family& clan = test_map::SetUp();
   MapScene scene;
@@ -319,18 +333,7 @@ TEST_F(MapEditingTest, APlacementThatIsRefusedKeepsPlacingAndCancelEndsIt) {
 
 TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
   clan.AddPos(kPlot);
-  msg::GameMainData save;
-  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
-  chest->set_uid(1);
-  chest->set_grid_x(kPlot.x);
-  chest->set_grid_y(kPlot.y);
-  chest->set_quality(2);
-  auto* offered = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
-  offered->set_uid(2);
-  offered->set_grid_x(kEast.x);
-  offered->set_grid_y(kEast.y);
-  offered->set_quality(2);
-  ScenicChestManager::Instance().Load(save);
+  LoadChests({kPlot, kEast}, 2);
 
   states.ChangeState2BuildLane();
   Wait(0.5f);
@@ -360,13 +363,7 @@ TEST_F(MapEditingTest, AChestShowsOnLandForSaleAndIsClaimedOnceOnOwnLand) {
 // At the cap a chest's prestige lands nowhere: the line under the map no longer offers it.
 TEST_F(MapEditingTest, AtThePrestigeCapTheLineUnderTheMapDoesNotOfferAChestsPrestige) {
   clan.AddPos(kPlot);
-  msg::GameMainData save;
-  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
-  chest->set_uid(1);
-  chest->set_grid_x(kPlot.x);
-  chest->set_grid_y(kPlot.y);
-  chest->set_quality(2);
-  ScenicChestManager::Instance().Load(save);
+  LoadChests({kPlot}, 2);
   FamilyManager::Instance().ModifyPlayerInfluence(clan.GetInfluenceCap());
   ASSERT_FALSE(clan.DescribeInfluenceCap().empty());
 
@@ -378,13 +375,7 @@ TEST_F(MapEditingTest, AtThePrestigeCapTheLineUnderTheMapDoesNotOfferAChestsPres
 // A chest is not drawn over the building being placed; it shows again once the building is aimed elsewhere.
 TEST_F(MapEditingTest, AChestMakesWayForTheBuildingBeingPlacedOnItsCell) {
   clan.AddPos(kPlot);
-  msg::GameMainData save;
-  auto* chest = save.mutable_scenic_chest_module()->mutable_scenic_chest_info()->add_entity();
-  chest->set_uid(1);
-  chest->set_grid_x(kPlot.x);
-  chest->set_grid_y(kPlot.y);
-  chest->set_quality(1);
-  ScenicChestManager::Instance().Load(save);
+  LoadChests({kPlot}, 1);
 
   PickInPalette("btnp原料", kField);
   ASSERT_EQ(scene.layoutRender().curPos(), kPlot);
