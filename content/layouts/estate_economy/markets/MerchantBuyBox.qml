@@ -4,7 +4,7 @@ import Qelmara
 // One place on the merchant's shelf.
 Item {
     width: 316
-    height: 410
+    height: 480
 
     Item {
         objectName: "gray置灰"
@@ -20,13 +20,15 @@ Item {
             QualityFrame { anchors.fill: parent; icon.objectName: "img道具"; frame.objectName: "img品框" }
         }
         Picture { objectName: "img品质"; x: 12; y: 8; width: 64; height: 80 }
-        TextPro { objectName: "textp道具名称"; x: 12; y: 212; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; bold: true; wrap: false; shrinkToFit: true }
-        TextPro { objectName: "textp道具价格"; x: 12; y: 262; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; wrap: false; shrinkToFit: true }
-        ActionButton { objectName: "btnp购买"; anchors.horizontalCenter: parent.horizontalCenter; y: 310; width: 260; height: 88; tone: "gold"; text: "购买" }
+        TextPro { objectName: "textp道具名称"; x: 12; y: 206; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; bold: true; wrap: false; shrinkToFit: true }
+        // What the piece does, so that a name such as 地契 is not taken for the thing itself.
+        TextPro { objectName: "textp道具功效"; x: 12; y: 252; width: parent.width - 24; height: 84; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; fontSize: Theme.fontSmall; color: Theme.inkSoft }
+        TextPro { objectName: "textp道具价格"; x: 12; y: 336; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; wrap: false; shrinkToFit: true }
+        ActionButton { objectName: "btnp购买"; anchors.horizontalCenter: parent.horizontalCenter; y: 384; width: 260; height: 88; tone: "gold"; text: "购买" }
         ButtonPro {
             objectName: "btnp已售出"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 310
+            y: 384
             width: 260; height: 88
 
             Card { anchors.fill: parent; inset: true }

@@ -34,6 +34,14 @@ namespace {
 // A price that the purse does not hold.
 constexpr char kShortColor[] = "#B64E48";
 
+// The card's effect line breaks after its first clause rather than inside a word.
+std::string TwoLineEffect(const std::string& text) {
+  const std::string comma = "，";
+  const std::size_t at = text.find(comma);
+  if (at == std::string::npos || at + comma.size() >= text.size()) return text;
+  return text.substr(0, at + comma.size()) + "\n" + text.substr(at + comma.size());
+}
+
 RoamingMerchantManager& Merchant() { return RoamingMerchantManager::Instance(); }
 
 int PriceOf(bool copper, int itemId) {
@@ -154,6 +162,7 @@ void RoamingMerchantBuyUI::RefreshContent() {
     box.img道具.SetSprite(AtlasEngine::Instance().GetItemSprite(row.ItemId));
     box.img品框.SetSprite(fmt::format("frame_quality_{}", item != nullptr ? item->Quality : 0));
     box.textp道具名称.SetText(item != nullptr ? item->Name : "");
+    box.textp道具功效.SetText(item != nullptr ? TwoLineEffect(item->SimpleDesc) : "");
     const int price = PriceOf(row.PayWithCopper, row.ItemId);
     // A price above the purse shows red, since one tap spends it.
     const int currency = row.PayWithCopper ? GlobalDefines::item_铜币_ID : GlobalDefines::item_元宝_ID;
