@@ -1,6 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
+#include "config/tables/tb_item.h"
+#include "config/tables/tb_roaming_merchant_copper_shelf.h"
+#include "config/tables/tb_roaming_merchant_yuanbao_shelf.h"
+#include "core/global_defines.h"
 #include "gameplay/items/item_manager.h"
 #include "gameplay/markets/roaming_merchant/roaming_merchant_manager.h"
 #include "support/ui/screen_test.h"
@@ -105,6 +112,42 @@ TEST_F(RoamingMerchantScreensTest, TheShelfShowsThePurseAndAPriceItCannotPayInRe
   Step();
   EXPECT_THAT(row.textp道具价格.text(), testing::Not(testing::HasSubstr("<color")));
   EXPECT_THAT(buy->uiView().textp囊中.plainText(), testing::HasSubstr(fmt::format("囊中{}", 2 * price - 1)));
+}
+
+// A name alone misleads (地契 is a raise of the plot cap, not a plot), so each card says what its piece does: the
+// item's short effect, which for every piece either shelf can hold breaks after its first clause into two lines that
+// fit the card at the body size.
+TEST_F(RoamingMerchantScreensTest, EachCardSaysWhatItsPieceDoesInTwoLinesThatFit) {
+  ReachHisFirstVisit();
+  Open<RoamingMerchantUI>();
+  auto* buy = UIManager::Instance().GetUI<RoamingMerchantBuyUI>();
+  ASSERT_NE(buy, nullptr);
+  auto& row = buy->uiView().goMerchantBuyBox[0];
+  const auto& shelf = RoamingMerchantManager::Instance().CopperSlots();
+  ASSERT_FALSE(shelf.empty());
+  EXPECT_FALSE(row.textp道具功效.plainText().empty());
+
+  const auto charsOf = [](const std::string& s) {
+    return std::ranges::count_if(s, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  };
+  std::vector<int> ids;
+  for (const auto& r : Table<cfg::TbRoamingMerchantCopperShelf>().DataList()) ids.push_back(r.Id);
+  for (const auto& r : Table<cfg::TbRoamingMerchantYuanbaoShelf>().DataList()) ids.push_back(r.Id);
+  constexpr int kCharsALine = 8;  // the card's text width over the body size
+  for (int id : ids) {
+    const cfg::Item* item = Table<cfg::TbItem>().GetOrDefault(id);
+    ASSERT_NE(item, nullptr) << id;
+    const std::string& effect = item->SimpleDesc;
+    EXPECT_FALSE(effect.empty()) << item->Name;
+    const std::size_t comma = effect.find("，");
+    const std::string first = comma == std::string::npos ? effect : effect.substr(0, comma + 3);
+    const std::string second = comma == std::string::npos ? "" : effect.substr(comma + 3);
+    EXPECT_LE(charsOf(first), kCharsALine) << item->Name << ": " << effect;
+    EXPECT_LE(charsOf(second), kCharsALine) << item->Name << ": " << effect;
+  }
+  const cfg::Item* deed = Table<cfg::TbItem>().GetOrDefault(GlobalDefines::item_地契_ID);
+  ASSERT_NE(deed, nullptr);
+  EXPECT_THAT(deed->SimpleDesc, testing::HasSubstr("上限"));
 }
 
 TEST_F(RoamingMerchantScreensTest, ASaleGoesFromTheNegotiatorToTheDealByTaps) {
